@@ -4,7 +4,7 @@
 #include <filesystem>
 
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -13,6 +13,6 @@ class TempFolder {
     const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
 
-  private:
+private:
     std::filesystem::path _path;
 };

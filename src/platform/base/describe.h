@@ -1,0 +1,205 @@
+#pragma once
+// Reflection written by hand. A record that needs it describes its members once, in a static `Describe`:
+//
+//     struct Objective {
+//         eObjectiveType _type = eObjectiveType::INVALID;
+//         int _target = 0;
+//         std::vector<std::string> _tags;
+//         static void Describe(TypeBuilder<Objective>& type) {
+//             type.Field("_type", &Objective::_type);
+//             type.Field("_target", &Objective::_target).Mark("Expose");
+//             type.Field("_tags", &Objective::_tags);
+//         }
+//     };
+//
+// `TypeOf<Objective>()` is the description: the same one loads the records under assets/data/, binds remote
+// configuration and feeds the developer pages. Supported members: bool, int, std::int64_t, float, double,
+// std::string, named enumerations, DateTime, described records and std::vector of any of these. A derived record
+// takes its base's members first with `type.Base<Parent>()`.
+#include "platform/base/date_time.h"
+#include "platform/base/enum.h"
+#include "platform/base/json.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+QUIBBO_ENUM(FieldKind, int, Bool, Int, Long, Float, Double, String, Enum, DateTime, Object, List)
+
+struct TypeInfo;
+struct ListOps;
+
+// What a value is, and how to reach into it without knowing its C++ type.
+struct ValueInfo {
+    FieldKind kind = FieldKind::Int;
+    const TypeInfo* object = nullptr;      // for Object
+    const EnumTable* enumTable = nullptr;  // for Enum
+    std::int64_t (*getEnum)(const void*) = nullptr;
+    void (*setEnum)(void*, std::int64_t) = nullptr;
+    const ListOps* list = nullptr;  // for List
+};
+
+struct ListOps {
+    ValueInfo element;
+    size_t (*size)(const void* list);
+    void (*resize)(void* list, size_t count);
+    void* (*at)(void* list, size_t index);
+};
+
+struct FieldInfo {
+    std::string name;
+    ValueInfo value;
+    // The member's address within a record of the described type.
+    std::function<void*(void*)> address;
+    std::vector<std::pair<std::string, std::string>> marks;
+
+    bool HasMark(std::string_view mark) const;
+    // The value given with a mark, or the empty text.
+    std::string_view MarkValue(std::string_view mark) const;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::vector<FieldInfo> fields;
+
+    const FieldInfo* Find(std::string_view fieldName) const;
+};
+
+template <typename T>
+const TypeInfo& TypeOf();
+template <typename T>
+class TypeBuilder;
+
+template <typename T>
+concept Described = requires(TypeBuilder<T>& builder) { T::Describe(builder); };
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename E, typename A>
+struct IsVector<std::vector<E, A>> : std::true_type {
+    using Element = E;
+};
+
+// The description of a value of type V.
+template <typename V>
+ValueInfo ValueInfoOf() {
+    ValueInfo info;
+    if constexpr (std::is_same_v<V, bool>) {
+        info.kind = FieldKind::Bool;
+    } else if constexpr (std::is_same_v<V, int>) {
+        info.kind = FieldKind::Int;
+    } else if constexpr (std::is_same_v<V, std::int64_t>) {
+        info.kind = FieldKind::Long;
+    } else if constexpr (std::is_same_v<V, float>) {
+        info.kind = FieldKind::Float;
+    } else if constexpr (std::is_same_v<V, double>) {
+        info.kind = FieldKind::Double;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        info.kind = FieldKind::String;
+    } else if constexpr (std::is_same_v<V, DateTime>) {
+        info.kind = FieldKind::DateTime;
+    } else if constexpr (NamedEnum<V>) {
+        info.kind = FieldKind::Enum;
+        info.enumTable = &EnumTableOf<V>();
+        info.getEnum = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const V*>(p)); };
+        info.setEnum = [](void* p, std::int64_t v) { *static_cast<V*>(p) = static_cast<V>(v); };
+    } else if constexpr (IsVector<V>::value) {
+        using E = typename IsVector<V>::Element;
+        static const ListOps ops{
+            ValueInfoOf<E>(),
+            [](const void* p) { return static_cast<const V*>(p)->size(); },
+            [](void* p, size_t n) { static_cast<V*>(p)->resize(n); },
+            [](void* p, size_t i) -> void* { return &(*static_cast<V*>(p))[i]; },
+        };
+        info.kind = FieldKind::List;
+        info.list = &ops;
+    } else if constexpr (Described<V>) {
+        info.kind = FieldKind::Object;
+        info.object = &TypeOf<V>();
+    } else {
+        static_assert(sizeof(V) == 0, "this member type cannot be described");
+    }
+    return info;
+}
+
+template <typename T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : _info(info) {}
+
+    void Name(std::string name) { _info.name = std::move(name); }
+
+    class FieldBuilder {
+    public:
+        explicit FieldBuilder(FieldInfo& field) : _field(field) {}
+        FieldBuilder& Mark(std::string mark, std::string value = {}) {
+            _field.marks.emplace_back(std::move(mark), std::move(value));
+            return *this;
+        }
+
+    private:
+        FieldInfo& _field;
+    };
+
+    template <typename V, typename Owner>
+        requires std::is_base_of_v<Owner, T>
+    FieldBuilder Field(std::string name, V Owner::* member) {
+        FieldInfo field;
+        field.name = std::move(name);
+        field.value = ValueInfoOf<V>();
+        field.address = [member](void* record) -> void* { return &(static_cast<T*>(record)->*member); };
+        _info.fields.push_back(std::move(field));
+        return FieldBuilder(_info.fields.back());
+    }
+
+    template <typename Parent>
+        requires std::is_base_of_v<Parent, T>
+    void Base() {
+        for (const FieldInfo& inherited : TypeOf<Parent>().fields) {
+            FieldInfo field = inherited;
+            field.address = [inner = inherited.address](void* record) {
+                return inner(static_cast<Parent*>(static_cast<T*>(record)));
+            };
+            _info.fields.push_back(std::move(field));
+        }
+    }
+
+private:
+    TypeInfo& _info;
+};
+
+template <typename T>
+const TypeInfo& TypeOf() {
+    static const TypeInfo info = [] {
+        TypeInfo built;
+        TypeBuilder<T> builder(built);
+        T::Describe(builder);
+        return built;
+    }();
+    return info;
+}
+
+namespace Reflect {
+
+// Fills a described value from JSON. Members missing from the JSON keep their values; members of the wrong kind
+// keep theirs too and add a line to `problems` naming the path (e.g. "_levels[3]._stars: expected a number").
+// Numbers convert between whole and fractional where no precision is lost; an enumeration reads its member's
+// name or its number; a DateTime reads ISO text.
+bool ReadJson(const JsonNode& json, const ValueInfo& value, void* address, std::vector<std::string>* problems,
+              const std::string& path = {});
+JsonPtr WriteJson(const ValueInfo& value, const void* address);
+
+template <typename T>
+bool FromJson(const JsonNode& json, T& target, std::vector<std::string>* problems = nullptr) {
+    return ReadJson(json, ValueInfoOf<T>(), &target, problems);
+}
+template <typename T>
+JsonPtr ToJson(const T& source) {
+    return WriteJson(ValueInfoOf<T>(), &source);
+}
+
+}  // namespace Reflect

@@ -1,0 +1,80 @@
+#include "platform/base/describe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QUIBBO_ENUM(eKind, int, INVALID = -1, REGULAR, BOSS, MAX)
+
+struct Objective {
+    std::string _tag;
+    int _target = 0;
+    static void Describe(TypeBuilder<Objective>& type) {
+        type.Field("_tag", &Objective::_tag);
+        type.Field("_target", &Objective::_target).Mark("Expose", "Tuning");
+    }
+};
+
+struct Named {
+    std::string _id;
+    static void Describe(TypeBuilder<Named>& type) { type.Field("_id", &Named::_id); }
+};
+
+struct Level : Named {
+    eKind _kind = eKind::INVALID;
+    float _speed = 1;
+    bool _locked = true;
+    std::int64_t _seed = 0;
+    DateTime _opens;
+    std::vector<Objective> _objectives;
+    std::vector<int> _stars;
+    static void Describe(TypeBuilder<Level>& type) {
+        type.Base<Named>();
+        type.Field("_kind", &Level::_kind);
+        type.Field("_speed", &Level::_speed);
+        type.Field("_locked", &Level::_locked);
+        type.Field("_seed", &Level::_seed);
+        type.Field("_opens", &Level::_opens);
+        type.Field("_objectives", &Level::_objectives);
+        type.Field("_stars", &Level::_stars);
+    }
+};
+
+TEST(Describe, LoadsAndWritesARecordThroughItsDescription) {
+    auto json = Json::Parse(R"({"_id": "L1", "_kind": "BOSS", "_speed": 2, "_locked": false, "_seed": 5000000000,
+        "_opens": "2027-03-01T12:00:00Z", "_objectives": [{"_tag": "bee", "_target": 3.0}], "_stars": [100, 200]})");
+    Level level;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(Reflect::FromJson(*json, level, &problems)) << problems.front();
+    EXPECT_EQ(level._id, "L1");
+    EXPECT_EQ(level._kind, eKind::BOSS);
+    EXPECT_FLOAT_EQ(level._speed, 2);
+    EXPECT_EQ(level._seed, 5000000000);
+    EXPECT_EQ(level._opens.ToIso(), "2027-03-01T12:00:00Z");
+    ASSERT_EQ(level._objectives.size(), 1u);
+    EXPECT_EQ(level._objectives[0]._target, 3);
+    auto written = Reflect::ToJson(level);
+    Level again;
+    ASSERT_TRUE(Reflect::FromJson(*written, again));
+    EXPECT_TRUE(Reflect::ToJson(again)->Equals(*written));
+    EXPECT_EQ(TypeOf<Objective>().Find("_target")->MarkValue("Expose"), "Tuning");
+}
+
+TEST(Describe, NamesThePathOfEveryMemberOfTheWrongKind) {
+    auto json = Json::Parse(R"({"_kind": "SIDEWAYS", "_objectives": [{"_target": 2.5}, {"_tag": 4}],
+                                 "_stars": [1, "two"], "_speed": "fast"})");
+    Level level;
+    level._speed = 3;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(Reflect::FromJson(*json, level, &problems));
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "_kind: expected a member of eKind, found String",
+                            "_speed: expected a number, found String",
+                            "_objectives[0]._target: expected a whole number, found Double",
+                            "_objectives[1]._tag: expected text, found Int",
+                            "_stars[1]: expected a whole number, found String",
+                        }));
+    EXPECT_FLOAT_EQ(level._speed, 3);  // a wrong member keeps its value
+}
+
+}  // namespace
