@@ -1,0 +1,106 @@
+#include "platform/files/folders.h"
+
+#include "support/temp_folder.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Folders, FollowTheXdgVariablesOrPutEverythingUnderOneFolder) {
+    std::string error;
+    auto under = Folders::Locate(fs::path("/srv/game"), error);
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under->data, "/srv/game/data");
+    EXPECT_EQ(under->config, "/srv/game/config");
+    EXPECT_EQ(under->cache, "/srv/game/cache");
+    EXPECT_EQ(under->state, "/srv/game/state");
+
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
+    unsetenv("XDG_CACHE_HOME");
+    setenv("XDG_STATE_HOME", "", 1);
+    auto xdg = Folders::Locate(std::nullopt, error);
+    ASSERT_TRUE(xdg);
+    EXPECT_EQ(xdg->data, "/xdg/data/quibbo");
+    EXPECT_EQ(xdg->config, "/home/player/.config/quibbo");
+    EXPECT_EQ(xdg->cache, "/home/player/.cache/quibbo");
+    EXPECT_EQ(xdg->state, "/home/player/.local/state/quibbo");
+}
+
+TEST(Folders, OpeningMakesTheFoldersForTheirOwnerAlone) {
+    TempFolder root;
+    std::string error;
+    ASSERT_TRUE(Folders::Open(root / "game", error)) << error;
+    for (const fs::path& folder : {Folders::Data(), Folders::Config(), Folders::Cache(), Folders::State()}) {
+        struct stat info{};
+        ASSERT_EQ(stat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+    EXPECT_EQ(Folders::Data(), root / "game" / "data");
+    Folders::Close();
+    EXPECT_TRUE(Folders::Data().empty());
+}
+
+// Opens the folders in a process of its own and reports the error, or "" when it could.
+std::string OpenElsewhere(const fs::path& root, uid_t as = 0) {
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (as != 0 && (setgroups(0, nullptr) != 0 || setgid(as) != 0 || setuid(as) != 0)) _exit(3);
+        std::string error;
+        Folders::Open(root, error);
+        if (write(ends[1], error.data(), error.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string error;
+    char buffer[512];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) error.append(buffer, size_t(got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return error;
+}
+
+TEST(Folders, ASecondProgramOnTheSameFolderIsRefusedWithAClearMessage) {
+    TempFolder root;
+    std::string error;
+    ASSERT_TRUE(Folders::Open(root.Path(), error)) << error;
+    std::string refusal = OpenElsewhere(root.Path());
+    EXPECT_EQ(refusal, "Another copy of Quibbo is already using the data folder " + (root / "data").string());
+    TempFolder other;
+    EXPECT_EQ(OpenElsewhere(other.Path()), "");
+    Folders::Close();
+    EXPECT_EQ(OpenElsewhere(root.Path()), "");
+}
+
+TEST(Folders, AFolderThatCannotBeMadeOrWrittenIsAClearError) {
+    TempFolder root;
+    std::ofstream(root / "file") << "in the way";
+    std::string error;
+    EXPECT_FALSE(Folders::Open(root / "file", error));
+    EXPECT_TRUE(error.starts_with("The folder " + (root / "file" / "data").string() + " cannot be made")) << error;
+
+    // The superuser writes anywhere, so the check runs as somebody else then.
+    fs::permissions(root.Path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    for (const char* name : {"data", "config", "cache", "state"}) fs::create_directories(root / "locked" / name);
+    for (const char* name : {"locked", "locked/data"})
+        fs::permissions(root / name, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
+    uid_t nobody = getuid() == 0 ? 65534 : 0;
+    EXPECT_EQ(OpenElsewhere(root / "locked", nobody),
+              "The data folder " + (root / "locked" / "data").string() + " cannot be written: Permission denied");
+}
+
+}  // namespace
