@@ -1,0 +1,163 @@
+#include "rasterizer.h"
+
+#include <cairo.h>
+#include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
+#include <librsvg/rsvg.h>
+#include <png.h>
+#include <zlib.h>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct HandleDeleter {
+    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleDeleter>;
+
+Handle Open(std::string_view document) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error);
+    if (!handle) {
+        std::string message = error ? error->message : "unknown error";
+        if (error) g_error_free(error);
+        throw RenderError("not a readable SVG document: " + message);
+    }
+    return Handle(handle);
+}
+
+double AspectOf(RsvgHandle* handle) {
+    gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+    RsvgLength width{}, height{};
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) return viewBox.width / viewBox.height;
+    double w = 0, h = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) return w / h;
+    throw RenderError("the document has neither a view box nor a size");
+}
+
+}  // namespace
+
+double AspectRatio(std::string_view document) {
+    return AspectOf(Open(document).get());
+}
+
+Image Render(std::string_view document, int longSide) {
+    Handle handle = Open(document);
+    double aspect = AspectOf(handle.get());
+    Image image;
+    image.width = std::max(1, static_cast<int>(std::lround(aspect >= 1 ? longSide : longSide * aspect)));
+    image.height = std::max(1, static_cast<int>(std::lround(aspect >= 1 ? longSide / aspect : longSide)));
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_t* cr = cairo_create(surface);
+    RsvgRectangle viewport{0, 0, static_cast<double>(image.width), static_cast<double>(image.height)};
+    GError* error = nullptr;
+    bool drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    if (!drawn) {
+        std::string message = error ? error->message : "unknown error";
+        if (error) g_error_free(error);
+        cairo_surface_destroy(surface);
+        throw RenderError("cannot be drawn: " + message);
+    }
+
+    // Cairo holds native-endian premultiplied ARGB words; PNG wants straight RGBA bytes.
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        uint8_t* out = image.rgba.data() + static_cast<size_t>(y) * image.width * 4;
+        for (int x = 0; x < image.width; ++x, out += 4) {
+            uint32_t pixel = row[x];
+            uint32_t a = pixel >> 24;
+            uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            if (a != 0 && a != 255) {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            out[0] = static_cast<uint8_t>(std::min(r, 255u));
+            out[1] = static_cast<uint8_t>(std::min(g, 255u));
+            out[2] = static_cast<uint8_t>(std::min(b, 255u));
+            out[3] = static_cast<uint8_t>(a);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+Image Halve(const Image& image) {
+    Image half;
+    half.width = (image.width + 1) / 2;
+    half.height = (image.height + 1) / 2;
+    half.rgba.resize(static_cast<size_t>(half.width) * half.height * 4);
+    auto at = [&image](int x, int y) {
+        x = std::min(x, image.width - 1);
+        y = std::min(y, image.height - 1);
+        return image.rgba.data() + (static_cast<size_t>(y) * image.width + x) * 4;
+    };
+    // Colours are averaged weighted by their alpha, as premultiplied pixels would be, so that the transparent
+    // surroundings of a shape do not darken its rim.
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const uint8_t* p[4] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                   at(2 * x + 1, 2 * y + 1)};
+            uint32_t alpha = 0, colour[3] = {0, 0, 0};
+            for (const uint8_t* pixel : p) {
+                alpha += pixel[3];
+                for (int c = 0; c < 3; ++c) colour[c] += pixel[c] * pixel[3];
+            }
+            uint8_t* out = half.rgba.data() + (static_cast<size_t>(y) * half.width + x) * 4;
+            for (int c = 0; c < 3; ++c) out[c] = alpha ? static_cast<uint8_t>((colour[c] + alpha / 2) / alpha) : 0;
+            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
+void WritePng(const Image& image, const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    // Written beside the target and renamed, so that a reader never sees half a file.
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    FILE* out = std::fopen(partial.c_str(), "wb");
+    if (!out) throw RenderError(fmt::format("{}: cannot be written", file.string()));
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        std::fclose(out);
+        std::filesystem::remove(partial, ignored);
+        throw RenderError(fmt::format("{}: cannot be encoded", file.string()));
+    }
+    png_init_io(png, out);
+    // Fast settings: the files are rebuilt often and are never shipped compressed any further.
+    png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, 0, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, image.rgba.data() + static_cast<size_t>(y) * image.width * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    bool closed = std::fclose(out) == 0;
+    if (!closed) throw RenderError(fmt::format("{}: cannot be written", file.string()));
+    std::filesystem::rename(partial, file);
+}
+
+void RegisterFonts(const std::vector<std::filesystem::path>& files) {
+    for (const auto& file : files)
+        if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str())))
+            throw RenderError(fmt::format("{}: is not a typeface", file.string()));
+}
