@@ -1,0 +1,34 @@
+#pragma once
+// A picture in memory: rows of RGBA bytes, top row first, colour not premultiplied. Pictures are read from and
+// written to PNG files here; nothing else in the game touches the PNG library.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // width * height * 4 bytes
+
+    Image() = default;
+    Image(int width, int height);  // transparent black
+
+    std::uint8_t* Pixel(int x, int y) { return pixels.data() + (static_cast<size_t>(y) * width + x) * 4; }
+    const std::uint8_t* Pixel(int x, int y) const { return pixels.data() + (static_cast<size_t>(y) * width + x) * 4; }
+};
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Reads a PNG of any colour type and depth as RGBA. None when the file is missing or damaged; `error` then says why.
+std::optional<Image> ReadPng(const std::filesystem::path& file, std::string* error = nullptr);
+
+// Reads only the header. Cheap enough to call for every picture the game names.
+std::optional<ImageSize> ReadPngSize(const std::filesystem::path& file);
+
+// Writes an RGBA PNG. False, with `error` set, when the file cannot be written.
+bool WritePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr);

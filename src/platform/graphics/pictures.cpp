@@ -1,0 +1,116 @@
+#include "platform/graphics/pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/log.h"
+#include "platform/base/programming_error.h"
+
+struct Pictures::Entry {
+    std::string name;
+    Vector2 size;
+    std::array<AtlasRegion, kScales.size()> regions;
+    std::optional<AlphaMask> mask;
+};
+
+namespace {
+
+bool IsPictureName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    char previous = 0;
+    for (char c : name) {
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letter && c != '-' && c != '_' && c != '/') return false;
+        if (c == '/' && previous == '/') return false;
+        previous = c;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PictureScaleFolder(float scale) {
+    if (scale == 1.0f) return "1";
+    return scale == 0.5f ? "0.5" : "0.25";
+}
+
+float AlphaMask::At(float u, float v) const {
+    if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1) || width == 0) return 0;
+    int x = std::min(static_cast<int>(u * width), width - 1);
+    int y = std::min(static_cast<int>((1 - v) * height), height - 1);
+    return alpha[static_cast<size_t>(y) * width + x] / 255.0f;
+}
+
+Pictures::Pictures(std::filesystem::path folder, Atlas& atlas) : _folder(std::move(folder)), _atlas(atlas) {}
+
+Pictures::~Pictures() = default;
+
+std::filesystem::path Pictures::File(const std::string& name, size_t scale) const {
+    return _folder / PictureScaleFolder(kScales[scale]) / (name + ".png");
+}
+
+std::optional<PictureId> Pictures::Find(std::string_view name) {
+    std::string key(name);
+    if (auto found = _byName.find(key); found != _byName.end()) return PictureId{found->second};
+    if (!IsPictureName(name)) return std::nullopt;
+    std::optional<ImageSize> size = ReadPngSize(File(key, kScales.size() - 1));
+    if (!size) return std::nullopt;
+    auto entry = std::make_unique<Entry>();
+    entry->name = key;
+    entry->size = Vector2{static_cast<float>(size->width), static_cast<float>(size->height)};
+    int index = static_cast<int>(_entries.size());
+    _entries.push_back(std::move(entry));
+    _byName.emplace(std::move(key), index);
+    return PictureId{index};
+}
+
+PictureId Pictures::Get(std::string_view name) {
+    std::optional<PictureId> id = Find(name);
+    Require(id.has_value(), fmt::format("there is no picture named \"{}\"", name));
+    return *id;
+}
+
+const std::string& Pictures::Name(PictureId id) const {
+    return _entries.at(static_cast<size_t>(id.index))->name;
+}
+
+Vector2 Pictures::Size(PictureId id) const {
+    return _entries.at(static_cast<size_t>(id.index))->size;
+}
+
+const AlphaMask& Pictures::Mask(PictureId id) {
+    Entry& entry = *_entries.at(static_cast<size_t>(id.index));
+    if (!entry.mask) {
+        AlphaMask mask;
+        std::string error;
+        if (std::optional<Image> image = ReadPng(File(entry.name, 0), &error)) {
+            mask.width = image->width;
+            mask.height = image->height;
+            mask.alpha.resize(static_cast<size_t>(image->width) * image->height);
+            for (size_t i = 0; i < mask.alpha.size(); ++i) mask.alpha[i] = image->pixels[i * 4 + 3];
+        } else {
+            Log::Error("[Pictures] {} has no mask: {}", entry.name, error);
+        }
+        entry.mask = std::move(mask);
+    }
+    return *entry.mask;
+}
+
+const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* scale) {
+    Entry& entry = *_entries.at(static_cast<size_t>(id.index));
+    size_t chosen = 0;
+    while (chosen + 1 < kScales.size() && kScales[chosen] < texelsPerUnit) ++chosen;
+    if (scale) *scale = kScales[chosen];
+    AtlasRegion& region = entry.regions[chosen];
+    if (!region.Valid()) {
+        std::string error;
+        std::optional<Image> image = ReadPng(File(entry.name, chosen), &error);
+        if (!image) {
+            // A damaged bake shows as an empty picture rather than ending the game.
+            Log::Error("[Pictures] {} cannot be read: {}", entry.name, error);
+            image = Image(1, 1);
+        }
+        region = _atlas.Add(*image);
+    }
+    return region;
+}

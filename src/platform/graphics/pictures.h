@@ -1,0 +1,73 @@
+#pragma once
+// The baked pictures, by name ("noto/wrapped-gift", "art/quibby"). The build bakes each at 0.25, 0.5 and 1 pixel
+// a unit into <folder>/<scale>/<name>.png, so a picture's size in units is its size in pixels at scale 1.
+//
+// Sizes and alpha masks come straight from the files and need no GL: hit tests and tests use them with no
+// window. The pixels reach an atlas page only when a picture is first drawn, at the smallest scale that is sharp
+// enough for the size it is drawn at.
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/graphics/atlas.h"
+
+// A picture's place in the catalogue. The default one is no picture: it draws a plain rectangle of its tint.
+struct PictureId {
+    int index = -1;
+
+    bool None() const { return index < 0; }
+    friend bool operator==(PictureId, PictureId) = default;
+};
+
+// A picture's alpha channel at the smallest scale, for hit tests.
+struct AlphaMask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;  // top row first
+
+    // The alpha at (u, v), each from 0 to 1 with v = 0 at the bottom; 0 outside.
+    float At(float u, float v) const;
+};
+
+class Pictures {
+public:
+    static constexpr std::array<float, 3> kScales{0.25f, 0.5f, 1.0f};
+
+    Pictures(std::filesystem::path folder, Atlas& atlas);
+    ~Pictures();
+
+    // None when the name is not a baked picture. Only letters, digits, '-', '_' and '/' make a name.
+    std::optional<PictureId> Find(std::string_view name);
+    // The same for a name the code itself gives: one that is not baked is a programming error.
+    PictureId Get(std::string_view name);
+
+    const std::string& Name(PictureId id) const;
+    // The picture's size in units.
+    Vector2 Size(PictureId id) const;
+    const AlphaMask& Mask(PictureId id);
+
+    // Where the picture sits in the atlas at the smallest scale that gives at least `texelsPerUnit` pixels for
+    // each of its units (the largest scale when none does), loading it now if needed. `scale` receives the
+    // scale chosen.
+    const AtlasRegion& Region(PictureId id, float texelsPerUnit, float* scale = nullptr);
+
+    Atlas& PictureAtlas() { return _atlas; }
+
+private:
+    struct Entry;
+    std::filesystem::path File(const std::string& name, size_t scale) const;
+
+    std::filesystem::path _folder;
+    Atlas& _atlas;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::unordered_map<std::string, int> _byName;
+};
+
+// The folder of a scale: "0.25", "0.5" or "1".
+std::string PictureScaleFolder(float scale);

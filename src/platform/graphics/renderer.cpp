@@ -1,0 +1,210 @@
+#include "platform/graphics/renderer.h"
+
+#include <cstddef>
+
+#include "platform/graphics/gl.h"
+#include "platform/graphics/renderer_shaders.h"
+
+namespace {
+
+GLuint Compile(GLenum type, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = fmt::format("the sprite shader does not compile: {}", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+void FloatAttribute(GLuint location, GLint count, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void ByteAttribute(GLuint location, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string& error) {
+    std::unique_ptr<Renderer> renderer(new Renderer(window));
+    if (!renderer->Init(error)) return nullptr;
+    return renderer;
+}
+
+Renderer::~Renderer() {
+    if (!_pages.empty()) glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_program);
+}
+
+bool Renderer::Init(std::string& error) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version) {
+        error = "no OpenGL ES 3 context";
+        return false;
+    }
+    GLuint vertex = Compile(GL_VERTEX_SHADER, kSpriteVertexShader, error);
+    if (!vertex) return false;
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kSpriteFragmentShader, error);
+    if (!fragment) return false;
+    _program = glCreateProgram();
+    glAttachShader(_program, vertex);
+    glAttachShader(_program, fragment);
+    glLinkProgram(_program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        error = "the sprite shader does not link";
+        return false;
+    }
+    _scaleLocation = glGetUniformLocation(_program, "uScale");
+    _pageSizeLocation = glGetUniformLocation(_program, "uPageSize");
+
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    FloatAttribute(0, 2, offsetof(SpriteVertex, x));
+    FloatAttribute(1, 2, offsetof(SpriteVertex, u));
+    FloatAttribute(2, 2, offsetof(SpriteVertex, localX));
+    ByteAttribute(3, offsetof(SpriteVertex, tint));
+    ByteAttribute(4, offsetof(SpriteVertex, outlineColor));
+    FloatAttribute(5, 4, offsetof(SpriteVertex, region));
+    FloatAttribute(6, 4, offsetof(SpriteVertex, clip));
+    FloatAttribute(7, 2, offsetof(SpriteVertex, clipSoftness));
+    FloatAttribute(8, 3, offsetof(SpriteVertex, outlineTexels));
+    glEnableVertexAttribArray(9);
+    glVertexAttribIPointer(9, 4, GL_UNSIGNED_BYTE, sizeof(SpriteVertex),
+                           reinterpret_cast<const void*>(offsetof(SpriteVertex, flags)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void Renderer::Upload(Atlas& atlas) {
+    while (static_cast<int>(_pages.size()) < atlas.PageCount()) {
+        GLuint texture = 0;
+        int size = atlas.PageSize(static_cast<int>(_pages.size()));
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        _pages.push_back(texture);
+        _pageSizes.push_back(size);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        glBindTexture(GL_TEXTURE_2D, _pages[static_cast<size_t>(upload.page)]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.pixels.width, upload.pixels.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, upload.pixels.pixels.data());
+    }
+}
+
+void Renderer::Draw(const DrawList& list) {
+    const CanvasFrame& frame = list.frame;
+    glViewport(0, 0, frame.pixelWidth, frame.pixelHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glUseProgram(_program);
+    glUniform2f(_scaleLocation, 2 * frame.pixelsPerUnit / frame.pixelWidth,
+                2 * frame.pixelsPerUnit / frame.pixelHeight);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(SpriteVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawCommand& command : list.commands) {
+        auto page = static_cast<size_t>(command.page);
+        glBindTexture(GL_TEXTURE_2D, _pages[page]);
+        glUniform2f(_pageSizeLocation, static_cast<float>(_pageSizes[page]), static_cast<float>(_pageSizes[page]));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
+    _stats.drawCalls = static_cast<int>(list.commands.size());
+}
+
+bool Renderer::Present(const DrawList& list, Atlas& atlas) {
+    std::uint64_t hash = list.Hash();
+    if (_window.Minimised() || (hash == _shown && !_window.Damaged())) {
+        ++_stats.framesSkipped;
+        return false;
+    }
+    Upload(atlas);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Draw(list);
+    _window.Present();
+    _shown = hash;
+    ++_stats.framesDrawn;
+    return true;
+}
+
+Image Renderer::Capture(const DrawList& list, Atlas& atlas) {
+    Upload(atlas);
+    int width = list.frame.pixelWidth, height = list.frame.pixelHeight;
+    GLuint framebuffer = 0, colour = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    Draw(list);
+
+    Image image(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteFramebuffers(1, &framebuffer);
+
+    // GL counts rows from the bottom; pictures from the top.
+    size_t row = static_cast<size_t>(width) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* top = image.pixels.data() + y * row;
+        std::uint8_t* bottom = image.pixels.data() + (height - 1 - y) * row;
+        std::copy(top, top + row, swap.data());
+        std::copy(bottom, bottom + row, top);
+        std::copy(swap.data(), swap.data() + row, bottom);
+    }
+    // The pixels are premultiplied; a PNG wants them straight.
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        unsigned alpha = image.pixels[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            image.pixels[i + c] =
+                static_cast<std::uint8_t>(std::min(255u, (image.pixels[i + c] * 255u + alpha / 2) / alpha));
+        }
+    }
+    return image;
+}

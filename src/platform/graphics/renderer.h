@@ -1,0 +1,55 @@
+#pragma once
+// Draws a frame's DrawList with OpenGL ES 3 and shows it in the window. A frame whose list equals the one already
+// on screen is neither drawn nor presented, unless the window lost its pixels; a minimised window draws nothing.
+// So a still screen costs the CPU only the building of its list, and the caller that knows nothing changed may
+// skip even that.
+//
+// Capture draws a list into memory and reads the pixels back, for screenshots and tests; it works offscreen.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/graphics/atlas.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/sprite_batch.h"
+#include "platform/graphics/window.h"
+
+class Renderer {
+public:
+    // Needs the window's context to be current. On failure returns none with one line in `error`.
+    static std::unique_ptr<Renderer> Create(Window& window, std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws and presents the list; false when it did not, because nothing would change or the window is minimised.
+    bool Present(const DrawList& list, Atlas& atlas);
+
+    // Draws the list at its frame's size into memory and returns the pixels, top row first.
+    Image Capture(const DrawList& list, Atlas& atlas);
+
+    struct Statistics {
+        int framesDrawn = 0;
+        int framesSkipped = 0;
+        int drawCalls = 0;  // in the last frame drawn
+    };
+    const Statistics& Stats() const { return _stats; }
+
+private:
+    explicit Renderer(Window& window) : _window(window) {}
+    bool Init(std::string& error);
+    void Upload(Atlas& atlas);
+    void Draw(const DrawList& list);
+
+    Window& _window;
+    unsigned _program = 0;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    int _scaleLocation = -1;
+    int _pageSizeLocation = -1;
+    std::vector<unsigned> _pages;
+    std::vector<int> _pageSizes;
+    std::uint64_t _shown = 0;
+    Statistics _stats;
+};

@@ -1,0 +1,147 @@
+#pragma once
+// Collects everything a frame draws, in order, as one vertex stream cut into as few draw calls as the atlas pages
+// allow. Pictures, glyphs and plain rectangles share the pages, and tint, fills, clips, outline and grey-scale
+// travel in the vertices, so a screen of sprites and text is a draw call or two. Building the stream needs no GL:
+// the renderer draws a finished DrawList, and tests can look into one.
+//
+// Positions are canvas units (y-up, origin at the centre). A widget gives its four world corners, bottom-left
+// first and then clockwise, and its size in its own units; the batch fills that parallelogram. Group alpha is the
+// caller's: multiply it into the tint.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/graphics/canvas_frame.h"
+#include "platform/graphics/pictures.h"
+
+// Bottom-left, top-left, top-right, bottom-right.
+using Corners = std::array<Vector2, 4>;
+Corners CornersOf(const Rect& rect);
+
+// An axis-aligned clip in canvas units whose edges fade out over `softness` units.
+struct SoftClip {
+    Rect rect;
+    Vector2 softness{0, 0};
+};
+
+enum class ImageKind : std::uint8_t { Simple, Sliced, Tiled };
+
+enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial };
+
+struct ImageFill {
+    FillMethod method = FillMethod::None;
+    float amount = 1;  // 0 to 1
+    // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
+    // Radial: the start is 0 bottom, 1 right, 2 top, 3 left.
+    int origin = 0;
+    bool clockwise = true;
+};
+
+// The widths of a sliced picture's fixed edges, in picture units.
+struct SliceBorders {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
+struct ImageDraw {
+    PictureId picture;  // none draws a plain rectangle of the tint
+    Corners corners;
+    Vector2 size;  // the rectangle in its own units: slices and tiles are measured in these
+    Color tint{1, 1, 1, 1};
+    ImageKind kind = ImageKind::Simple;
+    SliceBorders slice;      // Sliced
+    float sliceScale = 1;    // Sliced: units drawn for each picture unit of the borders
+    Vector2 uvScale{1, 1};   // Simple: repeats the picture this many times across
+    Vector2 uvOffset{0, 0};  // Simple: shifts it, in pictures
+    ImageFill fill;
+    float outlineWidth = 0;  // in units, drawn around the picture's opaque shape
+    Color outlineColor{0, 0, 0, 1};
+    float grey = 0;  // 0 shows the colours, 1 only their brightness
+    std::optional<SoftClip> clip;
+};
+
+// One vertex of a custom mesh: a position in canvas units, a place on the picture (0 to 1, v = 0 at the bottom;
+// beyond repeats) and a colour multiplied into it.
+struct MeshVertex {
+    Vector2 position;
+    Vector2 uv;
+    Color color{1, 1, 1, 1};
+};
+
+struct MeshDraw {
+    PictureId picture;
+    std::span<const MeshVertex> vertices;
+    std::span<const std::uint32_t> indices;  // triangles
+    float grey = 0;
+    std::optional<SoftClip> clip;
+    float texelsPerUnit = 1;  // how sharp the picture must be
+};
+
+// What the shaders read for each vertex.
+struct SpriteVertex {
+    float x, y;            // canvas units
+    float u, v;            // on the picture: 0 to 1 across its region (v down), beyond repeats when `repeat` is set
+    float localX, localY;  // 0 to 1 across the drawn rectangle, y-up, for fills
+    std::uint8_t tint[4];  // straight alpha
+    std::uint8_t outlineColor[4];
+    float region[4];  // the picture's rectangle on its page: u0, v0, u1, v1
+    float clip[4];    // x0, y0, x1, y1 in canvas units
+    float clipSoftness[2];
+    float outlineTexels;  // outline width in the picture's pixels
+    float grey;
+    float fillAmount;
+    std::uint8_t flags[4];  // repeat, fill method, fill origin, clockwise
+};
+
+struct DrawCommand {
+    int page;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+};
+
+struct DrawList {
+    CanvasFrame frame;
+    Color background{0, 0, 0, 1};
+    std::vector<SpriteVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawCommand> commands;
+
+    // Equal lists draw equal pixels; the renderer skips a frame whose list did not change.
+    std::uint64_t Hash() const;
+};
+
+class SpriteBatch {
+public:
+    explicit SpriteBatch(Pictures& pictures);
+
+    // Starts a frame: clears the list.
+    void Begin(const CanvasFrame& frame, Color background);
+    const CanvasFrame& Frame() const { return _list.frame; }
+
+    void Draw(const ImageDraw& image);
+    void Draw(const MeshDraw& mesh);
+
+    // Appends triangles that sample one atlas region. The lowest level, which the others and text use.
+    void Add(int page, std::span<const SpriteVertex> vertices, std::span<const std::uint32_t> indices);
+
+    const DrawList& List() const { return _list; }
+    int DrawCalls() const { return static_cast<int>(_list.commands.size()); }
+
+    Pictures& PictureSet() { return _pictures; }
+
+private:
+    void AddSimple(const ImageDraw& image, const AtlasRegion& region);
+    void AddSliced(const ImageDraw& image, const AtlasRegion& region);
+
+    Pictures& _pictures;
+    DrawList _list;
+};
+
+// A vertex with every effect off, the clip included.
+SpriteVertex PlainVertex(const AtlasRegion& region, Color tint);
+void ApplyClip(SpriteVertex& vertex, const std::optional<SoftClip>& clip);

@@ -1,0 +1,180 @@
+#include "platform/graphics/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics_fixture.h"
+
+namespace {
+
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+
+class RendererTest : public OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        if (IsSkipped()) return;
+        // Quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
+        BakePicture(_folder, "test/quarters", 400, 400, [](float u, float v) {
+            if (v >= 0.5f) return u < 0.5f ? Color(1, 0, 0) : Color(0, 1, 0);
+            return u < 0.5f ? Color(0, 0, 1) : Color(1, 1, 1);
+        });
+        // A yellow disc on nothing.
+        BakePicture(_folder, "test/disc", 400, 400, [](float u, float v) {
+            float du = u - 0.5f, dv = v - 0.5f;
+            return du * du + dv * dv < 0.16f ? Color(1, 1, 0) : Color(0, 0, 0, 0);
+        });
+        // A black frame 50 units wide around white.
+        BakePicture(_folder, "test/frame", 200, 200, [](float u, float v) {
+            bool edge = u < 0.25f || u > 0.75f || v < 0.25f || v > 0.75f;
+            return edge ? Color(0, 0, 0) : Color(1, 1, 1);
+        });
+        _frame = CanvasFrame::Fit(_window->PixelWidth(), _window->PixelHeight(), CanvasOrientation::Portrait);
+    }
+
+    Image Shoot(const std::function<void()>& draw) {
+        _batch.Begin(_frame, Color(0, 0, 1));
+        draw();
+        return _renderer->Capture(_batch.List(), _atlas);
+    }
+
+    // The captured pixel at a canvas point.
+    Rgba At(const Image& image, Vector2 canvas) {
+        Vector2 pixel = _frame.ToPixels(canvas);
+        return PixelOf(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    static ImageDraw Box(Rect rect, PictureId picture = {}) {
+        return ImageDraw{.picture = picture, .corners = CornersOf(rect), .size = rect.Size()};
+    }
+
+    TempFolder _folder;
+    Atlas _atlas;
+    Pictures _pictures{_folder / "pictures", _atlas};
+    SpriteBatch _batch{_pictures};
+    CanvasFrame _frame;
+};
+
+TEST_F(RendererTest, DrawsPicturesTheRightWayUpAtTheirPlace) {
+    Image image = Shoot([&] { _batch.Draw(Box(Rect{-400, -400, 800, 800}, _pictures.Get("test/quarters"))); });
+    EXPECT_EQ(image.width, _window->PixelWidth());
+    EXPECT_PRED2(Near, At(image, {-200, 200}), kRed);
+    EXPECT_PRED2(Near, At(image, {200, 200}), (Rgba{0, 255, 0, 255}));
+    EXPECT_PRED2(Near, At(image, {-200, -200}), kBlue);
+    EXPECT_PRED2(Near, At(image, {200, -200}), (Rgba{255, 255, 255, 255}));
+    EXPECT_PRED2(Near, At(image, {0, 600}), kBlue);  // the background beyond it
+}
+
+TEST_F(RendererTest, TintsRotatesAndRepeats) {
+    Image image = Shoot([&] {
+        // Half-transparent red over the blue background.
+        ImageDraw tinted = Box(Rect{-700, 1000, 600, 600});
+        tinted.tint = Color(1, 0, 0, 0.5f);
+        _batch.Draw(tinted);
+        // The quarters turned a quarter clockwise: red comes to the top-right.
+        ImageDraw turned = Box(Rect{100, 1000, 600, 600}, _pictures.Get("test/quarters"));
+        turned.corners = {Vector2(100, 1600), Vector2(700, 1600), Vector2(700, 1000), Vector2(100, 1000)};
+        _batch.Draw(turned);
+        // Repeated twice across: the red quarter shows at a quarter and three quarters of the width, top half.
+        ImageDraw twice = Box(Rect{-600, -1200, 1200, 600}, _pictures.Get("test/quarters"));
+        twice.uvScale = Vector2(2, 1);
+        _batch.Draw(twice);
+    });
+    EXPECT_PRED2(Near, At(image, {-400, 1300}), (Rgba{128, 0, 127, 255}));
+    EXPECT_PRED2(Near, At(image, {550, 1450}), kRed);
+    EXPECT_PRED2(Near, At(image, {-525, -750}), kRed);
+    EXPECT_PRED2(Near, At(image, {75, -750}), kRed);
+    EXPECT_PRED2(Near, At(image, {-225, -750}), (Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(RendererTest, SlicedPicturesKeepTheirBordersAndTilesRepeatAtNaturalSize) {
+    Image image = Shoot([&] {
+        ImageDraw sliced = Box(Rect{-700, 500, 1400, 400}, _pictures.Get("test/frame"));
+        sliced.kind = ImageKind::Sliced;
+        sliced.slice = SliceBorders{50, 50, 50, 50};
+        _batch.Draw(sliced);
+        ImageDraw tiled = Box(Rect{-600, -600, 800, 200}, _pictures.Get("test/quarters"));
+        tiled.kind = ImageKind::Tiled;  // 400 units a tile: two across, half of one up
+        _batch.Draw(tiled);
+    });
+    EXPECT_PRED2(Near, At(image, {-675, 700}), (Rgba{0, 0, 0, 255}));        // inside the left border
+    EXPECT_PRED2(Near, At(image, {-620, 700}), (Rgba{255, 255, 255, 255}));  // just past it
+    EXPECT_PRED2(Near, At(image, {0, 875}), (Rgba{0, 0, 0, 255}));           // the top border
+    EXPECT_PRED2(Near, At(image, {0, 800}), (Rgba{255, 255, 255, 255}));
+    EXPECT_PRED2(Near, At(image, {-500, -500}), kBlue);  // bottom-left quarter of the first tile
+    EXPECT_PRED2(Near, At(image, {-300, -500}), (Rgba{255, 255, 255, 255}));
+    EXPECT_PRED2(Near, At(image, {-100, -500}), kBlue);  // the second tile starts again
+    EXPECT_PRED2(Near, At(image, {100, -500}), (Rgba{255, 255, 255, 255}));
+    EXPECT_PRED2(Near, At(image, {-300, -300}), kBlue);  // where the tile's top half would be: cut off
+}
+
+TEST_F(RendererTest, FillsClipsOutlinesAndGreys) {
+    Image image = Shoot([&] {
+        ImageDraw horizontal = Box(Rect{-700, 1000, 600, 400});
+        horizontal.tint = Color(1, 0, 0);
+        horizontal.fill = ImageFill{.method = FillMethod::Horizontal, .amount = 0.5f};
+        _batch.Draw(horizontal);
+        ImageDraw radial = Box(Rect{100, 1000, 600, 600});
+        radial.tint = Color(1, 0, 0);
+        radial.fill = ImageFill{.method = FillMethod::Radial, .amount = 0.25f, .origin = 2, .clockwise = true};
+        _batch.Draw(radial);
+        ImageDraw clipped = Box(Rect{-700, 0, 1400, 400});
+        clipped.tint = Color(1, 0, 0);
+        clipped.clip = SoftClip{Rect{-200, -1000, 400, 2000}, Vector2(100, 0)};
+        _batch.Draw(clipped);
+        ImageDraw outlined = Box(Rect{-700, -1000, 600, 600}, _pictures.Get("test/disc"));
+        outlined.outlineWidth = 60;
+        outlined.outlineColor = Color(0, 0, 0);
+        _batch.Draw(outlined);
+        ImageDraw grey = Box(Rect{100, -1000, 600, 600}, _pictures.Get("test/quarters"));
+        grey.grey = 1;
+        _batch.Draw(grey);
+    });
+    EXPECT_PRED2(Near, At(image, {-600, 1200}), kRed);
+    EXPECT_PRED2(Near, At(image, {-200, 1200}), kBlue);
+    EXPECT_PRED2(Near, At(image, {550, 1450}), kRed);  // top-right quarter of the circle, clockwise from the top
+    EXPECT_PRED2(Near, At(image, {250, 1450}), kBlue);
+    EXPECT_PRED2(Near, At(image, {550, 1150}), kBlue);
+    EXPECT_PRED2(Near, At(image, {-500, 200}), kBlue);  // outside the clip
+    EXPECT_PRED2(Near, At(image, {0, 200}), kRed);      // well inside it
+    Rgba edge = At(image, {-150, 200});                 // half-way through the soft edge
+    EXPECT_NEAR(edge.r, 128, 12);
+    EXPECT_PRED2(Near, At(image, {-400, -700}), (Rgba{255, 255, 0, 255}));  // the disc's middle
+    EXPECT_PRED2(Near, At(image, {-400, -440}), (Rgba{0, 0, 0, 255}));      // just above its edge: outline
+    EXPECT_PRED2(Near, At(image, {-400, -370}), kBlue);                     // beyond the outline
+    EXPECT_PRED2(Near, At(image, {250, -550}), (Rgba{76, 76, 76, 255}));    // red's brightness
+}
+
+TEST_F(RendererTest, PresentsOnlyFramesThatChange) {
+    auto frame = [&](Color tint) {
+        _batch.Begin(_frame, Color(0, 0, 1));
+        ImageDraw box = Box(Rect{-100, -100, 200, 200});
+        box.tint = tint;
+        _batch.Draw(box);
+        return _renderer->Present(_batch.List(), _atlas);
+    };
+    EXPECT_TRUE(frame(Color(1, 0, 0)));
+    EXPECT_FALSE(frame(Color(1, 0, 0)));
+    EXPECT_FALSE(frame(Color(1, 0, 0)));
+    EXPECT_TRUE(frame(Color(0, 1, 0)));
+    _window->Resize(220, 400);
+    _frame = CanvasFrame::Fit(_window->PixelWidth(), _window->PixelHeight(), CanvasOrientation::Portrait);
+    EXPECT_TRUE(frame(Color(0, 1, 0)));
+    EXPECT_EQ(_renderer->Stats().framesDrawn, 3);
+    EXPECT_EQ(_renderer->Stats().framesSkipped, 2);
+    EXPECT_EQ(_renderer->Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, CapturesToAPngThatReadsBackTheSame) {
+    Image image = Shoot([&] { _batch.Draw(Box(Rect{-400, -400, 800, 800}, _pictures.Get("test/disc"))); });
+    std::string error;
+    ASSERT_TRUE(WritePng(_folder / "shot.png", image, &error)) << error;
+    std::optional<Image> back = ReadPng(_folder / "shot.png");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, image.width);
+    EXPECT_EQ(back->pixels, image.pixels);
+    EXPECT_FALSE(WritePng(_folder / "missing" / "shot.png", image, &error));
+    EXPECT_NE(error, "");
+}
+
+}  // namespace
