@@ -1,0 +1,188 @@
+// Transfers over the network, through libcurl's multi interface, moved on by each poll.
+#include "platform/base/log.h"
+#include "platform/files/files.h"
+#include "platform/http/http_state.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace fs = std::filesystem;
+using namespace HttpInternal;
+
+namespace {
+
+bool IsHeaderSafe(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto& state = *static_cast<State*>(user);
+    std::string_view line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    // Each response of a redirect or a "100 Continue" begins anew.
+    if (line.starts_with("HTTP/")) {
+        state.response.headers.clear();
+    } else if (size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+        state.response.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+    }
+    return size * count;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto& state = *static_cast<State*>(user);
+    size_t bytes = size * count;
+    if (state.fd < 0) {
+        state.response.body.append(data, bytes);
+    } else {
+        for (size_t done = 0; done < bytes;) {
+            ssize_t written = write(state.fd, data + done, bytes - done);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return 0;  // fails the transfer
+            done += size_t(written);
+        }
+    }
+    state.received += bytes;
+    return bytes;
+}
+
+// The bytes received are counted as they are written; this learns how many are coming.
+int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+    auto& state = *static_cast<State*>(user);
+    state.expected = total > 0 ? std::uint64_t(total) : 0;
+    return 0;
+}
+
+bool OpenTemporary(State& state) {
+    const fs::path& file = state.request.toFile;
+    std::error_code failure;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), failure);
+    std::optional<fs::path> temporary = failure ? std::nullopt : Files::TemporaryBeside(file);
+    if (!temporary) return false;
+    state.temporary = *temporary;
+    state.fd = open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return state.fd >= 0;
+}
+
+long Milliseconds(double seconds) {
+    return seconds > 0 ? long(std::min(seconds, 86400.0) * 1000) : 0;
+}
+
+void Release(Client& client, State& state) {
+    if (!state.easy) return;
+    curl_multi_remove_handle(client.multi, state.easy);
+    curl_easy_cleanup(state.easy);
+    curl_slist_free_all(state.headerList);
+    state.easy = nullptr;
+    state.headerList = nullptr;
+}
+
+void Complete(Client& client, State& state, CURLcode code) {
+    long status = 0;
+    curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+    state.response.status = int(status);
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        state.response.error = fmt::format("The request timed out after {} seconds", state.request.timeoutSeconds);
+    } else if (code != CURLE_OK) {
+        state.response.error = *state.errorText ? state.errorText : curl_easy_strerror(code);
+    }
+    if (!state.response.Ok()) DiscardTemporary(state);
+    Release(client, state);
+    Finish(state);
+}
+
+}  // namespace
+
+namespace HttpInternal {
+
+Client::Client() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+}
+
+Client::~Client() {
+    for (const auto& state : transfers) Release(*this, *state);
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+bool StartNetwork(Client& client, State& state) {
+    const HttpRequest& request = state.request;
+    auto fail = [&](std::string error) {
+        Release(client, state);
+        DiscardTemporary(state);
+        state.response.error = std::move(error);
+        return false;
+    };
+    for (const auto& [name, value] : request.headers)
+        if (name.empty() || !IsHeaderSafe(name) || !IsHeaderSafe(value) || name.find(':') != std::string::npos)
+            return fail(fmt::format("The request header {} is malformed", name));
+    if (!request.toFile.empty() && !OpenTemporary(state))
+        return fail(fmt::format("The download cannot be written beside {}", request.toFile.string()));
+
+    CURL* easy = state.easy = curl_easy_init();
+    if (!easy) return fail("The request cannot be made");
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &state);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state.errorText);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A redirect may not step down to plain HTTP, which the address check would have refused.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(Milliseconds(request.timeoutSeconds), 10000L));
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &state);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &state);
+
+    if (request.method == "POST") {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    } else if (request.method != "GET") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        if (!request.body.empty()) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        }
+    }
+    for (const auto& [name, value] : request.headers) {
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        state.headerList = curl_slist_append(state.headerList, line.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.headerList);
+
+    if (curl_multi_add_handle(client.multi, easy) != CURLM_OK) return fail("The request cannot be started");
+    state.phase = State::Phase::Running;
+    return true;
+}
+
+void PollNetwork(Client& client) {
+    int running = 0;
+    curl_multi_perform(client.multi, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(client.multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        State* state = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
+        if (state) Complete(client, *state, message->data.result);
+    }
+}
+
+void StopNetwork(Client& client, State& state) {
+    Release(client, state);
+}
+
+}  // namespace HttpInternal
