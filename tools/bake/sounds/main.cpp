@@ -1,0 +1,70 @@
+// Bakes one sound source (a .score or a .recipe under assets/audio/) into the Ogg Vorbis file that the game plays,
+// with its level matched to the others of its kind:
+//
+//     quibbo-bake-sounds SOURCE OUTPUT [--soundfont FILE]
+//
+// A source with a fault fails with its file and line, and no output is left.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "recipe.h"
+#include "score.h"
+#include "score_render.h"
+#include "vorbis_writer.h"
+
+namespace {
+
+constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+
+// The level of each kind: music is measured over its whole loop, a cue at its loudest moment. Cues sit a little
+// under the music, and looping effects well under it, so that they colour a scene without covering it.
+struct Target {
+    double bake::Levels::* measure;
+    double loudnessDb;
+    double ceilingDb;  // under full scale by enough that the encoder's ripple cannot clip
+};
+
+Target TargetFor(bake::SoundKind kind) {
+    switch (kind) {
+        case bake::SoundKind::Music: return {&bake::Levels::rmsDb, -20, -1.5};
+        case bake::SoundKind::Loop: return {&bake::Levels::rmsDb, -26, -3};
+        default: return {&bake::Levels::momentaryDb, -21, -1.5};
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--soundfont")) {
+        std::fprintf(stderr, "usage: quibbo-bake-sounds SOURCE OUTPUT [--soundfont FILE]\n");
+        return 2;
+    }
+    const std::filesystem::path source = argv[1], output = argv[2];
+    const std::string soundFont = argc == 5 ? argv[4] : kDefaultSoundFont;
+    try {
+        const bake::SourceFile file = bake::SourceFile::Read(source);
+        bake::Signal signal;
+        bake::SoundKind kind;
+        if (source.extension() == ".score") {
+            const bake::Score score = bake::ParseScore(file);
+            kind = score.kind;
+            signal = bake::RenderScore(score, soundFont);
+        } else if (source.extension() == ".recipe") {
+            const bake::Recipe recipe = bake::ParseRecipe(file);
+            kind = recipe.kind;
+            signal = bake::RenderRecipe(recipe);
+        } else {
+            throw bake::BakeError(source.string() + ": a sound source is a .score or a .recipe");
+        }
+        if (signal.Frames() == 0 || bake::Measure(signal).peakDb < -90)
+            throw bake::BakeError(source.string() + ": the sound is silent");
+        const Target target = TargetFor(kind);
+        bake::Normalise(signal, target.measure, target.loudnessDb, target.ceilingDb, kind != bake::SoundKind::Cue);
+        bake::WriteVorbis(signal, output);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A rendered sound as the baker holds it: stereo floats at one sample rate, with the measurements and the level
+// steps that every baked file goes through before it is encoded.
+#include <cstddef>
+#include <vector>
+
+namespace bake {
+
+inline constexpr int kSampleRate = 44100;
+
+struct Signal {
+    std::vector<float> left, right;
+
+    explicit Signal(std::size_t frames = 0) : left(frames), right(frames) {}
+    std::size_t Frames() const { return left.size(); }
+    double Seconds() const { return double(Frames()) / kSampleRate; }
+    void Resize(std::size_t frames);
+    // Keeps the frames from `first` on, `count` of them.
+    void Crop(std::size_t first, std::size_t count);
+};
+
+struct Levels {
+    double peakDb;       // the largest sample, in dB of full scale
+    double rmsDb;        // the mean power of the whole file
+    double momentaryDb;  // the loudest 400 ms window, which is how loud a short cue sounds
+};
+
+double ToDb(double linear);
+double FromDb(double db);
+Levels Measure(const Signal& signal);
+
+// Folds the frames past `loopFrames` back over the start with an equal-power cross-fade, then cuts them off, so that
+// the end of the signal runs on into its start without a step.
+void FoldLoop(Signal& signal, std::size_t loopFrames);
+
+// Cuts the silent tail (below -70 dB) and fades the last few milliseconds, so that a cue stops cleanly.
+void TrimTail(Signal& signal);
+
+// Scales the signal so that `measured` of it reaches `targetDb`, then holds the peaks under `ceilingDb` with a
+// look-ahead limiter (a loop is limited as a ring, so that the seam stays smooth).
+void Normalise(Signal& signal, double Levels::* measured, double targetDb, double ceilingDb, bool ring);
+
+}  // namespace bake

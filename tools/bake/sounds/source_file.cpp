@@ -1,0 +1,72 @@
+#include "source_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace bake {
+
+SourceFile SourceFile::Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw BakeError(path.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return FromText(path.string(), text.str());
+}
+
+SourceFile SourceFile::FromText(std::string name, std::string_view text) {
+    SourceFile file;
+    file._name = std::move(name);
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        SourceLine parsed{number, {}};
+        for (std::string word; words >> word;) parsed.words.push_back(word);
+        if (!parsed.words.empty()) file._lines.push_back(std::move(parsed));
+    }
+    return file;
+}
+
+void SourceFile::Fail(int line, const std::string& message) const {
+    throw BakeError(_name + ":" + std::to_string(line) + ": " + message);
+}
+
+double SourceFile::Number(const SourceLine& line, std::string_view word) const {
+    double value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        Fail(line.number, "\"" + std::string(word) + "\" is not a number");
+    return value;
+}
+
+SoundKind SourceFile::Kind(const SourceLine& line, std::string_view word) const {
+    if (word == "music") return SoundKind::Music;
+    if (word == "loop") return SoundKind::Loop;
+    if (word == "cue") return SoundKind::Cue;
+    Fail(line.number, "the kind is music, loop or cue, not \"" + std::string(word) + "\"");
+}
+
+int ParsePitch(std::string_view text) {
+    static constexpr int kSteps[] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
+    if (text.size() < 2 || text[0] < 'a' || text[0] > 'g') return -1;
+    int key = kSteps[text[0] - 'a'];
+    std::size_t at = 1;
+    if (text[at] == '#')
+        key += 1, ++at;
+    else if (text[at] == 'b' && at + 1 < text.size())
+        key -= 1, ++at;
+    int octave = 0;
+    auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), octave);
+    if (error != std::errc() || end != text.data() + text.size() || at == text.size() || octave < 0 || octave > 9)
+        return -1;
+    return key + 12 * (octave + 1);
+}
+
+double KeyToHertz(double key) {
+    return 440.0 * std::pow(2.0, (key - 69) / 12);
+}
+
+}  // namespace bake
