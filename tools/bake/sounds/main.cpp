@@ -1,7 +1,7 @@
 // Bakes one sound source (a .score or a .recipe under assets/audio/) into the Ogg Vorbis file that the game plays,
-// with its level matched to the others of its kind:
+// with its level matched to the others of its kind, which the manifest gives:
 //
-//     quibbo-bake-sounds SOURCE OUTPUT [--soundfont FILE]
+//     quibbo-bake-sounds music|loop|cue SOURCE OUTPUT [--soundfont FILE]
 //
 // A source with a fault fails with its file and line, and no output is left.
 #include <cstdio>
@@ -29,38 +29,34 @@ Target TargetFor(bake::SoundKind kind) {
     switch (kind) {
         case bake::SoundKind::Music: return {&bake::Levels::rmsDb, -20, -1.5};
         case bake::SoundKind::Loop: return {&bake::Levels::rmsDb, -26, -3};
-        default: return {&bake::Levels::momentaryDb, -21, -1.5};
+        default: return {&bake::Levels::momentaryDb, -22, -1.5};
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--soundfont")) {
-        std::fprintf(stderr, "usage: quibbo-bake-sounds SOURCE OUTPUT [--soundfont FILE]\n");
+    const std::optional<bake::SoundKind> kind = argc > 1 ? bake::ParseKind(argv[1]) : std::nullopt;
+    if (!kind || (argc != 4 && !(argc == 6 && std::string(argv[4]) == "--soundfont"))) {
+        std::fprintf(stderr, "usage: quibbo-bake-sounds music|loop|cue SOURCE OUTPUT [--soundfont FILE]\n");
         return 2;
     }
-    const std::filesystem::path source = argv[1], output = argv[2];
-    const std::string soundFont = argc == 5 ? argv[4] : kDefaultSoundFont;
+    const std::filesystem::path source = argv[2], output = argv[3];
+    const std::string soundFont = argc == 6 ? argv[5] : kDefaultSoundFont;
     try {
         const bake::SourceFile file = bake::SourceFile::Read(source);
         bake::Signal signal;
-        bake::SoundKind kind;
         if (source.extension() == ".score") {
-            const bake::Score score = bake::ParseScore(file);
-            kind = score.kind;
-            signal = bake::RenderScore(score, soundFont);
+            signal = bake::RenderScore(bake::ParseScore(file, *kind), soundFont);
         } else if (source.extension() == ".recipe") {
-            const bake::Recipe recipe = bake::ParseRecipe(file);
-            kind = recipe.kind;
-            signal = bake::RenderRecipe(recipe);
+            signal = bake::RenderRecipe(bake::ParseRecipe(file, *kind));
         } else {
             throw bake::BakeError(source.string() + ": a sound source is a .score or a .recipe");
         }
         if (signal.Frames() == 0 || bake::Measure(signal).peakDb < -90)
             throw bake::BakeError(source.string() + ": the sound is silent");
-        const Target target = TargetFor(kind);
-        bake::Normalise(signal, target.measure, target.loudnessDb, target.ceilingDb, kind != bake::SoundKind::Cue);
+        const Target target = TargetFor(*kind);
+        bake::Normalise(signal, target.measure, target.loudnessDb, target.ceilingDb, *kind != bake::SoundKind::Cue);
         bake::WriteVorbis(signal, output);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

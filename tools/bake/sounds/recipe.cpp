@@ -233,15 +233,14 @@ RecipeLayer ParseLayer(const SourceFile& file, const SourceLine& line) {
 
 }  // namespace
 
-Recipe ParseRecipe(const SourceFile& file) {
+Recipe ParseRecipe(const SourceFile& file, SoundKind kind) {
     Recipe recipe;
+    recipe.kind = kind;
     for (const SourceLine& line : file.Lines()) {
         const std::string& head = line.words[0];
-        if (head == "kind" || head == "length" || head == "seed") {
+        if (head == "length" || head == "seed") {
             if (line.words.size() != 2) file.Fail(line.number, "\"" + head + "\" takes one value");
-            if (head == "kind")
-                recipe.kind = file.Kind(line, line.words[1]);
-            else if (head == "length")
+            if (head == "length")
                 recipe.length = file.Number(line, line.words[1]);
             else
                 recipe.seed = unsigned(file.Number(line, line.words[1]));

@@ -2,7 +2,6 @@
 // A synthesis recipe: layers of oscillators, noise and grains, each with its own timing, envelope, filter and pan,
 // summed into one sound. Clicks, whooshes and the noises of weather and water are written this way.
 //
-//     kind cue
 //     length 0.25                # seconds to render (a loop's own length)
 //     seed 4                     # noise and grains are the same at every bake
 //     sine freq e6>c6 amp 0.5 attack 0.002 decay 0.05
@@ -56,7 +55,7 @@ struct Recipe {
     std::vector<RecipeLayer> layers;
 };
 
-Recipe ParseRecipe(const SourceFile& file);
+Recipe ParseRecipe(const SourceFile& file, SoundKind kind);
 Signal RenderRecipe(const Recipe& recipe);
 
 }  // namespace bake

@@ -193,8 +193,9 @@ void ReadPartHeader(const SourceFile& file, const SourceLine& line, ScorePart& p
 
 }  // namespace
 
-Score ParseScore(const SourceFile& file) {
+Score ParseScore(const SourceFile& file, SoundKind kind) {
     Score score;
+    score.kind = kind;
     std::vector<PartReader> readers;
     readers.reserve(15);
     score.parts.reserve(15);  // the readers hold references into it
@@ -216,8 +217,6 @@ Score ParseScore(const SourceFile& file) {
             readers.emplace_back(file, score, score.parts.back());
         } else if (!readers.empty()) {
             readers.back().Read(line);
-        } else if (head == "kind") {
-            score.kind = file.Kind(line, value());
         } else if (head == "tempo") {
             score.tempo = file.Number(line, value());
             if (score.tempo < 20 || score.tempo > 300) file.Fail(line.number, "the tempo is 20 to 300");

@@ -1,8 +1,7 @@
 #pragma once
 // A short score: a tempo, a metre and parts, each a General MIDI instrument (or the drum kit) playing notes written
-// as text. A music score says how many bars it loops over, and every part must fill them exactly.
+// as text. A looping score says how many bars it loops over, and every part must fill them exactly.
 //
-//     kind music
 //     tempo 100              # quarter notes a minute
 //     meter 4/4
 //     bars 16
@@ -48,6 +47,6 @@ struct Score {
     double LoopSeconds() const { return bars * BarBeats() * SecondsPerBeat(); }
 };
 
-Score ParseScore(const SourceFile& file);
+Score ParseScore(const SourceFile& file, SoundKind kind);
 
 }  // namespace bake

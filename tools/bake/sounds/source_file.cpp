@@ -42,11 +42,11 @@ double SourceFile::Number(const SourceLine& line, std::string_view word) const {
     return value;
 }
 
-SoundKind SourceFile::Kind(const SourceLine& line, std::string_view word) const {
-    if (word == "music") return SoundKind::Music;
-    if (word == "loop") return SoundKind::Loop;
-    if (word == "cue") return SoundKind::Cue;
-    Fail(line.number, "the kind is music, loop or cue, not \"" + std::string(word) + "\"");
+std::optional<SoundKind> ParseKind(std::string_view text) {
+    if (text == "music") return SoundKind::Music;
+    if (text == "loop") return SoundKind::Loop;
+    if (text == "cue") return SoundKind::Cue;
+    return std::nullopt;
 }
 
 int ParsePitch(std::string_view text) {

@@ -2,6 +2,7 @@
 // The text of one sound source, split into lines of words, with what the score and recipe readers share: numbers,
 // note names, the kind of sound, and errors that name the file and line so that a typo fails the build where it is.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@ struct BakeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A music track loops and is streamed; a loop is a looping effect; a cue plays once.
+// A music track loops and is streamed; a loop is a looping effect; a cue plays once. The manifest gives each
+// sound its kind.
 enum class SoundKind { Music, Loop, Cue };
+std::optional<SoundKind> ParseKind(std::string_view text);
 
 struct SourceLine {
     int number;
@@ -32,7 +35,6 @@ public:
     [[noreturn]] void Fail(int line, const std::string& message) const;
 
     double Number(const SourceLine& line, std::string_view word) const;
-    SoundKind Kind(const SourceLine& line, std::string_view word) const;
 
 private:
     std::string _name;

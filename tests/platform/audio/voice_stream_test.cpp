@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/mixer.h"
+
+// A streamed clip plays exactly as the same file decoded whole: through its start, after a jump, and round its loop.
+namespace {
+
+const std::filesystem::path kTune = std::filesystem::path(QUIBBO_SHARE_DIR) / "audio" / "MUSIC_MAIN_MENUS.ogg";
+
+std::vector<float> Play(const std::shared_ptr<const AudioClip>& clip, float pitch, std::int64_t from) {
+    Mixer mixer({.openDevice = false});
+    Voice& voice = mixer.MusicVoice(0);
+    voice.SetClip(clip);
+    voice.SetLoop(true);
+    voice.SetPitch(pitch);
+    voice.SetSamplePosition(from);
+    voice.Play();
+    std::vector<float> heard, block(2 * 1000);
+    for (int i = 0; i < 20; ++i) {
+        mixer.Mix(block);
+        heard.insert(heard.end(), block.begin(), block.end());
+        if (i == 9) mixer.Advance(0.5);  // unheard time moves the stream on too
+    }
+    return heard;
+}
+
+TEST(VoiceStream, PlaysAsTheDecodedClip) {
+    const auto decoded = AudioClip::Load(kTune);
+    const auto streamed = AudioClip::Stream(kTune);
+    ASSERT_TRUE(decoded && streamed);
+    EXPECT_TRUE(streamed->IsStreamed());
+    EXPECT_TRUE(streamed->Samples().empty());
+    EXPECT_EQ(streamed->Frames(), decoded->Frames());
+    const std::int64_t end = decoded->Frames();
+    struct Case {
+        float pitch;
+        std::int64_t from;
+    };
+    for (const Case& c : {Case{1, 0}, Case{1, end - 5000}, Case{0.75f, end - 12000}, Case{1.5f, 3000}}) {
+        const std::vector<float> expected = Play(decoded, c.pitch, c.from), heard = Play(streamed, c.pitch, c.from);
+        ASSERT_EQ(heard.size(), expected.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) differing += std::abs(heard[i] - expected[i]) > 1e-6f;
+        EXPECT_EQ(differing, 0) << "pitch " << c.pitch << " from " << c.from;
+    }
+}
+
+TEST(VoiceStream, AMissingFileIsNoClip) {
+    EXPECT_EQ(AudioClip::Stream(kTune.parent_path() / "NO_SUCH_SOUND.ogg"), nullptr);
+    EXPECT_EQ(AudioClip::Load(kTune.parent_path() / "NO_SUCH_SOUND.ogg"), nullptr);
+}
+
+}  // namespace
