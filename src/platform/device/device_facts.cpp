@@ -1,0 +1,73 @@
+#include "platform/device/device_facts.h"
+
+#include "platform/files/files.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace {
+
+std::string Trim(std::string text) {
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return begin == std::string::npos ? std::string() : text.substr(begin, end - begin + 1);
+}
+
+// The value of the first line of a "name=value" or "name : value" file that begins with `name`.
+std::string ValueOf(const std::string& text, std::string_view name, char separator) {
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        std::string_view line = std::string_view(text).substr(at, end == std::string::npos ? end : end - at);
+        if (line.starts_with(name)) {
+            size_t split = line.find(separator);
+            if (split != std::string_view::npos) return Trim(std::string(line.substr(split + 1)));
+        }
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return {};
+}
+
+std::string Unquote(std::string text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
+std::string Read(const char* file) {
+    return Files::Read(file).value_or(std::string());
+}
+
+DeviceFacts Gather() {
+    DeviceFacts facts;
+    utsname system{};
+    uname(&system);
+    facts.platform = system.sysname;
+    facts.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+    if (std::string release = Unquote(ValueOf(Read("/etc/os-release"), "PRETTY_NAME", '=')); !release.empty())
+        facts.operatingSystem += fmt::format(" ({})", release);
+
+    std::string product = Trim(Read("/sys/class/dmi/id/product_name"));
+    facts.model = product.empty() ? "Desktop" : product;
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    facts.name = host;
+    facts.type = "Desktop";
+
+    facts.processorType = ValueOf(Read("/proc/cpuinfo"), "model name", ':');
+    if (facts.processorType.empty()) facts.processorType = system.machine;
+    facts.processorCount = int(std::max(1u, std::thread::hardware_concurrency()));
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0) facts.systemMemoryMegabytes = int(std::int64_t(pages) * pageSize / (1024 * 1024));
+    return facts;
+}
+
+}  // namespace
+
+const DeviceFacts& DeviceFacts::Get() {
+    static const DeviceFacts facts = Gather();
+    return facts;
+}
