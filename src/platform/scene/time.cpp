@@ -1,0 +1,31 @@
+#include "platform/scene/time.h"
+
+#include "platform/base/clock.h"
+#include "platform/base/programming_error.h"
+
+#include <cmath>
+
+double Time::Realtime() { return Clock::Current().RealSeconds(); }
+
+void Time::SetScale(float scale) {
+    Require(std::isfinite(scale) && scale >= 0, "the time scale must be a number of 0 or more");
+    State().scale = scale;
+}
+
+void Time::Reset() {
+    State() = Values{};
+    State().lastReal = Realtime();
+}
+
+void Time::BeginFrame() {
+    Values& values = State();
+    const double real = Realtime();
+    // A clock never falls, but a replaced one may start again below the last reading.
+    const double unscaled = std::max(0.0, real - values.lastReal);
+    values.lastReal = real;
+    values.unscaledDelta = static_cast<float>(unscaled);
+    values.delta = static_cast<float>(unscaled * values.scale);
+    values.unscaledElapsed += unscaled;
+    values.elapsed += unscaled * values.scale;
+    ++values.frame;
+}
