@@ -15,4 +15,6 @@ void FramesTest::Frames(int count) {
     }
 }
 
-void FramesTest::RunSeconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-9))); }
+void FramesTest::RunSeconds(double seconds) {
+    Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
+}

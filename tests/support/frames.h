@@ -12,7 +12,7 @@
 #include <memory>
 
 class FramesTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr double kFrame = 1.0 / 60;
 
     // Each frame advances the clock by one frame's time, then runs.
@@ -20,9 +20,15 @@ class FramesTest : public ::testing::Test {
     // Runs frames until at least `seconds` of real time have passed.
     void RunSeconds(double seconds);
 
-    std::shared_ptr<ManualClock> clock = InstallClock();
-    Engine engine;
+    // The engine goes in TearDown, before the test's own members, which its objects' last hooks may still use.
+    void TearDown() override { _engine.reset(); }
 
-  private:
+    std::shared_ptr<ManualClock> clock = InstallClock();
+
+private:
     static std::shared_ptr<ManualClock> InstallClock();
+    std::unique_ptr<Engine> _engine = std::make_unique<Engine>();
+
+protected:
+    Engine& engine = *_engine;
 };

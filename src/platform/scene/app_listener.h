@@ -6,7 +6,7 @@
 //         void OnAppPause(bool paused) override { if (paused) Save(); }
 //     };
 class AppListener {
-  public:
+public:
     virtual ~AppListener() = default;
     // The app was minimised (true) or restored (false).
     virtual void OnAppPause(bool /*paused*/) {}

@@ -13,7 +13,7 @@
 #include <functional>
 
 class AsyncOperation : public Tracked {
-  public:
+public:
     float Progress() const { return _progress; }
     bool IsDone() const { return _done; }
 
@@ -29,14 +29,15 @@ class AsyncOperation : public Tracked {
     struct Awaiter {
         const AsyncOperation& operation;
         bool await_ready() const { return operation.IsDone(); }
-        template <typename P> void await_suspend(std::coroutine_handle<P> frame) {
+        template <typename P>
+        void await_suspend(std::coroutine_handle<P> frame) {
             routine_detail::Park(frame.promise(), frame, routine_detail::Wait::Operation, 0, &operation);
         }
         void await_resume() const noexcept {}
     };
     Awaiter operator co_await() const { return {*this}; }
 
-  private:
+private:
     float _progress = 0;
     bool _done = false;
 };

@@ -37,7 +37,7 @@ void Component::RefreshLive() {
     Engine& engine = Engine::Current();
     if (live) {
         Engine::Guard(*this, "OnEnable", [this] { OnEnable(); });
-        if (!_live) return; // it disabled itself, and the nested call has run OnDisable
+        if (!_live) return;  // it disabled itself, and the nested call has run OnDisable
         if (_started)
             engine.AddUpdate(*this);
         else if (_startSlot < 0)
@@ -70,7 +70,9 @@ RoutineHandle Component::Launch(std::coroutine_handle<> frame, routine_detail::P
     return RoutineHandle(Engine::Current()._routines->Start(*this, frame, promise));
 }
 
-void Component::StopRoutine(RoutineHandle& routine) { routine.Stop(); }
+void Component::StopRoutine(RoutineHandle& routine) {
+    routine.Stop();
+}
 
 void Component::StopAllRoutines() {
     if (_routineCount > 0) Engine::Current()._routines->StopAll(*this);
@@ -85,7 +87,9 @@ void Component::Schedule(std::function<void()> call, double first, double every,
     ++_timerCount;
 }
 
-void Component::Invoke(std::function<void()> call, double seconds) { Schedule(std::move(call), seconds, 0, nullptr); }
+void Component::Invoke(std::function<void()> call, double seconds) {
+    Schedule(std::move(call), seconds, 0, nullptr);
+}
 
 void Component::CancelInvoke() {
     if (_timerCount > 0) Engine::Current().CancelTimers(*this, nullptr);

@@ -22,7 +22,7 @@
 class SceneObject;
 
 class Component : public Tracked {
-  public:
+public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -37,30 +37,38 @@ class Component : public Tracked {
     void Destroy(double delaySeconds = 0);
     bool IsDestroyed() const { return _destroyed; }
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
 
     // --- Routines ---
     // Runs the routine's first step at once; later steps follow the waits it awaits. A routine can only start on
     // an object active in the hierarchy: otherwise nothing runs and the handle is empty.
-    template <typename T> RoutineHandle StartRoutine(Task<T> routine);
+    template <typename T>
+    RoutineHandle StartRoutine(Task<T> routine);
     void StopRoutine(RoutineHandle& routine);
     void StopAllRoutines();
 
     // --- Delayed calls, in game time ---
     // A method of this component's class, so that it can be cancelled by name:
     //     Invoke(&Spawner::Spawn, 2);  InvokeRepeating(&Spawner::Spawn, 1, 0.5);  CancelInvoke(&Spawner::Spawn);
-    template <typename C> void Invoke(void (C::*method)(), double seconds);
-    template <typename C> void InvokeRepeating(void (C::*method)(), double first, double every);
-    template <typename C> void CancelInvoke(void (C::*method)());
-    template <typename C> bool IsInvoking(void (C::*method)()) const;
+    template <typename C>
+    void Invoke(void (C::*method)(), double seconds);
+    template <typename C>
+    void InvokeRepeating(void (C::*method)(), double first, double every);
+    template <typename C>
+    void CancelInvoke(void (C::*method)());
+    template <typename C>
+    bool IsInvoking(void (C::*method)()) const;
     // Any callable; cancelled only by CancelInvoke() or the component's end.
     void Invoke(std::function<void()> call, double seconds);
     // Cancels every pending delayed call of this component.
     void CancelInvoke();
 
-  protected:
+protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -69,20 +77,22 @@ class Component : public Tracked {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-  private:
+private:
     friend class SceneObject;
     friend class Engine;
     friend class RoutineRunner;
 
     // Identifies a method without a name: the bytes of its member pointer.
     using MethodKey = std::array<unsigned char, 16>;
-    template <typename C> static MethodKey KeyOf(void (C::*method)()) {
+    template <typename C>
+    static MethodKey KeyOf(void (C::*method)()) {
         static_assert(sizeof(method) <= sizeof(MethodKey));
         MethodKey key{};
         std::memcpy(key.data(), &method, sizeof(method));
         return key;
     }
-    template <typename C> C& Self(void (C::*)()) {
+    template <typename C>
+    C& Self(void (C::*)()) {
         auto* self = dynamic_cast<C*>(this);
         Require(self != nullptr, "a delayed call names a method of another class");
         return *self;
@@ -113,36 +123,48 @@ class Component : public Tracked {
 
 #include "platform/scene/scene_object.h"
 
-template <typename T> T* Component::GetComponent() const { return _object->GetComponent<T>(); }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponent() const {
+    return _object->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return _object->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponentInParent(bool includeInactive) const {
     return _object->GetComponentInParent<T>(includeInactive);
 }
 
-template <typename T> RoutineHandle Component::StartRoutine(Task<T> routine) {
+template <typename T>
+RoutineHandle Component::StartRoutine(Task<T> routine) {
     auto frame = routine.Release();
     Require(static_cast<bool>(frame), "started an empty routine");
     return Launch(frame, frame.promise());
 }
 
-template <typename C> void Component::Invoke(void (C::*method)(), double seconds) {
+template <typename C>
+void Component::Invoke(void (C::*method)(), double seconds) {
     C& self = Self(method);
     const MethodKey key = KeyOf(method);
     Schedule([&self, method] { (self.*method)(); }, seconds, 0, &key);
 }
 
-template <typename C> void Component::InvokeRepeating(void (C::*method)(), double first, double every) {
+template <typename C>
+void Component::InvokeRepeating(void (C::*method)(), double first, double every) {
     Require(every > 0, "a repeating call needs a positive interval");
     C& self = Self(method);
     const MethodKey key = KeyOf(method);
     Schedule([&self, method] { (self.*method)(); }, first, every, &key);
 }
 
-template <typename C> void Component::CancelInvoke(void (C::*method)()) {
+template <typename C>
+void Component::CancelInvoke(void (C::*method)()) {
     const MethodKey key = KeyOf(method);
     Unschedule(&key);
 }
 
-template <typename C> bool Component::IsInvoking(void (C::*method)()) const { return Scheduled(KeyOf(method)); }
+template <typename C>
+bool Component::IsInvoking(void (C::*method)()) const {
+    return Scheduled(KeyOf(method));
+}

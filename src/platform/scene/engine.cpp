@@ -24,7 +24,7 @@ std::string ClassName(const Component& component) {
     return result;
 }
 
-} // namespace
+}  // namespace
 
 Engine::Engine() : _hooks(static_cast<size_t>(FramePhase::MAX)) {
     Require(!CurrentEngine(), "a process runs one engine at a time");
@@ -48,7 +48,9 @@ Engine& Engine::Current() {
     return *CurrentEngine();
 }
 
-bool Engine::Exists() { return CurrentEngine() != nullptr; }
+bool Engine::Exists() {
+    return CurrentEngine() != nullptr;
+}
 
 void Engine::RunFrame() {
     Time::BeginFrame();

@@ -29,7 +29,7 @@ class SceneObject;
 QUIBBO_ENUM(FramePhase, int, Input, WebResults, Tweens, Layout, Drawing, MAX)
 
 class Engine {
-  public:
+public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -55,10 +55,12 @@ class Engine {
     Event<> _OnQuit;
 
     // Runs `call`, and logs instead of passing on whatever it raises. `where` names the callback in the log.
-    template <typename F> static bool Guard(std::string_view where, F&& call) noexcept;
-    template <typename F> static bool Guard(const Component& component, const char* hook, F&& call) noexcept;
+    template <typename F>
+    static bool Guard(std::string_view where, F&& call) noexcept;
+    template <typename F>
+    static bool Guard(const Component& component, const char* hook, F&& call) noexcept;
 
-  private:
+private:
     friend class Component;
     friend class SceneObject;
     friend class SceneManager;
@@ -74,12 +76,12 @@ class Engine {
         bool removed = false;
     };
     struct Timer {
-        Component* owner; // none once cancelled
+        Component* owner;  // none once cancelled
         std::function<void()> call;
         std::array<unsigned char, 16> key;
         bool named;
         double due;
-        double every; // 0 for a single call
+        double every;  // 0 for a single call
     };
     struct DelayedDestroy {
         Ref<SceneObject> object;
@@ -102,15 +104,16 @@ class Engine {
     void Forget(Component& component);
     void QueueDestroy(SceneObject* object, Component* component, double delay);
     void CancelTimers(Component& owner, const std::array<unsigned char, 16>* key);
-    template <typename Listener, typename... Args> void Broadcast(void (Listener::*notice)(Args...), Args... args);
+    template <typename Listener, typename... Args>
+    void Broadcast(void (Listener::*notice)(Args...), Args... args);
 
-    std::vector<std::deque<Hook>> _hooks; // deques, so that a hook may add hooks while its phase runs
+    std::vector<std::deque<Hook>> _hooks;  // deques, so that a hook may add hooks while its phase runs
     HookId _lastHook = 0;
     std::vector<Component*> _starts;
     std::vector<Component*> _updates;
     int _updating = 0;
     bool _updatesHaveGaps = false;
-    std::deque<Timer> _timers; // a deque, so that a call may add timers while the list is walked
+    std::deque<Timer> _timers;  // a deque, so that a call may add timers while the list is walked
     int _timing = 0;
     std::vector<Ref<SceneObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
@@ -121,7 +124,8 @@ class Engine {
     std::unique_ptr<SceneManager> _scenes;
 };
 
-template <typename F> bool Engine::Guard(std::string_view where, F&& call) noexcept {
+template <typename F>
+bool Engine::Guard(std::string_view where, F&& call) noexcept {
     try {
         call();
         return true;
@@ -133,7 +137,8 @@ template <typename F> bool Engine::Guard(std::string_view where, F&& call) noexc
     return false;
 }
 
-template <typename F> bool Engine::Guard(const Component& component, const char* hook, F&& call) noexcept {
+template <typename F>
+bool Engine::Guard(const Component& component, const char* hook, F&& call) noexcept {
     try {
         call();
         return true;

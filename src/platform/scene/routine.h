@@ -23,19 +23,30 @@
 #include <optional>
 #include <utility>
 
-template <typename T = void> class Task;
+template <typename T = void>
+class Task;
 using Routine = Task<void>;
 
 namespace routine_detail {
 
-enum class Wait : std::uint8_t { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Until, While, Operation, Routine };
+enum class Wait : std::uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    EndOfFrame,
+    Until,
+    While,
+    Operation,
+    Routine
+};
 
 // One started routine: the chain of coroutine frames that runs on behalf of a component.
 struct Root;
 
 struct PromiseBase {
     Root* root = nullptr;
-    std::coroutine_handle<> continuation; // the routine awaiting this one, if any
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     std::exception_ptr error;
 
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -47,7 +58,8 @@ void Finish(Root& root);
 
 struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    template <typename P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> frame) noexcept {
+    template <typename P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> frame) noexcept {
         PromiseBase& promise = frame.promise();
         if (promise.continuation) return promise.continuation;
         if (promise.root) Finish(*promise.root);
@@ -60,20 +72,23 @@ struct FinalAwaiter {
 // operation to watch, which lives in the awaiting frame while it waits.
 void Park(PromiseBase& promise, std::coroutine_handle<> frame, Wait wait, double seconds, const void* subject);
 
-template <typename T> struct Result {
+template <typename T>
+struct Result {
     std::optional<T> value;
     void return_value(T result) { value = std::move(result); }
     T Take() { return std::move(*value); }
 };
-template <> struct Result<void> {
+template <>
+struct Result<void> {
     void return_void() {}
     void Take() {}
 };
 
-} // namespace routine_detail
+}  // namespace routine_detail
 
-template <typename T> class [[nodiscard]] Task {
-  public:
+template <typename T>
+class [[nodiscard]] Task {
+public:
     struct promise_type : routine_detail::PromiseBase, routine_detail::Result<T> {
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         routine_detail::FinalAwaiter final_suspend() noexcept { return {}; }
@@ -95,7 +110,8 @@ template <typename T> class [[nodiscard]] Task {
 
     // Awaiting runs the task inside the awaiting routine: its first step at once.
     bool await_ready() const noexcept { return false; }
-    template <typename P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+    template <typename P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
         auto& promise = _frame.promise();
         promise.root = static_cast<routine_detail::PromiseBase&>(awaiting.promise()).root;
         promise.continuation = awaiting;
@@ -110,7 +126,7 @@ template <typename T> class [[nodiscard]] Task {
     // Hands the frame over to the component that starts it.
     Handle Release() { return std::exchange(_frame, {}); }
 
-  private:
+private:
     explicit Task(Handle frame) : _frame(frame) {}
     Handle _frame;
 };
@@ -118,7 +134,7 @@ template <typename T> class [[nodiscard]] Task {
 // Names a started routine so that it can be stopped or awaited. It reads as not running once the routine has
 // ended, however it ended.
 class RoutineHandle {
-  public:
+public:
     RoutineHandle() = default;
     bool IsRunning() const;
     explicit operator bool() const { return IsRunning(); }
@@ -126,12 +142,13 @@ class RoutineHandle {
 
     // Awaiting a handle waits until that routine has ended.
     bool await_ready() const { return !IsRunning(); }
-    template <typename P> void await_suspend(std::coroutine_handle<P> frame) {
+    template <typename P>
+    void await_suspend(std::coroutine_handle<P> frame) {
         routine_detail::Park(frame.promise(), frame, routine_detail::Wait::Routine, 0, this);
     }
     void await_resume() const noexcept {}
 
-  private:
+private:
     friend class Component;
     friend class RoutineRunner;
     explicit RoutineHandle(routine_detail::Root& root);
@@ -145,7 +162,8 @@ namespace routine_detail {
 // EndOfFrame, which resumes it after this frame's drawing.
 struct TimedWait {
     bool await_ready() const noexcept { return false; }
-    template <typename P> void await_suspend(std::coroutine_handle<P> frame) {
+    template <typename P>
+    void await_suspend(std::coroutine_handle<P> frame) {
         Park(frame.promise(), frame, wait, seconds, nullptr);
     }
     void await_resume() const noexcept {}
@@ -156,9 +174,11 @@ struct TimedWait {
 // Until and While test their condition at once, then in every routine pass; they do not suspend when it holds
 // (Until) or fails (While) already.
 struct ConditionWait {
-    template <typename F> ConditionWait(Wait wait, F&& condition) : wait(wait), condition(std::forward<F>(condition)) {}
+    template <typename F>
+    ConditionWait(Wait wait, F&& condition) : wait(wait), condition(std::forward<F>(condition)) {}
     bool await_ready() { return condition() == (wait == Wait::Until); }
-    template <typename P> void await_suspend(std::coroutine_handle<P> frame) {
+    template <typename P>
+    void await_suspend(std::coroutine_handle<P> frame) {
         Park(frame.promise(), frame, wait, 0, &condition);
     }
     void await_resume() const noexcept {}
@@ -166,19 +186,27 @@ struct ConditionWait {
     std::function<bool()> condition;
 };
 
-} // namespace routine_detail
+}  // namespace routine_detail
 
 // Seconds of game time, which the time scale slows or stops.
-inline routine_detail::TimedWait Seconds(double seconds) { return {routine_detail::Wait::Seconds, seconds}; }
+inline routine_detail::TimedWait Seconds(double seconds) {
+    return {routine_detail::Wait::Seconds, seconds};
+}
 // Seconds of real time, which the time scale does not touch.
 inline routine_detail::TimedWait SecondsRealtime(double seconds) {
     return {routine_detail::Wait::SecondsRealtime, seconds};
 }
-inline routine_detail::TimedWait NextFrame() { return {routine_detail::Wait::NextFrame, 0}; }
-inline routine_detail::TimedWait EndOfFrame() { return {routine_detail::Wait::EndOfFrame, 0}; }
-template <typename F> routine_detail::ConditionWait Until(F&& condition) {
+inline routine_detail::TimedWait NextFrame() {
+    return {routine_detail::Wait::NextFrame, 0};
+}
+inline routine_detail::TimedWait EndOfFrame() {
+    return {routine_detail::Wait::EndOfFrame, 0};
+}
+template <typename F>
+routine_detail::ConditionWait Until(F&& condition) {
     return {routine_detail::Wait::Until, std::forward<F>(condition)};
 }
-template <typename F> routine_detail::ConditionWait While(F&& condition) {
+template <typename F>
+routine_detail::ConditionWait While(F&& condition) {
     return {routine_detail::Wait::While, std::forward<F>(condition)};
 }

@@ -10,7 +10,9 @@ using routine_detail::PromiseBase;
 using routine_detail::Root;
 using routine_detail::Wait;
 
-void routine_detail::Finish(Root& root) { root.finished = true; }
+void routine_detail::Finish(Root& root) {
+    root.finished = true;
+}
 
 void routine_detail::Park(PromiseBase& promise, std::coroutine_handle<> frame, Wait wait, double seconds,
                           const void* subject) {
@@ -60,7 +62,7 @@ Root& RoutineRunner::Start(Component& owner, std::coroutine_handle<> frame, Prom
 void RoutineRunner::Stop(Root& root) {
     if (root.Ended()) return;
     if (root.running)
-        root.stopRequested = true; // a routine stopping itself ends when its step returns
+        root.stopRequested = true;  // a routine stopping itself ends when its step returns
     else
         End(root);
 }
@@ -87,24 +89,24 @@ bool RoutineRunner::Ready(Root& root, bool endOfFrame) {
     if (root.Ended() || root.running || root.pass >= _pass) return false;
     const std::int64_t frame = Time::FrameCount();
     switch (root.wait) {
-    case Wait::EndOfFrame: return endOfFrame;
-    case Wait::NextFrame: return !endOfFrame && root.frame < frame;
-    case Wait::Seconds: return !endOfFrame && root.frame < frame && Time::Elapsed() >= root.until;
-    case Wait::SecondsRealtime: return !endOfFrame && root.frame < frame && Time::Realtime() >= root.until;
-    case Wait::Operation: return !endOfFrame && static_cast<const AsyncOperation*>(root.subject)->IsDone();
-    case Wait::Routine: return !endOfFrame && !static_cast<const RoutineHandle*>(root.subject)->IsRunning();
-    case Wait::Until:
-    case Wait::While: {
-        if (endOfFrame) return false;
-        bool holds = false;
-        const auto& condition = *static_cast<const std::function<bool()>*>(root.subject);
-        if (!Engine::Guard(*root.owner, "a routine's condition", [&] { holds = condition(); })) {
-            End(root);
-            return false;
+        case Wait::EndOfFrame: return endOfFrame;
+        case Wait::NextFrame: return !endOfFrame && root.frame < frame;
+        case Wait::Seconds: return !endOfFrame && root.frame < frame && Time::Elapsed() >= root.until;
+        case Wait::SecondsRealtime: return !endOfFrame && root.frame < frame && Time::Realtime() >= root.until;
+        case Wait::Operation: return !endOfFrame && static_cast<const AsyncOperation*>(root.subject)->IsDone();
+        case Wait::Routine: return !endOfFrame && !static_cast<const RoutineHandle*>(root.subject)->IsRunning();
+        case Wait::Until:
+        case Wait::While: {
+            if (endOfFrame) return false;
+            bool holds = false;
+            const auto& condition = *static_cast<const std::function<bool()>*>(root.subject);
+            if (!Engine::Guard(*root.owner, "a routine's condition", [&] { holds = condition(); })) {
+                End(root);
+                return false;
+            }
+            return holds == (root.wait == Wait::Until);
         }
-        return holds == (root.wait == Wait::Until);
-    }
-    case Wait::None: return false;
+        case Wait::None: return false;
     }
     return false;
 }

@@ -17,7 +17,7 @@ namespace routine_detail {
 
 struct Root : Tracked {
     RoutineRunner* runner = nullptr;
-    Component* owner = nullptr; // none once ended
+    Component* owner = nullptr;  // none once ended
     std::coroutine_handle<> outer;
     PromiseBase* outerPromise = nullptr;
     std::coroutine_handle<> current;
@@ -34,10 +34,10 @@ struct Root : Tracked {
     void ExpireHandles() { Expire(); }
 };
 
-} // namespace routine_detail
+}  // namespace routine_detail
 
 class RoutineRunner {
-  public:
+public:
     RoutineRunner() = default;
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -51,7 +51,7 @@ class RoutineRunner {
     void RunPass(bool endOfFrame);
     size_t Count() const { return _roots.size(); }
 
-  private:
+private:
     friend void routine_detail::Park(routine_detail::PromiseBase&, std::coroutine_handle<>, routine_detail::Wait,
                                      double, const void*);
 

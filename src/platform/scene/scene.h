@@ -12,7 +12,7 @@
 class SceneObject;
 
 class Scene : public Tracked {
-  public:
+public:
     explicit Scene(std::string name) : _name(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -27,7 +27,7 @@ class Scene : public Tracked {
     // An object by its path from the scene root ("Canvas/Home/Play"), or none.
     SceneObject* Find(std::string_view path) const;
 
-  private:
+private:
     friend class SceneObject;
     friend class SceneManager;
 

@@ -30,7 +30,7 @@ void RunHooks(const std::vector<std::function<void()>>& hooks, std::string_view 
 
 constexpr float kBuiltProgress = 0.9f;
 
-} // namespace
+}  // namespace
 
 SceneManager::SceneManager() : _kept(std::make_unique<Scene>("Kept")) {
     _kept->_loaded = true;
@@ -67,7 +67,7 @@ Scene& SceneManager::Build(std::string_view name, const Scenes::Builder& builder
     Scene& scene = *_scenes.back();
     Scene* outer = _building;
     _building = &scene;
-    const Scenes::Builder call = builder; // the builder may register scenes
+    const Scenes::Builder call = builder;  // the builder may register scenes
     Engine::Guard(fmt::format("the builder of scene \"{}\"", name), [&] { call(scene); });
     _building = outer;
     return scene;
@@ -109,7 +109,7 @@ void SceneManager::Step() {
     std::shared_ptr<SceneLoad> load = _loads.front();
     if (!load->_scene) {
         const Scenes::Builder* builder = BuilderOf(load->_name);
-        if (!builder) { // unregistered since it was asked for: nothing to build
+        if (!builder) {  // unregistered since it was asked for: nothing to build
             _loads.pop_front();
             load->Complete();
             return;
@@ -178,23 +178,39 @@ SceneObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-SceneManager& Scenes::Manager() { return *Engine::Current()._scenes; }
+SceneManager& Scenes::Manager() {
+    return *Engine::Current()._scenes;
+}
 
 void Scenes::Register(std::string name, Builder builder) {
     Require(static_cast<bool>(builder), "registered a scene with no builder");
     Builders()[std::move(name)] = std::move(builder);
 }
 
-bool Scenes::IsRegistered(std::string_view name) { return Builders().contains(name); }
-void Scenes::RunBeforeFirstScene(std::function<void()> hook) { BeforeFirst().push_back(std::move(hook)); }
-void Scenes::RunAfterFirstScene(std::function<void()> hook) { AfterFirst().push_back(std::move(hook)); }
-Scene* Scenes::Load(std::string_view name, LoadMode mode) { return Manager().Load(name, mode); }
+bool Scenes::IsRegistered(std::string_view name) {
+    return Builders().contains(name);
+}
+void Scenes::RunBeforeFirstScene(std::function<void()> hook) {
+    BeforeFirst().push_back(std::move(hook));
+}
+void Scenes::RunAfterFirstScene(std::function<void()> hook) {
+    AfterFirst().push_back(std::move(hook));
+}
+Scene* Scenes::Load(std::string_view name, LoadMode mode) {
+    return Manager().Load(name, mode);
+}
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
     return Manager().LoadAsync(name, mode);
 }
-void Scenes::Unload(Scene& scene) { Manager().Unload(scene); }
-Scene& Scenes::Active() { return Manager().Active(); }
-void Scenes::SetActive(Scene& scene) { Manager().SetActive(scene); }
+void Scenes::Unload(Scene& scene) {
+    Manager().Unload(scene);
+}
+Scene& Scenes::Active() {
+    return Manager().Active();
+}
+void Scenes::SetActive(Scene& scene) {
+    Manager().SetActive(scene);
+}
 
 // Scenes that are still being built are on the list too, not yet loaded.
 size_t Scenes::LoadedCount() {
@@ -213,5 +229,9 @@ Scene* Scenes::Find(std::string_view name) {
     return nullptr;
 }
 
-void Scenes::KeepAcrossScenes(SceneObject& object) { Manager().KeepAcrossScenes(object); }
-Scene& Scenes::Kept() { return Manager().Kept(); }
+void Scenes::KeepAcrossScenes(SceneObject& object) {
+    Manager().KeepAcrossScenes(object);
+}
+Scene& Scenes::Kept() {
+    return Manager().Kept();
+}

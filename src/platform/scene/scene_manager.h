@@ -8,7 +8,7 @@
 #include <vector>
 
 class SceneManager {
-  public:
+public:
     SceneManager();
     ~SceneManager();
 
@@ -30,7 +30,7 @@ class SceneManager {
     void Shutdown();
     void FreeDead() { _dead.clear(); }
 
-  private:
+private:
     const Scenes::Builder* BuilderOf(std::string_view name) const;
     Scene& Build(std::string_view name, const Scenes::Builder& builder);
     void Activate(Scene& scene, LoadMode mode);

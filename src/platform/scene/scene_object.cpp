@@ -19,7 +19,9 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     return created;
 }
 
-SceneObject::Owned SceneObject::CreateDetached(std::string name) { return Owned(new SceneObject(std::move(name))); }
+SceneObject::Owned SceneObject::CreateDetached(std::string name) {
+    return Owned(new SceneObject(std::move(name)));
+}
 
 SceneObject::~SceneObject() {
     // Children first, then components, as destruction hooks run parents first.
@@ -194,7 +196,7 @@ void SceneObject::Destroy(double delaySeconds) {
 void SceneObject::Kill() {
     if (_destroyed) return;
     _destroyed = true;
-    RefreshActive(); // disables the whole tree first
+    RefreshActive();  // disables the whole tree first
     for (size_t i = 0; i < _components.size(); ++i) _components[i]->Kill();
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->Kill();
     Expire();

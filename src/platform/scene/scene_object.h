@@ -25,7 +25,7 @@ class Engine;
 class Scene;
 
 class SceneObject : public Tracked {
-  public:
+public:
     // Creates an active object under `parent`, or, with none, at the root of the scene being built (else of the
     // active scene). Its components are created when it first becomes active in the hierarchy.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -101,23 +101,31 @@ class SceneObject : public Tracked {
     std::uint64_t TransformVersion() const { return _transformVersion; }
 
     // --- Components ---
-    template <typename T, typename... Args> T& AddComponent(Args&&... args);
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
     // The first component that is a T (a class or an interface), or none.
-    template <typename T> T* GetComponent() const;
-    template <typename T> void GetComponents(std::vector<T*>& out) const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const;
     // Searches this object, then its descendants depth first; inactive objects only with `includeInactive`.
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // Searches this object, then its ancestors.
-    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
     // Destroys the first T at the end of the frame; false when there is none.
-    template <typename T> bool RemoveComponent();
+    template <typename T>
+    bool RemoveComponent();
 
     size_t ComponentCount() const { return _components.size(); }
     Component& ComponentAt(size_t index) const { return *_components[index]; }
 
-  private:
+private:
     friend class Component;
     friend class Engine;
     friend class Scene;
@@ -151,7 +159,7 @@ class SceneObject : public Tracked {
     bool _destroyed = false;
 
     SceneObject* _parent = nullptr;
-    Scene* _scene = nullptr; // set on scene roots only
+    Scene* _scene = nullptr;  // set on scene roots only
     std::vector<Owned> _children;
     std::vector<std::unique_ptr<Component>> _components;
 
@@ -165,7 +173,8 @@ class SceneObject : public Tracked {
 
 #include "platform/scene/component.h"
 
-template <typename T, typename... Args> T& SceneObject::AddComponent(Args&&... args) {
+template <typename T, typename... Args>
+T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::derived_from<T, Component>, "AddComponent takes a component class");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
@@ -173,20 +182,23 @@ template <typename T, typename... Args> T& SceneObject::AddComponent(Args&&... a
     return added;
 }
 
-template <typename T> T* SceneObject::GetComponent() const {
+template <typename T>
+T* SceneObject::GetComponent() const {
     for (const auto& component : _components)
         if (!component->_destroyed)
             if (auto* found = dynamic_cast<T*>(component.get())) return found;
     return nullptr;
 }
 
-template <typename T> void SceneObject::GetComponents(std::vector<T*>& out) const {
+template <typename T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& component : _components)
         if (!component->_destroyed)
             if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
 }
 
-template <typename T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return nullptr;
     if (auto* found = GetComponent<T>()) return found;
     for (const auto& child : _children)
@@ -194,26 +206,30 @@ template <typename T> T* SceneObject::GetComponentInChildren(bool includeInactiv
     return nullptr;
 }
 
-template <typename T> void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <typename T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
     GetComponents(out);
     for (const auto& child : _children) child->GetComponentsInChildren(out, includeInactive);
 }
 
-template <typename T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+template <typename T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     GetComponentsInChildren(out, includeInactive);
     return out;
 }
 
-template <typename T> T* SceneObject::GetComponentInParent(bool includeInactive) const {
+template <typename T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
     for (const SceneObject* object = this; object; object = object->_parent)
         if (includeInactive || object->_activeInHierarchy)
             if (auto* found = object->GetComponent<T>()) return found;
     return nullptr;
 }
 
-template <typename T> bool SceneObject::RemoveComponent() {
+template <typename T>
+bool SceneObject::RemoveComponent() {
     Component* found = nullptr;
     for (const auto& component : _components)
         if (!component->_destroyed && !component->_destroyRequested && dynamic_cast<T*>(component.get())) {

@@ -38,9 +38,13 @@ const Matrix4& SceneObject::LocalToWorld() const {
     return _world;
 }
 
-Matrix4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Matrix4 SceneObject::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-Vector3 SceneObject::Position() const { return Vector3(LocalToWorld()[3]); }
+Vector3 SceneObject::Position() const {
+    return Vector3(LocalToWorld()[3]);
+}
 
 void SceneObject::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
@@ -59,6 +63,10 @@ Vector3 SceneObject::LossyScale() const {
     return {glm::length(Vector3(world[0])), glm::length(Vector3(world[1])), glm::length(Vector3(world[2]))};
 }
 
-Vector3 SceneObject::TransformPoint(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 1)); }
+Vector3 SceneObject::TransformPoint(Vector3 local) const {
+    return Vector3(LocalToWorld() * Vector4(local, 1));
+}
 
-Vector3 SceneObject::InverseTransformPoint(Vector3 world) const { return Vector3(WorldToLocal() * Vector4(world, 1)); }
+Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
+    return Vector3(WorldToLocal() * Vector4(world, 1));
+}

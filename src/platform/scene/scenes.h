@@ -24,7 +24,7 @@ QUIBBO_ENUM(LoadMode, int, Single, Additive)
 
 // A scene load in progress. Building takes it to 0.9; activation, on a later frame, completes it.
 class SceneLoad : public AsyncOperation {
-  public:
+public:
     SceneLoad(std::string name, LoadMode mode) : _name(std::move(name)), _mode(mode) {}
 
     const std::string& SceneName() const { return _name; }
@@ -35,7 +35,7 @@ class SceneLoad : public AsyncOperation {
     bool AllowActivation() const { return _allowActivation; }
     void SetAllowActivation(bool allow) { _allowActivation = allow; }
 
-  private:
+private:
     friend class SceneManager;
     std::string _name;
     LoadMode _mode;
@@ -44,7 +44,7 @@ class SceneLoad : public AsyncOperation {
 };
 
 class Scenes {
-  public:
+public:
     using Builder = std::function<void(Scene&)>;
 
     // The registry of builders lasts for the process: register before the first load.
@@ -75,6 +75,6 @@ class Scenes {
     static void KeepAcrossScenes(SceneObject& object);
     static Scene& Kept();
 
-  private:
+private:
     static SceneManager& Manager();
 };

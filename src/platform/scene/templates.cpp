@@ -14,14 +14,16 @@ std::map<std::string, Templates::Builder, std::less<>>& Registry() {
     return builders;
 }
 
-} // namespace
+}  // namespace
 
 void Templates::Register(std::string name, Builder builder) {
     Require(static_cast<bool>(builder), "registered a template with no builder");
     Registry()[std::move(name)] = std::move(builder);
 }
 
-bool Templates::Exists(std::string_view name) { return Registry().contains(name); }
+bool Templates::Exists(std::string_view name) {
+    return Registry().contains(name);
+}
 
 SceneObject* Templates::Instantiate(std::string_view name, SceneObject* parent, std::string instanceName) {
     auto it = Registry().find(name);
@@ -29,7 +31,7 @@ SceneObject* Templates::Instantiate(std::string_view name, SceneObject* parent, 
         Log::Error("[Templates] No template is registered as \"{}\"", name);
         return nullptr;
     }
-    const Builder builder = it->second; // the builder may register templates
+    const Builder builder = it->second;  // the builder may register templates
     auto owned = SceneObject::CreateDetached(instanceName.empty() ? std::string(name) : std::move(instanceName));
     SceneObject& root = *owned;
     root._templateName = std::string(name);

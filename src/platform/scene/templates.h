@@ -16,7 +16,7 @@
 class SceneObject;
 
 class Templates {
-  public:
+public:
     using Builder = std::function<void(SceneObject& root)>;
 
     // The registry lasts for the process. Registering a name again replaces its builder.
@@ -25,7 +25,8 @@ class Templates {
 
     // Builds the template into a new object named after it (or `instanceName`) under `parent`, or at the root of
     // the scene being built (else the active scene). None, with an error logged, for an unknown name.
-    static SceneObject* Instantiate(std::string_view name, SceneObject* parent = nullptr, std::string instanceName = {});
+    static SceneObject* Instantiate(std::string_view name, SceneObject* parent = nullptr,
+                                    std::string instanceName = {});
     // Builds the original's template again, with the original's name. None, with an error logged, when the
     // original was not built from a template.
     static SceneObject* Clone(const SceneObject& original, SceneObject* parent = nullptr);

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
-double Time::Realtime() { return Clock::Current().RealSeconds(); }
+double Time::Realtime() {
+    return Clock::Current().RealSeconds();
+}
 
 void Time::SetScale(float scale) {
     Require(std::isfinite(scale) && scale >= 0, "the time scale must be a number of 0 or more");

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class Time {
-  public:
+public:
     // Game time since the first frame: the sum of the scaled frame durations.
     static double Elapsed() { return State().elapsed; }
     // The sum of the unscaled frame durations.
@@ -25,7 +25,7 @@ class Time {
     static float Scale() { return State().scale; }
     static void SetScale(float scale);
 
-  private:
+private:
     friend class Engine;
     struct Values {
         double elapsed = 0;

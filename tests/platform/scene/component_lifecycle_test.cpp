@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 namespace {
 
 class Lifecycle : public FramesTest {
-  protected:
+protected:
     Journal journal;
     // Returns what was journalled since the last call.
     Journal Take() { return std::exchange(journal, {}); }
@@ -72,14 +72,14 @@ TEST_F(Lifecycle, StartRunsOnceBeforeTheFirstUpdateEvenAfterReenabling) {
 
 // Adds a component to its own object from inside an update.
 class Spawner : public Component {
-  public:
+public:
     explicit Spawner(Journal& journal) : _journal(journal) {}
     void OnUpdate() override {
         if (!_done) Object().AddChild("Spawned").AddComponent<Recorder>(_journal, "spawned");
         _done = true;
     }
 
-  private:
+private:
     Journal& _journal;
     bool _done = false;
 };
@@ -100,7 +100,7 @@ TEST_F(Lifecycle, DestructionIsDeferredAndRefsReadNoneAfterwards) {
     Ref<Recorder> recorderRef = recorder;
     Frames(1);
     parent.Destroy();
-    parent.Destroy(); // twice is once
+    parent.Destroy();  // twice is once
     EXPECT_TRUE(childRef);
     Take();
     Frames(1);
@@ -133,7 +133,7 @@ TEST_F(Lifecycle, RemovingAComponentDestroysOnlyIt) {
 
 // Fails in its update, every frame.
 class Faulty : public Component {
-  public:
+public:
     void OnUpdate() override {
         Ref<SceneObject> none;
         none->SetActive(false);
@@ -151,4 +151,4 @@ TEST_F(Lifecycle, AnErrorInACallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(Log::Errors()[0], ::testing::HasSubstr("Faulty.OnUpdate on \"Broken\""));
 }
 
-} // namespace
+}  // namespace

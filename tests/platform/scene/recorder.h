@@ -8,10 +8,10 @@
 using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
-  public:
+public:
     Recorder(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
 
-  protected:
+protected:
     void OnCreate() override { Note("Create"); }
     void OnEnable() override { Note("Enable"); }
     void OnStart() override { Note("Start"); }
@@ -22,7 +22,7 @@ class Recorder : public Component {
 
     void Note(const char* hook) { _journal.push_back(_name + "." + hook); }
 
-  private:
+private:
     Journal& _journal;
     std::string _name;
 };
