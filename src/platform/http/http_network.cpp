@@ -138,6 +138,8 @@ bool StartNetwork(Client& client, State& state) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // Some public servers turn away a request that does not say what sent it.
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quibbo/1.0");
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(Milliseconds(request.timeoutSeconds), 10000L));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);

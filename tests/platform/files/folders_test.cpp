@@ -36,6 +36,12 @@ TEST(Folders, FollowTheXdgVariablesOrPutEverythingUnderOneFolder) {
     EXPECT_EQ(xdg->state, "/home/player/.local/state/quibbo");
 }
 
+TEST(Folders, TheBuiltInDataLiesBesideTheProgram) {
+    fs::path program = fs::read_symlink("/proc/self/exe");
+    EXPECT_EQ(Folders::BuiltIn(), program.parent_path().parent_path() / "share" / "quibbo");
+    EXPECT_TRUE(fs::is_directory(Folders::BuiltIn())) << "the build makes it";
+}
+
 TEST(Folders, OpeningMakesTheFoldersForTheirOwnerAlone) {
     TempFolder root;
     std::string error;
