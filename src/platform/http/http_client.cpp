@@ -51,7 +51,9 @@ void Answer(const std::shared_ptr<State>& shared) {
     Client& client = TheClient();
     if (!client.localHandler) return Fail(state, "Nothing answers local addresses");
     state.phase = Phase::Running;
-    client.localHandler(state.request, [weak = std::weak_ptr(shared)](HttpResponse response) {
+    // The handler may replace itself while it runs.
+    Http::LocalHandler handler = client.localHandler;
+    handler(state.request, [weak = std::weak_ptr(shared)](HttpResponse response) {
         std::shared_ptr<State> answered = weak.lock();
         if (!answered || answered->phase != Phase::Running) return;
         if (response.status == 0 && response.error.empty()) response.status = 200;
@@ -90,8 +92,11 @@ void Finish(State& state) {
         if (state.fd >= 0 && close(state.fd) != 0 && response.Ok())
             response.error = fmt::format("The download could not be written to {}", state.request.toFile.string());
         state.fd = -1;
-        if (response.Ok() && state.request.accept && !state.request.accept(response, state.temporary))
-            response.error = "The download was refused by its check";
+        if (response.Ok() && state.request.accept) {
+            bool accepted = state.request.accept(response, state.temporary);
+            if (state.phase == Phase::Aborted) return;  // the check dropped its own transfer
+            if (!accepted) response.error = "The download was refused by its check";
+        }
         if (response.Ok() && !Files::ReplaceWith(state.temporary, state.request.toFile))
             response.error = fmt::format("The download could not be stored as {}", state.request.toFile.string());
         if (response.Ok()) state.temporary.clear();

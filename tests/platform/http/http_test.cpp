@@ -131,6 +131,20 @@ TEST_F(HttpTest, AnAbortedOrDroppedTransferNeverCallsBack) {
     EXPECT_FALSE(aborted.IsDone());
 }
 
+TEST_F(HttpTest, ACallbackThatDropsAnotherDueTransferStopsItsCallback) {
+    Http::SetLocalHandler([](const HttpRequest&, Http::Respond respond) { respond({.body = "answer"}); });
+    std::vector<std::string> heard;
+    HttpTransfer second;
+    HttpTransfer first = Http::Send({.url = "local://backend/first"}, [&](const HttpResponse&) {
+        heard.push_back("first");
+        second = HttpTransfer();
+    });
+    second = Http::Send({.url = "local://backend/second"}, [&](const HttpResponse&) { heard.push_back("second"); });
+    Await(first);
+    for (int frame = 0; frame < 5; ++frame) Http::Poll();
+    EXPECT_EQ(heard, std::vector<std::string>{"first"});
+}
+
 TEST_F(HttpTest, ADownloadReplacesItsFileOnlyWhenCompleteGoodAndApproved) {
     std::string body = "new contents";
     int status = 200;
