@@ -1,0 +1,188 @@
+#include "backend/accounts/accounts.h"
+
+#include "backend/accounts/tokens.h"
+#include "backend/database/database.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+
+#include <soci/soci.h>
+
+namespace {
+
+constexpr std::string_view kFirstName = "PLAYER";
+constexpr size_t kMaxNameCharacters = 20;
+constexpr size_t kMaxSocialText = 256;
+
+// A name with digits that no account holds yet. Four digits while they last, then more.
+std::string FreeName(soci::session& sql, std::string_view base) {
+    for (int attempt = 0;; ++attempt) {
+        const unsigned digits = attempt < 40 ? 1000 + Tokens::Uniform(9000) : 100000 + Tokens::Uniform(900000);
+        std::string name = fmt::format("{}#{}", base, digits);
+        int taken = 0;
+        sql << "SELECT COUNT(*) FROM players WHERE name = :name", soci::use(name), soci::into(taken);
+        if (taken == 0) return name;
+    }
+}
+
+bool IsValidSocialText(std::string_view text) {
+    if (text.empty() || text.size() > kMaxSocialText) return false;
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database, const Clock& clock, bool trustSocialTokens)
+    : _database(database), _clock(clock), _trustSocialTokens(trustSocialTokens) {}
+
+long long Accounts::Now() const {
+    return static_cast<long long>(_clock.UtcNow().ToUnixSeconds());
+}
+
+bool Accounts::IsValidName(std::string_view name) {
+    size_t characters = 0;
+    bool blank = true;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F || c == '#') return false;
+        if (c != ' ') blank = false;
+        if ((c & 0xC0) != 0x80) ++characters;
+    }
+    return !blank && characters <= kMaxNameCharacters;
+}
+
+Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
+    SignInResult result;
+    result.token = Tokens::NewToken();
+    result.player.id = Tokens::NewId();
+    result.player.socialId = socialId;
+    const std::string hash = Tokens::Hash(result.token);
+    const long long now = Now();
+    const bool stored = _database.Transact("Accounts.CreatePlayer", [&](soci::session& sql) {
+        result.player.name = FreeName(sql, kFirstName);
+        soci::indicator social = socialId.empty() ? soci::i_null : soci::i_ok;
+        sql << "INSERT INTO players (id, name, social_id, created) VALUES (:id, :name, :social, :created)",
+            soci::use(result.player.id), soci::use(result.player.name), soci::use(result.player.socialId, social),
+            soci::use(now);
+        sql << "INSERT INTO credentials (token_hash, player, created) VALUES (:hash, :player, :created)",
+            soci::use(hash), soci::use(result.player.id), soci::use(now);
+    });
+    if (!stored) return DatabaseDown<SignInResult>();
+    return result;
+}
+
+Outcome<SignInResult> Accounts::SignInAnonymously() {
+    return CreatePlayer({});
+}
+
+Outcome<PlayerInfo> Accounts::Authenticate(std::string_view token) {
+    // A token is 43 URL-safe characters; anything else is refused before it costs a query.
+    if (token.size() != 43) return Outcome<PlayerInfo>::Refuse(Refusal::Unauthorised, "sign_in_required");
+    const std::string hash = Tokens::Hash(token);
+    PlayerInfo info;
+    soci::indicator found = soci::i_null, social = soci::i_null;
+    if (!_database.Transact("Accounts.Authenticate", [&](soci::session& sql) {
+            sql << "SELECT p.id, p.name, p.social_id FROM credentials c JOIN players p ON p.id = c.player"
+                   " WHERE c.token_hash = :hash",
+                soci::use(hash), soci::into(info.id, found), soci::into(info.name), soci::into(info.socialId, social);
+        }))
+        return DatabaseDown<PlayerInfo>();
+    if (found != soci::i_ok) return Outcome<PlayerInfo>::Refuse(Refusal::Unauthorised, "sign_in_required");
+    if (social != soci::i_ok) info.socialId.clear();
+    return info;
+}
+
+Outcome<PlayerInfo> Accounts::Player(std::string_view playerId) {
+    PlayerInfo info;
+    info.id = playerId;
+    soci::indicator found = soci::i_null, social = soci::i_null;
+    if (!_database.Transact("Accounts.Player", [&](soci::session& sql) {
+            sql << "SELECT name, social_id FROM players WHERE id = :id", soci::use(info.id),
+                soci::into(info.name, found), soci::into(info.socialId, social);
+        }))
+        return DatabaseDown<PlayerInfo>();
+    if (found != soci::i_ok) return Outcome<PlayerInfo>::Refuse(Refusal::NotFound, "no_such_player");
+    if (social != soci::i_ok) info.socialId.clear();
+    return info;
+}
+
+Outcome<PlayerInfo> Accounts::FindByName(std::string_view name) {
+    const std::string wanted(name);
+    std::string id;
+    soci::indicator found = soci::i_null;
+    if (!_database.Transact("Accounts.FindByName", [&](soci::session& sql) {
+            sql << "SELECT id FROM players WHERE name = :name", soci::use(wanted), soci::into(id, found);
+        }))
+        return DatabaseDown<PlayerInfo>();
+    if (found != soci::i_ok) return Outcome<PlayerInfo>::Refuse(Refusal::NotFound, "no_such_player");
+    return Player(id);
+}
+
+Outcome<PlayerInfo> Accounts::Rename(std::string_view playerId, std::string_view name) {
+    if (!IsValidName(name)) return Outcome<PlayerInfo>::Refuse(Refusal::BadRequest, "invalid_name");
+    auto current = Player(playerId);
+    if (!current) return current;
+    const std::string base(name);
+    if (current.value.name.starts_with(base + "#")) return current;
+    PlayerInfo renamed = current.value;
+    if (!_database.Transact("Accounts.Rename", [&](soci::session& sql) {
+            renamed.name = FreeName(sql, base);
+            sql << "UPDATE players SET name = :name WHERE id = :id", soci::use(renamed.name), soci::use(renamed.id);
+        }))
+        return DatabaseDown<PlayerInfo>();
+    return renamed;
+}
+
+Outcome<SignInResult> Accounts::SignInWithSocial(std::string_view socialId, std::string_view socialToken) {
+    if (!_trustSocialTokens) return Outcome<SignInResult>::Refuse(Refusal::Forbidden, "social_tokens_not_trusted");
+    if (!IsValidSocialText(socialId) || !IsValidSocialText(socialToken))
+        return Outcome<SignInResult>::Refuse(Refusal::BadRequest, "invalid_social_account");
+    const std::string social(socialId);
+    std::string playerId;
+    soci::indicator found = soci::i_null;
+    if (!_database.Transact("Accounts.SignInWithSocial", [&](soci::session& sql) {
+            sql << "SELECT id FROM players WHERE social_id = :social", soci::use(social), soci::into(playerId, found);
+        }))
+        return DatabaseDown<SignInResult>();
+    if (found != soci::i_ok) return CreatePlayer(social);
+
+    SignInResult result;
+    result.token = Tokens::NewToken();
+    const std::string hash = Tokens::Hash(result.token);
+    const long long now = Now();
+    if (!_database.Transact("Accounts.SignInWithSocial", [&](soci::session& sql) {
+            sql << "INSERT INTO credentials (token_hash, player, created) VALUES (:hash, :player, :created)",
+                soci::use(hash), soci::use(playerId), soci::use(now);
+        }))
+        return DatabaseDown<SignInResult>();
+    auto player = Player(playerId);
+    if (!player) return Outcome<SignInResult>::From(player);
+    result.player = player.value;
+    return result;
+}
+
+Outcome<PlayerInfo> Accounts::Link(std::string_view playerId, std::string_view socialId, std::string_view socialToken) {
+    if (!_trustSocialTokens) return Outcome<PlayerInfo>::Refuse(Refusal::Forbidden, "social_tokens_not_trusted");
+    if (!IsValidSocialText(socialId) || !IsValidSocialText(socialToken))
+        return Outcome<PlayerInfo>::Refuse(Refusal::BadRequest, "invalid_social_account");
+    auto player = Player(playerId);
+    if (!player) return player;
+    if (player.value.socialId == socialId) return player;
+    if (!player.value.socialId.empty())
+        return Outcome<PlayerInfo>::Refuse(Refusal::Conflict, "linked_to_another_social_account");
+
+    const std::string social(socialId);
+    bool taken = false;
+    if (!_database.Transact("Accounts.Link", [&](soci::session& sql) {
+            int holders = 0;
+            sql << "SELECT COUNT(*) FROM players WHERE social_id = :social", soci::use(social), soci::into(holders);
+            taken = holders > 0;
+            if (!taken)
+                sql << "UPDATE players SET social_id = :social WHERE id = :id", soci::use(social),
+                    soci::use(player.value.id);
+        }))
+        return DatabaseDown<PlayerInfo>();
+    if (taken) return Outcome<PlayerInfo>::Refuse(Refusal::Conflict, "already_linked");
+    player.value.socialId = social;
+    return player;
+}

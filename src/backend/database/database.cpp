@@ -1,0 +1,125 @@
+#include "backend/database/database.h"
+
+#include "platform/base/log.h"
+
+#include <libpq-fe.h>
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+namespace {
+
+// Quotes a value for a libpq keyword pair: single quotes around it, with quote and backslash escaped.
+std::string Quoted(std::string_view value) {
+    std::string quoted = "'";
+    for (char c : value) {
+        if (c == '\'' || c == '\\') quoted.push_back('\\');
+        quoted.push_back(c);
+    }
+    return quoted + "'";
+}
+
+const char* CategoryName(soci::soci_error::error_category category) {
+    switch (category) {
+        case soci::soci_error::connection_error: return "connection";
+        case soci::soci_error::invalid_statement: return "statement";
+        case soci::soci_error::no_privilege: return "privilege";
+        case soci::soci_error::no_data: return "no data";
+        case soci::soci_error::constraint_violation: return "constraint";
+        case soci::soci_error::unknown_transaction_state: return "transaction state";
+        case soci::soci_error::system_error: return "system";
+        default: return "unknown";
+    }
+}
+
+}  // namespace
+
+bool Database::IsPostgresAddress(std::string_view address) {
+    return address.starts_with("postgresql://") || address.starts_with("postgres://");
+}
+
+std::optional<std::string> Database::PostgresParameters(const std::string& address) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(address.c_str(), &error);
+    if (!options) {
+        PQfreemem(error);
+        return std::nullopt;
+    }
+    std::string parameters;
+    for (PQconninfoOption* option = options; option->keyword; ++option) {
+        if (!option->val || !*option->val) continue;
+        if (!parameters.empty()) parameters += ' ';
+        parameters += option->keyword;
+        parameters += '=';
+        parameters += Quoted(option->val);
+    }
+    PQconninfoFree(options);
+    return parameters;
+}
+
+std::unique_ptr<Database> Database::Open(const std::string& address) {
+    try {
+        std::unique_ptr<Database> database;
+        if (IsPostgresAddress(address)) {
+            auto parameters = PostgresParameters(address);
+            if (!parameters) {
+                Log::Error("[Database] The PostgreSQL address cannot be read");
+                return nullptr;
+            }
+            auto session = std::make_unique<soci::session>(soci::postgresql, *parameters);
+            *session << "SET client_min_messages TO WARNING";
+            database.reset(new Database(DatabaseKind::PostgreSQL, std::move(session)));
+        } else {
+            // SOCI reads the file name between double quotes, and has no escape for one inside.
+            if (address.empty() || address.find('"') != std::string::npos) {
+                Log::Error("[Database] An SQLite file name may not hold a double quote");
+                return nullptr;
+            }
+            auto session = std::make_unique<soci::session>(soci::sqlite3, "db=\"" + address + "\" timeout=10");
+            *session << "PRAGMA journal_mode = WAL";
+            // A killed process loses nothing committed in WAL mode at this level; only a power cut could.
+            *session << "PRAGMA synchronous = NORMAL";
+            *session << "PRAGMA foreign_keys = ON";
+            database.reset(new Database(DatabaseKind::SQLite, std::move(session)));
+        }
+        if (!database->CreateTables()) return nullptr;
+        return database;
+    } catch (const soci::soci_error& error) {
+        Log::Error("[Database] Cannot open the database ({} failure)", CategoryName(error.get_error_category()));
+    } catch (const std::exception&) {
+        Log::Error("[Database] Cannot open the database");
+    }
+    return nullptr;
+}
+
+Database::Database(DatabaseKind kind, std::unique_ptr<soci::session> session)
+    : _kind(kind), _session(std::move(session)) {}
+
+Database::~Database() = default;
+
+bool Database::Transact(std::string_view operation, const std::function<void(soci::session&)>& work) {
+    std::lock_guard lock(_mutex);
+    try {
+        soci::transaction transaction(*_session);
+        work(*_session);
+        transaction.commit();
+        return true;
+    } catch (const soci::soci_error& error) {
+        Log::Error("[Database] {} failed ({} failure)", operation, CategoryName(error.get_error_category()));
+    } catch (const std::exception&) {
+        Log::Error("[Database] {} failed", operation);
+    }
+    // A lost PostgreSQL connection is opened again for the next caller.
+    if (_kind == DatabaseKind::PostgreSQL) {
+        auto* backend = static_cast<soci::postgresql_session_backend*>(_session->get_backend());
+        if (!backend || PQstatus(backend->conn_) != CONNECTION_OK) {
+            try {
+                _session->reconnect();
+                Log::Warning("[Database] Reconnected to PostgreSQL");
+            } catch (const std::exception&) {
+                Log::Error("[Database] Cannot reconnect to PostgreSQL");
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The backend's tables, in SQLite or PostgreSQL through SOCI. A service never holds the connection: it hands a unit
+// of work to `Transact`, which runs it alone (callers are serialised), inside one transaction, and turns a database
+// failure into false after logging which operation failed. The failure's own text is never logged or returned, since
+// it carries the bound values (names, token hashes).
+//
+//     bool done = database.Transact("Accounts.Rename", [&](soci::session& sql) {
+//         sql << "UPDATE players SET name = :name WHERE id = :id", soci::use(name), soci::use(id);
+//     });
+//
+// Every statement binds its values; none is built from outside text. PostgreSQL cuts text at a NUL, so the request
+// layer refuses text that holds one before it reaches a service.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace soci {
+class session;
+}
+
+enum class DatabaseKind { SQLite, PostgreSQL };
+
+class Database {
+public:
+    // Opens "postgresql://..." (or "postgres://...") or, for anything else, an SQLite file at that path, and creates
+    // the tables it lacks. None, logged, when the database cannot be opened.
+    static std::unique_ptr<Database> Open(const std::string& address);
+    ~Database();
+
+    DatabaseKind Kind() const { return _kind; }
+
+    // Runs `work` in one transaction; a throw inside rolls it back. False when the database failed.
+    bool Transact(std::string_view operation, const std::function<void(soci::session&)>& work);
+
+    // The connection parameters of a PostgreSQL address as quoted keyword pairs (SOCI mangles the URL form).
+    // None when libpq cannot read the address.
+    static std::optional<std::string> PostgresParameters(const std::string& address);
+    static bool IsPostgresAddress(std::string_view address);
+
+private:
+    Database(DatabaseKind kind, std::unique_ptr<soci::session> session);
+    bool CreateTables();
+
+    DatabaseKind _kind;
+    std::unique_ptr<soci::session> _session;
+    std::mutex _mutex;
+};

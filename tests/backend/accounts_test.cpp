@@ -1,0 +1,98 @@
+#include "backend_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class Accounts : public BackendFixture {};
+BACKEND_TEST_SUITE(Accounts);
+
+std::string NameBody(const std::string& name) {
+    return "{\"name\":" + Json::Quote(name) + "}";
+}
+
+TEST_P(Accounts, AnonymousSignInLastsAcrossRestartsAndKeepsOnlyTheTokensHash) {
+    const TestPlayer player = SignIn();
+    EXPECT_EQ(player.token.size(), 43u);
+    EXPECT_TRUE(player.name.starts_with("PLAYER#")) << player.name;
+
+    Reopen();
+    Reply again = Call("POST", "/api/auth/anonymous", {}, player.token);
+    ASSERT_EQ(again.status, 200) << again.body;
+    EXPECT_EQ(again.json->Get("player")->Get("id")->String(), player.id);
+    EXPECT_EQ(again.Text("token"), "");  // the token is never sent back
+    EXPECT_EQ(Call("GET", "/api/auth/player", {}, player.token).status, 200);
+
+    if (!IsPostgres()) {
+        backend.reset();
+        std::string stored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder->Path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            stored.append(std::istreambuf_iterator<char>(in), {});
+        }
+        EXPECT_NE(stored.find(player.id), std::string::npos);
+        EXPECT_EQ(stored.find(player.token), std::string::npos);
+    }
+}
+
+TEST_P(Accounts, ForgedOrMissingTokensAreRefused) {
+    const TestPlayer player = SignIn();
+    std::string forged = player.token;
+    forged[10] = forged[10] == 'A' ? 'B' : 'A';
+    for (const std::string& token : {std::string(), forged, std::string("short"), player.token + "x"}) {
+        EXPECT_EQ(Call("GET", "/api/auth/player", {}, token).status, 401) << token;
+        EXPECT_EQ(Call("POST", "/api/auth/name", NameBody("EVE"), token).status, 401);
+    }
+    // An unknown token is refused, not quietly replaced by a new account.
+    EXPECT_EQ(Call("POST", "/api/auth/anonymous", {}, forged).status, 401);
+}
+
+TEST_P(Accounts, RenameGivesAUniqueNameWithDigits) {
+    const TestPlayer first = SignIn("BOB");
+    const TestPlayer second = SignIn("BOB");
+    EXPECT_TRUE(first.name.starts_with("BOB#")) << first.name;
+    EXPECT_TRUE(second.name.starts_with("BOB#")) << second.name;
+    EXPECT_NE(first.name, second.name);
+
+    // The same NAME keeps its digits; a new one gets new digits.
+    Reply same = Call("POST", "/api/auth/name", NameBody("BOB"), first.token);
+    EXPECT_EQ(same.json->Get("player")->Get("name")->String(), first.name);
+    Reply other = Call("POST", "/api/auth/name", NameBody("ZOË"), first.token);
+    EXPECT_TRUE(other.json->Get("player")->Get("name")->String().starts_with("ZOË#"));
+
+    for (const std::string& bad :
+         {std::string(), std::string("   "), std::string("A#B"), std::string("TAB\tX"), std::string(21, 'N')}) {
+        EXPECT_EQ(Call("POST", "/api/auth/name", NameBody(bad), first.token).status, 400) << bad;
+    }
+    EXPECT_EQ(Call("POST", "/api/auth/name", R"({"name":"A\u0000B"})", first.token).status, 400);
+    EXPECT_EQ(Call("POST", "/api/auth/name", R"({"name":7})", first.token).status, 400);
+    EXPECT_EQ(Call("POST", "/api/auth/name", "{not json", first.token).status, 400);
+}
+
+TEST_P(Accounts, SocialTokensCountOnlyWhereTheyAreTrusted) {
+    const std::string link = R"({"social_id":"fb-1","social_token":"stand-in"})";
+    const TestPlayer player = SignIn();
+    EXPECT_EQ(Call("POST", "/api/auth/link", link, player.token).status, 403);
+    EXPECT_EQ(Call("POST", "/api/auth/social", link).status, 403);
+
+    BackendSettings trusting = Settings();
+    trusting.trustSocialTokens = true;
+    Reopen(trusting);
+    Reply linked = Call("POST", "/api/auth/link", link, player.token);
+    ASSERT_EQ(linked.status, 200) << linked.body;
+    EXPECT_EQ(linked.json->Get("player")->Get("social_id")->String(), "fb-1");
+
+    // Another device signs in to the same account with the social account, with a token of its own.
+    Reply device = Call("POST", "/api/auth/social", link);
+    ASSERT_EQ(device.status, 200);
+    EXPECT_EQ(device.json->Get("player")->Get("id")->String(), player.id);
+    EXPECT_NE(device.Text("token"), player.token);
+
+    const TestPlayer other = SignIn();
+    Reply taken = Call("POST", "/api/auth/link", link, other.token);
+    EXPECT_EQ(taken.status, 409);
+    EXPECT_EQ(taken.Text("error"), "already_linked");
+}
+
+}  // namespace
