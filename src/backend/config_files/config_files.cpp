@@ -21,11 +21,7 @@ std::string ContentType(const std::filesystem::path& file) {
 
 }  // namespace
 
-ConfigFiles::ConfigFiles(std::filesystem::path folder) {
-    std::error_code error;
-    if (!folder.empty()) _folder = std::filesystem::canonical(folder, error);
-    if (error) _folder.clear();
-}
+ConfigFiles::ConfigFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
 Outcome<ConfigFile> ConfigFiles::Read(std::string_view relativePath) const {
     auto refused = Outcome<ConfigFile>::Refuse(Refusal::BadRequest, "invalid_path");
@@ -41,12 +37,15 @@ Outcome<ConfigFile> ConfigFiles::Read(std::string_view relativePath) const {
     const auto missing = Outcome<ConfigFile>::Refuse(Refusal::NotFound, "not_found");
     if (_folder.empty()) return missing;
 
+    // Resolved on each read, so the folder may be made or moved while the server runs.
     std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(_folder / relative, error);
+    const std::filesystem::path root = std::filesystem::canonical(_folder, error);
+    if (error) return missing;
+    const std::filesystem::path real = std::filesystem::canonical(root / relative, error);
     if (error) return missing;
     // A symbolic link inside the folder may point anywhere; what counts is where the file really is.
-    auto [rootEnd, realAt] = std::mismatch(_folder.begin(), _folder.end(), real.begin(), real.end());
-    if (rootEnd != _folder.end()) return refused;
+    auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    if (rootEnd != root.end()) return refused;
     if (!std::filesystem::is_regular_file(real, error)) return missing;
     const auto size = std::filesystem::file_size(real, error);
     if (error || size > kMaxFileBytes) return missing;
