@@ -1,0 +1,103 @@
+#include "platform/graphics/sprite_batch.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics_fixture.h"
+#include "platform/files/folders.h"
+#include "platform/graphics/fonts.h"
+
+namespace {
+
+class SpriteBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 12; ++i) {
+            BakePicture(_folder, fmt::format("test/symbol-{}", i), 256, 256,
+                        [i](float u, float v) { return Color(u, v, i / 12.0f, 1); });
+        }
+        BakePicture(_folder, "test/panel", 200, 100, [](float, float) { return Color(1, 1, 1); });
+        std::string error;
+        _fonts = Fonts::Load(Folders::BuiltIn() / "fonts", _atlas, error);
+        ASSERT_TRUE(_fonts) << error;
+        _batch.Begin(CanvasFrame::Fit(1080, 1920, CanvasOrientation::Portrait), Color(0, 0, 0));
+    }
+
+    TempFolder _folder;
+    Atlas _atlas;
+    Pictures _pictures{_folder / "pictures", _atlas};
+    SpriteBatch _batch{_pictures};
+    std::unique_ptr<Fonts> _fonts;
+};
+
+TEST_F(SpriteBatchTest, ThreeHundredSpritesWithTextTakeFewDrawCalls) {
+    std::vector<TextLayout> labels;
+    for (int i = 0; i < 30; ++i) {
+        labels.push_back(_fonts->Layout(fmt::format("<b>Level {}</b> {} coins", i + 1, i * 50),
+                                        {.size = 56, .outlineWidth = 6}, Vector2(400, 80)));
+    }
+    for (int i = 0; i < 300; ++i) {
+        Rect rect{-700.0f + (i % 15) * 95, -1500.0f + (i / 15) * 150, 90, 90};
+        ImageDraw sprite{.corners = CornersOf(rect), .size = rect.Size()};
+        if (i % 3 != 2) sprite.picture = _pictures.Get(fmt::format("test/symbol-{}", i % 12));
+        if (i % 7 == 0) {
+            sprite.picture = _pictures.Get("test/panel");
+            sprite.kind = ImageKind::Sliced;
+            sprite.slice = SliceBorders{20, 20, 20, 20};
+        }
+        sprite.grey = i % 5 == 0 ? 1.0f : 0.0f;
+        sprite.fill.method = i % 11 == 0 ? FillMethod::Radial : FillMethod::None;
+        if (i % 13 == 0) sprite.clip = SoftClip{Rect{-500, -500, 1000, 1000}, Vector2(20, 20)};
+        _batch.Draw(sprite);
+        if (i % 10 == 9) _fonts->Draw(_batch, labels[static_cast<size_t>(i / 10)], {.corners = CornersOf(rect)});
+    }
+    EXPECT_LE(_batch.DrawCalls(), 10);
+    EXPECT_GE(_batch.List().vertices.size(), 300u * 4);
+}
+
+TEST_F(SpriteBatchTest, SlicesKeepTheirBordersAndShrinkThemOnlyWhenTheyDoNotFit) {
+    PictureId panel = _pictures.Get("test/panel");
+    auto columns = [&](float width) {
+        _batch.Begin(_batch.Frame(), Color(0, 0, 0));
+        Rect rect{0, 0, width, 300};
+        _batch.Draw(ImageDraw{.picture = panel,
+                              .corners = CornersOf(rect),
+                              .size = rect.Size(),
+                              .kind = ImageKind::Sliced,
+                              .slice = SliceBorders{30, 20, 50, 20}});
+        const std::vector<SpriteVertex>& vertices = _batch.List().vertices;
+        EXPECT_EQ(vertices.size(), 16u);
+        EXPECT_EQ(_batch.List().indices.size(), 54u);
+        std::vector<float> xs;
+        for (int column = 0; column < 4; ++column) xs.push_back(vertices[static_cast<size_t>(column)].x);
+        return xs;
+    };
+    EXPECT_EQ(columns(1000), (std::vector<float>{0, 30, 950, 1000}));
+    EXPECT_EQ(columns(40), (std::vector<float>{0, 15, 15, 40}));
+}
+
+TEST_F(SpriteBatchTest, EqualFramesHashEquallyAndAnyChangeShows) {
+    auto hash = [&](Color tint, float x) {
+        _batch.Begin(_batch.Frame(), Color(0, 0, 0));
+        Rect rect{x, 0, 100, 100};
+        _batch.Draw(ImageDraw{.corners = CornersOf(rect), .size = rect.Size(), .tint = tint});
+        return _batch.List().Hash();
+    };
+    std::uint64_t first = hash(Color(1, 0, 0), 0);
+    EXPECT_EQ(hash(Color(1, 0, 0), 0), first);
+    EXPECT_NE(hash(Color(1, 0, 0.01f), 0), first);
+    EXPECT_NE(hash(Color(1, 0, 0), 0.5f), first);
+    _batch.Begin(_batch.Frame(), Color(0, 0, 0));
+    std::uint64_t empty = _batch.List().Hash();
+    _batch.Begin(_batch.Frame(), Color(0, 0, 0.5f));
+    EXPECT_NE(_batch.List().Hash(), empty);
+}
+
+TEST_F(SpriteBatchTest, SkipsWhatCannotShow) {
+    Rect rect{0, 0, 100, 100};
+    _batch.Draw(ImageDraw{.corners = CornersOf(rect), .size = rect.Size(), .tint = Color(1, 1, 1, 0)});
+    _batch.Draw(ImageDraw{.corners = CornersOf(Rect{0, 0, 0, 100}), .size = Vector2(0, 100)});
+    EXPECT_TRUE(_batch.List().vertices.empty());
+    EXPECT_EQ(_batch.DrawCalls(), 0);
+}
+
+}  // namespace
