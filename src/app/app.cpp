@@ -1,0 +1,181 @@
+#include "app/app.h"
+
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/files/folders.h"
+#include "platform/graphics/atlas.h"
+#include "platform/graphics/canvas_frame.h"
+#include "platform/graphics/pictures.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/sprite_batch.h"
+#include "platform/graphics/window.h"
+#include "platform/http/http.h"
+#include "platform/input/input.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/time.h"
+#include "platform/store/settings_store.h"
+#include "platform/widgets/event_system.h"
+#include "platform/widgets/ui_system.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A whole-store save at least this often, since a desktop program gets no warning before it is killed.
+constexpr double kSaveEverySeconds = 5;
+// The colour behind everything, where no screen draws.
+constexpr Color kBackground = Color::Bytes(0x1B, 0x2A, 0x49);
+
+}  // namespace
+
+struct App::Parts {
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<Engine> engine;
+    Atlas atlas;
+    std::unique_ptr<Pictures> pictures;
+    std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<EventSystem> events;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SpriteBatch> batch;
+    CanvasOrientation orientation = CanvasOrientation::Portrait;
+    bool windowed = false;
+};
+
+App::App(const AppOptions& options) : _options(options), _parts(std::make_unique<Parts>()) {}
+
+App::~App() {
+    if (!_quit && _parts->engine) Quit();
+    // The interface goes before the engine whose objects it names, and the claim on the folders last.
+    _parts.reset();
+    Folders::Close();
+}
+
+std::unique_ptr<App> App::Create(const AppOptions& options, AppMode mode, std::string& error) {
+    std::unique_ptr<App> app(new App(options));
+    if (!app->Open(mode, error)) return nullptr;
+    return app;
+}
+
+bool App::Open(AppMode mode, std::string& error) {
+    if (!Folders::Open(_options.data, error)) return false;
+    _parts->store = SettingsStore::Open(Folders::Data() / "settings.db", error);
+    if (!_parts->store) return false;
+    _parts->orientation = _options.landscape ? CanvasOrientation::Landscape : CanvasOrientation::Portrait;
+    _parts->engine = std::make_unique<Engine>();
+    _parts->pictures = std::make_unique<Pictures>(Folders::BuiltIn() / "pictures", _parts->atlas);
+    _parts->ui = std::make_unique<UiSystem>(*_parts->pictures);
+    _parts->events = std::make_unique<EventSystem>(*_parts->ui);
+    SetScreenPixels(_options.width, _options.height);
+
+    Engine& engine = *_parts->engine;
+    engine.AddHook(FramePhase::Input, "input", [this] {
+        Input::BeginFrame();
+        _parts->events->Process();
+    });
+    engine.AddHook(FramePhase::WebResults, "http", [] { Http::Poll(); });
+    engine.AddHook(FramePhase::Layout, "layout", [this] { _parts->ui->Layout(); });
+    engine.AddHook(FramePhase::Drawing, "drawing", [this] { DrawFrame(); });
+
+    if (mode == AppMode::Window) {
+        if (!OpenDrawing(false, error)) return false;
+        _parts->windowed = true;
+    }
+    _lastSave = Clock::Current().RealSeconds();
+    return true;
+}
+
+bool App::OpenDrawing(bool offscreen, std::string& error) {
+    if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WindowOptions options;
+    options.width = _options.width;
+    options.height = _options.height;
+    _parts->window = Window::Open(options, error);
+    if (!_parts->window) return false;
+    _parts->renderer = Renderer::Create(*_parts->window, error);
+    if (!_parts->renderer) {
+        _parts->window.reset();
+        return false;
+    }
+    _parts->batch = std::make_unique<SpriteBatch>(*_parts->pictures);
+    Window& window = *_parts->window;
+    if (!offscreen) {
+        window.CloseRequested.Subscribe([this] { RequestQuit(); });
+        window.MinimisedChanged.Subscribe([this](bool minimised) { Pause(minimised); });
+        window.OnEvent.Subscribe([](const SDL_Event& event) { Input::FromSdl(event); });
+        SetScreenPixels(window.PixelWidth(), window.PixelHeight());
+        window.SizeChanged.Subscribe(
+            [this] { SetScreenPixels(_parts->window->PixelWidth(), _parts->window->PixelHeight()); });
+    }
+    return true;
+}
+
+void App::SetScreenPixels(int width, int height) {
+    _parts->ui->SetFrame(CanvasFrame::Fit(width, height, _parts->orientation));
+}
+
+void App::RunFrame() {
+    if (_quit) return;
+    if (_parts->windowed) _parts->window->PollEvents();
+    _parts->engine->RunFrame();
+    SaveWhenDue();
+}
+
+void App::DrawFrame() {
+    if (!_parts->windowed || _paused || _parts->window->Minimised()) return;
+    SpriteBatch& batch = *_parts->batch;
+    batch.Begin(_parts->ui->Frame(), kBackground);
+    _parts->ui->Draw(batch);
+    _parts->renderer->Present(batch.List(), _parts->atlas);
+}
+
+Image App::Shot(std::string& error) {
+    if (!_parts->renderer && !OpenDrawing(true, error)) return {};
+    SpriteBatch& batch = *_parts->batch;
+    _parts->ui->Layout();
+    batch.Begin(_parts->ui->Frame(), kBackground);
+    _parts->ui->Draw(batch);
+    return _parts->renderer->Capture(batch.List(), _parts->atlas);
+}
+
+void App::SaveWhenDue() {
+    double now = Clock::Current().RealSeconds();
+    if (_saveRequested || now - _lastSave >= kSaveEverySeconds) {
+        _saveRequested = false;
+        _lastSave = now;
+        Save();
+    }
+}
+
+bool App::Save() {
+    return _parts->store->Flush();
+}
+
+void App::Pause(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _parts->engine->NotifyPause(paused);
+    _parts->engine->NotifyFocus(!paused);
+    // Minimising is the app's pause: it may never come back, so everything is saved now.
+    if (paused) Save();
+}
+
+void App::Quit() {
+    if (_quit) return;
+    _parts->engine->NotifyQuit();
+    if (!Save()) Log::Error("[App] Quit: the settings could not be saved");
+    _quit = true;
+}
+
+Engine& App::GetEngine() {
+    return *_parts->engine;
+}
+UiSystem& App::Ui() {
+    return *_parts->ui;
+}
+EventSystem& App::Events() {
+    return *_parts->events;
+}
+SettingsStore& App::Store() {
+    return *_parts->store;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Steers the whole game by text commands, as `quibbo-drive` reads them from standard input and as the journey tests
+// call them directly. Every command is answered with one line of JSON: {"ok":true,...} or {"ok":false,"error":"..."}.
+// Frames last 1/60 s of a virtual clock. Input goes through the real hit test: a tap presses where the button is
+// drawn, and fails, naming what it hit, when something covers the button.
+//
+//     Driver driver(options);
+//     driver.Command("run 2");
+//     driver.Command("tap Story");
+//     std::string state = driver.Command("state");
+#include "app/app.h"
+#include "platform/base/clock.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Button;
+class JsonStreamWriter;
+
+class Driver {
+public:
+    // Opens the game; `Ready()` tells whether it worked and `Error()` why not.
+    explicit Driver(const AppOptions& options);
+    ~Driver();
+
+    bool Ready() const { return _app != nullptr; }
+    const std::string& Error() const { return _error; }
+    bool Finished() const { return _finished; }
+    App& GetApp() { return *_app; }
+
+    // Runs one command line and gives its answer.
+    std::string Command(std::string_view line);
+
+    // Steps one frame of 1/60 s.
+    void Frame();
+    void RunSeconds(double seconds);
+
+    // What higher layers add to the `state` answer, each writing its own members.
+    using StateWriter = std::function<void(JsonStreamWriter&)>;
+    static void AddStateWriter(StateWriter writer);
+    // How `until` and `state` learn which screens show, bottom to top, and whether the top one is still.
+    using ScreenLister = std::function<std::vector<std::string>()>;
+    using StillTest = std::function<bool()>;
+    static void SetScreens(ScreenLister lister, StillTest still);
+    // How `tap` finds a button by its id, before trying object paths and names.
+    using ButtonFinder = std::function<Button*(std::string_view id)>;
+    using ButtonIdOf = std::function<std::string(Button&)>;
+    static void SetButtonIds(ButtonFinder finder, ButtonIdOf idOf);
+
+private:
+    std::string Run(const std::vector<std::string>& words);
+    std::string Tap(std::string_view name);
+    std::string Pointer(int action, const std::vector<std::string>& words);
+    std::string State();
+    std::string Until(std::string_view screen, double seconds);
+    std::string Shot(const std::string& file);
+    Button* FindButton(std::string_view name) const;
+    std::vector<Button*> ReachableButtons() const;
+
+    std::shared_ptr<ManualClock> _clock;
+    std::unique_ptr<App> _app;
+    std::string _error;
+    bool _finished = false;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// What the player does, as the frame sees it. The window's events (or the headless driver's commands) are fed in
+// as they come; the input phase of each frame hands the pointer events to the user interface in order. Positions
+// are in pixels from the window's top-left corner; the user interface turns them into canvas units.
+//
+// The mouse is pointer 0; each finger on a touch screen is a pointer of its own. With multi-touch off, a second
+// finger that lands while one is down is ignored. Escape (and the device's back button) raises `_OnBack`.
+#include "platform/base/event.h"
+#include "platform/base/math.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+enum class PointerAction { Down, Move, Up, Cancel };
+
+struct PointerInput {
+    PointerAction action;
+    int pointer;
+    Vector2 pixels;
+};
+
+class Input {
+public:
+    // Feeding, from the window's events or from a driver.
+    static void Pointer(PointerAction action, int pointer, Vector2 pixels);
+    static void Wheel(float steps);
+    static void Text(std::string text);
+    static void Key(std::string name, bool down);
+    static void Back();
+    // Reads one SDL event, if it is input; true when it was.
+    static bool FromSdl(const SDL_Event& event);
+
+    // Reading. Pointer events come out in the order they went in.
+    static bool NextPointer(PointerInput& out);
+    static float TakeWheel();
+    static std::string TakeText();
+    static bool IsKeyDown(const std::string& name);
+    // Keys pressed since the last frame began ("Return", "Backspace", "Left", "V" with "Ctrl" down...).
+    static const std::vector<std::string>& KeysPressed();
+
+    static bool MultiTouch();
+    static void SetMultiTouch(bool on);
+    // Where pointer 0 last was, in pixels, and whether it is down.
+    static Vector2 LastPointerPixels();
+    static bool AnyPointerDown();
+
+    // Called at the start of each frame's input phase: what was pressed last frame is forgotten.
+    static void BeginFrame();
+
+    static Event<>& OnBack();
+
+private:
+    struct State;
+    static State& Current();
+};

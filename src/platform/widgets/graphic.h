@@ -1,0 +1,67 @@
+#pragma once
+// Anything on a canvas that draws: the base of images and text. A graphic has a colour (multiplied into what it
+// draws), takes part in hit tests when it is a raycast target, and may be greyed or outlined as a whole.
+//
+// A subclass draws itself into the frame's sprite batch given the context that the canvas walk built: the alpha
+// of the groups above it and the clip of the masks above it.
+#include "platform/base/math.h"
+#include "platform/graphics/sprite_batch.h"
+#include "platform/scene/component.h"
+
+#include <optional>
+
+class RectTransform;
+
+struct DrawContext {
+    SpriteBatch& batch;
+    float alpha = 1;               // the product of the groups above
+    std::optional<SoftClip> clip;  // the intersection of the masks above
+};
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+    // A second colour multiplied in, which widgets set to show their state (pressed, disabled) without touching
+    // the colour that the layout chose.
+    Color StateTint() const { return _stateTint; }
+    void SetStateTint(Color tint) { _stateTint = tint; }
+    // The colour drawn: colour, state tint and the groups' alpha.
+    Color DrawnColor(const DrawContext& context) const {
+        Color color = _color * _stateTint;
+        color.a *= context.alpha;
+        return color;
+    }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool on) { _raycastTarget = on; }
+
+    RectTransform& Rect() const;
+
+    // Draws into the batch; the canvas walk calls this in drawing order.
+    virtual void Draw(DrawContext& context) = 0;
+    // Whether a world point that lies inside the rectangle hits this graphic (a picture's transparent pixels may
+    // not). The rectangle and the clips are tested before this.
+    virtual bool HitsLocalPoint(Vector2 /*local*/) const { return true; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Color _color = Color::White();
+    Color _stateTint = Color::White();
+    bool _raycastTarget = true;
+    RectTransform* _rect = nullptr;
+};
+
+// Clips everything below it to its rectangle, with edges that fade over `softness` units. Clips nest by
+// intersection; a clipped-away point is not hit by the pointer.
+class RectClip : public Component {
+public:
+    Vector2 Softness() const { return _softness; }
+    void SetSoftness(Vector2 softness) { _softness = softness; }
+
+private:
+    Vector2 _softness{0, 0};
+};

@@ -1,0 +1,158 @@
+#include "platform/widgets/ui_system.h"
+
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/rect_transform.h"
+
+#include <algorithm>
+
+namespace {
+
+UiSystem*& Installed() {
+    static UiSystem* current = nullptr;
+    return current;
+}
+
+std::optional<SoftClip> Intersect(const std::optional<SoftClip>& outer, const SoftClip& inner) {
+    if (!outer) return inner;
+    SoftClip both;
+    both.rect = outer->rect.Intersect(inner.rect);
+    both.softness = glm::max(outer->softness, inner.softness);
+    return both;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Pictures& pictures) : _pictures(pictures) {
+    Require(Installed() == nullptr, "only one UiSystem may exist at a time");
+    Installed() = this;
+}
+
+UiSystem::~UiSystem() {
+    Installed() = nullptr;
+}
+
+UiSystem& UiSystem::Current() {
+    Require(Installed() != nullptr, "there is no UiSystem");
+    return *Installed();
+}
+
+bool UiSystem::Exists() {
+    return Installed() != nullptr;
+}
+
+void UiSystem::SortCanvases() {
+    std::vector<Canvas*> found;
+    for (const Ref<Canvas>& canvas : Canvas::Enabled()) found.push_back(canvas.Get());
+    // Only the canvases that sort on their own draw apart.
+    std::erase_if(found,
+                  [](Canvas* canvas) { return &canvas->SortingCanvas() != canvas || !canvas->IsActiveAndEnabled(); });
+    // The keys end in the order of creation, so no two are equal.
+    std::sort(found.begin(), found.end(), [](Canvas* a, Canvas* b) { return a->SortKey() < b->SortKey(); });
+    _canvases.assign(found.begin(), found.end());
+    _canvasesDirty = false;
+}
+
+void UiSystem::Layout() {
+    if (_canvasesDirty) SortCanvases();
+    _drawList.clear();
+    for (const Ref<Canvas>& ref : _canvases) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled()) {
+            _canvasesDirty = true;
+            continue;
+        }
+        SceneObject& object = canvas->Object();
+        if (canvas->IsRoot()) {
+            if (auto* rect = object.GetComponent<RectTransform>()) rect->ResolveAsRoot(_frame.layout);
+            for (size_t i = 0; i < object.ChildCount(); ++i) {
+                auto* rect = object.GetComponent<RectTransform>();
+                LayoutTree(object.Child(i), rect ? rect->LocalRect() : _frame.layout);
+            }
+        }
+        // Alpha and clips of what lies above a nested canvas still apply to it.
+        float alpha = 1;
+        std::optional<SoftClip> clip;
+        for (SceneObject* above = object.Parent(); above; above = above->Parent()) {
+            if (auto* group = above->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+            if (auto* mask = above->GetComponent<RectClip>(); mask && mask->IsActiveAndEnabled()) {
+                auto* rect = above->GetComponent<RectTransform>();
+                if (rect) clip = Intersect(clip, {rect->WorldBounds(), mask->Softness()});
+            }
+        }
+        Collect(object, *canvas, alpha, clip, canvas->Raycasts());
+    }
+}
+
+void UiSystem::LayoutTree(SceneObject& object, const Rect& parentRect) {
+    if (!object.IsActiveInHierarchy()) return;
+    auto* rect = object.GetComponent<RectTransform>();
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled())
+        fitter->Apply();
+    if (rect) rect->Resolve(parentRect);
+    const Rect own = rect ? rect->LocalRect() : parentRect;
+    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange();
+    for (size_t i = 0; i < object.ChildCount(); ++i) LayoutTree(object.Child(i), own);
+}
+
+void UiSystem::Collect(SceneObject& object, const Canvas& sorting, float alpha, std::optional<SoftClip> clip,
+                       bool raycast) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (auto* canvas = object.GetComponent<Canvas>();
+        canvas && canvas != &sorting && &canvas->SortingCanvas() == canvas)
+        return;  // drawn in its own turn
+    if (auto* group = object.GetComponent<CanvasGroup>()) {
+        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        raycast = raycast && group->BlocksRaycasts();
+    }
+    if (alpha <= 0) raycast = false;
+    std::vector<Graphic*> graphics;
+    object.GetComponents(graphics);
+    for (Graphic* graphic : graphics)
+        if (graphic->IsActiveAndEnabled())
+            _drawList.push_back({graphic, alpha, clip, raycast && graphic->RaycastTarget()});
+    if (auto* mask = object.GetComponent<RectClip>(); mask && mask->IsActiveAndEnabled())
+        if (auto* rect = object.GetComponent<RectTransform>())
+            clip = Intersect(clip, {rect->WorldBounds(), mask->Softness()});
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), sorting, alpha, clip, raycast);
+}
+
+void UiSystem::Draw(SpriteBatch& batch) {
+    for (const Entry& entry : _drawList) {
+        Graphic* graphic = entry.graphic.Get();
+        if (!graphic || entry.alpha <= 0) continue;
+        DrawContext context{batch, entry.alpha, entry.clip};
+        graphic->Draw(context);
+    }
+}
+
+std::vector<UiSystem::Hit> UiSystem::Raycast(Vector2 world) const {
+    std::vector<Hit> hits;
+    for (auto entry = _drawList.rbegin(); entry != _drawList.rend(); ++entry) {
+        if (!entry->raycast) continue;
+        Graphic* graphic = entry->graphic.Get();
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        if (entry->clip && !entry->clip->rect.Contains(world)) continue;
+        RectTransform& rect = graphic->Rect();
+        Vector2 local = rect.WorldToLocal(world);
+        if (!rect.LocalRect().Contains(local) || !graphic->HitsLocalPoint(local)) continue;
+        hits.push_back({graphic, local});
+    }
+    return hits;
+}
+
+Graphic* UiSystem::TopGraphic(Vector2 world) const {
+    auto hits = Raycast(world);
+    return hits.empty() ? nullptr : hits.front().graphic.Get();
+}
+
+bool UiSystem::GroupsAllowInteraction(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        if (auto* group = at->GetComponent<CanvasGroup>()) {
+            if (!group->Interactable()) return false;
+            if (group->IgnoreParentGroups()) return true;
+        }
+    return true;
+}

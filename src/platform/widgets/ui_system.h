@@ -1,0 +1,74 @@
+#pragma once
+// The user interface as a whole: it lays out every canvas, lists what each draws in order, draws that list into
+// the frame's sprite batch and answers hit tests. The app makes one and plugs it into the engine's layout and
+// drawing phases; tests make one with no window and step layout alone.
+//
+//     UiSystem ui(pictures);
+//     ui.SetFrame(CanvasFrame::Fit(1080, 1920, CanvasOrientation::Portrait));
+//     ui.Layout();                             // rectangles, then the drawing order
+//     ui.Draw(batch);                          // only when there is something to show
+//     auto hits = ui.Raycast({0, 250});        // topmost first
+#include "platform/base/ref.h"
+#include "platform/graphics/canvas_frame.h"
+#include "platform/graphics/pictures.h"
+#include "platform/graphics/sprite_batch.h"
+#include "platform/widgets/graphic.h"
+
+#include <optional>
+#include <vector>
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+class UiSystem {
+public:
+    explicit UiSystem(Pictures& pictures);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    static UiSystem& Current();
+    static bool Exists();
+
+    Pictures& PictureSet() { return _pictures; }
+    const CanvasFrame& Frame() const { return _frame; }
+    void SetFrame(const CanvasFrame& frame) { _frame = frame; }
+
+    // Resolves every rectangle of every active canvas and lists the graphics in drawing order.
+    void Layout();
+    // Draws the list of the last layout.
+    void Draw(SpriteBatch& batch);
+
+    struct Hit {
+        Ref<Graphic> graphic;
+        Vector2 local;  // the point in the graphic's rectangle
+    };
+    // Every raycast target under a world point, topmost first, as of the last layout. Points outside a clip, and
+    // graphics in groups that do not block raycasts or on canvases without a raycaster, are passed over.
+    std::vector<Hit> Raycast(Vector2 world) const;
+    // The topmost raycast target under the point, or none.
+    Graphic* TopGraphic(Vector2 world) const;
+    // Whether the groups above an object let it be used (interactable).
+    static bool GroupsAllowInteraction(const SceneObject& object);
+
+    void CanvasesChanged() { _canvasesDirty = true; }
+    int GraphicCount() const { return static_cast<int>(_drawList.size()); }
+
+private:
+    struct Entry {
+        Ref<Graphic> graphic;
+        float alpha;
+        std::optional<SoftClip> clip;
+        bool raycast;
+    };
+    void SortCanvases();
+    void LayoutTree(SceneObject& object, const Rect& parentRect);
+    void Collect(SceneObject& object, const Canvas& sorting, float alpha, std::optional<SoftClip> clip, bool raycast);
+
+    Pictures& _pictures;
+    CanvasFrame _frame;
+    std::vector<Ref<Canvas>> _canvases;
+    bool _canvasesDirty = true;
+    std::vector<Entry> _drawList;
+};
