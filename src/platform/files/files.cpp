@@ -121,6 +121,9 @@ std::optional<std::string> Files::ReadUrl(std::string_view url) {
 }
 
 std::optional<fs::path> Files::TemporaryBeside(const fs::path& file) {
+    std::error_code failure;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), failure);
+    if (failure) return std::nullopt;
     std::string name = file.string() + ".tmp-XXXXXX";
     int fd = mkostemp(name.data(), O_CLOEXEC);  // readable by the owner only
     if (fd < 0) return std::nullopt;
@@ -140,17 +143,16 @@ bool Files::ReplaceWith(const fs::path& temporary, const fs::path& file) {
 }
 
 bool Files::WriteAtomically(const fs::path& file, std::string_view bytes) {
-    std::error_code failure;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), failure);
-    std::optional<fs::path> temporary = failure ? std::nullopt : TemporaryBeside(file);
+    std::optional<fs::path> temporary = TemporaryBeside(file);
     int fd = temporary ? open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : -1;
     bool written = fd >= 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
     int reason = errno;
     if (fd >= 0) close(fd);
     if (!written) {
         Log::Warning("[Files] The file {} could not be written: {}", file.string(),
-                     failure ? failure.message() : std::string(std::strerror(reason)));
-        if (temporary) fs::remove(*temporary, failure);
+                     temporary ? std::strerror(reason) : "no temporary file can be made beside it");
+        std::error_code ignored;
+        if (temporary) fs::remove(*temporary, ignored);
         return false;
     }
     return ReplaceWith(*temporary, file);

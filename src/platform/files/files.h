@@ -37,7 +37,8 @@ bool Write(std::string_view name, std::string_view bytes);  // into the persiste
 
 // Moves a finished temporary file over the target: the last step of WriteAtomically, for writers that stream.
 bool ReplaceWith(const std::filesystem::path& temporary, const std::filesystem::path& file);
-// A new empty file beside `file`, for a writer that streams, or none. Its caller removes or replaces it.
+// A new empty file beside `file` (whose folder is made first), for a writer that streams, or none. Its caller
+// removes it or replaces the file with it.
 std::optional<std::filesystem::path> TemporaryBeside(const std::filesystem::path& file);
 
 }  // namespace Files

@@ -58,10 +58,7 @@ int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t)
 }
 
 bool OpenTemporary(State& state) {
-    const fs::path& file = state.request.toFile;
-    std::error_code failure;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), failure);
-    std::optional<fs::path> temporary = failure ? std::nullopt : Files::TemporaryBeside(file);
+    std::optional<fs::path> temporary = Files::TemporaryBeside(state.request.toFile);
     if (!temporary) return false;
     state.temporary = *temporary;
     state.fd = open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);

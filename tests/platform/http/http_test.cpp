@@ -247,6 +247,12 @@ TEST_F(HttpTest, FileAddressesReadTheDataFoldersThroughTheSameMachinery) {
     EXPECT_TRUE(copy.Response().Ok()) << copy.Response().error;
     EXPECT_EQ(copy.Response().body, "{\"cached\":true}");
 
+    fs::path copied = Folders::Data() / "new" / "folder" / "copy.json";
+    HttpTransfer toFile = Http::Send({.url = Files::FileUrl(Folders::Data() / "copy.json"), .toFile = copied});
+    Await(toFile);
+    EXPECT_TRUE(toFile.Response().Ok()) << toFile.Response().error;
+    EXPECT_EQ(Files::Read(copied), "{\"cached\":true}");
+
     HttpTransfer missing = Http::Send({.url = Files::FileUrl(Folders::Data() / "missing.json")});
     HttpTransfer outside = Http::Send({.url = Files::FileUrl(_root / "outside.json")});
     Await(missing);
