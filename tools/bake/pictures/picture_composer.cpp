@@ -97,6 +97,10 @@ std::string PictureLibrary::Compose(const std::string& name, const std::string& 
         PrefixIds(viewport, fmt::format("p{}d{}-", serial++, depth));
         place.parent().remove_child(place);
     }
+    // Placed drawings may link with the xlink prefix, which the composed document must then declare.
+    pugi::xml_node outer = tree.child("svg");
+    if (outer && !outer.attribute("xmlns:xlink"))
+        outer.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
     std::ostringstream out;
     tree.save(out, "", pugi::format_raw);
     return out.str();
