@@ -4,11 +4,11 @@
 #include "platform/files/folders.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -68,10 +68,24 @@ std::optional<fs::path> Files::Resolve(FileRoot root, std::string_view name) {
 }
 
 std::optional<std::string> Files::Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) return std::nullopt;
+    // Not blocking, so that opening a pipe waits for no writer.
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat info{};
+    std::optional<std::string> bytes;
+    // A folder, a pipe or a device is no file to read whole.
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.emplace();
+        char buffer[65536];
+        for (;;) {
+            ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) bytes.reset();
+            if (got <= 0) break;
+            bytes->append(buffer, size_t(got));
+        }
+    }
+    close(fd);
     return bytes;
 }
 

@@ -25,6 +25,11 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 bool PrepareFile(const fs::path& file, bool& damaged) {
     bool existed = fs::exists(fs::symlink_status(file));
     int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A store of ours that was made read-only is still a good store.
+    struct stat info{};
+    if (fd < 0 && errno == EACCES && lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_uid == geteuid() && chmod(file.c_str(), 0600) == 0)
+        fd = open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         damaged = existed;
         return false;

@@ -44,6 +44,10 @@ TEST_F(FilesTest, ANameReadsOnlyInsideItsFolder) {
     ASSERT_TRUE(Files::Write("sub/a.json", "{}"));
     EXPECT_EQ(Files::Read(FileRoot::Data, "sub/a.json"), "{}");
     EXPECT_FALSE(Files::Read(FileRoot::Data, "missing.json"));
+    EXPECT_FALSE(Files::Read(FileRoot::Data, "sub"));
+    ASSERT_EQ(mkfifo((Folders::Data() / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(Files::Read(FileRoot::Data, "pipe"));
+    EXPECT_FALSE(Files::ReadUrl(Files::FileUrl(Folders::Data() / "sub")));
     EXPECT_FALSE(Files::Write("../escape.json", "{}"));
     EXPECT_FALSE(fs::exists(_root / "escape.json"));
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -116,6 +118,32 @@ TEST(SettingsStore, ItsFilesAreTheOwnersAlone) {
         ASSERT_EQ(stat((folder / name).c_str(), &info), 0) << name;
         EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
     }
+}
+
+TEST(SettingsStore, AStoreMadeReadOnlyIsStillOpenedAsItIs) {
+    TempFolder folder;
+    {
+        auto store = OpenStore(folder / "settings.db");
+        store->SetInt("coins", 250);
+        ASSERT_TRUE(store->Flush());
+    }
+    chmod((folder / "settings.db").c_str(), 0400);
+    // The superuser opens any file, so the check runs as somebody else then.
+    uid_t owner = getuid() == 0 ? 65534 : getuid();
+    if (getuid() == 0) {
+        chown(folder.Path().c_str(), owner, owner);
+        chown((folder / "settings.db").c_str(), owner, owner);
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && (setgid(owner) != 0 || setuid(owner) != 0)) _exit(3);
+        std::string error;
+        auto store = SettingsStore::Open(folder / "settings.db", error);
+        _exit(store && store->GetInt("coins") == 250 && !fs::exists(folder / "settings.db.unreadable") ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(SettingsStore, AFileThatCannotBeReadIsSetAsideAndAFreshStoreBegun) {
