@@ -1,0 +1,27 @@
+#pragma once
+// The figures that `quibbo-bench` prints. A figure runs its case many times and reports the median, so one slow
+// run from a busy machine does not move it.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace Bench {
+
+// Heap allocations made by the process so far; the program counts them itself.
+std::uint64_t Allocations();
+
+struct Sample {
+    double medianMicroseconds;
+    double allocationsPerRun;
+};
+
+// Calls `run` `runs` times after a few warm-up calls, and measures each.
+Sample Measure(int runs, const std::function<void()>& run);
+
+void Print(std::string_view figure, const Sample& sample, double budgetMicroseconds);
+
+} // namespace Bench
+
+// The figures, one function for each piece.
+void BenchScene();
