@@ -21,7 +21,7 @@ Sample Measure(int runs, const std::function<void()>& run);
 
 void Print(std::string_view figure, const Sample& sample, double budgetMicroseconds);
 
-} // namespace Bench
+}  // namespace Bench
 
 // The figures, one function for each piece.
 void BenchScene();

@@ -13,17 +13,23 @@ namespace {
 
 std::atomic<std::uint64_t> allocations{0};
 
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
-std::uint64_t Bench::Allocations() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t Bench::Allocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
 
 Bench::Sample Bench::Measure(int runs, const std::function<void()>& run) {
     for (int i = 0; i < 10; ++i) run();

@@ -12,20 +12,20 @@ namespace {
 
 // Turns its object a little every frame and reads a neighbour's world position, as a card or a widget would.
 class Spinner : public Component {
-  public:
+public:
     void OnUpdate() override {
         _angle += 90 * Time::Delta();
         Object().SetLocalRotation(EulerDegrees(0, 0, _angle));
     }
     void OnLateUpdate() override { _seen = Object().Position().x; }
 
-  private:
+private:
     float _angle = 0;
     float _seen = 0;
 };
 
 class Waiter : public Component {
-  public:
+public:
     Routine Loop() {
         for (;;) {
             co_await NextFrame();
@@ -35,7 +35,7 @@ class Waiter : public Component {
     void OnStart() override { StartRoutine(Loop()); }
 };
 
-} // namespace
+}  // namespace
 
 void BenchScene() {
     auto clock = std::make_shared<ManualClock>(DateTime::FromUnixSeconds(1'800'000'000));

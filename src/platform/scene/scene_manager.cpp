@@ -4,14 +4,18 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 
-#include <map>
-
 namespace {
 
-// Registries last for the process; the engine's scenes do not.
-std::map<std::string, Scenes::Builder, std::less<>>& Builders() {
-    static std::map<std::string, Scenes::Builder, std::less<>> builders;
+// Registries last for the process; the engine's scenes do not. Registration order is the scenes' order.
+std::vector<std::pair<std::string, Scenes::Builder>>& Builders() {
+    static std::vector<std::pair<std::string, Scenes::Builder>> builders;
     return builders;
+}
+
+Scenes::Builder* Registered(std::string_view name) {
+    for (auto& [registered, builder] : Builders())
+        if (registered == name) return &builder;
+    return nullptr;
 }
 
 std::vector<std::function<void()>>& BeforeFirst() {
@@ -55,8 +59,7 @@ void SceneManager::SetActive(Scene& scene) {
 }
 
 const Scenes::Builder* SceneManager::BuilderOf(std::string_view name) const {
-    auto it = Builders().find(name);
-    if (it != Builders().end()) return &it->second;
+    if (const Scenes::Builder* builder = Registered(name)) return builder;
     Log::Error("[Scenes] No scene is registered as \"{}\"", name);
     return nullptr;
 }
@@ -184,11 +187,31 @@ SceneManager& Scenes::Manager() {
 
 void Scenes::Register(std::string name, Builder builder) {
     Require(static_cast<bool>(builder), "registered a scene with no builder");
-    Builders()[std::move(name)] = std::move(builder);
+    if (Scenes::Builder* registered = Registered(name))
+        *registered = std::move(builder);
+    else
+        Builders().emplace_back(std::move(name), std::move(builder));
 }
 
 bool Scenes::IsRegistered(std::string_view name) {
-    return Builders().contains(name);
+    return Registered(name) != nullptr;
+}
+
+std::vector<std::string> Scenes::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Builders()) names.push_back(entry.first);
+    return names;
+}
+
+std::vector<SceneObject*> Scenes::Roots() {
+    std::vector<SceneObject*> roots;
+    auto add = [&](const Scene& scene) {
+        for (size_t i = 0; i < scene.RootCount(); ++i) roots.push_back(&scene.Root(i));
+    };
+    for (const auto& scene : Manager().Loaded())
+        if (scene->IsLoaded()) add(*scene);
+    add(Manager().Kept());
+    return roots;
 }
 void Scenes::RunBeforeFirstScene(std::function<void()> hook) {
     BeforeFirst().push_back(std::move(hook));

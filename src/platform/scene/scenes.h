@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SceneManager;
 class SceneObject;
@@ -50,6 +51,8 @@ public:
     // The registry of builders lasts for the process: register before the first load.
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(std::string_view name);
+    // The registered names, in the order they were first registered.
+    static std::vector<std::string> RegisteredNames();
     // Hooks run once, just before the first scene is built and just after it is activated.
     static void RunBeforeFirstScene(std::function<void()> hook);
     static void RunAfterFirstScene(std::function<void()> hook);
@@ -75,6 +78,31 @@ public:
     static void KeepAcrossScenes(SceneObject& object);
     static Scene& Kept();
 
+    // The first component that is a T in the loaded scenes, then the kept one; inactive objects only with
+    // `includeInactive`. It walks every object: keep what it finds.
+    template <typename T>
+    static T* FindComponent(bool includeInactive = false);
+    template <typename T>
+    static std::vector<T*> FindComponents(bool includeInactive = false);
+
 private:
     static SceneManager& Manager();
+    // Every root of the loaded scenes, then of the kept one.
+    static std::vector<SceneObject*> Roots();
 };
+
+#include "platform/scene/scene_object.h"
+
+template <typename T>
+T* Scenes::FindComponent(bool includeInactive) {
+    for (SceneObject* root : Roots())
+        if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Scenes::FindComponents(bool includeInactive) {
+    std::vector<T*> found;
+    for (SceneObject* root : Roots()) root->GetComponentsInChildren(found, includeInactive);
+    return found;
+}

@@ -138,3 +138,22 @@ TEST_F(ScenesTest, TemplatesAreBuiltWholeBeforeTheirComponentsAreCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenesTest, ComponentsAreFoundAcrossTheLoadedAndKeptScenes) {
+    Scenes::Load("Offline");
+    Scenes::Load("Overlay", LoadMode::Additive);
+    auto& kept = SceneObject::Create("Kept");
+    kept.AddComponent<Recorder>(journal, "kept");
+    Scenes::KeepAcrossScenes(kept);
+    Scenes::Active().Find("OfflineRoot")->SetActive(false);
+
+    EXPECT_EQ(Scenes::FindComponent<Recorder>(), Scenes::Loaded(1).Find("OverlayRoot")->GetComponent<Recorder>());
+    EXPECT_EQ(Scenes::FindComponents<Recorder>().size(), 2u);
+    EXPECT_EQ(Scenes::FindComponents<Recorder>(true).size(), 3u);
+    EXPECT_THAT(Scenes::RegisteredNames(), ::testing::IsSupersetOf({"Offline", "Online", "Overlay"}));
+    EXPECT_EQ(Scenes::RegisteredNames().front(), "Offline") << "in registration order";
+}
+
+}  // namespace
