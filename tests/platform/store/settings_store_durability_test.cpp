@@ -2,6 +2,7 @@
 #include "platform/store/settings_store.h"
 
 #include "failing_disk.h"
+#include "open_store.h"
 #include "support/temp_folder.h"
 
 #include <fcntl.h>
@@ -16,13 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::unique_ptr<SettingsStore> OpenStore(const fs::path& file) {
-    std::string error;
-    auto store = SettingsStore::Open(file, error);
-    EXPECT_TRUE(store) << error;
-    return store;
-}
 
 // A flush that writes many pages, so that a failure or a kill can land inside it.
 void WriteGeneration(SettingsStore& store, int generation) {

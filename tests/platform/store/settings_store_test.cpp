@@ -1,6 +1,6 @@
 #include "platform/store/settings_store.h"
 
-#include "failing_disk.h"
+#include "open_store.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::unique_ptr<SettingsStore> OpenStore(const fs::path& file) {
-    std::string error;
-    auto store = SettingsStore::Open(file, error);
-    EXPECT_TRUE(store) << error;
-    return store;
-}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
