@@ -16,15 +16,21 @@
 // configuration and feeds the developer pages. Supported members: bool, int, std::int64_t, float, double,
 // std::string, named enumerations, DateTime, described records and std::vector of any of these. A derived record
 // takes its base's members first with `type.Base<Parent>()`.
+//
+// Besides text marks, a member can carry typed attributes, objects of classes derived from `FieldAttribute`:
+// `type.Field("_speed", &Tuning::_speed).Attribute(ExposeAttribute("Audio.Speed"))`. `FindAttribute<A>()` finds
+// the first one that is an A or derives from A, so a family of marks can share a base class.
 #include "platform/base/date_time.h"
 #include "platform/base/enum.h"
 #include "platform/base/json.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -36,6 +42,10 @@ struct ListOps;
 // What a value is, and how to reach into it without knowing its C++ type.
 struct ValueInfo {
     FieldKind kind = FieldKind::Int;
+    const std::type_info* type = nullptr;  // the C++ type, for exact comparisons
+    // A new default value of the type, and copying one value of the type onto another.
+    std::shared_ptr<void> (*make)() = nullptr;
+    void (*assign)(void* target, const void* source) = nullptr;
     const TypeInfo* object = nullptr;      // for Object
     const EnumTable* enumTable = nullptr;  // for Enum
     std::int64_t (*getEnum)(const void*) = nullptr;
@@ -50,16 +60,30 @@ struct ListOps {
     void* (*at)(void* list, size_t index);
 };
 
+// The base of typed member attributes.
+class FieldAttribute {
+public:
+    virtual ~FieldAttribute() = default;
+};
+
 struct FieldInfo {
     std::string name;
     ValueInfo value;
     // The member's address within a record of the described type.
     std::function<void*(void*)> address;
     std::vector<std::pair<std::string, std::string>> marks;
+    std::vector<std::shared_ptr<const FieldAttribute>> attributes;
 
     bool HasMark(std::string_view mark) const;
     // The value given with a mark, or the empty text.
     std::string_view MarkValue(std::string_view mark) const;
+    // The first attribute that is an A or derives from A, or none.
+    template <typename A>
+    const A* FindAttribute() const {
+        for (const auto& attribute : attributes)
+            if (auto* found = dynamic_cast<const A*>(attribute.get())) return found;
+        return nullptr;
+    }
 };
 
 struct TypeInfo {
@@ -88,6 +112,13 @@ struct IsVector<std::vector<E, A>> : std::true_type {
 template <typename V>
 ValueInfo ValueInfoOf() {
     ValueInfo info;
+    info.type = &typeid(V);
+    if constexpr (std::is_default_constructible_v<V>)
+        info.make = [] { return std::static_pointer_cast<void>(std::make_shared<V>()); };
+    if constexpr (std::is_copy_assignable_v<V>)
+        info.assign = [](void* target, const void* source) {
+            *static_cast<V*>(target) = *static_cast<const V*>(source);
+        };
     if constexpr (std::is_same_v<V, bool>) {
         info.kind = FieldKind::Bool;
     } else if constexpr (std::is_same_v<V, int>) {
@@ -138,6 +169,12 @@ public:
         explicit FieldBuilder(FieldInfo& field) : _field(field) {}
         FieldBuilder& Mark(std::string mark, std::string value = {}) {
             _field.marks.emplace_back(std::move(mark), std::move(value));
+            return *this;
+        }
+        template <typename A>
+            requires std::is_base_of_v<FieldAttribute, A>
+        FieldBuilder& Attribute(A attribute) {
+            _field.attributes.push_back(std::make_shared<const A>(std::move(attribute)));
             return *this;
         }
 

@@ -78,3 +78,44 @@ TEST(Describe, NamesThePathOfEveryMemberOfTheWrongKind) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Tag : FieldAttribute {
+    std::string text;
+    explicit Tag(std::string t) : text(std::move(t)) {}
+};
+struct SpecialTag : Tag {
+    using Tag::Tag;
+};
+struct OtherTag : FieldAttribute {};
+
+struct Tagged {
+    int _plain = 0;
+    int _special = 0;
+    static void Describe(TypeBuilder<Tagged>& type) {
+        type.Field("_plain", &Tagged::_plain).Attribute(Tag("plain"));
+        type.Field("_special", &Tagged::_special).Attribute(OtherTag()).Attribute(SpecialTag("special"));
+    }
+};
+
+TEST(Describe, AttributesAreFoundByTheirClassOrABaseOfIt) {
+    const TypeInfo& type = TypeOf<Tagged>();
+    EXPECT_EQ(type.Find("_plain")->FindAttribute<Tag>()->text, "plain");
+    EXPECT_EQ(type.Find("_plain")->FindAttribute<SpecialTag>(), nullptr);
+    EXPECT_EQ(type.Find("_special")->FindAttribute<Tag>()->text, "special");
+    EXPECT_NE(type.Find("_special")->FindAttribute<OtherTag>(), nullptr);
+}
+
+TEST(Describe, ValuesCanBeMadeAndCopiedWithoutTheirType) {
+    ValueInfo info = ValueInfoOf<std::vector<Objective>>();
+    EXPECT_EQ(*info.type, typeid(std::vector<Objective>));
+    std::shared_ptr<void> made = info.make();
+    std::vector<Objective> source{{"a", 1}, {"b", 2}};
+    info.assign(made.get(), &source);
+    auto& copy = *static_cast<std::vector<Objective>*>(made.get());
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_EQ(copy[1]._tag, "b");
+}
+
+}  // namespace
