@@ -1,0 +1,65 @@
+#include "core/expose/data_path_extensions.h"
+
+#include "core/reflect/reflection_extensions.h"
+#include "platform/base/programming_error.h"
+
+namespace DataPathExtensions {
+
+const std::string& GetLastElement(const IDataPathReadOnly& dataPath) {
+    Require(!dataPath._pElements().empty(), "DataPathExtensions::GetLastElement: the path is empty");
+    return dataPath._pElements().back();
+}
+
+std::optional<int> GetLastIndex(const IDataPathReadOnly& dataPath) {
+    Require(!dataPath._pIndices().empty(), "DataPathExtensions::GetLastIndex: the path is empty");
+    return dataPath._pIndices().back();
+}
+
+std::optional<ValueInfo> GetType(const IDataPathReadOnly& dataPath, const ValueInfo& rootType) {
+    std::optional<ValueInfo> current = rootType;
+    const auto& elements = dataPath._pElements();
+    const auto& indices = dataPath._pIndices();
+    for (size_t step = 0; step < elements.size() && current; ++step) {
+        if (indices[step])
+            current = Extensions::GetArrayOrListElementType(*current);
+        else
+            current = Extensions::GetFieldOrPropertyType(*current, elements[step]);
+    }
+    return current;
+}
+
+namespace {
+
+// One step of a walk: nothing when the step does not apply to the current value.
+Boxed Step(const Boxed& current, const std::string& element, const std::optional<int>& index) {
+    if (index) return Extensions::IsArrayOrList(current) ? Extensions::GetArrayOrListElement(current, *index) : Boxed();
+    return Extensions::GetFieldOrProperty(current, element);
+}
+
+}  // namespace
+
+Boxed GetValue(const IDataPathReadOnly& dataPath, const Boxed& rootObject) {
+    Boxed current = rootObject;
+    const auto& elements = dataPath._pElements();
+    const auto& indices = dataPath._pIndices();
+    for (size_t step = 0; step < elements.size() && current; ++step)
+        current = Step(current, elements[step], indices[step]);
+    return current;
+}
+
+void SetValue(const IDataPathReadOnly& dataPath, const Boxed& rootObject, const Boxed& newValue) {
+    const auto& elements = dataPath._pElements();
+    const auto& indices = dataPath._pIndices();
+    if (elements.empty()) return;
+    Boxed current = rootObject;
+    for (size_t step = 0; step + 1 < elements.size() && current; ++step)
+        current = Step(current, elements[step], indices[step]);
+    if (!current) return;
+    if (indices.back()) {
+        if (Extensions::IsArrayOrList(current)) Extensions::SetArrayOrListElement(current, *indices.back(), newValue);
+    } else if (Extensions::HasFieldOrProperty(current, elements.back())) {
+        Extensions::SetFieldOrProperty(current, elements.back(), newValue);
+    }
+}
+
+}  // namespace DataPathExtensions
