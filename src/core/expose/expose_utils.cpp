@@ -1,0 +1,79 @@
+#include "core/expose/expose_utils.h"
+
+#include "core/expose/data_path_extensions.h"
+#include "core/reflect/reflection_extensions.h"
+#include "platform/base/number_text.h"
+
+#include <cctype>
+
+namespace ExposeUtils {
+
+bool IsValueType(const ValueInfo& type) {
+    switch (type.kind) {
+        case FieldKind::Bool:
+        case FieldKind::Int:
+        case FieldKind::Long:
+        case FieldKind::Float:
+        case FieldKind::Double:
+        case FieldKind::String:
+        case FieldKind::Enum: return true;
+        default: return false;
+    }
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool TryGetValueFromString(std::string_view valueStr, const ValueInfo& valueType, Boxed& valueOut) {
+    valueOut = Boxed();
+    switch (valueType.kind) {
+        case FieldKind::String: valueOut = Boxed::Of(std::string(valueStr)); return true;
+        case FieldKind::Int:
+            if (auto value = NumberText::ParseInt(valueStr)) valueOut = Boxed::Of(*value);
+            break;
+        case FieldKind::Float: {
+            std::string plain;
+            for (char c : valueStr)
+                if (c != ',') plain += c;
+            if (auto value = NumberText::ParseFloat(plain)) valueOut = Boxed::Of(*value);
+            break;
+        }
+        case FieldKind::Bool: {
+            std::string_view word = Trimmed(valueStr);
+            if (EqualsIgnoringCase(word, "true")) valueOut = Boxed::Of(true);
+            if (EqualsIgnoringCase(word, "false")) valueOut = Boxed::Of(false);
+            break;
+        }
+        default: break;
+    }
+    return !valueOut.IsNull();
+}
+
+void SetFieldValue(const Boxed& rootObject, const IDataPathReadOnly& fieldPath, const Boxed& newValue) {
+    DataPathExtensions::SetValue(fieldPath, rootObject, newValue);
+}
+
+Boxed CheckResizeArray(const Boxed& origArray, int wantSize, Expose::EFieldOptions resizeOptions) {
+    int bits = static_cast<int>(resizeOptions);
+    bool canGrow = (bits & 3) != 0;
+    bool canShrink = (bits & 2) != 0;
+    return Extensions::SetArrayOrListSize(origArray, wantSize, canGrow, canShrink);
+}
+
+}  // namespace ExposeUtils
