@@ -39,14 +39,14 @@ Backend::Backend(const BackendSettings& settings, const Clock& clock) : _setting
 
 Backend::~Backend() = default;
 
-HttpResponse Backend::Handle(const HttpRequest& request) {
-    HttpResponse response;
+BackendResponse Backend::Handle(const BackendRequest& request) {
+    BackendResponse response;
     if (request.target.size() > _settings.maxTargetBytes)
-        response = HttpResponse::Error(414, "too_large");
+        response = BackendResponse::Error(414, "too_large");
     else if (request.body.size() > _settings.maxBodyBytes)
-        response = HttpResponse::Error(413, "too_large");
+        response = BackendResponse::Error(413, "too_large");
     else if (!_rateLimiter->Allow(request.client, _clock.RealSeconds())) {
-        response = HttpResponse::Error(429, "too_many_requests");
+        response = BackendResponse::Error(429, "too_many_requests");
         response.SetHeader("Retry-After", "1");
     } else
         response = Route(request);

@@ -4,13 +4,13 @@
 // requests; `quibbo-server` runs one behind its socket. Neither knows any game code.
 //
 //     auto backend = Backend::Open({.database = dataFolder / "backend.sqlite", .trustSocialTokens = true}, clock);
-//     HttpResponse response = backend->Handle({.method = "POST", .target = "/api/auth/anonymous"});
+//     BackendResponse response = backend->Handle({.method = "POST", .target = "/api/auth/anonymous"});
 //
 // Requests and replies are JSON; a client signs in with "POST /api/auth/anonymous" and then sends its token as
 // "Authorization: Bearer TOKEN". Realtime events (relationships, presence, messages) reach a client through a
 // connection opened with `OpenRealtime`: the server's WebSocket at "/api/realtime", or a callback in process.
 // docs/server.md lists every route. Thread-safe: the server calls it from several threads.
-#include "backend/http/http_message.h"
+#include "backend/http/backend_message.h"
 #include "backend/realtime/realtime_hub.h"
 
 #include <filesystem>
@@ -74,7 +74,7 @@ public:
     static std::unique_ptr<Backend> Open(const BackendSettings& settings, const Clock& clock);
     ~Backend();
 
-    HttpResponse Handle(const HttpRequest& request);
+    BackendResponse Handle(const BackendRequest& request);
 
     // Opens a realtime connection for the player that `token` signs in; its events go to `sink`.
     Outcome<std::unique_ptr<RealtimeConnection>> OpenRealtime(std::string_view token, RealtimeSink sink);
@@ -93,9 +93,9 @@ public:
 private:
     friend class RealtimeConnection;
     Backend(const BackendSettings& settings, const Clock& clock);
-    HttpResponse Route(const HttpRequest& request);
-    HttpResponse RouteAccounts(const HttpRequest& request, std::string_view path);
-    HttpResponse RouteFriends(const HttpRequest& request, std::string_view path);
+    BackendResponse Route(const BackendRequest& request);
+    BackendResponse RouteAccounts(const BackendRequest& request, std::string_view path);
+    BackendResponse RouteFriends(const BackendRequest& request, std::string_view path);
 
     BackendSettings _settings;
     const Clock& _clock;

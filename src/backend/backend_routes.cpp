@@ -26,7 +26,7 @@ bool HasNul(const JsonNode& node) {
 }
 
 // The request's body as a JSON object; an empty body reads as {}. None for anything else.
-JsonPtr BodyObject(const HttpRequest& request) {
+JsonPtr BodyObject(const BackendRequest& request) {
     if (request.body.empty()) return JsonNode::MakeObject();
     try {
         JsonPtr body = Json::ParseOrThrow(request.body);
@@ -43,8 +43,8 @@ std::optional<std::string> Field(const JsonNode& body, std::string_view key) {
     return value->String();
 }
 
-HttpResponse Malformed() {
-    return HttpResponse::Error(400, "malformed_request");
+BackendResponse Malformed() {
+    return BackendResponse::Error(400, "malformed_request");
 }
 
 JsonPtr PlayerJson(const PlayerInfo& player) {
@@ -55,50 +55,51 @@ JsonPtr PlayerJson(const PlayerInfo& player) {
     return node;
 }
 
-HttpResponse PlayerReply(const Outcome<PlayerInfo>& player) {
-    if (!player) return HttpResponse::Refused(player.refusal, player.reason);
+BackendResponse PlayerReply(const Outcome<PlayerInfo>& player) {
+    if (!player) return BackendResponse::Refused(player.refusal, player.reason);
     auto root = JsonNode::MakeObject();
     root->Set("player", PlayerJson(player.value));
-    return HttpResponse::Json(200, Json::Write(*root));
+    return BackendResponse::Json(200, Json::Write(*root));
 }
 
-HttpResponse SignInReply(const Outcome<SignInResult>& signIn) {
-    if (!signIn) return HttpResponse::Refused(signIn.refusal, signIn.reason);
+BackendResponse SignInReply(const Outcome<SignInResult>& signIn) {
+    if (!signIn) return BackendResponse::Refused(signIn.refusal, signIn.reason);
     auto root = JsonNode::MakeObject();
     root->Set("token", JsonNode::Make(signIn.value.token));
     root->Set("player", PlayerJson(signIn.value.player));
-    return HttpResponse::Json(200, Json::Write(*root));
+    return BackendResponse::Json(200, Json::Write(*root));
 }
 
-HttpResponse RelationshipReply(const Outcome<Relationship>& relationship) {
-    if (!relationship) return HttpResponse::Refused(relationship.refusal, relationship.reason);
+BackendResponse RelationshipReply(const Outcome<Relationship>& relationship) {
+    if (!relationship) return BackendResponse::Refused(relationship.refusal, relationship.reason);
     auto root = JsonNode::MakeObject();
     root->Set("relationship", relationship.value.ToJson());
-    return HttpResponse::Json(200, Json::Write(*root));
+    return BackendResponse::Json(200, Json::Write(*root));
 }
 
-HttpResponse DoneReply(const Outcome<bool>& done) {
-    if (!done) return HttpResponse::Refused(done.refusal, done.reason);
-    return HttpResponse::Json(200, "{}");
+BackendResponse DoneReply(const Outcome<bool>& done) {
+    if (!done) return BackendResponse::Refused(done.refusal, done.reason);
+    return BackendResponse::Json(200, "{}");
 }
 
 }  // namespace
 
-HttpResponse Backend::Route(const HttpRequest& request) {
+BackendResponse Backend::Route(const BackendRequest& request) {
     const std::string_view path = request.Path();
     if (path == "/") {
-        if (request.method != "GET" && request.method != "HEAD") return HttpResponse::Error(405, "method_not_allowed");
-        HttpResponse page;
+        if (request.method != "GET" && request.method != "HEAD")
+            return BackendResponse::Error(405, "method_not_allowed");
+        BackendResponse page;
         page.body = "Quibbo backend\n";
         page.SetHeader("Content-Type", "text/plain; charset=utf-8");
         return page;
     }
     if (path == "/api/actions.php") return _commands->Handle(request);
     if (path.starts_with("/config/")) {
-        if (request.method != "GET") return HttpResponse::Error(405, "method_not_allowed");
+        if (request.method != "GET") return BackendResponse::Error(405, "method_not_allowed");
         auto file = _configFiles->Read(Url::Unescape(path.substr(8)));
-        if (!file) return HttpResponse::Refused(file.refusal, file.reason);
-        HttpResponse response;
+        if (!file) return BackendResponse::Refused(file.refusal, file.reason);
+        BackendResponse response;
         response.body = std::move(file.value.body);
         response.SetHeader("Content-Type", file.value.contentType);
         return response;
@@ -107,13 +108,13 @@ HttpResponse Backend::Route(const HttpRequest& request) {
     if (path == "/api/friends" || path.starts_with("/api/friends/") || path == "/api/presence" ||
         path == "/api/messages")
         return RouteFriends(request, path.substr(5));
-    if (path == "/api/realtime") return HttpResponse::Error(426, "upgrade_required");
-    return HttpResponse::Error(404, "not_found");
+    if (path == "/api/realtime") return BackendResponse::Error(426, "upgrade_required");
+    return BackendResponse::Error(404, "not_found");
 }
 
-HttpResponse Backend::RouteAccounts(const HttpRequest& request, std::string_view path) {
+BackendResponse Backend::RouteAccounts(const BackendRequest& request, std::string_view path) {
     const bool isGet = request.method == "GET";
-    if ((path == "player") != isGet) return HttpResponse::Error(405, "method_not_allowed");
+    if ((path == "player") != isGet) return BackendResponse::Error(405, "method_not_allowed");
     JsonPtr body = BodyObject(request);
     if (!body) return Malformed();
     const std::string_view token = request.BearerToken();
@@ -130,7 +131,7 @@ HttpResponse Backend::RouteAccounts(const HttpRequest& request, std::string_view
     }
 
     auto player = _accounts->Authenticate(token);
-    if (!player) return HttpResponse::Refused(player.refusal, player.reason);
+    if (!player) return BackendResponse::Refused(player.refusal, player.reason);
     if (path == "player") return PlayerReply(player);
     if (path == "link") {
         auto id = Field(*body, "social_id"), socialToken = Field(*body, "social_token");
@@ -142,26 +143,26 @@ HttpResponse Backend::RouteAccounts(const HttpRequest& request, std::string_view
         if (!name) return Malformed();
         return PlayerReply(_accounts->Rename(player.value.id, *name));
     }
-    return HttpResponse::Error(404, "not_found");
+    return BackendResponse::Error(404, "not_found");
 }
 
-HttpResponse Backend::RouteFriends(const HttpRequest& request, std::string_view path) {
+BackendResponse Backend::RouteFriends(const BackendRequest& request, std::string_view path) {
     const bool list = path == "friends";
-    if (request.method != (list ? "GET" : "POST")) return HttpResponse::Error(405, "method_not_allowed");
+    if (request.method != (list ? "GET" : "POST")) return BackendResponse::Error(405, "method_not_allowed");
     JsonPtr body = BodyObject(request);
     if (!body) return Malformed();
     auto player = _accounts->Authenticate(request.BearerToken());
-    if (!player) return HttpResponse::Refused(player.refusal, player.reason);
+    if (!player) return BackendResponse::Refused(player.refusal, player.reason);
     const std::string& me = player.value.id;
 
     if (list) {
         auto relationships = _friends->List(me);
-        if (!relationships) return HttpResponse::Refused(relationships.refusal, relationships.reason);
+        if (!relationships) return BackendResponse::Refused(relationships.refusal, relationships.reason);
         auto array = JsonNode::MakeArray();
         for (const Relationship& relationship : relationships.value) array->Add(relationship.ToJson());
         auto root = JsonNode::MakeObject();
         root->Set("relationships", array);
-        return HttpResponse::Json(200, Json::Write(*root));
+        return BackendResponse::Json(200, Json::Write(*root));
     }
     if (path == "presence") {
         auto availability = Field(*body, "availability");
@@ -191,5 +192,5 @@ HttpResponse Backend::RouteFriends(const HttpRequest& request, std::string_view 
     if (!member &&
         (path == "friends/decline" || path == "friends/cancel" || path == "friends/block" || path == "friends/unblock"))
         return Malformed();
-    return HttpResponse::Error(404, "not_found");
+    return BackendResponse::Error(404, "not_found");
 }

@@ -86,7 +86,7 @@ void BackendFixture::Reopen(BackendSettings settings) {
 
 Reply BackendFixture::Call(const std::string& method, const std::string& target, const std::string& body,
                            const std::string& token, Backend* on) {
-    HttpRequest request;
+    BackendRequest request;
     request.method = method;
     request.target = target;
     request.body = body;

@@ -17,7 +17,7 @@ struct Reply {
     int status = 0;
     JsonPtr json;  // none when the body is not JSON
     std::string body;
-    HttpResponse response;
+    BackendResponse response;
 
     std::string Text(std::string_view key) const;
 };

@@ -66,14 +66,14 @@ TEST_P(RequestHandler, AFloodingClientIsHeldBackAloneUntilItsBucketRefills) {
     limited.requestBurst = 5;
     Reopen(limited);
     auto from = [&](const std::string& client) {
-        HttpRequest request;
+        BackendRequest request;
         request.method = "POST";
         request.target = "/api/auth/anonymous";
         request.client = client;
         return backend->Handle(request);
     };
     for (int i = 0; i < 5; ++i) EXPECT_EQ(from("10.0.0.1").status, 200);
-    HttpResponse refused = from("10.0.0.1");
+    BackendResponse refused = from("10.0.0.1");
     EXPECT_EQ(refused.status, 429);
     EXPECT_EQ(refused.Header("Retry-After"), "1");
     EXPECT_EQ(from("10.0.0.2").status, 200);  // someone else is not held back

@@ -92,7 +92,7 @@ JsonPtr RowJson(const BoardRow& row) {
     return node;
 }
 
-HttpResponse ScoresReply(const BoardRead& read) {
+BackendResponse ScoresReply(const BoardRead& read) {
     auto root = JsonNode::MakeObject();
     root->Set("count", JsonNode::Make(Decimal(read.total)));
     auto scores = JsonNode::MakeArray();
@@ -105,7 +105,7 @@ HttpResponse ScoresReply(const BoardRead& read) {
         player->Set("s", JsonNode::Make(Decimal(read.player->score)));
         root->Set("player", player);
     }
-    return HttpResponse::Json(200, Json::Write(*root));
+    return BackendResponse::Json(200, Json::Write(*root));
 }
 
 }  // namespace
@@ -113,24 +113,24 @@ HttpResponse ScoresReply(const BoardRead& read) {
 LeaderboardCommands::LeaderboardCommands(Leaderboards& leaderboards, Accounts& accounts)
     : _leaderboards(leaderboards), _accounts(accounts) {}
 
-HttpResponse LeaderboardCommands::Handle(const HttpRequest& request) {
-    if (request.method != "GET") return HttpResponse::Error(405, "method_not_allowed");
+BackendResponse LeaderboardCommands::Handle(const BackendRequest& request) {
+    if (request.method != "GET") return BackendResponse::Error(405, "method_not_allowed");
     auto outer = ParsePairs(request.Query());
-    if (!outer || !outer->contains("x") || outer->size() != 1) return HttpResponse::Error(400, "malformed_request");
+    if (!outer || !outer->contains("x") || outer->size() != 1) return BackendResponse::Error(400, "malformed_request");
     const std::string& scrambled = outer->at("x");
-    if (scrambled.size() > kMaxQuery) return HttpResponse::Error(413, "too_large");
+    if (scrambled.size() > kMaxQuery) return BackendResponse::Error(413, "too_large");
     auto query = BasicEncryption::DecryptImmediateFast(scrambled);
-    if (!query) return HttpResponse::Error(400, "malformed_request");
+    if (!query) return BackendResponse::Error(400, "malformed_request");
     auto parameters = ParsePairs(*query);
-    if (!parameters) return HttpResponse::Error(400, "malformed_request");
+    if (!parameters) return BackendResponse::Error(400, "malformed_request");
     Reader read(*parameters);
     const std::string command = read.Required("command");
 
     // Writes are for the signed-in player alone.
-    auto signedIn = [&](const std::string& uid) -> std::optional<HttpResponse> {
+    auto signedIn = [&](const std::string& uid) -> std::optional<BackendResponse> {
         auto player = _accounts.Authenticate(request.BearerToken());
-        if (!player) return HttpResponse::Refused(player.refusal, player.reason);
-        if (player.value.id != uid) return HttpResponse::Error(403, "not_your_player");
+        if (!player) return BackendResponse::Refused(player.refusal, player.reason);
+        if (player.value.id != uid) return BackendResponse::Error(403, "not_your_player");
         return std::nullopt;
     };
 
@@ -142,7 +142,7 @@ HttpResponse LeaderboardCommands::Handle(const HttpRequest& request) {
         upload.duration = read.Text("duration").value_or(upload.duration);
         if (auto end = read.Text("end")) {
             auto ends = DateTime::ParseIso(*end);
-            if (!ends) return HttpResponse::Error(400, "malformed_request");
+            if (!ends) return BackendResponse::Error(400, "malformed_request");
             upload.ends = ends->WithKind(DateTimeKind::Utc);
         }
         upload.score = read.Number<long long>("score", -1'000'000'000'000, 1'000'000'000'000).value_or(0);
@@ -153,26 +153,26 @@ HttpResponse LeaderboardCommands::Handle(const HttpRequest& request) {
         upload.computerScoreMax = read.Number<int>("max_ai_score", 0, 1'000'000).value_or(upload.computerScoreMax);
         upload.computerScoreMultiplier =
             read.Number<int>("ai_score_mul", 1, 1000).value_or(upload.computerScoreMultiplier);
-        if (!parameters->contains("score")) return HttpResponse::Error(400, "malformed_request");
+        if (!parameters->contains("score")) return BackendResponse::Error(400, "malformed_request");
         if (read.Bad() || !TextRules::IsId(upload.type, 32) || !TextRules::IsId(upload.duration, 32))
-            return HttpResponse::Error(400, "malformed_request");
+            return BackendResponse::Error(400, "malformed_request");
         if (auto refused = signedIn(upload.uid)) return *refused;
         auto saved = _leaderboards.SaveScore(upload);
-        if (!saved) return HttpResponse::Refused(saved.refusal, saved.reason);
+        if (!saved) return BackendResponse::Refused(saved.refusal, saved.reason);
         auto reply = JsonNode::MakeObject();
         reply->Set("end", JsonNode::Make(saved.value.ends.Format("yyyy-MM-dd HH:mm:ss")));
         reply->Set("leaderboard", JsonNode::Make(saved.value.board));
-        return HttpResponse::Json(200, Json::Write(*reply));
+        return BackendResponse::Json(200, Json::Write(*reply));
     }
 
     if (command == "saveUser") {
         PlayerProfile profile{read.Id("id", true), read.Required("name"), read.Text("avatar").value_or(""),
                               read.Text("frame").value_or(""), read.Text("banner").value_or("")};
-        if (read.Bad()) return HttpResponse::Error(400, "malformed_request");
+        if (read.Bad()) return BackendResponse::Error(400, "malformed_request");
         if (auto refused = signedIn(profile.uid)) return *refused;
         auto saved = _leaderboards.SaveUser(profile);
-        if (!saved) return HttpResponse::Refused(saved.refusal, saved.reason);
-        return HttpResponse::Json(200, "{}");
+        if (!saved) return BackendResponse::Refused(saved.refusal, saved.reason);
+        return BackendResponse::Json(200, "{}");
     }
 
     if (command == "getLeaderboard") {
@@ -180,28 +180,29 @@ HttpResponse LeaderboardCommands::Handle(const HttpRequest& request) {
         const std::string uid = read.Id("uid", false);
         auto start = read.Number<int>("start", 1, 1'000'000);
         auto count = read.Number<int>("count", 0, Leaderboards::kMaxUsers);
-        if (read.Bad()) return HttpResponse::Error(400, "malformed_request");
+        if (read.Bad()) return BackendResponse::Error(400, "malformed_request");
         auto rows = _leaderboards.Read(board, uid, start, count);
-        if (!rows) return HttpResponse::Refused(rows.refusal, rows.reason);
+        if (!rows) return BackendResponse::Refused(rows.refusal, rows.reason);
         return ScoresReply(rows.value);
     }
 
     if (command == "getFriendsScores") {
         const std::string board = read.Id("leaderboard", true);
         const std::string joined = read.Required("uids", kMaxUids * 65);
-        if (read.Bad()) return HttpResponse::Error(400, "malformed_request");
+        if (read.Bad()) return BackendResponse::Error(400, "malformed_request");
         std::vector<std::string> uids;
         for (size_t from = 0; from <= joined.size();) {
             const size_t bar = std::min(joined.find('|', from), joined.size());
             const std::string uid = joined.substr(from, bar - from);
-            if (!TextRules::IsId(uid) || uids.size() == kMaxUids) return HttpResponse::Error(400, "malformed_request");
+            if (!TextRules::IsId(uid) || uids.size() == kMaxUids)
+                return BackendResponse::Error(400, "malformed_request");
             uids.push_back(uid);
             from = bar + 1;
         }
         auto rows = _leaderboards.ReadPlayers(board, uids.front(), uids);
-        if (!rows) return HttpResponse::Refused(rows.refusal, rows.reason);
+        if (!rows) return BackendResponse::Refused(rows.refusal, rows.reason);
         return ScoresReply(rows.value);
     }
 
-    return HttpResponse::Error(400, "unknown_command");
+    return BackendResponse::Error(400, "unknown_command");
 }

@@ -14,7 +14,7 @@
 // Every number in a reply is a JSON string of decimal digits; a row is {"u","n","p","s","a","f","b"}. The two
 // writing commands must carry the sign-in token of the very player they write for, in an
 // "Authorization: Bearer" header; a missing, unknown or foreign token is refused and nothing is stored.
-#include "backend/http/http_message.h"
+#include "backend/http/backend_message.h"
 
 class Accounts;
 class Leaderboards;
@@ -23,7 +23,7 @@ class LeaderboardCommands {
 public:
     LeaderboardCommands(Leaderboards& leaderboards, Accounts& accounts);
 
-    HttpResponse Handle(const HttpRequest& request);
+    BackendResponse Handle(const BackendRequest& request);
 
 private:
     Leaderboards& _leaderboards;

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+using BackendHeaders = std::vector<std::pair<std::string, std::string>>;
 
-struct HttpRequest {
+struct BackendRequest {
     std::string method = "GET";
     std::string target;  // path and query: "/api/actions.php?x=..."
-    HttpHeaders headers;
+    BackendHeaders headers;
     std::string body;
     // Who sent it, for the rate limits: the peer's address, or the forwarded one behind a trusted proxy.
     std::string client = "local";
@@ -26,18 +26,18 @@ struct HttpRequest {
     std::string_view BearerToken() const;
 };
 
-struct HttpResponse {
+struct BackendResponse {
     int status = 200;
-    HttpHeaders headers;
+    BackendHeaders headers;
     std::string body;
 
     std::string_view Header(std::string_view name) const;
     void SetHeader(std::string name, std::string value);
 
-    static HttpResponse Json(int status, std::string body);
+    static BackendResponse Json(int status, std::string body);
     // {"error": reason} with the status that the refusal stands for.
-    static HttpResponse Refused(Refusal refusal, std::string_view reason);
-    static HttpResponse Error(int status, std::string_view reason);
+    static BackendResponse Refused(Refusal refusal, std::string_view reason);
+    static BackendResponse Error(int status, std::string_view reason);
 };
 
 int StatusOf(Refusal refusal);

@@ -1,4 +1,4 @@
-#include "backend/http/http_message.h"
+#include "backend/http/backend_message.h"
 
 #include "platform/base/json.h"
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string_view Find(const HttpHeaders& headers, std::string_view name) {
+std::string_view Find(const BackendHeaders& headers, std::string_view name) {
     for (const auto& [key, value] : headers)
         if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) return value;
     return {};
@@ -14,32 +14,32 @@ std::string_view Find(const HttpHeaders& headers, std::string_view name) {
 
 }  // namespace
 
-std::string_view HttpRequest::Header(std::string_view name) const {
+std::string_view BackendRequest::Header(std::string_view name) const {
     return Find(headers, name);
 }
 
-std::string_view HttpRequest::Path() const {
+std::string_view BackendRequest::Path() const {
     const std::string_view all(target);
     return all.substr(0, all.find('?'));
 }
 
-std::string_view HttpRequest::Query() const {
+std::string_view BackendRequest::Query() const {
     const size_t mark = target.find('?');
     return mark == std::string::npos ? std::string_view() : std::string_view(target).substr(mark + 1);
 }
 
-std::string_view HttpRequest::BearerToken() const {
+std::string_view BackendRequest::BearerToken() const {
     const std::string_view value = Header("Authorization");
     constexpr std::string_view kScheme = "Bearer ";
     if (value.size() <= kScheme.size() || strncasecmp(value.data(), kScheme.data(), kScheme.size()) != 0) return {};
     return value.substr(kScheme.size());
 }
 
-std::string_view HttpResponse::Header(std::string_view name) const {
+std::string_view BackendResponse::Header(std::string_view name) const {
     return Find(headers, name);
 }
 
-void HttpResponse::SetHeader(std::string name, std::string value) {
+void BackendResponse::SetHeader(std::string name, std::string value) {
     for (auto& [key, existing] : headers) {
         if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) {
             existing = std::move(value);
@@ -49,19 +49,19 @@ void HttpResponse::SetHeader(std::string name, std::string value) {
     headers.emplace_back(std::move(name), std::move(value));
 }
 
-HttpResponse HttpResponse::Json(int status, std::string body) {
-    HttpResponse response;
+BackendResponse BackendResponse::Json(int status, std::string body) {
+    BackendResponse response;
     response.status = status;
     response.body = std::move(body);
     response.SetHeader("Content-Type", "application/json");
     return response;
 }
 
-HttpResponse HttpResponse::Error(int status, std::string_view reason) {
+BackendResponse BackendResponse::Error(int status, std::string_view reason) {
     return Json(status, "{\"error\":" + Json::Quote(reason) + "}");
 }
 
-HttpResponse HttpResponse::Refused(Refusal refusal, std::string_view reason) {
+BackendResponse BackendResponse::Refused(Refusal refusal, std::string_view reason) {
     return Error(StatusOf(refusal), reason);
 }
 

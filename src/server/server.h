@@ -1,0 +1,53 @@
+#pragma once
+// The backend on one TCP port: HTTP/1.1 for the requests, and a WebSocket at "/api/realtime" for the realtime
+// frames. It listens on loopback unless told another address, reads every request within size limits (a header
+// block, a body, a WebSocket frame), answers malformed ones with 400 and closes, and holds a client's idle
+// connection for a while before it lets go. Behind a proxy named as trusted, a request is counted against the
+// address that the proxy forwards; the rate limits themselves are the backend's.
+//
+//     Server server(*backend, {.port = 8080});
+//     if (!server.Start()) return 1;
+//     server.Run(); // until SIGTERM or SIGINT, or Stop() from another thread
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Backend;
+
+struct ServerSettings {
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 0;  // 0 takes any free port
+    // Proxies whose X-Forwarded-For is believed.
+    std::vector<std::string> trustedProxies;
+    size_t maxHeaderBytes = 16 * 1024;
+    size_t maxFrameBytes = 16 * 1024;
+    size_t maxConnections = 20000;
+    // How long a connection may wait for its next request.
+    double idleSeconds = 75;
+    int threads = 2;
+    bool stopOnSignals = true;
+};
+
+class Server {
+public:
+    Server(Backend& backend, ServerSettings settings);
+    ~Server();
+
+    // Binds and listens. False, logged, when the address cannot be bound.
+    bool Start();
+    // The port listened on, once started.
+    std::uint16_t Port() const;
+    // Serves until Stop(), or SIGTERM or SIGINT when the settings say so.
+    void Run();
+    // Stops accepting and closes every connection. Callable from any thread.
+    void Stop();
+
+    size_t OpenConnections() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> _state;
+};
