@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,12 @@ struct ImageSize {
     int height = 0;
 };
 
-// Reads a PNG of any colour type and depth as RGBA. None when the file is missing or damaged; `error` then says why.
+// Reads a PNG of any colour type and depth as RGBA. None when the file is missing or damaged or more than 8192
+// pixels on a side; `error` then says why.
 std::optional<Image> ReadPng(const std::filesystem::path& file, std::string* error = nullptr);
+
+// Decodes a PNG held in memory, such as a downloaded picture.
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 // Reads only the header. Cheap enough to call for every picture the game names.
 std::optional<ImageSize> ReadPngSize(const std::filesystem::path& file);

@@ -11,6 +11,7 @@ struct Pictures::Entry {
     Vector2 size;
     std::array<AtlasRegion, kScales.size()> regions;
     std::optional<AlphaMask> mask;
+    std::optional<Image> made;  // a picture added at run time, drawn at one scale
 };
 
 namespace {
@@ -64,6 +65,17 @@ std::optional<PictureId> Pictures::Find(std::string_view name) {
     return PictureId{index};
 }
 
+PictureId Pictures::Add(std::string name, Image image) {
+    auto entry = std::make_unique<Entry>();
+    entry->name = name;
+    entry->size = Vector2{static_cast<float>(image.width), static_cast<float>(image.height)};
+    entry->made = std::move(image);
+    int index = static_cast<int>(_entries.size());
+    _entries.push_back(std::move(entry));
+    _byName[std::move(name)] = index;
+    return PictureId{index};
+}
+
 PictureId Pictures::Get(std::string_view name) {
     std::optional<PictureId> id = Find(name);
     Require(id.has_value(), fmt::format("there is no picture named \"{}\"", name));
@@ -83,7 +95,8 @@ const AlphaMask& Pictures::Mask(PictureId id) {
     if (!entry.mask) {
         AlphaMask mask;
         std::string error;
-        if (std::optional<Image> image = ReadPng(File(entry.name, 0), &error)) {
+        std::optional<Image> image = entry.made ? entry.made : ReadPng(File(entry.name, 0), &error);
+        if (image) {
             mask.width = image->width;
             mask.height = image->height;
             mask.alpha.resize(static_cast<size_t>(image->width) * image->height);
@@ -98,6 +111,11 @@ const AlphaMask& Pictures::Mask(PictureId id) {
 
 const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* scale) {
     Entry& entry = *_entries.at(static_cast<size_t>(id.index));
+    if (entry.made) {
+        if (scale) *scale = 1;
+        if (!entry.regions[0].Valid()) entry.regions[0] = _atlas.Add(*entry.made);
+        return entry.regions[0];
+    }
     size_t chosen = 0;
     while (chosen + 1 < kScales.size() && kScales[chosen] < texelsPerUnit) ++chosen;
     if (scale) *scale = kScales[chosen];

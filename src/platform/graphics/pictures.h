@@ -47,6 +47,10 @@ public:
     // The same for a name the code itself gives: one that is not baked is a programming error.
     PictureId Get(std::string_view name);
 
+    // A picture made at run time (a download, a solid colour), one unit a pixel. Its name is for logs and tests:
+    // Find gives the latest picture added under it.
+    PictureId Add(std::string name, Image image);
+
     const std::string& Name(PictureId id) const;
     // The picture's size in units.
     Vector2 Size(PictureId id) const;

@@ -54,6 +54,10 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::uint32_t Window::Id() const {
+    return SDL_GetWindowID(_window);
+}
+
 void Window::ReadSize() {
     SDL_GetWindowSize(_window, &_pointWidth, &_pointHeight);
     SDL_GL_GetDrawableSize(_window, &_pixelWidth, &_pixelHeight);

@@ -5,6 +5,7 @@
 //
 // With SDL_VIDEODRIVER=offscreen it draws into memory with no display at all; tests and the driver use that.
 // Without it, a machine with no display is an error: the window never silently becomes invisible.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
     bool Minimised() const { return _minimised; }
     // True when no real display shows the window.
     bool Offscreen() const { return _offscreen; }
+    // The id that SDL's window events carry.
+    std::uint32_t Id() const;
 
     // Reads every waiting event. The window's own are handled here; each event, those included, is then passed to
     // OnEvent for input. A close request raises CloseRequested.

@@ -71,3 +71,70 @@ TEST_F(PicturesTest, ADamagedBakeDrawsEmptyAndIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(std::uint8_t* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+TEST_F(PicturesTest, PicturesMadeAtRunTimeDrawAndHitTestLikeBakedOnes) {
+    Image solid = Painted(30, 20, [](int x, int) { return x < 10 ? Color(1, 1, 1, 1) : Color(0, 0, 0, 0); });
+    PictureId id = _pictures.Add("download/avatar", solid);
+    EXPECT_EQ(_pictures.Find("download/avatar"), id);
+    EXPECT_EQ(_pictures.Size(id), Vector2(30, 20));
+    EXPECT_FLOAT_EQ(_pictures.Mask(id).At(0.1f, 0.5f), 1);
+    EXPECT_FLOAT_EQ(_pictures.Mask(id).At(0.9f, 0.5f), 0);
+    _atlas.TakeUploads();
+    float scale = 0;
+    EXPECT_EQ(_pictures.Region(id, 0.1f, &scale).width, 30);
+    EXPECT_EQ(scale, 1);
+    EXPECT_EQ(_pictures.Region(id, 1).page, _pictures.Region(id, 0.3f).page);
+    EXPECT_EQ(_atlas.TakeUploads().size(), 1u);
+}
+
+TEST(Png, DecodesFromMemoryAndRefusesDamagedOrHugePictures) {
+    TempFolder folder;
+    Image image = Painted(3, 2, [](int x, int y) { return Color(x / 2.0f, y, 0.5f, 1); });
+    ASSERT_TRUE(WritePng(folder / "small.png", image));
+    std::vector<std::uint8_t> bytes = Bytes(folder / "small.png");
+    std::optional<Image> decoded = DecodePng(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, image.pixels);
+
+    std::string error;
+    EXPECT_FALSE(DecodePng(std::vector<std::uint8_t>{}, &error));
+    EXPECT_FALSE(error.empty());
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+    EXPECT_FALSE(DecodePng(cut, &error));
+    std::vector<std::uint8_t> noise(200, 0x5A);
+    EXPECT_FALSE(DecodePng(noise, &error));
+
+    // A header claiming 100000 x 100000 pixels, with a correct checksum, is refused before any allocation.
+    std::vector<std::uint8_t> huge = bytes;
+    PutBigEndian(&huge[16], 100000);
+    PutBigEndian(&huge[20], 100000);
+    PutBigEndian(&huge[29], Crc32(&huge[12], 17));
+    error.clear();
+    EXPECT_FALSE(DecodePng(huge, &error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    std::ofstream(folder / "huge.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    EXPECT_FALSE(ReadPng(folder / "huge.png", &error));
+}
+
+}  // namespace

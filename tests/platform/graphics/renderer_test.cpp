@@ -145,6 +145,27 @@ TEST_F(RendererTest, FillsClipsOutlinesAndGreys) {
     EXPECT_PRED2(Near, At(image, {250, -550}), (Rgba{76, 76, 76, 255}));    // red's brightness
 }
 
+TEST_F(RendererTest, DrawsCustomMeshesWithColouredVertices) {
+    const MeshVertex vertices[] = {
+        {Vector2(-600, -600), Vector2(0, 0), Color(1, 0, 0)}, {Vector2(0, 600), Vector2(0.5f, 1), Color(1, 0, 0)},
+        {Vector2(600, -600), Vector2(1, 0), Color(1, 0, 0)},  {Vector2(-600, 1000), Vector2(0, 0), Color(0, 1, 0)},
+        {Vector2(-600, 1400), Vector2(0, 1), Color(0, 1, 0)}, {Vector2(600, 1400), Vector2(3, 1), Color(0, 1, 0)},
+    };
+    const std::uint32_t indices[] = {0, 1, 2, 3, 4, 5};
+    Image image = Shoot([&] {
+        _batch.Draw(MeshDraw{.vertices = vertices, .indices = indices});
+        MeshDraw textured{.picture = _pictures.Get("test/quarters"), .vertices = vertices, .indices = indices};
+        textured.vertices = std::span(vertices).subspan(3);
+        textured.indices = std::span(indices).first(3);
+        _batch.Draw(textured);
+    });
+    EXPECT_PRED2(Near, At(image, {0, -200}), kRed);
+    EXPECT_PRED2(Near, At(image, {500, 400}), kBlue);  // beside the triangle
+    // The second mesh repeats the picture three times across: its green tint keeps only green.
+    EXPECT_PRED2(Near, At(image, {-550, 1350}), (Rgba{0, 0, 0, 255}));    // red quarter, times green
+    EXPECT_PRED2(Near, At(image, {-300, 1350}), (Rgba{0, 255, 0, 255}));  // green quarter
+}
+
 TEST_F(RendererTest, PresentsOnlyFramesThatChange) {
     auto frame = [&](Color tint) {
         _batch.Begin(_frame, Color(0, 0, 1));
