@@ -2,7 +2,7 @@
 // The engine runs the frame. A process makes one (the game, or a test) and calls `RunFrame` once a frame:
 //
 //     input · pending starts · updates · web results · delayed calls and routines · tweens and clips ·
-//     late updates · layout · drawing · end-of-frame routines · destruction · scene loads
+//     late updates · layout · drawing · end-of-frame routines · scene loads · destruction
 //
 // The scene knows nothing of input, the web, motion, layout or drawing: those pieces plug in as hooks on the
 // phases named below, run in the order they were added. Every hook and every component callback is guarded: an

@@ -63,7 +63,7 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
-    // Moves the object under another parent (none: the root of the active scene), keeping its place in the world
+    // Moves the object under another parent (none: the root of its own scene), keeping its place in the world
     // when `keepWorld` holds and its local transform otherwise.
     void SetParent(SceneObject* parent, bool keepWorld = true);
 
