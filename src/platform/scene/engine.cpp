@@ -145,8 +145,8 @@ void Engine::RunTimers() {
 void Engine::CancelTimers(Component& owner, const std::array<unsigned char, 16>* key) {
     for (auto& timer : _timers) {
         if (timer.owner != &owner || (key && (!timer.named || timer.key != *key))) continue;
+        // The call itself stays until the list is compacted: it may be the one running now.
         timer.owner = nullptr;
-        timer.call = nullptr;
         --owner._timerCount;
     }
 }

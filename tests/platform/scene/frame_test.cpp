@@ -80,10 +80,13 @@ TEST_F(FrameTest, HooksAreGuardedAndCanBeRemovedEvenWhileTheyRun) {
 // Calls `Tick` on a timer and counts.
 class Ticker : public Component {
 public:
-    void Tick() { ++ticks; }
+    void Tick() {
+        if (++ticks == stopAt) CancelInvoke(&Ticker::Tick);
+    }
     void Other() { ++others; }
     int ticks = 0;
     int others = 0;
+    int stopAt = -1;
 };
 
 TEST_F(FrameTest, DelayedCallsRunInGameTimeAndCancelByMethod) {
@@ -107,6 +110,14 @@ TEST_F(FrameTest, DelayedCallsRunInGameTimeAndCancelByMethod) {
     EXPECT_EQ(anonymous, 1) << "delayed calls go on while the object is inactive";
     EXPECT_EQ(ticker.ticks, 5);
     EXPECT_THROW(ticker.InvokeRepeating(&Ticker::Tick, 0, 0), ProgrammingError);
+}
+
+TEST_F(FrameTest, ARepeatingCallCanCancelItself) {
+    auto& ticker = SceneObject::Create("A").AddComponent<Ticker>();
+    ticker.stopAt = 2;
+    ticker.InvokeRepeating(&Ticker::Tick, 0, 0.1);
+    RunSeconds(1);
+    EXPECT_EQ(ticker.ticks, 2);
 }
 
 TEST_F(FrameTest, DelayedCallsEndWithTheirOwner) {

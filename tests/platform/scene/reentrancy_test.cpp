@@ -12,14 +12,14 @@ using ::testing::ElementsAre;
 namespace {
 
 class Reentrancy : public FramesTest {
-  protected:
+protected:
     Journal Take() { return std::exchange(journal, {}); }
     Journal journal;
 };
 
 // Runs a given action from one of its hooks.
 class Actor : public Component {
-  public:
+public:
     std::function<void()> onCreate, onUpdate, onDestroy;
     void OnCreate() override {
         if (onCreate) onCreate();
@@ -96,4 +96,4 @@ TEST_F(Reentrancy, AComponentOfTheOldSceneCanLoadTheNextOne) {
     EXPECT_EQ(Scenes::FindComponent<Actor>(), nullptr);
 }
 
-} // namespace
+}  // namespace
