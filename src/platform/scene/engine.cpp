@@ -255,6 +255,7 @@ void Engine::NotifyQuit() {
     Guard("the quit event", [&] { _OnQuit.Raise(); });
 }
 
+// Reporting runs inside a guard, so it must not raise in turn: a log that fails (out of memory) stays silent.
 void Engine::ReportFailure(std::string_view where, const char* what) noexcept {
     try {
         Log::Error("[Engine] {} failed: {}", where, what);
