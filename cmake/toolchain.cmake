@@ -18,8 +18,10 @@ file(MAKE_DIRECTORY ${QUIBBO_SHARE_DIR})
 # Peers must compute the same floats, hence no contraction.
 set(language_flags -std=c++20 -pthread -fPIE -ffp-contract=off -DGLM_ENABLE_EXPERIMENTAL -DGLM_FORCE_CTOR_INIT
                    ${QUIBBO_FLAGS})
+# The standard library of Debian 12 marks a helper of std::stable_sort deprecated, which clang-19 then reports at
+# every stable sort; sorts must stay stable, so that one warning is off.
 add_compile_options(${language_flags} -Wall -Wextra -Werror -Wno-missing-field-initializers
-                    -Wno-missing-designated-field-initializers)
+                    -Wno-missing-designated-field-initializers -Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold ${QUIBBO_FLAGS})
 
 # Thin archives hold paths instead of copies, so relinking a library costs nothing.

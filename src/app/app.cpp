@@ -1,7 +1,10 @@
 #include "app/app.h"
 
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/device/launch_link.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/canvas_frame.h"
@@ -61,6 +64,8 @@ bool App::Open(AppMode mode, std::string& error) {
     if (!Folders::Open(_options.data, error)) return false;
     _parts->store = SettingsStore::Open(Folders::Data() / "settings.db", error);
     if (!_parts->store) return false;
+    if (!_options.server.empty()) Http::AllowPlainHttp(_options.server);
+    if (!_options.link.empty()) LaunchLink::Give(_options.link);
     _parts->orientation = _options.landscape ? CanvasOrientation::Landscape : CanvasOrientation::Portrait;
     _parts->engine = std::make_unique<Engine>();
     _parts->pictures = std::make_unique<Pictures>(Folders::BuiltIn() / "pictures", _parts->atlas);
@@ -74,6 +79,10 @@ bool App::Open(AppMode mode, std::string& error) {
         _parts->events->Process();
     });
     engine.AddHook(FramePhase::WebResults, "http", [] { Http::Poll(); });
+    engine.AddHook(FramePhase::Tweens, "tweens and clips", [] {
+        TweenRunner::Update(Time::Delta(), Time::UnscaledDelta());
+        ClipPlayer::UpdateAll(Time::Delta(), Time::UnscaledDelta());
+    });
     engine.AddHook(FramePhase::Layout, "layout", [this] { _parts->ui->Layout(); });
     engine.AddHook(FramePhase::Drawing, "drawing", [this] { DrawFrame(); });
 

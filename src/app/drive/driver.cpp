@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/base/random.h"
+#include "platform/device/open_url.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
 #include "platform/store/settings_store.h"
@@ -97,6 +98,8 @@ Driver::Driver(const AppOptions& options) {
     _clock = std::make_shared<ManualClock>(start);
     Clock::Install(_clock);
     Random::InitState(options.seed.value_or(Random::FreshSeed()));
+    // A driven game opens no browser: a link it opens is only logged.
+    Links::SetOpener("true");
     _app = App::Create(options, AppMode::Headless, _error);
     if (_app) _app->SetScreenPixels(options.width, options.height);
 }

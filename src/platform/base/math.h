@@ -46,6 +46,8 @@ struct Color {
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
+    constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
     constexpr bool operator==(const Color&) const = default;
     static Color Lerp(const Color& from, const Color& to, float t);
     Vector4 ToVector() const { return {r, g, b, a}; }
