@@ -14,6 +14,7 @@
 #include "core/maths/sim_eq_solver.h"
 #include "core/maths/simple_transform.h"
 #include "platform/base/math.h"
+#include "platform/scene/time.h"
 
 #include <array>
 #include <bit>
@@ -102,6 +103,11 @@ public:
     static Vector2 LambdaApproach(Vector2 value, Vector2 target, float lambda, float dt);
     static Vector3 LambdaApproach(Vector3 value, Vector3 target, float lambda, float dt);
     static Quaternion LambdaApproach(const Quaternion& value, const Quaternion& target, float lambda, float dt);
+    // Without a step: over this frame's game time.
+    template <typename T>
+    static T LambdaApproach(const T& value, const T& target, float lambda) {
+        return LambdaApproach(value, target, lambda, Time::Delta());
+    }
     // A cheaper approach: the power of one half replaced by its tangent at zero, so only for small steps.
     static float EaseTowards(float value, float to, float lambda, float dt) {
         return value + (to - value) * (1 - HalfToPowerApprox(dt / lambda));
@@ -115,6 +121,14 @@ public:
     template <typename T>
     static void EaseTowards(T* value, T to, float lambda, float dt) {
         *value = EaseTowards(*value, to, lambda, dt);
+    }
+    template <typename T>
+    static T EaseTowards(T value, T to, float lambda) {
+        return EaseTowards(value, to, lambda, Time::Delta());
+    }
+    template <typename T>
+    static void EaseTowards(T* value, T to, float lambda) {
+        *value = EaseTowards(*value, to, lambda, Time::Delta());
     }
     // One step of a damped spring pushed by an outside force; returns the change of its energy.
     static float StepSpring(float& pos, float& vel, float spring, float damping, float extForce, float mass, float dt);

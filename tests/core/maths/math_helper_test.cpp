@@ -71,6 +71,10 @@ TEST(MathHelper, SmoothsIndependentlyOfTheFrameRate) {
     EXPECT_NEAR(glm::length(half), 1.0f, 1e-6f);
     EXPECT_NEAR(glm::degrees(glm::angle(half)), 45.0f, 1e-3f);
 
+    // Before the first frame a frame lasts nothing, so the frame's forms stay put.
+    EXPECT_EQ(MathHelper::LambdaApproach(2.0f, 10.0f, 1.0f), 2.0f);
+    EXPECT_EQ(MathHelper::EaseTowards(Vector2(1), Vector2(5), 1.0f), Vector2(1));
+
     float value = 0;
     MathHelper::EaseTowards(&value, 10.0f, 1.0f, 0.1f);
     EXPECT_NEAR(value, 10 * 0.6852006f * 0.1f, 1e-5f);
