@@ -1,0 +1,177 @@
+// The checks, patterns and run-time parsing of Utils.
+#include "core/utilities/utils.h"
+
+#include "platform/base/number_text.h"
+
+#include <cctype>
+#include <limits>
+
+namespace {
+
+Utils::DGetLocalisedText& LocalisedTextSource() {
+    static Utils::DGetLocalisedText source;
+    return source;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+template <typename Int>
+bool ParseInteger(std::string_view text, std::any& out) {
+    out = Int{};
+    if constexpr (std::is_signed_v<Int>) {
+        auto value = NumberText::ParseInt64(text);
+        if (!value || *value < std::numeric_limits<Int>::min() || *value > std::numeric_limits<Int>::max())
+            return false;
+        out = static_cast<Int>(*value);
+    } else {
+        auto value = NumberText::ParseUInt64(text);
+        if (!value || *value > std::numeric_limits<Int>::max()) return false;
+        out = static_cast<Int>(*value);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Utils::Detail::Report(bool isSet, std::string_view fieldName, std::optional<std::string>& message,
+                           std::vector<std::string>* addMessageToList, std::string_view messagePrefix) {
+    if (isSet) {
+        message.reset();
+        return true;
+    }
+    message = "\"" + FormatLikeInspectorVariable(fieldName) + "\" is not set";
+    if (addMessageToList) addMessageToList->push_back(std::string(messagePrefix) + *message);
+    return false;
+}
+
+bool Utils::Assert_IsSet(std::string_view value, std::string_view fieldName, std::optional<std::string>& message,
+                         std::vector<std::string>* addMessageToList, std::string_view messagePrefix) {
+    return Detail::Report(!value.empty(), fieldName, message, addMessageToList, messagePrefix);
+}
+
+bool Utils::Assert_IsSet(const Color& value, std::string_view fieldName, std::optional<std::string>& message,
+                         std::vector<std::string>* addMessageToList, std::string_view messagePrefix) {
+    const float squared = value.r * value.r + value.g * value.g + value.b * value.b + value.a * value.a;
+    return Detail::Report(!(squared < 9.9999994e-11f), fieldName, message, addMessageToList, messagePrefix);
+}
+
+bool Utils::Assert_LocNodeValid(std::string_view locNode, std::string_view fieldName,
+                                std::optional<std::string>& message, std::vector<std::string>* addMessageToList,
+                                std::string_view messagePrefix) {
+    if (!Assert_IsSet(locNode, fieldName, message, addMessageToList, messagePrefix)) return false;
+    const DGetLocalisedText& lookup = LocalisedTextSource();
+    if (!lookup || lookup(locNode) != "MISSING_NODE") return true;
+    message = "\"" + FormatLikeInspectorVariable(fieldName) + "\" is set to a missing localisation node: \"" +
+              std::string(locNode) + "\"";
+    if (addMessageToList) addMessageToList->push_back(std::string(messagePrefix) + *message);
+    return false;
+}
+
+void Utils::SetLocalisedTextSource(DGetLocalisedText source) {
+    LocalisedTextSource() = std::move(source);
+}
+
+std::vector<std::string> Utils::GetWildcardPatternParts(std::string_view pattern, char wildcard) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at = pattern.find(wildcard); at != std::string_view::npos; at = pattern.find(wildcard, start)) {
+        parts.emplace_back(pattern.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.emplace_back(pattern.substr(start));
+    return parts;
+}
+
+bool Utils::TextMatchesWildcardPattern(std::string_view text, const std::vector<std::string>& patternParts) {
+    if (patternParts.empty() || !text.starts_with(patternParts.front())) return false;
+    // Without a wildcard the pattern is the whole text.
+    if (patternParts.size() == 1) return text == patternParts.front();
+    size_t pos = patternParts.front().size();
+    for (size_t i = 1; i + 1 < patternParts.size(); ++i) {
+        const size_t found = text.find(patternParts[i], pos);
+        if (found == std::string_view::npos) return false;
+        pos = found + patternParts[i].size();
+    }
+    // The last part may not overlap what the earlier parts matched.
+    const std::string& last = patternParts.back();
+    return text.size() >= pos + last.size() && text.ends_with(last);
+}
+
+bool Utils::TextMatchesWildcardPattern(std::string_view text, std::string_view pattern, char wildcard) {
+    return TextMatchesWildcardPattern(text, GetWildcardPatternParts(pattern, wildcard));
+}
+
+bool Utils::TryParseValue(const std::type_info* valueType, std::string_view valueStr, std::any& valueOut) {
+    valueOut.reset();
+    if (!valueType) return false;
+    const std::type_info& type = *valueType;
+    if (type == typeid(std::string)) {
+        valueOut = std::string(valueStr);
+        return true;
+    }
+    if (valueStr.empty()) return false;
+    if (type == typeid(bool)) {
+        const std::string_view word = Trim(valueStr);
+        valueOut = EqualsIgnoringCase(word, "true");
+        return EqualsIgnoringCase(word, "true") || EqualsIgnoringCase(word, "false");
+    }
+    if (type == typeid(char)) {
+        valueOut = valueStr.size() == 1 ? valueStr[0] : '\0';
+        return valueStr.size() == 1;
+    }
+    if (type == typeid(std::uint8_t)) return ParseInteger<std::uint8_t>(valueStr, valueOut);
+    if (type == typeid(std::int8_t)) return ParseInteger<std::int8_t>(valueStr, valueOut);
+    if (type == typeid(std::int16_t)) return ParseInteger<std::int16_t>(valueStr, valueOut);
+    if (type == typeid(std::uint16_t)) return ParseInteger<std::uint16_t>(valueStr, valueOut);
+    if (type == typeid(std::int32_t)) return ParseInteger<std::int32_t>(valueStr, valueOut);
+    if (type == typeid(std::uint32_t)) return ParseInteger<std::uint32_t>(valueStr, valueOut);
+    if (type == typeid(std::int64_t)) return ParseInteger<std::int64_t>(valueStr, valueOut);
+    if (type == typeid(std::uint64_t)) return ParseInteger<std::uint64_t>(valueStr, valueOut);
+    if (type == typeid(float)) {
+        auto value = NumberText::ParseFloat(valueStr);
+        valueOut = value.value_or(0.0f);
+        return value.has_value();
+    }
+    if (type == typeid(double)) {
+        auto value = NumberText::ParseDouble(valueStr);
+        valueOut = value.value_or(0.0);
+        return value.has_value();
+    }
+    return false;
+}
+
+bool Utils::TryParseValue(const EnumTable& valueType, std::string_view valueStr, std::int64_t& valueOut) {
+    valueOut = 0;
+    const std::string_view text = Trim(valueStr);
+    if (text.empty()) return false;
+    if (auto number = NumberText::ParseInt64(text)) {
+        valueOut = *number;
+        return true;
+    }
+    // Several names join as flags.
+    std::int64_t combined = 0;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        const std::string_view name = Trim(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        auto value = valueType.ValueOf(name);
+        if (!value) return false;
+        combined |= *value;
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    valueOut = combined;
+    return true;
+}
