@@ -10,10 +10,10 @@
 //     }
 //     StartRoutine(Rise());
 //
-// `Task<T>` is a routine with a result: awaiting it inside another routine runs it to its end on the main thread
-// and gives its value (or raises what it raised). It belongs to the routine that awaits it and ends with it.
-// A coroutine takes its arguments by value, and a coroutine lambda captures nothing: both would dangle once the
-// first step returns.
+// `Task<T>` is a routine with a result. Nothing of it runs until a routine awaits it (or a component starts it);
+// then it runs to its end on the main thread and gives its value, or raises what it raised. It belongs to the
+// routine that awaits it and ends with it. A coroutine takes its arguments by value (a pointer, a `Ref`), and a
+// coroutine lambda captures nothing: a reference or a capture would dangle once the first step returns.
 #include "platform/base/ref.h"
 
 #include <coroutine>

@@ -71,11 +71,11 @@ TEST_F(Reentrancy, DestructionHooksThatDestroyMoreFinishInTheSameFrame) {
     EXPECT_FALSE(refB);
 }
 
-Routine LoadThenContinue(Journal& journal) {
+Routine LoadThenContinue(Journal* journal) {
     Scenes::Load("Next");
-    journal.push_back("the step finishes");
+    journal->push_back("the step finishes");
     co_await NextFrame();
-    journal.push_back("never: the owner is gone");
+    journal->push_back("never: the owner is gone");
 }
 
 TEST_F(Reentrancy, AComponentOfTheOldSceneCanLoadTheNextOne) {
@@ -86,7 +86,7 @@ TEST_F(Reentrancy, AComponentOfTheOldSceneCanLoadTheNextOne) {
     ASSERT_NE(flow, nullptr);
     flow->onUpdate = [flow, this] {
         flow->onUpdate = nullptr;
-        flow->StartRoutine(LoadThenContinue(journal));
+        flow->StartRoutine(LoadThenContinue(&journal));
     };
     Log::ClearErrors();
     Frames(3);

@@ -40,21 +40,21 @@ protected:
     Host& host = object.AddComponent<Host>(journal);
 };
 
-Routine Steps(Journal& journal) {
-    journal.push_back("step 1");
+Routine Steps(Journal* journal) {
+    journal->push_back("step 1");
     co_await NextFrame();
-    journal.push_back("step 2");
+    journal->push_back("step 2");
     co_await EndOfFrame();
-    journal.push_back("step 3");
+    journal->push_back("step 3");
     co_await NextFrame();
-    journal.push_back("step 4");
+    journal->push_back("step 4");
 }
 
 TEST_F(Routines, FirstStepRunsInsideTheStartThenEachWaitResumesInItsPhase) {
     NoteDrawing();
     Frames(1);
     Take();
-    RoutineHandle handle = host.StartRoutine(Steps(journal));
+    RoutineHandle handle = host.StartRoutine(Steps(&journal));
     EXPECT_THAT(Take(), ElementsAre("step 1"));
     EXPECT_TRUE(handle.IsRunning());
     Frames(1);
@@ -64,17 +64,17 @@ TEST_F(Routines, FirstStepRunsInsideTheStartThenEachWaitResumesInItsPhase) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
-Routine Timed(Journal& journal, double seconds, bool realtime) {
+Routine Timed(Journal* journal, double seconds, bool realtime) {
     if (realtime)
         co_await SecondsRealtime(seconds);
     else
         co_await Seconds(seconds);
-    journal.push_back(fmt::format("{}", Time::FrameCount()));
+    journal->push_back(fmt::format("{}", Time::FrameCount()));
 }
 
 TEST_F(Routines, SecondsFollowGameTimeAndSecondsRealtimeIgnoreTheScale) {
-    host.StartRoutine(Timed(journal, 0.5, false));
-    host.StartRoutine(Timed(journal, 0.5, true));
+    host.StartRoutine(Timed(&journal, 0.5, false));
+    host.StartRoutine(Timed(&journal, 0.5, true));
     Time::SetScale(0.5f);
     Frames(29);
     EXPECT_TRUE(Take().empty());
@@ -91,16 +91,16 @@ TEST_F(Routines, SecondsFollowGameTimeAndSecondsRealtimeIgnoreTheScale) {
     EXPECT_EQ(Take().size(), 1u);
 }
 
-Routine WaitFor(Journal& journal, const bool& flag) {
-    co_await Until([&flag] { return flag; });
-    journal.push_back("until");
-    co_await While([&flag] { return flag; });
-    journal.push_back("while");
+Routine WaitFor(Journal* journal, const bool* flag) {
+    co_await Until([flag] { return *flag; });
+    journal->push_back("until");
+    co_await While([flag] { return *flag; });
+    journal->push_back("while");
 }
 
 TEST_F(Routines, UntilAndWhileTestAtOnceAndThenEveryFrame) {
     bool flag = true;
-    host.StartRoutine(WaitFor(journal, flag));
+    host.StartRoutine(WaitFor(&journal, &flag));
     EXPECT_THAT(Take(), ElementsAre("until")) << "a condition that already holds does not wait";
     Frames(3);
     Take();
@@ -119,21 +119,21 @@ Task<int> Fail() {
     throw ProgrammingError("no such card");
 }
 
-Routine Outer(Journal& journal) {
+Routine Outer(Journal* journal) {
     const int value = co_await Count(41);
-    journal.push_back(fmt::format("got {}", value));
+    journal->push_back(fmt::format("got {}", value));
     try {
         co_await Fail();
     } catch (const ProgrammingError& error) {
-        journal.push_back(error.what());
+        journal->push_back(error.what());
     }
     co_await Fail();  // not caught: the routine ends with a logged error
-    journal.push_back("never");
+    journal->push_back("never");
 }
 
 TEST_F(Routines, AwaitingATaskGivesItsValueOrRaisesItsError) {
     Log::ClearErrors();
-    RoutineHandle handle = host.StartRoutine(Outer(journal));
+    RoutineHandle handle = host.StartRoutine(Outer(&journal));
     Frames(3);
     EXPECT_THAT(Take(), ElementsAre("got 42", "no such card"));
     EXPECT_FALSE(handle.IsRunning());
@@ -141,15 +141,15 @@ TEST_F(Routines, AwaitingATaskGivesItsValueOrRaisesItsError) {
     EXPECT_THAT(Log::Errors()[0], ::testing::HasSubstr("no such card"));
 }
 
-Routine Forever(Journal& journal, std::string name) {
+Routine Forever(Journal* journal, std::string name) {
     for (;;) {
-        journal.push_back(name);
+        journal->push_back(name);
         co_await NextFrame();
     }
 }
 
 TEST_F(Routines, RoutinesStopWithTheirObjectButNotWithADisabledComponent) {
-    RoutineHandle handle = host.StartRoutine(Forever(journal, "tick"));
+    RoutineHandle handle = host.StartRoutine(Forever(&journal, "tick"));
     host.SetEnabled(false);
     Frames(1);
     EXPECT_THAT(Take(), ElementsAre("tick", "tick"));
@@ -158,13 +158,13 @@ TEST_F(Routines, RoutinesStopWithTheirObjectButNotWithADisabledComponent) {
     Frames(1);
     EXPECT_TRUE(Take().empty());
     // An inactive object starts nothing.
-    EXPECT_FALSE(host.StartRoutine(Forever(journal, "again")).IsRunning());
+    EXPECT_FALSE(host.StartRoutine(Forever(&journal, "again")).IsRunning());
     EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(Routines, RoutinesStopWithTheirOwnersDestruction) {
     auto& other = SceneObject::Create("Other").AddComponent<Host>(journal);
-    RoutineHandle handle = other.StartRoutine(Forever(journal, "tick"));
+    RoutineHandle handle = other.StartRoutine(Forever(&journal, "tick"));
     other.Object().Destroy();
     Frames(1);
     EXPECT_FALSE(handle.IsRunning());
@@ -173,38 +173,38 @@ TEST_F(Routines, RoutinesStopWithTheirOwnersDestruction) {
     EXPECT_TRUE(Take().empty());
 }
 
-Routine StopsItself(Journal& journal, RoutineHandle& self) {
-    journal.push_back("before");
+Routine StopsItself(Journal* journal, RoutineHandle* self) {
+    journal->push_back("before");
     co_await NextFrame();
-    self.Stop();
-    journal.push_back("finishes its step");
+    self->Stop();
+    journal->push_back("finishes its step");
     co_await NextFrame();
-    journal.push_back("never");
+    journal->push_back("never");
 }
 
-Routine AwaitsHandle(Journal& journal, RoutineHandle& other) {
-    co_await other;
-    journal.push_back("other ended");
+Routine AwaitsHandle(Journal* journal, RoutineHandle* other) {
+    co_await *other;
+    journal->push_back("other ended");
 }
 
 TEST_F(Routines, AHandleStopsARoutineEvenFromInsideAndCanBeAwaited) {
     RoutineHandle self;
-    self = host.StartRoutine(StopsItself(journal, self));
-    host.StartRoutine(AwaitsHandle(journal, self));
+    self = host.StartRoutine(StopsItself(&journal, &self));
+    host.StartRoutine(AwaitsHandle(&journal, &self));
     Frames(3);
     EXPECT_THAT(Take(), ElementsAre("before", "finishes its step", "other ended"));
 }
 
-Routine AwaitOperation(Journal& journal, std::shared_ptr<AsyncOperation> operation) {
+Routine AwaitOperation(Journal* journal, std::shared_ptr<AsyncOperation> operation) {
     co_await *operation;
-    journal.push_back(fmt::format("done at {}", Time::FrameCount()));
+    journal->push_back(fmt::format("done at {}", Time::FrameCount()));
 }
 
 TEST_F(Routines, AnAsynchronousOperationResumesItsAwaiterOnTheNextRoutinePass) {
     auto operation = std::make_shared<AsyncOperation>();
     int heard = 0;
     operation->WhenDone(host, [&] { ++heard; });
-    host.StartRoutine(AwaitOperation(journal, operation));
+    host.StartRoutine(AwaitOperation(&journal, operation));
     Frames(2);
     operation->SetProgress(0.5f);
     EXPECT_FLOAT_EQ(operation->Progress(), 0.5f);
