@@ -1,6 +1,7 @@
 #include "platform/scene/time.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/log.h"
 #include "platform/base/programming_error.h"
 
 #include <cmath>
@@ -30,4 +31,8 @@ void Time::BeginFrame() {
     values.unscaledElapsed += unscaled;
     values.elapsed += unscaled * values.scale;
     ++values.frame;
+    if (values.frame == 1 && real <= 0)
+        Log::Error(
+            "[Time] The clock did not move before the first frame: start-up work that waits for real time "
+            "would never begin");
 }

@@ -5,7 +5,9 @@
 //     _angle += _speed * Time::Delta();              // game time: slowed or stopped by the time scale
 //     _fade += Time::UnscaledDelta() / _duration;    // popups that must move while the game is paused
 //
-// Real time is read from the clock when asked, frame or no frame.
+// Real time is read from the clock when asked, frame or no frame. A driver with a virtual clock advances it before
+// each frame, as a real clock would have moved: so real time is above 0 at the first start, which start-up work
+// relies on. A first frame at real time 0 is logged as an error.
 #include <cstdint>
 
 class Time {

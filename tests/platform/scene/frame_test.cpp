@@ -49,6 +49,13 @@ TEST_F(FrameTest, TimeComesFromTheClockAndTheScaleSlowsOnlyGameTime) {
     EXPECT_THROW(Time::SetScale(NAN), ProgrammingError);
 }
 
+TEST_F(FrameTest, AFirstFrameWithoutRealTimeIsReported) {
+    Log::ClearErrors();
+    engine.RunFrame();
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_THAT(Log::Errors()[0], ::testing::HasSubstr("did not move before the first frame"));
+}
+
 TEST_F(FrameTest, PhasesRunInTheOrderOfTheFrame) {
     for (FramePhase phase :
          {FramePhase::Drawing, FramePhase::Layout, FramePhase::Tweens, FramePhase::WebResults, FramePhase::Input})
