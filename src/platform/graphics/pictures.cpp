@@ -53,9 +53,12 @@ std::filesystem::path Pictures::File(const std::string& name, size_t scale) cons
 std::optional<PictureId> Pictures::Find(std::string_view name) {
     std::string key(name);
     if (auto found = _byName.find(key); found != _byName.end()) return PictureId{found->second};
-    if (!IsPictureName(name)) return std::nullopt;
+    if (!IsPictureName(name) || _missing.contains(key)) return std::nullopt;
     std::optional<ImageSize> size = ReadPngSize(File(key, kScales.size() - 1));
-    if (!size) return std::nullopt;
+    if (!size) {
+        _missing.insert(std::move(key));
+        return std::nullopt;
+    }
     auto entry = std::make_unique<Entry>();
     entry->name = key;
     entry->size = Vector2{static_cast<float>(size->width), static_cast<float>(size->height)};
@@ -72,6 +75,7 @@ PictureId Pictures::Add(std::string name, Image image) {
     entry->made = std::move(image);
     int index = static_cast<int>(_entries.size());
     _entries.push_back(std::move(entry));
+    _missing.erase(name);
     _byName[std::move(name)] = index;
     return PictureId{index};
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -71,6 +72,7 @@ private:
     Atlas& _atlas;
     std::vector<std::unique_ptr<Entry>> _entries;
     std::unordered_map<std::string, int> _byName;
+    std::unordered_set<std::string> _missing;  // names already looked for in vain
 };
 
 // The folder of a scale: "0.25", "0.5" or "1".

@@ -226,6 +226,14 @@ void SpriteBatch::AddSliced(const ImageDraw& image, const AtlasRegion& region) {
     base.flags[1] = static_cast<std::uint8_t>(image.fill.method);
     base.flags[2] = static_cast<std::uint8_t>(std::clamp(image.fill.origin, 0, 3));
     base.flags[3] = image.fill.clockwise ? 1 : 0;
+    if (image.outlineWidth > 0) {
+        // Measured where the picture keeps its scale, at the borders; the outline stays within the rectangle.
+        float canvasPerLocal =
+            Length(Vector2{image.corners[3].x - image.corners[0].x, image.corners[3].y - image.corners[0].y}) /
+            image.size.x;
+        SetColor(base.outlineColor, image.outlineColor);
+        base.outlineTexels = image.outlineWidth * region.width / natural.x / (image.sliceScale * canvasPerLocal);
+    }
     ImageVertices make{base, image.corners};
 
     SpriteVertex grid[16];

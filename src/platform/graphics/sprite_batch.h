@@ -59,7 +59,9 @@ struct ImageDraw {
     Vector2 uvScale{1, 1};   // Simple: repeats the picture this many times across
     Vector2 uvOffset{0, 0};  // Simple: shifts it, in pictures
     ImageFill fill;
-    float outlineWidth = 0;  // in units, drawn around the picture's opaque shape
+    // In units, drawn around the picture's opaque shape: beyond the rectangle for a simple image, within it for a
+    // sliced one; a repeating or tiled image has none.
+    float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
     float grey = 0;  // 0 shows the colours, 1 only their brightness
     std::optional<SoftClip> clip;

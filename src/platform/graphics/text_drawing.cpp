@@ -7,6 +7,17 @@ namespace {
 
 constexpr int kLargestPixels = 400;
 
+// Glyphs are rasterised at a few sizes only, each some 8% above the last, so that text that grows or shrinks on
+// screen reuses its images instead of filling the atlas with one set for every pixel size. The size above the one
+// wanted is taken, so glyphs are only ever scaled down.
+int PixelBucket(float wanted) {
+    int pixels = std::clamp(static_cast<int>(std::ceil(wanted - 0.05f)), 1, kLargestPixels);
+    if (pixels <= 16) return pixels;
+    int bucket = 16;
+    while (bucket < pixels) bucket = std::max(bucket + 1, static_cast<int>(std::ceil(bucket * 1.08f)));
+    return std::min(bucket, kLargestPixels);
+}
+
 Vector2 Lerp(Vector2 a, Vector2 b, float t) {
     return a + (b - a) * t;
 }
@@ -31,11 +42,11 @@ void Fonts::Draw(SpriteBatch& batch, const TextLayout& layout, const TextDraw& d
     auto toCanvas = [&](Vector2 local) { return draw.corners[0] + axisX * local.x + axisY * local.y; };
 
     auto emit = [&](const LaidGlyph& glyph, bool outline) {
-        int pixels = std::clamp(static_cast<int>(std::lround(glyph.size * pixelsPerUnit)), 1, kLargestPixels);
+        int pixels = PixelBucket(glyph.size * pixelsPerUnit);
         float unitsPerPixel = glyph.size / static_cast<float>(pixels);
         int quarters = 0;
         if (outline) {
-            quarters = static_cast<int>(std::lround(layout.outlineWidth * pixelsPerUnit * 4));
+            quarters = static_cast<int>(std::lround(layout.outlineWidth / unitsPerPixel * 4));
             if (quarters <= 0) return;
         }
         const GlyphImage& image = Raster(glyph.face, glyph.glyph, pixels, quarters);

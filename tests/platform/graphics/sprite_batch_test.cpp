@@ -101,3 +101,20 @@ TEST_F(SpriteBatchTest, SkipsWhatCannotShow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteBatchTest, TextThatGrowsOnScreenReusesAFewGlyphSizes) {
+    TextLayout layout = _fonts->Layout("OK", {.size = 100}, Vector2(300, 150));
+    int before = _fonts->GlyphImages();
+    // A popup springing in: the label is drawn at 60 scales from 1 to 4.
+    for (int step = 0; step < 60; ++step) {
+        float scale = 1 + step * 3 / 59.0f;
+        _fonts->Draw(_batch, layout, {.corners = CornersOf(Rect{0, 0, 300 * scale, 150 * scale})});
+    }
+    int made = _fonts->GlyphImages() - before;
+    EXPECT_GE(made, 2 * 10);  // it does get sharper as it grows...
+    EXPECT_LE(made, 2 * 20);  // ...but from a handful of sizes, not one for every pixel
+}
+
+}  // namespace
