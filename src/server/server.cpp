@@ -125,7 +125,10 @@ public:
         }
         _connection = std::move(opened.value);
         beast::get_lowest_layer(_ws).expires_never();
-        _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        // An idle player is pinged, and let go only when it stops answering.
+        auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeout.keep_alive_pings = true;
+        _ws.set_option(timeout);
         _ws.read_message_max(_state->settings.maxFrameBytes);
         _ws.async_accept(request, beast::bind_front_handler(&RealtimeSession::OnAccept, shared_from_this()));
     }

@@ -26,7 +26,7 @@ struct ServerSettings {
     size_t maxConnections = 20000;
     // How long a connection may wait for its next request.
     double idleSeconds = 75;
-    int threads = 2;
+    int threads = 4;
     bool stopOnSignals = true;
 };
 

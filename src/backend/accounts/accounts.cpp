@@ -13,11 +13,18 @@ constexpr std::string_view kFirstName = "PLAYER";
 constexpr size_t kMaxNameCharacters = 20;
 constexpr size_t kMaxSocialText = 256;
 
-// A name with digits that no account holds yet. Four digits while they last, then more.
+// A candidate name: four digits while a few tries find a free one, then more, so a crowded NAME still gets one.
+std::string NameWithDigits(std::string_view base, int attempt) {
+    const unsigned digits = attempt < 8    ? 1000 + Tokens::Uniform(9000)
+                            : attempt < 16 ? 100000 + Tokens::Uniform(900000)
+                                           : 10000000 + Tokens::Uniform(90000000);
+    return fmt::format("{}#{}", base, digits);
+}
+
+// A name with digits that no account holds yet.
 std::string FreeName(soci::session& sql, std::string_view base) {
     for (int attempt = 0;; ++attempt) {
-        const unsigned digits = attempt < 40 ? 1000 + Tokens::Uniform(9000) : 100000 + Tokens::Uniform(900000);
-        std::string name = fmt::format("{}#{}", base, digits);
+        std::string name = NameWithDigits(base, attempt);
         int taken = 0;
         sql << "SELECT COUNT(*) FROM players WHERE name = :name", soci::use(name), soci::into(taken);
         if (taken == 0) return name;
@@ -59,11 +66,18 @@ Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
     const std::string hash = Tokens::Hash(result.token);
     const long long now = Now();
     const bool stored = _database.Transact("Accounts.CreatePlayer", [&](soci::session& sql) {
-        result.player.name = FreeName(sql, kFirstName);
+        // The insert itself claims the name, so two servers signing players in at once never clash.
         soci::indicator social = socialId.empty() ? soci::i_null : soci::i_ok;
-        sql << "INSERT INTO players (id, name, social_id, created) VALUES (:id, :name, :social, :created)",
-            soci::use(result.player.id), soci::use(result.player.name), soci::use(result.player.socialId, social),
-            soci::use(now);
+        for (int attempt = 0;; ++attempt) {
+            result.player.name = NameWithDigits(kFirstName, attempt);
+            soci::statement insert =
+                (sql.prepare << "INSERT INTO players (id, name, social_id, created) VALUES (:id, :name, :social, :c)"
+                                " ON CONFLICT (name) DO NOTHING",
+                 soci::use(result.player.id), soci::use(result.player.name), soci::use(result.player.socialId, social),
+                 soci::use(now));
+            insert.execute(true);
+            if (insert.get_affected_rows() == 1) break;
+        }
         sql << "INSERT INTO credentials (token_hash, player, created) VALUES (:hash, :player, :created)",
             soci::use(hash), soci::use(result.player.id), soci::use(now);
     });

@@ -59,29 +59,36 @@ std::optional<std::string> Database::PostgresParameters(const std::string& addre
 
 std::unique_ptr<Database> Database::Open(const std::string& address) {
     try {
-        std::unique_ptr<Database> database;
+        std::vector<std::unique_ptr<soci::session>> sessions;
+        DatabaseKind kind = DatabaseKind::SQLite;
         if (IsPostgresAddress(address)) {
+            kind = DatabaseKind::PostgreSQL;
             auto parameters = PostgresParameters(address);
             if (!parameters) {
                 Log::Error("[Database] The PostgreSQL address cannot be read");
                 return nullptr;
             }
-            auto session = std::make_unique<soci::session>(soci::postgresql, *parameters);
-            *session << "SET client_min_messages TO WARNING";
-            database.reset(new Database(DatabaseKind::PostgreSQL, std::move(session)));
+            // Each request waits on the network for its statements, so several connections serve several at once.
+            for (int i = 0; i < kPostgresConnections; ++i) {
+                auto session = std::make_unique<soci::session>(soci::postgresql, *parameters);
+                *session << "SET client_min_messages TO WARNING";
+                sessions.push_back(std::move(session));
+            }
         } else {
             // SOCI reads the file name between double quotes, and has no escape for one inside.
             if (address.empty() || address.find('"') != std::string::npos) {
                 Log::Error("[Database] An SQLite file name may not hold a double quote");
                 return nullptr;
             }
+            // One connection: SQLite writes one transaction at a time whatever the number of connections.
             auto session = std::make_unique<soci::session>(soci::sqlite3, "db=\"" + address + "\" timeout=10");
             *session << "PRAGMA journal_mode = WAL";
             // A killed process loses nothing committed in WAL mode at this level; only a power cut could.
             *session << "PRAGMA synchronous = NORMAL";
             *session << "PRAGMA foreign_keys = ON";
-            database.reset(new Database(DatabaseKind::SQLite, std::move(session)));
+            sessions.push_back(std::move(session));
         }
+        std::unique_ptr<Database> database(new Database(kind, std::move(sessions)));
         if (!database->CreateTables()) return nullptr;
         return database;
     } catch (const soci::soci_error& error) {
@@ -92,16 +99,35 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
     return nullptr;
 }
 
-Database::Database(DatabaseKind kind, std::unique_ptr<soci::session> session)
-    : _kind(kind), _session(std::move(session)) {}
+Database::Database(DatabaseKind kind, std::vector<std::unique_ptr<soci::session>> sessions)
+    : _kind(kind), _sessions(std::move(sessions)) {
+    for (auto& session : _sessions) _free.push_back(session.get());
+}
 
 Database::~Database() = default;
 
 bool Database::Transact(std::string_view operation, const std::function<void(soci::session&)>& work) {
-    std::lock_guard lock(_mutex);
+    soci::session* session = nullptr;
+    {
+        std::unique_lock lock(_mutex);
+        _available.wait(lock, [this] { return !_free.empty(); });
+        session = _free.back();
+        _free.pop_back();
+    }
+    const bool done = Run(*session, operation, work);
+    {
+        std::lock_guard lock(_mutex);
+        _free.push_back(session);
+    }
+    _available.notify_one();
+    return done;
+}
+
+bool Database::Run(soci::session& session, std::string_view operation,
+                   const std::function<void(soci::session&)>& work) {
     try {
-        soci::transaction transaction(*_session);
-        work(*_session);
+        soci::transaction transaction(session);
+        work(session);
         transaction.commit();
         return true;
     } catch (const soci::soci_error& error) {
@@ -111,10 +137,11 @@ bool Database::Transact(std::string_view operation, const std::function<void(soc
     }
     // A lost PostgreSQL connection is opened again for the next caller.
     if (_kind == DatabaseKind::PostgreSQL) {
-        auto* backend = static_cast<soci::postgresql_session_backend*>(_session->get_backend());
+        auto* backend = static_cast<soci::postgresql_session_backend*>(session.get_backend());
         if (!backend || PQstatus(backend->conn_) != CONNECTION_OK) {
             try {
-                _session->reconnect();
+                session.reconnect();
+                session << "SET client_min_messages TO WARNING";
                 Log::Warning("[Database] Reconnected to PostgreSQL");
             } catch (const std::exception&) {
                 Log::Error("[Database] Cannot reconnect to PostgreSQL");

@@ -1,6 +1,7 @@
 #pragma once
-// The backend's tables, in SQLite or PostgreSQL through SOCI. A service never holds the connection: it hands a unit
-// of work to `Transact`, which runs it alone (callers are serialised), inside one transaction, and turns a database
+// The backend's tables, in SQLite or PostgreSQL through SOCI. A service never holds a connection: it hands a unit
+// of work to `Transact`, which runs it on a free connection (SQLite has one, PostgreSQL a few, so callers beyond
+// that wait their turn), inside one transaction, and turns a database
 // failure into false after logging which operation failed. The failure's own text is never logged or returned, since
 // it carries the bound values (names, token hashes).
 //
@@ -10,12 +11,14 @@
 //
 // Every statement binds its values; none is built from outside text. PostgreSQL cuts text at a NUL, so the request
 // layer refuses text that holds one before it reaches a service.
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace soci {
 class session;
@@ -41,10 +44,15 @@ public:
     static bool IsPostgresAddress(std::string_view address);
 
 private:
-    Database(DatabaseKind kind, std::unique_ptr<soci::session> session);
+    static constexpr int kPostgresConnections = 8;
+
+    Database(DatabaseKind kind, std::vector<std::unique_ptr<soci::session>> sessions);
+    bool Run(soci::session& session, std::string_view operation, const std::function<void(soci::session&)>& work);
     bool CreateTables();
 
     DatabaseKind _kind;
-    std::unique_ptr<soci::session> _session;
+    std::vector<std::unique_ptr<soci::session>> _sessions;
+    std::vector<soci::session*> _free;
     std::mutex _mutex;
+    std::condition_variable _available;
 };
