@@ -55,4 +55,17 @@ void BenchScene() {
 
     for (int i = 0; i < 200; ++i) SceneObject::Create("Waiter").AddComponent<Waiter>();
     Bench::Print("scene: the same with 200 routines waiting", Bench::Measure(500, frame), 1000);
+
+    // Closing and opening a screen: 500 objects leave the update list and come back, each with its hooks.
+    auto& screen = SceneObject::Create("Screen");
+    for (int i = 0; i < 500; ++i) screen.AddChild("Item").AddComponent<Spinner>();
+    frame();
+    Bench::Print("scene: hiding and showing a screen of 500 objects",
+                 Bench::Measure(200,
+                                [&] {
+                                    screen.SetActive(false);
+                                    screen.SetActive(true);
+                                    frame();
+                                }),
+                 1000);
 }

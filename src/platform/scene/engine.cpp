@@ -106,6 +106,9 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
+    // Gaps left by components that stopped are closed once a frame, so closing a screen of many objects costs
+    // one pass and not one per object.
+    if (!late) Compact();
     ++_updating;
     const size_t count = _updates.size();
     for (size_t i = 0; i < count; ++i) {
@@ -117,7 +120,6 @@ void Engine::RunUpdates(bool late) {
             Guard(*component, "OnUpdate", [component] { component->OnUpdate(); });
     }
     --_updating;
-    Compact();
 }
 
 void Engine::RunTimers() {
@@ -170,7 +172,6 @@ void Engine::Forget(Component& component) {
     }
     component._startSlot = -1;
     component._updateSlot = -1;
-    Compact();
 }
 
 void Engine::Compact() {
