@@ -8,6 +8,7 @@
 #include "platform/files/folders.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/canvas_frame.h"
+#include "platform/graphics/fonts.h"
 #include "platform/graphics/pictures.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sprite_batch.h"
@@ -36,6 +37,7 @@ struct App::Parts {
     std::unique_ptr<Engine> engine;
     Atlas atlas;
     std::unique_ptr<Pictures> pictures;
+    std::unique_ptr<Fonts> fonts;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<EventSystem> events;
     std::unique_ptr<Window> window;
@@ -69,7 +71,9 @@ bool App::Open(AppMode mode, std::string& error) {
     _parts->orientation = _options.landscape ? CanvasOrientation::Landscape : CanvasOrientation::Portrait;
     _parts->engine = std::make_unique<Engine>();
     _parts->pictures = std::make_unique<Pictures>(Folders::BuiltIn() / "pictures", _parts->atlas);
-    _parts->ui = std::make_unique<UiSystem>(*_parts->pictures);
+    _parts->fonts = Fonts::Load(Folders::BuiltIn() / "fonts", _parts->atlas, error);
+    if (!_parts->fonts) return false;
+    _parts->ui = std::make_unique<UiSystem>(*_parts->pictures, _parts->fonts.get());
     _parts->events = std::make_unique<EventSystem>(*_parts->ui);
     SetScreenPixels(_options.width, _options.height);
 

@@ -25,7 +25,7 @@ std::optional<SoftClip> Intersect(const std::optional<SoftClip>& outer, const So
 
 }  // namespace
 
-UiSystem::UiSystem(Pictures& pictures) : _pictures(pictures) {
+UiSystem::UiSystem(Pictures& pictures, Fonts* fonts) : _pictures(pictures), _fonts(fonts) {
     Require(Installed() == nullptr, "only one UiSystem may exist at a time");
     Installed() = this;
 }
@@ -41,6 +41,11 @@ UiSystem& UiSystem::Current() {
 
 bool UiSystem::Exists() {
     return Installed() != nullptr;
+}
+
+Fonts& UiSystem::FontSet() {
+    Require(_fonts != nullptr, "this UiSystem was made without fonts");
+    return *_fonts;
 }
 
 void UiSystem::SortCanvases() {

@@ -18,12 +18,14 @@
 #include <vector>
 
 class Canvas;
+class Fonts;
 class Graphic;
 class SceneObject;
 
 class UiSystem {
 public:
-    explicit UiSystem(Pictures& pictures);
+    // Without fonts, labels cannot lay out: tests of pictures and layout alone may leave them out.
+    explicit UiSystem(Pictures& pictures, Fonts* fonts = nullptr);
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
@@ -32,6 +34,7 @@ public:
     static bool Exists();
 
     Pictures& PictureSet() { return _pictures; }
+    Fonts& FontSet();
     const CanvasFrame& Frame() const { return _frame; }
     void SetFrame(const CanvasFrame& frame) { _frame = frame; }
 
@@ -67,6 +70,7 @@ private:
     void Collect(SceneObject& object, const Canvas& sorting, float alpha, std::optional<SoftClip> clip, bool raycast);
 
     Pictures& _pictures;
+    Fonts* _fonts;
     CanvasFrame _frame;
     std::vector<Ref<Canvas>> _canvases;
     bool _canvasesDirty = true;

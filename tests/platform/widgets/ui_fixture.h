@@ -1,7 +1,9 @@
 #pragma once
 // A user interface with no window: a portrait canvas of 1440 x 3040 units at one pixel a unit, an empty picture
 // catalogue, and helpers to build objects and press them as the pointer would.
+#include "platform/files/folders.h"
 #include "platform/graphics/atlas.h"
+#include "platform/graphics/fonts.h"
 #include "platform/graphics/pictures.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
@@ -15,7 +17,10 @@
 
 class UiTest : public FramesTest {
 protected:
-    UiTest() { ui.SetFrame(CanvasFrame::Fit(1440, 3040, CanvasOrientation::Portrait)); }
+    UiTest() {
+        ui.SetFrame(CanvasFrame::Fit(1440, 3040, CanvasOrientation::Portrait));
+        engine.AddHook(FramePhase::Input, "input", [] { Input::BeginFrame(); });
+    }
 
     // A root canvas filling the layout area.
     SceneObject& MakeCanvas(const char* name = "Canvas", int order = 0) {
@@ -43,9 +48,17 @@ protected:
         events.Process();
     }
 
+    static std::unique_ptr<Fonts> LoadFonts(Atlas& atlas) {
+        std::string error;
+        auto fonts = Fonts::Load(Folders::BuiltIn() / "fonts", atlas, error);
+        if (!fonts) ADD_FAILURE() << error;
+        return fonts;
+    }
+
     TempFolder folder;
     Atlas atlas;
     Pictures pictures{folder.Path(), atlas};
-    UiSystem ui{pictures};
+    std::unique_ptr<Fonts> fonts = LoadFonts(atlas);
+    UiSystem ui{pictures, fonts.get()};
     EventSystem events{ui};
 };

@@ -1,0 +1,77 @@
+#include "platform/widgets/label.h"
+
+#include "platform/graphics/fonts.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+
+void Label::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    _layout.reset();
+}
+
+void Label::SetStyle(const TextStyle& style) {
+    _style = style;
+    _layout.reset();
+}
+
+void Label::SetPlain(bool plain) {
+    _style.rich = !plain;
+    _layout.reset();
+}
+
+void Label::SetFontSize(float size) {
+    _style.size = size;
+    _layout.reset();
+}
+
+void Label::SetAlignment(TextAlign align, TextVerticalAlign vertical) {
+    _style.align = align;
+    _style.verticalAlign = vertical;
+    _layout.reset();
+}
+
+const TextLayout& Label::Layout() {
+    Vector2 box = Rect().Size();
+    if (!_layout || box != _laidBox) {
+        _layout = UiSystem::Current().FontSet().Layout(_text, _style, box);
+        _laidBox = box;
+    }
+    return *_layout;
+}
+
+std::optional<std::string> Label::LinkAt(Vector2 world) {
+    ::Rect local = Rect().LocalRect();
+    Vector2 point = Rect().WorldToLocal(world) - local.Min();
+    auto link = Layout().LinkAt(point);
+    if (!link) return std::nullopt;
+    return std::string(*link);
+}
+
+float Label::PreferredSize(int axis) const {
+    Fonts& fonts = UiSystem::Current().FontSet();
+    if (axis == 0) return fonts.Measure(_text, _style).x;
+    auto* rect = Object().GetComponent<RectTransform>();
+    float width = rect ? rect->Size().x : 0;
+    return fonts.Measure(_text, _style, _style.wrap ? width : 0).y;
+}
+
+void Label::Draw(DrawContext& context) {
+    if (_text.empty()) return;
+    Color tint = DrawnColor(context);
+    if (tint.a <= 0) return;
+    const TextLayout& layout = Layout();
+    TextDraw draw;
+    draw.corners = Rect().WorldCorners();
+    draw.tint = tint;
+    draw.clip = context.clip;
+    Fonts& fonts = UiSystem::Current().FontSet();
+    if (_effect) {
+        TextLayout moved = layout;
+        _effect(moved);
+        fonts.Draw(context.batch, moved, draw);
+    } else {
+        fonts.Draw(context.batch, layout, draw);
+    }
+}
