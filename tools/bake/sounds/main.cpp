@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
         }
         if (signal.Frames() == 0 || bake::Measure(signal).peakDb < -90)
             throw bake::BakeError(source.string() + ": the sound is silent");
+        // The encoder smears a sound that starts on its first frame back before it, where the smear is lost and
+        // what remains overshoots; a few milliseconds of silence give it room.
+        if (*kind == bake::SoundKind::Cue) signal.PadStart(256);
         const Target target = TargetFor(*kind);
         bake::Normalise(signal, target.measure, target.loudnessDb, target.ceilingDb, *kind != bake::SoundKind::Cue);
         bake::WriteVorbis(signal, output);

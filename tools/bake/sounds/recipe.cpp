@@ -238,10 +238,12 @@ Recipe ParseRecipe(const SourceFile& file, SoundKind kind) {
     recipe.kind = kind;
     for (const SourceLine& line : file.Lines()) {
         const std::string& head = line.words[0];
-        if (head == "length" || head == "seed") {
+        if (head == "length" || head == "seed" || head == "fold") {
             if (line.words.size() != 2) file.Fail(line.number, "\"" + head + "\" takes one value");
             if (head == "length")
                 recipe.length = file.Number(line, line.words[1]);
+            else if (head == "fold")
+                recipe.fold = std::max(0.0, file.Number(line, line.words[1]));
             else
                 recipe.seed = unsigned(file.Number(line, line.words[1]));
         } else {
@@ -256,7 +258,7 @@ Recipe ParseRecipe(const SourceFile& file, SoundKind kind) {
 Signal RenderRecipe(const Recipe& recipe) {
     const bool loops = recipe.kind != SoundKind::Cue;
     // A loop renders on past its end, and the overhang is folded over its start.
-    const double overlap = loops ? std::min(0.3, recipe.length / 4) : 0;
+    const double overlap = loops ? std::min(recipe.fold, recipe.length / 4) : 0;
     const double total = recipe.length + overlap;
     Signal out(std::size_t(std::ceil(total * kSampleRate)));
     for (std::size_t i = 0; i < recipe.layers.size(); ++i) {

@@ -3,6 +3,8 @@
 // summed into one sound. Clicks, whooshes and the noises of weather and water are written this way.
 //
 //     length 0.25                # seconds to render (a loop's own length)
+//     fold 0.3                   # a loop renders this much past its end and folds it over its start; 0 for a
+//                                # loop that repeats exactly by itself
 //     seed 4                     # noise and grains are the same at every bake
 //     sine freq e6>c6 amp 0.5 attack 0.002 decay 0.05
 //     noise at 0.02 for 0.2 band 800>4000 q 2 pan -0.6>0.6 release 0.1
@@ -51,6 +53,7 @@ struct RecipeLayer {
 struct Recipe {
     SoundKind kind = SoundKind::Cue;
     double length = 1;
+    double fold = 0.3;
     unsigned seed = 1;
     std::vector<RecipeLayer> layers;
 };

@@ -78,20 +78,29 @@ void SetUpChannels(fluid_synth_t* synth, const Score& score) {
     }
 }
 
+// The synthesiser starts notes only at the edge of its blocks of 64 frames. A loop that lasts whole blocks has
+// every note of its second pass fall on the same edge as in the first, so the two passes match exactly.
+constexpr std::size_t kSynthBlock = 64;
+
+std::size_t LoopFrames(const Score& score) {
+    return std::size_t(std::llround(score.LoopSeconds() * kSampleRate / kSynthBlock)) * kSynthBlock;
+}
+
 std::vector<MidiEvent> Events(const Score& score, int passes) {
     std::vector<MidiEvent> events;
     const double secondsPerBeat = score.SecondsPerBeat();
-    const double loopBeats = score.bars * score.BarBeats();
+    const std::size_t loopFrames = LoopFrames(score);
     auto frameAt = [](double seconds) { return std::size_t(std::llround(seconds * kSampleRate)); };
     for (int pass = 0; pass < passes; ++pass) {
         for (int i = 0; i < int(score.parts.size()); ++i) {
             const ScorePart& part = score.parts[i];
             for (const ScoreNote& note : part.notes) {
-                const double start = (note.beat + pass * loopBeats) * secondsPerBeat;
+                const double start = note.beat * secondsPerBeat;
                 // A drum hit rings on by itself; a note sounds for its share of its length.
                 const double length = part.drums ? 0.1 : note.length * part.gate * secondsPerBeat;
-                events.push_back({frameAt(start), true, Channel(part, i), note.key, note.velocity});
-                events.push_back({frameAt(start + length), false, Channel(part, i), note.key, 0});
+                const std::size_t offset = std::size_t(pass) * loopFrames;
+                events.push_back({offset + frameAt(start), true, Channel(part, i), note.key, note.velocity});
+                events.push_back({offset + frameAt(start + length), false, Channel(part, i), note.key, 0});
             }
         }
     }
@@ -121,14 +130,14 @@ Signal RenderScore(const Score& score, const std::string& soundFont) {
             fluid_synth_noteoff(synth.Get(), event.channel, event.key);
     }
     if (loops) {
-        const std::size_t loopFrames = std::size_t(std::llround(score.LoopSeconds() * kSampleRate));
+        const std::size_t loopFrames = LoopFrames(score);
         synth.Write(out, at, 2 * loopFrames);
         out.Crop(loopFrames, loopFrames);
         return out;
     }
-    // A cue rings on until it has died away, for at most four seconds.
+    // A cue rings on until it has died away, for at most two seconds.
     const float quiet = float(FromDb(-70));
-    for (int block = 0; block < 40; ++block) {
+    for (int block = 0; block < 20; ++block) {
         const std::size_t from = out.Frames();
         synth.Write(out, from, from + kSampleRate / 10);
         float loudest = 0;

@@ -19,6 +19,11 @@ void Signal::Crop(std::size_t first, std::size_t count) {
     right = std::vector<float>(right.begin() + first, right.begin() + first + count);
 }
 
+void Signal::PadStart(std::size_t frames) {
+    left.insert(left.begin(), frames, 0.0f);
+    right.insert(right.begin(), frames, 0.0f);
+}
+
 double ToDb(double linear) {
     return linear > 1e-10 ? 20 * std::log10(linear) : -200;
 }
@@ -58,11 +63,11 @@ void FoldLoop(Signal& signal, std::size_t loopFrames) {
 }
 
 void TrimTail(Signal& signal) {
-    const float floor = float(FromDb(-70));
+    const float floor = float(FromDb(Measure(signal).peakDb - 45));
     std::size_t end = signal.Frames();
     while (end > 0 && std::abs(signal.left[end - 1]) < floor && std::abs(signal.right[end - 1]) < floor) --end;
-    signal.Resize(std::min(signal.Frames(), end + kSampleRate / 100));
-    const std::size_t fade = std::min<std::size_t>(signal.Frames(), kSampleRate / 50);
+    const std::size_t fade = std::min<std::size_t>(end, kSampleRate * 6 / 100);
+    signal.Resize(std::min(signal.Frames(), end + fade / 2));
     for (std::size_t i = 0; i < fade; ++i) {
         const std::size_t at = signal.Frames() - fade + i;
         const float gain = float(0.5 + 0.5 * std::cos(std::numbers::pi * (i + 1) / fade));

@@ -17,6 +17,8 @@ struct Signal {
     void Resize(std::size_t frames);
     // Keeps the frames from `first` on, `count` of them.
     void Crop(std::size_t first, std::size_t count);
+    // Puts silent frames before the start.
+    void PadStart(std::size_t frames);
 };
 
 struct Levels {
@@ -33,7 +35,8 @@ Levels Measure(const Signal& signal);
 // the end of the signal runs on into its start without a step.
 void FoldLoop(Signal& signal, std::size_t loopFrames);
 
-// Cuts the silent tail (below -70 dB) and fades the last few milliseconds, so that a cue stops cleanly.
+// Cuts the tail once it has died away to 45 dB under the peak, and fades its last 60 ms, so that a cue ends
+// cleanly and does not ring on for seconds in its echo.
 void TrimTail(Signal& signal);
 
 // Scales the signal so that `measured` of it reaches `targetDb`, then holds the peaks under `ceilingDb` with a

@@ -21,7 +21,13 @@ SourceFile SourceFile::FromText(std::string name, std::string_view text) {
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        // A comment starts with a "#" that opens a word, so that a sharp such as "f#4" is a note.
+        for (std::size_t hash = line.find('#'); hash != std::string::npos; hash = line.find('#', hash + 1)) {
+            if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') {
+                line.resize(hash);
+                break;
+            }
+        }
         std::istringstream words(line);
         SourceLine parsed{number, {}};
         for (std::string word; words >> word;) parsed.words.push_back(word);
