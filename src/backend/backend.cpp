@@ -56,11 +56,15 @@ BackendResponse Backend::Handle(const BackendRequest& request) {
     return response;
 }
 
-Outcome<std::unique_ptr<RealtimeConnection>> Backend::OpenRealtime(std::string_view token, RealtimeSink sink) {
+Outcome<std::unique_ptr<RealtimeConnection>> Backend::OpenRealtime(std::string_view token, RealtimeSink sink,
+                                                                   std::string client) {
+    if (!_rateLimiter->Allow(client, _clock.RealSeconds()))
+        return Outcome<std::unique_ptr<RealtimeConnection>>::Refuse(Refusal::TooMany, "too_many_requests");
     auto player = _accounts->Authenticate(token);
     if (!player) return Outcome<std::unique_ptr<RealtimeConnection>>::From(player);
     const auto id = _hub->Attach(player.value.id, sink);
-    return std::unique_ptr<RealtimeConnection>(new RealtimeConnection(*this, player.value.id, id, std::move(sink)));
+    return std::unique_ptr<RealtimeConnection>(
+        new RealtimeConnection(*this, player.value.id, id, std::move(sink), std::move(client)));
 }
 
 int Backend::RealtimeSocket() const {
@@ -72,14 +76,18 @@ void Backend::DeliverRealtime() {
 }
 
 RealtimeConnection::RealtimeConnection(Backend& backend, std::string playerId, RealtimeHub::ConnectionId id,
-                                       RealtimeSink sink)
-    : _backend(backend), _playerId(std::move(playerId)), _id(id), _sink(std::move(sink)) {}
+                                       RealtimeSink sink, std::string client)
+    : _backend(backend), _playerId(std::move(playerId)), _client(std::move(client)), _id(id), _sink(std::move(sink)) {}
 
 RealtimeConnection::~RealtimeConnection() {
     if (_backend._hub->Detach(_id)) _backend._friends->ConnectionLost(_playerId);
 }
 
 void RealtimeConnection::Receive(std::string_view frame) {
+    if (!_backend._rateLimiter->Allow(_client, _backend._clock.RealSeconds())) {
+        _sink(R"({"type":"error","error":"too_many_requests"})");
+        return;
+    }
     JsonPtr message;
     try {
         message = Json::ParseOrThrow(frame);

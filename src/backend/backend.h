@@ -55,15 +55,17 @@ public:
 
     const std::string& PlayerId() const { return _playerId; }
     // A frame from the client: {"type":"ping"} is answered {"type":"pong"} through the sink; other types are
-    // refused with {"type":"error","error":"unknown_type"}.
+    // refused with {"type":"error","error":"unknown_type"}, and a flood with "too_many_requests".
     void Receive(std::string_view frame);
 
 private:
     friend class Backend;
-    RealtimeConnection(Backend& backend, std::string playerId, RealtimeHub::ConnectionId id, RealtimeSink sink);
+    RealtimeConnection(Backend& backend, std::string playerId, RealtimeHub::ConnectionId id, RealtimeSink sink,
+                       std::string client);
 
     Backend& _backend;
     std::string _playerId;
+    std::string _client;
     RealtimeHub::ConnectionId _id;
     RealtimeSink _sink;
 };
@@ -76,8 +78,10 @@ public:
 
     BackendResponse Handle(const BackendRequest& request);
 
-    // Opens a realtime connection for the player that `token` signs in; its events go to `sink`.
-    Outcome<std::unique_ptr<RealtimeConnection>> OpenRealtime(std::string_view token, RealtimeSink sink);
+    // Opens a realtime connection for the player that `token` signs in; its events go to `sink`. Opening it, and
+    // every frame it sends, count against the client's rate limit as requests do.
+    Outcome<std::unique_ptr<RealtimeConnection>> OpenRealtime(std::string_view token, RealtimeSink sink,
+                                                              std::string client = "local");
 
     // With PostgreSQL, frames for players on this server arrive on the listener's socket: when it is readable
     // `DeliverRealtime` hands them on. Without PostgreSQL the socket is -1 and frames are delivered at once.

@@ -11,6 +11,7 @@ enum class Refusal {
     Forbidden,     // signed in, but not allowed this
     NotFound,      // no such player, relationship or board
     Conflict,      // it clashes with what exists (a name taken, a board ended)
+    TooMany,       // the client sent too many requests; it may try again shortly
     Unavailable,   // the database failed; nothing was changed
 };
 

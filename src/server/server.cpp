@@ -109,13 +109,17 @@ public:
             if (value.size() > 7 && value.substr(0, 7) == "Bearer ") token = value.substr(7);
         }
         std::weak_ptr<RealtimeSession> weak = shared_from_this();
-        auto opened = _state->backend.OpenRealtime(token, [weak](const std::string& frame) {
-            if (auto self = weak.lock()) self->Send(frame);
-        });
+        auto opened = _state->backend.OpenRealtime(
+            token,
+            [weak](const std::string& frame) {
+                if (auto self = weak.lock()) self->Send(frame);
+            },
+            _state->ClientOf(beast::get_lowest_layer(_ws).socket(), request));
         if (!opened) {
-            auto response = std::make_shared<http::response<http::string_body>>(http::status::unauthorized, 11);
+            auto response = std::make_shared<http::response<http::string_body>>(
+                static_cast<http::status>(StatusOf(opened.refusal)), 11);
             response->set(http::field::content_type, "application/json");
-            response->body() = "{\"error\":\"sign_in_required\"}";
+            response->body() = "{\"error\":\"" + opened.reason + "\"}";
             response->keep_alive(false);
             response->prepare_payload();
             http::async_write(_ws.next_layer(), *response, [self = shared_from_this(), response](error_code, size_t) {

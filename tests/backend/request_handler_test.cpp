@@ -82,4 +82,24 @@ TEST_P(RequestHandler, AFloodingClientIsHeldBackAloneUntilItsBucketRefills) {
     EXPECT_EQ(from("10.0.0.1").status, 429);
 }
 
+TEST_P(RequestHandler, RealtimeConnectionsAndTheirFramesCountAgainstTheLimit) {
+    const TestPlayer ann = SignIn();
+    BackendSettings limited = Settings();
+    limited.requestsPerSecond = 1;
+    limited.requestBurst = 3;
+    Reopen(limited);
+    std::vector<std::string> frames;
+    auto opened =
+        backend->OpenRealtime(ann.token, [&](const std::string& frame) { frames.push_back(frame); }, "10.0.0.7");
+    ASSERT_TRUE(opened);
+    opened.value->Receive(R"({"type":"ping"})");
+    opened.value->Receive(R"({"type":"ping"})");
+    opened.value->Receive(R"({"type":"ping"})");
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1], R"({"type":"pong"})");
+    EXPECT_EQ(frames[2], R"({"type":"error","error":"too_many_requests"})");
+    EXPECT_EQ(backend->OpenRealtime(ann.token, [](const std::string&) {}, "10.0.0.7").refusal, Refusal::TooMany);
+    EXPECT_TRUE(backend->OpenRealtime(ann.token, [](const std::string&) {}, "10.0.0.8"));
+}
+
 }  // namespace

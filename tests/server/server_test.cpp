@@ -231,49 +231,95 @@ TEST_F(ServerTest, LeaderboardCommandsTravelScrambled) {
     EXPECT_EQ(Send(upload).status, 401);
 }
 
-// The program itself: it starts on its own data folder, serves, and stops cleanly on SIGTERM.
-TEST(ServerProgram, StartsWithADataFolderAndStopsOnSigterm) {
+// The program itself, as a process of its own.
+class ServerProgram : public testing::Test {
+protected:
+    void TearDown() override { Stop(SIGKILL); }
+
+    // Starts quibbo-server on the test's data folder and waits until it names its port.
+    void Start() {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-server";
+        ASSERT_TRUE(std::filesystem::exists(program));
+        const std::string log = (folder / ("log" + std::to_string(++starts) + ".txt")).string();
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::freopen(log.c_str(), "w", stderr);
+            execl(program.c_str(), "quibbo-server", "--port", "0", "--data", (folder / "data").c_str(), nullptr);
+            _exit(127);
+        }
+        port = 0;
+        for (int i = 0; i < 200 && port == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(log);
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            const size_t at = text.find(" port ");
+            if (at != std::string::npos) port = std::atoi(text.c_str() + at + 6);
+        }
+        ASSERT_GT(port, 0);
+    }
+    int Stop(int signal) {
+        if (child <= 0) return -1;
+        kill(child, signal);
+        int status = 0;
+        waitpid(child, &status, 0);
+        child = -1;
+        return status;
+    }
+    Answer Ask(http::verb verb, const std::string& target, const std::string& token = {}) {
+        net::io_context io;
+        tcp::socket socket(io);
+        socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+        http::request<http::string_body> request{verb, target, 11};
+        request.set(http::field::host, "x");
+        if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+        request.prepare_payload();
+        http::write(socket, request);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        http::read(socket, buffer, response);
+        Answer answer{static_cast<int>(response.result_int()), response.body(), nullptr};
+        answer.json = Json::Parse(answer.body);
+        return answer;
+    }
+
     TempFolder folder;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-server";
-    ASSERT_TRUE(std::filesystem::exists(program));
-    const std::string log = (folder / "log.txt").string();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::freopen(log.c_str(), "w", stderr);
-        execl(program.c_str(), "quibbo-server", "--port", "0", "--data", (folder / "data").c_str(), nullptr);
-        _exit(127);
-    }
+    pid_t child = -1;
     int port = 0;
-    for (int i = 0; i < 100 && port == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(log);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        const size_t at = text.find(" port ");
-        if (at != std::string::npos) port = std::atoi(text.c_str() + at + 6);
-    }
-    ASSERT_GT(port, 0);
+    int starts = 0;
+};
 
-    net::io_context io;
-    tcp::socket socket(io);
-    socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
-    http::request<http::string_body> request{http::verb::post, "/api/auth/anonymous", 11};
-    request.set(http::field::host, "x");
-    request.prepare_payload();
-    http::write(socket, request);
-    beast::flat_buffer buffer;
-    http::response<http::string_body> response;
-    http::read(socket, buffer, response);
-    EXPECT_EQ(response.result_int(), 200u);
-
-    kill(child, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+TEST_F(ServerProgram, StartsWithADataFolderAndStopsOnSigterm) {
+    Start();
+    EXPECT_EQ(Ask(http::verb::post, "/api/auth/anonymous").status, 200);
+    const int status = Stop(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(std::filesystem::status(folder / "data" / "backend.sqlite").permissions() &
                   (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none);
+}
+
+TEST_F(ServerProgram, AKilledServerLosesNothingItAcknowledged) {
+    Start();
+    Answer signIn = Ask(http::verb::post, "/api/auth/anonymous");
+    ASSERT_EQ(signIn.status, 200);
+    const std::string token = signIn.Text("token");
+    const std::string id = signIn.json->Get("player")->Get("id")->String();
+    const std::string query = "command=saveScore&uid=" + id +
+                              "&type=classic&duration=daily&score=77&add=0&max_users=50&ai_count=0&min_ai_score=1"
+                              "&max_ai_score=1&ai_score_mul=1";
+    Answer saved = Ask(http::verb::get, "/api/actions.php?x=" + BasicEncryption::EncryptImmediateFast(query), token);
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    const std::string board = saved.Text("leaderboard");
+
+    Stop(SIGKILL);
+    Start();
+    EXPECT_EQ(Ask(http::verb::get, "/api/auth/player", token).status, 200);
+    const std::string read = "command=getLeaderboard&leaderboard=" + board + "&uid=" + id + "&count=1";
+    Answer row = Ask(http::verb::get, "/api/actions.php?x=" + BasicEncryption::EncryptImmediateFast(read));
+    ASSERT_EQ(row.status, 200) << row.body;
+    EXPECT_EQ(row.json->Get("player")->Get("s")->String(), "77");
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ int StatusOf(Refusal refusal) {
         case Refusal::Forbidden: return 403;
         case Refusal::NotFound: return 404;
         case Refusal::Conflict: return 409;
+        case Refusal::TooMany: return 429;
         case Refusal::Unavailable: return 503;
     }
     return 500;
