@@ -84,7 +84,7 @@ void SceneManager::Activate(Scene& scene, LoadMode mode) {
     }
     scene._loaded = true;
     if (!_active) _active = &scene;
-    for (size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->RefreshActive();
+    SceneObject::RefreshEach(scene._roots, nullptr);
     if (!_firstLoaded) {
         _firstLoaded = true;
         RunHooks(AfterFirst(), "a hook after the first scene");

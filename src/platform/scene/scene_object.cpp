@@ -169,9 +169,18 @@ void SceneObject::RefreshActive() {
         if (!active && component._routineCount > 0) component.StopAllRoutines();
         if (_activeInHierarchy != active) return;
     }
-    for (size_t i = 0; i < _children.size(); ++i) {
-        _children[i]->RefreshActive();
-        if (_activeInHierarchy != active) return;
+    RefreshEach(_children, this);
+}
+
+void SceneObject::RefreshEach(const std::vector<Owned>& objects, const SceneObject* parent) {
+    const bool active = parent && parent->_activeInHierarchy;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SceneObject* object = objects[i].get();
+        object->RefreshActive();
+        if (parent && parent->_activeInHierarchy != active) return;
+        // A hook moved objects of this list (a screen re-parented, a singleton kept across scenes): start again,
+        // so that none is skipped. Those already brought up to date return at once.
+        if (i >= objects.size() || objects[i].get() != object) i = static_cast<size_t>(-1);
     }
 }
 

@@ -144,6 +144,8 @@ private:
     Component& Adopt(std::unique_ptr<Component> component);
     // Brings the cached hierarchy flag up to date and runs the hooks of every component whose state changes.
     void RefreshActive();
+    // Refreshes every object of a list that hooks may change while it is walked; `parent` owns the list, or none.
+    static void RefreshEach(const std::vector<Owned>& objects, const SceneObject* parent);
     bool ParentActive() const;
     // Runs the destruction hooks of the whole tree, once.
     void Kill();

@@ -71,6 +71,31 @@ TEST_F(Reentrancy, DestructionHooksThatDestroyMoreFinishInTheSameFrame) {
     EXPECT_FALSE(refB);
 }
 
+// Keeps its object across scenes as soon as it is created, as the single-instance services do.
+class Service : public Component {
+public:
+    void OnCreate() override { Scenes::KeepAcrossScenes(Object()); }
+};
+
+TEST_F(Reentrancy, RootsAndChildrenMovedAwayDuringActivationSkipNoSibling) {
+    Scenes::Register("Services", [this](Scene&) {
+        SceneObject::Create("Audio").AddComponent<Service>();
+        SceneObject::Create("Settings").AddComponent<Recorder>(journal, "settings");
+        auto& canvas = SceneObject::Create("Canvas");
+        // A popup moves itself to the top canvas when created.
+        canvas.AddChild("Popup").AddComponent<Actor>().onCreate = [] {
+            auto* top = Scenes::Active().Find("Top");
+            Scenes::FindComponent<Actor>(true)->Object().SetParent(top);
+        };
+        canvas.AddChild("Home").AddComponent<Recorder>(journal, "home");
+        SceneObject::Create("Top");
+    });
+    Scenes::Load("Services");
+    EXPECT_THAT(Take(), ElementsAre("settings.Create", "settings.Enable", "home.Create", "home.Enable"));
+    EXPECT_EQ(Scenes::Kept().RootCount(), 1u);
+    EXPECT_NE(Scenes::Active().Find("Top/Popup"), nullptr);
+}
+
 Routine LoadThenContinue(Journal* journal) {
     Scenes::Load("Next");
     journal->push_back("the step finishes");
