@@ -1,0 +1,47 @@
+#pragma once
+// The extension helpers that work on scene objects and widgets: partial moves and scales, a text change that lays
+// its parent out again, an alpha change that writes only a real change, the box of one rectangle in another's
+// space, and actions run later on a component's own routines.
+//
+//     ExtensionMethods::SetLocalPosition(card, {}, 120.0f);                 // y only
+//     ExtensionMethods::DoWithDelay(*this, [this] { Close(); }, 1.5f);
+//     ExtensionMethods::DoAtEndOfFrame(*this, [this] { Snapshot(); });
+//
+// Delayed actions belong to the component: deactivating its object or destroying it ends them unrun.
+#include "core/maths/shapes.h"
+#include "platform/base/math.h"
+#include "platform/scene/routine.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class Component;
+class Graphic;
+class Label;
+class RectTransform;
+class SceneObject;
+
+namespace ExtensionMethods {
+
+void SetLocalPosition(SceneObject& transform, std::optional<float> x = {}, std::optional<float> y = {},
+                      std::optional<float> z = {});
+void SetLocalScale(SceneObject& transform, std::optional<float> x = {}, std::optional<float> y = {},
+                   std::optional<float> z = {});
+void SetAnchoredPosition(RectTransform& rect, std::optional<float> x = {}, std::optional<float> y = {});
+
+// Sets the text, then lays the user interface out again at once so the parent's layout fits it this frame.
+void SetTextAndRebuildParentLayout(Label& text, std::string value);
+// Writes the colour only when the new one differs from the current, so an unchanged alpha marks nothing.
+void SetAlpha(Graphic& image, float alpha);
+
+// The box, in target's own space, that holds the world corners of source; an empty box without a source.
+Bounds TransformBoundsTo(const RectTransform* source, const SceneObject& target);
+
+// Runs the action after `delay` seconds of game time on targ's routines, at once for a delay of exactly 0, and at
+// once (with a logged error) when targ's object is inactive. The routine's handle, when one was started.
+RoutineHandle DoWithDelay(Component& targ, std::function<void()> action, float delay);
+// Runs the action after this frame has been drawn, or at once (with a logged error) on an inactive object.
+void DoAtEndOfFrame(Component& targ, std::function<void()> action);
+
+}  // namespace ExtensionMethods
