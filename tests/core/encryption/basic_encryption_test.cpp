@@ -66,7 +66,34 @@ TEST(BasicEncryption, KeyAlphabetIsSixteenDistinctLowerCaseLetters) {
 
 TEST(BasicEncryption, CodeUnitsPastTheLimitAreRefused) {
     // U+FFFF plus the offset passes 65535 already in the first group.
-    EXPECT_THROW(BasicEncryption::EncryptImmediateFast("\xEF\xBF\xBF"), ProgrammingError);
+    EXPECT_THROW(BasicEncryption::EncryptImmediateFast("\xEF\xBF\xBF"), ScrambleError);
+    EXPECT_FALSE(BasicEncryption::FitsScrambledForm("a\xEF\xBF\xBF"));
+    EXPECT_TRUE(BasicEncryption::FitsScrambledForm(std::string(1000, 'a')));
+}
+
+TEST(BasicEncryption, TheOffsetIsASettingThatBothSidesMustShare) {
+    EXPECT_EQ(BasicEncryption::Offset(), BasicEncryption::kDefaultOffset);
+    const std::string key = "abcdefghijklmnop";
+    BasicEncryption::SetOffset(500);
+    const std::string scrambled = BasicEncryption::EncryptImmediateFast("A", key);
+    EXPECT_EQ(BasicEncryption::DecryptImmediateFast(scrambled, key), "A");
+    // 65 + 500 = 565 = 0235: reversed, the form starts with the digits 5 and 3.
+    EXPECT_EQ(scrambled.substr(0, 2), "fd");
+    BasicEncryption::SetOffset(BasicEncryption::kDefaultOffset);
+    EXPECT_NE(BasicEncryption::DecryptImmediateFast(scrambled, key), "A");
+    EXPECT_THROW(BasicEncryption::SetOffset(42), ProgrammingError);
+    EXPECT_THROW(BasicEncryption::SetKeyDefault("short"), ProgrammingError);
+}
+
+TEST(BasicEncryption, GroupsOfFourDigits) {
+    const std::u16string text = u"AB";
+    // Group 0 is the last unit: 'B' 66 + 0 + 418 = 484 = 01E4; group 1 is 'A' 65 + 1 + 418 = 01E4 too.
+    EXPECT_EQ(BasicEncryption::GetEncryptedHexString(text, 0), "01E4");
+    EXPECT_EQ(BasicEncryption::GetEncryptedHexString(text, 1), "01E4");
+    EXPECT_EQ(BasicEncryption::GetDecryptedHexString("01E401E4", 0), u'B');
+    EXPECT_EQ(BasicEncryption::GetDecryptedHexString("01E401E4", 4), u'A');
+    EXPECT_EQ(BasicEncryption::GetDecryptedHexString2("01E401E4", 8, 0), u'A');
+    EXPECT_EQ(BasicEncryption::GetDecryptedHexString2("01E401E4", 8, 4), u'B');
 }
 
 }  // namespace
