@@ -81,8 +81,18 @@ float LayoutGroup::StartOffset(int axis, float used) const {
     return (axis == 0 ? _padding.left : _padding.top) + (available - used) * share;
 }
 
+namespace {
+
+// The size a child has along an axis as its properties stand now, not as of the last layout: pinned anchors
+// give the size delta itself, stretched ones add their share of the parent.
+float CurrentSize(const RectTransform& child, int axis, Vector2 parentSize) {
+    return (child.AnchorMax()[axis] - child.AnchorMin()[axis]) * parentSize[axis] + child.SizeDelta()[axis];
+}
+
+}  // namespace
+
 float LinearLayoutGroup::ChildSize(RectTransform& child, int axis, bool preferred) const {
-    if (!_control[axis]) return axis == 0 ? child.Size().x : child.Size().y;
+    if (!_control[axis]) return CurrentSize(child, axis, OwnRect().Size());
     LayoutNeed need = LayoutNeed::Of(child, axis);
     return preferred ? need.preferred : need.min;
 }
@@ -110,7 +120,7 @@ void LinearLayoutGroup::Arrange() {
     // Across: every child fills the inner width, or keeps its own size, aligned.
     float inner = (across == 0 ? own.x : own.y) - PaddingAlong(across);
     for (RectTransform* child : children) {
-        float size = !_control[across] ? (across == 0 ? child->Size().x : child->Size().y)
+        float size = !_control[across] ? CurrentSize(*child, across, own)
                      : _expand[across] ? inner
                                        : std::min(inner, LayoutNeed::Of(*child, across).preferred);
         Place(*child, across, StartOffset(across, size), size);
@@ -141,7 +151,7 @@ void LinearLayoutGroup::Arrange() {
         float size = sizes[i];
         if (!_control[along]) {
             // A child whose size the group does not set still moves along, and aligns within its slot.
-            size = along == 0 ? children[i]->Size().x : children[i]->Size().y;
+            size = CurrentSize(*children[i], along, own);
         }
         Place(*children[i], along, position, size);
         position += sizes[i] + _spacing;
