@@ -7,7 +7,12 @@
 #include "platform/base/enum.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
+
+class Label;
+class Picture;
 
 class PurchaseCost {
 public:
@@ -29,6 +34,13 @@ public:
     // "NULL", "SOFT:50", "HARD:5", "RVAD:" and the placement. A type outside the list is a programming error.
     std::string ToString() const;
     bool operator==(const PurchaseCost&) const = default;
+
+    // The pictures of a buy button for each kind of cost, one name per button image ("" for none).
+    using ButtonSprites = std::map<EType, std::vector<std::string>>;
+    // Dresses a buy button: each image shows its picture for the cost's kind and is enabled only with one, and the
+    // text shows the amount, or rvAdText for an ad. Any other kind is logged and clears the text.
+    static void SetupPurchaseButtonHelper(const std::vector<Picture*>& buttonImages, const ButtonSprites& buttonSprites,
+                                          Label* costText, const PurchaseCost& cost, const std::string& rvAdText = {});
 
     static void Describe(TypeBuilder<PurchaseCost>& type) {
         type.Field("_type", &PurchaseCost::_type);

@@ -15,6 +15,7 @@
 #include "platform/base/enum.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
+#include "platform/graphics/pictures.h"
 
 #include <any>
 #include <array>
@@ -83,6 +84,9 @@ std::string MakeSafeIDStr(std::string_view unsafeIDStr, int maxLength = -1);
 // "my item 2" → "my_item_2"; with closeSpaces and upperCaseFirst → "MYITEM2". False for nothing left.
 bool TryConvertWordsToID(std::string_view words, std::optional<std::string>& idOut, bool closeSpaces = false,
                          bool upperCaseFirst = false, bool upperCaseRest = false);
+
+// A picture of one colour, width × height pixels, made for drawing now; none while no interface is running.
+PictureId GetSolidTexture(Color colour, int width = 1, int height = 1);
 
 // --- Patterns, lists and values ---
 
