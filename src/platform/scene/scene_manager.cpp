@@ -84,7 +84,7 @@ void SceneManager::Activate(Scene& scene, LoadMode mode) {
     }
     scene._loaded = true;
     if (!_active) _active = &scene;
-    SceneObject::RefreshEach(scene._roots, nullptr);
+    SceneObject::Walk(scene._roots, &SceneObject::RefreshActive);
     if (!_firstLoaded) {
         _firstLoaded = true;
         RunHooks(AfterFirst(), "a hook after the first scene");
@@ -130,7 +130,7 @@ void SceneManager::Step() {
 void SceneManager::Release(Scene& scene) {
     scene._loaded = false;
     // Destruction hooks run now, parents first; the memory goes at the end of the frame.
-    for (size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->Kill();
+    SceneObject::Walk(scene._roots, &SceneObject::Kill);
     Engine& engine = Engine::Current();
     for (auto& root : scene._roots) engine._deadObjects.push_back(std::move(root));
     scene._roots.clear();
@@ -156,6 +156,7 @@ void SceneManager::KeepAcrossScenes(SceneObject& object) {
     SceneObject& root = object.Root();
     Scene* scene = root.GetScene();
     Require(scene != nullptr, "an object being built cannot be kept; keep it once attached");
+    Require(!root._destroyed, "a destroyed object cannot be kept");
     if (scene == _kept.get()) return;
     auto owned = root.Detach();
     root._scene = _kept.get();

@@ -169,14 +169,14 @@ void SceneObject::RefreshActive() {
         if (!active && component._routineCount > 0) component.StopAllRoutines();
         if (_activeInHierarchy != active) return;
     }
-    RefreshEach(_children, this);
+    Walk(_children, &SceneObject::RefreshActive, this);
 }
 
-void SceneObject::RefreshEach(const std::vector<Owned>& objects, const SceneObject* parent) {
+void SceneObject::Walk(const std::vector<Owned>& objects, void (SceneObject::*visit)(), const SceneObject* parent) {
     const bool active = parent && parent->_activeInHierarchy;
     for (size_t i = 0; i < objects.size(); ++i) {
         SceneObject* object = objects[i].get();
-        object->RefreshActive();
+        (object->*visit)();
         if (parent && parent->_activeInHierarchy != active) return;
         // A hook moved objects of this list (a screen re-parented, a singleton kept across scenes): start again,
         // so that none is skipped. Those already brought up to date return at once.
@@ -207,6 +207,6 @@ void SceneObject::Kill() {
     _destroyed = true;
     RefreshActive();  // disables the whole tree first
     for (size_t i = 0; i < _components.size(); ++i) _components[i]->Kill();
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->Kill();
+    Walk(_children, &SceneObject::Kill);
     Expire();
 }

@@ -144,8 +144,10 @@ private:
     Component& Adopt(std::unique_ptr<Component> component);
     // Brings the cached hierarchy flag up to date and runs the hooks of every component whose state changes.
     void RefreshActive();
-    // Refreshes every object of a list that hooks may change while it is walked; `parent` owns the list, or none.
-    static void RefreshEach(const std::vector<Owned>& objects, const SceneObject* parent);
+    // Visits every object of a list that the visits' hooks may change; stops when `parent`, the list's owner,
+    // changes its activity meanwhile. Visiting an object twice must do nothing the second time.
+    static void Walk(const std::vector<Owned>& objects, void (SceneObject::*visit)(),
+                     const SceneObject* parent = nullptr);
     bool ParentActive() const;
     // Runs the destruction hooks of the whole tree, once.
     void Kill();
