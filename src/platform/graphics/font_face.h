@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,27 @@ struct Fonts::GlyphImage {
     int width = 0;
     int rows = 0;
 };
+
+// One shaped glyph, in ems of its own size, before lines are made.
+struct Fonts::Shaped {
+    int face = 0;
+    unsigned glyph = 0;
+    float size = 0;     // units, at the style's size
+    float advance = 0;  // ems
+    float offsetX = 0;
+    float offsetY = 0;
+    Color color;
+    int character = 0;
+    int link = -1;
+    bool space = false;       // may end a line and takes no width there
+    bool breakAfter = false;  // a line may break after it
+    bool newline = false;
+};
+
+struct RichText;
+
+// Shapes every run of a text in its face and size; `characters` receives how many characters they hold.
+std::vector<Fonts::Shaped> ShapeRuns(const std::vector<std::unique_ptr<Fonts::Face>>& faces, const RichText& rich,
+                                     const TextStyle& style, int& characters);
 
 FT_Library FreeTypeLibrary();

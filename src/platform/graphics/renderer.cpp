@@ -155,15 +155,17 @@ void Renderer::Draw(const DrawList& list) {
 
 bool Renderer::Present(const DrawList& list, Atlas& atlas) {
     std::uint64_t hash = list.Hash();
-    if (_window.Minimised() || (hash == _shown && !_window.Damaged())) {
+    if (_window.Minimised() || (hash == _shown && !_redraw && !_window.Damaged())) {
         ++_stats.framesSkipped;
         return false;
     }
     Upload(atlas);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Draw(list);
+    Overlay.Raise();
     _window.Present();
     _shown = hash;
+    _redraw = false;
     ++_stats.framesDrawn;
     return true;
 }

@@ -24,6 +24,13 @@ public:
 
     // Draws and presents the list; false when it did not, because nothing would change or the window is minimised.
     bool Present(const DrawList& list, Atlas& atlas);
+    // Makes the next Present draw even an unchanged list, for something drawn beside the batch (the developer
+    // menu) that changed.
+    void Redraw() { _redraw = true; }
+
+    // Raised after a frame's list is drawn and before it is shown, with the list's framebuffer bound, for what draws
+    // with GL of its own on top (the developer menu).
+    Event<> Overlay;
 
     // Draws the list at its frame's size into memory and returns the pixels, top row first.
     Image Capture(const DrawList& list, Atlas& atlas);
@@ -51,5 +58,6 @@ private:
     std::vector<unsigned> _pages;
     std::vector<int> _pageSizes;
     std::uint64_t _shown = 0;
+    bool _redraw = true;
     Statistics _stats;
 };

@@ -49,6 +49,18 @@ struct ImageVertices {
     }
 };
 
+// What all of an image's vertices share: tint, clip, grey-scale and fill.
+SpriteVertex ImageVertex(const ImageDraw& image, const AtlasRegion& region) {
+    SpriteVertex base = PlainVertex(region, image.tint);
+    ApplyClip(base, image.clip);
+    base.grey = image.grey;
+    base.fillAmount = std::clamp(image.fill.amount, 0.0f, 1.0f);
+    base.flags[1] = static_cast<std::uint8_t>(image.fill.method);
+    base.flags[2] = static_cast<std::uint8_t>(std::clamp(image.fill.origin, 0, 3));
+    base.flags[3] = image.fill.clockwise ? 1 : 0;
+    return base;
+}
+
 void Mix(std::uint64_t& hash, const void* data, size_t bytes) {
     const auto* p = static_cast<const unsigned char*>(data);
     size_t i = 0;
@@ -168,13 +180,7 @@ void SpriteBatch::Draw(const ImageDraw& image) {
 }
 
 void SpriteBatch::AddSimple(const ImageDraw& image, const AtlasRegion& region) {
-    SpriteVertex base = PlainVertex(region, image.tint);
-    ApplyClip(base, image.clip);
-    base.grey = image.grey;
-    base.fillAmount = std::clamp(image.fill.amount, 0.0f, 1.0f);
-    base.flags[1] = static_cast<std::uint8_t>(image.fill.method);
-    base.flags[2] = static_cast<std::uint8_t>(std::clamp(image.fill.origin, 0, 3));
-    base.flags[3] = image.fill.clockwise ? 1 : 0;
+    SpriteVertex base = ImageVertex(image, region);
     bool repeats = image.uvScale.x != 1 || image.uvScale.y != 1 || image.uvOffset.x != 0 || image.uvOffset.y != 0;
     base.flags[0] = repeats ? 1 : 0;
 
@@ -219,13 +225,7 @@ void SpriteBatch::AddSliced(const ImageDraw& image, const AtlasRegion& region) {
     float u[4] = {0, image.slice.left / natural.x, 1 - image.slice.right / natural.x, 1};
     float v[4] = {1, 1 - image.slice.bottom / natural.y, image.slice.top / natural.y, 0};
 
-    SpriteVertex base = PlainVertex(region, image.tint);
-    ApplyClip(base, image.clip);
-    base.grey = image.grey;
-    base.fillAmount = std::clamp(image.fill.amount, 0.0f, 1.0f);
-    base.flags[1] = static_cast<std::uint8_t>(image.fill.method);
-    base.flags[2] = static_cast<std::uint8_t>(std::clamp(image.fill.origin, 0, 3));
-    base.flags[3] = image.fill.clockwise ? 1 : 0;
+    SpriteVertex base = ImageVertex(image, region);
     if (image.outlineWidth > 0) {
         // Measured where the picture keeps its scale, at the borders; the outline stays within the rectangle.
         float canvasPerLocal =

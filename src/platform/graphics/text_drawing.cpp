@@ -6,12 +6,14 @@
 namespace {
 
 constexpr int kLargestPixels = 400;
+constexpr float kWidestOutlinePixels = 64;
 
 // Glyphs are rasterised at a few sizes only, each some 8% above the last, so that text that grows or shrinks on
 // screen reuses its images instead of filling the atlas with one set for every pixel size. The size above the one
 // wanted is taken, so glyphs are only ever scaled down.
 int PixelBucket(float wanted) {
-    int pixels = std::clamp(static_cast<int>(std::ceil(wanted - 0.05f)), 1, kLargestPixels);
+    if (!(wanted > 1)) return 1;  // NaN too
+    int pixels = static_cast<int>(std::ceil(std::min(wanted, static_cast<float>(kLargestPixels)) - 0.05f));
     if (pixels <= 16) return pixels;
     int bucket = 16;
     while (bucket < pixels) bucket = std::max(bucket + 1, static_cast<int>(std::ceil(bucket * 1.08f)));
@@ -46,7 +48,9 @@ void Fonts::Draw(SpriteBatch& batch, const TextLayout& layout, const TextDraw& d
         float unitsPerPixel = glyph.size / static_cast<float>(pixels);
         int quarters = 0;
         if (outline) {
-            quarters = static_cast<int>(std::lround(layout.outlineWidth / unitsPerPixel * 4));
+            float wanted = std::min(layout.outlineWidth / unitsPerPixel, kWidestOutlinePixels);
+            if (!(wanted > 0)) return;
+            quarters = static_cast<int>(std::lround(wanted * 4));
             if (quarters <= 0) return;
         }
         const GlyphImage& image = Raster(glyph.face, glyph.glyph, pixels, quarters);

@@ -32,6 +32,8 @@ public:
     int PixelHeight() const { return _pixelHeight; }
     int PointWidth() const { return _pointWidth; }
     int PointHeight() const { return _pointHeight; }
+    // Pointer events come in points; the canvas is measured in pixels.
+    float PixelsPerPoint() const { return _pointWidth > 0 ? static_cast<float>(_pixelWidth) / _pointWidth : 1.0f; }
     bool Minimised() const { return _minimised; }
     // True when no real display shows the window.
     bool Offscreen() const { return _offscreen; }

@@ -174,15 +174,20 @@ TEST_F(RendererTest, PresentsOnlyFramesThatChange) {
         _batch.Draw(box);
         return _renderer->Present(_batch.List(), _atlas);
     };
+    int overlays = 0;
+    _renderer->Overlay.Subscribe([&] { ++overlays; });
     EXPECT_TRUE(frame(Color(1, 0, 0)));
     EXPECT_FALSE(frame(Color(1, 0, 0)));
     EXPECT_FALSE(frame(Color(1, 0, 0)));
     EXPECT_TRUE(frame(Color(0, 1, 0)));
+    _renderer->Redraw();  // something beside the batch changed
+    EXPECT_TRUE(frame(Color(0, 1, 0)));
     _window->Resize(220, 400);
     _frame = CanvasFrame::Fit(_window->PixelWidth(), _window->PixelHeight(), CanvasOrientation::Portrait);
     EXPECT_TRUE(frame(Color(0, 1, 0)));
-    EXPECT_EQ(_renderer->Stats().framesDrawn, 3);
+    EXPECT_EQ(_renderer->Stats().framesDrawn, 4);
     EXPECT_EQ(_renderer->Stats().framesSkipped, 2);
+    EXPECT_EQ(overlays, 4);
     EXPECT_EQ(_renderer->Stats().drawCalls, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/random.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/fonts.h"
 
@@ -160,6 +161,57 @@ TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
     int boxes = 0;
     for (const auto& box : wrapped.linkBoxes) boxes += box.link == 0;
     EXPECT_GE(boxes, 2);  // one for each line the link spans
+}
+
+TEST_F(TextLayoutTest, AnyMarkupLaysOutAndDrawsWithoutHarm) {
+    // Pieces of markup, good and broken, joined at random; sizes beyond any screen are held to one that fits.
+    const char* pieces[] = {"<b>",
+                            "</b>",
+                            "<color=#FF000080>",
+                            "</color>",
+                            "<#12>",
+                            "<size=1e30>",
+                            "<size=-1e30>",
+                            "<size=300%>",
+                            "</size>",
+                            "<mspace=1e9>",
+                            "<mspace=0.5em>",
+                            "</mspace>",
+                            "<link=a>",
+                            "</link>",
+                            "<",
+                            ">",
+                            "<<>>",
+                            "\n",
+                            "\n\n",
+                            " ",
+                            "word",
+                            "Zoë",
+                            "\xff\xfe",
+                            "\xe2\x82",
+                            "-",
+                            "<size=",
+                            "</",
+                            "<link=\"x"};
+    RandomGenerator random(17);
+    Pictures pictures("/nonexistent", _atlas);
+    SpriteBatch batch(pictures);
+    batch.Begin(CanvasFrame::Fit(1080, 1920, CanvasOrientation::Portrait), Color(0, 0, 0));
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int i = random.Range(0, 12); i > 0; --i)
+            text += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
+        TextStyle style{
+            .size = 64, .wrap = random.Range(0, 2) == 1, .autoSize = random.Range(0, 2) == 1, .outlineWidth = 4};
+        TextLayout layout = _fonts->Layout(text, style, Vector2(random.Range(0, 900), random.Range(0, 400)));
+        ASSERT_FALSE(layout.lines.empty()) << text;
+        for (const LaidGlyph& glyph : layout.glyphs) {
+            ASSERT_LE(glyph.size, 10000) << text;
+            ASSERT_LT(glyph.character, layout.characterCount) << text;
+            for (Vector2 corner : glyph.corners) ASSERT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y));
+        }
+        _fonts->Draw(batch, layout, {.corners = CornersOf(Rect{-500, -200, 1000, 400})});
+    }
 }
 
 }  // namespace

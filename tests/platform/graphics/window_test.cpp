@@ -156,6 +156,7 @@ TEST(Window, OpensARealResizableWindowOnADisplay) {
     EXPECT_FALSE(window->Offscreen());
     EXPECT_EQ(window->PixelWidth(), 300);
     EXPECT_EQ(window->PointWidth(), 300);  // X11 has no scaling of its own: a point is a pixel
+    EXPECT_EQ(window->PixelsPerPoint(), 1);
 
     std::unique_ptr<Renderer> renderer = Renderer::Create(*window, error);
     ASSERT_TRUE(renderer) << error;
