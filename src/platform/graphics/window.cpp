@@ -34,7 +34,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->_window) {
-        error = fmt::format("cannot open a window: {}", SDL_GetError());
+        // Without GL libraries SDL cannot make a GL window at all.
+        error = fmt::format("no OpenGL ES 3: {}", SDL_GetError());
         return nullptr;
     }
     window->_context = SDL_GL_CreateContext(window->_window);

@@ -22,6 +22,21 @@ TEST(Window, WithNoDisplayFailsWithOneClearLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+TEST(Window, WithNoGlFailsWithOneClearLine) {
+    // No EGL library at all, then one that offers no OpenGL ES 3.
+    const std::pair<const char*, const char*> machines[] = {{"SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so"},
+                                                            {"MESA_GLES_VERSION_OVERRIDE", "2.0"}};
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (const auto& [variable, value] : machines) {
+        setenv(variable, value, 1);
+        std::string error;
+        EXPECT_EQ(Window::Open(WindowOptions{}, error), nullptr) << variable;
+        EXPECT_TRUE(error.starts_with("no OpenGL ES 3: ")) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        unsetenv(variable);
+    }
+}
+
 using WindowTest = OffscreenTest;
 
 TEST_F(WindowTest, ReportsItsSizeAndItsChanges) {
