@@ -47,19 +47,33 @@ Boxed GetValue(const IDataPathReadOnly& dataPath, const Boxed& rootObject) {
     return current;
 }
 
-void SetValue(const IDataPathReadOnly& dataPath, const Boxed& rootObject, const Boxed& newValue) {
-    const auto& elements = dataPath._pElements();
-    const auto& indices = dataPath._pIndices();
-    if (elements.empty()) return;
-    Boxed current = rootObject;
-    for (size_t step = 0; step + 1 < elements.size() && current; ++step)
-        current = Step(current, elements[step], indices[step]);
-    if (!current) return;
-    if (indices.back()) {
-        if (Extensions::IsArrayOrList(current)) Extensions::SetArrayOrListElement(current, *indices.back(), newValue);
-    } else if (Extensions::HasFieldOrProperty(current, elements.back())) {
-        Extensions::SetFieldOrProperty(current, elements.back(), newValue);
+namespace {
+
+// Stores into the place that the steps from `step` on name under `current`. A value reached through a property is
+// a copy of its own, so it is written back through the property once changed.
+void SetFrom(const Boxed& current, const IDataPathReadOnly& dataPath, size_t step, const Boxed& newValue) {
+    const std::string& element = dataPath._pElements()[step];
+    const std::optional<int>& index = dataPath._pIndices()[step];
+    if (step + 1 == dataPath._pElements().size()) {
+        if (index) {
+            if (Extensions::IsArrayOrList(current)) Extensions::SetArrayOrListElement(current, *index, newValue);
+        } else if (Extensions::HasFieldOrProperty(current, element)) {
+            Extensions::SetFieldOrProperty(current, element, newValue);
+        }
+        return;
     }
+    Boxed next = Step(current, element, index);
+    if (!next) return;
+    SetFrom(next, dataPath, step + 1, newValue);
+    if (!index && !Extensions::GetFieldInfo(current.Info(), element))
+        Extensions::SetFieldOrProperty(current, element, next);
+}
+
+}  // namespace
+
+void SetValue(const IDataPathReadOnly& dataPath, const Boxed& rootObject, const Boxed& newValue) {
+    if (dataPath._pElements().empty() || !rootObject) return;
+    SetFrom(rootObject, dataPath, 0, newValue);
 }
 
 }  // namespace DataPathExtensions

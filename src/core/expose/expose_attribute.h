@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Expose {
 
@@ -50,13 +51,17 @@ namespace Expose {
 // Descriptions hold instance members only, so every described member qualifies by its kind.
 inline constexpr int INSTANCE_MEMBER_BINDING_FLAGS = 0;
 
+// The members of a described type in the order the walker visits them: the base-most class's first, and within
+// one class its properties before its fields, each in declaration order.
+std::vector<const FieldInfo*> MembersInSelectionOrder(const TypeInfo& type);
+
 // Calls the action for each member of the record's type marked with an ExposeAttributeT (or a mark derived
-// from it), the base's members first, in declaration order. Nothing happens for nothing.
+// from it), in the walker's order. Nothing happens for nothing.
 template <typename ExposeAttributeT>
 void ForEachExposedMember(const Boxed& classInst, const std::function<void(const FieldInfo&)>& exposedMemberAction) {
     if (!exposedMemberAction || !classInst || classInst.Kind() != FieldKind::Object || !classInst.Info().object) return;
-    for (const FieldInfo& field : classInst.Info().object->fields)
-        if (field.FindAttribute<ExposeAttributeT>()) exposedMemberAction(field);
+    for (const FieldInfo* member : MembersInSelectionOrder(*classInst.Info().object))
+        if (member->FindAttribute<ExposeAttributeT>()) exposedMemberAction(*member);
 }
 
 }  // namespace Expose

@@ -111,8 +111,8 @@ void ExposeUI::BuilderEvents::OnObjectFieldsEnd(const std::string& rootObjectNam
 void ExposeUI::Walk::Members(const std::shared_ptr<ObjectData>& node, int depth) {
     Boxed value = node->_pValue();
     if (!value || value.Kind() != FieldKind::Object || !value.Info().object) return;
-    for (const FieldInfo& field : value.Info().object->fields)
-        if (auto child = select(*node, field)) Node(child, depth);
+    for (const FieldInfo* member : Expose::MembersInSelectionOrder(*value.Info().object))
+        if (auto child = select(*node, *member)) Node(child, depth);
 }
 
 void ExposeUI::Walk::Elements(const std::shared_ptr<ObjectData>& node, int depth) {

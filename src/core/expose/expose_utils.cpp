@@ -4,7 +4,18 @@
 #include "core/reflect/reflection_extensions.h"
 #include "platform/base/number_text.h"
 
+#include <algorithm>
 #include <cctype>
+
+std::vector<const FieldInfo*> Expose::MembersInSelectionOrder(const TypeInfo& type) {
+    std::vector<const FieldInfo*> members;
+    for (const FieldInfo& property : type.properties) members.push_back(&property);
+    for (const FieldInfo& field : type.fields) members.push_back(&field);
+    // Properties were put first, so a stable sort by class keeps them ahead of the fields of their class.
+    std::stable_sort(members.begin(), members.end(),
+                     [](const FieldInfo* a, const FieldInfo* b) { return a->declaringDepth > b->declaringDepth; });
+    return members;
+}
 
 namespace ExposeUtils {
 

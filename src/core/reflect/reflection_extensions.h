@@ -3,8 +3,10 @@
 // exposed-field walker and remote configuration reach every member through these, so the rules below decide what
 // a name finds and what a stored value becomes.
 //
-//   - A record's members are the fields of its description, its base's first (`TypeBuilder::Base`). A name finds
-//     the first member of that name, so a base's member wins over a derived record's member of the same name.
+//   - A record's members are the fields and properties of its description, its base's first
+//     (`TypeBuilder::Base`). A name finds the first field of that name, else the first property, so a base's member
+//     wins over a derived record's member of the same name, and a field over a property. A field is reached in
+//     place; a property is read into a value of its own and written through its setter.
 //   - Lists are `std::vector`s: resizing changes the list in place, and storing a list into a list member refills
 //     the member's own list rather than replacing it.
 //   - The serialized fields of a record are the fields of its description; cloning follows them to a limited
@@ -38,14 +40,20 @@ std::optional<ValueInfo> GetArrayOrListElementType(const ValueInfo& arrayListTyp
 
 // --- Members ---
 const FieldInfo* GetFieldInfo(const ValueInfo& classType, std::string_view fieldName);
+const FieldInfo* GetPropertyInfo(const ValueInfo& classType, std::string_view propertyName);
+// The field, else the property, of that name.
+const FieldInfo* GetFieldOrPropertyInfo(const ValueInfo& classType, std::string_view name);
 using FieldMatch = std::function<bool(const FieldInfo&)>;
-bool HasFieldOrProperty(const ValueInfo& targetType, std::string_view name, const FieldMatch& isMatchField);
+// A field of that name that passes `isMatchField`, or else a property that passes `isMatchProperty`; a none
+// predicate passes all.
+bool HasFieldOrProperty(const ValueInfo& targetType, std::string_view name, const FieldMatch& isMatchField,
+                        const FieldMatch& isMatchProperty = nullptr);
 // With a type, the member's declared type must be exactly that one.
 bool HasFieldOrProperty(const ValueInfo& targetType, std::string_view name,
                         const std::optional<ValueInfo>& type = std::nullopt);
 bool HasFieldOrProperty(const Boxed& target, std::string_view name,
                         const std::optional<ValueInfo>& type = std::nullopt);
-// The member's place within `target`, or nothing.
+// The field's place within `target`, or the property's current value, or nothing.
 Boxed GetFieldOrProperty(const Boxed& target, std::string_view name, bool logErrorIfNotFound = false);
 // Stores through `SetMember`; nothing happens when there is no such member.
 void SetFieldOrProperty(const Boxed& target, std::string_view name, const Boxed& value,

@@ -22,14 +22,27 @@ const FieldInfo* GetFieldInfo(const ValueInfo& classType, std::string_view field
     return classType.object->Find(fieldName);
 }
 
-bool HasFieldOrProperty(const ValueInfo& targetType, std::string_view name, const FieldMatch& isMatchField) {
-    const FieldInfo* field = GetFieldInfo(targetType, name);
-    return field && (!isMatchField || isMatchField(*field));
+const FieldInfo* GetPropertyInfo(const ValueInfo& classType, std::string_view propertyName) {
+    if (classType.kind != FieldKind::Object || !classType.object) return nullptr;
+    return classType.object->FindProperty(propertyName);
+}
+
+const FieldInfo* GetFieldOrPropertyInfo(const ValueInfo& classType, std::string_view name) {
+    const FieldInfo* field = GetFieldInfo(classType, name);
+    return field ? field : GetPropertyInfo(classType, name);
+}
+
+bool HasFieldOrProperty(const ValueInfo& targetType, std::string_view name, const FieldMatch& isMatchField,
+                        const FieldMatch& isMatchProperty) {
+    if (const FieldInfo* field = GetFieldInfo(targetType, name)) return !isMatchField || isMatchField(*field);
+    const FieldInfo* property = GetPropertyInfo(targetType, name);
+    return property && (!isMatchProperty || isMatchProperty(*property));
 }
 
 bool HasFieldOrProperty(const ValueInfo& targetType, std::string_view name, const std::optional<ValueInfo>& type) {
-    if (!type) return GetFieldInfo(targetType, name) != nullptr;
-    return HasFieldOrProperty(targetType, name, [&](const FieldInfo& field) { return SameType(field.value, *type); });
+    if (!type) return GetFieldOrPropertyInfo(targetType, name) != nullptr;
+    auto sameType = [&](const FieldInfo& member) { return SameType(member.value, *type); };
+    return HasFieldOrProperty(targetType, name, sameType, sameType);
 }
 
 bool HasFieldOrProperty(const Boxed& target, std::string_view name, const std::optional<ValueInfo>& type) {
@@ -37,32 +50,42 @@ bool HasFieldOrProperty(const Boxed& target, std::string_view name, const std::o
 }
 
 Boxed GetFieldOrProperty(const Boxed& target, std::string_view name, bool logErrorIfNotFound) {
-    const FieldInfo* field = target ? GetFieldInfo(target.Info(), name) : nullptr;
-    if (!field) {
+    const FieldInfo* member = target ? GetFieldOrPropertyInfo(target.Info(), name) : nullptr;
+    if (!member) {
         if (logErrorIfNotFound) LogNotFound(name, target);
         return {};
     }
-    return Boxed::At(field->value, field->address(target.Address()));
+    if (member->address) return Boxed::At(member->value, member->address(target.Address()));
+    Boxed value = Boxed::Make(member->value);
+    member->get(target.Address(), value.Address());
+    return value;
 }
 
 void SetFieldOrProperty(const Boxed& target, std::string_view name, const Boxed& value, bool logErrorIfNotFound) {
-    const FieldInfo* field = target ? GetFieldInfo(target.Info(), name) : nullptr;
-    if (!field) {
+    const FieldInfo* member = target ? GetFieldOrPropertyInfo(target.Info(), name) : nullptr;
+    if (!member) {
         if (logErrorIfNotFound) LogNotFound(name, target);
         return;
     }
-    void* address = field->address(target.Address());
+    auto onError = [&](std::string_view message) {
+        if (logErrorIfNotFound) Log::Error("{}, Field={}, Target={}", message, name, target.ToString());
+    };
+    if (!member->address) {
+        // A property hands out no place: a list stored into it goes through the setter whole.
+        SetMember(
+            member->value, Boxed(), [&](const Boxed& stored) { member->set(target.Address(), stored.Address()); },
+            value, onError);
+        return;
+    }
+    void* address = member->address(target.Address());
     SetMember(
-        field->value, Boxed::At(field->value, address),
-        [&](const Boxed& stored) { field->value.assign(address, stored.Address()); }, value,
-        [&](std::string_view message) {
-            if (logErrorIfNotFound) Log::Error("{}, Field={}, Target={}", message, name, target.ToString());
-        });
+        member->value, Boxed::At(member->value, address),
+        [&](const Boxed& stored) { member->value.assign(address, stored.Address()); }, value, onError);
 }
 
 std::optional<ValueInfo> GetFieldOrPropertyType(const ValueInfo& targetType, std::string_view name,
                                                 bool logErrorIfNotFound) {
-    const FieldInfo* field = GetFieldInfo(targetType, name);
+    const FieldInfo* field = GetFieldOrPropertyInfo(targetType, name);
     if (field) return field->value;
     if (logErrorIfNotFound) Log::Error("Property \"{}\" not found on type {}!", name, TypeName(targetType));
     return std::nullopt;
@@ -79,19 +102,19 @@ void SetMember(const ValueInfo& memberType, const Boxed& memberCurr, const std::
             if (onError) onError("Member is not array/list!");
             return;
         }
-        if (!memberCurr) {
-            setMember(value.Copy());
-            return;
-        }
-        if (memberCurr.Address() == value.Address()) return;
+        if (memberCurr && memberCurr.Address() == value.Address()) return;
         if (SameType(memberType, value.Info())) {
-            memberType.assign(memberCurr.Address(), value.Address());
+            if (memberCurr)
+                memberType.assign(memberCurr.Address(), value.Address());
+            else
+                setMember(value.Copy());
             return;
         }
-        // Lists of different types: refill the member's list element by element.
+        // Lists of different types: refill the member's list (or a new one) element by element.
         int count = GetArrayOrListSize(value);
-        SetArrayOrListSize(memberCurr, count);
-        for (int i = 0; i < count; ++i) SetArrayOrListElement(memberCurr, i, GetArrayOrListElement(value, i));
+        Boxed list = SetArrayOrListSize(memberType, memberCurr, count);
+        for (int i = 0; i < count; ++i) SetArrayOrListElement(list, i, GetArrayOrListElement(value, i));
+        if (!memberCurr) setMember(list);
         return;
     }
     if (!SameType(memberType, value.Info()))

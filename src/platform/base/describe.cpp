@@ -25,6 +25,12 @@ const FieldInfo* TypeInfo::Find(std::string_view fieldName) const {
     return nullptr;
 }
 
+const FieldInfo* TypeInfo::FindProperty(std::string_view propertyName) const {
+    for (const FieldInfo& property : properties)
+        if (property.name == propertyName) return &property;
+    return nullptr;
+}
+
 namespace {
 
 std::optional<double> NumberOf(const JsonNode& json) {

@@ -12,6 +12,10 @@
 //         }
 //     };
 //
+// A property (`_pSpeed()` to read, `_pSpeed(value)` to write) is described with its two accessors:
+// `type.Property<float>("_pSpeed", &Tuning::_pSpeed, &Tuning::_pSpeed)`. Properties are kept apart from the fields,
+// which alone are a record's saved data.
+//
 // `TypeOf<Objective>()` is the description: the same one loads the records under assets/data/, binds remote
 // configuration and feeds the developer pages. Supported members: bool, int, std::int64_t, float, double,
 // std::string, named enumerations, DateTime, described records and std::vector of any of these. A derived record
@@ -69,8 +73,13 @@ public:
 struct FieldInfo {
     std::string name;
     ValueInfo value;
-    // The member's address within a record of the described type.
+    // The member's address within a record of the described type; none for a property.
     std::function<void*(void*)> address;
+    // A property's accessors: reading into a value of its type, and storing one.
+    std::function<void(void* record, void* out)> get;
+    std::function<void(void* record, const void* value)> set;
+    // 0 for a member of the described type itself, 1 for one of its base, and so on.
+    int declaringDepth = 0;
     std::vector<std::pair<std::string, std::string>> marks;
     std::vector<std::shared_ptr<const FieldAttribute>> attributes;
 
@@ -89,8 +98,10 @@ struct FieldInfo {
 struct TypeInfo {
     std::string name;
     std::vector<FieldInfo> fields;
+    std::vector<FieldInfo> properties;
 
     const FieldInfo* Find(std::string_view fieldName) const;
+    const FieldInfo* FindProperty(std::string_view propertyName) const;
 };
 
 template <typename T>
@@ -193,15 +204,58 @@ public:
         return FieldBuilder(_info.fields.back());
     }
 
+    template <typename V, typename Owner, typename SetOwner, typename SetArg>
+        requires std::is_base_of_v<Owner, T> && std::is_base_of_v<SetOwner, T> &&
+                 std::is_same_v<std::decay_t<SetArg>, V>
+    FieldBuilder Property(std::string name, V (Owner::*getter)() const, void (SetOwner::*setter)(SetArg)) {
+        FieldInfo property;
+        property.name = std::move(name);
+        property.value = ValueInfoOf<V>();
+        property.get = [getter](void* record, void* out) {
+            *static_cast<V*>(out) = (static_cast<T*>(record)->*getter)();
+        };
+        property.set = [setter](void* record, const void* value) {
+            (static_cast<T*>(record)->*setter)(*static_cast<const V*>(value));
+        };
+        _info.properties.push_back(std::move(property));
+        return FieldBuilder(_info.properties.back());
+    }
+    // A getter that gives a reference.
+    template <typename V, typename Owner, typename SetOwner, typename SetArg>
+        requires std::is_base_of_v<Owner, T> && std::is_base_of_v<SetOwner, T> &&
+                 std::is_same_v<std::decay_t<SetArg>, V>
+    FieldBuilder Property(std::string name, const V& (Owner::*getter)() const, void (SetOwner::*setter)(SetArg)) {
+        FieldInfo property;
+        property.name = std::move(name);
+        property.value = ValueInfoOf<V>();
+        property.get = [getter](void* record, void* out) {
+            *static_cast<V*>(out) = (static_cast<T*>(record)->*getter)();
+        };
+        property.set = [setter](void* record, const void* value) {
+            (static_cast<T*>(record)->*setter)(*static_cast<const V*>(value));
+        };
+        _info.properties.push_back(std::move(property));
+        return FieldBuilder(_info.properties.back());
+    }
+
     template <typename Parent>
         requires std::is_base_of_v<Parent, T>
     void Base() {
+        auto toParent = [](void* record) -> void* { return static_cast<Parent*>(static_cast<T*>(record)); };
         for (const FieldInfo& inherited : TypeOf<Parent>().fields) {
             FieldInfo field = inherited;
-            field.address = [inner = inherited.address](void* record) {
-                return inner(static_cast<Parent*>(static_cast<T*>(record)));
-            };
+            field.address = [inner = inherited.address, toParent](void* record) { return inner(toParent(record)); };
+            ++field.declaringDepth;
             _info.fields.push_back(std::move(field));
+        }
+        for (const FieldInfo& inherited : TypeOf<Parent>().properties) {
+            FieldInfo property = inherited;
+            property.get = [inner = inherited.get, toParent](void* record, void* out) { inner(toParent(record), out); };
+            property.set = [inner = inherited.set, toParent](void* record, const void* value) {
+                inner(toParent(record), value);
+            };
+            ++property.declaringDepth;
+            _info.properties.push_back(std::move(property));
         }
     }
 

@@ -179,3 +179,46 @@ TEST(ExposeUtils, ValuesFromText) {
 }
 
 }  // namespace
+
+namespace {
+
+class Knobs {
+public:
+    int _field = 0;
+    float _pLevel() const { return _level; }
+    void _pLevel(float level) { _level = level; }
+    static void Describe(TypeBuilder<Knobs>& type) {
+        type.Field("_field", &Knobs::_field).Attribute(ExposeAttribute());
+        type.Property<float>("_pLevel", &Knobs::_pLevel, &Knobs::_pLevel).Attribute(ExposeAttribute("Level"));
+    }
+
+private:
+    float _level = 0.5f;
+};
+
+struct MoreKnobs : Knobs {
+    int _own = 0;
+    static void Describe(TypeBuilder<MoreKnobs>& type) {
+        type.Base<Knobs>();
+        type.Field("_own", &MoreKnobs::_own).Attribute(ExposeAttribute());
+    }
+};
+
+TEST(ExposeWalker, PropertiesComeBeforeFieldsAndTheBaseFirst) {
+    MoreKnobs knobs;
+    std::vector<std::string> seen;
+    ExposeUI::BuilderEvents handler;
+    handler._pOnValueField = [&](const std::string&, const ExposeUI::ObjectData& node) {
+        seen.push_back(node._pDisplayPath()._pFullPath());
+        if (node._pDataPath()._pFullPath() == "_pLevel") node._pValue(Boxed::Of(0.75f));
+    };
+    std::vector<std::string> changes;
+    ExposeUI::BuildObjectUI<ExposeAttribute>(
+        "K", Boxed::Ref(knobs), handler,
+        [&](const std::string& id, const ValueInfo&, const Boxed&, const Boxed&) { changes.push_back(id); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"Level", "_field", "_own"}));
+    EXPECT_EQ(knobs._pLevel(), 0.75f);
+    EXPECT_EQ(changes, std::vector<std::string>{"K._pLevel"});
+}
+
+}  // namespace

@@ -230,3 +230,69 @@ TEST(Boxed, TextFormsAndEquality) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record whose members are reached partly through accessors.
+class Gauge {
+public:
+    int _value = 1;
+    int _pValue() const { return _hidden; }
+    void _pValue(int value) { _hidden = value; }
+    const Inner& _pInner() const { return _inner; }
+    void _pInner(const Inner& inner) {
+        _inner = inner;
+        ++innerSets;
+    }
+    const std::vector<int>& _pSteps() const { return _steps; }
+    void _pSteps(const std::vector<int>& steps) { _steps = steps; }
+    int innerSets = 0;
+    static void Describe(TypeBuilder<Gauge>& type) {
+        type.Name("Gauge");
+        type.Field("value", &Gauge::_value);
+        type.Property<int>("value", &Gauge::_pValue, &Gauge::_pValue);
+        type.Property<int>("_pValue", &Gauge::_pValue, &Gauge::_pValue);
+        type.Property<Inner>("_pInner", &Gauge::_pInner, &Gauge::_pInner);
+        type.Property<std::vector<int>>("_pSteps", &Gauge::_pSteps, &Gauge::_pSteps);
+    }
+
+private:
+    int _hidden = 5;
+    Inner _inner;
+    std::vector<int> _steps;
+};
+
+TEST(Reflection, PropertiesAreReadIntoCopiesAndWrittenThroughTheirSetters) {
+    Gauge gauge;
+    Boxed root = Boxed::Ref(gauge);
+    // A field wins over a property of the same name.
+    SetFieldOrProperty(root, "value", Boxed::Of(7));
+    EXPECT_EQ(gauge._value, 7);
+    EXPECT_EQ(gauge._pValue(), 5);
+
+    Boxed read = GetFieldOrProperty(root, "_pValue");
+    EXPECT_EQ(*read.As<int>(), 5);
+    *read.As<int>() = 9;
+    EXPECT_EQ(gauge._pValue(), 5);  // a copy
+    SetFieldOrProperty(root, "_pValue", Boxed::Of(9));
+    EXPECT_EQ(gauge._pValue(), 9);
+
+    std::vector<int> steps{1, 2};
+    SetFieldOrProperty(root, "_pSteps", Boxed::Ref(steps));
+    EXPECT_EQ(gauge._pSteps(), steps);
+    EXPECT_TRUE(HasFieldOrProperty(root, "_pSteps", ValueInfoOf<std::vector<int>>()));
+    EXPECT_TRUE(
+        HasFieldOrProperty(root.Info(), "_pValue", nullptr, [](const FieldInfo& p) { return p.get != nullptr; }));
+    EXPECT_EQ(GetSerializedFields(root.Info()).size(), 1u);  // properties are no saved data
+
+    // A path through a property writes the changed copy back through the setter.
+    DataPathExtensions::SetValue(DataPath("_pInner._values"), root, Boxed::Ref(steps));
+    DataPathExtensions::SetValue(DataPath("_pInner._speed"), root, Boxed::Of(4));
+    EXPECT_EQ(gauge._pInner()._speed, 4);
+    EXPECT_EQ(gauge._pInner()._values, steps);
+    EXPECT_EQ(gauge.innerSets, 2);
+    EXPECT_EQ(*DataPathExtensions::GetValue(DataPath("_pInner._speed"), root).As<int>(), 4);
+    EXPECT_EQ(TypeName(*DataPathExtensions::GetType(DataPath("_pSteps[0]"), root.Info())), "int");
+}
+
+}  // namespace

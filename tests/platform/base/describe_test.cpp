@@ -119,3 +119,46 @@ TEST(Describe, ValuesCanBeMadeAndCopiedWithoutTheirType) {
 }
 
 }  // namespace
+
+namespace {
+
+class Speedy {
+public:
+    float _pSpeed() const { return _speed; }
+    void _pSpeed(float value) { _speed = value * 2; }
+    const std::string& _pName() const { return _name; }
+    void _pName(const std::string& value) { _name = value; }
+    static void Describe(TypeBuilder<Speedy>& type) {
+        type.Property<float>("_pSpeed", &Speedy::_pSpeed, &Speedy::_pSpeed);
+        type.Property<std::string>("_pName", &Speedy::_pName, &Speedy::_pName);
+    }
+
+private:
+    float _speed = 1;
+    std::string _name;
+};
+
+struct FasterStill : Speedy {
+    int _extra = 0;
+    static void Describe(TypeBuilder<FasterStill>& type) {
+        type.Base<Speedy>();
+        type.Field("_extra", &FasterStill::_extra);
+    }
+};
+
+TEST(Describe, PropertiesGoThroughTheirAccessorsAndAreNoSavedData) {
+    FasterStill record;
+    const TypeInfo& type = TypeOf<FasterStill>();
+    ASSERT_EQ(type.properties.size(), 2u);
+    const FieldInfo& speed = *type.FindProperty("_pSpeed");
+    EXPECT_EQ(speed.declaringDepth, 1);
+    float value = 3;
+    speed.set(&record, &value);
+    EXPECT_EQ(record._pSpeed(), 6);
+    float read = 0;
+    speed.get(&record, &read);
+    EXPECT_EQ(read, 6);
+    EXPECT_EQ(Json::Write(*Reflect::ToJson(record)), R"({"_extra":0})");
+}
+
+}  // namespace
