@@ -36,3 +36,9 @@ const std::string& TypeShortName() {
     }();
     return name;
 }
+
+// The name of an object's own class, as seen through a base.
+template <typename T>
+std::string TypeNameOf(const T& object) {
+    return type_name_detail::Demangle(typeid(object).name());
+}
