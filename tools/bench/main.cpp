@@ -58,5 +58,6 @@ int main() {
     fmt::print("Not optimised: build with the release preset for figures that mean anything.\n");
 #endif
     BenchScene();
+    BenchDrawing();
     return 0;
 }
