@@ -2,6 +2,7 @@
 #include "core/utilities/utils.h"
 
 #include "core/extensions/utf16.h"
+#include "core/utilities/text_compare.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 
@@ -99,9 +100,7 @@ std::string Utils::RemoveNewLines(std::string_view input) {
 
 DateTime Utils::ParseDateTime(std::string_view input, DateTime fallback) {
     if (input.empty()) return fallback;
-    std::string_view trimmed = input;
-    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.remove_prefix(1);
-    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.remove_suffix(1);
+    const std::string_view trimmed = TrimWhiteSpace(input);
     // Callers compare the result with the universal clock, so it stays universal time rather than local.
     if (auto iso = DateTime::ParseIso(trimmed)) return iso->WithKind(DateTimeKind::Utc);
     if (auto british = ParseBritish(trimmed)) return *british;

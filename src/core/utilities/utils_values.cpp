@@ -1,6 +1,7 @@
 // The checks, patterns and run-time parsing of Utils.
 #include "core/utilities/utils.h"
 
+#include "core/utilities/text_compare.h"
 #include "platform/base/number_text.h"
 
 #include <cctype>
@@ -11,20 +12,6 @@ namespace {
 Utils::DGetLocalisedText& LocalisedTextSource() {
     static Utils::DGetLocalisedText source;
     return source;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 template <typename Int>
@@ -123,9 +110,9 @@ bool Utils::TryParseValue(const std::type_info* valueType, std::string_view valu
     }
     if (valueStr.empty()) return false;
     if (type == typeid(bool)) {
-        const std::string_view word = Trim(valueStr);
-        valueOut = EqualsIgnoringCase(word, "true");
-        return EqualsIgnoringCase(word, "true") || EqualsIgnoringCase(word, "false");
+        const std::string_view word = Utils::TrimWhiteSpace(valueStr);
+        valueOut = Utils::EqualsIgnoringCase(word, "true");
+        return Utils::EqualsIgnoringCase(word, "true") || Utils::EqualsIgnoringCase(word, "false");
     }
     if (type == typeid(char)) {
         valueOut = valueStr.size() == 1 ? valueStr[0] : '\0';
@@ -154,7 +141,7 @@ bool Utils::TryParseValue(const std::type_info* valueType, std::string_view valu
 
 bool Utils::TryParseValue(const EnumTable& valueType, std::string_view valueStr, std::int64_t& valueOut) {
     valueOut = 0;
-    const std::string_view text = Trim(valueStr);
+    const std::string_view text = Utils::TrimWhiteSpace(valueStr);
     if (text.empty()) return false;
     if (auto number = NumberText::ParseInt64(text)) {
         valueOut = *number;
@@ -165,7 +152,8 @@ bool Utils::TryParseValue(const EnumTable& valueType, std::string_view valueStr,
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        const std::string_view name = Trim(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        const std::string_view name =
+            Utils::TrimWhiteSpace(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
         auto value = valueType.ValueOf(name);
         if (!value) return false;
         combined |= *value;
