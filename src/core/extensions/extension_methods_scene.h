@@ -21,6 +21,7 @@ class Graphic;
 class Label;
 class RectTransform;
 class SceneObject;
+class ScrollView;
 
 namespace ExtensionMethods {
 
@@ -37,6 +38,20 @@ void SetAlpha(Graphic& image, float alpha);
 
 // The box, in target's own space, that holds the world corners of source; an empty box without a source.
 Bounds TransformBoundsTo(const RectTransform* source, const SceneObject& target);
+
+// --- Scroll views ---
+
+// The viewport, or the scroll view's own rectangle when it has none.
+RectTransform& GetEffectiveViewport(const ScrollView& targ);
+bool IsContentTallerThanViewport(const ScrollView& targ, float tolerance = 0);
+bool IsContentWiderThanViewport(const ScrollView& targ, float tolerance = 0);
+// A distance in viewport units along an axis (0 x, 1 y, 2 z) as a fraction of the range the content can scroll.
+float NormalizeScrollDistance(const ScrollView& scrollRect, int axis, float distance);
+// Scrolls so that target's centre comes to the viewport's middle height: at once, or over a second.
+void ScrollToCenter(ScrollView& scrollRect, const RectTransform* target, bool immediate, float speed = 5000);
+// The content's anchored position that centres the item, kept within the scrollable range (content pinned at its
+// top left, as scrolling lists are).
+Vector2 GetContentAnchoredPosToCentreItem(const ScrollView& targ, const SceneObject& item);
 
 // Runs the action after `delay` seconds of game time on targ's routines, at once for a delay of exactly 0, and at
 // once (with a logged error) when targ's object is inactive. The routine's handle, when one was started.

@@ -47,11 +47,15 @@ public:
     void OnEndDrag(PointerEvent& event) override;
     void OnScroll(PointerEvent& event) override;
 
+    // The content rectangle, or none before one is set.
+    RectTransform* Content() const { return _content.Get(); }
+    // The rectangle that shows the content: the viewport set, else the scroll view's own.
+    RectTransform& Viewport() const;
+
 protected:
     void OnLateUpdate() override;
 
 private:
-    RectTransform& Viewport() const;
     // How far the content lies beyond where it may go, in the viewport's space; zero when within.
     Vector2 Overshoot(Vector2 contentPosition) const;
     // The range of the content's anchored position along each axis that keeps the viewport covered.
