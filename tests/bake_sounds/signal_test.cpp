@@ -15,22 +15,41 @@ Signal Sine(double hertz, double seconds, double amplitude) {
     return signal;
 }
 
-TEST(Signal, MeasuresPeakPowerAndTheLoudestMoment) {
-    const Levels levels = Measure(Sine(1000, 2, 0.5));
+TEST(Signal, MeasuresPeakPowerAndLoudness) {
+    const Levels levels = Measure(Sine(997, 2, 0.5));
     EXPECT_NEAR(levels.peakDb, -6.02, 0.01);
     EXPECT_NEAR(levels.rmsDb, -9.03, 0.01);
-    EXPECT_NEAR(levels.momentaryDb, -9.03, 0.01);
+    // A full-scale 997 Hz sine in one channel reads -3.01 LUFS; this one is half as loud in two.
+    EXPECT_NEAR(levels.integratedDb, -6.02, 0.05);
+    EXPECT_NEAR(levels.momentaryDb, -6.02, 0.05);
     // A tenth of a second counts as a short sound: a quarter of the power of a full window.
-    EXPECT_NEAR(Measure(Sine(1000, 0.1, 0.5)).momentaryDb, -9.03 - 6.02, 0.05);
+    EXPECT_NEAR(Measure(Sine(997, 0.1, 0.5)).momentaryDb, -6.02 - 6.02, 0.1);
+    // Silence round a sound hardly waters its loudness down: only the windows across its edges count against it.
+    // Counted whole, the silence would take 6 dB off.
+    Signal padded = Sine(997, 2, 0.5);
+    padded.PadStart(kSampleRate * 3);
+    padded.Resize(padded.Frames() + kSampleRate * 3);
+    EXPECT_NEAR(Measure(padded).integratedDb, -6.02, 1.0);
+}
+
+TEST(Signal, LoudnessWeighsBassLessAndPresenceMore) {
+    struct Case {
+        double hertz, lowest, highest;  // against 997 Hz, in LU
+    };
+    for (const Case& c : {Case{30, -9.5, -7.5}, Case{100, -2.2, -1.5}, Case{4000, 3, 3.6}}) {
+        const double gain = Measure(Sine(c.hertz, 1, 0.5)).integratedDb - Measure(Sine(997, 1, 0.5)).integratedDb;
+        EXPECT_GT(gain, c.lowest) << c.hertz << " Hz";
+        EXPECT_LT(gain, c.highest) << c.hertz << " Hz";
+    }
 }
 
 TEST(Signal, NormaliseReachesItsTargetAndHoldsThePeaksUnderTheCeiling) {
     // Quiet sine with one loud spike: the gain that brings it up would clip the spike, which the limiter holds.
     Signal signal = Sine(440, 2, 0.05);
     for (std::size_t i = 40000; i < 40100; ++i) signal.left[i] = signal.right[i] = 0.9f;
-    Normalise(signal, &Levels::rmsDb, -18, -3, false);
+    Normalise(signal, &Levels::integratedDb, -18, -3, false);
     const Levels levels = Measure(signal);
-    EXPECT_NEAR(levels.rmsDb, -18, 0.2);
+    EXPECT_NEAR(levels.integratedDb, -18, 0.2);
     EXPECT_LE(levels.peakDb, -3.0 + 1e-3);
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 
-// The level of each kind: music is measured over its whole loop, a cue at its loudest moment. Cues sit a little
-// under the music, and looping effects well under it, so that they colour a scene without covering it.
+// The loudness of each kind, as the ear weighs it: music over its whole loop, a cue at its loudest moment. Cues sit
+// a little under the music, and looping effects well under it, so that they colour a scene without covering it.
 struct Target {
     double bake::Levels::* measure;
     double loudnessDb;
@@ -27,9 +27,9 @@ struct Target {
 
 Target TargetFor(bake::SoundKind kind) {
     switch (kind) {
-        case bake::SoundKind::Music: return {&bake::Levels::rmsDb, -20, -1.5};
-        case bake::SoundKind::Loop: return {&bake::Levels::rmsDb, -26, -3};
-        default: return {&bake::Levels::momentaryDb, -22, -1.5};
+        case bake::SoundKind::Music: return {&bake::Levels::integratedDb, -18, -1.5};
+        case bake::SoundKind::Loop: return {&bake::Levels::integratedDb, -25, -3};
+        default: return {&bake::Levels::momentaryDb, -20, -1.5};
     }
 }
 

@@ -31,24 +31,71 @@ double FromDb(double db) {
     return std::pow(10.0, db / 20);
 }
 
-Levels Measure(const Signal& signal) {
+namespace {
+
+// One second-order section of a filter, in direct form I.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    double Run(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// The K curve at any rate: a high shelf of +4 dB from about 1.7 kHz, then a high pass at about 38 Hz. At 48 kHz
+// these are exactly the coefficients that broadcast loudness meters publish.
+std::vector<Biquad> KWeighting(int rate) {
+    double k = std::tan(std::numbers::pi * 1681.974450955533 / rate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    const Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                       2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(std::numbers::pi * 38.13547087602444 / rate), q = 0.5003270373238773;
+    a0 = 1 + k / q + k * k;
+    const Biquad pass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    return {shelf, pass};
+}
+
+double Lufs(double meanPower) {
+    return meanPower > 1e-20 ? -0.691 + 10 * std::log10(meanPower) : -200;
+}
+
+}  // namespace
+
+Levels Measure(const Signal& signal, int sampleRate) {
     const std::size_t frames = signal.Frames();
     double peak = 0, total = 0;
-    std::vector<double> power(frames);
+    std::vector<Biquad> left = KWeighting(sampleRate), right = left;
+    // Running sums of the weighted power, so that every window costs the same.
+    std::vector<double> weighted(frames + 1, 0.0);
     for (std::size_t i = 0; i < frames; ++i) {
-        peak = std::max({peak, double(std::abs(signal.left[i])), double(std::abs(signal.right[i]))});
-        power[i] = (double(signal.left[i]) * signal.left[i] + double(signal.right[i]) * signal.right[i]) / 2;
-        total += power[i];
+        const double l = signal.left[i], r = signal.right[i];
+        peak = std::max({peak, std::abs(l), std::abs(r)});
+        total += (l * l + r * r) / 2;
+        const double kl = left[1].Run(left[0].Run(l)), kr = right[1].Run(right[0].Run(r));
+        weighted[i + 1] = weighted[i] + kl * kl + kr * kr;
     }
     // A window is always 400 ms long, even past the end, so that a click counts as the short sound it is.
-    const std::size_t window = kSampleRate * 4 / 10, step = kSampleRate / 100;
-    double loudest = 0;
-    for (std::size_t start = 0; start == 0 || start + window <= frames; start += step) {
+    const std::size_t window = std::size_t(sampleRate) * 4 / 10, hop = std::size_t(sampleRate) / 100;
+    std::vector<double> blocks;  // one every 10 ms
+    for (std::size_t start = 0; start == 0 || start + window <= frames; start += hop)
+        blocks.push_back((weighted[std::min(frames, start + window)] - weighted[start]) / double(window));
+    const double loudest = *std::max_element(blocks.begin(), blocks.end());
+    // The whole is the mean of the 400 ms blocks, a tenth of a second apart, leaving out the silent ones and then
+    // those more than 10 LU under the mean of the rest.
+    auto gatedMean = [&](double gate) {
         double sum = 0;
-        for (std::size_t i = start; i < std::min(frames, start + window); ++i) sum += power[i];
-        loudest = std::max(loudest, sum / window);
-    }
-    return {ToDb(peak), ToDb(std::sqrt(total / std::max<std::size_t>(frames, 1))), ToDb(std::sqrt(loudest))};
+        int count = 0;
+        for (std::size_t b = 0; b < blocks.size(); b += 10)  // a tenth of a second apart
+            if (Lufs(blocks[b]) > gate) sum += blocks[b], ++count;
+        return count ? sum / count : 0.0;
+    };
+    const double integrated = gatedMean(Lufs(gatedMean(-70)) - 10);
+    return {ToDb(peak), ToDb(std::sqrt(total / double(std::max<std::size_t>(frames, 1)))), Lufs(loudest),
+            Lufs(integrated)};
 }
 
 void FoldLoop(Signal& signal, std::size_t loopFrames) {

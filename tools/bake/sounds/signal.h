@@ -21,15 +21,18 @@ struct Signal {
     void PadStart(std::size_t frames);
 };
 
+// Loudness is weighted as the ear hears it (the K curve of broadcast loudness meters: bass counts less, presence
+// more) and given in LUFS, decibels of full scale on that curve.
 struct Levels {
-    double peakDb;       // the largest sample, in dB of full scale
-    double rmsDb;        // the mean power of the whole file
-    double momentaryDb;  // the loudest 400 ms window, which is how loud a short cue sounds
+    double peakDb;        // the largest sample, in dB of full scale
+    double rmsDb;         // the mean power of the whole file, unweighted
+    double momentaryDb;   // the loudest 400 ms, weighted: how loud a short cue sounds
+    double integratedDb;  // the weighted loudness of the whole, with its near-silent moments left out
 };
 
 double ToDb(double linear);
 double FromDb(double db);
-Levels Measure(const Signal& signal);
+Levels Measure(const Signal& signal, int sampleRate = kSampleRate);
 
 // Folds the frames past `loopFrames` back over the start with an equal-power cross-fade, then cuts them off, so that
 // the end of the signal runs on into its start without a step.

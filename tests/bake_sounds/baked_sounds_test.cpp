@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "bake/sounds/signal.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/json.h"
 
 // The baked sounds as the game will find them: every id that the game names has its sound, and each one is at its
 // kind's level, does not clip, and, when it loops, runs on into its own start without a step.
 namespace {
+
+using bake::Levels;
+using bake::Signal;
 
 const std::filesystem::path kAudio = std::filesystem::path(QUIBBO_SHARE_DIR) / "audio";
 
@@ -176,32 +180,15 @@ std::vector<Entry> Manifest() {
     return entries;
 }
 
-double Db(double linear) {
-    return 20 * std::log10(std::max(linear, 1e-10));
-}
-
-struct Measured {
-    double peakDb, rmsDb, loudestDb;  // the loudest is over 400 ms windows, as a short cue is heard
-};
-
-Measured Measure(const AudioClip& clip) {
-    const std::vector<float>& samples = clip.Samples();
+// The baker's own measures, taken of the decoded file as the game will play it.
+Levels Measure(const AudioClip& clip) {
+    Signal signal(std::size_t(clip.Frames()));
     const int channels = clip.Channels();
-    double peak = 0, total = 0;
-    for (float sample : samples) {
-        peak = std::max(peak, double(std::abs(sample)));
-        total += double(sample) * sample;
+    for (std::size_t i = 0; i < signal.Frames(); ++i) {
+        signal.left[i] = clip.Samples()[i * std::size_t(channels)];
+        signal.right[i] = clip.Samples()[i * std::size_t(channels) + std::size_t(channels - 1)];
     }
-    // Running sums make each 400 ms window cost the same, however long the sound.
-    const std::size_t window = std::size_t(clip.SampleRate()) * 4 / 10 * std::size_t(channels);
-    const std::size_t step = std::size_t(clip.SampleRate()) / 100 * std::size_t(channels);
-    std::vector<double> running(samples.size() + 1, 0.0);
-    for (std::size_t i = 0; i < samples.size(); ++i) running[i + 1] = running[i] + double(samples[i]) * samples[i];
-    double loudest = 0;
-    for (std::size_t start = 0; start == 0 || start + window <= samples.size(); start += step)
-        loudest =
-            std::max(loudest, (running[std::min(samples.size(), start + window)] - running[start]) / double(window));
-    return {Db(peak), Db(std::sqrt(total / double(samples.size()))), Db(std::sqrt(loudest))};
+    return bake::Measure(signal, clip.SampleRate());
 }
 
 // How rough the join from the last frame to the first is, beside the roughest of the file's own frames: the first and
@@ -263,17 +250,17 @@ TEST(BakedSounds, EachIsAtItsLevelAndNoneClips) {
     for (const Entry& entry : Manifest()) {
         const auto clip = AudioClip::Load(kAudio / (entry.id + ".ogg"));
         ASSERT_TRUE(clip) << entry.id;
-        const Measured level = Measure(*clip);
+        const Levels level = Measure(*clip);
         EXPECT_LE(level.peakDb, -0.5) << entry.id << " comes too close to clipping";
         if (entry.kind == "music") {
             EXPECT_GE(clip->Seconds(), 30) << entry.id;
-            EXPECT_NEAR(level.rmsDb, -20, 1.5) << entry.id;
+            EXPECT_NEAR(level.integratedDb, -18, 1) << entry.id;
         } else if (entry.kind == "loop") {
             EXPECT_GE(clip->Seconds(), 1) << entry.id;
-            EXPECT_NEAR(level.rmsDb, -26, 2) << entry.id;
+            EXPECT_NEAR(level.integratedDb, -25, 1.5) << entry.id;
         } else {
             EXPECT_LE(clip->Seconds(), 3.5) << entry.id << " is no short cue";
-            EXPECT_NEAR(level.loudestDb, -22, 1.5) << entry.id;
+            EXPECT_NEAR(level.momentaryDb, -20, 1.5) << entry.id;
         }
     }
 }
