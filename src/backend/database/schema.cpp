@@ -1,25 +1,31 @@
 // The tables, in the SQL that SQLite and PostgreSQL both speak. Times are whole seconds since 1970 (UTC). Creating
 // what exists already changes nothing, so every start runs this.
+//
+// On SQLite every table is stored by its primary key ("WITHOUT ROWID"), which saves a second tree per table; every
+// commit then writes fewer pages, and sign-ins are the commits that the server must make fastest.
 #include "backend/database/database.h"
 
 #include <soci/soci.h>
 
 namespace {
 
+constexpr const char* kKeyed = " WITHOUT ROWID";
+
 constexpr const char* kTables[] = {
     // An account. `name` is the unique NAME#digits that players exchange; `social_id` the linked social account.
     "CREATE TABLE IF NOT EXISTS players ("
     " id TEXT PRIMARY KEY,"
     " name TEXT NOT NULL UNIQUE,"
-    " social_id TEXT UNIQUE,"
+    " social_id TEXT,"
     " created BIGINT NOT NULL)",
+    // Most players never link one, and they need no entry here.
+    "CREATE UNIQUE INDEX IF NOT EXISTS players_social ON players(social_id) WHERE social_id IS NOT NULL",
 
     // The sign-in tokens of an account, by their hash only.
     "CREATE TABLE IF NOT EXISTS credentials ("
     " token_hash TEXT PRIMARY KEY,"
     " player TEXT NOT NULL REFERENCES players(id),"
     " created BIGINT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS credentials_player ON credentials(player)",
 
     // A friendship (source asked, target accepted), a friend request (source to target) or a block (source blocks
     // target). Two players share at most one row, whichever its direction, except that a block stands alone.
@@ -77,6 +83,9 @@ bool Database::CreateTables() {
     return Transact("Database.CreateTables", [this](soci::session& sql) {
         // Servers that start together would otherwise race to create the same table.
         if (_kind == DatabaseKind::PostgreSQL) sql << "SELECT pg_advisory_xact_lock(7140101)";
-        for (const char* statement : kTables) sql << statement;
+        for (const std::string statement : kTables) {
+            const bool table = statement.starts_with("CREATE TABLE");
+            sql << (table && _kind == DatabaseKind::SQLite ? statement + kKeyed : statement);
+        }
     });
 }
