@@ -16,7 +16,9 @@
 #include <optional>
 #include <string>
 
+class ClipPlayer;
 class Component;
+struct Clip;
 class Graphic;
 class Label;
 class RectTransform;
@@ -38,6 +40,25 @@ void SetAlpha(Graphic& image, float alpha);
 
 // The box, in target's own space, that holds the world corners of source; an empty box without a source.
 Bounds TransformBoundsTo(const RectTransform* source, const SceneObject& target);
+
+// --- Clips: a clip player has no default clip, so without a name these do nothing ---
+
+// Shows the clip's first frame, stopped.
+void SetToFirstFrameOfAnim(ClipPlayer& anim, const std::optional<std::string>& animName = {});
+// Shows the clip's last frame, stopped.
+void SetToLastFrameOfAnim(ClipPlayer& anim, const std::optional<std::string>& animName = {});
+void RewindAndPlay(ClipPlayer& anim, const Clip* clip);
+// Stops whatever plays and plays the clip from its start.
+void RewindAndPlay(ClipPlayer& anim, const std::optional<std::string>& animName = {});
+void SetToFirstFrame(ClipPlayer& anim, const Clip* animClip = nullptr);
+
+// --- Pointer: through the user interface's camera, none of them true while no interface runs ---
+
+// The pointer's last position in the rectangle's own space.
+Vector2 LocalMousePos(const RectTransform& rect);
+bool IsMouseOver(const RectTransform& rect);
+// Whether a press at the rectangle's centre would reach it or an object below it: nothing else covers it there.
+bool IsTouchable(const RectTransform* rect);
 
 // --- Scroll views ---
 

@@ -59,6 +59,8 @@ public:
     float NormalizedTime() const;
     // Sets every track of a clip as at that time, without playing it.
     void Sample(std::string_view name, float time);
+    // The clip of that name, or none.
+    const Clip* Find(std::string_view name) const;
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
@@ -78,7 +80,6 @@ protected:
     void OnDisable() override;
 
 private:
-    const Clip* Find(std::string_view name) const;
     void Apply(const Clip& clip, float time);
     void Advance(double seconds);
     void Fire(const Clip& clip, float from, float to);

@@ -1,16 +1,8 @@
 #include "core/extensions/extension_methods_scene.h"
 
-#include "platform/animation/tweens.h"
 #include "platform/base/programming_error.h"
-#include "platform/graphics/atlas.h"
-#include "platform/scene/scene_object.h"
-#include "platform/scene/time.h"
-#include "platform/widgets/canvas.h"
-#include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
-#include "platform/widgets/ui_system.h"
-#include "support/frames.h"
-#include "support/temp_folder.h"
+#include "ui_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +12,9 @@ namespace EM = ExtensionMethods;
 
 // A 1000 x 1000 scroll view in the middle of the canvas, over a column 3000 high pinned at its top, with one row
 // whose centre is 2000 below the column's top.
-class ScrollTest : public FramesTest {
+class ScrollTest : public UiScene {
 protected:
     ScrollTest() {
-        ui.SetFrame(CanvasFrame::Fit(1440, 3040, CanvasOrientation::Portrait));
-        engine.AddHook(FramePhase::Tweens, "tweens", [] { TweenRunner::Update(Time::Delta(), Time::UnscaledDelta()); });
-        engine.AddHook(FramePhase::Layout, "layout", [this] { ui.Layout(); });
-        auto& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<RectTransform>();
-        canvas.AddComponent<Canvas>();
         auto& scrollObject = canvas.AddChild("Scroll");
         scrollObject.AddComponent<RectTransform>().Centre({1000, 1000});
         scroll = &scrollObject.AddComponent<ScrollView>();
@@ -50,10 +36,6 @@ protected:
     // Where the row's centre is, in the viewport's own space.
     float RowInView() { return EM::TransformBoundsTo(row, EM::GetEffectiveViewport(*scroll).Object()).center.y; }
 
-    TempFolder folder;
-    Atlas atlas;
-    Pictures pictures{folder.Path(), atlas};
-    UiSystem ui{pictures};
     ScrollView* scroll;
     RectTransform* content;
     RectTransform* row;
