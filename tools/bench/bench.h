@@ -26,3 +26,4 @@ void Print(std::string_view figure, const Sample& sample, double budgetMicroseco
 // The figures, one function for each piece.
 void BenchScene();
 void BenchDrawing();
+void BenchFrame();

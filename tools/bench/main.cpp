@@ -59,5 +59,6 @@ int main() {
 #endif
     BenchScene();
     BenchDrawing();
+    BenchFrame();
     return 0;
 }

@@ -15,11 +15,53 @@
 #include "platform/scene/routine.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 class SceneObject;
+
+namespace component_detail {
+
+// Where the class or interface T sits inside one most-derived component class, found once for each T. All objects
+// of one most-derived class share a layout, so the distance from their Component part to their T part is the same;
+// a dynamic_cast on every lookup would compare type names and cost most of a frame's budget.
+class CastTable {
+public:
+    static constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::min();
+    static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
+
+    template <typename T>
+    static const void* Key() {
+        static const char key = 0;
+        return &key;
+    }
+    std::ptrdiff_t Find(const void* key) const {
+        for (const auto& entry : _entries)
+            if (entry.key == key) return entry.offset;
+        return kUnknown;
+    }
+    void Add(const void* key, std::ptrdiff_t offset) { _entries.push_back({key, offset}); }
+
+private:
+    struct Entry {
+        const void* key;
+        std::ptrdiff_t offset;
+    };
+    std::vector<Entry> _entries;
+};
+
+template <typename T>
+CastTable& CastTableOf() {
+    static CastTable table;
+    return table;
+}
+
+}  // namespace component_detail
 
 class Component : public Tracked {
 public:
@@ -36,6 +78,10 @@ public:
     // Destroys this component at the end of the frame, or once `delaySeconds` of game time passed.
     void Destroy(double delaySeconds = 0);
     bool IsDestroyed() const { return _destroyed; }
+
+    // This component as a class or interface it implements, or none: a dynamic_cast that remembers its answers.
+    template <typename T>
+    T* As();
 
     template <typename T>
     T* GetComponent() const;
@@ -109,6 +155,7 @@ private:
     const char* HookName() const;
 
     SceneObject* _object = nullptr;
+    component_detail::CastTable* _casts = nullptr;
     bool _enabled = true;
     bool _created = false;
     bool _live = false;
@@ -122,6 +169,24 @@ private:
 };
 
 #include "platform/scene/scene_object.h"
+
+template <typename T>
+T* Component::As() {
+    using component_detail::CastTable;
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return this;
+    } else {
+        if (!_casts) return dynamic_cast<T*>(this);
+        const void* key = CastTable::Key<T>();
+        std::ptrdiff_t offset = _casts->Find(key);
+        if (offset == CastTable::kUnknown) {
+            T* cast = dynamic_cast<T*>(this);
+            offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(this) : CastTable::kNone;
+            _casts->Add(key, offset);
+        }
+        return offset == CastTable::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(this) + offset);
+    }
+}
 
 template <typename T>
 T* Component::GetComponent() const {

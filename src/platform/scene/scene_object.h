@@ -181,6 +181,7 @@ template <typename T, typename... Args>
 T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::derived_from<T, Component>, "AddComponent takes a component class");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->_casts = &component_detail::CastTableOf<T>();
     T& added = *component;
     Adopt(std::move(component));
     return added;
@@ -190,7 +191,7 @@ template <typename T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : _components)
         if (!component->_destroyed)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = component->template As<T>()) return found;
     return nullptr;
 }
 
@@ -198,7 +199,7 @@ template <typename T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& component : _components)
         if (!component->_destroyed)
-            if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+            if (auto* found = component->template As<T>()) out.push_back(found);
 }
 
 template <typename T>
@@ -236,7 +237,7 @@ template <typename T>
 bool SceneObject::RemoveComponent() {
     Component* found = nullptr;
     for (const auto& component : _components)
-        if (!component->_destroyed && !component->_destroyRequested && dynamic_cast<T*>(component.get())) {
+        if (!component->_destroyed && !component->_destroyRequested && component->template As<T>()) {
             found = component.get();
             break;
         }
