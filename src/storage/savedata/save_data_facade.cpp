@@ -1,0 +1,397 @@
+#include "storage/savedata/save_data_facade.h"
+
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "storage/prefs/player_prefs_facade.h"
+#include "storage/serialize/ordered_dictionary.h"
+
+#include <optional>
+
+using Facade = SaveDataFacade;
+using GroupPtr = Facade::GroupPtr;
+
+namespace {
+
+struct FacadeState {
+    GroupPtr globalData;
+    std::optional<OrderedDictionary<std::string, GroupPtr>> extGroups;
+    std::string cachedGroupID;
+    GroupPtr cachedGroup;
+    Event<> onSave;
+    Event<> onLoaded;
+    const void* exclusiveAccessor = nullptr;
+    std::shared_ptr<ISaveDataBackend> defaultBackend;
+    bool hasLoaded = false;
+    // Owns the subscriptions to the app's close; they end with it.
+    std::unique_ptr<Tracked> closeListener;
+};
+
+FacadeState& State() {
+    static FacadeState state;
+    return state;
+}
+
+}  // namespace
+
+// --- Start-up ---
+
+void Facade::InitOnLoad() {
+    FacadeState& state = State();
+    if (!state.defaultBackend) state.defaultBackend = std::make_shared<PlayerPrefsFacade::SaveDataHandler>();
+    if (!state.globalData)
+        state.globalData = std::make_shared<SaveDataGroup>(std::string(GLOBAL_GROUP_ID), BackendParams::DEFAULT_GLOBAL);
+    if (!state.extGroups) state.extGroups.emplace();
+}
+
+void Facade::RuntimeInitOnLoad() {
+    Load();
+    // PENDING: AppOpenCloseEvents (its close event is raised once per pause or quit; until it exists, the
+    // engine's own pause and quit notices stand in for it)
+    if (!Engine::Exists()) return;
+    FacadeState& state = State();
+    state.closeListener = std::make_unique<Tracked>();
+    Engine& engine = Engine::Current();
+    engine._OnPause.Subscribe(*state.closeListener, [](bool paused) {
+        if (paused) OnAppClose();
+    });
+    engine._OnQuit.Subscribe(*state.closeListener, [] { OnAppClose(); });
+}
+
+void Facade::OnAppClose() {
+    Save();
+}
+
+void Facade::Shutdown() {
+    FacadeState& state = State();
+    state.globalData.reset();
+    state.extGroups.reset();
+    state.cachedGroupID.clear();
+    state.cachedGroup.reset();
+    state.onSave.Clear();
+    state.onLoaded.Clear();
+    state.exclusiveAccessor = nullptr;
+    state.defaultBackend.reset();
+    state.hasLoaded = false;
+    state.closeListener.reset();
+}
+
+// --- Backends ---
+
+void Facade::SetDefaultBackend(std::shared_ptr<ISaveDataBackend> backend) {
+    FacadeState& state = State();
+    if (backend == state.defaultBackend) return;
+    state.defaultBackend = std::move(backend);
+    for (const GroupPtr& group : Groups()) group->OnDefaultBackendChanged();
+}
+
+void Facade::SetGlobalBackend(const BackendParams& params) {
+    if (State().globalData) State().globalData->SetBackend(params);
+}
+
+std::shared_ptr<ISaveDataBackend> Facade::_pDefaultBackend() {
+    return State().defaultBackend;
+}
+
+bool Facade::_pHasLoaded() {
+    return State().hasLoaded;
+}
+
+const GroupPtr& Facade::_pGlobalGroup() {
+    return State().globalData;
+}
+
+Event<>& Facade::_pOnSave() {
+    return State().onSave;
+}
+
+Event<>& Facade::_pOnLoaded() {
+    return State().onLoaded;
+}
+
+std::vector<GroupPtr> Facade::Groups() {
+    FacadeState& state = State();
+    std::vector<GroupPtr> groups;
+    if (state.globalData) groups.push_back(state.globalData);
+    if (state.extGroups)
+        for (const auto& [id, group] : *state.extGroups) groups.push_back(group);
+    return groups;
+}
+
+SaveDataGroup& Facade::Resolve(SaveDataGroup* group) {
+    if (group) return *group;
+    Require(State().globalData != nullptr, "save data is used before SaveDataFacade::InitOnLoad");
+    return *State().globalData;
+}
+
+// --- Values ---
+
+bool Facade::HasKey(const std::string& key, SaveDataGroup* group) {
+    return Resolve(group).HasKey(key);
+}
+bool Facade::GetBool(const std::string& key, bool defaultValue, SaveDataGroup* group) {
+    return Resolve(group).GetBool(key, defaultValue);
+}
+std::int32_t Facade::GetInt(const std::string& key, std::int32_t defaultValue, SaveDataGroup* group) {
+    return Resolve(group).GetInt(key, defaultValue);
+}
+std::int64_t Facade::GetLong(const std::string& key, std::int64_t defaultValue, SaveDataGroup* group) {
+    return Resolve(group).GetLong(key, defaultValue);
+}
+std::uint64_t Facade::GetULong(const std::string& key, std::uint64_t defaultValue, SaveDataGroup* group) {
+    return Resolve(group).GetULong(key, defaultValue);
+}
+float Facade::GetFloat(const std::string& key, float defaultValue, SaveDataGroup* group) {
+    return Resolve(group).GetFloat(key, defaultValue);
+}
+double Facade::GetDouble(const std::string& key, double defaultValue, SaveDataGroup* group) {
+    return Resolve(group).GetDouble(key, defaultValue);
+}
+NullableText Facade::GetString(const std::string& key, const NullableText& defaultValue, SaveDataGroup* group) {
+    return Resolve(group).GetString(key, defaultValue);
+}
+DateTime Facade::GetDateTime(const std::string& key, const DateTime& defaultValue, SaveDataGroup* group) {
+    return Resolve(group).GetDateTime(key, defaultValue);
+}
+
+bool Facade::RefuseWhileLocked(std::string_view operation) {
+    if (!_pIsLocked()) return false;
+    Log::Error("{}{}: Save data is locked!", LOG_TAG, operation);
+    return true;
+}
+
+void Facade::SetBool(const std::string& key, bool value, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("SetBool")) Resolve(group).SetBool(key, value);
+}
+void Facade::SetInt(const std::string& key, std::int32_t value, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("SetInt")) Resolve(group).SetInt(key, value);
+}
+void Facade::SetLong(const std::string& key, std::int64_t value, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("SetLong")) Resolve(group).SetLong(key, value);
+}
+void Facade::SetULong(const std::string& key, std::uint64_t value, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("SetULong")) Resolve(group).SetULong(key, value);
+}
+void Facade::SetFloat(const std::string& key, float value, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("SetFloat")) Resolve(group).SetFloat(key, value);
+}
+void Facade::SetDouble(const std::string& key, double value, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("SetDouble")) Resolve(group).SetDouble(key, value);
+}
+void Facade::SetString(const std::string& key, const NullableText& value, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("SetString")) Resolve(group).SetString(key, value);
+}
+void Facade::SetDateTime(const std::string& key, const DateTime& value, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("SetDateTime")) Resolve(group).SetDateTime(key, value);
+}
+
+void Facade::DeleteAll(SaveDataGroup* group) {
+    if (RefuseWhileLocked("DeleteAll")) return;
+    if (group) {
+        group->DeleteAll();
+        return;
+    }
+    for (const GroupPtr& each : Groups()) each->DeleteAll();
+}
+
+void Facade::DeleteAll(const void* accessor, SaveDataGroup* group) {
+    FacadeState& state = State();
+    if (!state.exclusiveAccessor) {
+        Log::Error("{}DeleteAll: Save data is not locked!", LOG_TAG);
+        return;
+    }
+    if (state.exclusiveAccessor != accessor) {
+        Log::Error("{}DeleteAll: Save data is locked to another accessor", LOG_TAG);
+        return;
+    }
+    if (group) {
+        group->DeleteAll();
+        return;
+    }
+    for (const GroupPtr& each : Groups()) each->DeleteAll();
+}
+
+void Facade::DeleteKey(const std::string& key, SaveDataGroup* group) {
+    if (!RefuseWhileLocked("DeleteKey")) Resolve(group).DeleteKey(key);
+}
+
+void Facade::CountKeys(int& count, SaveDataGroup* group) {
+    if (group) {
+        group->CountKeys(count);
+        return;
+    }
+    count = 0;
+    for (const GroupPtr& each : Groups()) {
+        int groupCount = 0;
+        each->CountKeys(groupCount);
+        count += groupCount;
+    }
+}
+
+void Facade::CopyTo(std::shared_ptr<ISaveDataBackend> backend, bool isPrefixKeys, SaveDataGroup* group) {
+    if (group) {
+        group->CopyTo(backend, isPrefixKeys);
+        return;
+    }
+    for (const GroupPtr& each : Groups()) each->CopyTo(backend, isPrefixKeys);
+}
+
+// --- The whole store ---
+
+void Facade::Save(const DOnLoadSaveResult& onResult) {
+    if (RefuseWhileLocked("Save")) {
+        if (onResult) onResult(false);
+        return;
+    }
+    State().onSave.Raise();
+    auto allSuccess = std::make_shared<bool>(true);
+    auto jobs = std::make_shared<JobCounter>([allSuccess, onResult] {
+        if (onResult) onResult(*allSuccess);
+    });
+    auto partial = [allSuccess, jobs](bool success) {
+        *allSuccess = *allSuccess && success;
+        jobs->EndJob();
+    };
+    jobs->BeginJob();
+    for (const GroupPtr& group : Groups()) {
+        jobs->BeginJob();
+        group->Save(partial);
+    }
+    jobs->EndJob();
+}
+
+void Facade::LoadAll(const DOnLoadSaveResult& onResult) {
+    auto allSuccess = std::make_shared<bool>(true);
+    auto jobs = std::make_shared<JobCounter>([allSuccess, onResult] {
+        if (*allSuccess) {
+            State().hasLoaded = true;
+            State().onLoaded.Raise();
+        }
+        if (onResult) onResult(*allSuccess);
+    });
+    auto partial = [allSuccess, jobs](bool success) {
+        *allSuccess = *allSuccess && success;
+        jobs->EndJob();
+    };
+    jobs->BeginJob();
+    for (const GroupPtr& group : Groups()) {
+        jobs->BeginJob();
+        group->Load(partial);
+    }
+    jobs->EndJob();
+}
+
+void Facade::Load(const DOnLoadSaveResult& onResult) {
+    if (RefuseWhileLocked("Load")) {
+        if (onResult) onResult(false);
+        return;
+    }
+    LoadAll(onResult);
+}
+
+void Facade::Load(const void* accessor, const DOnLoadSaveResult& onResult) {
+    FacadeState& state = State();
+    if (!state.exclusiveAccessor || state.exclusiveAccessor != accessor) {
+        if (!state.exclusiveAccessor)
+            Log::Error("{}Load: Save data is not locked!", LOG_TAG);
+        else
+            Log::Error("{}Load: Save data is locked to another accessor", LOG_TAG);
+        if (onResult) onResult(false);
+        return;
+    }
+    LoadAll(onResult);
+}
+
+void Facade::TriggerOnLoadedEvent() {
+    State().onLoaded.Raise();
+}
+
+// --- Named groups ---
+
+GroupPtr Facade::FindSaveDataGroup(const std::string& groupId) {
+    FacadeState& state = State();
+    if (state.cachedGroup && state.cachedGroupID == groupId) return state.cachedGroup;
+    if (!state.extGroups) return nullptr;
+    const GroupPtr* found = state.extGroups->Find(groupId);
+    if (!found) return nullptr;
+    state.cachedGroupID = groupId;
+    state.cachedGroup = *found;
+    return *found;
+}
+
+GroupPtr Facade::CreateSaveDataGroup(const std::string& groupId) {
+    return CreateSaveDataGroup(groupId, BackendParams::DEFAULT_GROUP, nullptr);
+}
+
+GroupPtr Facade::CreateSaveDataGroup(const std::string& groupId, const BackendParams& params,
+                                     const std::vector<BackendParams>* backendHistory) {
+    if (RefuseWhileLocked("CreateSaveDataGroup")) return nullptr;
+    if (GroupPtr existing = FindSaveDataGroup(groupId)) {
+        Log::Error("{}CreateSaveDataGroup: Group already exists:{}", LOG_TAG, groupId);
+        return existing;
+    }
+    auto group = std::make_shared<SaveDataGroup>(groupId, params, backendHistory);
+    FacadeState& state = State();
+    if (!state.extGroups) state.extGroups.emplace();
+    state.extGroups->Set(groupId, group);
+    return group;
+}
+
+void Facade::DeleteSaveDataGroup(const std::string& groupId) {
+    if (_pIsLocked()) {
+        Log::Error("{}Save data is locked!", LOG_TAG);
+        return;
+    }
+    GroupPtr group = FindSaveDataGroup(groupId);
+    if (!group) return;
+    group->DeleteAll();
+    FacadeState& state = State();
+    state.extGroups->Remove(groupId);
+    if (state.cachedGroup == group) {
+        state.cachedGroup.reset();
+        state.cachedGroupID.clear();
+    }
+}
+
+GroupPtr Facade::FindOrCreateSaveDataGroup(const std::string& groupId, const DOnCreate& onCreate) {
+    return FindOrCreateSaveDataGroup(groupId, BackendParams::DEFAULT_GROUP, nullptr, onCreate);
+}
+
+GroupPtr Facade::FindOrCreateSaveDataGroup(const std::string& groupId, const BackendParams& params,
+                                           const std::vector<BackendParams>* backendHistory,
+                                           const DOnCreate& onCreate) {
+    if (GroupPtr group = FindSaveDataGroup(groupId)) {
+        if (!BackendParams::Equals(group->_pBackendParams(), params)) group->SetBackend(params);
+        return group;
+    }
+    GroupPtr group = CreateSaveDataGroup(groupId, params, backendHistory);
+    if (group && onCreate) onCreate(group);
+    return group;
+}
+
+// --- Exclusive access ---
+
+bool Facade::RequestExclusiveAccess(const void* accessor) {
+    if (!accessor) {
+        Log::Error("{}RequestExclusiveAccess: Null accessor", LOG_TAG);
+        return false;
+    }
+    FacadeState& state = State();
+    if (state.exclusiveAccessor) return state.exclusiveAccessor == accessor;
+    state.exclusiveAccessor = accessor;
+    return true;
+}
+
+bool Facade::ReleaseExclusiveAccess(const void* accessor) {
+    if (!accessor) {
+        Log::Error("{}ReleaseExclusiveAccess: Null accessor", LOG_TAG);
+        return false;
+    }
+    FacadeState& state = State();
+    if (state.exclusiveAccessor != accessor) return state.exclusiveAccessor == nullptr;
+    state.exclusiveAccessor = nullptr;
+    return true;
+}
+
+bool Facade::_pIsLocked() {
+    return State().exclusiveAccessor != nullptr;
+}
