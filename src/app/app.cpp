@@ -20,6 +20,8 @@
 #include "platform/store/settings_store.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/ui_system.h"
+#include "storage/prefs/player_prefs_facade.h"
+#include "storage/savedata/save_data_facade.h"
 
 #include <cstdlib>
 
@@ -51,6 +53,9 @@ App::App(const AppOptions& options) : _options(options), _parts(std::make_unique
 
 App::~App() {
     if (!_quit && _parts->engine) Quit();
+    // Save data lets go of the store before it closes.
+    SaveDataFacade::Shutdown();
+    PlayerPrefsFacade::AttachStore(nullptr);
     // The interface goes before the engine whose objects it names, and the claim on the folders last.
     _parts.reset();
     Folders::Close();
@@ -66,6 +71,9 @@ bool App::Open(AppMode mode, std::string& error) {
     if (!Folders::Open(_options.data, error)) return false;
     _parts->store = SettingsStore::Open(Folders::Data() / "settings.db", error);
     if (!_parts->store) return false;
+    // Save data stands on the store from here on; its values are readable before anything else starts.
+    PlayerPrefsFacade::AttachStore(_parts->store.get());
+    SaveDataFacade::InitOnLoad();
     if (!_options.server.empty()) Http::AllowPlainHttp(_options.server);
     if (!_options.link.empty()) LaunchLink::Give(_options.link);
     _parts->orientation = _options.landscape ? CanvasOrientation::Landscape : CanvasOrientation::Portrait;
@@ -95,6 +103,8 @@ bool App::Open(AppMode mode, std::string& error) {
         _parts->windowed = true;
     }
     _lastSave = Clock::Current().RealSeconds();
+    // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
+    SaveDataFacade::RuntimeInitOnLoad();
     return true;
 }
 
@@ -161,22 +171,30 @@ void App::SaveWhenDue() {
 }
 
 bool App::Save() {
-    return _parts->store->Flush();
+    // Through the save-data facade, so that lists and dictionaries write their texts first. The store's own
+    // backends answer before the call returns.
+    bool saved = false;
+    SaveDataFacade::Save([&saved](bool success) { saved = success; });
+    // Settings kept outside save data are flushed even when save data refused to save.
+    if (_parts->store->HasUnflushedChanges()) saved = _parts->store->Flush() && saved;
+    return saved;
 }
 
 void App::Pause(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
+    // The save-data facade saves the whole store on the pause notice.
     _parts->engine->NotifyPause(paused);
     _parts->engine->NotifyFocus(!paused);
-    // Minimising is the app's pause: it may never come back, so everything is saved now.
-    if (paused) Save();
+    // Minimising is the app's pause: it may never come back, so nothing may stay unwritten.
+    if (paused && _parts->store->HasUnflushedChanges()) Save();
 }
 
 void App::Quit() {
     if (_quit) return;
+    // The save-data facade saves the whole store on the quit notice; a save that failed is tried once more.
     _parts->engine->NotifyQuit();
-    if (!Save()) Log::Error("[App] Quit: the settings could not be saved");
+    if (_parts->store->HasUnflushedChanges() && !Save()) Log::Error("[App] Quit: the settings could not be saved");
     _quit = true;
 }
 
