@@ -160,6 +160,8 @@ public:
     void WriteArrayEnd();
 
     const std::string& Text() const { return _text; }
+    // Indentation may be switched on or off between tokens; it applies from the next one.
+    void SetPrettyPrint(bool prettyPrint) { _pretty = prettyPrint; }
     // True when every object and array opened has been closed and one root value was written.
     bool Complete() const { return _stack.empty() && _rootWritten; }
 

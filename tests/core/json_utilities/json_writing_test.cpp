@@ -88,3 +88,17 @@ TEST(JsonText, PrettyPrintAndDebugListing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JsonSharedWriter, ACallerMaySwitchIndentationOn) {
+    JsonStreamWriter* writer = Extensions::BeginJson();
+    ASSERT_NE(writer, nullptr);
+    writer->SetPrettyPrint(true);
+    Extensions::WriteValue(*writer, "n", 1);
+    std::string text = Extensions::EndJson().value();
+    EXPECT_NE(text.find('\n'), std::string::npos);
+    EXPECT_EQ(Json::Parse(text)->Get("n")->Int(), 1);
+}
+
+}  // namespace
