@@ -16,6 +16,12 @@ Boxed Boxed::At(const ValueInfo& info, void* address) {
     return boxed;
 }
 
+Boxed Boxed::Inside(const ValueInfo& info, void* address) const {
+    Boxed boxed = At(info, address);
+    boxed._owned = _owned;
+    return boxed;
+}
+
 Boxed Boxed::Make(const ValueInfo& info) {
     Require(info.make != nullptr, fmt::format("Boxed: {} has no default value", TypeName(info)));
     Boxed boxed;

@@ -10,7 +10,8 @@
 //     *speed.As<float>() = 2;
 //     before.Equals(speed);                                          // false
 //
-// A place stays valid as long as what holds it does: resizing a list moves its elements, so look them up again.
+// A place stays valid as long as what holds it does: resizing a list moves its elements, so look them up again. A
+// place inside a value of its own shares that value's storage, so it never outlives it.
 #include "platform/base/describe.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
     static Boxed Ref(T& place) {
         return At(ValueInfoOf<T>(), &place);
     }
+    // A place within this value (a member, an element); it keeps this value's own storage alive, if it has one.
+    Boxed Inside(const ValueInfo& info, void* address) const;
     // A new default value of the type.
     static Boxed Make(const ValueInfo& info);
     template <typename T>

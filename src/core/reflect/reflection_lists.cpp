@@ -43,7 +43,7 @@ Boxed GetArrayOrListElement(const Boxed& target, int index) {
     if (index < 0 || index >= GetArrayOrListSize(target))
         throw std::out_of_range("GetArrayOrListElement: index " + std::to_string(index) + " is outside the list");
     const ListOps& ops = *target.Info().list;
-    return Boxed::At(ops.element, ops.at(target.Address(), static_cast<size_t>(index)));
+    return target.Inside(ops.element, ops.at(target.Address(), static_cast<size_t>(index)));
 }
 
 void SetArrayOrListElement(const Boxed& target, int index, const Boxed& value) {

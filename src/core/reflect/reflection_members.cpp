@@ -55,7 +55,7 @@ Boxed GetFieldOrProperty(const Boxed& target, std::string_view name, bool logErr
         if (logErrorIfNotFound) LogNotFound(name, target);
         return {};
     }
-    if (member->address) return Boxed::At(member->value, member->address(target.Address()));
+    if (member->address) return target.Inside(member->value, member->address(target.Address()));
     Boxed value = Boxed::Make(member->value);
     member->get(target.Address(), value.Address());
     return value;

@@ -44,7 +44,7 @@ namespace {
 
 Boxed CloneField(const FieldInfo& field, const Boxed& srcObj, int maxDepth) {
     try {
-        return CloneSerializedValue(Boxed::At(field.value, field.address(srcObj.Address())), maxDepth);
+        return CloneSerializedValue(srcObj.Inside(field.value, field.address(srcObj.Address())), maxDepth);
     } catch (const std::exception& error) {
         Log::Error("Couldn't clone value of field \"{}\" on object {}: {}", field.name, srcObj.ToString(),
                    error.what());
