@@ -12,8 +12,9 @@ public:
     SceneManager();
     ~SceneManager();
 
-    // Where an object created with no parent goes.
-    Scene& CreationTarget() const { return _building ? *_building : *_active; }
+    // Where an object created with no parent goes. While everything shuts down there may be no active scene; the
+    // kept one, unloaded last, takes such an object then.
+    Scene& CreationTarget() const { return _building ? *_building : _active ? *_active : *_kept; }
     Scene& Active() const { return *_active; }
     void SetActive(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& Loaded() const { return _scenes; }

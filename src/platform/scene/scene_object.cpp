@@ -101,6 +101,7 @@ void SceneObject::SetSiblingIndex(int index) {
 void SceneObject::Attach(Owned self, SceneObject* parent, Scene* scene) {
     Require(self.get() == this, "attached another object");
     Require(!parent || !parent->_destroyed, "attached an object under a destroyed parent");
+    Require(parent || scene, "attached an object to nothing");
     _parent = parent;
     _scene = parent ? nullptr : scene;
     if (auto* siblings = Siblings()) siblings->push_back(std::move(self));

@@ -96,6 +96,16 @@ TEST_F(Reentrancy, RootsAndChildrenMovedAwayDuringActivationSkipNoSibling) {
     EXPECT_NE(Scenes::Active().Find("Top/Popup"), nullptr);
 }
 
+TEST_F(Reentrancy, AnObjectMadeByADestructionHookAtShutdownNeverLives) {
+    auto& owner = SceneObject::Create("Service");
+    owner.AddComponent<Actor>().onDestroy = [this] {
+        SceneObject::Create("Late popup").AddComponent<Recorder>(journal, "late");
+    };
+    Scenes::KeepAcrossScenes(owner);
+    TearDown();  // the kept scene goes last, when no scene is active any more
+    EXPECT_TRUE(Take().empty());
+}
+
 Routine LoadThenContinue(Journal* journal) {
     Scenes::Load("Next");
     journal->push_back("the step finishes");
