@@ -17,9 +17,9 @@ TEST(Manifest, ReadsNamesSizesAndJsonMembersInOrderOfFirstMention) {
                                               {"picture":"noto/dog"}]}],"picture":7})");
     Write(folder / "list.txt",
           "# pictures\n\nart/logo 1200   # the title\nnoto/cat 100\n"
-          "@json sets.json picture 440\nnoto/dog 600\n");
+          "@json sets.json picture 440\nnoto/dog 600\nart/haze 3200 soft\n");
     auto entries = ReadManifest(folder / "list.txt");
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].name, "art/logo");
     EXPECT_EQ(entries[0].size, 1200);
     EXPECT_EQ(entries[0].origin, (folder / "list.txt").string() + ":3");
@@ -28,6 +28,9 @@ TEST(Manifest, ReadsNamesSizesAndJsonMembersInOrderOfFirstMention) {
     EXPECT_EQ(entries[1].size, 440);
     EXPECT_EQ(entries[2].name, "noto/dog");
     EXPECT_EQ(entries[2].size, 600);
+    EXPECT_FALSE(entries[2].soft);
+    EXPECT_EQ(entries[3].name, "art/haze");
+    EXPECT_TRUE(entries[3].soft);
 }
 
 TEST(Manifest, FaultsNameTheFileAndLine) {
@@ -43,6 +46,7 @@ TEST(Manifest, FaultsNameTheFileAndLine) {
         {"art/../secret 10\n", "is not a picture name"},
         {"@json missing.json picture 10\n", "missing.json: cannot be read"},
         {"@json list.txt picture\n", "expected \"@json FILE MEMBER SIZE\""},
+        {"art/haze 10 blurry\n", "expected \"NAME SIZE\" or \"NAME SIZE soft\""},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -18,13 +18,13 @@ constexpr const char* kRecordName = ".baked";
 // Raised whenever the way pictures are drawn changes, so that every picture is drawn again.
 constexpr int kBakeVersion = 1;
 
-uint64_t Fingerprint(const std::string& document, double size, const std::vector<double>& scales) {
+uint64_t Fingerprint(const std::string& document, double size, bool soft, const std::vector<double>& scales) {
     uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](std::string_view bytes) {
         for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
     };
     mix(document);
-    mix(fmt::format("|{}|{}|{}", size, fmt::join(scales, ","), kBakeVersion));
+    mix(fmt::format("|{}|{}|{}|{}", size, soft, fmt::join(scales, ","), kBakeVersion));
     return hash;
 }
 
@@ -68,14 +68,31 @@ int Prune(const BakeOptions& options, const std::set<std::filesystem::path>& wan
     return removed;
 }
 
-// Draws the picture at the largest scale; a scale that is that one halved once or more is made by halving.
+int LongSide(const ManifestEntry& entry, double scale) {
+    return std::max(1, static_cast<int>(std::lround(entry.size * scale)));
+}
+
+// Draws the picture at the largest scale; a scale that is that one halved once or more is made by halving. A soft
+// picture is drawn at the smallest scale instead and enlarged.
 void BakeOne(const ManifestEntry& entry, const std::string& document, const BakeOptions& options) {
     std::vector<double> scales = options.scales;
     std::sort(scales.rbegin(), scales.rend());
+    if (entry.soft) {
+        Image small = Render(document, LongSide(entry, scales.back()));
+        double aspect = static_cast<double>(small.width) / small.height;
+        for (double scale : scales) {
+            int side = LongSide(entry, scale);
+            int width = std::max(1, static_cast<int>(std::lround(aspect >= 1 ? side : side * aspect)));
+            int height = std::max(1, static_cast<int>(std::lround(aspect >= 1 ? side / aspect : side)));
+            bool same = width == small.width && height == small.height;
+            WritePng(same ? small : Enlarge(small, width, height), PngPath(options, scale, entry.name));
+        }
+        return;
+    }
     std::optional<Image> previous;
     double previousScale = 0;
     for (double scale : scales) {
-        int longSide = std::max(1, static_cast<int>(std::lround(entry.size * scale)));
+        int longSide = LongSide(entry, scale);
         Image image;
         if (previous && previousScale == scale * 2 && (std::max(previous->width, previous->height) + 1) / 2 == longSide)
             image = Halve(*previous);
@@ -111,7 +128,7 @@ BakeReport Bake(const std::vector<ManifestEntry>& entries, const PictureLibrary&
                 errors[i] = fmt::format("{}: no picture is called \"{}\"", entry.origin, entry.name);
                 continue;
             }
-            uint64_t fingerprint = Fingerprint(*document, entry.size, options.scales);
+            uint64_t fingerprint = Fingerprint(*document, entry.size, entry.soft, options.scales);
             auto old = previous.find(entry.name);
             if (old != previous.end() && old->second == fingerprint && AllFilesExist(options, entry.name)) {
                 fingerprints[i] = fingerprint;

@@ -46,14 +46,16 @@ void CollectMembers(const nlohmann::json& node, const std::string& member, std::
 
 class Collector {
 public:
-    void Add(const std::string& name, double size, const std::string& origin) {
+    void Add(const std::string& name, double size, const std::string& origin, bool soft = false) {
         if (!IsValidPictureName(name))
             throw ManifestError(fmt::format("{}: \"{}\" is not a picture name", origin, name));
         auto [it, added] = _index.try_emplace(name, _entries.size());
-        if (added)
-            _entries.push_back({name, size, origin});
-        else
+        if (added) {
+            _entries.push_back({name, size, origin, soft});
+        } else {
             _entries[it->second].size = std::max(_entries[it->second].size, size);
+            _entries[it->second].soft = _entries[it->second].soft && soft;
+        }
     }
 
     std::vector<ManifestEntry> Take() { return std::move(_entries); }
@@ -109,8 +111,10 @@ std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& file) {
             if (words.size() != 4) throw ManifestError(origin + ": expected \"@json FILE MEMBER SIZE\"");
             AddJsonFile(collector, file.parent_path() / words[1], words[2], ParseSize(words[3], origin), origin);
         } else {
-            if (words.size() != 2) throw ManifestError(origin + ": expected \"NAME SIZE\"");
-            collector.Add(words[0], ParseSize(words[1], origin), origin);
+            bool soft = words.size() == 3 && words[2] == "soft";
+            if (words.size() != 2 && !soft)
+                throw ManifestError(origin + ": expected \"NAME SIZE\" or \"NAME SIZE soft\"");
+            collector.Add(words[0], ParseSize(words[1], origin), origin, soft);
         }
     }
     return collector.Take();
