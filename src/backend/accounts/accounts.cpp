@@ -95,7 +95,7 @@ Outcome<PlayerInfo> Accounts::Authenticate(std::string_view token) {
     const std::string hash = Tokens::Hash(token);
     PlayerInfo info;
     soci::indicator found = soci::i_null, social = soci::i_null;
-    if (!_database.Transact("Accounts.Authenticate", [&](soci::session& sql) {
+    if (!_database.Read("Accounts.Authenticate", [&](soci::session& sql) {
             sql << "SELECT p.id, p.name, p.social_id FROM credentials c JOIN players p ON p.id = c.player"
                    " WHERE c.token_hash = :hash",
                 soci::use(hash), soci::into(info.id, found), soci::into(info.name), soci::into(info.socialId, social);
@@ -110,7 +110,7 @@ Outcome<PlayerInfo> Accounts::Player(std::string_view playerId) {
     PlayerInfo info;
     info.id = playerId;
     soci::indicator found = soci::i_null, social = soci::i_null;
-    if (!_database.Transact("Accounts.Player", [&](soci::session& sql) {
+    if (!_database.Read("Accounts.Player", [&](soci::session& sql) {
             sql << "SELECT name, social_id FROM players WHERE id = :id", soci::use(info.id),
                 soci::into(info.name, found), soci::into(info.socialId, social);
         }))
@@ -124,7 +124,7 @@ Outcome<PlayerInfo> Accounts::FindByName(std::string_view name) {
     const std::string wanted(name);
     std::string id;
     soci::indicator found = soci::i_null;
-    if (!_database.Transact("Accounts.FindByName", [&](soci::session& sql) {
+    if (!_database.Read("Accounts.FindByName", [&](soci::session& sql) {
             sql << "SELECT id FROM players WHERE name = :name", soci::use(wanted), soci::into(id, found);
         }))
         return DatabaseDown<PlayerInfo>();

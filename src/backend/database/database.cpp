@@ -59,37 +59,43 @@ std::optional<std::string> Database::PostgresParameters(const std::string& addre
 
 std::unique_ptr<Database> Database::Open(const std::string& address) {
     try {
-        std::vector<std::unique_ptr<soci::session>> sessions;
-        DatabaseKind kind = DatabaseKind::SQLite;
         if (IsPostgresAddress(address)) {
-            kind = DatabaseKind::PostgreSQL;
             auto parameters = PostgresParameters(address);
             if (!parameters) {
                 Log::Error("[Database] The PostgreSQL address cannot be read");
                 return nullptr;
             }
+            std::unique_ptr<Database> database(new Database(DatabaseKind::PostgreSQL));
             // Each request waits on the network for its statements, so several connections serve several at once.
             for (int i = 0; i < kPostgresConnections; ++i) {
                 auto session = std::make_unique<soci::session>(soci::postgresql, *parameters);
                 *session << "SET client_min_messages TO WARNING";
-                sessions.push_back(std::move(session));
+                database->_writers.Add(std::move(session));
             }
-        } else {
-            // SOCI reads the file name between double quotes, and has no escape for one inside.
-            if (address.empty() || address.find('"') != std::string::npos) {
-                Log::Error("[Database] An SQLite file name may not hold a double quote");
-                return nullptr;
-            }
-            // One connection: SQLite writes one transaction at a time whatever the number of connections.
-            auto session = std::make_unique<soci::session>(soci::sqlite3, "db=\"" + address + "\" timeout=10");
-            *session << "PRAGMA journal_mode = WAL";
-            // A killed process loses nothing committed in WAL mode at this level; only a power cut could.
-            *session << "PRAGMA synchronous = NORMAL";
-            *session << "PRAGMA foreign_keys = ON";
-            sessions.push_back(std::move(session));
+            if (!database->CreateTables()) return nullptr;
+            return database;
         }
-        std::unique_ptr<Database> database(new Database(kind, std::move(sessions)));
+
+        // SOCI reads the file name between double quotes, and has no escape for one inside.
+        if (address.empty() || address.find('"') != std::string::npos) {
+            Log::Error("[Database] An SQLite file name may not hold a double quote");
+            return nullptr;
+        }
+        const std::string parameters = "db=\"" + address + "\" timeout=10";
+        std::unique_ptr<Database> database(new Database(DatabaseKind::SQLite));
+        // One writer: SQLite writes one transaction at a time whatever the number of connections.
+        auto writer = std::make_unique<soci::session>(soci::sqlite3, parameters);
+        *writer << "PRAGMA journal_mode = WAL";
+        // A killed process loses nothing committed in WAL mode at this level; only a power cut could.
+        *writer << "PRAGMA synchronous = NORMAL";
+        *writer << "PRAGMA foreign_keys = ON";
+        database->_writers.Add(std::move(writer));
         if (!database->CreateTables()) return nullptr;
+        for (int i = 0; i < kSqliteReaders; ++i) {
+            auto reader = std::make_unique<soci::session>(soci::sqlite3, parameters);
+            *reader << "PRAGMA query_only = ON";
+            database->_readers.Add(std::move(reader));
+        }
         return database;
     } catch (const soci::soci_error& error) {
         Log::Error("[Database] Cannot open the database ({} failure)", CategoryName(error.get_error_category()));
@@ -99,27 +105,43 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
     return nullptr;
 }
 
-Database::Database(DatabaseKind kind, std::vector<std::unique_ptr<soci::session>> sessions)
-    : _kind(kind), _sessions(std::move(sessions)) {
-    for (auto& session : _sessions) _free.push_back(session.get());
-}
+Database::Database(DatabaseKind kind) : _kind(kind) {}
 
 Database::~Database() = default;
 
+void Database::Pool::Add(std::unique_ptr<soci::session> session) {
+    free.push_back(session.get());
+    sessions.push_back(std::move(session));
+}
+
+soci::session& Database::Pool::Take() {
+    std::unique_lock lock(mutex);
+    available.wait(lock, [this] { return !free.empty(); });
+    soci::session* session = free.back();
+    free.pop_back();
+    return *session;
+}
+
+void Database::Pool::Give(soci::session& session) {
+    {
+        std::lock_guard lock(mutex);
+        free.push_back(&session);
+    }
+    available.notify_one();
+}
+
 bool Database::Transact(std::string_view operation, const std::function<void(soci::session&)>& work) {
-    soci::session* session = nullptr;
-    {
-        std::unique_lock lock(_mutex);
-        _available.wait(lock, [this] { return !_free.empty(); });
-        session = _free.back();
-        _free.pop_back();
-    }
-    const bool done = Run(*session, operation, work);
-    {
-        std::lock_guard lock(_mutex);
-        _free.push_back(session);
-    }
-    _available.notify_one();
+    return Use(_writers, operation, work);
+}
+
+bool Database::Read(std::string_view operation, const std::function<void(soci::session&)>& work) {
+    return Use(_readers.sessions.empty() ? _writers : _readers, operation, work);
+}
+
+bool Database::Use(Pool& pool, std::string_view operation, const std::function<void(soci::session&)>& work) {
+    soci::session& session = pool.Take();
+    const bool done = Run(session, operation, work);
+    pool.Give(session);
     return done;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The backend's tables, in SQLite or PostgreSQL through SOCI. A service never holds a connection: it hands a unit
-// of work to `Transact`, which runs it on a free connection (SQLite has one, PostgreSQL a few, so callers beyond
-// that wait their turn), inside one transaction, and turns a database
-// failure into false after logging which operation failed. The failure's own text is never logged or returned, since
-// it carries the bound values (names, token hashes).
+// of work to `Transact`, which runs it on a free connection inside one transaction, and turns a database failure into
+// false after logging which operation failed. The failure's own text is never logged or returned, since it carries
+// the bound values (names, token hashes). Work that only reads goes to `Read`: on SQLite, which writes one
+// transaction at a time, it runs on connections of its own beside the writer; PostgreSQL has one pool for both.
 //
 //     bool done = database.Transact("Accounts.Rename", [&](soci::session& sql) {
 //         sql << "UPDATE players SET name = :name WHERE id = :id", soci::use(name), soci::use(id);
@@ -37,6 +37,8 @@ public:
 
     // Runs `work` in one transaction; a throw inside rolls it back. False when the database failed.
     bool Transact(std::string_view operation, const std::function<void(soci::session&)>& work);
+    // The same for work that writes nothing; it sees what was committed before it began.
+    bool Read(std::string_view operation, const std::function<void(soci::session&)>& work);
 
     // The connection parameters of a PostgreSQL address as quoted keyword pairs (SOCI mangles the URL form).
     // None when libpq cannot read the address.
@@ -45,14 +47,26 @@ public:
 
 private:
     static constexpr int kPostgresConnections = 8;
+    static constexpr int kSqliteReaders = 4;
 
-    Database(DatabaseKind kind, std::vector<std::unique_ptr<soci::session>> sessions);
+    // Connections handed out one caller at a time.
+    struct Pool {
+        std::vector<std::unique_ptr<soci::session>> sessions;
+        std::vector<soci::session*> free;
+        std::mutex mutex;
+        std::condition_variable available;
+
+        void Add(std::unique_ptr<soci::session> session);
+        soci::session& Take();
+        void Give(soci::session& session);
+    };
+
+    explicit Database(DatabaseKind kind);
+    bool Use(Pool& pool, std::string_view operation, const std::function<void(soci::session&)>& work);
     bool Run(soci::session& session, std::string_view operation, const std::function<void(soci::session&)>& work);
     bool CreateTables();
 
     DatabaseKind _kind;
-    std::vector<std::unique_ptr<soci::session>> _sessions;
-    std::vector<soci::session*> _free;
-    std::mutex _mutex;
-    std::condition_variable _available;
+    Pool _writers;
+    Pool _readers;  // empty on PostgreSQL, whose writers read too
 };

@@ -79,7 +79,7 @@ void Friends::Announce(const char* type, const Row& row, bool toTarget, bool toS
 std::optional<Friends::Row> Friends::Between(const std::string& a, const std::string& b, bool* failed) {
     Row row;
     soci::indicator found = soci::i_null;
-    *failed = !_database.Transact("Friends.Between", [&](soci::session& sql) {
+    *failed = !_database.Read("Friends.Between", [&](soci::session& sql) {
         sql << "SELECT id, source, target, kind FROM relationships WHERE kind <> 'block' AND"
                " ((source = :a AND target = :b) OR (source = :c AND target = :d))",
             soci::use(a), soci::use(b), soci::use(b), soci::use(a), soci::into(row.id, found), soci::into(row.source),
@@ -91,7 +91,7 @@ std::optional<Friends::Row> Friends::Between(const std::string& a, const std::st
 
 std::vector<std::string> Friends::FriendIds(const std::string& playerId, bool* failed) {
     std::vector<std::string> friends;
-    *failed = !_database.Transact("Friends.FriendIds", [&](soci::session& sql) {
+    *failed = !_database.Read("Friends.FriendIds", [&](soci::session& sql) {
         std::vector<std::string> ids(kChunk);
         soci::statement query =
             (sql.prepare << "SELECT target FROM relationships WHERE kind = 'friendship' AND source = :a"
@@ -112,7 +112,7 @@ Outcome<std::vector<Relationship>> Friends::List(const std::string& playerId) {
         std::string id, availability, activity;
     };
     std::vector<Online> online;
-    if (!_database.Transact("Friends.List", [&](soci::session& sql) {
+    if (!_database.Read("Friends.List", [&](soci::session& sql) {
             std::vector<std::string> ids(kChunk), sources(kChunk), targets(kChunk), kinds(kChunk);
             soci::statement query = (sql.prepare << "SELECT id, source, target, kind FROM relationships"
                                                     " WHERE source = :a OR (target = :b AND kind <> 'block')"

@@ -90,7 +90,7 @@ void Friends::ConnectionLost(const std::string& playerId) {
 
 void Friends::ForgetStalePresence() {
     std::vector<std::string> stale;
-    _database.Transact("Friends.ForgetStalePresence", [&](soci::session& sql) {
+    _database.Read("Friends.ForgetStalePresence", [&](soci::session& sql) {
         std::vector<std::string> players(kChunk);
         soci::statement query = (sql.prepare << "SELECT player FROM presence WHERE server = :s AND"
                                                 " availability <> 'offline'",

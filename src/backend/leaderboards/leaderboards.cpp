@@ -168,7 +168,7 @@ Outcome<bool> Leaderboards::SaveUser(const PlayerProfile& profile) {
 
 Outcome<std::vector<BoardRow>> Leaderboards::Ranked(const std::string& board, bool* boardExists) {
     std::vector<BoardRow> rows;
-    if (!_database.Transact("Leaderboards.Read", [&](soci::session& sql) {
+    if (!_database.Read("Leaderboards.Read", [&](soci::session& sql) {
             int boards = 0;
             sql << "SELECT COUNT(*) FROM boards WHERE id = :id", soci::use(board), soci::into(boards);
             *boardExists = boards > 0;
