@@ -1,19 +1,9 @@
 #include "core/enums/enum_utils.h"
 
+#include "core/utilities/text_compare.h"
 #include "platform/base/number_text.h"
 
 namespace EnumUtils::detail {
-
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
@@ -22,7 +12,7 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::optional<std::int64_t> ParseEnumText(const EnumTable& table, std::string_view input, bool ignoreCase) {
-    std::string_view text = Trimmed(input);
+    std::string_view text = Utils::TrimWhiteSpace(input);
     if (text.empty()) return std::nullopt;
     if (std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' || text.front() == '+')
         return NumberText::ParseInt64(text);
@@ -31,7 +21,7 @@ std::optional<std::int64_t> ParseEnumText(const EnumTable& table, std::string_vi
     while (start <= text.size()) {
         size_t comma = text.find(',', start);
         if (comma == std::string_view::npos) comma = text.size();
-        std::string_view name = Trimmed(text.substr(start, comma - start));
+        std::string_view name = Utils::TrimWhiteSpace(text.substr(start, comma - start));
         auto value = ignoreCase ? table.ValueOfIgnoringCase(name) : table.ValueOf(name);
         if (!value) return std::nullopt;
         combined |= *value;

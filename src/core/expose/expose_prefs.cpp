@@ -4,38 +4,37 @@
 
 namespace {
 
-// Both handlers hold nothing but the store they work on, so nested and repeated walks are safe.
-class SaveHandler : public ExposeUI::IBuilderEventHandler {
+// Both handlers walk every list and record and hold nothing but the store they work on, so nested and repeated
+// walks are safe.
+class StoreHandler : public ExposeUI::IBuilderEventHandler {
 public:
-    explicit SaveHandler(SettingsStore& store) : _store(store) {}
-    void OnValueField(const std::string& rootKey, const ExposeUI::ObjectData& node) override {
-        _store.SetString(ExposePrefs::GetFullKey(rootKey, node._pDisplayPath()), node._pValue().ToString());
-    }
+    explicit StoreHandler(SettingsStore& store) : _store(store) {}
     void OnArrayField(const std::string&, const ExposeUI::ObjectData&, bool& want) override { want = true; }
     void OnArrayElementsEnd(const std::string&, const ExposeUI::ObjectData&) override {}
     void OnObjectField(const std::string&, const ExposeUI::ObjectData&, bool& want) override { want = true; }
     void OnObjectFieldsEnd(const std::string&, const ExposeUI::ObjectData&) override {}
 
-private:
+protected:
     SettingsStore& _store;
 };
 
-class LoadHandler : public ExposeUI::IBuilderEventHandler {
+class SaveHandler : public StoreHandler {
 public:
-    explicit LoadHandler(SettingsStore& store) : _store(store) {}
+    using StoreHandler::StoreHandler;
+    void OnValueField(const std::string& rootKey, const ExposeUI::ObjectData& node) override {
+        _store.SetString(ExposePrefs::GetFullKey(rootKey, node._pDisplayPath()), node._pValue().ToString());
+    }
+};
+
+class LoadHandler : public StoreHandler {
+public:
+    using StoreHandler::StoreHandler;
     void OnValueField(const std::string& rootKey, const ExposeUI::ObjectData& node) override {
         std::string key = ExposePrefs::GetFullKey(rootKey, node._pDisplayPath());
         if (!_store.HasKey(key)) return;
         Boxed value;
         if (ExposeUtils::TryGetValueFromString(_store.GetString(key), node._pType(), value)) node._pValue(value);
     }
-    void OnArrayField(const std::string&, const ExposeUI::ObjectData&, bool& want) override { want = true; }
-    void OnArrayElementsEnd(const std::string&, const ExposeUI::ObjectData&) override {}
-    void OnObjectField(const std::string&, const ExposeUI::ObjectData&, bool& want) override { want = true; }
-    void OnObjectFieldsEnd(const std::string&, const ExposeUI::ObjectData&) override {}
-
-private:
-    SettingsStore& _store;
 };
 
 }  // namespace

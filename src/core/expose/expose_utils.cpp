@@ -2,10 +2,10 @@
 
 #include "core/expose/data_path_extensions.h"
 #include "core/reflect/reflection_extensions.h"
+#include "core/utilities/text_compare.h"
 #include "platform/base/number_text.h"
 
 #include <algorithm>
-#include <cctype>
 
 std::vector<const FieldInfo*> Expose::MembersInSelectionOrder(const TypeInfo& type) {
     std::vector<const FieldInfo*> members;
@@ -32,25 +32,6 @@ bool IsValueType(const ValueInfo& type) {
     }
 }
 
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
-
 bool TryGetValueFromString(std::string_view valueStr, const ValueInfo& valueType, Boxed& valueOut) {
     valueOut = Boxed();
     switch (valueType.kind) {
@@ -66,9 +47,9 @@ bool TryGetValueFromString(std::string_view valueStr, const ValueInfo& valueType
             break;
         }
         case FieldKind::Bool: {
-            std::string_view word = Trimmed(valueStr);
-            if (EqualsIgnoringCase(word, "true")) valueOut = Boxed::Of(true);
-            if (EqualsIgnoringCase(word, "false")) valueOut = Boxed::Of(false);
+            std::string_view word = Utils::TrimWhiteSpace(valueStr);
+            if (Utils::EqualsIgnoringCase(word, "true")) valueOut = Boxed::Of(true);
+            if (Utils::EqualsIgnoringCase(word, "false")) valueOut = Boxed::Of(false);
             break;
         }
         default: break;

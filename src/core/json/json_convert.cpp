@@ -1,9 +1,9 @@
 // The converting readers: each reads a node in its own kind and, when asked, converts from another.
 #include "core/json/json_extensions.h"
 
+#include "core/utilities/text_compare.h"
 #include "platform/base/number_text.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -20,21 +20,6 @@ bool Fail(T& result) {
 template <typename T>
 bool Succeed(T& result, T value) {
     result = value;
-    return true;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
     return true;
 }
 
@@ -73,9 +58,9 @@ bool TryGetBoolValue(const JsonPtr& data, bool& result, bool allowString, bool a
             break;
         case JsonNodeType::String: {
             if (!allowString) break;
-            std::string_view text = Trimmed(data->String());
-            if (EqualsIgnoringCase(text, "true")) return Succeed(result, true);
-            if (EqualsIgnoringCase(text, "false")) return Succeed(result, false);
+            std::string_view text = Utils::TrimWhiteSpace(data->String());
+            if (Utils::EqualsIgnoringCase(text, "true")) return Succeed(result, true);
+            if (Utils::EqualsIgnoringCase(text, "false")) return Succeed(result, false);
             if (!allowInt) break;
             if (auto number = NumberText::ParseInt(data->String())) return Succeed(result, *number != 0);
             if (auto number = NumberText::ParseInt64(data->String())) return Succeed(result, *number != 0);

@@ -1,20 +1,13 @@
 #include "core/xml/xml_utils.h"
 
-#include <cctype>
+#include "core/utilities/text_compare.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace XmlUtils {
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 XmlMatch NamedExactly(std::string_view name) {
     return [name = std::string(name)](const pugi::xml_node& element) { return name == element.name(); };
@@ -86,7 +79,7 @@ pugi::xml_node FindXmlElement(pugi::xml_node parentElem, std::optional<std::stri
         size_t cut = rest.find_first_of("/\\");
         std::string_view piece = rest.substr(0, cut);
         current = piece.empty() ? pugi::xml_node() : FindXmlChild(current, [piece](const pugi::xml_node& element) {
-            return EqualsIgnoringCase(element.name(), piece);
+            return Utils::EqualsIgnoringCase(element.name(), piece);
         });
         if (cut == std::string_view::npos) break;
         rest.remove_prefix(cut + 1);

@@ -208,34 +208,14 @@ public:
         requires std::is_base_of_v<Owner, T> && std::is_base_of_v<SetOwner, T> &&
                  std::is_same_v<std::decay_t<SetArg>, V>
     FieldBuilder Property(std::string name, V (Owner::*getter)() const, void (SetOwner::*setter)(SetArg)) {
-        FieldInfo property;
-        property.name = std::move(name);
-        property.value = ValueInfoOf<V>();
-        property.get = [getter](void* record, void* out) {
-            *static_cast<V*>(out) = (static_cast<T*>(record)->*getter)();
-        };
-        property.set = [setter](void* record, const void* value) {
-            (static_cast<T*>(record)->*setter)(*static_cast<const V*>(value));
-        };
-        _info.properties.push_back(std::move(property));
-        return FieldBuilder(_info.properties.back());
+        return AddProperty<V>(std::move(name), getter, setter);
     }
     // A getter that gives a reference.
     template <typename V, typename Owner, typename SetOwner, typename SetArg>
         requires std::is_base_of_v<Owner, T> && std::is_base_of_v<SetOwner, T> &&
                  std::is_same_v<std::decay_t<SetArg>, V>
     FieldBuilder Property(std::string name, const V& (Owner::*getter)() const, void (SetOwner::*setter)(SetArg)) {
-        FieldInfo property;
-        property.name = std::move(name);
-        property.value = ValueInfoOf<V>();
-        property.get = [getter](void* record, void* out) {
-            *static_cast<V*>(out) = (static_cast<T*>(record)->*getter)();
-        };
-        property.set = [setter](void* record, const void* value) {
-            (static_cast<T*>(record)->*setter)(*static_cast<const V*>(value));
-        };
-        _info.properties.push_back(std::move(property));
-        return FieldBuilder(_info.properties.back());
+        return AddProperty<V>(std::move(name), getter, setter);
     }
 
     template <typename Parent>
@@ -260,6 +240,21 @@ public:
     }
 
 private:
+    template <typename V, typename Getter, typename Setter>
+    FieldBuilder AddProperty(std::string name, Getter getter, Setter setter) {
+        FieldInfo property;
+        property.name = std::move(name);
+        property.value = ValueInfoOf<V>();
+        property.get = [getter](void* record, void* out) {
+            *static_cast<V*>(out) = (static_cast<T*>(record)->*getter)();
+        };
+        property.set = [setter](void* record, const void* value) {
+            (static_cast<T*>(record)->*setter)(*static_cast<const V*>(value));
+        };
+        _info.properties.push_back(std::move(property));
+        return FieldBuilder(_info.properties.back());
+    }
+
     TypeInfo& _info;
 };
 

@@ -1,8 +1,8 @@
 #include "core/expose/expose_json.h"
 #include "core/expose/expose_prefs.h"
 #include "core/json/json_extensions.h"
-#include "log_lines.h"
 #include "platform/store/settings_store.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/expose/data_path_extensions.h"
 #include "core/reflect/reflection_extensions.h"
-#include "log_lines.h"
 #include "platform/base/programming_error.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 

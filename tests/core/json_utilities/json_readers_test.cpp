@@ -1,5 +1,5 @@
 #include "core/json/json_extensions.h"
-#include "log_lines.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/text/text_reader.h"
-#include "log_lines.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 

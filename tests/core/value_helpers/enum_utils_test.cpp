@@ -1,6 +1,6 @@
 #include "core/enums/enum_utils.h"
 #include "core/enums/string_attributes.h"
-#include "log_lines.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Collects what the log says while it lives.
+// Collects the errors and warnings that the log says while it lives, for tests that check their messages.
 #include "platform/base/log.h"
 
 #include <string>
