@@ -32,6 +32,8 @@ struct BackendSettings {
     std::string database;
     // The folder of the configuration files; empty serves none.
     std::filesystem::path configFolder;
+    // How long a client may use its copy of a configuration file without asking again (when offline, say).
+    int configMaxAgeSeconds = 86400;
     // The stand-in social network proves nobody's identity; only a backend told so accepts its tokens.
     bool trustSocialTokens = false;
     // Tells this server's presence from that of others on the same database.

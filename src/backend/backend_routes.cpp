@@ -8,6 +8,8 @@
 #include "platform/base/json.h"
 #include "platform/base/url.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr size_t kMaxField = 256;
@@ -102,6 +104,8 @@ BackendResponse Backend::Route(const BackendRequest& request) {
         BackendResponse response;
         response.body = std::move(file.value.body);
         response.SetHeader("Content-Type", file.value.contentType);
+        // The game keeps a downloaded file for use offline as long as this says it is fresh.
+        response.SetHeader("Cache-Control", fmt::format("max-age={}", _settings.configMaxAgeSeconds));
         return response;
     }
     if (path.starts_with("/api/auth/")) return RouteAccounts(request, path.substr(10));

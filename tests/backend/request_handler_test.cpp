@@ -35,6 +35,7 @@ TEST_P(RequestHandler, ServesTheConfigurationChainAndNothingOutsideIt) {
     EXPECT_EQ(streams.status, 200);
     EXPECT_EQ(streams.body, R"({"Streams":[{"StreamID":"LIVE"}]})");
     EXPECT_EQ(streams.response.Header("Content-Type"), "application/json");
+    EXPECT_EQ(streams.response.Header("Cache-Control"), "max-age=86400");
     EXPECT_EQ(Call("GET", "/config/versions/v3/balancing.json").status, 200);
     EXPECT_EQ(Call("GET", "/config/segments/B/localisation.txt").response.Header("Content-Type"),
               "text/plain; charset=utf-8");
