@@ -15,9 +15,10 @@ FormDataEntry::FormDataEntry(std::string key, std::optional<std::string> value, 
 
 namespace {
 
-// Splits a query text into its key/value pairs: the empty piece after a trailing "&" gives nothing, a piece without
-// exactly one "=" is logged and skipped, and an empty value is none.
-// PENDING: SimpleDataSerializer (the text serializer with "&", "=" and the empty null token does this)
+// Splits a query text into its key/value pairs by the rules of the storage's pairs serializer with "&", "=" and the
+// empty null token: the empty piece after a trailing "&" gives nothing, a piece without exactly one "=" is logged
+// and skipped, and an empty value is none. The serializer lives above this library, hence this short copy; unlike
+// it, the message leaves the piece out, since form data is what the scrambling hides.
 std::vector<std::pair<std::string, std::optional<std::string>>> QueryPairs(std::string_view text) {
     std::vector<std::pair<std::string, std::optional<std::string>>> pairs;
     size_t start = 0;
