@@ -19,6 +19,9 @@ Image Painted(int width, int height, const std::function<Color(int x, int y)>& p
 void BakePicture(const TempFolder& folder, const std::string& name, int unitWidth, int unitHeight,
                  const std::function<Color(float u, float v)>& paint);
 
+// Says that this test process loads the GL driver, whose own leaks the leak checker then leaves alone.
+void OpensGl();
+
 // An offscreen window with its renderer. Skips the test, saying why, on a machine with no GL.
 class OffscreenTest : public ::testing::Test {
 protected:

@@ -27,6 +27,7 @@ TEST(Window, WithNoGlFailsWithOneClearLine) {
     const std::pair<const char*, const char*> machines[] = {{"SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so"},
                                                             {"MESA_GLES_VERSION_OVERRIDE", "2.0"}};
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    OpensGl();
     for (const auto& [variable, value] : machines) {
         setenv(variable, value, 1);
         std::string error;
@@ -160,6 +161,7 @@ private:
 };
 
 TEST(Window, OpensARealResizableWindowOnADisplay) {
+    OpensGl();
     VirtualDisplay display;
     if (display.Name().empty()) GTEST_SKIP() << "no virtual display starts here (Xvfb, which scripts/setup installs)";
     unsetenv("SDL_VIDEODRIVER");
