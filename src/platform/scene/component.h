@@ -35,24 +35,24 @@ public:
     static constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::min();
     static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
 
+    // Each class or interface asked for gets the next number, so that a table is read by index.
     template <typename T>
-    static const void* Key() {
-        static const char key = 0;
-        return &key;
+    static size_t Index() {
+        static const size_t index = NextIndex();
+        return index;
     }
-    std::ptrdiff_t Find(const void* key) const {
-        for (const auto& entry : _entries)
-            if (entry.key == key) return entry.offset;
-        return kUnknown;
+    std::ptrdiff_t Find(size_t index) const { return index < _offsets.size() ? _offsets[index] : kUnknown; }
+    void Add(size_t index, std::ptrdiff_t offset) {
+        if (index >= _offsets.size()) _offsets.resize(index + 1, kUnknown);
+        _offsets[index] = offset;
     }
-    void Add(const void* key, std::ptrdiff_t offset) { _entries.push_back({key, offset}); }
 
 private:
-    struct Entry {
-        const void* key;
-        std::ptrdiff_t offset;
-    };
-    std::vector<Entry> _entries;
+    static size_t NextIndex() {
+        static size_t next = 0;
+        return next++;
+    }
+    std::vector<std::ptrdiff_t> _offsets;
 };
 
 template <typename T>
@@ -177,7 +177,7 @@ T* Component::As() {
         return this;
     } else {
         if (!_casts) return dynamic_cast<T*>(this);
-        const void* key = CastTable::Key<T>();
+        const size_t key = CastTable::Index<T>();
         std::ptrdiff_t offset = _casts->Find(key);
         if (offset == CastTable::kUnknown) {
             T* cast = dynamic_cast<T*>(this);

@@ -1,7 +1,5 @@
 #include "platform/scene/scene_object.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 // A clean world matrix implies clean ones all the way up, so marking stops at the first dirty descendant.
 void SceneObject::TouchTransform() {
     ++_transformVersion;
@@ -30,8 +28,12 @@ void SceneObject::SetLocalScale(Vector3 scale) {
 
 const Matrix4& SceneObject::LocalToWorld() const {
     if (_worldDirty) {
-        Matrix4 local = glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation);
-        local = glm::scale(local, _localScale);
+        // Translation times rotation times scale, written out: the rotation's columns scaled, the position last.
+        Matrix4 local = glm::mat4_cast(_localRotation);
+        local[0] *= _localScale.x;
+        local[1] *= _localScale.y;
+        local[2] *= _localScale.z;
+        local[3] = Vector4(_localPosition, 1);
         _world = _parent ? _parent->LocalToWorld() * local : local;
         _worldDirty = false;
     }
