@@ -98,10 +98,11 @@ struct Placement {
 };
 
 // Lays the shaped text out in the box at `scale` times the style's sizes.
-Placement Place(const Faces& faces, const std::vector<Shaped>& shaped, const TextStyle& style, Vector2 box,
-                float scale) {
+Placement Place(const Faces& faces, const std::vector<Shaped>& shaped, const TextStyle& style, Vector2 box, float scale,
+                int characters) {
     Placement result;
     TextLayout& layout = result.layout;
+    layout.characters.assign(static_cast<size_t>(characters), TextCharacter{.line = -1});
     layout.box = box;
     layout.fontSize = style.size * scale;
     layout.outlineWidth = style.outlineWidth * scale;
@@ -119,6 +120,16 @@ Placement Place(const Faces& faces, const std::vector<Shaped>& shaped, const Tex
     float top = style.verticalAlign == TextVerticalAlign::Top      ? box.y
                 : style.verticalAlign == TextVerticalAlign::Middle ? (box.y + total) / 2
                                                                    : total;
+    // A character shaped into several glyphs stands where its first one does and advances by them all.
+    auto place = [&](const Shaped& glyph, size_t line, float x) {
+        TextCharacter& character = layout.characters[static_cast<size_t>(glyph.character)];
+        float advance = glyph.newline ? 0 : glyph.advance * glyph.size * scale;
+        if (character.line >= 0) {
+            character.advance += advance;
+            return;
+        }
+        character = TextCharacter{.line = static_cast<int>(line), .x = x, .advance = advance};
+    };
     float left = box.x, right = 0;
     for (size_t r = 0; r < ranges.size(); ++r) {
         const LineRange& range = ranges[r];
@@ -167,11 +178,25 @@ Placement Place(const Faces& faces, const std::vector<Shaped>& shaped, const Tex
                     .link = glyph.link,
                 });
             }
+            place(glyph, r, x);
             x += glyph.advance * em;
         }
         endLink();
+        // The spaces that end the line and its line break stand after its last word.
+        for (size_t i = range.end; i < range.next && i < shaped.size(); ++i) {
+            place(shaped[i], r, x);
+            x += shaped[i].newline ? 0 : shaped[i].advance * shaped[i].size * scale;
+        }
         line.glyphCount = static_cast<int>(layout.glyphs.size()) - line.firstGlyph;
         layout.lines.push_back(line);
+    }
+    // Characters that the shaper joined into one glyph with the one before share its end.
+    for (size_t i = 0; i < layout.characters.size(); ++i) {
+        TextCharacter& character = layout.characters[i];
+        if (character.line >= 0) continue;
+        const TextCharacter* before = i > 0 ? &layout.characters[i - 1] : nullptr;
+        character = before ? TextCharacter{.line = before->line, .x = before->x + before->advance}
+                           : TextCharacter{.line = 0, .x = layout.lines.front().left};
     }
     if (right < left) left = right = 0;
     float upper = layout.lines.front().top;
@@ -187,16 +212,16 @@ TextLayout Fonts::Layout(std::string_view text, const TextStyle& style, Vector2 
     int characters = 0;
     std::vector<Shaped> shaped = ShapeRuns(_faces, rich, style, characters);
 
-    Placement placed = Place(_faces, shaped, style, box, 1);
+    Placement placed = Place(_faces, shaped, style, box, 1, characters);
     float smallest = std::isfinite(style.minSize) ? std::clamp(style.minSize, 1.0f, style.size) : style.size;
     if (style.autoSize && !placed.fits && smallest < style.size) {
         // The largest whole size that fits; the smallest when none does.
         int low = static_cast<int>(std::ceil(smallest));
         int high = static_cast<int>(std::floor(style.size));
-        Placement best = Place(_faces, shaped, style, box, low / style.size);
+        Placement best = Place(_faces, shaped, style, box, low / style.size, characters);
         while (best.fits && low < high) {
             int middle = (low + high + 1) / 2;
-            Placement trial = Place(_faces, shaped, style, box, middle / style.size);
+            Placement trial = Place(_faces, shaped, style, box, middle / style.size, characters);
             if (trial.fits) {
                 low = middle;
                 best = std::move(trial);
@@ -221,6 +246,21 @@ Vector2 Fonts::Measure(std::string_view text, const TextStyle& style, float maxW
     measuring.align = TextAlign::Left;
     measuring.verticalAlign = TextVerticalAlign::Top;
     return Layout(text, measuring, Vector2(maxWidth, 0)).bounds.Size();
+}
+
+std::pair<float, int> TextLayout::CaretAt(int index) const {
+    if (characters.empty()) return {lines.front().left, 0};
+    if (index < static_cast<int>(characters.size())) {
+        const TextCharacter& character = characters[static_cast<size_t>(std::max(index, 0))];
+        return {character.x, character.line};
+    }
+    // After the last character; after a final line break, at the start of the empty line below.
+    const TextCharacter& last = characters.back();
+    bool breaks = !shown.empty() && shown.back() == '\n';
+    if (breaks && last.line + 1 < static_cast<int>(lines.size())) {
+        return {lines[static_cast<size_t>(last.line) + 1].left, last.line + 1};
+    }
+    return {last.x + last.advance, last.line};
 }
 
 std::optional<std::string_view> TextLayout::LinkAt(Vector2 point) const {

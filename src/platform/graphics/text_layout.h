@@ -53,9 +53,17 @@ struct TextLine {
     float width = 0;     // up to the end of its last visible character
 };
 
+// Where one character of the shown text stands, spaces and line breaks included.
+struct TextCharacter {
+    int line = 0;
+    float x = 0;        // where its advance starts
+    float advance = 0;  // 0 for a line break
+};
+
 struct TextLayout {
     std::vector<LaidGlyph> glyphs;
     std::vector<TextLine> lines;
+    std::vector<TextCharacter> characters;  // one for each character of `shown`
     std::vector<std::string> links;
     std::string shown;       // the characters that show, markup removed
     int characterCount = 0;  // characters in `shown`
@@ -75,4 +83,6 @@ struct TextLayout {
 
     // The link under a box-local point, if any.
     std::optional<std::string_view> LinkAt(Vector2 point) const;
+    // Where a caret before character `index` stands: x, and the line (characterCount puts it after the last).
+    std::pair<float, int> CaretAt(int index) const;
 };

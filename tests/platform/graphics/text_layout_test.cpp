@@ -163,6 +163,32 @@ TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
     EXPECT_GE(boxes, 2);  // one for each line the link spans
 }
 
+TEST_F(TextLayoutTest, PlacesEveryCharacterSpacesAndBreaksIncludedForACaret) {
+    TextLayout layout = _fonts->Layout("ab <b>cd</b>", {.size = 64, .align = TextAlign::Center}, Vector2(2000, 200));
+    ASSERT_EQ(layout.characters.size(), 5u);
+    EXPECT_FLOAT_EQ(layout.CaretAt(0).first, layout.lines[0].left);
+    for (int i = 1; i <= 5; ++i) EXPECT_GT(layout.CaretAt(i).first, layout.CaretAt(i - 1).first) << i;
+    EXPECT_NEAR(layout.CaretAt(5).first, layout.lines[0].left + layout.lines[0].width, 2);
+    EXPECT_EQ(layout.CaretAt(99), layout.CaretAt(5));
+
+    // A space typed at the end moves the caret, though it draws nothing.
+    TextLayout typed = _fonts->Layout("John ", {.size = 64}, Vector2(2000, 200));
+    EXPECT_GT(typed.CaretAt(5).first, typed.CaretAt(4).first + 5);
+
+    TextLayout wrapped = _fonts->Layout("aaaa bbbb", {.size = 64}, Vector2(200, 1000));
+    ASSERT_EQ(wrapped.lines.size(), 2u);
+    EXPECT_EQ(wrapped.CaretAt(4).second, 0);  // the space that ends the first line stays on it
+    EXPECT_EQ(wrapped.CaretAt(5).second, 1);
+    EXPECT_FLOAT_EQ(wrapped.CaretAt(5).first, 0);
+
+    TextLayout broken = _fonts->Layout("a\n", {.size = 64}, Vector2(2000, 1000));
+    EXPECT_EQ(broken.CaretAt(1).second, 0);
+    EXPECT_EQ(broken.CaretAt(2), (std::pair<float, int>{0, 1}));
+
+    TextLayout empty = _fonts->Layout("", {.size = 64, .align = TextAlign::Right}, Vector2(300, 100));
+    EXPECT_EQ(empty.CaretAt(0), (std::pair<float, int>{300, 0}));
+}
+
 TEST_F(TextLayoutTest, AnyMarkupLaysOutAndDrawsWithoutHarm) {
     // Pieces of markup, good and broken, joined at random; sizes beyond any screen are held to one that fits.
     const char* pieces[] = {"<b>",
@@ -208,6 +234,7 @@ TEST_F(TextLayoutTest, AnyMarkupLaysOutAndDrawsWithoutHarm) {
         for (const LaidGlyph& glyph : layout.glyphs) {
             ASSERT_LE(glyph.size, 10000) << text;
             ASSERT_LT(glyph.character, layout.characterCount) << text;
+            ASSERT_EQ(layout.characters.size(), static_cast<size_t>(layout.characterCount)) << text;
             for (Vector2 corner : glyph.corners) ASSERT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y));
         }
         _fonts->Draw(batch, layout, {.corners = CornersOf(Rect{-500, -200, 1000, 400})});
