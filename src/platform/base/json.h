@@ -153,6 +153,8 @@ public:
     void Write(std::int64_t value);
     void Write(std::uint64_t value);
     void Write(double value);
+    // A decimal number, written in its shortest form as it is ("2", "12.5"): no ".0" is added.
+    void Write(long double value);
     void WriteNull();
     void WriteObjectStart();
     void WriteObjectEnd();

@@ -77,6 +77,15 @@ void JsonStreamWriter::Write(double value) {
     _text += text;
 }
 
+void JsonStreamWriter::Write(long double value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        _text += "null";
+        return;
+    }
+    _text += fmt::format("{}", value);
+}
+
 void JsonStreamWriter::WriteNull() {
     BeforeValue();
     _text += "null";
