@@ -95,13 +95,13 @@ JsonStreamWriter* BeginJson(bool isBeginObject = true, bool isWantValidate = tru
 std::optional<std::string> EndJson();
 
 // --- Writing values ---
-// By type: bool, double, int32, int64 and uint64 as themselves, text as a string, an enumeration by its name,
-// and anything else (floats, other integer widths) as its text form in a string.
+// By type: bool, a decimal (long double), double, int32, int64 and uint64 as themselves, text as a string, an
+// enumeration by its name, and anything else (floats, other integer widths) as its text form in a string.
 template <typename T>
 void WriteValue(JsonStreamWriter& writer, const T& value) {
     using V = std::decay_t<T>;
-    if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, double> || std::is_same_v<V, int> ||
-                  std::is_same_v<V, std::int64_t> || std::is_same_v<V, std::uint64_t>) {
+    if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, long double> || std::is_same_v<V, double> ||
+                  std::is_same_v<V, int> || std::is_same_v<V, std::int64_t> || std::is_same_v<V, std::uint64_t>) {
         writer.Write(value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         writer.Write(std::string_view(value));

@@ -37,12 +37,13 @@ TEST(JsonSharedWriter, ValuesAreWrittenByTheirType) {
     WriteValue(*writer, "s", "q\"t");
     WriteValue(*writer, "e", eColour::GREEN);
     WriteValue(*writer, "h", static_cast<short>(7));
+    WriteValue(*writer, "m", 12.5L);
     WriteArray(*writer, "ints", std::vector<int>{1, 2});
     WriteList(*writer, "flags", std::vector<bool>{true, false});
     WriteArray(*writer, "texts", std::vector<std::string>{"a"});
     EXPECT_EQ(EndJson().value(),
               R"({"f":"1.5","d":1.5,"w":2.0,"b":true,"l":-3000000000,"u":18446744073709551615,"s":"q\"t",)"
-              R"("e":"GREEN","h":"7","ints":[1,2],"flags":[true,false],"texts":["a"]})");
+              R"("e":"GREEN","h":"7","m":12.5,"ints":[1,2],"flags":[true,false],"texts":["a"]})");
 }
 
 TEST(JsonWriting, AbsentChildrenMakeSafeToJsonFail) {
