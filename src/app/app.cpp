@@ -127,8 +127,12 @@ bool App::OpenDrawing(bool offscreen, std::string& error) {
         window.MinimisedChanged.Subscribe([this](bool minimised) { Pause(minimised); });
         window.OnEvent.Subscribe([](const SDL_Event& event) { Input::FromSdl(event); });
         SetScreenPixels(window.PixelWidth(), window.PixelHeight());
-        window.SizeChanged.Subscribe(
-            [this] { SetScreenPixels(_parts->window->PixelWidth(), _parts->window->PixelHeight()); });
+        Input::SetPixelsPerPoint(window.PixelsPerPoint());
+        window.SizeChanged.Subscribe([this] {
+            Window& resized = *_parts->window;
+            SetScreenPixels(resized.PixelWidth(), resized.PixelHeight());
+            Input::SetPixelsPerPoint(resized.PixelsPerPoint());
+        });
     }
     return true;
 }

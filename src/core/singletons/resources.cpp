@@ -1,5 +1,6 @@
 #include "core/singletons/resources.h"
 
+#include "core/json/json_extensions.h"
 #include "platform/files/files.h"
 
 #include <cctype>
@@ -36,5 +37,5 @@ JsonPtr Resources::ReadFile(std::string_view name) {
     if (!SafeName(name)) return nullptr;
     auto text = Files::Read(FileRoot::BuiltIn, "data/resources/" + std::string(name) + ".json");
     if (!text) return nullptr;
-    return Json::Parse(*text);
+    return Extensions::LoadJson(*text);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 struct Input::State {
@@ -14,9 +15,14 @@ struct Input::State {
     std::vector<std::string> pressed;
     std::vector<std::string> pressing;
     bool multiTouch = false;
+    float pixelsPerPoint = 1;
     Vector2 last{0, 0};
     Event<> back;
 };
+
+void Input::SetPixelsPerPoint(float pixelsPerPoint) {
+    if (pixelsPerPoint > 0 && std::isfinite(pixelsPerPoint)) Current().pixelsPerPoint = pixelsPerPoint;
+}
 
 Input::State& Input::Current() {
     static State state;
@@ -69,7 +75,9 @@ bool Input::FromSdl(const SDL_Event& event) {
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-            Pointer(PointerAction::Move, 0, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            Pointer(PointerAction::Move, 0,
+                    Vector2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)) *
+                        Current().pixelsPerPoint);
             return true;
         case SDL_MOUSEWHEEL: Wheel(event.wheel.preciseY); return true;
         case SDL_FINGERDOWN:

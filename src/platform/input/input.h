@@ -30,8 +30,10 @@ public:
     static void Text(std::string text);
     static void Key(std::string name, bool down);
     static void Back();
-    // Reads one SDL event, if it is input; true when it was.
+    // Reads one SDL event, if it is input; true when it was. The window reports the pointer in points, which
+    // this many pixels make (more than one on a high-density screen).
     static bool FromSdl(const SDL_Event& event);
+    static void SetPixelsPerPoint(float pixelsPerPoint);
 
     // Reading. Pointer events come out in the order they went in.
     static bool NextPointer(PointerInput& out);

@@ -7,12 +7,13 @@
 #include <cmath>
 
 LayoutNeed LayoutNeed::Of(RectTransform& rect, int axis) {
-    std::vector<ILayoutElement*> elements;
-    rect.Object().GetComponents(elements);
+    SceneObject& object = rect.Object();
     LayoutNeed need;
     float min = -1, preferred = -1, flexible = -1;
     const LayoutElement* manual = nullptr;
-    for (ILayoutElement* element : elements) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* element = dynamic_cast<ILayoutElement*>(&object.ComponentAt(i));
+        if (!element) continue;
         if (auto* explicitly = dynamic_cast<LayoutElement*>(element)) {
             manual = explicitly;
             continue;
@@ -34,8 +35,10 @@ LayoutNeed LayoutNeed::Of(RectTransform& rect, int axis) {
     return need;
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    // Kept between layouts, so that laying out allocates nothing once the list has its size.
+    std::vector<RectTransform*>& children = _children;
+    children.clear();
     SceneObject& object = Object();
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
@@ -98,7 +101,7 @@ float LinearLayoutGroup::ChildSize(RectTransform& child, int axis, bool preferre
 }
 
 float LinearLayoutGroup::Total(int axis, bool preferred) const {
-    auto children = Children();
+    const auto& children = Children();
     bool along = (axis == 1) == _vertical;
     float total = 0;
     for (RectTransform* child : children) {
@@ -110,7 +113,8 @@ float LinearLayoutGroup::Total(int axis, bool preferred) const {
 }
 
 void LinearLayoutGroup::Arrange() {
-    auto children = Children();
+    std::vector<RectTransform*>& children = _ordered;
+    children = Children();
     if (children.empty()) return;
     if (_reverse) std::reverse(children.begin(), children.end());
     Vector2 own = OwnRect().Size();
@@ -128,7 +132,8 @@ void LinearLayoutGroup::Arrange() {
 
     // Along: preferred sizes, then what is left shared by flexibility (or equally when forced to expand).
     float length = (along == 0 ? own.x : own.y) - PaddingAlong(along);
-    std::vector<float> sizes;
+    std::vector<float>& sizes = _sizes;
+    sizes.clear();
     float used = _spacing * static_cast<float>(children.size() - 1);
     float flexibleTotal = 0;
     for (RectTransform* child : children) {
@@ -170,14 +175,14 @@ std::pair<int, int> GridLayoutGroup::Grid(size_t n, float width) const {
 }
 
 float GridLayoutGroup::PreferredSize(int axis) const {
-    auto children = Children();
+    const auto& children = Children();
     auto [columns, rows] = Grid(children.size(), OwnRect().Size().x);
     if (axis == 0) return PaddingAlong(0) + columns * _cell.x + std::max(0, columns - 1) * _spacing.x;
     return PaddingAlong(1) + rows * _cell.y + std::max(0, rows - 1) * _spacing.y;
 }
 
 void GridLayoutGroup::Arrange() {
-    auto children = Children();
+    const auto& children = Children();
     auto [columns, rows] = Grid(children.size(), OwnRect().Size().x);
     if (columns == 0) return;
     float blockWidth = columns * _cell.x + (columns - 1) * _spacing.x;

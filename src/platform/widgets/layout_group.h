@@ -82,7 +82,7 @@ public:
 
 protected:
     // The active children that take part: they have a rectangle and do not ignore layout.
-    std::vector<RectTransform*> Children() const;
+    const std::vector<RectTransform*>& Children() const;
     RectTransform& OwnRect() const;
     // Puts a child at `position` from the rectangle's top or left edge along an axis, `size` long.
     static void Place(RectTransform& child, int axis, float position, float size);
@@ -95,6 +95,7 @@ protected:
 private:
     Padding _padding;
     Alignment _alignment = Alignment::UpperLeft;
+    mutable std::vector<RectTransform*> _children;
 };
 
 // A row or a column. Children stand one after another with `spacing` between them; the group may set their sizes
@@ -117,6 +118,8 @@ private:
     float Total(int axis, bool preferred) const;
     float ChildSize(RectTransform& child, int axis, bool preferred) const;
 
+    std::vector<RectTransform*> _ordered;
+    std::vector<float> _sizes;
     bool _vertical;
     float _spacing = 0;
     bool _control[2] = {false, false};

@@ -227,15 +227,13 @@ void TextField::OnLateUpdate() {
     // The caret stands after the character before it, or at the line's start.
     const TextLayout& layout = label->Layout();
     ::Rect box = label->Rect().LocalRect();
-    float x = box.x;
     float top = box.y + box.height, bottom = box.y;
-    if (!layout.lines.empty()) {
-        x = box.x + layout.lines.front().left;
-        top = box.y + layout.lines.front().top;
-        bottom = box.y + layout.lines.front().bottom;
+    auto [caretX, line] = layout.CaretAt(_caret);
+    float x = box.x + caretX;
+    if (line >= 0 && line < static_cast<int>(layout.lines.size())) {
+        top = box.y + layout.lines[static_cast<size_t>(line)].top;
+        bottom = box.y + layout.lines[static_cast<size_t>(line)].bottom;
     }
-    for (const LaidGlyph& glyph : layout.glyphs)
-        if (glyph.character < _caret) x = std::max(x, box.x + glyph.corners[2].x);
     Vector3 world = label->Object().TransformPoint({x, (top + bottom) / 2, 0});
     SceneObject* parent = caret->Object().Parent();
     Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
