@@ -22,6 +22,7 @@
 #include "platform/widgets/ui_system.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
+#include "storage/savedata/save_slot_facade.h"
 
 #include <cstdlib>
 
@@ -54,6 +55,7 @@ App::App(const AppOptions& options) : _options(options), _parts(std::make_unique
 App::~App() {
     if (!_quit && _parts->engine) Quit();
     // Save data lets go of the store before it closes.
+    SaveSlotFacade::Shutdown();
     SaveDataFacade::Shutdown();
     PlayerPrefsFacade::AttachStore(nullptr);
     // The interface goes before the engine whose objects it names, and the claim on the folders last.
