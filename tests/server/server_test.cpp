@@ -8,11 +8,13 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -27,6 +29,12 @@ namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
 namespace {
+
+// A read that waits longer than this fails, so a frame that never comes fails the test instead of hanging it.
+void LimitWaits(tcp::socket& socket) {
+    timeval limit{10, 0};
+    setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
 
 struct Answer {
     int status = 0;
@@ -67,6 +75,7 @@ protected:
     tcp::socket Connect() {
         tcp::socket socket(io);
         socket.connect({net::ip::make_address("127.0.0.1"), server->Port()});
+        LimitWaits(socket);
         return socket;
     }
 
@@ -152,6 +161,7 @@ TEST_F(ServerTest, RealtimeNeedsATokenAndCarriesFramesBetweenPlayers) {
             if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
         }));
         ws->handshake("127.0.0.1", "/api/realtime", error);
+        LimitWaits(ws->next_layer());
         return ws;
     };
     beast::error_code refused;
@@ -232,20 +242,27 @@ TEST_F(ServerTest, LeaderboardCommandsTravelScrambled) {
 }
 
 // The program itself, as a process of its own.
-class ServerProgram : public testing::Test {
-protected:
-    void TearDown() override { Stop(SIGKILL); }
+struct ServerProcess {
+    pid_t pid = -1;
+    int port = 0;
 
-    // Starts quibbo-server on the test's data folder and waits until it names its port.
-    void Start() {
+    ~ServerProcess() { Stop(SIGKILL); }
+
+    // Starts quibbo-server with these arguments and waits until it names its port.
+    void Start(const TempFolder& folder, std::vector<std::string> arguments) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-server";
         ASSERT_TRUE(std::filesystem::exists(program));
+        static int starts = 0;
         const std::string log = (folder / ("log" + std::to_string(++starts) + ".txt")).string();
-        child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        arguments.insert(arguments.begin(), {"quibbo-server", "--port", "0"});
+        pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
             std::freopen(log.c_str(), "w", stderr);
-            execl(program.c_str(), "quibbo-server", "--port", "0", "--data", (folder / "data").c_str(), nullptr);
+            std::vector<char*> argv;
+            for (auto& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
             _exit(127);
         }
         port = 0;
@@ -259,40 +276,41 @@ protected:
         ASSERT_GT(port, 0);
     }
     int Stop(int signal) {
-        if (child <= 0) return -1;
-        kill(child, signal);
+        if (pid <= 0) return -1;
+        kill(pid, signal);
         int status = 0;
-        waitpid(child, &status, 0);
-        child = -1;
+        waitpid(pid, &status, 0);
+        pid = -1;
         return status;
     }
-    Answer Ask(http::verb verb, const std::string& target, const std::string& token = {}) {
-        net::io_context io;
-        tcp::socket socket(io);
-        socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
-        http::request<http::string_body> request{verb, target, 11};
-        request.set(http::field::host, "x");
-        if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
-        request.prepare_payload();
-        http::write(socket, request);
-        beast::flat_buffer buffer;
-        http::response<http::string_body> response;
-        http::read(socket, buffer, response);
-        Answer answer{static_cast<int>(response.result_int()), response.body(), nullptr};
-        answer.json = Json::Parse(answer.body);
-        return answer;
-    }
-
-    TempFolder folder;
-    pid_t child = -1;
-    int port = 0;
-    int starts = 0;
 };
 
-TEST_F(ServerProgram, StartsWithADataFolderAndStopsOnSigterm) {
-    Start();
-    EXPECT_EQ(Ask(http::verb::post, "/api/auth/anonymous").status, 200);
-    const int status = Stop(SIGTERM);
+Answer Ask(int port, http::verb verb, const std::string& target, const std::string& token = {},
+           const std::string& body = {}) {
+    net::io_context io;
+    tcp::socket socket(io);
+    socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    LimitWaits(socket);
+    http::request<http::string_body> request{verb, target, 11};
+    request.set(http::field::host, "x");
+    if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+    request.body() = body;
+    request.prepare_payload();
+    http::write(socket, request);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    http::read(socket, buffer, response);
+    Answer answer{static_cast<int>(response.result_int()), response.body(), nullptr};
+    answer.json = Json::Parse(answer.body);
+    return answer;
+}
+
+TEST(ServerProgram, StartsWithADataFolderAndStopsOnSigterm) {
+    TempFolder folder;
+    ServerProcess server;
+    server.Start(folder, {"--data", (folder / "data").string()});
+    EXPECT_EQ(Ask(server.port, http::verb::post, "/api/auth/anonymous").status, 200);
+    const int status = server.Stop(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(std::filesystem::status(folder / "data" / "backend.sqlite").permissions() &
@@ -300,26 +318,89 @@ TEST_F(ServerProgram, StartsWithADataFolderAndStopsOnSigterm) {
               std::filesystem::perms::none);
 }
 
-TEST_F(ServerProgram, AKilledServerLosesNothingItAcknowledged) {
-    Start();
-    Answer signIn = Ask(http::verb::post, "/api/auth/anonymous");
+TEST(ServerProgram, AKilledServerLosesNothingItAcknowledged) {
+    TempFolder folder;
+    ServerProcess server;
+    server.Start(folder, {"--data", (folder / "data").string()});
+    Answer signIn = Ask(server.port, http::verb::post, "/api/auth/anonymous");
     ASSERT_EQ(signIn.status, 200);
     const std::string token = signIn.Text("token");
     const std::string id = signIn.json->Get("player")->Get("id")->String();
     const std::string query = "command=saveScore&uid=" + id +
                               "&type=classic&duration=daily&score=77&add=0&max_users=50&ai_count=0&min_ai_score=1"
                               "&max_ai_score=1&ai_score_mul=1";
-    Answer saved = Ask(http::verb::get, "/api/actions.php?x=" + BasicEncryption::EncryptImmediateFast(query), token);
+    Answer saved =
+        Ask(server.port, http::verb::get, "/api/actions.php?x=" + BasicEncryption::EncryptImmediateFast(query), token);
     ASSERT_EQ(saved.status, 200) << saved.body;
     const std::string board = saved.Text("leaderboard");
 
-    Stop(SIGKILL);
-    Start();
-    EXPECT_EQ(Ask(http::verb::get, "/api/auth/player", token).status, 200);
+    server.Stop(SIGKILL);
+    server.Start(folder, {"--data", (folder / "data").string()});
+    EXPECT_EQ(Ask(server.port, http::verb::get, "/api/auth/player", token).status, 200);
     const std::string read = "command=getLeaderboard&leaderboard=" + board + "&uid=" + id + "&count=1";
-    Answer row = Ask(http::verb::get, "/api/actions.php?x=" + BasicEncryption::EncryptImmediateFast(read));
+    Answer row = Ask(server.port, http::verb::get, "/api/actions.php?x=" + BasicEncryption::EncryptImmediateFast(read));
     ASSERT_EQ(row.status, 200) << row.body;
     EXPECT_EQ(row.json->Get("player")->Get("s")->String(), "77");
+}
+
+// Two servers, as for two regions, on one PostgreSQL database: a player on one hears a friend on the other.
+TEST(ServerProgram, TwoServersOnOnePostgresDatabaseShareFriendsAndPresence) {
+    const char* postgres = std::getenv("QUIBBO_TEST_POSTGRESQL");
+    if (!postgres || !*postgres) GTEST_SKIP() << "QUIBBO_TEST_POSTGRESQL names no PostgreSQL server";
+    const std::string name = "quibbo_servers_" + std::to_string(getpid());
+    auto maintenance = [&](const std::string& statement) {
+        PGconn* connection = PQconnectdb((std::string(postgres) + "/postgres").c_str());
+        PGresult* result = PQexec(connection, statement.c_str());
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+        PQfinish(connection);
+        return ok;
+    };
+    ASSERT_TRUE(maintenance("CREATE DATABASE " + name));
+    const std::string database = std::string(postgres) + "/" + name;
+    {
+        TempFolder folder;
+        ServerProcess east, west;
+        east.Start(folder, {"--data", (folder / "east").string(), "--database", database, "--name", "east"});
+        west.Start(folder, {"--data", (folder / "west").string(), "--database", database, "--name", "west"});
+
+        Answer ann = Ask(east.port, http::verb::post, "/api/auth/anonymous");
+        Answer ben = Ask(west.port, http::verb::post, "/api/auth/anonymous");
+        ASSERT_EQ(ann.status, 200);
+        ASSERT_EQ(ben.status, 200);
+        const std::string annToken = ann.Text("token"), benToken = ben.Text("token");
+        const std::string benName = ben.json->Get("player")->Get("name")->String();
+        const std::string annId = ann.json->Get("player")->Get("id")->String();
+        ASSERT_EQ(
+            Ask(east.port, http::verb::post, "/api/friends/add", annToken, "{\"name\":" + Json::Quote(benName) + "}")
+                .status,
+            200);
+        ASSERT_EQ(Ask(west.port, http::verb::post, "/api/friends/add", benToken, "{\"id\":" + Json::Quote(annId) + "}")
+                      .status,
+                  200);
+
+        net::io_context io;
+        websocket::stream<tcp::socket> ws(io);
+        ws.next_layer().connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(west.port)});
+        ws.set_option(websocket::stream_base::decorator(
+            [&](websocket::request_type& request) { request.set(http::field::authorization, "Bearer " + benToken); }));
+        ws.handshake("127.0.0.1", "/api/realtime");
+        LimitWaits(ws.next_layer());
+
+        ASSERT_EQ(Ask(east.port, http::verb::post, "/api/presence", annToken,
+                      R"({"availability":"online","activity":{"_pActivity":4}})")
+                      .status,
+                  200);
+        beast::flat_buffer buffer;
+        ws.read(buffer);
+        auto frame = Json::ParseOrThrow(beast::buffers_to_string(buffer.data()));
+        EXPECT_EQ(frame->Get("type")->String(), "presence");
+        EXPECT_EQ(frame->Get("member")->String(), annId);
+        EXPECT_EQ(frame->Get("activity")->Get("_pActivity")->Int(), 4);
+        // An account made on one server signs in on the other.
+        EXPECT_EQ(Ask(west.port, http::verb::get, "/api/auth/player", annToken).status, 200);
+    }
+    maintenance("DROP DATABASE " + name + " WITH (FORCE)");
 }
 
 }  // namespace
