@@ -129,8 +129,11 @@ TEST_P(Friends, PresenceIsForwardedReplayedAndEndsWithTheConnection) {
     ASSERT_EQ(benInbox->OfType("presence").size(), 1u);
     EXPECT_EQ(benInbox->OfType("presence")[0]->Get("member")->String(), ann.id);
 
-    // A presence without a record, and refusals.
+    // The availability alone keeps the record; a null record clears it.
     EXPECT_EQ(Call("POST", "/api/presence", R"({"availability":"busy"})", ann.token).status, 200);
+    EXPECT_EQ(benInbox->OfType("presence").back()->Get("availability")->String(), "busy");
+    EXPECT_EQ(benInbox->OfType("presence").back()->Get("activity")->Get("_pActivity")->Int(), 1);
+    EXPECT_EQ(Call("POST", "/api/presence", R"({"availability":"online","activity":null})", ann.token).status, 200);
     EXPECT_TRUE(benInbox->OfType("presence").back()->Get("activity")->IsNone());
     EXPECT_EQ(Call("POST", "/api/presence", R"({"availability":"sleeping"})", ann.token).status, 400);
     EXPECT_EQ(Call("POST", "/api/presence", R"({"availability":"online","activity":[1]})", ann.token).status, 400);

@@ -55,7 +55,8 @@ public:
     Outcome<Relationship> Block(const std::string& playerId, const std::string& memberId);
     Outcome<Relationship> Unblock(const std::string& playerId, const std::string& memberId);
 
-    // `activity` may be none (a presence without a record).
+    // `activity` is a JSON object, a None node (a presence without a record), or absent (null), which keeps the
+    // record published before and changes the availability alone.
     Outcome<bool> SetPresence(const std::string& playerId, std::string_view availability, JsonPtr activity);
     Outcome<bool> SendMessage(const std::string& senderId, const std::string& targetId, JsonPtr message);
 

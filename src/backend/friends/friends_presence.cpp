@@ -30,19 +30,27 @@ Outcome<bool> Friends::SetPresence(const std::string& playerId, std::string_view
     if (!IsAvailability(availability)) return Outcome<bool>::Refuse(Refusal::BadRequest, "invalid_availability");
     if (activity && !activity->IsObject() && !activity->IsNone())
         return Outcome<bool>::Refuse(Refusal::BadRequest, "invalid_activity");
-    const std::string record = activity && activity->IsObject() ? Json::Write(*activity) : std::string();
+    std::string record = activity && activity->IsObject() ? Json::Write(*activity) : std::string();
     if (record.size() > kMaxActivity) return Outcome<bool>::Refuse(Refusal::BadRequest, "activity_too_large");
 
+    // Without an activity member only the availability changes; the record published before stays.
+    const int keep = activity ? 0 : 1;
     const std::string state(availability);
     const long long now = static_cast<long long>(_clock.UtcNow().ToUnixSeconds());
     soci::indicator recordIndicator = record.empty() ? soci::i_null : soci::i_ok;
     if (!_database.Transact("Friends.SetPresence", [&](soci::session& sql) {
             sql << "INSERT INTO presence (player, availability, activity, server, updated)"
                    " VALUES (:p, :a, :r, :s, :u) ON CONFLICT (player) DO UPDATE SET"
-                   " availability = excluded.availability, activity = excluded.activity,"
-                   " server = excluded.server, updated = excluded.updated",
+                   " availability = excluded.availability, server = excluded.server, updated = excluded.updated,"
+                   " activity = CASE WHEN :keep = 1 THEN presence.activity ELSE excluded.activity END",
                 soci::use(playerId), soci::use(state), soci::use(record, recordIndicator), soci::use(_serverName),
-                soci::use(now);
+                soci::use(now), soci::use(keep);
+            if (keep) {
+                soci::indicator stored = soci::i_null;
+                sql << "SELECT activity FROM presence WHERE player = :p", soci::use(playerId),
+                    soci::into(record, stored);
+                if (stored != soci::i_ok) record.clear();
+            }
         }))
         return DatabaseDown<bool>();
 
