@@ -45,6 +45,11 @@ std::optional<std::string> Field(const JsonNode& body, std::string_view key) {
     return value->String();
 }
 
+// The same, but a missing member reads as the empty text.
+std::optional<std::string> OptionalField(const JsonNode& body, std::string_view key) {
+    return body.Has(key) ? Field(body, key) : std::optional<std::string>(std::string());
+}
+
 BackendResponse Malformed() {
     return BackendResponse::Error(400, "malformed_request");
 }
@@ -129,7 +134,7 @@ BackendResponse Backend::RouteAccounts(const BackendRequest& request, std::strin
         return SignInReply(_accounts->SignInAnonymously());
     }
     if (path == "social") {
-        auto id = Field(*body, "social_id"), socialToken = Field(*body, "social_token");
+        auto id = Field(*body, "social_id"), socialToken = OptionalField(*body, "social_token");
         if (!id || !socialToken) return Malformed();
         return SignInReply(_accounts->SignInWithSocial(*id, *socialToken));
     }
@@ -138,7 +143,7 @@ BackendResponse Backend::RouteAccounts(const BackendRequest& request, std::strin
     if (!player) return BackendResponse::Refused(player.refusal, player.reason);
     if (path == "player") return PlayerReply(player);
     if (path == "link") {
-        auto id = Field(*body, "social_id"), socialToken = Field(*body, "social_token");
+        auto id = Field(*body, "social_id"), socialToken = OptionalField(*body, "social_token");
         if (!id || !socialToken) return Malformed();
         return PlayerReply(_accounts->Link(player.value.id, *id, *socialToken));
     }

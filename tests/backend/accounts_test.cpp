@@ -89,6 +89,11 @@ TEST_P(Accounts, SocialTokensCountOnlyWhereTheyAreTrusted) {
     EXPECT_EQ(device.json->Get("player")->Get("id")->String(), player.id);
     EXPECT_NE(device.Text("token"), player.token);
 
+    // The stand-in network may give no token at all.
+    EXPECT_EQ(Call("POST", "/api/auth/social", R"({"social_id":"fb-1"})").json->Get("player")->Get("id")->String(),
+              player.id);
+    EXPECT_EQ(Call("POST", "/api/auth/social", R"({"social_id":""})").status, 400);
+
     const TestPlayer other = SignIn();
     Reply taken = Call("POST", "/api/auth/link", link, other.token);
     EXPECT_EQ(taken.status, 409);
