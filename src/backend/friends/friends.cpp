@@ -76,17 +76,21 @@ void Friends::Announce(const char* type, const Row& row, bool toTarget, bool toS
 }
 
 // The friendship or request between two players, whichever its direction. Blocks are looked up on their own.
-std::optional<Friends::Row> Friends::Between(const std::string& a, const std::string& b, bool* failed) {
+std::optional<Friends::Row> Friends::SelectBetween(soci::session& sql, const std::string& a, const std::string& b) {
     Row row;
     soci::indicator found = soci::i_null;
-    *failed = !_database.Read("Friends.Between", [&](soci::session& sql) {
-        sql << "SELECT id, source, target, kind FROM relationships WHERE kind <> 'block' AND"
-               " ((source = :a AND target = :b) OR (source = :c AND target = :d))",
-            soci::use(a), soci::use(b), soci::use(b), soci::use(a), soci::into(row.id, found), soci::into(row.source),
-            soci::into(row.target), soci::into(row.kind);
-    });
-    if (*failed || found != soci::i_ok) return std::nullopt;
+    sql << "SELECT id, source, target, kind FROM relationships WHERE kind <> 'block' AND"
+           " ((source = :a AND target = :b) OR (source = :c AND target = :d))",
+        soci::use(a), soci::use(b), soci::use(b), soci::use(a), soci::into(row.id, found), soci::into(row.source),
+        soci::into(row.target), soci::into(row.kind);
+    if (found != soci::i_ok) return std::nullopt;
     return row;
+}
+
+std::optional<Friends::Row> Friends::Between(const std::string& a, const std::string& b, bool* failed) {
+    std::optional<Row> row;
+    *failed = !_database.Read("Friends.Between", [&](soci::session& sql) { row = SelectBetween(sql, a, b); });
+    return *failed ? std::nullopt : row;
 }
 
 std::vector<std::string> Friends::FriendIds(const std::string& playerId, bool* failed) {
@@ -174,16 +178,10 @@ Outcome<Relationship> Friends::AddById(const std::string& playerId, const std::s
             blockedByPlayer = blocks > 0;
             if (blockedByMember || blockedByPlayer) return;
 
-            Row row;
-            soci::indicator found = soci::i_null;
-            sql << "SELECT id, source, target, kind FROM relationships WHERE kind <> 'block' AND"
-                   " ((source = :a AND target = :b) OR (source = :c AND target = :d))",
-                soci::use(playerId), soci::use(memberId), soci::use(memberId), soci::use(playerId),
-                soci::into(row.id, found), soci::into(row.source), soci::into(row.target), soci::into(row.kind);
-            if (found == soci::i_ok) {
-                existing = row;
-                if (row.kind == kRequest && row.source == memberId) {
-                    sql << "UPDATE relationships SET kind = 'friendship' WHERE id = :id", soci::use(row.id);
+            existing = SelectBetween(sql, playerId, memberId);
+            if (existing) {
+                if (existing->kind == kRequest && existing->source == memberId) {
+                    sql << "UPDATE relationships SET kind = 'friendship' WHERE id = :id", soci::use(existing->id);
                     existing->kind = kFriendship;
                     accepted = true;
                 }
@@ -224,22 +222,22 @@ Outcome<Relationship> Friends::Delete(const std::string& playerId, const std::st
     return SeenBy(row, playerId);
 }
 
-Outcome<Relationship> Friends::DeclineRequest(const std::string& playerId, const std::string& memberId) {
+Outcome<Relationship> Friends::DeleteRequest(const std::string& playerId, const std::string& memberId,
+                                             const std::string& sender) {
     bool failed = false;
     auto row = Between(playerId, memberId, &failed);
     if (failed) return DatabaseDown<Relationship>();
-    if (!row || row->kind != kRequest || row->source != memberId)
+    if (!row || row->kind != kRequest || row->source != sender)
         return Refuse<Relationship>(Refusal::NotFound, "no_such_relationship");
     return Delete(playerId, row->id);
 }
 
+Outcome<Relationship> Friends::DeclineRequest(const std::string& playerId, const std::string& memberId) {
+    return DeleteRequest(playerId, memberId, memberId);
+}
+
 Outcome<Relationship> Friends::CancelRequest(const std::string& playerId, const std::string& memberId) {
-    bool failed = false;
-    auto row = Between(playerId, memberId, &failed);
-    if (failed) return DatabaseDown<Relationship>();
-    if (!row || row->kind != kRequest || row->source != playerId)
-        return Refuse<Relationship>(Refusal::NotFound, "no_such_relationship");
-    return Delete(playerId, row->id);
+    return DeleteRequest(playerId, memberId, playerId);
 }
 
 Outcome<Relationship> Friends::Block(const std::string& playerId, const std::string& memberId) {
@@ -257,15 +255,8 @@ Outcome<Relationship> Friends::Block(const std::string& playerId, const std::str
                 soci::use(playerId), soci::use(memberId), soci::into(block.id, found);
             existed = found == soci::i_ok;
             if (existed) return;
-            Row row;
-            sql << "SELECT id, source, target, kind FROM relationships WHERE kind <> 'block' AND"
-                   " ((source = :a AND target = :b) OR (source = :c AND target = :d))",
-                soci::use(playerId), soci::use(memberId), soci::use(memberId), soci::use(playerId),
-                soci::into(row.id, found), soci::into(row.source), soci::into(row.target), soci::into(row.kind);
-            if (found == soci::i_ok) {
-                replaced = row;
-                sql << "DELETE FROM relationships WHERE id = :id", soci::use(row.id);
-            }
+            replaced = SelectBetween(sql, playerId, memberId);
+            if (replaced) sql << "DELETE FROM relationships WHERE id = :id", soci::use(replaced->id);
             sql << "INSERT INTO relationships (id, source, target, kind, created) VALUES (:id, :s, :t, :k, :c)",
                 soci::use(block.id), soci::use(block.source), soci::use(block.target), soci::use(block.kind),
                 soci::use(now);

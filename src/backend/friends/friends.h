@@ -24,6 +24,10 @@ class Database;
 class RealtimeBus;
 class RealtimeHub;
 
+namespace soci {
+class session;
+}
+
 struct Relationship {
     std::string id;
     std::string kind;      // "friendship", "friend_request" or "block"
@@ -71,7 +75,11 @@ private:
     struct Row {
         std::string id, source, target, kind;
     };
+    static std::optional<Row> SelectBetween(soci::session& sql, const std::string& a, const std::string& b);
     std::optional<Row> Between(const std::string& a, const std::string& b, bool* failed);
+    // Removes the request between the two that `sender` made.
+    Outcome<Relationship> DeleteRequest(const std::string& playerId, const std::string& memberId,
+                                        const std::string& sender);
     Relationship SeenBy(const Row& row, const std::string& viewer);
     void Announce(const char* type, const Row& row, bool toTarget, bool toSource);
     std::vector<std::string> FriendIds(const std::string& playerId, bool* failed);
