@@ -49,7 +49,8 @@ TEST(ImageSets, ElevenSetsOfFiftySevenDistinctPicturesThatExist) {
 }
 
 TEST(ImageSets, TheFirstThirteenCoverTheColoursAndTheCommonCategories) {
-    for (const auto& set : ReadSets()["sets"]) {
+    auto document = ReadSets();
+    for (const auto& set : document["sets"]) {
         std::set<std::string> colours, categories;
         for (size_t i = 0; i < 13 && i < set["symbols"].size(); ++i) {
             colours.insert(set["symbols"][i]["colour"].get<std::string>());
