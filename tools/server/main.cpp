@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -68,8 +69,14 @@ int main(int argc, char** argv) {
     }
     backendSettings.database = database.empty() ? (data / "backend.sqlite").string() : database;
     backendSettings.configFolder = config.empty() ? data / "config" : config;
-    if (backendSettings.serverName == "local")
-        backendSettings.serverName = fmt::format("server-{}", serverSettings.port);
+    if (backendSettings.serverName == "local") {
+        // Servers that share a database must not share a name; a host runs one server on each port.
+        char host[256] = "server";
+        gethostname(host, sizeof host - 1);
+        backendSettings.serverName = serverSettings.port != 0 ? fmt::format("{}-{}", host, serverSettings.port)
+                                                              : fmt::format("{}-pid{}", host, getpid());
+    }
+    backendSettings.serverName = fmt::format("server-{}", serverSettings.port);
 
     SystemClock clock;
     auto backend = Backend::Open(backendSettings, clock);
