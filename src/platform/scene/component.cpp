@@ -51,6 +51,7 @@ void Component::RefreshLive() {
 void Component::Kill() {
     if (_destroyed) return;
     _destroyed = true;
+    if (_object) ++_object->_componentsVersion;
     RefreshLive();
     StopAllRoutines();
     CancelInvoke();

@@ -190,6 +190,7 @@ Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
     Component& adopted = *component;
     adopted._object = this;
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     if (_activeInHierarchy) {
         adopted.Create();
         adopted.RefreshLive();

@@ -123,6 +123,8 @@ public:
     bool RemoveComponent();
 
     size_t ComponentCount() const { return _components.size(); }
+    // A counter that moves whenever a component is added or destroyed, for caches of what an object holds.
+    std::uint64_t ComponentsVersion() const { return _componentsVersion; }
     Component& ComponentAt(size_t index) const { return *_components[index]; }
 
 private:
@@ -173,6 +175,7 @@ private:
     mutable Matrix4 _world{1};
     mutable bool _worldDirty = true;
     std::uint64_t _transformVersion = 0;
+    std::uint64_t _componentsVersion = 0;
 };
 
 #include "platform/scene/component.h"

@@ -52,8 +52,11 @@ const std::vector<RectTransform*>& LayoutGroup::Children() const {
 }
 
 RectTransform& LayoutGroup::OwnRect() const {
+    // Asked for many times a layout, so the lookup is kept.
+    if (RectTransform* kept = _ownRect.Get()) return *kept;
     auto* rect = GetComponent<RectTransform>();
     Require(rect != nullptr, "a layout group needs a RectTransform on its object");
+    _ownRect = rect;
     return *rect;
 }
 
@@ -139,6 +142,7 @@ void LinearLayoutGroup::Arrange() {
     for (RectTransform* child : children) {
         sizes.push_back(ChildSize(*child, along, true));
         used += sizes.back();
+        if (!_control[along]) continue;  // flexibility only matters when the group sets the sizes
         LayoutNeed need = LayoutNeed::Of(*child, along);
         flexibleTotal += _expand[along] ? std::max(need.flexible, 1.0f) : need.flexible;
     }

@@ -10,6 +10,7 @@
 //     column.SetControlChildSize(true, false);   // children take the column's width, keep their heights
 //
 // Groups can be subclassed: override `Arrange` (and the sizes it prefers) to lay out another way.
+#include "platform/base/ref.h"
 #include "platform/scene/component.h"
 
 #include <vector>
@@ -96,6 +97,7 @@ private:
     Padding _padding;
     Alignment _alignment = Alignment::UpperLeft;
     mutable std::vector<RectTransform*> _children;
+    mutable Ref<RectTransform> _ownRect;
 };
 
 // A row or a column. Children stand one after another with `spacing` between them; the group may set their sizes

@@ -1,6 +1,9 @@
 #include "platform/widgets/rect_transform.h"
 
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/ui_system.h"
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
@@ -123,4 +126,19 @@ Vector2 RectTransform::WorldToLocal(Vector2 world) const {
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
     return _rect.Contains(WorldToLocal(world));
+}
+
+const UiParts& RectTransform::Parts() const {
+    SceneObject& object = Object();
+    if (_partsVersion != object.ComponentsVersion()) {
+        _partsVersion = object.ComponentsVersion();
+        _parts.canvas = object.GetComponent<Canvas>();
+        _parts.group = object.GetComponent<CanvasGroup>();
+        _parts.clip = object.GetComponent<RectClip>();
+        _parts.layout = object.GetComponent<LayoutGroup>();
+        _parts.fitter = object.GetComponent<ContentSizeFitter>();
+        _parts.graphics.clear();
+        object.GetComponents(_parts.graphics);
+    }
+    return _parts;
 }

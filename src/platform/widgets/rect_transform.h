@@ -18,6 +18,24 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutGroup;
+class RectClip;
+
+// What the layout and drawing passes need of an object's other components.
+struct UiParts {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    RectClip* clip = nullptr;
+    LayoutGroup* layout = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    std::vector<Graphic*> graphics;
+};
 
 class RectTransform : public Component {
 public:
@@ -64,6 +82,9 @@ public:
     void ResolveAsRoot(const Rect& rect);
     // Bumped whenever a property changes, so that cached layouts know to run again.
     std::uint64_t Version() const { return _version; }
+    // The object's user-interface components, looked up again only when its components change: the passes
+    // ask for them thousands of times a frame.
+    const UiParts& Parts() const;
 
 private:
     void Changed() { ++_version; }
@@ -76,4 +97,6 @@ private:
     bool _fillsWindow = false;
     Rect _rect{-50, -50, 100, 100};
     std::uint64_t _version = 1;
+    mutable UiParts _parts;
+    mutable std::uint64_t _partsVersion = ~std::uint64_t{0};
 };

@@ -94,33 +94,40 @@ void UiSystem::Layout() {
 void UiSystem::LayoutTree(SceneObject& object, const Rect& parentRect) {
     if (!object.IsActiveInHierarchy()) return;
     auto* rect = object.GetComponent<RectTransform>();
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled())
-        fitter->Apply();
+    ContentSizeFitter* fitter = rect ? rect->Parts().fitter : object.GetComponent<ContentSizeFitter>();
+    if (fitter && fitter->IsActiveAndEnabled()) fitter->Apply();
     if (rect) rect->Resolve(parentRect);
     const Rect own = rect ? rect->LocalRect() : parentRect;
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange();
+    LayoutGroup* group = rect ? rect->Parts().layout : object.GetComponent<LayoutGroup>();
+    if (group && group->IsActiveAndEnabled()) group->Arrange();
     for (size_t i = 0; i < object.ChildCount(); ++i) LayoutTree(object.Child(i), own);
 }
 
 void UiSystem::Collect(SceneObject& object, const Canvas& sorting, float alpha, std::optional<SoftClip> clip,
                        bool raycast) {
     if (!object.IsActiveInHierarchy()) return;
-    if (auto* canvas = object.GetComponent<Canvas>();
-        canvas && canvas != &sorting && &canvas->SortingCanvas() == canvas)
+    auto* rect = object.GetComponent<RectTransform>();
+    UiParts looked;
+    if (!rect) {
+        // An object without a rectangle is rare: its parts are looked up each time.
+        looked.canvas = object.GetComponent<Canvas>();
+        looked.group = object.GetComponent<CanvasGroup>();
+        looked.clip = object.GetComponent<RectClip>();
+        object.GetComponents(looked.graphics);
+    }
+    const UiParts& parts = rect ? rect->Parts() : looked;
+    if (Canvas* canvas = parts.canvas; canvas && canvas != &sorting && &canvas->SortingCanvas() == canvas)
         return;  // drawn in its own turn
-    if (auto* group = object.GetComponent<CanvasGroup>()) {
+    if (CanvasGroup* group = parts.group) {
         alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
         raycast = raycast && group->BlocksRaycasts();
     }
     if (alpha <= 0) raycast = false;
-    std::vector<Graphic*> graphics;
-    object.GetComponents(graphics);
-    for (Graphic* graphic : graphics)
+    for (Graphic* graphic : parts.graphics)
         if (graphic->IsActiveAndEnabled())
             _drawList.push_back({graphic, alpha, clip, raycast && graphic->RaycastTarget()});
-    if (auto* mask = object.GetComponent<RectClip>(); mask && mask->IsActiveAndEnabled())
-        if (auto* rect = object.GetComponent<RectTransform>())
-            clip = Intersect(clip, {rect->WorldBounds(), mask->Softness()});
+    if (RectClip* mask = parts.clip; mask && mask->IsActiveAndEnabled() && rect)
+        clip = Intersect(clip, {rect->WorldBounds(), mask->Softness()});
     for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), sorting, alpha, clip, raycast);
 }
 
