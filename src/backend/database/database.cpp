@@ -32,6 +32,12 @@ const char* CategoryName(soci::soci_error::error_category category) {
     }
 }
 
+// Settings of every PostgreSQL connection: no notices in the log, and no statement that hangs a request for long.
+void Prepare(soci::session& session) {
+    session << "SET client_min_messages TO WARNING";
+    session << "SET statement_timeout TO 10000";
+}
+
 }  // namespace
 
 bool Database::IsPostgresAddress(std::string_view address) {
@@ -69,7 +75,7 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
             // Each request waits on the network for its statements, so several connections serve several at once.
             for (int i = 0; i < kPostgresConnections; ++i) {
                 auto session = std::make_unique<soci::session>(soci::postgresql, *parameters);
-                *session << "SET client_min_messages TO WARNING";
+                Prepare(*session);
                 database->_writers.Add(std::move(session));
             }
             if (!database->CreateTables()) return nullptr;
@@ -163,7 +169,7 @@ bool Database::Run(soci::session& session, std::string_view operation,
         if (!backend || PQstatus(backend->conn_) != CONNECTION_OK) {
             try {
                 session.reconnect();
-                session << "SET client_min_messages TO WARNING";
+                Prepare(session);
                 Log::Warning("[Database] Reconnected to PostgreSQL");
             } catch (const std::exception&) {
                 Log::Error("[Database] Cannot reconnect to PostgreSQL");
