@@ -15,11 +15,11 @@ using EValueType = PlayerPrefsFacade::EValueType;
 namespace {
 
 struct FacadeState {
-    bool initialised = false;
-    std::unique_ptr<EnumUtils::FromStringMap<EValueType>> valueTypeFromStringMap;
+    bool _initialised = false;
+    std::unique_ptr<EnumUtils::FromStringMap<EValueType>> _valueTypeFromStringMap;
     // The registry, in the order its keys were first registered; none until it is read from the store.
-    std::unique_ptr<OrderedDictionary<std::string, EValueType>> keyData;
-    std::unique_ptr<JobCounter> keyDataChanges;
+    std::unique_ptr<OrderedDictionary<std::string, EValueType>> _keyData;
+    std::unique_ptr<JobCounter> _keyDataChanges;
 };
 
 FacadeState& State() {
@@ -36,15 +36,15 @@ SettingsStore& Store() {
 void PlayerPrefsFacade::AttachStore(SettingsStore* store) {
     DeviceStore::Attach(store);
     // The registry belongs to the store it was read from.
-    State().keyData.reset();
-    State().keyDataChanges.reset();
+    State()._keyData.reset();
+    State()._keyDataChanges.reset();
 }
 
 void PlayerPrefsFacade::CheckInitialize() {
     FacadeState& state = State();
-    if (!state.initialised) {
-        state.initialised = true;
-        state.valueTypeFromStringMap = std::make_unique<EnumUtils::FromStringMap<EValueType>>(EValueType::NULL_, true);
+    if (!state._initialised) {
+        state._initialised = true;
+        state._valueTypeFromStringMap = std::make_unique<EnumUtils::FromStringMap<EValueType>>(EValueType::NULL_, true);
         CheckInitializeKeyData();
         AddDebugMenu();
     }
@@ -53,9 +53,9 @@ void PlayerPrefsFacade::CheckInitialize() {
 
 void PlayerPrefsFacade::CheckInitializeKeyData() {
     FacadeState& state = State();
-    if (state.keyData) return;
-    state.keyData = std::make_unique<OrderedDictionary<std::string, EValueType>>();
-    state.keyDataChanges = std::make_unique<JobCounter>([] { OnKeyDataChanged(); });
+    if (state._keyData) return;
+    state._keyData = std::make_unique<OrderedDictionary<std::string, EValueType>>();
+    state._keyDataChanges = std::make_unique<JobCounter>([] { OnKeyDataChanged(); });
     std::string serData = Store().GetString(KEY_DATA_KEY);
     if (!serData.empty()) DeserializeKeyData(serData);
 }
@@ -172,35 +172,35 @@ void PlayerPrefsFacade::SetDate(const std::string& key, const DateTime& value) {
 
 void PlayerPrefsFacade::OnSetKey(const std::string& key, EValueType valueType) {
     CheckInitializeKeyData();
-    const EValueType* known = State().keyData->Find(key);
+    const EValueType* known = State()._keyData->Find(key);
     if (known && *known == valueType) return;
     BeginKeyDataChange();
-    State().keyData->Set(key, valueType);
+    State()._keyData->Set(key, valueType);
     EndKeyDataChange();
 }
 
 void PlayerPrefsFacade::OnDeleteKey(const std::string& key) {
     CheckInitializeKeyData();
-    if (!State().keyData->ContainsKey(key)) return;
+    if (!State()._keyData->ContainsKey(key)) return;
     BeginKeyDataChange();
-    State().keyData->Remove(key);
+    State()._keyData->Remove(key);
     EndKeyDataChange();
 }
 
 void PlayerPrefsFacade::OnDeleteAllKeys() {
     CheckInitializeKeyData();
-    if (State().keyData->Empty()) return;
+    if (State()._keyData->Empty()) return;
     BeginKeyDataChange();
-    State().keyData->Clear();
+    State()._keyData->Clear();
     EndKeyDataChange();
 }
 
 void PlayerPrefsFacade::BeginKeyDataChange() {
-    State().keyDataChanges->BeginJob();
+    State()._keyDataChanges->BeginJob();
 }
 
 void PlayerPrefsFacade::EndKeyDataChange() {
-    State().keyDataChanges->EndJob();
+    State()._keyDataChanges->EndJob();
 }
 
 void PlayerPrefsFacade::OnKeyDataChanged() {
@@ -212,7 +212,7 @@ std::string PlayerPrefsFacade::SerializeKeyData() {
     // A writer of its own: the shared one may hold another document, and the registry must never be blanked.
     JsonStreamWriter writer(/*prettyPrint=*/false, /*validate=*/true);
     writer.WriteObjectStart();
-    for (const auto& [key, type] : *State().keyData) {
+    for (const auto& [key, type] : *State()._keyData) {
         writer.WritePropertyName(key);
         writer.Write(EnumName(type));
     }
@@ -233,11 +233,11 @@ void PlayerPrefsFacade::DeserializeKeyData(const std::string& serData) {
     }
     auto keyData = std::make_unique<OrderedDictionary<std::string, EValueType>>();
     for (const auto& [key, value] : root->Members())
-        if (value && value->IsString()) keyData->Set(key, State().valueTypeFromStringMap->Lookup(value->String()));
-    State().keyData = std::move(keyData);
+        if (value && value->IsString()) keyData->Set(key, State()._valueTypeFromStringMap->Lookup(value->String()));
+    State()._keyData = std::move(keyData);
 }
 
 std::vector<std::pair<std::string, EValueType>> PlayerPrefsFacade::KeyDataEntries() {
     CheckInitializeKeyData();
-    return State().keyData->Pairs();
+    return State()._keyData->Pairs();
 }

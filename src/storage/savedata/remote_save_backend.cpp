@@ -202,12 +202,15 @@ void Remote::Apply(const NullableText& serialized) {
 
 void Remote::RemoteSave(const std::string& text, DOnRemoteSaveImplResult callback) {
     _onRemoteSaveResult.push_back(std::move(callback));
-    if (!_pIsAccessible() || _currOp != ELoadSaveOp::NONE) {
-        _isRemoteSaveQueued = true;
-        _queuedRemoteSaveData = text;
-        return;
-    }
-    StartRemoteSave(text);
+    if (!_pIsAccessible() || _currOp != ELoadSaveOp::NONE)
+        QueueRemoteSave(text);
+    else
+        StartRemoteSave(text);
+}
+
+void Remote::QueueRemoteSave(const std::string& text) {
+    _isRemoteSaveQueued = true;
+    _queuedRemoteSaveData = text;
 }
 
 void Remote::StartRemoteSave(std::string text) {
@@ -225,11 +228,15 @@ void Remote::OnRemoteSaveResult(bool success) {
 
 void Remote::RemoteLoad(DOnRemoteLoadImplResult callback) {
     _onRemoteLoadResult.push_back(std::move(callback));
-    if (!_pIsAccessible() || _currOp == ELoadSaveOp::SAVE) {
-        _isRemoteLoadQueued = true;
-        return;
-    }
-    if (_currOp == ELoadSaveOp::NONE) StartRemoteLoad();
+    if (!_pIsAccessible() || _currOp == ELoadSaveOp::SAVE)
+        QueueRemoteLoad();
+    else if (_currOp == ELoadSaveOp::NONE)
+        StartRemoteLoad();
+    // A load in flight: the callback shares its result.
+}
+
+void Remote::QueueRemoteLoad() {
+    _isRemoteLoadQueued = true;
 }
 
 void Remote::StartRemoteLoad() {

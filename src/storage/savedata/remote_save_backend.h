@@ -84,6 +84,8 @@ private:
     void LoadWithResult(DOnResult onResult);
     void RemoteSave(const std::string& text, DOnRemoteSaveImplResult callback);
     void RemoteLoad(DOnRemoteLoadImplResult callback);
+    void QueueRemoteSave(const std::string& text);
+    void QueueRemoteLoad();
     void StartRemoteSave(std::string text);
     void StartRemoteLoad();
     void OnRemoteSaveResult(bool success);

@@ -13,17 +13,17 @@ using GroupPtr = Facade::GroupPtr;
 namespace {
 
 struct FacadeState {
-    GroupPtr globalData;
-    std::optional<OrderedDictionary<std::string, GroupPtr>> extGroups;
-    std::string cachedGroupID;
-    GroupPtr cachedGroup;
-    Event<> onSave;
-    Event<> onLoaded;
-    const void* exclusiveAccessor = nullptr;
-    std::shared_ptr<ISaveDataBackend> defaultBackend;
-    bool hasLoaded = false;
+    GroupPtr _globalData;
+    std::optional<OrderedDictionary<std::string, GroupPtr>> _extGroups;
+    std::string _cachedGroupID;
+    GroupPtr _cachedGroup;
+    Event<> _OnSave;
+    Event<> _OnLoaded;
+    const void* _exclusiveAccessor = nullptr;
+    std::shared_ptr<ISaveDataBackend> _pDefaultBackend;
+    bool _pHasLoaded = false;
     // Owns the subscriptions to the app's close; they end with it.
-    std::unique_ptr<Tracked> closeListener;
+    std::unique_ptr<Tracked> _closeListener;
 };
 
 FacadeState& State() {
@@ -37,10 +37,11 @@ FacadeState& State() {
 
 void Facade::InitOnLoad() {
     FacadeState& state = State();
-    if (!state.defaultBackend) state.defaultBackend = std::make_shared<PlayerPrefsFacade::SaveDataHandler>();
-    if (!state.globalData)
-        state.globalData = std::make_shared<SaveDataGroup>(std::string(GLOBAL_GROUP_ID), BackendParams::DEFAULT_GLOBAL);
-    if (!state.extGroups) state.extGroups.emplace();
+    if (!state._pDefaultBackend) state._pDefaultBackend = std::make_shared<PlayerPrefsFacade::SaveDataHandler>();
+    if (!state._globalData)
+        state._globalData =
+            std::make_shared<SaveDataGroup>(std::string(GLOBAL_GROUP_ID), BackendParams::DEFAULT_GLOBAL);
+    if (!state._extGroups) state._extGroups.emplace();
 }
 
 void Facade::RuntimeInitOnLoad() {
@@ -49,12 +50,12 @@ void Facade::RuntimeInitOnLoad() {
     // engine's own pause and quit notices stand in for it)
     if (!Engine::Exists()) return;
     FacadeState& state = State();
-    state.closeListener = std::make_unique<Tracked>();
+    state._closeListener = std::make_unique<Tracked>();
     Engine& engine = Engine::Current();
-    engine._OnPause.Subscribe(*state.closeListener, [](bool paused) {
+    engine._OnPause.Subscribe(*state._closeListener, [](bool paused) {
         if (paused) OnAppClose();
     });
-    engine._OnQuit.Subscribe(*state.closeListener, [] { OnAppClose(); });
+    engine._OnQuit.Subscribe(*state._closeListener, [] { OnAppClose(); });
 }
 
 void Facade::OnAppClose() {
@@ -63,64 +64,64 @@ void Facade::OnAppClose() {
 
 void Facade::Shutdown() {
     FacadeState& state = State();
-    state.globalData.reset();
-    state.extGroups.reset();
-    state.cachedGroupID.clear();
-    state.cachedGroup.reset();
-    state.onSave.Clear();
-    state.onLoaded.Clear();
-    state.exclusiveAccessor = nullptr;
-    state.defaultBackend.reset();
-    state.hasLoaded = false;
-    state.closeListener.reset();
+    state._globalData.reset();
+    state._extGroups.reset();
+    state._cachedGroupID.clear();
+    state._cachedGroup.reset();
+    state._OnSave.Clear();
+    state._OnLoaded.Clear();
+    state._exclusiveAccessor = nullptr;
+    state._pDefaultBackend.reset();
+    state._pHasLoaded = false;
+    state._closeListener.reset();
 }
 
 // --- Backends ---
 
 void Facade::SetDefaultBackend(std::shared_ptr<ISaveDataBackend> backend) {
     FacadeState& state = State();
-    if (backend == state.defaultBackend) return;
-    state.defaultBackend = std::move(backend);
+    if (backend == state._pDefaultBackend) return;
+    state._pDefaultBackend = std::move(backend);
     for (const GroupPtr& group : Groups()) group->OnDefaultBackendChanged();
 }
 
 void Facade::SetGlobalBackend(const BackendParams& params) {
-    if (State().globalData) State().globalData->SetBackend(params);
+    if (State()._globalData) State()._globalData->SetBackend(params);
 }
 
 std::shared_ptr<ISaveDataBackend> Facade::_pDefaultBackend() {
-    return State().defaultBackend;
+    return State()._pDefaultBackend;
 }
 
 bool Facade::_pHasLoaded() {
-    return State().hasLoaded;
+    return State()._pHasLoaded;
 }
 
 const GroupPtr& Facade::_pGlobalGroup() {
-    return State().globalData;
+    return State()._globalData;
 }
 
 Event<>& Facade::_pOnSave() {
-    return State().onSave;
+    return State()._OnSave;
 }
 
 Event<>& Facade::_pOnLoaded() {
-    return State().onLoaded;
+    return State()._OnLoaded;
 }
 
 std::vector<GroupPtr> Facade::Groups() {
     FacadeState& state = State();
     std::vector<GroupPtr> groups;
-    if (state.globalData) groups.push_back(state.globalData);
-    if (state.extGroups)
-        for (const auto& [id, group] : *state.extGroups) groups.push_back(group);
+    if (state._globalData) groups.push_back(state._globalData);
+    if (state._extGroups)
+        for (const auto& [id, group] : *state._extGroups) groups.push_back(group);
     return groups;
 }
 
 SaveDataGroup& Facade::Resolve(SaveDataGroup* group) {
     if (group) return *group;
-    Require(State().globalData != nullptr, "save data is used before SaveDataFacade::InitOnLoad");
-    return *State().globalData;
+    Require(State()._globalData != nullptr, "save data is used before SaveDataFacade::InitOnLoad");
+    return *State()._globalData;
 }
 
 // --- Values ---
@@ -153,39 +154,39 @@ DateTime Facade::GetDateTime(const std::string& key, const DateTime& defaultValu
     return Resolve(group).GetDateTime(key, defaultValue);
 }
 
-bool Facade::RefuseWhileLocked(std::string_view operation) {
+bool Facade::RefuseWhileLocked(std::string_view message) {
     if (!_pIsLocked()) return false;
-    Log::Error("{}{}: Save data is locked!", LOG_TAG, operation);
+    Log::Error("{}{}", LOG_TAG, message);
     return true;
 }
 
 void Facade::SetBool(const std::string& key, bool value, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("SetBool")) Resolve(group).SetBool(key, value);
+    if (!RefuseWhileLocked("SetBool: Save data is locked!")) Resolve(group).SetBool(key, value);
 }
 void Facade::SetInt(const std::string& key, std::int32_t value, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("SetInt")) Resolve(group).SetInt(key, value);
+    if (!RefuseWhileLocked("SetInt: Save data is locked!")) Resolve(group).SetInt(key, value);
 }
 void Facade::SetLong(const std::string& key, std::int64_t value, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("SetLong")) Resolve(group).SetLong(key, value);
+    if (!RefuseWhileLocked("SetLong: Save data is locked!")) Resolve(group).SetLong(key, value);
 }
 void Facade::SetULong(const std::string& key, std::uint64_t value, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("SetULong")) Resolve(group).SetULong(key, value);
+    if (!RefuseWhileLocked("SetULong: Save data is locked!")) Resolve(group).SetULong(key, value);
 }
 void Facade::SetFloat(const std::string& key, float value, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("SetFloat")) Resolve(group).SetFloat(key, value);
+    if (!RefuseWhileLocked("SetFloat: Save data is locked!")) Resolve(group).SetFloat(key, value);
 }
 void Facade::SetDouble(const std::string& key, double value, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("SetDouble")) Resolve(group).SetDouble(key, value);
+    if (!RefuseWhileLocked("SetDouble: Save data is locked!")) Resolve(group).SetDouble(key, value);
 }
 void Facade::SetString(const std::string& key, const NullableText& value, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("SetString")) Resolve(group).SetString(key, value);
+    if (!RefuseWhileLocked("SetString: Save data is locked!")) Resolve(group).SetString(key, value);
 }
 void Facade::SetDateTime(const std::string& key, const DateTime& value, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("SetDateTime")) Resolve(group).SetDateTime(key, value);
+    if (!RefuseWhileLocked("SetDateTime: Save data is locked!")) Resolve(group).SetDateTime(key, value);
 }
 
 void Facade::DeleteAll(SaveDataGroup* group) {
-    if (RefuseWhileLocked("DeleteAll")) return;
+    if (RefuseWhileLocked("DeleteAll: Save data is locked!")) return;
     if (group) {
         group->DeleteAll();
         return;
@@ -195,11 +196,11 @@ void Facade::DeleteAll(SaveDataGroup* group) {
 
 void Facade::DeleteAll(const void* accessor, SaveDataGroup* group) {
     FacadeState& state = State();
-    if (!state.exclusiveAccessor) {
+    if (!state._exclusiveAccessor) {
         Log::Error("{}DeleteAll: Save data is not locked!", LOG_TAG);
         return;
     }
-    if (state.exclusiveAccessor != accessor) {
+    if (state._exclusiveAccessor != accessor) {
         Log::Error("{}DeleteAll: Save data is locked to another accessor", LOG_TAG);
         return;
     }
@@ -211,7 +212,7 @@ void Facade::DeleteAll(const void* accessor, SaveDataGroup* group) {
 }
 
 void Facade::DeleteKey(const std::string& key, SaveDataGroup* group) {
-    if (!RefuseWhileLocked("DeleteKey")) Resolve(group).DeleteKey(key);
+    if (!RefuseWhileLocked("DeleteKey: Save data is locked!")) Resolve(group).DeleteKey(key);
 }
 
 void Facade::CountKeys(int& count, SaveDataGroup* group) {
@@ -238,11 +239,11 @@ void Facade::CopyTo(std::shared_ptr<ISaveDataBackend> backend, bool isPrefixKeys
 // --- The whole store ---
 
 void Facade::Save(const DOnLoadSaveResult& onResult) {
-    if (RefuseWhileLocked("Save")) {
+    if (RefuseWhileLocked("Save: Save data is locked!")) {
         if (onResult) onResult(false);
         return;
     }
-    State().onSave.Raise();
+    State()._OnSave.Raise();
     auto allSuccess = std::make_shared<bool>(true);
     auto jobs = std::make_shared<JobCounter>([allSuccess, onResult] {
         if (onResult) onResult(*allSuccess);
@@ -263,8 +264,8 @@ void Facade::LoadAll(const DOnLoadSaveResult& onResult) {
     auto allSuccess = std::make_shared<bool>(true);
     auto jobs = std::make_shared<JobCounter>([allSuccess, onResult] {
         if (*allSuccess) {
-            State().hasLoaded = true;
-            State().onLoaded.Raise();
+            State()._pHasLoaded = true;
+            State()._OnLoaded.Raise();
         }
         if (onResult) onResult(*allSuccess);
     });
@@ -281,7 +282,7 @@ void Facade::LoadAll(const DOnLoadSaveResult& onResult) {
 }
 
 void Facade::Load(const DOnLoadSaveResult& onResult) {
-    if (RefuseWhileLocked("Load")) {
+    if (RefuseWhileLocked("Load: Save data is locked!")) {
         if (onResult) onResult(false);
         return;
     }
@@ -290,8 +291,8 @@ void Facade::Load(const DOnLoadSaveResult& onResult) {
 
 void Facade::Load(const void* accessor, const DOnLoadSaveResult& onResult) {
     FacadeState& state = State();
-    if (!state.exclusiveAccessor || state.exclusiveAccessor != accessor) {
-        if (!state.exclusiveAccessor)
+    if (!state._exclusiveAccessor || state._exclusiveAccessor != accessor) {
+        if (!state._exclusiveAccessor)
             Log::Error("{}Load: Save data is not locked!", LOG_TAG);
         else
             Log::Error("{}Load: Save data is locked to another accessor", LOG_TAG);
@@ -302,19 +303,19 @@ void Facade::Load(const void* accessor, const DOnLoadSaveResult& onResult) {
 }
 
 void Facade::TriggerOnLoadedEvent() {
-    State().onLoaded.Raise();
+    State()._OnLoaded.Raise();
 }
 
 // --- Named groups ---
 
 GroupPtr Facade::FindSaveDataGroup(const std::string& groupId) {
     FacadeState& state = State();
-    if (state.cachedGroup && state.cachedGroupID == groupId) return state.cachedGroup;
-    if (!state.extGroups) return nullptr;
-    const GroupPtr* found = state.extGroups->Find(groupId);
+    if (state._cachedGroup && state._cachedGroupID == groupId) return state._cachedGroup;
+    if (!state._extGroups) return nullptr;
+    const GroupPtr* found = state._extGroups->Find(groupId);
     if (!found) return nullptr;
-    state.cachedGroupID = groupId;
-    state.cachedGroup = *found;
+    state._cachedGroupID = groupId;
+    state._cachedGroup = *found;
     return *found;
 }
 
@@ -324,15 +325,15 @@ GroupPtr Facade::CreateSaveDataGroup(const std::string& groupId) {
 
 GroupPtr Facade::CreateSaveDataGroup(const std::string& groupId, const BackendParams& params,
                                      const std::vector<BackendParams>* backendHistory) {
-    if (RefuseWhileLocked("CreateSaveDataGroup")) return nullptr;
+    if (RefuseWhileLocked("CreateSaveDataGroup: Save data is locked!")) return nullptr;
     if (GroupPtr existing = FindSaveDataGroup(groupId)) {
         Log::Error("{}CreateSaveDataGroup: Group already exists:{}", LOG_TAG, groupId);
         return existing;
     }
     auto group = std::make_shared<SaveDataGroup>(groupId, params, backendHistory);
     FacadeState& state = State();
-    if (!state.extGroups) state.extGroups.emplace();
-    state.extGroups->Set(groupId, group);
+    if (!state._extGroups) state._extGroups.emplace();
+    state._extGroups->Set(groupId, group);
     return group;
 }
 
@@ -345,10 +346,10 @@ void Facade::DeleteSaveDataGroup(const std::string& groupId) {
     if (!group) return;
     group->DeleteAll();
     FacadeState& state = State();
-    state.extGroups->Remove(groupId);
-    if (state.cachedGroup == group) {
-        state.cachedGroup.reset();
-        state.cachedGroupID.clear();
+    state._extGroups->Remove(groupId);
+    if (state._cachedGroup == group) {
+        state._cachedGroup.reset();
+        state._cachedGroupID.clear();
     }
 }
 
@@ -376,8 +377,8 @@ bool Facade::RequestExclusiveAccess(const void* accessor) {
         return false;
     }
     FacadeState& state = State();
-    if (state.exclusiveAccessor) return state.exclusiveAccessor == accessor;
-    state.exclusiveAccessor = accessor;
+    if (state._exclusiveAccessor) return state._exclusiveAccessor == accessor;
+    state._exclusiveAccessor = accessor;
     return true;
 }
 
@@ -387,11 +388,11 @@ bool Facade::ReleaseExclusiveAccess(const void* accessor) {
         return false;
     }
     FacadeState& state = State();
-    if (state.exclusiveAccessor != accessor) return state.exclusiveAccessor == nullptr;
-    state.exclusiveAccessor = nullptr;
+    if (state._exclusiveAccessor != accessor) return state._exclusiveAccessor == nullptr;
+    state._exclusiveAccessor = nullptr;
     return true;
 }
 
 bool Facade::_pIsLocked() {
-    return State().exclusiveAccessor != nullptr;
+    return State()._exclusiveAccessor != nullptr;
 }

@@ -94,10 +94,12 @@ public:
     static std::shared_ptr<ISaveDataBackend> _pDefaultBackend();
     static bool _pHasLoaded();
     static const GroupPtr& _pGlobalGroup();
+    // PENDING: VornDebugMenu (_pDebugMenu, a debug page of the facade that nothing creates or fills)
 
 private:
     static SaveDataGroup& Resolve(SaveDataGroup* group);
-    static bool RefuseWhileLocked(std::string_view operation);
+    // Logs the refusal while the facade is locked.
+    static bool RefuseWhileLocked(std::string_view message);
     static void LoadAll(const DOnLoadSaveResult& onResult);
     static void OnAppClose();
     static std::vector<GroupPtr> Groups();

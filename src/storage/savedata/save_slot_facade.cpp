@@ -15,17 +15,17 @@ using GroupPtr = std::shared_ptr<SaveDataGroup>;
 namespace {
 
 struct SlotState {
-    SaveDataGroup::BackendParams backendParams = SaveDataGroup::BackendParams::DEFAULT_GROUP;
-    std::vector<SaveDataGroup::BackendParams> backendHistory;
-    PlayerPrefsValue<int> currSlotIdx{"SDF_CSI", StoreValues::GetInt, StoreValues::SetInt, -1, true};
-    PlayerPrefsValue<std::string> slotIdxListAsStr{"SDF_SIL", StoreValues::GetString, StoreValues::SetString,
-                                                   std::string(), true};
-    std::optional<std::vector<int>> slotIdxList;
-    Event<> onSaveCurrentSlot;
-    Event<bool> onSaveCurrentSlotResult;
-    Event<> onCurrentSlotLoaded;
+    SaveDataGroup::BackendParams _backendParams = SaveDataGroup::BackendParams::DEFAULT_GROUP;
+    std::vector<SaveDataGroup::BackendParams> _backendHistory;
+    PlayerPrefsValue<int> _currSlotIdx{"SDF_CSI", StoreValues::GetInt, StoreValues::SetInt, -1, true};
+    PlayerPrefsValue<std::string> _slotIdxListAsStr{"SDF_SIL", StoreValues::GetString, StoreValues::SetString,
+                                                    std::string(), true};
+    std::optional<std::vector<int>> _slotIdxList;
+    Event<> _OnSaveCurrentSlot;
+    Event<bool> _OnSaveCurrentSlotResult;
+    Event<> _OnCurrentSlotLoaded;
     // Owns the three handlers on the current slot's group.
-    std::unique_ptr<Tracked> handlers = std::make_unique<Tracked>();
+    std::unique_ptr<Tracked> _handlers = std::make_unique<Tracked>();
 };
 
 SlotState& State() {
@@ -38,39 +38,39 @@ std::string SlotGroupId(int slotIdx) {
 }
 
 void DetachHandlers(SaveDataGroup& group) {
-    Tracked& owner = *State().handlers;
+    Tracked& owner = *State()._handlers;
     group._OnSave.UnsubscribeAll(owner);
     group._OnSaveResult.UnsubscribeAll(owner);
     group._OnLoaded.UnsubscribeAll(owner);
 }
 
 void AttachHandlers(SaveDataGroup& group) {
-    Tracked& owner = *State().handlers;
-    group._OnSave.Subscribe(owner, [] { State().onSaveCurrentSlot.Raise(); });
-    group._OnSaveResult.Subscribe(owner, [](bool success) { State().onSaveCurrentSlotResult.Raise(success); });
-    group._OnLoaded.Subscribe(owner, [] { State().onCurrentSlotLoaded.Raise(); });
+    Tracked& owner = *State()._handlers;
+    group._OnSave.Subscribe(owner, [] { State()._OnSaveCurrentSlot.Raise(); });
+    group._OnSaveResult.Subscribe(owner, [](bool success) { State()._OnSaveCurrentSlotResult.Raise(success); });
+    group._OnLoaded.Subscribe(owner, [] { State()._OnCurrentSlotLoaded.Raise(); });
 }
 
 }  // namespace
 
 void Slots::Shutdown() {
     SlotState& state = State();
-    state.backendParams = BackendParams::DEFAULT_GROUP;
-    state.backendHistory.clear();
-    state.currSlotIdx = PlayerPrefsValue<int>{"SDF_CSI", StoreValues::GetInt, StoreValues::SetInt, -1, true};
-    state.slotIdxListAsStr =
+    state._backendParams = BackendParams::DEFAULT_GROUP;
+    state._backendHistory.clear();
+    state._currSlotIdx = PlayerPrefsValue<int>{"SDF_CSI", StoreValues::GetInt, StoreValues::SetInt, -1, true};
+    state._slotIdxListAsStr =
         PlayerPrefsValue<std::string>{"SDF_SIL", StoreValues::GetString, StoreValues::SetString, std::string(), true};
-    state.slotIdxList.reset();
-    state.onSaveCurrentSlot.Clear();
-    state.onSaveCurrentSlotResult.Clear();
-    state.onCurrentSlotLoaded.Clear();
-    state.handlers = std::make_unique<Tracked>();
+    state._slotIdxList.reset();
+    state._OnSaveCurrentSlot.Clear();
+    state._OnSaveCurrentSlotResult.Clear();
+    state._OnCurrentSlotLoaded.Clear();
+    state._handlers = std::make_unique<Tracked>();
 }
 
 // --- The current slot ---
 
 int Slots::_pCurrentSlot() {
-    return State().currSlotIdx._pValue();
+    return State()._currSlotIdx._pValue();
 }
 
 GroupPtr Slots::CurrentSlotGroup() {
@@ -93,18 +93,18 @@ bool Slots::_pIsCurrentSlotSaving() {
 }
 
 Event<>& Slots::_OnSaveCurrentSlot() {
-    return State().onSaveCurrentSlot;
+    return State()._OnSaveCurrentSlot;
 }
 Event<bool>& Slots::_OnSaveCurrentSlotResult() {
-    return State().onSaveCurrentSlotResult;
+    return State()._OnSaveCurrentSlotResult;
 }
 Event<>& Slots::_OnCurrentSlotLoaded() {
-    return State().onCurrentSlotLoaded;
+    return State()._OnCurrentSlotLoaded;
 }
 
 bool Slots::TryGetBackendParams(int slotIdx, BackendParams& params) {
     if (slotIdx < 0) return false;
-    params = slotIdx == _pCurrentSlot() ? State().backendParams : BackendParams::NO_BACKEND;
+    params = slotIdx == _pCurrentSlot() ? State()._backendParams : BackendParams::NO_BACKEND;
     return true;
 }
 
@@ -114,7 +114,7 @@ GroupPtr Slots::FindOrCreateSlotData(int slotIdx) {
         Log::Error("{}FindOrCreateSlotData: Failed to get backend params for slot: {}", LOG_TAG, slotIdx);
         return nullptr;
     }
-    GroupPtr group = SaveDataFacade::FindOrCreateSaveDataGroup(SlotGroupId(slotIdx), params, &State().backendHistory);
+    GroupPtr group = SaveDataFacade::FindOrCreateSaveDataGroup(SlotGroupId(slotIdx), params, &State()._backendHistory);
     std::vector<int>& list = _pSlotIdxList();
     if (group && std::find(list.begin(), list.end(), slotIdx) == list.end()) {
         list.push_back(slotIdx);
@@ -129,13 +129,13 @@ GroupPtr Slots::CreateSlotData(int slotIdx) {
         Log::Error("{}CreateSlotData: Failed to get backend params for slot: {}", LOG_TAG, slotIdx);
         return nullptr;
     }
-    return SaveDataFacade::CreateSaveDataGroup(SlotGroupId(slotIdx), params, &State().backendHistory);
+    return SaveDataFacade::CreateSaveDataGroup(SlotGroupId(slotIdx), params, &State()._backendHistory);
 }
 
 void Slots::RefreshBackend(int slotIdx) {
     if (slotIdx < 0) return;
     if (slotIdx == _pCurrentSlot()) {
-        if (GroupPtr group = FindOrCreateSlotData(slotIdx)) group->SetBackend(State().backendParams);
+        if (GroupPtr group = FindOrCreateSlotData(slotIdx)) group->SetBackend(State()._backendParams);
         return;
     }
     if (GroupPtr group = SaveDataFacade::FindSaveDataGroup(SlotGroupId(slotIdx)))
@@ -143,26 +143,26 @@ void Slots::RefreshBackend(int slotIdx) {
 }
 
 void Slots::SetBackendHistory(const std::vector<BackendParams>* history) {
-    State().backendHistory = history ? *history : std::vector<BackendParams>();
+    State()._backendHistory = history ? *history : std::vector<BackendParams>();
 }
 
 void Slots::SetBackend(const BackendParams& params) {
-    if (BackendParams::Equals(params, State().backendParams)) return;
-    State().backendParams = params;
+    if (BackendParams::Equals(params, State()._backendParams)) return;
+    State()._backendParams = params;
     RefreshBackend(_pCurrentSlot());
 }
 
 void Slots::SetCurrentSlot(int slotIdx, bool force) {
     int oldSlotIdx = _pCurrentSlot();
     if (slotIdx == oldSlotIdx && !force) return;
-    State().currSlotIdx._pValue(slotIdx);
+    State()._currSlotIdx._pValue(slotIdx);
     if (GroupPtr old = SaveDataFacade::FindSaveDataGroup(SlotGroupId(oldSlotIdx))) DetachHandlers(*old);
     RefreshBackend(oldSlotIdx);
     RefreshBackend(slotIdx);
     if (slotIdx < 0) return;
     if (GroupPtr current = SaveDataFacade::FindSaveDataGroup(SlotGroupId(slotIdx))) {
         AttachHandlers(*current);
-        if (current->_pHasLoaded()) State().onCurrentSlotLoaded.Raise();
+        if (current->_pHasLoaded()) State()._OnCurrentSlotLoaded.Raise();
     }
 }
 
@@ -177,7 +177,7 @@ void Slots::DeleteSlotData(int slotIdx) {
         // A detached group deletes nothing in a backend, so the group is first put on the slot backend, where its
         // data lies, with its key list read from there.
         GroupPtr group =
-            SaveDataFacade::FindOrCreateSaveDataGroup(groupId, State().backendParams, &State().backendHistory);
+            SaveDataFacade::FindOrCreateSaveDataGroup(groupId, State()._backendParams, &State()._backendHistory);
         if (group && group->_pHasLoaded()) {
             SaveDataFacade::DeleteSaveDataGroup(groupId);
         } else if (group) {
@@ -195,10 +195,10 @@ void Slots::DeleteSlotData(int slotIdx) {
 
 std::vector<int>& Slots::_pSlotIdxList() {
     SlotState& state = State();
-    if (state.slotIdxList) return *state.slotIdxList;
-    state.slotIdxList.emplace();
-    std::string text = state.slotIdxListAsStr._pValue();
-    if (text.empty()) return *state.slotIdxList;
+    if (state._slotIdxList) return *state._slotIdxList;
+    state._slotIdxList.emplace();
+    std::string text = state._slotIdxListAsStr._pValue();
+    if (text.empty()) return *state._slotIdxList;
     for (std::string_view piece : SimpleDataSerializer::Split(text, '|')) {
         auto idx = NumberText::ParseInt(piece);
         if (!idx) {
@@ -209,18 +209,18 @@ std::vector<int>& Slots::_pSlotIdxList() {
             Log::Error("{}_pSlotIdxList: Unexpected idx: {}", LOG_TAG, *idx);
             continue;
         }
-        state.slotIdxList->push_back(*idx);
+        state._slotIdxList->push_back(*idx);
     }
-    return *state.slotIdxList;
+    return *state._slotIdxList;
 }
 
 void Slots::WriteSlotIdxList() {
     std::string text;
-    for (int idx : *State().slotIdxList) {
+    for (int idx : *State()._slotIdxList) {
         if (!text.empty()) text += '|';
         text += std::to_string(idx);
     }
-    State().slotIdxListAsStr._pValue(text);
+    State()._slotIdxListAsStr._pValue(text);
 }
 
 // --- Values of the current slot ---
