@@ -14,6 +14,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -258,6 +259,8 @@ struct ServerProcess {
         pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // The server dies with the test, however the test ends.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             std::freopen(log.c_str(), "w", stderr);
             std::vector<char*> argv;
             for (auto& argument : arguments) argv.push_back(argument.data());

@@ -15,7 +15,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,8 +29,6 @@ namespace websocket = beast::websocket;
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 using Clock = std::chrono::steady_clock;
-
-extern char** environ;
 
 namespace {
 
@@ -65,12 +64,16 @@ struct ServerProcess {
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed) return false;
+        pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            // The server dies with the benchmark, however it ends.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out >= 0) dup2(out, 2);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
         for (int i = 0; i < 200 && port == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
             std::ifstream in(log);
