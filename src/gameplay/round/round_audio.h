@@ -1,0 +1,17 @@
+#pragma once
+// The one place where the round, its cards and the mini-game play their sounds. Every sound is also raised as
+// an event, so the round behaves and can be checked the same with no sound service at all.
+#include "platform/base/event.h"
+
+#include <string>
+#include <string_view>
+
+namespace RoundAudio {
+
+// Raised with the sound id of every one-shot the round plays.
+Event<std::string>& _OnPlayed();
+void PlayOneShot(std::string_view id);
+// The music fading out at the end of a round, over `seconds`.
+void FadeMusicOut(float seconds);
+
+}  // namespace RoundAudio

@@ -1,0 +1,145 @@
+#include "gameplay/cards/controller_deck.h"
+#include "gameplay/table_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Cards : public TableTest {
+protected:
+    Cards() {
+        ControllerDeck::_pInstance()->CreateDeck(eCardSet::CLASSIC_8, 21);
+        Deck& deck = ControllerDeck::_pInstance()->_pDeck();
+        top = deck.DealCard();
+        bottom = deck.DealCard();
+        canvas = &MakeCanvas();
+        topCard = &Place(*canvas, *top, {0, 700});
+        bottomCard = &Place(*canvas, *bottom, {0, -700});
+        Frames(2);
+    }
+    Card* top = nullptr;
+    Card* bottom = nullptr;
+    SceneObject* canvas = nullptr;
+    Card* topCard = nullptr;
+    Card* bottomCard = nullptr;
+};
+
+TEST_F(Cards, APressOnASymbolSelectsItInThatFrameAndRepeatsSilently) {
+    std::string shared = bottomCard->CalculateMatchingSymbol(topCard);
+    ASSERT_FALSE(shared.empty());
+    EXPECT_EQ(shared, topCard->CalculateMatchingSymbol(bottomCard));
+    EXPECT_TRUE(Card::SharesOneMatch(bottomCard, topCard));
+    EXPECT_EQ(bottomCard->_pDeckIndex(), 1);
+
+    Layout();
+    Input::Pointer(PointerAction::Down, 0, ui.Frame().ToPixels(SymbolAt(*bottomCard, shared)));
+    events.Process();  // the press alone, no release yet
+    EXPECT_EQ(bottomCard->_pSelectedSymbolID(), shared);
+    EXPECT_EQ(bottomCard->_pSelectedIndex(), bottomCard->GetSymbolIndexFromId(shared));
+    EXPECT_EQ(Count("GAME_CLICK_SYMBOL"), 1);
+    Input::Pointer(PointerAction::Up, 0, ui.Frame().ToPixels(SymbolAt(*bottomCard, shared)));
+    events.Process();
+    EXPECT_TRUE(bottomCard->_pCardImages()[bottomCard->_pSelectedIndex()]->IsBouncing());
+    Frames(30);
+    TapSymbol(*bottomCard, shared);
+    EXPECT_EQ(Count("GAME_CLICK_SYMBOL"), 1);
+    EXPECT_TRUE(bottomCard->_pCardImages()[bottomCard->_pSelectedIndex()]->IsBouncing());
+    EXPECT_EQ(topCard->_pSelectedIndex(), -1);
+}
+
+TEST_F(Cards, OnlyTheSilhouetteTakesTheTap) {
+    const std::string id = bottomCard->GetSymbolIdFromIndex(0);
+    Layout();
+    Rect bounds = bottomCard->GetTransformForSymbol(id)->GetComponent<RectTransform>()->WorldBounds();
+    // The corner of the symbol's square lies outside its round silhouette.
+    Tap({bounds.x + bounds.width * 0.08f, bounds.y + bounds.height * 0.08f});
+    EXPECT_NE(bottomCard->_pSelectedSymbolID(), id);
+    TapSymbol(*bottomCard, id);
+    EXPECT_EQ(bottomCard->_pSelectedSymbolID(), id);
+}
+
+TEST_F(Cards, AFrozenOrDisabledCardIgnoresTaps) {
+    const std::string id = bottomCard->GetSymbolIdFromIndex(2);
+    bottomCard->_pFreeze(true);
+    TapSymbol(*bottomCard, id);
+    EXPECT_EQ(bottomCard->_pSelectedIndex(), -1);
+    EXPECT_EQ(Count("GAME_CLICK_SYMBOL"), 0);
+    bottomCard->_pFreeze(false);
+    bottomCard->EnableTapping(false);
+    TapSymbol(*bottomCard, id);
+    EXPECT_EQ(bottomCard->_pSelectedIndex(), -1);
+    bottomCard->EnableTappingOnlyOnMatchingSymbol(bottomCard->GetSymbolIdFromIndex(3));
+    TapSymbol(*bottomCard, id);
+    EXPECT_EQ(bottomCard->_pSelectedIndex(), -1);
+    TapSymbol(*bottomCard, bottomCard->GetSymbolIdFromIndex(3));
+    EXPECT_EQ(bottomCard->_pSelectedIndex(), 3);
+    bottomCard->ResetSelected();
+    EXPECT_EQ(bottomCard->_pSelectedIndex(), -1);
+    EXPECT_EQ(bottomCard->_pSelectedSymbolID(), "");
+    // A tap outside the symbol array reads as invalid.
+    bottomCard->OnBtnImageTapped(12);
+    EXPECT_EQ(bottomCard->_pSelectedSymbolID(), "INVALID");
+    EXPECT_EQ(bottomCard->_pSelectedImageIndex(), -1);
+}
+
+TEST_F(Cards, QueriesGiveTheirNoneValuesOutsideTheCard) {
+    EXPECT_EQ(bottomCard->GetSymbolIndexFromId("nothing"), 9898989);
+    EXPECT_EQ(bottomCard->GetSymbolIdFromIndex(-1), "INVALID");
+    EXPECT_EQ(bottomCard->GetSymbolIdFromIndex(8), "INVALID");
+    EXPECT_EQ(bottomCard->GetIconIndexFromImageIndex(-5), 0);
+    EXPECT_EQ(bottomCard->CalculateMatchingSymbol(nullptr), "");
+    EXPECT_FALSE(Card::SharesOneMatch(bottomCard, bottomCard));  // eight in common
+    EXPECT_FALSE(Card::SharesOneMatch(nullptr, bottomCard));
+    EXPECT_EQ(bottomCard->GetActiveSymbolCount(false), 8);
+    std::string shared = bottomCard->CalculateMatchingSymbol(topCard);
+    bottomCard->RemoveSymbol(shared);
+    EXPECT_EQ(bottomCard->GetActiveSymbolCount(true), 7);
+    std::vector<std::string> others;
+    bottomCard->GetAllSymbols(others, bottomCard->GetSymbolIdFromIndex(0), false);
+    EXPECT_EQ(others.size(), shared == bottomCard->GetSymbolIdFromIndex(0) ? 7u : 6u);
+}
+
+TEST_F(Cards, PulsingMoreSymbolsThanTheCardHoldsPulsesNone) {
+    CardMotion motion{.pulsingSymbols = 9, .pulseSpeed = 3};
+    bottomCard->Initialise(&motion);
+    std::vector<CardImage*> images;
+    bottomCard->GetAllCardImages(images);
+    for (CardImage* image : images) EXPECT_EQ(image->PulseSpeed(), eSymbolPulseSpeed::NONE);
+    motion.pulsingSymbols = 3;
+    bottomCard->Initialise(&motion);
+    int pulsing = 0;
+    for (CardImage* image : images) pulsing += image->PulseSpeed() == eSymbolPulseSpeed::MEDIUM;
+    EXPECT_EQ(pulsing, 3);
+}
+
+TEST_F(Cards, ARemoteWrongTapShowsForTheFreezeTimeUnlessItIsTheSelection) {
+    bottomCard->OnBtnImageTapped(1);
+    bottomCard->OnRemotePlayerWrongTap(8, Color(1, 0, 0, 1), 1, 2);
+    EXPECT_TRUE(bottomCard->_pWrongTaps().empty());
+    bottomCard->OnRemotePlayerWrongTap(8, Color(1, 0, 0, 1), 4, 2);
+    ASSERT_EQ(bottomCard->_pWrongTaps().size(), 1u);
+    EXPECT_TRUE(bottomCard->_pCardImages()[1]->IsWobbling());
+    RunSeconds(1.5);
+    EXPECT_EQ(bottomCard->_pWrongTaps().size(), 1u);
+    RunSeconds(0.6);
+    EXPECT_TRUE(bottomCard->_pWrongTaps().empty());
+}
+
+TEST_F(Cards, AWrongMatchShakesTheCardAndSettlesBackAtRest) {
+    SceneObject* holder = bottomCard->Object().Parent();
+    Vector2 rest = holder->GetComponent<RectTransform>()->AnchoredPosition();
+    bottomCard->WrongMatchStart(false);
+    float moved = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        moved = std::max(moved, glm::length(holder->GetComponent<RectTransform>()->AnchoredPosition() - rest));
+    }
+    EXPECT_GT(moved, 5);
+    RunSeconds(1.1);
+    EXPECT_EQ(holder->GetComponent<RectTransform>()->AnchoredPosition(), rest);
+    EXPECT_TRUE(bottomCard->_pWrongMatch());
+    bottomCard->WrongMatchEnd();
+    EXPECT_FALSE(bottomCard->_pWrongMatch());
+}
+
+}  // namespace
