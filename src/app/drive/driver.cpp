@@ -1,5 +1,7 @@
 #include "app/drive/driver.h"
 
+#include "app/drive/drive_screens.h"
+
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
@@ -101,6 +103,7 @@ Driver::Driver(const AppOptions& options) {
     // A driven game opens no browser: a link it opens is only logged.
     Links::SetOpener("true");
     _app = App::Create(options, AppMode::Headless, _error);
+    DriveScreens::Install();
     if (_app) _app->SetScreenPixels(options.width, options.height);
 }
 

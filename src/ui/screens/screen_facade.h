@@ -17,6 +17,7 @@
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"
 #include "ui/screens/screen_base.h"
+#include "ui/screens/screen_flow.h"
 
 #include <functional>
 #include <map>
@@ -30,7 +31,6 @@
 class Canvas;
 struct CanvasFrame;
 class SceneObject;
-class ScreenFlow;
 
 class ScreenFacade : public Component {
 public:

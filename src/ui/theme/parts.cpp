@@ -2,11 +2,11 @@
 
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
-#include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/buttons/project_button.h"
 
 #include <algorithm>
 
@@ -31,10 +31,13 @@ Picture& Layer(const Node& node, std::string_view name, const char* picture, Col
     return image;
 }
 
-// Makes the node's press squash it and let go with a little spring.
-void Squash(::Button& button) {
+// Makes the node's press squash it and let go with a little spring. The squash takes the place of the game
+// button's own shrink and pulse.
+void Squash(::ProjectButton& button) {
     SceneObject& object = button.Object();
     button.SetTinting(false);
+    button._doPressScale = false;
+    button._doPunchScale = false;
     button._OnPressedChanged.Subscribe(button, [&object](bool pressed) {
         Tweens::Kill(object);
         Tweens::Scale(object, pressed ? 0.93f : 1.0f, pressed ? 0.06 : 0.18)
@@ -65,7 +68,7 @@ void Slab(const Node& node, Tone tone, SlabOptions o) {
     }
 }
 
-::Button& Button(const Node& parent, std::string_view name, Tone tone, const ButtonOptions& options) {
+::ProjectButton& Button(const Node& parent, std::string_view name, Tone tone, const ButtonOptions& options) {
     Node node = parent.Child(name);
     float height = std::max(options.height, kSmallestTarget);
     float width = std::max(options.width, kSmallestTarget);
@@ -74,7 +77,8 @@ void Slab(const Node& node, Tone tone, SlabOptions o) {
     // The button takes the press over its whole face.
     auto& hit = node.Object().AddComponent<Picture>();
     hit.SetColor(Color::Clear());
-    auto& button = node.Object().AddComponent<::Button>();
+    auto& button = node.Object().AddComponent<::ProjectButton>();
+    button._id = options.id;
     button.SetTargetGraphic(&hit);
 
     Node content = node.Row("Content", {.spacing = 24});
@@ -96,14 +100,14 @@ void Slab(const Node& node, Tone tone, SlabOptions o) {
     return button;
 }
 
-::Button& RoundButton(const Node& parent, std::string_view name, Tone tone, std::string_view icon, float size) {
+::ProjectButton& RoundButton(const Node& parent, std::string_view name, Tone tone, std::string_view icon, float size) {
     size = std::max(size, kSmallestTarget);
     Node node = parent.Child(name);
     node.Size(size, size);
     Slab(node, tone, {.radius = size * 0.3f, .lip = size * 0.08f, .shadow = false});
     auto& hit = node.Object().AddComponent<Picture>();
     hit.SetColor(Color::Clear());
-    auto& button = node.Object().AddComponent<::Button>();
+    auto& button = node.Object().AddComponent<::ProjectButton>();
     button.SetTargetGraphic(&hit);
     Node glyph = node.Child("Icon");
     glyph.Size(size * 0.58f, size * 0.58f).At(0, size * 0.03f);
@@ -233,7 +237,7 @@ TabParts Tab(const Node& parent, std::string_view name, std::string_view icon, s
     Slab(parts.selected, kTeal, {.radius = 40, .lip = 0, .outline = false, .gloss = true, .shadow = false});
     auto& hit = node.Object().AddComponent<Picture>();
     hit.SetColor(Color::Clear());
-    parts.button = &node.Object().AddComponent<::Button>();
+    parts.button = &node.Object().AddComponent<::ProjectButton>();
     parts.button->SetTargetGraphic(&hit);
     Node iconNode = node.Child("Icon");
     iconNode.Pin({0.5f, 1}, {0, -18}).Size(120, 120);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-class Button;
+class ProjectButton;
 class Label;
 class Picture;
 
@@ -30,6 +30,7 @@ void Slab(const Node& node, Tone tone, SlabOptions options = {});
 
 struct ButtonOptions {
     std::string text;
+    std::string id;    // the game button's id, for the tutorial and the driver; none by default
     std::string icon;  // a picture beside the text (or alone)
     float width = 520;
     float height = 180;
@@ -37,10 +38,12 @@ struct ButtonOptions {
     float iconSize = 0;  // 0: sized to the button
 };
 
-// A slab button that squashes when pressed. Its object is named `name`, as the tutorial and the driver find it.
-::Button& Button(const Node& parent, std::string_view name, Tone tone, const ButtonOptions& options);
+// A slab game button (`ProjectButton`) that squashes when pressed. Its object is named `name`, as the tutorial and the
+// driver find it.
+::ProjectButton& Button(const Node& parent, std::string_view name, Tone tone, const ButtonOptions& options);
 // A round button holding an icon: close, settings, mail.
-::Button& RoundButton(const Node& parent, std::string_view name, Tone tone, std::string_view icon, float size = 150);
+::ProjectButton& RoundButton(const Node& parent, std::string_view name, Tone tone, std::string_view icon,
+                             float size = 150);
 
 struct PopupOptions {
     std::string title;
@@ -53,7 +56,7 @@ struct PopupParts {
     Node root;   // covers the window: the veil, then the panel
     Node panel;  // the cream panel
     Node body;   // inside the panel, below the title, padded
-    ::Button* close = nullptr;
+    ::ProjectButton* close = nullptr;
     ::Label* title = nullptr;
 };
 
@@ -65,7 +68,7 @@ PopupParts Popup(const Node& root, const PopupOptions& options);
 struct PillParts {
     Node node;
     ::Label* value = nullptr;
-    ::Button* plus = nullptr;
+    ::ProjectButton* plus = nullptr;
 };
 PillParts Pill(const Node& parent, std::string_view name, std::string_view icon, std::string_view value,
                bool withPlus = false, float width = 380);
@@ -95,7 +98,7 @@ RowParts InfoRow(const Node& parent, std::string_view name, std::string_view ico
 
 // A tab of the navigation bar: an icon over its caption, on a teal slab when it is the current one.
 struct TabParts {
-    ::Button* button = nullptr;
+    ::ProjectButton* button = nullptr;
     Node selected;  // the teal slab shown behind the current tab
 };
 TabParts Tab(const Node& parent, std::string_view name, std::string_view icon, std::string_view caption,

@@ -1,0 +1,100 @@
+#include "app/drive/drive_screens.h"
+
+#include "app/drive/driver.h"
+#include "platform/base/json.h"
+#include "platform/base/type_name.h"
+#include "platform/scene/scene_object.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_base_project.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/screens/screen_flow.h"
+
+#include <algorithm>
+#include <set>
+
+namespace DriveScreens {
+
+namespace {
+
+std::string ClassName(const ScreenBase<>& screen) {
+    std::string name = TypeNameOf(screen);
+    size_t cut = name.rfind("::", name.find('<'));
+    return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+bool Moving(const ScreenBase<>& screen) {
+    if (screen._pIsTweening()) return true;
+    const auto* game = dynamic_cast<const ScreenBaseProject<>*>(&screen);
+    return game && game->_pIsPopup() && !game->IsPopupInteractable();
+}
+
+bool WaitUntilStill(Driver& driver, double seconds) {
+    for (double run = 0; run < seconds; run += 1.0 / 60) {
+        if (Still()) return true;
+        driver.Frame();
+    }
+    return Still();
+}
+
+}  // namespace
+
+std::vector<std::string> ShowingScreens() {
+    std::vector<std::string> names;
+    if (ScreenFacade* facade = ScreenFacade::Instance())
+        for (ScreenBase<>* screen : facade->ActiveScreens()) names.push_back(ClassName(*screen));
+    return names;
+}
+
+bool Still() {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!facade || facade->_pIsAnyScreenTweening()) return false;
+    auto screens = facade->ActiveScreens();
+    return std::none_of(screens.begin(), screens.end(), [](const ScreenBase<>* s) { return Moving(*s); });
+}
+
+void Install() {
+    Driver::SetScreens(ShowingScreens, Still);
+    Driver::SetButtonIds(
+        [](std::string_view id) -> Button* { return id.empty() ? nullptr : ProjectButton::GetButtonById(id); },
+        [](Button& button) {
+            auto* game = dynamic_cast<ProjectButton*>(&button);
+            return game && !game->_id.empty() ? game->_id : button.Object().Name();
+        });
+}
+
+std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error) {
+    std::vector<std::string> written;
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!facade) {
+        error = "no screens are registered";
+        return written;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::set<std::string> seen;
+    for (ScreenBase<>* screen : facade->Screens()) {
+        const std::string name = ClassName(*screen);
+        if (screen->_pIsLayer() || !seen.insert(name).second) continue;
+        const auto* game = dynamic_cast<const ScreenBaseProject<>*>(screen);
+        const bool popup = game && game->_pIsPopup();
+        if (popup)
+            facade->ShowPopupOverlay(screen);
+        else
+            facade->ShowScreen(screen, true, false);
+        WaitUntilStill(driver, 10);
+        const std::string answer = driver.Command("shot " + (folder / (name + ".png")).string());
+        if (answer.find("\"ok\":true") == std::string::npos) {
+            error = answer;
+            return written;
+        }
+        written.push_back(name);
+        if (popup) {
+            ScreenBaseProject<>::KillPopUps();
+            WaitUntilStill(driver, 10);
+        }
+    }
+    if (written.empty()) error = "no screens are registered";
+    return written;
+}
+
+}  // namespace DriveScreens

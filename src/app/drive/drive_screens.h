@@ -1,0 +1,22 @@
+#pragma once
+// What the driver learns from the screen framework: which screens show and whether they are still, and the game
+// buttons by id. It also draws the gallery: every registered screen and popup, one picture each.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class Driver;
+
+namespace DriveScreens {
+
+// Points the driver's `until`, `state` and `tap` at the screen facade and the game buttons' registry.
+void Install();
+// The class names of the showing screens, bottom to top.
+std::vector<std::string> ShowingScreens();
+// No flow is changing screens and no showing screen or popup is animating.
+bool Still();
+// Shows each registered screen, and opens each popup, in turn, waits until it is still and writes
+// DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn.
+std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error);
+
+}  // namespace DriveScreens

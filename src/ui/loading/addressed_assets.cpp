@@ -1,0 +1,79 @@
+#include "ui/loading/addressed_assets.h"
+
+#include "platform/scene/engine.h"
+#include "platform/scene/templates.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+struct State {
+    std::map<std::string, int> loaded;
+    std::vector<AssetHandle> waiting;
+    Engine* hooked = nullptr;
+};
+
+State& Assets() {
+    static State state;
+    return state;
+}
+
+bool Exists(EAssetReferenceKind kind, const std::string& guid) {
+    if (kind == EAssetReferenceKind::TEMPLATE) return Templates::Exists(guid);
+    return true;  // pictures are named by the baked set; a wrong name shows as a missing picture when drawn
+}
+
+}  // namespace
+
+void AssetLoad::OnCompleted(std::function<void(AssetLoad&)> handler) {
+    if (IsDone()) {
+        handler(*this);
+        return;
+    }
+    _completed.Subscribe(std::move(handler));
+}
+
+AssetHandle AddressedAssets::Load(const AssetReference& reference) {
+    State& state = Assets();
+    if (Engine::Exists() && state.hooked != &Engine::Current()) {
+        state.hooked = &Engine::Current();
+        state.waiting.clear();
+        Engine::Current().AddHook(FramePhase::WebResults, "addressed assets", [] { Pump(); });
+    }
+    auto load = std::make_shared<AssetLoad>();
+    load->_kind = reference.Kind();
+    load->_guid = reference.AssetGUID();
+    const bool inMemory = state.loaded[load->_guid] > 0;
+    ++state.loaded[load->_guid];
+    if (inMemory) {
+        load->_result = load->_guid;
+        load->_status = EAssetLoadStatus::SUCCEEDED;
+    } else {
+        state.waiting.push_back(load);
+    }
+    return load;
+}
+
+void AddressedAssets::Release(const AssetHandle& handle) {
+    if (!handle || handle->_released) return;
+    handle->_released = true;
+    int& count = Assets().loaded[handle->_guid];
+    if (count > 0) --count;
+}
+
+int AddressedAssets::LoadedCount(const std::string& assetGuid) {
+    auto found = Assets().loaded.find(assetGuid);
+    return found == Assets().loaded.end() ? 0 : found->second;
+}
+
+void AddressedAssets::Pump() {
+    std::vector<AssetHandle> waiting;
+    waiting.swap(Assets().waiting);
+    for (const AssetHandle& load : waiting) {
+        const bool found = Exists(load->_kind, load->_guid);
+        load->_result = found ? load->_guid : std::string();
+        load->_status = found ? EAssetLoadStatus::SUCCEEDED : EAssetLoadStatus::FAILED;
+        load->_completed.Raise(*load);
+    }
+}

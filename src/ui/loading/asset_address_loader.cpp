@@ -1,0 +1,183 @@
+#include "ui/loading/asset_address_loader.h"
+
+#include "platform/animation/tweens.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/picture.h"
+
+std::map<std::string, AssetAddressLoader::LoadedAssetData>& AssetAddressLoader::_addressedAssets() {
+    static std::map<std::string, LoadedAssetData> assets;
+    return assets;
+}
+
+std::map<const Graphic*, AssetAddressLoader::GraphicData>& AssetAddressLoader::_graphicsWithLoadedAddressedAssets() {
+    static std::map<const Graphic*, GraphicData> graphics;
+    return graphics;
+}
+
+AssetHandle AssetAddressLoader::LoadAddressedAsset(const AssetReference* reference, DOnLoaded onComplete) {
+    if (!onComplete) return LoadAddressedAsset(reference, DOnLoadedHandle{});
+    return LoadAddressedAsset(reference, DOnLoadedHandle([onComplete](const AssetHandle&) { onComplete(); }));
+}
+
+AssetHandle AssetAddressLoader::LoadAddressedAsset(const AssetReference* reference, DOnLoadedName onComplete) {
+    if (!onComplete) return LoadAddressedAsset(reference, DOnLoadedHandle{});
+    return LoadAddressedAsset(reference, DOnLoadedHandle([onComplete](const AssetHandle& load) {
+                                  onComplete(load->Status() == EAssetLoadStatus::SUCCEEDED ? &load->Result() : nullptr);
+                              }));
+}
+
+AssetHandle AssetAddressLoader::LoadAddressedAsset(const AssetReference* reference, DOnLoadedHandle onComplete) {
+    if (!reference || !reference->RuntimeKeyIsValid()) {
+        Log::Error("Asset reference is null, must pass an assigned reference");
+        return nullptr;
+    }
+    AssetHandle load = AddressedAssets::Load(*reference);
+    const std::string guid = reference->AssetGUID();
+    auto& assets = _addressedAssets();
+    auto entry = assets.find(guid);
+    if (entry == assets.end()) entry = assets.emplace(guid, LoadedAssetData{reference, {}}).first;
+    entry->second._handles.push(load);
+    if (!onComplete) return load;
+    // A load whose asset was released back to no outstanding load before it arrived calls nobody. Loads of one
+    // asset are interchangeable, so another caller's release never cancels this one while the asset stays.
+    load->OnCompleted([guid, onComplete](AssetLoad& done) {
+        auto found = _addressedAssets().find(guid);
+        if (found == _addressedAssets().end() || found->second._handles.empty() || !done.IsDone()) return;
+        AssetHandle handle;
+        for (auto copy = found->second._handles; !copy.empty(); copy.pop())
+            if (copy.top().get() == &done) handle = copy.top();
+        if (!handle) handle = found->second._handles.top();
+        onComplete(handle);
+    });
+    return load;
+}
+
+bool AssetAddressLoader::UnloadAddressedAsset(const AssetReference* reference) {
+    if (!reference) return true;
+    auto found = _addressedAssets().find(reference->AssetGUID());
+    if (found == _addressedAssets().end() || found->second._handles.empty()) return false;
+    AddressedAssets::Release(found->second._handles.top());
+    found->second._handles.pop();
+    return true;
+}
+
+AssetHandle AssetAddressLoader::GetLoadedData(const AssetReference* reference) {
+    if (!reference) return nullptr;
+    auto found = _addressedAssets().find(reference->AssetGUID());
+    if (found == _addressedAssets().end() || found->second._handles.empty()) return nullptr;
+    return found->second._handles.top();
+}
+
+// --- Pictures ---
+
+void AssetAddressLoader::LoadAddressedAssetAndHideGraphicWhileLoading(Graphic* graphic, const AssetReference* reference,
+                                                                      bool fadeInWhenLoaded, DOnLoadedName onComplete) {
+    if (!reference || !graphic || !reference->RuntimeKeyIsValid()) {
+        if (onComplete) onComplete(nullptr);
+        return;
+    }
+    auto& graphics = _graphicsWithLoadedAddressedAssets();
+    auto record = graphics.find(graphic);
+    if (record != graphics.end()) {
+        if (record->second._assetRef == reference) {
+            if (onComplete) onComplete(nullptr);
+            return;
+        }
+        UnloadAddressedAsset(record->second._assetRef);
+        Tweens::Kill(*graphic);
+        record->second._fadeInTween.Reset();
+        record->second._assetRef = reference;
+    } else {
+        graphics.emplace(graphic, GraphicData{reference, graphic->GetColor(), {}});
+    }
+    Ref<Graphic> target(graphic);
+    auto fade = std::make_shared<bool>(fadeInWhenLoaded);
+    AssetHandle load =
+        LoadAddressedAsset(reference, DOnLoadedName([target, reference, fade, onComplete](const std::string* name) {
+                               Graphic* image = target.Get();
+                               auto& all = _graphicsWithLoadedAddressedAssets();
+                               auto found = image ? all.find(image) : all.end();
+                               // Unset meanwhile, or now waiting for another reference: this picture is no longer
+                               // wanted here.
+                               if (found == all.end() || found->second._assetRef != reference) return;
+                               if (*fade && image->IsActiveAndEnabled()) {
+                                   Tween& tween = Tweens::ColorTo(*image, found->second._initGraphCol, 0.2);
+                                   tween.SetUnscaled(true);
+                                   found->second._fadeInTween = &tween;
+                               } else {
+                                   image->SetColor(found->second._initGraphCol);
+                               }
+                               if (onComplete) onComplete(name);
+                           }));
+    if (load && load->IsDone()) {
+        *fade = false;
+    } else if (load) {
+        graphic->SetAlpha(0);
+    }
+}
+
+void AssetAddressLoader::UnloadAddressedAssetAssociatedWithGraphic(Graphic* graphic) {
+    if (!graphic) return;
+    auto& graphics = _graphicsWithLoadedAddressedAssets();
+    auto record = graphics.find(graphic);
+    if (record == graphics.end()) return;
+    UnloadAddressedAsset(record->second._assetRef);
+    Tweens::Kill(*graphic);
+    graphic->SetColor(record->second._initGraphCol);
+    graphics.erase(record);
+}
+
+void AssetAddressLoader::SetAddressedSprite(Picture* image, const AssetReference* reference, bool fadeInWhenLoaded,
+                                            DOnLoaded onComplete, bool setNativeSize) {
+    if (!image) {
+        if (onComplete) onComplete();
+        return;
+    }
+    if (!reference || !reference->RuntimeKeyIsValid()) {
+        UnsetAddressedSprite(image);
+        Log::Error("SetAddressedSprite - assetRef is null or invalid. Target Image = {}", image->Object().Path());
+        if (onComplete) onComplete();
+        return;
+    }
+    Ref<Picture> target(image);
+    LoadAddressedAssetAndHideGraphicWhileLoading(image, reference, fadeInWhenLoaded,
+                                                 [target, onComplete, setNativeSize](const std::string* name) {
+                                                     if (Picture* picture = target.Get(); picture && name) {
+                                                         picture->SetPicture(*name);
+                                                         if (setNativeSize) picture->SetNativeSize();
+                                                     }
+                                                     if (onComplete) onComplete();
+                                                 });
+}
+
+void AssetAddressLoader::SetAddressedTexture(Picture* rawImage, const AssetReference* reference, bool fadeInWhenLoaded,
+                                             DOnLoaded onComplete) {
+    if (!rawImage) {
+        if (onComplete) onComplete();
+        return;
+    }
+    if (!reference || !reference->RuntimeKeyIsValid()) {
+        Log::Error("SetAddressedTexture - assetRef is null or invalid. Target raw image = {}",
+                   rawImage->Object().Path());
+        if (onComplete) onComplete();
+        return;
+    }
+    Ref<Picture> target(rawImage);
+    LoadAddressedAssetAndHideGraphicWhileLoading(rawImage, reference, fadeInWhenLoaded,
+                                                 [target, onComplete](const std::string* name) {
+                                                     if (Picture* picture = target.Get(); picture && name)
+                                                         picture->SetPicture(*name);
+                                                     if (onComplete) onComplete();
+                                                 });
+}
+
+void AssetAddressLoader::UnsetAddressedSprite(Picture* image) {
+    if (image && _graphicsWithLoadedAddressedAssets().contains(image)) image->SetPicture("");
+    UnloadAddressedAssetAssociatedWithGraphic(image);
+}
+
+void AssetAddressLoader::UnsetAddressedTexture(Picture* rawImage) {
+    UnsetAddressedSprite(rawImage);
+}
