@@ -51,7 +51,7 @@ BackendResponse Backend::Handle(const BackendRequest& request) {
     } else
         response = Route(request);
     // Every reply carries the time, which is how the game learns a time it can trust.
-    response.SetHeader("Date", _clock.UtcNow().ToHttpDate());
+    response.SetHeader("Date", DateHeader());
     if (response.Header("Cache-Control").empty()) response.SetHeader("Cache-Control", "no-store");
     return response;
 }
@@ -65,6 +65,10 @@ Outcome<std::unique_ptr<RealtimeConnection>> Backend::OpenRealtime(std::string_v
     const auto id = _hub->Attach(player.value.id, sink);
     return std::unique_ptr<RealtimeConnection>(
         new RealtimeConnection(*this, player.value.id, id, std::move(sink), std::move(client)));
+}
+
+std::string Backend::DateHeader() const {
+    return _clock.UtcNow().ToHttpDate();
 }
 
 int Backend::RealtimeSocket() const {

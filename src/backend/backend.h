@@ -95,6 +95,8 @@ public:
     Accounts& AccountsService() { return *_accounts; }
     Leaderboards& LeaderboardsService() { return *_leaderboards; }
     const BackendSettings& Settings() const { return _settings; }
+    // The "Date" header of a reply made now; the server puts it on the refusals it makes itself.
+    std::string DateHeader() const;
 
 private:
     friend class RealtimeConnection;

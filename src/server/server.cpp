@@ -119,6 +119,7 @@ public:
             auto response = std::make_shared<http::response<http::string_body>>(
                 static_cast<http::status>(StatusOf(opened.refusal)), 11);
             response->set(http::field::content_type, "application/json");
+            response->set(http::field::date, _state->backend.DateHeader());
             response->body() = "{\"error\":\"" + opened.reason + "\"}";
             response->keep_alive(false);
             response->prepare_payload();
@@ -257,6 +258,7 @@ private:
     void Refuse(http::status status, const char* reason) {
         auto response = std::make_shared<http::response<http::string_body>>(status, 11);
         response->set(http::field::content_type, "application/json");
+        response->set(http::field::date, _state->backend.DateHeader());
         response->body() = std::string("{\"error\":\"") + reason + "\"}";
         response->keep_alive(false);
         response->prepare_payload();

@@ -41,6 +41,7 @@ struct Answer {
     int status = 0;
     std::string body;
     JsonPtr json;
+    std::string date;
     std::string Text(std::string_view key) const {
         auto value = json && json->IsObject() ? json->Get(key) : nullptr;
         return value && value->IsString() ? value->String() : "";
@@ -92,7 +93,8 @@ protected:
         http::response<http::string_body> response;
         beast::error_code error;
         http::read(socket, buffer, response, error);
-        Answer answer{static_cast<int>(response.result_int()), response.body(), nullptr};
+        Answer answer{static_cast<int>(response.result_int()), response.body(), nullptr,
+                      std::string(response[http::field::date])};
         try {
             answer.json = Json::ParseOrThrow(answer.body);
         } catch (const JsonError&) {
@@ -131,7 +133,10 @@ TEST_F(ServerTest, AnswersRequestsAndRefusesMalformedOrOversizedOnes) {
     Answer home = Send(page);
     EXPECT_EQ(home.status, 200);
 
-    EXPECT_EQ(Raw("NOT HTTP AT ALL\r\n\r\n").status, 400);
+    Answer garbage = Raw("NOT HTTP AT ALL\r\n\r\n");
+    EXPECT_EQ(garbage.status, 400);
+    EXPECT_TRUE(DateTime::ParseHttpDate(garbage.date))
+        << garbage.date;  // the refusals the server makes carry the time too
     EXPECT_EQ(Raw("GET / HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(4000, 'p') + "\r\n\r\n").status, 431);
     EXPECT_EQ(Post("/api/auth/anonymous", std::string(5000, '{')).status, 413);
     EXPECT_EQ(Raw("POST /api/auth/anonymous HTTP/1.1\r\nHost: x\r\nContent-Length: zz\r\n\r\n").status, 400);
