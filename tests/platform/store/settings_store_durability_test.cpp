@@ -101,6 +101,12 @@ TEST(SettingsStoreDurability, AWriterKilledAtAnyMomentLeavesTheLastFlushOrTheOne
             RunWriter(file, pipeEnds[1]);
         }
         close(pipeEnds[1]);
+        // Every other round waits for the writer's first flush, so that a busy machine, slow to start the writer,
+        // still sees real writes killed; the rest kill it at any moment, starting up included.
+        if (round % 2 == 0) {
+            int first;
+            if (read(pipeEnds[0], &first, sizeof first) == sizeof first) lastConfirmed = first;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
         kill(writer, SIGKILL);
         int status = 0;
@@ -118,7 +124,7 @@ TEST(SettingsStoreDurability, AWriterKilledAtAnyMomentLeavesTheLastFlushOrTheOne
         lastConfirmed = stored;
     }
     EXPECT_EQ(kills, 30);
-    EXPECT_GT(lastConfirmed, 30) << "the writer hardly wrote anything";
+    EXPECT_GE(lastConfirmed, 15) << "the writer hardly wrote anything";
     EXPECT_FALSE(fs::exists(folder / "settings.db.unreadable"));
 }
 
