@@ -1,8 +1,11 @@
 #include "core/json/json_extensions.h"
+#include "platform/files/files.h"
+#include "platform/files/folders.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/prefs/player_prefs_utils.h"
 #include "storage/savedata/save_data_backend_player_prefs.h"
 #include "storage_fixture.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +89,7 @@ TEST_F(PlayerPrefsTest, AnOpenJsonDocumentCannotBlankTheRegistry) {
     EXPECT_EQ(store.GetString("ppkd"), R"({"a":"INT","ppkd":"STRING"})");
     // The export shares the writer, so it waits for the document to close.
     EXPECT_EQ(PlayerPrefsFacade::SerializePlayerPrefs(false), std::nullopt);
-    EXPECT_TRUE(log.HasError("[PlayerPrefsFacade] Can not get player prefs string: failed to begin json writing"));
+    EXPECT_TRUE(HasError(log, "[PlayerPrefsFacade] Can not get player prefs string: failed to begin json writing"));
     Extensions::EndJson();
 }
 
@@ -103,7 +106,7 @@ TEST_F(PlayerPrefsTest, TheRegistryIsReadFromTheStoreAndBadEntriesAreLeftOut) {
     store.SetString("ppkd", "{broken");
     PlayerPrefsFacade::AttachStore(&store);
     PlayerPrefsFacade::SetInt("b", 1);
-    EXPECT_TRUE(log.HasError("[PlayerPrefsFacade] Can not deserialize key data: failed to load json string: {broken"));
+    EXPECT_TRUE(HasError(log, "[PlayerPrefsFacade] Can not deserialize key data: failed to load json string: {broken"));
     EXPECT_EQ(store.GetString("ppkd"), R"({"b":"INT","ppkd":"STRING"})");
 }
 
@@ -134,20 +137,29 @@ TEST_F(PlayerPrefsTest, ExportThenImportRestoresEveryRegisteredValue) {
     std::ostringstream out;
     PlayerPrefsFacade::SerializeToStream(out);
     EXPECT_EQ(out.str(), *exported);
+
+    // A stream with a byte-order mark of UTF-16 is read as such.
+    PlayerPrefsFacade::DeleteAll();
+    std::string wide = "\xFF\xFE";
+    for (char c : *exported) wide += std::string{c, '\0'};
+    std::istringstream wideIn(wide);
+    PlayerPrefsFacade::DeserializeFromStream(wideIn);
+    EXPECT_EQ(PlayerPrefsFacade::SerializePlayerPrefs(false), exported);
 }
 
 TEST_F(PlayerPrefsTest, ImportLogsWhatItCannotReadAndGoesOn) {
     PlayerPrefsFacade::DeserializePlayerPrefs(R"({"x":1})");
-    EXPECT_TRUE(log.HasError(R"([PlayerPrefsFacade] DeserializePlayerPrefs: Missing key data: {"x":1})"));
+    EXPECT_TRUE(HasError(log, R"([PlayerPrefsFacade] DeserializePlayerPrefs: Missing key data: {"x":1})"));
     PlayerPrefsFacade::DeserializePlayerPrefs("[1,2]");
     PlayerPrefsFacade::DeserializePlayerPrefs("not json");
-    EXPECT_TRUE(log.HasError("[PlayerPrefsFacade] DeserializePlayerPrefs: Failed to load json string: not json"));
+    EXPECT_TRUE(HasError(log, "[PlayerPrefsFacade] DeserializePlayerPrefs: Failed to load json string: not json"));
     EXPECT_FALSE(store.HasKey("x"));
 
     PlayerPrefsFacade::DeserializePlayerPrefs(
         R"({"ppkd":"{\"x\":\"INT\",\"y\":\"INT\",\"t\":\"DATE_TIME\"}","x":"7","y":8,"t":"soon"})");
-    EXPECT_TRUE(log.HasError("[PlayerPrefsFacade] DeserializePlayerPrefs: Failed to read key as: x, INT"));
-    EXPECT_TRUE(log.HasError("[PlayerPrefsFacade] DeserializePlayerPrefs: Failed to read string as DateTime: t, soon"));
+    EXPECT_TRUE(HasError(log, "[PlayerPrefsFacade] DeserializePlayerPrefs: Failed to read key as: x, INT"));
+    EXPECT_TRUE(
+        HasError(log, "[PlayerPrefsFacade] DeserializePlayerPrefs: Failed to read string as DateTime: t, soon"));
     EXPECT_FALSE(store.HasKey("x"));
     EXPECT_EQ(store.GetInt("y"), 8);
 }
@@ -189,4 +201,18 @@ TEST_F(PlayerPrefsTest, DatesOnAnyBackendAreKeptAsText) {
     store.SetString("t", "no date");
     EXPECT_EQ(SaveDataBackendExtensions::GetDateTime(backend, "t", DateTime(9)), DateTime(9));
     EXPECT_EQ(SaveDataBackendExtensions::GetDateTime(backend, "missing", DateTime(9)), DateTime(9));
+}
+
+TEST_F(PlayerPrefsTest, TheDumpIsTheIndentedExportInTheDataFolder) {
+    TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(Folders::Open(folder.Path(), error)) << error;
+    PlayerPrefsFacade::SetInt("coins", 5);
+    PlayerPrefsFacade::DebugDumpPlayerPrefs();
+    auto dumped = Files::Read(Folders::Data() / "PlayerPrefsOutput.txt");
+    ASSERT_TRUE(dumped);
+    EXPECT_EQ(*dumped, PlayerPrefsFacade::SerializePlayerPrefs(true));
+    EXPECT_NE(dumped->find("\n"), std::string::npos);
+    EXPECT_EQ(Json::Parse(*dumped)->Get("coins")->Int(), 5);
+    Folders::Close();
 }

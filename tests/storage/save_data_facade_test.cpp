@@ -102,7 +102,7 @@ TEST_F(FacadeTest, TheLockRefusesWritesFromEveryoneAndLetsItsHolderLoad) {
 
     SaveDataFacade::SetInt("coins", 5);
     EXPECT_FALSE(memory->HasKey("coins"));
-    EXPECT_EQ(log.CountErrors("[SaveDataFacade] SetInt: Save data is locked!"), 1);
+    EXPECT_EQ(CountErrors(log, "[SaveDataFacade] SetInt: Save data is locked!"), 1);
     int onSave = 0;
     SaveDataFacade::_pOnSave().Subscribe([&] { ++onSave; });
     Result saved;
@@ -115,7 +115,7 @@ TEST_F(FacadeTest, TheLockRefusesWritesFromEveryoneAndLetsItsHolderLoad) {
     Result byOther, byHolder;
     SaveDataFacade::Load(&other, byOther.Callback());
     EXPECT_EQ(byOther.value, false);
-    EXPECT_TRUE(log.HasError("[SaveDataFacade] Load: Save data is locked to another accessor"));
+    EXPECT_TRUE(HasError(log, "[SaveDataFacade] Load: Save data is locked to another accessor"));
     SaveDataFacade::Load(&holder, byHolder.Callback());
     EXPECT_EQ(byHolder.value, true);
 
@@ -125,7 +125,7 @@ TEST_F(FacadeTest, TheLockRefusesWritesFromEveryoneAndLetsItsHolderLoad) {
     Result unlocked;
     SaveDataFacade::Load(&holder, unlocked.Callback());
     EXPECT_EQ(unlocked.value, false);
-    EXPECT_TRUE(log.HasError("[SaveDataFacade] Load: Save data is not locked!"));
+    EXPECT_TRUE(HasError(log, "[SaveDataFacade] Load: Save data is not locked!"));
 }
 
 TEST_F(FacadeTest, NamedGroupsAreMadeOnceAndSwitchedWhenAskedWithOtherParameters) {
@@ -134,7 +134,7 @@ TEST_F(FacadeTest, NamedGroupsAreMadeOnceAndSwitchedWhenAskedWithOtherParameters
     EXPECT_EQ(memory->GetInt("TEC_a", 0), 1);
     auto other = std::make_shared<MemoryBackend>("Other");
     EXPECT_EQ(SaveDataFacade::CreateSaveDataGroup("TEC", Params::NonDefaultBackend(other, true)), tec);
-    EXPECT_TRUE(log.HasError("[SaveDataFacade] CreateSaveDataGroup: Group already exists:TEC"));
+    EXPECT_TRUE(HasError(log, "[SaveDataFacade] CreateSaveDataGroup: Group already exists:TEC"));
     EXPECT_EQ(tec->_pBackendParams().ToString(), "default");
 
     int created = 0;

@@ -136,7 +136,7 @@ TEST_F(GroupTest, SavingRaisesItsEventsAroundTheResult) {
     EXPECT_TRUE(loaded);
     EXPECT_FALSE(detached->_pHasLoaded());
     detached->SetInt("x", 1);
-    EXPECT_TRUE(log.HasError("[SaveDataGroup(slot1)] SetInt( x ): No backend"));
+    EXPECT_TRUE(HasError(log, "[SaveDataGroup(slot1)] SetInt( x ): No backend"));
     EXPECT_EQ(detached->GetInt("x", 7), 7);
 }
 
@@ -188,7 +188,7 @@ TEST_F(GroupTest, AFailedSaveOfTheNewBackendDeletesNothing) {
     auto next = std::make_shared<MemoryBackend>("Next");
     next->saveSucceeds = false;
     group->SetBackend(Params::NonDefaultBackend(next, true));
-    EXPECT_TRUE(log.HasError("[SaveDataGroup(TEC)] SetBackend.OnMigrateResult: False"));
+    EXPECT_TRUE(HasError(log, "[SaveDataGroup(TEC)] SetBackend.OnMigrateResult: False"));
     EXPECT_EQ(memory->GetInt("TEC_coins", 0), 250);
     EXPECT_EQ(next->GetInt("TEC_coins", 0), 250);
     EXPECT_TRUE(group->_pHasLoaded());
@@ -238,7 +238,7 @@ TEST_F(GroupTest, AFailedLoadDoesNotHoldUpTheSwitchesBehindIt) {
     auto group = Make("TEC", broken);
     group->SetBackend(Params::NonDefaultBackend(memory, true));
     broken->Release();
-    EXPECT_TRUE(log.HasError("[SaveDataGroup(TEC)] SetBackend.OnLoadResult: False"));
+    EXPECT_TRUE(HasError(log, "[SaveDataGroup(TEC)] SetBackend.OnLoadResult: False"));
     EXPECT_EQ(group->_pBackendParams().ToString(), "Memory");
     EXPECT_TRUE(group->_pHasLoaded());
 }

@@ -104,7 +104,7 @@ TEST_F(HandleTest, AGroupIdIsResolvedOnFirstUseAndNeverOnTheGlobalGroupByMistake
     EXPECT_EQ(seconds._pValue(), 7);
     seconds._pValue(8);
     EXPECT_FALSE(memory->HasKey("seconds"));
-    EXPECT_TRUE(log.HasError("[SaveDataValue] Group is not available: SAFETIMER"));
+    EXPECT_TRUE(HasError(log, "[SaveDataValue] Group is not available: SAFETIMER"));
     SaveDataFacade::ReleaseExclusiveAccess(&holder);
 
     seconds._pValue(9);

@@ -5,6 +5,7 @@
 #include "platform/store/settings_store.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -13,31 +14,14 @@
 #include <string>
 #include <vector>
 
-class LogLines {
-public:
-    LogLines() {
-        _id = Log::AddListener([this](LogLevel level, std::string_view message) {
-            (level == LogLevel::Error ? errors : others).emplace_back(message);
-        });
-    }
-    ~LogLines() { Log::RemoveListener(_id); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    // How many error lines are exactly this one.
-    int CountErrors(std::string_view line) const {
-        return static_cast<int>(std::count(errors.begin(), errors.end(), line));
-    }
-    bool HasError(std::string_view start) const {
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.starts_with(start); });
-    }
-
-    std::vector<std::string> errors;
-    std::vector<std::string> others;
-
-private:
-    int _id = 0;
-};
+// Whether the log said an error starting so, and how many times exactly this one.
+inline bool HasError(const LogLines& log, std::string_view start) {
+    return std::any_of(log.errors.begin(), log.errors.end(),
+                       [&](const std::string& e) { return e.starts_with(start); });
+}
+inline int CountErrors(const LogLines& log, std::string_view line) {
+    return static_cast<int>(std::count(log.errors.begin(), log.errors.end(), line));
+}
 
 class StoreTest : public ::testing::Test {
 protected:

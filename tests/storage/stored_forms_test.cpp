@@ -225,7 +225,7 @@ TEST(StoredForms, AFlushTheDiskRefusesIsReportedAsAFailure) {
         SaveDataFacade::Save([&](bool ok) { whole = ok; });
         EXPECT_EQ(handler, false);
         EXPECT_EQ(whole, false);
-        EXPECT_TRUE(log.HasError("[PlayerPrefsFacade] Save: the store could not be flushed"));
+        EXPECT_TRUE(HasError(log, "[PlayerPrefsFacade] Save: the store could not be flushed"));
         disk.Heal();
         SaveDataFacade::Save([&](bool ok) { whole = ok; });
         EXPECT_EQ(whole, true);

@@ -1,4 +1,5 @@
 // The JSON export and import of the settings store, and the debug dumps.
+#include "core/extensions/utf16.h"
 #include "core/json/json_extensions.h"
 #include "platform/base/log.h"
 #include "platform/files/files.h"
@@ -26,48 +27,19 @@ bool IsExportedType(EValueType type) {
     return value >= 1 && value <= 8;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The bytes as UTF-8 text, following a byte-order mark when there is one.
 std::string DecodeText(const std::string& bytes) {
     auto starts = [&](std::string_view mark) { return bytes.compare(0, mark.size(), mark) == 0; };
     if (starts("\xEF\xBB\xBF")) return bytes.substr(3);
     bool little = starts("\xFF\xFE");
     if (!little && !starts("\xFE\xFF")) return bytes;
-    std::string out;
-    auto unit = [&](size_t at) {
+    std::u16string units;
+    for (size_t at = 2; at + 1 < bytes.size(); at += 2) {
         auto lo = static_cast<unsigned char>(bytes[at + (little ? 0 : 1)]);
         auto hi = static_cast<unsigned char>(bytes[at + (little ? 1 : 0)]);
-        return static_cast<char32_t>(hi << 8 | lo);
-    };
-    for (size_t at = 2; at + 1 < bytes.size(); at += 2) {
-        char32_t c = unit(at);
-        if (c >= 0xD800 && c < 0xDC00 && at + 3 < bytes.size()) {
-            char32_t low = unit(at + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                at += 2;
-            }
-        }
-        AppendUtf8(out, c);
+        units += static_cast<char16_t>(hi << 8 | lo);
     }
-    return out;
+    return Utf16::ToUtf8(units);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "core/events/job_counter.h"
 #include "platform/base/date_time.h"
 #include "platform/base/enum.h"
-#include "storage/savedata/save_data_backend.h"
+#include "storage/savedata/save_data_backend_player_prefs.h"
 
 #include <iosfwd>
 #include <string>
@@ -69,22 +69,14 @@ public:
     // Writes the indented export to "PlayerPrefsOutput.txt" in the persistent data folder.
     static void DebugDumpPlayerPrefs();
 
-    // The save-data backend over the facade, so that every save-data key is registered with its type.
-    class SaveDataHandler : public ISaveDataBackend {
+    // The save-data backend over the facade: it reads as the plain store backend does, and sends every write and
+    // deletion through the facade, so that every save-data key is registered with its type.
+    class SaveDataHandler : public SaveDataBackend_PlayerPrefs {
     public:
         std::string _pSaveDataBackendId() const override { return "PlayerPrefsFacade"; }
-        bool _pIsAccessible() const override { return true; }
         ListenerId Subscribe_pOnAccessibleStateChanged(Listener listener) override;
         void Unsubscribe_pOnAccessibleStateChanged(ListenerId id) override;
 
-        bool HasKey(const std::string& key) override;
-        bool GetBool(const std::string& key, bool defaultValue) override;
-        std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) override;
-        std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) override;
-        std::uint64_t GetULong(const std::string& key, std::uint64_t defaultValue) override;
-        float GetFloat(const std::string& key, float defaultValue) override;
-        double GetDouble(const std::string& key, double defaultValue) override;
-        NullableText GetString(const std::string& key, const NullableText& defaultValue) override;
         void SetBool(const std::string& key, bool value) override;
         void SetInt(const std::string& key, std::int32_t value) override;
         void SetLong(const std::string& key, std::int64_t value) override;
@@ -93,9 +85,7 @@ public:
         void SetDouble(const std::string& key, double value) override;
         void SetString(const std::string& key, const NullableText& value) override;
         void DeleteKey(const std::string& key) override;
-        // Nothing to load: the store is always live.
-        void Load(const DOnLoadSaveResult& onResult) override;
-        // A flush; false when the disk refused it.
+        // A flush; false, logged, when the disk refused it.
         void Save(const DOnLoadSaveResult& onResult) override;
     };
 

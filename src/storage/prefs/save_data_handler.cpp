@@ -1,10 +1,6 @@
-// The default save-data backend: the settings store through the key-value facade, so that every save-data key is
-// registered with its type.
+// The default save-data backend: the settings store read directly and written through the key-value facade.
 #include "platform/base/programming_error.h"
-#include "platform/store/settings_store.h"
-#include "storage/prefs/device_store.h"
 #include "storage/prefs/player_prefs_facade.h"
-#include "storage/prefs/player_prefs_utils.h"
 
 using Handler = PlayerPrefsFacade::SaveDataHandler;
 
@@ -13,34 +9,6 @@ ISaveDataBackend::ListenerId Handler::Subscribe_pOnAccessibleStateChanged(Listen
 }
 void Handler::Unsubscribe_pOnAccessibleStateChanged(ListenerId) {
     throw ProgrammingError("PlayerPrefsFacade is always accessible");
-}
-
-bool Handler::HasKey(const std::string& key) {
-    return DeviceStore::Get().HasKey(key);
-}
-bool Handler::GetBool(const std::string& key, bool defaultValue) {
-    return PlayerPrefsUtils::GetBool(key, defaultValue);
-}
-std::int32_t Handler::GetInt(const std::string& key, std::int32_t defaultValue) {
-    return DeviceStore::Get().GetInt(key, defaultValue);
-}
-std::int64_t Handler::GetLong(const std::string& key, std::int64_t defaultValue) {
-    return PlayerPrefsUtils::GetLong(key, defaultValue);
-}
-std::uint64_t Handler::GetULong(const std::string& key, std::uint64_t defaultValue) {
-    return PlayerPrefsUtils::GetULong(key, defaultValue);
-}
-float Handler::GetFloat(const std::string& key, float defaultValue) {
-    return DeviceStore::Get().GetFloat(key, defaultValue);
-}
-double Handler::GetDouble(const std::string& key, double defaultValue) {
-    return PlayerPrefsUtils::GetDouble(key, defaultValue);
-}
-NullableText Handler::GetString(const std::string& key, const NullableText& defaultValue) {
-    SettingsStore& store = DeviceStore::Get();
-    // The store has no absent text, so an absent default is answered only for an absent key.
-    if (!store.HasKey(key)) return defaultValue;
-    return store.GetString(key, defaultValue.value_or(""));
 }
 
 void Handler::SetBool(const std::string& key, bool value) {
@@ -66,10 +34,6 @@ void Handler::SetString(const std::string& key, const NullableText& value) {
 }
 void Handler::DeleteKey(const std::string& key) {
     PlayerPrefsFacade::DeleteKey(key);
-}
-
-void Handler::Load(const DOnLoadSaveResult& onResult) {
-    if (onResult) onResult(true);
 }
 
 void Handler::Save(const DOnLoadSaveResult& onResult) {

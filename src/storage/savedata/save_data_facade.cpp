@@ -195,15 +195,9 @@ void Facade::DeleteAll(SaveDataGroup* group) {
 }
 
 void Facade::DeleteAll(const void* accessor, SaveDataGroup* group) {
-    FacadeState& state = State();
-    if (!state._exclusiveAccessor) {
-        Log::Error("{}DeleteAll: Save data is not locked!", LOG_TAG);
+    if (!IsHeldBy(accessor, "DeleteAll: Save data is not locked!",
+                  "DeleteAll: Save data is locked to another accessor"))
         return;
-    }
-    if (state._exclusiveAccessor != accessor) {
-        Log::Error("{}DeleteAll: Save data is locked to another accessor", LOG_TAG);
-        return;
-    }
     if (group) {
         group->DeleteAll();
         return;
@@ -290,12 +284,7 @@ void Facade::Load(const DOnLoadSaveResult& onResult) {
 }
 
 void Facade::Load(const void* accessor, const DOnLoadSaveResult& onResult) {
-    FacadeState& state = State();
-    if (!state._exclusiveAccessor || state._exclusiveAccessor != accessor) {
-        if (!state._exclusiveAccessor)
-            Log::Error("{}Load: Save data is not locked!", LOG_TAG);
-        else
-            Log::Error("{}Load: Save data is locked to another accessor", LOG_TAG);
+    if (!IsHeldBy(accessor, "Load: Save data is not locked!", "Load: Save data is locked to another accessor")) {
         if (onResult) onResult(false);
         return;
     }
@@ -391,6 +380,13 @@ bool Facade::ReleaseExclusiveAccess(const void* accessor) {
     if (state._exclusiveAccessor != accessor) return state._exclusiveAccessor == nullptr;
     state._exclusiveAccessor = nullptr;
     return true;
+}
+
+bool Facade::IsHeldBy(const void* accessor, std::string_view notLocked, std::string_view lockedToAnother) {
+    const void* holder = State()._exclusiveAccessor;
+    if (holder && holder == accessor) return true;
+    Log::Error("{}{}", LOG_TAG, holder ? lockedToAnother : notLocked);
+    return false;
 }
 
 bool Facade::_pIsLocked() {

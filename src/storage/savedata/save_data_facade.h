@@ -100,6 +100,8 @@ private:
     static SaveDataGroup& Resolve(SaveDataGroup* group);
     // Logs the refusal while the facade is locked.
     static bool RefuseWhileLocked(std::string_view message);
+    // Whether this accessor holds the lock; logs which refusal applies when it does not.
+    static bool IsHeldBy(const void* accessor, std::string_view notLocked, std::string_view lockedToAnother);
     static void LoadAll(const DOnLoadSaveResult& onResult);
     static void OnAppClose();
     static std::vector<GroupPtr> Groups();
