@@ -1,7 +1,9 @@
 #include "app/app.h"
 
+#include "app/app_services.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
+#include "platform/audio/mixer.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/device/launch_link.h"
@@ -37,6 +39,8 @@ constexpr Color kBackground = Color::Bytes(0x1B, 0x2A, 0x49);
 
 struct App::Parts {
     std::unique_ptr<SettingsStore> store;
+    // Outlives the engine, whose sound service plays through it.
+    std::unique_ptr<Mixer> mixer;
     std::unique_ptr<Engine> engine;
     Atlas atlas;
     std::unique_ptr<Pictures> pictures;
@@ -79,6 +83,8 @@ bool App::Open(AppMode mode, std::string& error) {
     if (!_options.server.empty()) Http::AllowPlainHttp(_options.server);
     if (!_options.link.empty()) LaunchLink::Give(_options.link);
     _parts->orientation = _options.landscape ? CanvasOrientation::Landscape : CanvasOrientation::Portrait;
+    // The headless game keeps the mixer's time but opens no sound device.
+    _parts->mixer = std::make_unique<Mixer>(MixerOptions{.openDevice = mode == AppMode::Window});
     _parts->engine = std::make_unique<Engine>();
     _parts->pictures = std::make_unique<Pictures>(Folders::BuiltIn() / "pictures", _parts->atlas);
     _parts->fonts = Fonts::Load(Folders::BuiltIn() / "fonts", _parts->atlas, error);
@@ -97,6 +103,8 @@ bool App::Open(AppMode mode, std::string& error) {
         TweenRunner::Update(Time::Delta(), Time::UnscaledDelta());
         ClipPlayer::UpdateAll(Time::Delta(), Time::UnscaledDelta());
     });
+    // Once a frame, after the sound service has started and stopped this frame's sounds.
+    engine.AddHook(FramePhase::Tweens, "mixer", [this] { _parts->mixer->Update(); });
     engine.AddHook(FramePhase::Layout, "layout", [this] { _parts->ui->Layout(); });
     engine.AddHook(FramePhase::Drawing, "drawing", [this] { DrawFrame(); });
 
@@ -104,6 +112,7 @@ bool App::Open(AppMode mode, std::string& error) {
         if (!OpenDrawing(false, error)) return false;
         _parts->windowed = true;
     }
+    AppServices::Start(*_parts->mixer);
     _lastSave = Clock::Current().RealSeconds();
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();
