@@ -102,6 +102,12 @@ TEST_F(PlayerPrefsTest, TheRegistryIsReadFromTheStoreAndBadEntriesAreLeftOut) {
     EXPECT_EQ(PlayerPrefsFacade::SerializePlayerPrefs(false),
               R"({"a":4,"ppkd":"{\"a\":\"INT\",\"c\":\"CHAR\",\"n\":5,\"ppkd\":\"STRING\"}"})");
 
+    // Nesting too deep to be a registry is malformed text, not a crash.
+    store.SetString("ppkd", std::string(5000, '[') + std::string(5000, ']'));
+    PlayerPrefsFacade::AttachStore(&store);
+    EXPECT_EQ(PlayerPrefsFacade::GetInt("a"), 4);
+    EXPECT_TRUE(HasError(log, "[PlayerPrefsFacade] Can not deserialize key data: failed to load json string: [[["));
+
     // A registry that does not parse is logged and replaced by the next change.
     store.SetString("ppkd", "{broken");
     PlayerPrefsFacade::AttachStore(&store);
