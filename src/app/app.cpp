@@ -39,8 +39,9 @@ constexpr Color kBackground = Color::Bytes(0x1B, 0x2A, 0x49);
 
 struct App::Parts {
     std::unique_ptr<SettingsStore> store;
-    // Outlives the engine, whose sound service plays through it.
+    // Both outlive the engine, whose services play through the one and ask the other.
     std::unique_ptr<Mixer> mixer;
+    AppServices services;
     std::unique_ptr<Engine> engine;
     Atlas atlas;
     std::unique_ptr<Pictures> pictures;
@@ -112,7 +113,7 @@ bool App::Open(AppMode mode, std::string& error) {
         if (!OpenDrawing(false, error)) return false;
         _parts->windowed = true;
     }
-    AppServices::Start(*_parts->mixer);
+    if (!_parts->services.Start(_options, *_parts->mixer, error)) return false;
     _lastSave = Clock::Current().RealSeconds();
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();

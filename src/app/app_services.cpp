@@ -1,15 +1,80 @@
 #include "app/app_services.h"
 
+#include "app/app_options.h"
+#include "backend/backend.h"
+#include "platform/base/clock.h"
+#include "platform/device/reachability.h"
 #include "platform/files/folders.h"
+#include "platform/http/http.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
 #include "services/sound/sound_facade.h"
 #include "services/sound/sound_volume_handler.h"
+#include "services/time/internet_check_facade.h"
+#include "services/time/internet_time.h"
 
-namespace AppServices {
+namespace {
 
-void Start(Mixer& mixer) {
+// "local://backend/api/x?y" reaches the backend as the target "/api/x?y".
+std::string TargetOf(std::string_view url) {
+    url.remove_prefix(std::min(url.size(), std::string_view("local://").size()));
+    const size_t slash = url.find('/');
+    return slash == std::string_view::npos ? "/" : std::string(url.substr(slash));
+}
+
+void PlugInProcess(Backend& backend) {
+    Http::SetLocalHandler([&backend](const HttpRequest& request, Http::Respond respond) {
+        BackendRequest asked{.method = request.method, .target = TargetOf(request.url), .body = request.body};
+        for (const auto& [name, value] : request.headers) asked.headers.emplace_back(name, value);
+        BackendResponse answer = backend.Handle(asked);
+        HttpResponse response;
+        response.status = answer.status;
+        for (const auto& [name, value] : answer.headers) response.headers.emplace_back(name, value);
+        response.body = std::move(answer.body);
+        respond(std::move(response));
+    });
+    // A backend in the same process always answers: the game on its own is online.
+    Reachability::Set(true);
+}
+
+template <typename Step>
+void AddProxy(SceneObject& object, Component& target, Step* after = nullptr) {
+    auto& proxy = object.AddComponent<InitialisationProxy>();
+    proxy._targetScript = Ref<Component>(&target);
+    if (after) proxy.AddInitialisationDependency(after);
+}
+
+}  // namespace
+
+AppServices::AppServices() = default;
+
+AppServices::~AppServices() {
+    if (_backend) Http::SetLocalHandler({});
+}
+
+bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& error) {
+    if (options.server.empty()) {
+        _backend = Backend::Open({.database = (Folders::Data() / "backend.sqlite").string(), .trustSocialTokens = true},
+                                 Clock::Current());
+        if (!_backend) {
+            error = "The game's own backend could not be opened in " + Folders::Data().string();
+            return false;
+        }
+        PlugInProcess(*_backend);
+    } else {
+        InternetTime::TimeSourceUrl() = options.server + (options.server.ends_with('/') ? "" : "/");
+    }
+
+    SceneObject& time = SceneObject::Create("InternetTime");
+    time.SetActive(false);
+    auto& internetTime = time.AddComponent<InternetTime>();
+    internetTime._initType = InternetTime::EInitializeType::INIT_FACADE;
+    AddProxy<InitialisationObject>(time, internetTime);
+    time.AddComponent<InternetCheckFacade>();
+    time.SetActive(true);
+    Scenes::RunAfterFirstScene([] { InternetCheckFacade::Init(); });
+
     SoundFacade::AddBuses(mixer);
-
     SceneObject& sound = SceneObject::Create("SoundFacade");
     sound.SetActive(false);
     auto& facade = sound.AddComponent<SoundFacade>();
@@ -17,11 +82,7 @@ void Start(Mixer& mixer) {
     SoundGroups groups = SoundGroups::FromManifest(Folders::BuiltIn() / "audio");
     facade._music = std::move(groups.music);
     facade._soundEffectGroups = std::move(groups.effects);
-    auto& volumes = sound.AddComponent<SoundVolumeHandler>();
-    auto& proxy = sound.AddComponent<InitialisationProxy>();
-    proxy._targetScript = Ref<Component>(&volumes);
-    proxy.AddInitialisationDependency(&facade);
+    AddProxy<InitialisationObject>(sound, sound.AddComponent<SoundVolumeHandler>(), &facade);
     sound.SetActive(true);
+    return true;
 }
-
-}  // namespace AppServices

@@ -1,11 +1,25 @@
 #pragma once
-// The app services that live as objects of the kept scene: the sound service over the app's mixer and the
-// player's volume settings. Each is a step of the start-up graph, so it comes up with the rest of start-up.
+// The app services that the app itself plugs in: the backend in this process (when no server was named), which
+// answers the "local://" addresses; the trusted clock and the online check over it; the sound service over the
+// app's mixer and the player's volume settings. The services that are start-up steps live as objects of the kept
+// scene and come up with the rest of start-up.
+#include <memory>
+#include <string>
+
+class Backend;
 class Mixer;
+struct AppOptions;
 
-namespace AppServices {
+class AppServices {
+public:
+    AppServices();
+    ~AppServices();
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
 
-// The mixer's buses, and the services' objects built and activated.
-void Start(Mixer& mixer);
+    // Opens the backend (false, with `error` set, when it cannot be opened), then builds the services' objects.
+    bool Start(const AppOptions& options, Mixer& mixer, std::string& error);
 
-}  // namespace AppServices
+private:
+    std::unique_ptr<Backend> _backend;
+};
