@@ -232,14 +232,20 @@ TEST_F(GroupTest, SwitchesAskedForDuringALoadWaitAndTheLastOneWins) {
 }
 
 TEST_F(GroupTest, AFailedLoadDoesNotHoldUpTheSwitchesBehindIt) {
+    auto group = Make("TEC", memory);
+    group->SetInt("coins", 4);
     auto broken = std::make_shared<MemoryBackend>("Broken");
     broken->loadSucceeds = false;
     broken->answerLater = true;
-    auto group = Make("TEC", broken);
-    group->SetBackend(Params::NonDefaultBackend(memory, true));
+    group->SetBackend(Params::NonDefaultBackend(broken, true));
+    auto last = std::make_shared<MemoryBackend>("Last");
+    group->SetBackend(Params::NonDefaultBackend(last, true));
     broken->Release();
     EXPECT_TRUE(HasError(log, "[SaveDataGroup(TEC)] SetBackend.OnLoadResult: False"));
-    EXPECT_EQ(group->_pBackendParams().ToString(), "Memory");
+    // The failed switch left the group where it was, so the next one moves its values on from there.
+    EXPECT_EQ(group->_pBackendParams().ToString(), "Last");
+    EXPECT_EQ(last->GetInt("TEC_coins", 0), 4);
+    EXPECT_FALSE(memory->HasKey("TEC_coins"));
     EXPECT_TRUE(group->_pHasLoaded());
 }
 

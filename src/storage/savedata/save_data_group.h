@@ -221,7 +221,8 @@ private:
     void QueueBackend(const BackendParams& params);
     void TakeNextQueuedBackend();
     void SwitchBackendNow(const BackendParams& params);
-    void OnSwitchLoaded(bool success, BackendParams oldParams, std::shared_ptr<KeyList> oldList);
+    void OnSwitchLoaded(bool success, BackendParams previous, BackendParams oldParams,
+                        std::shared_ptr<KeyList> oldList);
     void FinishSwitch();
     void MigrateFrom(std::shared_ptr<KeyList> oldList, BackendParams oldParams, DOnLoadSaveResult onResult);
     void MigrateWhenAccessible(std::shared_ptr<KeyList> oldList, BackendParams oldParams, DOnLoadSaveResult onResult);

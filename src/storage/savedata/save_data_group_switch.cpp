@@ -45,14 +45,18 @@ void Group::SwitchBackendNow(const BackendParams& params) {
         oldParams = BackendParams::NonDefaultBackend(oldBackend, _backendParams._pIsPrefixKeys());
         oldList = std::make_shared<KeyList>(*_keyList, nullptr);
     }
+    BackendParams previous = _backendParams;
     _backendParams = params;
-    Load([this, oldParams, oldList](bool success) { OnSwitchLoaded(success, oldParams, oldList); });
+    Load([this, previous, oldParams, oldList](bool success) { OnSwitchLoaded(success, previous, oldParams, oldList); });
 }
 
-void Group::OnSwitchLoaded(bool success, BackendParams oldParams, std::shared_ptr<KeyList> oldList) {
+void Group::OnSwitchLoaded(bool success, BackendParams previous, BackendParams oldParams,
+                           std::shared_ptr<KeyList> oldList) {
     if (!success) {
         Log::Error("{}SetBackend.OnLoadResult: False", LogPrefix());
-        // The switch goes no further, but the switches behind it still run.
+        // The switch goes no further: the group stays where it was, with the key list it had, and the switches
+        // behind it still run from there.
+        _backendParams = previous;
         FinishSwitch();
         return;
     }
