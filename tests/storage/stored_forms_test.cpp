@@ -5,6 +5,7 @@
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/prefs/player_prefs_list.h"
 #include "storage/savedata/remote_save_backend.h"
+#include "storage/savedata/save_data_backend_player_prefs.h"
 #include "storage/savedata/save_data_dictionary.h"
 #include "storage/savedata/save_data_facade.h"
 #include "storage/savedata/save_data_list.h"
@@ -220,10 +221,12 @@ TEST(StoredForms, AFlushTheDiskRefusesIsReportedAsAFailure) {
         SaveDataFacade::SetInt("coins", 3);
         disk.FailAfter(0);
         EXPECT_FALSE(PlayerPrefsFacade::Save());
-        std::optional<bool> handler, whole;
+        std::optional<bool> handler, direct, whole;
         PlayerPrefsFacade::SaveDataHandler().Save([&](bool ok) { handler = ok; });
+        SaveDataBackend_PlayerPrefs().Save([&](bool ok) { direct = ok; });
         SaveDataFacade::Save([&](bool ok) { whole = ok; });
         EXPECT_EQ(handler, false);
+        EXPECT_EQ(direct, false);
         EXPECT_EQ(whole, false);
         EXPECT_TRUE(HasError(log, "[PlayerPrefsFacade] Save: the store could not be flushed"));
         disk.Heal();
