@@ -3,6 +3,9 @@
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_set_catalogue.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
+
+#include <vector>
 
 void ControllerDeck::OnInitialise() {
     int capacity = CardSets::GetMaxCardSetCount();
@@ -46,7 +49,18 @@ Card* ControllerDeck::DealCard(const std::string& name, bool searchUsedDeck) {
 Card* ControllerDeck::DealCard(int numSymbols, const Card* baseCard) {
     if (Card* card = _deck.DealCard(numSymbols, baseCard)) return card;
     _deck.MoveDeckFrom(_usedDeck);
-    return _deck.DealCard(numSymbols, baseCard);
+    if (Card* card = _deck.DealCard(numSymbols, baseCard)) return card;
+    // No card of that size fits: any card that makes a pair with the base will do, so the round goes on.
+    std::vector<Card*> fitting;
+    for (const Ref<Card>& ref : _deck._pCards())
+        if (Card* card = ref.Get(); card && (!baseCard || Card::SharesOneMatch(card, baseCard)))
+            fitting.push_back(card);
+    if (fitting.empty()) {
+        Log::Error("ControllerDeck - No card of {} symbols, nor any other, makes a pair with the card in play",
+                   numSymbols);
+        return nullptr;
+    }
+    return _deck.DealCard(fitting[Random::Range(0, static_cast<int>(fitting.size()))]->Object().Name());
 }
 
 const std::string& ControllerDeck::LogDeckInfo() {

@@ -22,7 +22,8 @@ public:
     Card* DealCard();
     // By template name; from the used pile too when asked and the deck has no such card.
     Card* DealCard(const std::string& name, bool searchUsedDeck);
-    // By symbol count, from the deck or else from the used pile moved under it.
+    // By symbol count, from the deck or else from the used pile moved under it; when no card of that size
+    // pairs with the base, any card that does; none (logged) when not even one does.
     Card* DealCard(int numSymbols, const Card* baseCard);
     void ReturnUsedCard(SceneObject* templateObject) { _usedDeck.ReturnCard(templateObject); }
     void ForceToTop(const std::string& cardName) { _deck.ForceToTop(cardName); }

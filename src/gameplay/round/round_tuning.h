@@ -34,6 +34,12 @@ inline int _pUndoNumFree() {
 inline float _pAiBalancingDefaultBaseReactionTime() {
     return 8;
 }
+inline float _pAiBalancingPlayerMatchedAdjustment() {
+    return 0.5f;
+}
+inline float _pAiBalancingPlayerLostAdjustment() {
+    return 1.3f;
+}
 inline int _pKeepPlayingMatchesReduction() {
     return 3;
 }

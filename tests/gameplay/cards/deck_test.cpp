@@ -1,6 +1,7 @@
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/table_fixture.h"
 #include "platform/base/random.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,20 @@ TEST_F(Decks, DealingBySizeTakesAFittingCardFromTheUsedPileWhenTheDeckHasNone) {
         ASSERT_NE(next, nullptr);
         EXPECT_TRUE(Card::SharesOneMatch(next, base));
     }
-    EXPECT_EQ(decks.DealCard(7, nullptr), nullptr);
+}
+
+TEST_F(Decks, ADealBySizeThatFindsNoSuchCardTakesAnyThatPairsOrElseNone) {
+    decks.CreateDeck(eCardSet::CLASSIC_8, 3);
+    Card* base = decks.DealCard();
+    Card* any = decks.DealCard(5, base);  // an 8-symbol set has no 5-symbol card
+    ASSERT_NE(any, nullptr);
+    EXPECT_EQ(any->SymbolCount(), 8);
+    EXPECT_TRUE(Card::SharesOneMatch(any, base));
+    while (decks._pDeck().DealCard()) {
+    }
+    LogLines log;
+    EXPECT_EQ(decks.DealCard(5, base), nullptr);
+    ASSERT_EQ(log.errors.size(), 1u);
 }
 
 struct OnlineMatch : IOnlineDeckMatch {

@@ -1,0 +1,348 @@
+#include "gameplay/round/controller_round.h"
+
+#include "gameplay/cards/card_set_catalogue.h"
+#include "gameplay/cards/controller_deck.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/round/round_screen.h"
+#include "gameplay/round/round_tuning.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/time.h"
+
+namespace {
+
+IRoundScreen*& Screen() {
+    static IRoundScreen* screen = nullptr;
+    return screen;
+}
+ControllerRound* Live() {
+    return ControllerRound::_pExists() ? ControllerRound::_pInstance() : nullptr;
+}
+
+}  // namespace
+
+// --- Static properties ---
+
+IRoundScreen* ControllerRound::_pScreen() {
+    return Screen();
+}
+void ControllerRound::_pScreen(IRoundScreen* screen) {
+    Screen() = screen;
+}
+eGameMode ControllerRound::_pGameMode() {
+    auto* round = Live();
+    return round ? round->_gameMode : eGameMode::INVALID;
+}
+ControllerRound::eState ControllerRound::_pState() {
+    auto* round = Live();
+    return round ? round->_state : eState::IDLE;
+}
+const RoundLevel* ControllerRound::_pLevel() {
+    auto* round = Live();
+    return round && round->_level ? &*round->_level : nullptr;
+}
+eLevelType ControllerRound::_pLevelType() {
+    auto* round = Live();
+    return round ? round->_levelType : eLevelType::INVALID;
+}
+int ControllerRound::_pLevelNumber() {
+    auto* round = Live();
+    return round ? round->_levelNumber : 0;
+}
+int ControllerRound::_pLevelCoinCost() {
+    auto* round = Live();
+    return round ? round->_levelCoinCost : 200;
+}
+void ControllerRound::_pLevelCoinCost(int cost) {
+    if (auto* round = Live()) round->_levelCoinCost = cost;
+}
+bool ControllerRound::_pRoundActive() {
+    auto* round = Live();
+    return round && round->_roundActive;
+}
+void ControllerRound::_pRoundActive(bool active) {
+    if (auto* round = Live()) round->_roundActive = active;
+}
+bool ControllerRound::_pStartRoundHold() {
+    auto* round = Live();
+    return round && round->_startRoundHold;
+}
+void ControllerRound::_pStartRoundHold(bool hold) {
+    if (auto* round = Live()) round->_startRoundHold = hold;
+}
+bool ControllerRound::_pQueueUndo() {
+    auto* round = Live();
+    return round && round->_queueUndo;
+}
+void ControllerRound::_pQueueUndo(bool queue) {
+    if (auto* round = Live()) round->_queueUndo = queue;
+}
+bool ControllerRound::_pUpdateAI() {
+    auto* round = Live();
+    return round && round->_updateAI;
+}
+void ControllerRound::_pUpdateAI(bool update) {
+    if (auto* round = Live()) round->_updateAI = update;
+}
+bool ControllerRound::_pIsAI() {
+    auto* round = Live();
+    return round && round->_isAI;
+}
+std::string ControllerRound::_pMatchingSymbolID() {
+    auto* round = Live();
+    return round ? round->_matchingSymbolID : std::string();
+}
+int ControllerRound::_pPlayer1Matches() {
+    auto* round = Live();
+    return round ? round->_player1Matches : 0;
+}
+int ControllerRound::_pPlayer2Matches() {
+    auto* round = Live();
+    return round ? round->_player2Matches : 0;
+}
+float ControllerRound::_pPlayer1FrozenOut() {
+    auto* round = Live();
+    return round ? round->_player1FrozenOut : 0;
+}
+float ControllerRound::_pPlayer1FastMatchMultiplierTimer() {
+    auto* round = Live();
+    return round ? round->_player1FastMatchTimer : 0;
+}
+float ControllerRound::_pPlayer1FreezeTimer() {
+    auto* round = Live();
+    return round ? round->_player1FreezeTimer : 0;
+}
+void ControllerRound::_pPlayer1FreezeTimer(float seconds) {
+    if (auto* round = Live()) round->_player1FreezeTimer = seconds;
+}
+float ControllerRound::_pPlayer2FreezeTimer() {
+    auto* round = Live();
+    return round ? round->_player2FreezeTimer : 0;
+}
+void ControllerRound::_pPlayer2FreezeTimer(float seconds) {
+    if (auto* round = Live()) round->_player2FreezeTimer = seconds;
+}
+void ControllerRound::_pMatchMethod(eMatchMethod method) {
+    if (auto* round = Live()) round->_matchMethod = method;
+}
+float& ControllerRound::_pScore() {
+    static float score = 0;
+    return score;
+}
+float& ControllerRound::_pAIBaseReactionSpeed() {
+    static float base = RoundTuning::_pAiBalancingDefaultBaseReactionTime();
+    return base;
+}
+
+// --- Life ---
+
+bool ControllerRound::OnResolveSingletonConflict(ControllerRound* newInstance) {
+    Log::Warning("ControllerRound - Controller already exists, deleting this duplicate: {}",
+                 newInstance->Object().Name());
+    return false;
+}
+
+void ControllerRound::OnStart() {
+    _localMultiplayerSelectedCardSet = eCardSet::CLASSIC_8;
+    SetState(eState::IDLE);
+    _gameMode = eGameMode::INVALID;
+    _powerUpsUsed.clear();
+    _startRoundHold = false;
+}
+
+void ControllerRound::PowerUpUsed(const std::string& id) {
+    if (auto found = _powerUpsUsed.find(id); found != _powerUpsUsed.end()) ++found->second;
+    // PENDING: ControllerDailyQuests (told that a power-up was used)
+}
+
+void ControllerRound::ResetPowerUpCounts() {
+    // PENDING: GameData (every configured power-up's id starts at 0)
+    _powerUpsUsed.clear();
+}
+
+const CardMotion* ControllerRound::MotionFor(bool topCard) const {
+    if (!_level) return nullptr;
+    return topCard ? &_level->_topCard : &_level->_bottomCard;
+}
+
+// --- Configuration ---
+
+void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int levelNumber, const RoundLevel* level,
+                                int localMpMatchesToWin, int coinRewardMultiplier) {
+    _gameMode = gameMode;
+    _gameRules = gameRules;
+    _coinRewardMultiplier = coinRewardMultiplier;
+    _updateGameTimer = false;
+    _levelType = eLevelType::INVALID;
+    _level.reset();
+    _aiPlayer.reset();
+    switch (gameMode) {
+        case eGameMode::SINGLE_PLAYER_STORY:
+            if (level) _level = *level;
+            _levelNumber = levelNumber;
+            // PENDING: ControllerGameFlow (the flow's ONBOARDING state marks the lesson; here its level does)
+            if (level && level->_levelType == eLevelType::ONBOARDING) {
+                _isAI = false;
+                _levelType = eLevelType::ONBOARDING;
+                _matchesToWin = 3;
+            } else if (level) {
+                _levelType = level->_levelType;
+                _isAI = level->_isAI;
+                _matchesToWin = level->_matchesToWin;
+                if (_isAI) _aiPlayer = level->_aiPlayer;
+                if (_levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL) {
+                    _gameTimer = level->_roundTime;
+                    if (IRoundScreen* screen = _pScreen()) screen->SetTime(_gameTimer, true);
+                }
+                if (_levelType == eLevelType::SURVIVAL) {
+                    _survivalSymbolsCounts = level->_symbolCounts;
+                    _survivalIndex = 0;
+                }
+            }
+            ResetPowerUpCounts();
+            // PENDING: ProjectAnalyticsFacade (OnMapLevelStart)
+            break;
+        case eGameMode::LOCAL_MULTIPLAYER:
+            _levelNumber = 0;
+            _isAI = false;
+            _matchesToWin = localMpMatchesToWin;
+            // PENDING: ControllerPlayerProfile (its count of local two-player games goes up)
+            break;
+        case eGameMode::SEASON_EVENT:
+            // PENDING: EventSeason (its boss time and boss opponent; without a season, 60 s and no record)
+            _gameTimer = 60;
+            if (IRoundScreen* screen = _pScreen()) screen->SetTime(_gameTimer, true);
+            _levelNumber = 0;
+            _isAI = true;
+            _matchesToWin = 100000;
+            _levelType = eLevelType::TIMED;
+            break;
+        case eGameMode::MINI_GAME:
+            if (level) _level = *level;
+            _levelNumber = levelNumber;
+            if (level) _levelType = level->_levelType;
+            // PENDING: ControllerMiniGame (the memory-match level's card count and clock)
+            ResetPowerUpCounts();
+            break;
+        default: break;
+    }
+}
+
+// --- The start of a round ---
+
+void ControllerRound::BeginRound() {
+    _canShowKeepPlaying = true;
+    _keepPlayingUsedAds = _undoCount = _keepPlayingDisplayCount = _keepPlayingUsedCoins = 0;
+    _timeRemaining = -1;
+    _initialAiReactionSpeed = _pAIBaseReactionSpeed();
+    _coinsToDisplay = 0;  // an earlier round's coins never reach these results
+
+    std::int64_t ticks = Clock::Current().UtcNow().Ticks();
+    int seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks)) & 0x7fffffff;
+
+    if (_gameMode == eGameMode::SEASON_EVENT)
+        _cardSet = _eventCardSet;
+    else if (_gameMode == eGameMode::LOCAL_MULTIPLAYER)
+        _cardSet = _localMultiplayerSelectedCardSet;
+    else if (IsStory())
+        _cardSet = IsOnboarding() || !_level ? eCardSet::CLASSIC_8 : _level->_cardSet;
+
+    if (ControllerDeck* decks = ControllerDeck::_pInstance()) {
+        decks->CreateDeck(_cardSet, seed);
+        if (IsOnboarding())
+            for (const char* name :
+                 {"Card_8_Classic_004", "Card_8_Classic_022", "Card_8_Classic_044", "Card_8_Classic_037"})
+                decks->ForceToTop(name);
+    }
+    _imageSet = CardSetCatalogue::ImageSetOf(_cardSet);
+    // PENDING: CollectableDeckData (the collectable deck of the image set)
+
+    _player1FastMatchTimer = _player2FastMatchTimer = 0;
+    _tamsisBonusAvailable = false;
+
+    if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) {
+        _player1Health = _player2Health = _player1MaxHealth = _player2MaxHealth = _selectedPlayerHealth;
+    } else if (IsStory()) {
+        _player1Health = _player1MaxHealth = static_cast<float>(RoundTuning::_pPlayerBaseHealth());
+        float opponent = _level && _level->_isAI ? static_cast<float>(_level->_aiPlayer._health) : 1000;
+        _player2Health = _player2MaxHealth = opponent;
+    }
+
+    if (IsStory() && _levelType == eLevelType::REGULAR && _isAI) {
+        // PENDING: ControllerPermissions (the character bonus must be permitted and announced)
+        // PENDING: ControllerFtue (until its lesson is complete the bonus comes on the first deal)
+        if (Random::Range(0.0f, 100.0f) < RoundTuning::_pTamsisBonusPercentChance()) {
+            _tamsisBonusAvailable = true;
+            _tamsisBonusCount = Random::Range(1, _level ? _level->_matchesToWin : 10);
+        }
+    }
+
+    _player1FrozenOut = _player2FrozenOut = 0;
+    _player1Score = _player2Score = 0;
+    _player1FreezeTimer = _player2FreezeTimer = 0;
+    _player1Matches = _player2Matches = 0;
+    _player1TotalFastMatches = _player2TotalFastMatches = 0;
+    _player1ConsecutiveMatches = _player2ConsecutiveMatches = 0;
+    _player1BestMatchStreak = _player2BestMatchStreak = 0;
+    // PENDING: PlayerGamePanel (the panels show the fresh matches, scores and health)
+
+    _completedNewLevel = false;
+    _roundActive = true;
+    _musicChanged = false;
+    _updateAI = true;
+}
+
+// --- The deal ---
+
+void ControllerRound::Deal() {
+    IRoundScreen& screen = *_pScreen();
+    screen._pDealtCard(false);
+    bool survival = _levelType == eLevelType::SURVIVAL;
+    if (_firstDeal) {
+        int bottomSize = survival ? GetNextSurvivalSymbolCount() : -1;
+        screen.DealBottomCard(true, bottomSize, nullptr);
+        int topSize = survival ? GetNextSurvivalSymbolCount() : -1;
+        screen.DealTopCard(true, topSize, survival ? screen.BottomCard() : nullptr, false);
+        _firstDeal = false;
+        screen._pMovedTopCardDown(true);
+        screen._pMovedBottomCardUp(true);
+    } else if (_playerMatched == eLocalPlayer::PLAYER_2) {
+        if (survival)
+            screen.DealTopCard(false, _survivalNumSymbolsCount, screen.BottomCard(), true);
+        else
+            screen.DealBottomCard(false, -1, nullptr);
+    } else {
+        int size = survival ? GetNextSurvivalSymbolCount() : -1;
+        screen.DealTopCard(false, size, survival ? screen.BottomCard() : nullptr, false);
+    }
+    if (!screen.TopCard() || !screen.BottomCard()) {
+        // A deck with nothing left to pair with the card in play cannot go on: leave rather than wait for ever.
+        Log::Error("ControllerRound - The deal found no card to play with; leaving the round");
+        // PENDING: ControllerGameFlow (the player lands back on the map)
+        SetState(eState::IDLE);
+        return;
+    }
+    AfterDeal();
+    SetState(eState::WAIT_DEAL);
+}
+
+void ControllerRound::AfterDeal() {
+    IRoundScreen& screen = *_pScreen();
+    screen._pEnableCardRotation(true);
+    Card* top = screen.TopCard();
+    Card* bottom = screen.BottomCard();
+    if (bottom) bottom->Initialise(MotionFor(false));
+    if (top) top->Initialise(MotionFor(true));
+    _player1FastMatchTimer = _player2FastMatchTimer = 2;
+    if (_isAI && _aiPlayer) {
+        InitialiseAIReactionTimer();
+        // The finger's wrong symbols leave out the pair that is now open, not the last one.
+        if (IOpponentFinger* finger = screen.Finger(); finger && top)
+            finger->InitialiseWrongSymbols(*top, bottom ? bottom->CalculateMatchingSymbol(top) : std::string());
+        _player1FastMatchTimer = _player2FastMatchTimer = _level ? _level->_fastMatchTime : 2;
+    }
+    _matchMethod = eMatchMethod::TAP;
+    _playerMatched = eLocalPlayer::INVALID;
+    _matchReactionTime = 0;
+}

@@ -1,0 +1,272 @@
+#pragma once
+// One local round of the matching game: pair after pair, the local player's card at the bottom and the
+// opponent's (the computer's, or a second player's on the same device) at the top, until one side wins. The
+// round configures itself from the game mode and the level, builds the deck, deals through the in-game screen
+// (`IRoundScreen`), judges taps, keeps matches, scores, health and timers, decides the winner, settles the round
+// and offers keep-playing and undo.
+//
+//     ControllerRound::_pInstance()->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, 3, &level, 10, 1);
+//     ControllerRound::_pInstance()->SetState(ControllerRound::eState::START_ROUND);
+//
+// Every other part reads the round through the static properties, which give a neutral value when no round
+// exists. The judging, the opponent and the end of the round live in files of their own.
+#include "core/singletons/component_singleton.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/cards/card_set_types.h"
+#include "gameplay/opponent/ai_player.h"
+#include "gameplay/round/round_enums.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class IRoundScreen;
+
+// What a round takes from its level.
+// PENDING: GameData (the level-info popup fills this from the story level it starts)
+struct RoundLevel {
+    eLevelType _levelType = eLevelType::REGULAR;
+    eCardSet _cardSet = eCardSet::CLASSIC_8;
+    bool _isAI = false;
+    AIPlayer _aiPlayer;  // used when `_isAI`
+    int _matchesToWin = 3;
+    float _roundTime = 60;
+    float _extraTimePerMatch = 5;
+    float _fastMatchTime = 2;
+    std::vector<int> _symbolCounts;  // survival: how many cards of 3, 4, 5, 6 and 8 symbols
+    std::vector<int> _starScores;
+    CardMotion _topCard;
+    CardMotion _bottomCard;
+};
+
+class ControllerRound : public VornComponentSingleton<ControllerRound> {
+public:
+    QUIBBO_NESTED_ENUM(eState, int, IDLE = 0, START_ROUND = 1, RESTART_ROUND = 2, WAIT_COUNTDOWN = 3, DEAL = 4,
+                       WAIT_DEAL = 5, WAIT_CLICK = 6, MATCH_FOUND_WAIT = 7, MATCH_FOUND = 8, END_ROUND = 9,
+                       END_ROUND_TIME_REMAINING = 10, END_ROUND_FTUE = 11, WINNER = 12, TIMER_BONUS = 13,
+                       KEEP_PLAYING = 14, UNDO = 15)
+
+    // --- The in-game screen, while it exists ---
+    static IRoundScreen* _pScreen();
+    static void _pScreen(IRoundScreen* screen);
+
+    // --- Static properties: neutral values without a round ---
+    static eGameMode _pGameMode();
+    static void _pGameMode(eGameMode) {}  // the mode changes only through Configure
+    static eState _pState();
+    static const RoundLevel* _pLevel();
+    static eLevelType _pLevelType();
+    static int _pLevelNumber();
+    static int _pLevelCoinCost();
+    static void _pLevelCoinCost(int cost);
+    static bool _pRoundActive();
+    static void _pRoundActive(bool active);
+    static bool _pStartRoundHold();
+    static void _pStartRoundHold(bool hold);
+    static bool _pQueueUndo();
+    static void _pQueueUndo(bool queue);
+    static bool _pUpdateAI();
+    static void _pUpdateAI(bool update);
+    static bool _pIsAI();
+    static std::string _pMatchingSymbolID();
+    static int _pPlayer1Matches();
+    static int _pPlayer2Matches();
+    static float _pPlayer1FrozenOut();
+    static float _pPlayer1FastMatchMultiplierTimer();
+    static float _pPlayer1FreezeTimer();
+    static void _pPlayer1FreezeTimer(float seconds);
+    static float _pPlayer2FreezeTimer();
+    static void _pPlayer2FreezeTimer(float seconds);
+    static void _pMatchMethod(eMatchMethod method);
+    static float& _pScore();
+    // The player's base reaction time, which the opponent's speed follows.
+    // PENDING: ControllerPlayerProfile (its `_pAIBaseReactionSpeed`)
+    static float& _pAIBaseReactionSpeed();
+
+    // --- Instance properties ---
+    eCardSet _pLocalMultiplayerSelectedCardSet() const { return _localMultiplayerSelectedCardSet; }
+    void _pLocalMultiplayerSelectedCardSet(eCardSet set) { _localMultiplayerSelectedCardSet = set; }
+    int _pSymbolsPerCard() const { return _symbolsPerCard; }
+    void _pSymbolsPerCard(int count) { _symbolsPerCard = count; }
+    float _pSelectedPlayerHealth() const { return _selectedPlayerHealth; }
+    void _pSelectedPlayerHealth(float health) { _selectedPlayerHealth = health; }
+    const AIPlayer* _pAIPlayer() const { return _aiPlayer ? &*_aiPlayer : nullptr; }
+    eLocalPlayer _pWinningPlayer() const { return _winningPlayer; }
+    eLocalPlayer _pPlayerMatched() const { return _playerMatched; }
+    float _pPlayer1Score() const { return _player1Score; }
+    float _pPlayer1Health() const { return _player1Health; }
+    float _pPlayer2Health() const { return _player2Health; }
+    float _pGameTimer() const { return _gameTimer; }
+    float _pAIThinkingTimer() const { return _aiThinkingTimer; }
+    int _pUndoCount() const { return _undoCount; }
+    int _pPlayer1TotalWins() const { return _player1TotalWins; }
+    int _pPlayer2TotalWins() const { return _player2TotalWins; }
+    int _pCoinsToDisplay() const { return _coinsToDisplay; }
+    int _pScoreToDisplay() const { return _scoreToDisplay; }
+    bool _pShowCoins() const { return _showCoins; }
+    // The stars the last settling earned.
+    int _pStars() const { return _stars; }
+    bool _pCanShowKeepPlaying() const { return _canShowKeepPlaying; }
+    float _pMatchTotalReactionTime() const { return _matchTotalReactionTime; }
+    int _pMatchNumReactionsCounted() const { return _matchNumReactionsCounted; }
+
+    // --- Operations ---
+    void Configure(eGameMode gameMode, eGameRules gameRules, int levelNumber, const RoundLevel* level,
+                   int localMpMatchesToWin, int coinRewardMultiplier);
+    void SetState(eState newState);
+    void InitialiseTotalWins() { _player1TotalWins = _player2TotalWins = 0; }
+    void PowerUpUsed(const std::string& id);
+    void InitialiseAIReactionTimer();
+    bool AttemptAIChaos(eChaosAbility ability);
+    void UpdatePlayerReactionSpeed(bool playerWon);
+    void AddPlayerReactionTime(float time);
+    void InitialisePlayerReactionSpeed() { _matchTotalReactionTime = 0, _matchNumReactionsCounted = 0; }
+    std::string GetCompleteString() const;
+    void EndRound();
+    int GetNextSurvivalSymbolCount();
+    // The undo button's press: at once in `WAIT_CLICK`, else on the next frame of it.
+    void QueuedUndo();
+
+    // What the keep-playing popup reports once it closes.
+    // PENDING: ScreenPopupKeepPlaying (the popup sets this; the round reads it when the popup no longer shows)
+    struct KeepPlayingChoice {
+        bool taken = false;
+        int amount = 0;
+        bool usedAds = false;
+    };
+    void KeepPlayingAnswered(KeepPlayingChoice choice) { _keepPlayingChoice = choice; }
+
+    bool OnResolveSingletonConflict(ControllerRound* newInstance) override;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    // controller_round.cpp
+    void EnterState(eState state);
+    void UpdateState(float dt);
+    void BeginRound();
+    void Deal();
+    void AfterDeal();
+    void UpdateClock(float dt, bool& stop);
+    void ResetPowerUpCounts();
+    const CardMotion* MotionFor(bool topCard) const;
+    bool IsStory() const { return _gameMode == eGameMode::SINGLE_PLAYER_STORY; }
+    bool IsOnboarding() const { return _levelType == eLevelType::ONBOARDING; }
+
+    // controller_round_judging.cpp
+    void ShowGoldenCard();
+    void Judge(float dt);
+    void PlayerMatch();
+    void OpponentMatch();
+    void ScoreMatch(eLocalPlayer player);
+    void EnterMatchFoundWait();
+    void CountMatch();
+    void LowHealthMusic(float health, float maxHealth);
+
+    // controller_round_opponent.cpp
+    bool UpdateAI(float dt);
+
+    // controller_round_end.cpp
+    bool TestWinner();
+    void StartEndSequence();
+    void EnterWinner();
+    void EnterKeepPlaying();
+    void UpdateKeepPlaying();
+    void EnterUndo();
+    void UpdateUndo();
+    void OfferUndo();
+    Routine TimeBonus();
+
+    // --- Set-up ---
+    eState _state = eState::IDLE;
+    float _stateTimer = 0;
+    eGameMode _gameMode = eGameMode::INVALID;
+    eLevelType _levelType = eLevelType::INVALID;
+    eGameRules _gameRules = eGameRules::CLASSIC;
+    eCardSet _localMultiplayerSelectedCardSet = eCardSet::CLASSIC_8;
+    int _symbolsPerCard = 8;
+    bool _firstDeal = false;
+    int _levelNumber = 0;
+    bool _completedNewLevel = false;
+    std::optional<RoundLevel> _level;
+    eCardSet _cardSet = eCardSet::CLASSIC_8;
+    eCardSet _eventCardSet = eCardSet::CLASSIC_8;
+    eImageSet _imageSet = eImageSet::CLASSIC;
+    std::string _matchingSymbolID;
+    int _matchesToWin = 10;
+    std::vector<int> _survivalSymbolsCounts;
+    int _survivalIndex = 0;
+    std::vector<int> _survivalNumSymbols{3, 4, 5, 6, 8};
+    int _survivalNumSymbolsCount = 8;
+    int _coinRewardMultiplier = 1;
+
+    // --- Opponent ---
+    bool _isAI = false;
+    bool _updateAI = false;
+    std::optional<AIPlayer> _aiPlayer;
+    float _aiThinkingTimer = 0;
+    float _eventAiModifier = 1;
+
+    // --- Character bonus ---
+    bool _tamsisBonusAvailable = false;
+    int _tamsisBonusCount = 0;
+    float _tamsisBonusTimer = 0;
+    int _levelCoinCost = 200;
+
+    // --- Health ---
+    float _selectedPlayerHealth = 1000;
+    float _player1Health = 0, _player2Health = 0;
+    float _player1MaxHealth = 0, _player2MaxHealth = 0;
+    float _player1HealthUndo = 0;
+
+    // --- Per side ---
+    float _player1FrozenOut = 0, _player2FrozenOut = 0;
+    float _player1FreezeTimer = 0, _player2FreezeTimer = 0;
+    float _player1FastMatchTimer = 0, _player2FastMatchTimer = 0;
+    float _player1Score = 0, _player2Score = 0;
+    int _player1Matches = 0, _player2Matches = 0;
+    int _player1TotalFastMatches = 0, _player2TotalFastMatches = 0;
+    int _player1ConsecutiveMatches = 0, _player2ConsecutiveMatches = 0;
+    int _player1BestMatchStreak = 0, _player2BestMatchStreak = 0;
+    int _player1TotalWins = 0, _player2TotalWins = 0;
+
+    // --- The current pair ---
+    eLocalPlayer _playerMatched = eLocalPlayer::INVALID;
+    eLocalPlayer _winningPlayer = eLocalPlayer::INVALID;
+    float _matchScore = 0;
+    eMatchMethod _matchMethod = eMatchMethod::TAP;
+    float _matchWaitTimer = 0;
+
+    // --- Reaction times ---
+    bool _countMatchReactionTime = false;
+    float _matchReactionTime = 0;
+    float _matchTotalReactionTime = 0;
+    int _matchNumReactionsCounted = 0;
+    float _initialAiReactionSpeed = 0;
+
+    // --- Flow ---
+    bool _startRoundHold = false;
+    bool _canShowKeepPlaying = true;
+    int _keepPlayingDisplayCount = 0, _keepPlayingUsedCoins = 0, _keepPlayingUsedAds = 0;
+    int _undoCount = 0;
+    bool _queueUndo = false;
+    std::map<std::string, int> _powerUpsUsed;
+    bool _roundActive = false;
+    bool _musicChanged = false;
+    float _gameTimer = 0;
+    bool _updateGameTimer = false;
+    float _timeRemaining = -1;
+    std::optional<KeepPlayingChoice> _keepPlayingChoice;
+    RoutineHandle _timeBonus;
+    bool _movedAfterMatch = false;
+
+    // --- Results ---
+    bool _showNewHighScore = false, _showScore = false, _showCoins = false, _showMatchInfo = false;
+    bool _showTotalWins = false, _showGoldenMarker = false;
+    int _scoreToDisplay = 0, _coinsToDisplay = 0, _fastMatchesToDisplay = 0, _bestMatchStreakToDisplay = -1;
+    int _collectablesToDisplay = 0;
+    int _stars = 0;
+};

@@ -1,0 +1,261 @@
+// The end of a round: the winner test, the complete banner, settling the round, the results, keep-playing, the
+// undo of the opponent's last match, the time bonus and the survival card sizes.
+#include "gameplay/round/controller_round.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/round/round_screen.h"
+#include "gameplay/round/round_tuning.h"
+#include "platform/scene/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool ControllerRound::TestWinner() {
+    bool p1Made = _playerMatched == eLocalPlayer::PLAYER_1;
+    bool p2Made = _playerMatched == eLocalPlayer::PLAYER_2;
+    _winningPlayer = eLocalPlayer::INVALID;
+    bool local = _gameMode == eGameMode::LOCAL_MULTIPLAYER;
+    if ((IsStory() && _levelType == eLevelType::BOSS) || (local && _gameRules == eGameRules::BATTLE)) {
+        if (_player2Health <= 0 && p1Made) _winningPlayer = eLocalPlayer::PLAYER_1;
+        if (_player1Health <= 0 && p2Made) _winningPlayer = eLocalPlayer::PLAYER_2;
+    } else if (local) {
+        if (_gameRules != eGameRules::CLASSIC) return false;
+        if (_player1Matches >= _matchesToWin)
+            _winningPlayer = eLocalPlayer::PLAYER_1;
+        else if (_player2Matches >= _matchesToWin)
+            _winningPlayer = eLocalPlayer::PLAYER_2;
+    } else if (IsStory()) {
+        switch (_levelType) {
+            case eLevelType::TIMED:
+                if (_player1Matches == _matchesToWin) _winningPlayer = eLocalPlayer::PLAYER_1;
+                break;
+            case eLevelType::SURVIVAL:
+                if (_player1Matches >= _matchesToWin) _winningPlayer = eLocalPlayer::PLAYER_1;
+                break;
+            case eLevelType::REGULAR:
+            case eLevelType::ONBOARDING:
+                if (_player1Matches == _matchesToWin) {
+                    _winningPlayer = eLocalPlayer::PLAYER_1;
+                    if (_player2Matches == 0) _player1Score += static_cast<float>(RoundTuning::_pScorePerfectRound());
+                } else if (_player2Matches == _matchesToWin) {
+                    _winningPlayer = eLocalPlayer::PLAYER_2;
+                }
+                break;
+            default: break;
+        }
+    }
+    return _winningPlayer != eLocalPlayer::INVALID;
+}
+
+void ControllerRound::StartEndSequence() {
+    IRoundScreen& screen = *_pScreen();
+    if (IsOnboarding()) {
+        SetState(eState::END_ROUND_FTUE);
+        return;
+    }
+    // PENDING: ScreenLayerGameComplete (upside down for a local round won by the second player)
+    screen.StartComplete(GetCompleteString());
+    bool timed = IsStory() && (_levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL);
+    SetState(timed ? eState::END_ROUND_TIME_REMAINING : eState::END_ROUND);
+    screen.EnableUndoButton(false);
+}
+
+std::string ControllerRound::GetCompleteString() const {
+    // PENDING: ProjectLocalisationFacade (each key is looked up in the current language)
+    bool p2Won = _winningPlayer == eLocalPlayer::PLAYER_2;
+    if (_gameMode == eGameMode::SINGLE_PLAYER_STORY || _gameMode == eGameMode::MINI_GAME) {
+        if (_winningPlayer == eLocalPlayer::INVALID) return {};
+        if (IsOnboarding()) return "ScreenGame.Complete.Onboarding";
+        if (p2Won) {
+            if (_levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL)
+                return "ScreenGame.Complete.TimesUp";
+            if (_levelType == eLevelType::BOSS) return "ScreenGame.Complete.BossWins";
+            return "ScreenGame.Complete.RoundOver";
+        }
+        if (_levelType == eLevelType::BOSS) return "ScreenGame.Complete.BossDefeated";
+        return "ScreenGame.Complete.RoundComplete";
+    }
+    if (_gameMode == eGameMode::SEASON_EVENT) return "ScreenGame.Complete.TimesUp";
+    if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) return "ScreenGame.Complete.MatchComplete";
+    return {};
+}
+
+void ControllerRound::EndRound() {
+    _showNewHighScore = _showScore = _showMatchInfo = _showCoins = _showTotalWins = _showGoldenMarker = false;
+    // Each settling reports its own coins only, so results never show an earlier round's.
+    _coinsToDisplay = 0;
+    if (IsStory() || _gameMode == eGameMode::MINI_GAME) {
+        if (!IsOnboarding()) {
+            _showMatchInfo = true;
+            _fastMatchesToDisplay = _player1TotalFastMatches;
+            _bestMatchStreakToDisplay = _isAI ? _player1BestMatchStreak : -1;
+        }
+        int& stars = _stars;
+        stars = 0;
+        if (_level) {
+            _showScore = true;
+            _scoreToDisplay = static_cast<int>(_player1Score);
+            // PENDING: GameData (the level's best score, its chapter progress and completion rewards)
+            const std::vector<int>& entries = _level->_starScores;
+            if (entries.size() == 3) {
+                if (_levelType == eLevelType::BOSS) {
+                    for (int entry : entries) stars += entry >= _player1Matches;
+                } else if (_levelType != eLevelType::ONBOARDING) {
+                    for (int entry : entries) stars += _player1Score >= static_cast<float>(entry);
+                }
+            }
+            if (_winningPlayer != eLocalPlayer::PLAYER_1) stars = 0;
+            // PENDING: GameData (`Level.SetStars` pays the coins of new stars; until then none are paid)
+            _showCoins = _coinsToDisplay != 0;
+        }
+        // PENDING: ProjectAnalyticsFacade (OnMapLevelEnd)
+    } else if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) {
+        _showTotalWins = true;
+        if (_winningPlayer == eLocalPlayer::PLAYER_1) ++_player1TotalWins;
+        if (_winningPlayer == eLocalPlayer::PLAYER_2) ++_player2TotalWins;
+    } else if (_gameMode == eGameMode::SEASON_EVENT) {
+        _collectablesToDisplay = 0;
+        // PENDING: EventSeason (its collectables and coins for the matches)
+    }
+}
+
+void ControllerRound::EnterWinner() {
+    if (_gameMode == eGameMode::SEASON_EVENT)
+        UpdatePlayerReactionSpeed(_player1Matches > _player2Matches);
+    else if (IsStory() && !IsOnboarding())
+        UpdatePlayerReactionSpeed(_winningPlayer == eLocalPlayer::PLAYER_1);
+    // PENDING: ScreenPopupResults (the results lines, the reward popups and the results popup of the mode)
+    _roundActive = false;
+}
+
+// --- Keep playing ---
+
+void ControllerRound::EnterKeepPlaying() {
+    // PENDING: ScreenPopupKeepPlaying (configured by level type and shown as an overlay)
+    _keepPlayingChoice.reset();
+    if (++_keepPlayingDisplayCount >= RoundTuning::_pKeepPlayingTimesToShow()) _canShowKeepPlaying = false;
+}
+
+void ControllerRound::UpdateKeepPlaying() {
+    if (!_keepPlayingChoice) return;  // the popup still shows
+    KeepPlayingChoice choice = *_keepPlayingChoice;
+    _keepPlayingChoice.reset();
+    if (!choice.taken) {
+        SetState(eState::WINNER);
+        return;
+    }
+    IRoundScreen& screen = *_pScreen();
+    if (_levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL) {
+        _gameTimer = static_cast<float>(choice.amount);
+        screen.SetTime(_gameTimer, true);
+    } else if (_levelType == eLevelType::BOSS) {
+        _player1Health = _player1MaxHealth * static_cast<float>(choice.amount) / 100;
+    } else if (_levelType == eLevelType::REGULAR) {
+        _player2Matches = std::max(_player2Matches - choice.amount, 0);
+    }
+    _firstDeal = true;
+    ++(choice.usedAds ? _keepPlayingUsedAds : _keepPlayingUsedCoins);
+    _winningPlayer = eLocalPlayer::INVALID;
+    screen.InitialiseKeepPlaying();
+    SetState(eState::RESTART_ROUND);
+}
+
+// --- Undo ---
+
+void ControllerRound::OfferUndo() {
+    IRoundScreen* screen = _pScreen();
+    // No undo after the match that ended the round, nor once the round has been left.
+    if (!screen || !_level || !_roundActive || _winningPlayer != eLocalPlayer::INVALID) return;
+    // The match is counted only once the cards move: a match that will end the round offers nothing.
+    if (_playerMatched == eLocalPlayer::PLAYER_2 && EnumInt(_state) < EnumInt(eState::MATCH_FOUND)) {
+        bool last =
+            _levelType == eLevelType::BOSS ? _player1Health - _matchScore <= 0 : _player2Matches + 1 >= _matchesToWin;
+        if (last) return;
+    }
+    int state = EnumInt(_state);
+    if (state < EnumInt(eState::WAIT_CLICK) || state > EnumInt(eState::MATCH_FOUND)) return;
+    // PENDING: ControllerPermissions (undo must be permitted and announced)
+    // PENDING: GameData (the level's price of its next undo; the first ones are free)
+    int cost = _undoCount < RoundTuning::_pUndoNumFree() ? 0 : -1;
+    screen->SetUndoCost(cost);
+    screen->EnableUndoButton(cost != -1);
+}
+
+void ControllerRound::QueuedUndo() {
+    IRoundScreen* screen = _pScreen();
+    if (!screen) return;
+    if (_state != eState::WAIT_CLICK) {
+        _queueUndo = true;
+        return;
+    }
+    if (_winningPlayer != eLocalPlayer::INVALID) return;
+    if (IOpponentFinger* finger = screen->Finger()) finger->Deactivate();
+    InitialiseAIReactionTimer();
+    SetState(eState::UNDO);
+    // PENDING: ControllerPlayerProfile (its count of undos used goes up)
+}
+
+void ControllerRound::EnterUndo() {
+    IRoundScreen& screen = *_pScreen();
+    _countMatchReactionTime = false;
+    ++_undoCount;
+    screen._pMovedTopCardDown(false);
+    screen._pMovedBottomCardUp(false);
+    screen.UndoLastAIWin();
+    screen.CardOrder(1, 2);
+    if (_levelType == eLevelType::BOSS)
+        _player1Health = _player1HealthUndo;
+    else if (_levelType == eLevelType::REGULAR)
+        _player2Matches = std::max(_player2Matches - 1, 0);
+    // PENDING: ScreenGame (the opponent's undo emoji)
+}
+
+void ControllerRound::UpdateUndo() {
+    IRoundScreen& screen = *_pScreen();
+    if (!(screen._pMovedTopCardDown() || screen._pMovedBottomCardUp())) return;
+    screen._pEnableCardRotation(true);
+    screen._pMovedTopCardDown(false);
+    screen._pMovedBottomCardUp(false);
+    screen._pDealtCard(false);
+    Card* bottom = screen.BottomCard();
+    _matchingSymbolID = bottom ? bottom->CalculateMatchingSymbol(screen.TopCard()) : std::string();
+    AfterDeal();
+    SetState(eState::WAIT_CLICK);
+}
+
+// --- Time bonus ---
+
+Routine ControllerRound::TimeBonus() {
+    RoundAudio::FadeMusicOut(0.5f);
+    IRoundScreen* screen = _pScreen();
+    co_await Until([] { return !_pScreen() || !_pScreen()->_pCompleteActive(); });
+    // PENDING: ScreenLayerTimer (the clock moves to the middle of the screen)
+    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_MOVE");
+    co_await Seconds(0.5);
+    co_await Seconds(0.5);
+    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_TICK");
+    while (_gameTimer > 0) {
+        float a = std::min(Time::Delta() * 20, _gameTimer);
+        _gameTimer -= a;
+        if ((screen = _pScreen())) screen->SetTime(_gameTimer, false);
+        float factor = _keepPlayingUsedAds > 0 || _keepPlayingUsedCoins > 0 ? 0.1f : 1;
+        _player1Score += a * factor * static_cast<float>(RoundTuning::_pScorePerSecondLeft());
+        _pScore() = _player1Score;
+        co_await NextFrame();
+    }
+    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_END");
+    EndRound();
+    co_await Seconds(1);
+    SetState(eState::WINNER);
+}
+
+// --- Survival card sizes ---
+
+int ControllerRound::GetNextSurvivalSymbolCount() {
+    int last = static_cast<int>(std::min(_survivalSymbolsCounts.size(), _survivalNumSymbols.size())) - 1;
+    if (_survivalIndex < 0 || _survivalIndex > last) return 8;
+    while (_survivalIndex < last && _survivalSymbolsCounts[_survivalIndex] < 1) ++_survivalIndex;
+    if (_survivalSymbolsCounts[_survivalIndex] < 1) return 8;
+    --_survivalSymbolsCounts[_survivalIndex];
+    _survivalNumSymbolsCount = _survivalNumSymbols[_survivalIndex];
+    return _survivalNumSymbolsCount;
+}

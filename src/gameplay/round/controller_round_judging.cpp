@@ -1,0 +1,242 @@
+// Judging the two sides' taps while a pair is open, scoring the match, the golden card, and the bookkeeping of
+// matches, score and health once a pair is taken.
+#include "gameplay/round/controller_round.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/round/round_screen.h"
+#include "gameplay/round/round_tuning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+// PENDING: GameData (its `_pTamsisBonusRewardPercentages`)
+const std::vector<int>& TamsisBonusRewardPercentages() {
+    static const std::vector<int> percentages{40, 35, 30, 25, 20, 15};
+    return percentages;
+}
+}  // namespace
+
+void ControllerRound::ShowGoldenCard() {
+    if (!_tamsisBonusAvailable) return;
+    Card* bottom = _pScreen()->BottomCard();
+    if (_tamsisBonusCount == 0 && bottom) {
+        bottom->_pGoldenCardActive(true);
+        // PENDING: ScreenGame (it prepares the bonus's coins)
+        _tamsisBonusTimer = 0;
+        RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_APPEAR");
+    }
+    --_tamsisBonusCount;
+}
+
+void ControllerRound::Judge(float dt) {
+    IRoundScreen& screen = *_pScreen();
+    if (_tamsisBonusAvailable) _tamsisBonusTimer += dt;
+    Card* bottom = screen.BottomCard();
+    Card* top = screen.TopCard();
+
+    if (IsOnboarding() && _player1Matches >= 1 && _stateTimer > 3 && bottom) {
+        float now = std::fmod(_stateTimer, 2.0f);
+        float before = std::fmod(std::max(_stateTimer - dt, 0.0f), 2.0f);
+        if (now < before) bottom->PulseSymbol(_matchingSymbolID);
+    }
+
+    bool judged = IsStory() || _gameMode == eGameMode::LOCAL_MULTIPLAYER || _gameMode == eGameMode::SEASON_EVENT;
+    if (!judged || !bottom || !top) return;
+
+    if (_player1FrozenOut > 0) {
+        // PENDING: ScreenPopupFtue (the lock-out stands still while a lesson's popup shows)
+        _player1FrozenOut -= dt;
+        if (_player1FrozenOut <= 0) {
+            bottom->ResetSelected();
+            bottom->EnableTapping(true);
+            _matchReactionTime = 0;
+        }
+    } else if (bottom->_pSelectedIndex() >= 0) {
+        if (IsStory() && !IsOnboarding()) screen.EnableUndoButton(false);
+        if (bottom->_pSelectedSymbolID() == _matchingSymbolID) {
+            PlayerMatch();
+            return;
+        }
+        _countMatchReactionTime = false;
+        // PENDING: HapticManager (a heavy haptic)
+        bottom->WobbleSelectedImage();
+        bottom->EnableTapping(false);
+        bottom->WrongMatchStart(true);
+        RoundAudio::PlayOneShot("GAME_WRONG_MATCH");
+        _player1FrozenOut = RoundTuning::_pWrongSymbolFreezeTime();
+    }
+
+    IOpponentFinger* finger = screen.Finger();
+    if (_player2FrozenOut > 0) {
+        _player2FrozenOut -= dt;
+        if (_player2FrozenOut <= 0) {
+            top->ResetSelected();
+            if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) top->EnableTapping(true);
+            _matchReactionTime = 0;
+            if (_isAI) InitialiseAIReactionTimer();
+        }
+        return;
+    }
+    bool tapped = false;
+    if ((IsStory() || _gameMode == eGameMode::SEASON_EVENT) && _isAI) tapped = UpdateAI(dt);
+    if (top->_pSelectedIndex() >= 0 && _playerMatched == eLocalPlayer::INVALID) {
+        if (top->_pSelectedSymbolID() == _matchingSymbolID) {
+            OpponentMatch();
+        } else {
+            bool local = _gameMode == eGameMode::LOCAL_MULTIPLAYER;
+            top->WobbleSelectedImage();
+            if (local) top->EnableTapping(false);
+            top->WrongMatchStart(local);
+            RoundAudio::PlayOneShot("GAME_WRONG_MATCH");
+            _player2FrozenOut = RoundTuning::_pWrongSymbolFreezeTime();
+        }
+    }
+    if (tapped && finger) finger->ResetClicked();
+}
+
+void ControllerRound::PlayerMatch() {
+    IRoundScreen& screen = *_pScreen();
+    Card* bottom = screen.BottomCard();
+    Card* top = screen.TopCard();
+    if (bottom->_pGoldenCardActive()) {
+        const std::vector<int>& percentages = TamsisBonusRewardPercentages();
+        int index = std::min(static_cast<int>(_tamsisBonusTimer), static_cast<int>(percentages.size()) - 1);
+        int coins = static_cast<int>(percentages[index] / 100.0 * _levelCoinCost);
+        // PENDING: ControllerPlayerProfile (the coins join the balance; the screen flies them)
+        (void)coins;
+        RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_COLLECT");
+    }
+    bottom->_pGoldenCardActive(false);
+    top->_pGoldenCardActive(false);
+    bottom->PunchScaleCard();
+    _playerMatched = eLocalPlayer::PLAYER_1;
+    ScoreMatch(eLocalPlayer::PLAYER_1);
+    if (IOpponentFinger* finger = screen.Finger()) finger->Deactivate();
+    // PENDING: ScreenLayerEffects (the match or wand effect at the symbol)
+    screen.MatchImage(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1);
+    // PENDING: ScreenGame (the battle projectile or the stars' flight)
+    // PENDING: ControllerPlayerProfile (first matches of a symbol become stickers)
+
+    bool timedRound = (IsStory() && !IsOnboarding()) || _gameMode == eGameMode::SEASON_EVENT;
+    bool last = _matchesToWin == _player1Matches + 1;
+    if (timedRound && _levelType == eLevelType::TIMED && last) _updateGameTimer = false;
+    if (timedRound && _levelType == eLevelType::SURVIVAL) {
+        if (last)
+            _updateGameTimer = false;
+        else
+            _gameTimer += _level ? _level->_extraTimePerMatch : 5;
+        screen.SetTime(_gameTimer, true);
+    }
+    if (_countMatchReactionTime) AddPlayerReactionTime(_matchReactionTime);
+    SetState(eState::MATCH_FOUND_WAIT);
+}
+
+void ControllerRound::OpponentMatch() {
+    IRoundScreen& screen = *_pScreen();
+    Card* bottom = screen.BottomCard();
+    Card* top = screen.TopCard();
+    bottom->_pGoldenCardActive(false);
+    top->_pGoldenCardActive(false);
+    if (IsStory() && !IsOnboarding()) screen.EnableUndoButton(false);
+    top->PunchScaleCard();
+    _playerMatched = eLocalPlayer::PLAYER_2;
+    ScoreMatch(eLocalPlayer::PLAYER_2);
+    screen.MatchImage(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_2);
+    SetState(eState::MATCH_FOUND_WAIT);
+}
+
+void ControllerRound::ScoreMatch(eLocalPlayer player) {
+    bool streaks = !_level || _level->_isAI;
+    float fast = 0, streak = 0;
+    if (player == eLocalPlayer::PLAYER_1) {
+        if (_player1FastMatchTimer > 0) {
+            ++_player1TotalFastMatches;
+            fast = static_cast<float>(RoundTuning::_pScoreFastMatch());
+        }
+        if (streaks) {
+            int run = ++_player1ConsecutiveMatches;
+            _player2ConsecutiveMatches = 0;
+            _player1BestMatchStreak = std::max(_player1BestMatchStreak, run);
+            if (run >= 3) streak = static_cast<float>(RoundTuning::_pScoreConsecutive3MatchStreak());
+        }
+    } else {
+        if (_player2FastMatchTimer > 0) {
+            ++_player2TotalFastMatches;
+            fast = static_cast<float>(RoundTuning::_pScoreFastMatch());
+        }
+        if (streaks) {
+            _player1ConsecutiveMatches = 0;
+            _player2BestMatchStreak = std::max(_player2BestMatchStreak, ++_player2ConsecutiveMatches);
+        }
+    }
+    _matchScore = static_cast<float>(RoundTuning::_pScoreMatch());
+    if (_levelType != eLevelType::TIMED && _levelType != eLevelType::ONBOARDING) _matchScore += fast + streak;
+    // PENDING: ScreenLayerGameFastMatch (the fast and streak banners)
+}
+
+void ControllerRound::EnterMatchFoundWait() {
+    IRoundScreen& screen = *_pScreen();
+    RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL");
+    screen._pEnableCardRotation(false);
+    if (Card* top = screen.TopCard()) top->EnableTapping(false);
+    if (Card* bottom = screen.BottomCard()) bottom->EnableTapping(false);
+    screen._pMovedTopCardDown(false);
+    screen._pMovedBottomCardUp(false);
+    _matchWaitTimer = 1.7f;
+    if (!IsStory() || IsOnboarding()) return;
+    if (_playerMatched == eLocalPlayer::PLAYER_1) {
+        // PENDING: MedalsProgressManager (told of a match, and of a fast one)
+    } else {
+        Invoke([this] { OfferUndo(); }, 0.5);
+    }
+}
+
+void ControllerRound::LowHealthMusic(float health, float maxHealth) {
+    if (health < 0.3f * maxHealth && !_musicChanged) {
+        // PENDING: SoundFacade ("MUSIC_BOSS_FRENETIC" with a half-second cross-fade)
+        _musicChanged = true;
+    }
+}
+
+void ControllerRound::CountMatch() {
+    bool byPlayer = _playerMatched == eLocalPlayer::PLAYER_1;
+    if (_gameMode == eGameMode::SEASON_EVENT) {
+        ++(byPlayer ? _player1Matches : _player2Matches);
+    } else if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) {
+        if (_gameRules == eGameRules::BATTLE) {
+            ++(byPlayer ? _player1Matches : _player2Matches);
+            float& health = byPlayer ? _player2Health : _player1Health;
+            health = std::max(health - _matchScore, 0.0f);
+            LowHealthMusic(health, byPlayer ? _player2MaxHealth : _player1MaxHealth);
+        } else if (_gameRules == eGameRules::CLASSIC) {
+            ++(byPlayer ? _player1Matches : _player2Matches);
+        }
+    } else if (IsStory()) {
+        if (_levelType == eLevelType::BOSS) {
+            if (byPlayer) {
+                RoundAudio::PlayOneShot("GAME_BOSS_DAMAGE");
+                ++_player1Matches;
+                _player2Health = std::max(_player2Health - _matchScore, 0.0f);
+                LowHealthMusic(_player2Health, _player2MaxHealth);
+            } else {
+                _player1HealthUndo = _player1Health;
+                ++_player2Matches;
+                _player1Health = std::max(_player1Health - _matchScore, 0.0f);
+                LowHealthMusic(_player1Health, _player1MaxHealth);
+            }
+        } else if (_levelType == eLevelType::ONBOARDING) {
+            if (byPlayer) {
+                ++_player1Matches;
+                _player1Score += _matchScore;
+            }
+        } else if (byPlayer) {
+            ++_player1Matches;
+            _player1Score += _matchScore;
+            // PENDING: ControllerDailyQuests (told of the match)
+        } else {
+            ++_player2Matches;
+        }
+    }
+    // PENDING: PlayerGamePanel (the panels and the progress bars show the new matches, health and score)
+}

@@ -1,0 +1,70 @@
+// The computer opponent: its thinking time, drawn from the player's own base reaction time; its update in each
+// frame of an open pair; its chaos attempts; and the balancing that moves the base after a round.
+#include "gameplay/round/controller_round.h"
+#include "gameplay/round/round_screen.h"
+#include "gameplay/round/round_tuning.h"
+#include "platform/base/random.h"
+
+#include <algorithm>
+
+void ControllerRound::InitialiseAIReactionTimer() {
+    IRoundScreen* screen = _pScreen();
+    IOpponentFinger* finger = screen ? screen->Finger() : nullptr;
+    if (!finger) return;
+    float modifier = _gameMode == eGameMode::SEASON_EVENT ? _eventAiModifier : 1;
+    float base = _pAIBaseReactionSpeed();
+    float r = Random::Range(0.9f, 1.1f);
+    float clickSpeed = _aiPlayer ? _aiPlayer->_clickSpeed : 1;
+    float clickTime = finger->GetAnimClickTime();
+    float think = Random::Range(0.4f, 0.6f);
+    float reaction = std::max(modifier * base * r - clickTime / clickSpeed, 0.5f);
+    _aiThinkingTimer = think * reaction;
+    finger->SetWanderTime(reaction - think * reaction);
+}
+
+bool ControllerRound::UpdateAI(float dt) {
+    IRoundScreen* screen = _pScreen();
+    IOpponentFinger* finger = screen ? screen->Finger() : nullptr;
+    if (!_updateAI || !_aiPlayer || !finger) return false;
+    // PENDING: ControllerPlayerProfile (its debug switch that idles the opponent)
+    if (_state != eState::WAIT_CLICK || _player2FrozenOut > 0 || _player2FreezeTimer > 0) return false;
+    // PENDING: ScreenGame (while the player's hammer or wand is active the thinking starts over)
+    if (finger->IsActive()) return finger->_pClicked();
+    _aiThinkingTimer -= dt;
+    if (_aiThinkingTimer >= 0) return false;
+    if (_levelType == eLevelType::BOSS) {
+        float draw = Random::Range(0.0f, 100.0f);
+        bool losing = _player2MaxHealth > 0 &&
+                      _player2Health / _player2MaxHealth <= _aiPlayer->_chaosChanceLowHealthThreshold &&
+                      _player1Health > _player2Health;
+        float chance = losing ? _aiPlayer->_chaosChanceLowHealthPercentage : _aiPlayer->_chaosChancePercentage;
+        if (chance > 0 && draw <= chance && _aiPlayer->_chaosAbility != eChaosAbility::NONE &&
+            AttemptAIChaos(_aiPlayer->_chaosAbility))
+            return false;
+    }
+    if (Card* top = screen->TopCard()) finger->Configure(*top, _matchingSymbolID, *_aiPlayer, _levelNumber);
+    return false;
+}
+
+bool ControllerRound::AttemptAIChaos(eChaosAbility /*ability*/) {
+    // PENDING: ScreenGame (its chaos components start here when they exist and are not already active)
+    return false;
+}
+
+void ControllerRound::AddPlayerReactionTime(float time) {
+    _matchTotalReactionTime += time;
+    ++_matchNumReactionsCounted;
+}
+
+void ControllerRound::UpdatePlayerReactionSpeed(bool playerWon) {
+    float& base = _pAIBaseReactionSpeed();
+    if (playerWon) {
+        if (_matchNumReactionsCounted > 0) {
+            float average = _matchTotalReactionTime / static_cast<float>(_matchNumReactionsCounted);
+            base = base + (average - base) * RoundTuning::_pAiBalancingPlayerMatchedAdjustment();
+        }
+    } else {
+        base = base * RoundTuning::_pAiBalancingPlayerLostAdjustment();
+    }
+    base = std::clamp(base, 1.0f, RoundTuning::_pAiBalancingDefaultBaseReactionTime());
+}

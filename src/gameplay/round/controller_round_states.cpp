@@ -1,0 +1,231 @@
+// The round's state machine: each state's entry action and its per-frame action, and what every frame does
+// before them (freeze timers, the clock and its time-outs, the fast-match windows).
+#include "gameplay/round/controller_round.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/round/round_screen.h"
+#include "platform/base/log.h"
+#include "platform/scene/time.h"
+
+void ControllerRound::SetState(eState newState) {
+    if (!_pScreen()) return;
+    eState old = _state;
+    _state = newState;
+    Log::Info("ControllerRound -  SetGameFlowState: Last State:{} New State:{}", old, newState);
+    EnterState(newState);
+}
+
+void ControllerRound::EnterState(eState state) {
+    IRoundScreen& screen = *_pScreen();
+    switch (state) {
+        case eState::START_ROUND:
+        case eState::RESTART_ROUND:
+        case eState::MATCH_FOUND_WAIT:
+        case eState::MATCH_FOUND:
+        case eState::END_ROUND:
+        case eState::END_ROUND_TIME_REMAINING:
+        case eState::WINNER:
+        case eState::UNDO: screen.SetPlayer1GlowActive(false); break;
+        case eState::WAIT_CLICK: screen.SetPlayer1GlowActive(true); break;
+        default: break;
+    }
+
+    switch (state) {
+        case eState::START_ROUND:
+            _pScore() = 0;
+            if (_gameMode == eGameMode::MINI_GAME) break;
+            BeginRound();
+            InitialisePlayerReactionSpeed();
+            _queueUndo = false;
+            _roundActive = true;
+            _firstDeal = true;
+            _playerMatched = eLocalPlayer::PLAYER_1;
+            screen.CardOrder(2, 1);
+            screen._pEnableCardRotation(false);
+            if (IsStory() && _levelType == eLevelType::BOSS) RoundAudio::PlayOneShot("GAME_BOSS_APPEAR");
+            break;
+        case eState::RESTART_ROUND:
+            _roundActive = true;
+            _firstDeal = true;
+            _updateAI = true;
+            screen.CardOrder(2, 1);
+            screen._pEnableCardRotation(false);
+            break;
+        case eState::DEAL:
+            _countMatchReactionTime = true;
+            _stateTimer = 0;
+            if (_gameMode == eGameMode::MINI_GAME) break;
+            Deal();
+            break;
+        case eState::WAIT_CLICK:
+            if (Card* top = screen.TopCard(); top && _gameMode != eGameMode::LOCAL_MULTIPLAYER)
+                top->EnableTapping(false);
+            if (Card* bottom = screen.BottomCard()) {
+                if (IsStory() && IsOnboarding() && _player1Matches == 0)
+                    bottom->EnableTappingOnlyOnMatchingSymbol(_matchingSymbolID);
+                else if (IsStory() || _gameMode == eGameMode::SEASON_EVENT || _gameMode == eGameMode::LOCAL_MULTIPLAYER)
+                    bottom->EnableTapping(true);
+            }
+            if (Card* top = screen.TopCard(); top && _gameMode == eGameMode::LOCAL_MULTIPLAYER)
+                top->EnableTapping(true);
+            break;
+        case eState::MATCH_FOUND_WAIT: EnterMatchFoundWait(); break;
+        case eState::MATCH_FOUND:
+            CountMatch();
+            _stateTimer = 0;
+            _movedAfterMatch = false;
+            break;
+        case eState::END_ROUND:
+            EndRound();
+            if (IsStory() && _levelType == eLevelType::BOSS) RoundAudio::PlayOneShot("GAME_BOSS_DEFEAT");
+            RoundAudio::FadeMusicOut(0.5f);
+            break;
+        case eState::END_ROUND_TIME_REMAINING:
+            _updateGameTimer = false;
+            _timeBonus = StartRoutine(TimeBonus());
+            break;
+        case eState::WINNER: EnterWinner(); break;
+        case eState::KEEP_PLAYING: EnterKeepPlaying(); break;
+        case eState::UNDO: EnterUndo(); break;
+        case eState::IDLE:
+            // Leaving or restarting a round stops its time bonus, its tick and a delayed undo offer.
+            _timeBonus.Stop();
+            CancelInvoke();
+            _updateGameTimer = false;
+            _roundActive = false;
+            break;
+        default: break;
+    }
+}
+
+void ControllerRound::OnUpdate() {
+    // PENDING: ControllerGameFlow (the round runs only while the flow is in a round, the lesson or the mini-game)
+    if (!_pScreen() || _state == eState::IDLE) return;
+    UpdateState(Time::Delta());
+}
+
+void ControllerRound::UpdateClock(float dt, bool& stop) {
+    IRoundScreen& screen = *_pScreen();
+    int state = EnumInt(_state);
+    bool timedLevel = _levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL;
+    bool eligible = _gameMode == eGameMode::SEASON_EVENT ||
+                    (_gameMode == eGameMode::MINI_GAME && _levelType == eLevelType::MINI_GAME) ||
+                    (timedLevel && state >= EnumInt(eState::DEAL) && state <= EnumInt(eState::MATCH_FOUND));
+    eligible = eligible && (_isAI || _player2FreezeTimer <= 0);
+    if (!eligible) return;
+    // PENDING: ControllerFtue (the clock stands while a lesson is active)
+    if (_updateGameTimer) {
+        _gameTimer = std::max(_gameTimer - dt, 0.0f);
+        screen.SetTime(_gameTimer, true);
+    }
+    if (_state == eState::WAIT_CLICK && timedLevel && (IsStory() || _gameMode == eGameMode::SEASON_EVENT) &&
+        _gameTimer <= 0) {
+        _winningPlayer = eLocalPlayer::PLAYER_2;
+        if (IOpponentFinger* finger = screen.Finger()) finger->Deactivate();
+        _updateAI = false;
+        screen.StartComplete(GetCompleteString());
+        SetState(eState::END_ROUND);
+        stop = true;
+    }
+}
+
+void ControllerRound::UpdateState(float dt) {
+    IRoundScreen& screen = *_pScreen();
+    _player1FreezeTimer = std::max(_player1FreezeTimer - dt, 0.0f);
+    _player2FreezeTimer = std::max(_player2FreezeTimer - dt, 0.0f);
+    bool stop = false;
+    UpdateClock(dt, stop);
+    if (stop) return;
+    if (_state == eState::WAIT_CLICK) {
+        _player1FastMatchTimer = std::max(_player1FastMatchTimer - dt, 0.0f);
+        _player2FastMatchTimer = std::max(_player2FastMatchTimer - dt, 0.0f);
+        _matchReactionTime += dt;
+    }
+    float before = _stateTimer;
+    _stateTimer += dt;
+    if (Card* bottom = screen.BottomCard()) bottom->_pFreeze(_player1FreezeTimer > 0);
+    if (Card* top = screen.TopCard()) top->_pFreeze(_player2FreezeTimer > 0);
+
+    switch (_state) {
+        case eState::START_ROUND:
+        case eState::RESTART_ROUND:
+            if (IsOnboarding()) {
+                SetState(eState::WAIT_COUNTDOWN);
+                break;
+            }
+            // PENDING: ScreenHelper (the round also waits while the transition popup shows)
+            if (_startRoundHold && IsStory()) break;
+            screen.StartCountDown();
+            SetState(eState::WAIT_COUNTDOWN);
+            break;
+        case eState::WAIT_COUNTDOWN:
+            if (screen._pCountDownActive()) break;
+            _updateGameTimer = true;
+            SetState(eState::DEAL);
+            break;
+        case eState::WAIT_DEAL:
+            if (!(screen._pMovedTopCardDown() || screen._pMovedBottomCardUp()) || !screen._pDealtCard()) break;
+            _matchingSymbolID =
+                screen.BottomCard() ? screen.BottomCard()->CalculateMatchingSymbol(screen.TopCard()) : std::string();
+            ShowGoldenCard();
+            SetState(eState::WAIT_CLICK);
+            break;
+        case eState::WAIT_CLICK:
+            if (_queueUndo) {
+                _queueUndo = false;
+                QueuedUndo();
+                break;
+            }
+            Judge(dt);
+            break;
+        case eState::MATCH_FOUND_WAIT:
+            _player1FrozenOut = _player2FrozenOut = 0;
+            // PENDING: ScreenGame (the chaos lightning and the matching side's hammer stop here)
+            _matchWaitTimer -= dt;
+            if (_matchWaitTimer <= 0) SetState(eState::MATCH_FOUND);
+            break;
+        case eState::MATCH_FOUND: {
+            _player1FrozenOut = _player2FrozenOut = 0;
+            if (before < 0.2f && _stateTimer >= 0.2f) {
+                if (_playerMatched == eLocalPlayer::PLAYER_2) {
+                    screen.CardOrder(1, 2);
+                    screen.MoveBottomCardUp();
+                } else {
+                    bool instanceChest = false, chestOpened = false;
+                    // PENDING: GameData (a won survival level's chest and its chapter's stars)
+                    screen.CardOrder(2, 1);
+                    screen.MoveTopCardDown(instanceChest, chestOpened);
+                }
+                if (Card* top = screen.TopCard()) top->ResetSymbolScales();
+                if (Card* bottom = screen.BottomCard()) bottom->ResetSymbolScales();
+                _movedAfterMatch = true;
+                break;
+            }
+            if (!_movedAfterMatch || !(screen._pMovedTopCardDown() || screen._pMovedBottomCardUp())) break;
+            screen.CardOrder(2, 1);
+            if (Card* top = screen.TopCard()) top->ResetSelected();
+            if (Card* bottom = screen.BottomCard()) bottom->ResetSelected();
+            if (TestWinner())
+                StartEndSequence();
+            else
+                SetState(eState::DEAL);
+            break;
+        }
+        case eState::END_ROUND:
+            if (screen._pCompleteActive()) break;
+            // PENDING: ScreenPopupSettings (the round also waits while the settings popup shows)
+            // PENDING: ControllerPlayerProfile (only an adult is offered keep-playing; until then everyone is)
+            if (IsStory() && _canShowKeepPlaying && _winningPlayer == eLocalPlayer::PLAYER_2)
+                SetState(eState::KEEP_PLAYING);
+            else
+                SetState(eState::WINNER);
+            break;
+        case eState::END_ROUND_TIME_REMAINING: _timeRemaining = _gameTimer; break;
+        case eState::END_ROUND_FTUE:
+            screen.StartComplete(GetCompleteString());
+            SetState(eState::END_ROUND);
+            break;
+        case eState::KEEP_PLAYING: UpdateKeepPlaying(); break;
+        case eState::UNDO: UpdateUndo(); break;
+        default: break;
+    }
+}

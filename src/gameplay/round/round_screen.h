@@ -1,0 +1,72 @@
+#pragma once
+// What the round asks of the in-game screen and its layers. The round decides; the screen only shows: it deals
+// and moves the cards, plays the match feedback, runs the countdown, the complete banner and the clock, and
+// raises its flags when an animation has landed. The in-game screen implements this and publishes itself with
+// `ControllerRound::_pScreen` while it exists; with none, the round stands still.
+#include "gameplay/round/round_enums.h"
+
+#include <string>
+
+class Card;
+struct AIPlayer;
+
+// The computer opponent's finger: it wanders over the top card and taps a symbol through the card.
+class IOpponentFinger {
+public:
+    virtual ~IOpponentFinger() = default;
+    // Starts wandering over the card, to tap `symbol` (or, now and then, a wrong one) at the end.
+    virtual void Configure(Card& topCard, const std::string& symbol, const AIPlayer& opponent, int levelNumber) = 0;
+    // The symbols it may tap by mistake: the top card's, without `correctSymbol`.
+    virtual void InitialiseWrongSymbols(Card& topCard, const std::string& correctSymbol) = 0;
+    virtual void SetWanderTime(float seconds) = 0;
+    virtual bool IsActive() const = 0;
+    virtual bool _pClicked() const = 0;
+    virtual void ResetClicked() = 0;
+    virtual void Deactivate() = 0;
+    // Seconds from the start of its tap animation to the tap.
+    virtual float GetAnimClickTime() const = 0;
+};
+
+class IRoundScreen {
+public:
+    virtual ~IRoundScreen() = default;
+
+    // --- Cards ---
+    virtual Card* TopCard() = 0;
+    virtual Card* BottomCard() = 0;
+    // Deals a card of `size` symbols (-1: any) that shares one symbol with `base` (none: any).
+    virtual void DealBottomCard(bool firstDeal, int size, Card* base) = 0;
+    virtual void DealTopCard(bool firstDeal, int size, Card* base, bool fromSide) = 0;
+    // The deal animation has placed its card; the round clears it before each deal.
+    virtual bool _pDealtCard() const = 0;
+    virtual void _pDealtCard(bool dealt) = 0;
+    virtual bool _pMovedTopCardDown() const = 0;
+    virtual void _pMovedTopCardDown(bool moved) = 0;
+    virtual bool _pMovedBottomCardUp() const = 0;
+    virtual void _pMovedBottomCardUp(bool moved) = 0;
+    // After the opponent's match its card slides down over the player's; after the player's, the player's
+    // card moves up to take the top.
+    virtual void MoveBottomCardUp() = 0;
+    virtual void MoveTopCardDown(bool instanceChest, bool chestOpened) = 0;
+    // Takes back the opponent's last match.
+    virtual void UndoLastAIWin() = 0;
+    // Which card draws over the other (the larger number on top).
+    virtual void CardOrder(int top, int bottom) = 0;
+    virtual void _pEnableCardRotation(bool enabled) = 0;
+
+    // --- Feedback ---
+    virtual void SetPlayer1GlowActive(bool active) = 0;
+    virtual void MatchImage(const std::string& symbol, Card* top, Card* bottom, eLocalPlayer player) = 0;
+    virtual void EnableUndoButton(bool enabled) = 0;
+    virtual void SetUndoCost(int cost) = 0;
+    virtual void InitialiseKeepPlaying() = 0;
+
+    // --- Layers ---
+    virtual void StartCountDown() = 0;
+    virtual bool _pCountDownActive() const = 0;
+    virtual void StartComplete(const std::string& text) = 0;
+    virtual bool _pCompleteActive() const = 0;
+    virtual void SetTime(float seconds, bool lowTimePulse) = 0;
+    // The opponent's finger; none without an opponent.
+    virtual IOpponentFinger* Finger() = 0;
+};

@@ -1,0 +1,154 @@
+#include "round_fixture.h"
+
+namespace {
+
+RoundLevel Regular(bool withOpponent, int toWin = 3) {
+    RoundLevel level;
+    level._levelType = eLevelType::REGULAR;
+    level._cardSet = eCardSet::CLASSIC_8;
+    level._isAI = withOpponent;
+    level._aiPlayer._id = "TEST_OPPONENT";
+    level._aiPlayer._health = 1000;
+    level._matchesToWin = toWin;
+    level._starScores = {300, 800, 1200};
+    return level;
+}
+
+class RegularRound : public RoundTest {};
+
+TEST_F(RegularRound, APlayerWhoTakesEveryPairQuicklyWinsWithFastStreakAndPerfectBonuses) {
+    ControllerRound::_pAIBaseReactionSpeed() = 8;
+    RoundLevel level = Regular(true);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    EXPECT_EQ(ControllerRound::_pState(), State::START_ROUND);
+    Frames(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::WAIT_COUNTDOWN);
+    RunSeconds(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::WAIT_COUNTDOWN);  // still counting down
+    for (int pair = 0; pair < 3; ++pair) PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
+    EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_1);
+    EXPECT_EQ(table->banner, "ScreenGame.Complete.RoundComplete");
+    // 200 and 200 (fast), 300 (fast and the third in a row), and 500 for a round the opponent never scored in.
+    EXPECT_FLOAT_EQ(round->_pPlayer1Score(), 1200);
+    EXPECT_EQ(round->_pStars(), 3);
+    EXPECT_EQ(ControllerRound::_pPlayer1Matches(), 3);
+    ASSERT_TRUE(RunUntil(State::WINNER, 5));
+    EXPECT_FALSE(ControllerRound::_pRoundActive());
+    EXPECT_EQ(table->matches.size(), 3u);
+    // The player was quicker than the base: it moves halfway to the player's average.
+    EXPECT_LT(ControllerRound::_pAIBaseReactionSpeed(), 8);
+    EXPECT_EQ(round->_pMatchNumReactionsCounted(), 3);
+}
+
+TEST_F(RegularRound, AWrongTapLocksThePlayerOutForTheFreezeTime) {
+    RoundLevel level = Regular(false);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    PlayerTaps(false);
+    Frames(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::WAIT_CLICK);
+    EXPECT_GT(ControllerRound::_pPlayer1FrozenOut(), 1.9f);
+    EXPECT_TRUE(table->BottomCard()->_pWrongMatch());
+    EXPECT_EQ(Count("GAME_WRONG_MATCH"), 1);
+    PlayerTaps(true);  // the card takes no taps while locked out
+    Frames(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::WAIT_CLICK);
+    RunSeconds(2.1);
+    EXPECT_EQ(table->BottomCard()->_pSelectedIndex(), -1);
+    PlayerTaps(true);
+    Frames(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::MATCH_FOUND_WAIT);
+    // No opponent: no streak, and the fast window had long passed.
+    Frames(1);
+    RunUntil(State::DEAL, 3);
+    EXPECT_FLOAT_EQ(round->_pPlayer1Score(), 100);
+}
+
+TEST_F(RegularRound, AQuickOpponentWinsAndItsReactionsFollowTheBase) {
+    ControllerRound::_pAIBaseReactionSpeed() = 3;
+    RoundLevel level = Regular(true);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    std::vector<double> opened;
+    for (int pair = 0; pair < 3; ++pair) {
+        ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+        opened.push_back(Time::Elapsed());
+        ASSERT_TRUE(RunUntil(State::MATCH_FOUND_WAIT, 5));
+        EXPECT_EQ(round->_pPlayerMatched(), eLocalPlayer::PLAYER_2);
+    }
+    ASSERT_EQ(table->finger.tapTimes.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        double reaction = table->finger.tapTimes[i] - opened[i];
+        EXPECT_GE(reaction, 0.9 * 3 - 0.05) << i;
+        EXPECT_LE(reaction, 1.1 * 3 + 0.05) << i;
+    }
+    ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
+    EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
+    EXPECT_EQ(table->banner, "ScreenGame.Complete.RoundOver");
+    EXPECT_EQ(round->_pStars(), 0);
+    // Undo was offered after the first two matches, but the match that ended the round offers none.
+    RunSeconds(1);
+    EXPECT_FALSE(table->undoEnabled);
+    EXPECT_EQ(table->undoOffers, 2);
+    ASSERT_TRUE(RunUntil(State::KEEP_PLAYING, 5));
+    round->KeepPlayingAnswered({.taken = false});
+    Frames(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::WINNER);
+    EXPECT_FLOAT_EQ(ControllerRound::_pAIBaseReactionSpeed(), 3 * 1.3f);
+}
+
+TEST_F(RegularRound, TheOpponentsWrongSymbolsLeaveOutTheOpenPairs) {
+    ControllerRound::_pAIBaseReactionSpeed() = 8;
+    RoundLevel level = Regular(true);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    for (int pair = 0; pair < 2; ++pair) {
+        ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+        const auto& wrong = table->finger.wrong;
+        EXPECT_EQ(wrong.size(), 7u);
+        EXPECT_EQ(std::count(wrong.begin(), wrong.end(), ControllerRound::_pMatchingSymbolID()), 0);
+        PlayerTaps(true);
+        Frames(2);
+    }
+}
+
+TEST_F(RegularRound, UndoTakesBackTheOpponentsMatchAndRestoresItsCard) {
+    ControllerRound::_pAIBaseReactionSpeed() = 1;
+    RoundLevel level = Regular(true, 5);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    std::string takenTop = table->TopCard()->_pCard()->Name();
+    ASSERT_TRUE(RunUntil(State::MATCH_FOUND_WAIT, 5));
+    ASSERT_EQ(round->_pPlayerMatched(), eLocalPlayer::PLAYER_2);
+    EXPECT_FALSE(table->undoEnabled);
+    RunSeconds(0.55);
+    EXPECT_TRUE(table->undoEnabled);  // offered half a second after the opponent's match, free
+    EXPECT_EQ(table->undoCost, 0);
+    std::string playerCard = table->BottomCard()->_pCard()->Name();
+    round->QueuedUndo();  // pressed before the next pair opens: it waits for it
+    EXPECT_TRUE(ControllerRound::_pQueueUndo());
+    ASSERT_TRUE(RunUntil(State::UNDO, 5));
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 2));
+    EXPECT_EQ(table->undos, 1);
+    EXPECT_EQ(ControllerRound::_pPlayer2Matches(), 0);
+    EXPECT_EQ(round->_pUndoCount(), 1);
+    EXPECT_EQ(table->TopCard()->_pCard()->Name(), takenTop);
+    EXPECT_EQ(table->BottomCard()->_pCard()->Name(), playerCard);
+    EXPECT_EQ(ControllerRound::_pMatchingSymbolID(), table->BottomCard()->CalculateMatchingSymbol(table->TopCard()));
+    // The pair is open again and the player can take it.
+    PlayerTaps(true);
+    Frames(1);
+    EXPECT_EQ(round->_pPlayerMatched(), eLocalPlayer::PLAYER_1);
+}
+
+TEST_F(RegularRound, LeavingTheRoundCancelsADelayedUndoOffer) {
+    ControllerRound::_pAIBaseReactionSpeed() = 1;
+    RoundLevel level = Regular(true, 5);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    ASSERT_TRUE(RunUntil(State::MATCH_FOUND_WAIT, 10));
+    round->SetState(State::IDLE);
+    RunSeconds(1);
+    EXPECT_FALSE(table->undoEnabled);
+    EXPECT_EQ(table->undoOffers, 0);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "round_fixture.h"
+
+namespace {
+
+RoundLevel Timed(float seconds, int toWin = 3) {
+    RoundLevel level;
+    level._levelType = eLevelType::TIMED;
+    level._cardSet = eCardSet::CLASSIC_8;
+    level._matchesToWin = toWin;
+    level._roundTime = seconds;
+    level._starScores = {100, 200, 300};
+    return level;
+}
+
+class TimedRound : public RoundTest {};
+
+TEST_F(TimedRound, TheClockRunsOnlyWhileCardsAreInPlayAndATimeOutLosesTheRound) {
+    RoundLevel level = Timed(10);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    EXPECT_FLOAT_EQ(table->shownTime, 10);
+    RunSeconds(2);  // the countdown
+    EXPECT_EQ(ControllerRound::_pState(), State::WAIT_COUNTDOWN);
+    EXPECT_FLOAT_EQ(round->_pGameTimer(), 10);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    RunSeconds(4);
+    EXPECT_NEAR(round->_pGameTimer(), 6, 0.1);
+    // The player's freeze on a round without an opponent stops the clock.
+    ControllerRound::_pPlayer2FreezeTimer(2);
+    RunSeconds(1);
+    EXPECT_NEAR(round->_pGameTimer(), 6, 0.1);
+    ASSERT_TRUE(RunUntil(State::END_ROUND, 8));
+    EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
+    EXPECT_EQ(table->banner, "ScreenGame.Complete.TimesUp");
+    EXPECT_FLOAT_EQ(round->_pGameTimer(), 0);
+    ASSERT_TRUE(RunUntil(State::KEEP_PLAYING, 3));
+
+    // More time is bought: the round restarts with a fresh deal and the clock set to what was bought.
+    round->KeepPlayingAnswered({.taken = true, .amount = 10});
+    Frames(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::RESTART_ROUND);
+    EXPECT_FLOAT_EQ(round->_pGameTimer(), 10);
+    for (int pair = 0; pair < 3; ++pair) PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::END_ROUND_TIME_REMAINING, 5));
+    float left = round->_pGameTimer();
+    EXPECT_GT(left, 3);
+    // In a timed level every match scores exactly the base, fast or not.
+    EXPECT_FLOAT_EQ(round->_pPlayer1Score(), 300);
+    ASSERT_TRUE(RunUntil(State::WINNER, 10));
+    EXPECT_FLOAT_EQ(round->_pGameTimer(), 0);
+    // Each second left pays 100, a tenth of it after keep-playing.
+    EXPECT_NEAR(round->_pPlayer1Score(), 300 + left * 10, 1);
+    EXPECT_EQ(Count("GAME_CLOCK_BONUS_END"), 1);
+    EXPECT_EQ(round->_pStars(), 3);
+}
+
+TEST_F(TimedRound, LeavingDuringTheTimeBonusStopsIt) {
+    RoundLevel level = Timed(30, 1);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::END_ROUND_TIME_REMAINING, 5));
+    RunSeconds(2);  // the banner, then the tick begins
+    float score = round->_pPlayer1Score();
+    round->SetState(State::IDLE);
+    RunSeconds(3);
+    EXPECT_EQ(ControllerRound::_pState(), State::IDLE);
+    EXPECT_FLOAT_EQ(round->_pPlayer1Score(), score);
+    EXPECT_EQ(Count("GAME_CLOCK_BONUS_END"), 0);
+}
+
+TEST_F(TimedRound, ASurvivalRoundDealsItsSizesFromTheTableAndEarnsTime) {
+    RoundLevel level = Timed(20, 4);
+    level._levelType = eLevelType::SURVIVAL;
+    level._cardSet = eCardSet::CLASSIC_34568;
+    level._symbolCounts = {1, 2, 0, 0, 1000};
+    level._extraTimePerMatch = 5;
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    // Bottom first, then the top: two successive sizes of the table.
+    EXPECT_EQ(table->BottomCard()->SymbolCount(), 3);
+    EXPECT_EQ(table->TopCard()->SymbolCount(), 4);
+    EXPECT_TRUE(Card::SharesOneMatch(table->BottomCard(), table->TopCard()));
+    float before = round->_pGameTimer();
+    PlayerWinsPair();
+    EXPECT_NEAR(round->_pGameTimer(), before + 5, 0.1);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    EXPECT_EQ(table->BottomCard()->SymbolCount(), 4);  // the old top moved down
+    EXPECT_EQ(table->TopCard()->SymbolCount(), 4);
+    PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    EXPECT_EQ(table->TopCard()->SymbolCount(), 8);
+    EXPECT_EQ(table->dealtSizes, (std::vector<int>{3, 4, 4, 8}));
+}
+
+TEST_F(TimedRound, AnOnboardingRoundNeverCountsDownAndOnlyItsPairCanBeTapped) {
+    RoundLevel level;
+    level._levelType = eLevelType::ONBOARDING;
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    Frames(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::WAIT_COUNTDOWN);
+    EXPECT_FALSE(table->_pCountDownActive());
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 1));
+    // The deck's top card goes to the player first: the lesson's pairs are 037 and 044, then 022, then 004.
+    EXPECT_EQ(table->BottomCard()->_pCard()->Name(), "Card_8_Classic_037");
+    EXPECT_EQ(table->TopCard()->_pCard()->Name(), "Card_8_Classic_044");
+    PlayerTaps(false);
+    Frames(1);
+    EXPECT_EQ(ControllerRound::_pState(), State::WAIT_CLICK);
+    EXPECT_EQ(table->BottomCard()->_pSelectedIndex(), -1);
+    PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    EXPECT_EQ(table->TopCard()->_pCard()->Name(), "Card_8_Classic_022");
+    PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    EXPECT_EQ(table->TopCard()->_pCard()->Name(), "Card_8_Classic_004");
+    PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::END_ROUND_FTUE, 5));
+    ASSERT_TRUE(RunUntil(State::WINNER, 5));
+    EXPECT_EQ(table->banner, "ScreenGame.Complete.Onboarding");
+    EXPECT_FLOAT_EQ(round->_pPlayer1Score(), 800);  // 100 a match, and the perfect bonus
+}
+
+class LocalRound : public RoundTest {};
+
+TEST_F(LocalRound, TwoPlayersTapTheirOwnCardsAndBattleWearsDownHealth) {
+    // Fast matches by the same side do 200, 200 and then 300 damage.
+    round->_pSelectedPlayerHealth(500);
+    round->_pLocalMultiplayerSelectedCardSet(eCardSet::CLASSIC_5);
+    round->InitialiseTotalWins();
+    Start(eGameMode::LOCAL_MULTIPLAYER, nullptr, eGameRules::BATTLE, 10);
+    for (int pair = 0; pair < 3; ++pair) {
+        ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+        EXPECT_EQ(table->TopCard()->SymbolCount(), 5);
+        TapSymbol(*table->TopCard(), ControllerRound::_pMatchingSymbolID());
+        Frames(1);
+        ASSERT_EQ(round->_pPlayerMatched(), eLocalPlayer::PLAYER_2);
+        Frames(1);
+    }
+    ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
+    EXPECT_FLOAT_EQ(round->_pPlayer1Health(), 0);
+    EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
+    EXPECT_EQ(table->banner, "ScreenGame.Complete.MatchComplete");
+    ASSERT_TRUE(RunUntil(State::WINNER, 5));  // no keep-playing between two players
+    EXPECT_EQ(round->_pPlayer2TotalWins(), 1);
+}
+
+TEST_F(LocalRound, ClassicRulesEndAtTheMatchesToWin) {
+    round->_pLocalMultiplayerSelectedCardSet(eCardSet::CLASSIC_3);
+    Start(eGameMode::LOCAL_MULTIPLAYER, nullptr, eGameRules::CLASSIC, 2);
+    for (int pair = 0; pair < 2; ++pair) PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::WINNER, 10));
+    EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_1);
+    EXPECT_EQ(round->_pPlayer1TotalWins(), 1);
+}
+
+}  // namespace
