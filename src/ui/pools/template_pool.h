@@ -1,0 +1,127 @@
+#pragma once
+// Ready-made instances of one or more object templates, so that a screen can show many similar items (list rows,
+// flying coins, cards) without building objects while the player looks. The pool builds its instances once, keeps
+// the free ones inactive under a container, hands one out on request and takes it back when the user is done.
+// When every instance is out it fails, reuses the one out longest, or grows, as configured.
+//
+//     auto& pool = host.AddComponent<TemplatePool>();
+//     pool._templates = {{"CoinFly", 12}};
+//     pool._onInstantiateFailed = TemplatePool::EInstantiateFailedPolicy::GROW_BY_ONE;
+//     pool.Initialize();
+//     SceneObject* coin = pool.AllocateFromPool({}, {}, &flyLayer);
+//     ...
+//     pool.ReturnToPool(coin);
+//
+// Components on the instances that implement `TemplatePool::IPoolCallbacks` hear of their instance's creation,
+// hand-out and return.
+#include "core/collections/object_pool.h"
+#include "core/startup/initialize_type.h"
+#include "platform/base/event.h"
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TemplatePool : public Component {
+public:
+    static constexpr const char* LOG_TAG = "[TemplatePool] ";
+
+    QUIBBO_NESTED_ENUM(EInstantiateFailedPolicy, int, FAIL = 0, USE_OLDEST = 1, GROW_BY_ONE = 2, GROW_BY_ORIG = 3,
+                       GROW_DOUBLE = 4)
+
+    class IPoolCallbacks {
+    public:
+        virtual ~IPoolCallbacks() = default;
+        virtual void OnInstantiated(TemplatePool& pool) = 0;
+        virtual void OnAllocatedFromPool() = 0;
+        virtual void OnReturnToPool() = 0;
+    };
+
+    struct TemplateInfo {
+        std::string _template;  // the template's name
+        int _count = 1;
+    };
+
+    struct InstanceData {
+        Ref<SceneObject> _instance;
+        // The template it was built from; empty when it was copied from another instance as the pool grew.
+        std::string _template;
+        std::vector<Ref<IPoolCallbacks>> _callbackComponents;
+        // What the instance is built again from should it be destroyed from outside.
+        std::string _source;
+    };
+
+    struct UsageData {
+        int _minFreeCount = 0;
+        int _growCount = 0;
+    };
+
+    // --- Settings, before initialisation ---
+    EInitializeType _initType = EInitializeType::MANUAL;
+    std::vector<TemplateInfo> _templates;
+    std::string _instanceName;
+    bool _isShuffleInstances = false;
+    bool _isCreateOffline = false;
+    bool _isEnableDefaultInstanceStateSetting = true;
+    Ref<SceneObject> _instanceContainerOverride;
+    EInstantiateFailedPolicy _onInstantiateFailed = EInstantiateFailedPolicy::FAIL;
+    bool _isGrowOk = false;
+    bool _isTrackUsage = false;
+
+    Event<SceneObject&> _OnSetInstanceStateAllocated;
+    Event<SceneObject&> _OnSetInstanceStateFree;
+    Event<SceneObject&> _OnInstanceCreated;
+
+    void Initialize();
+    void SafeInitialize();
+    // Hands out a free instance, placed and parented as asked; none when none is free and the policy fails.
+    SceneObject* AllocateFromPool(std::optional<Vector3> position = {}, std::optional<Quaternion> rotation = {},
+                                  SceneObject* parent = nullptr);
+    void ReturnToPool(SceneObject* instance);
+    void ReturnAllToPool();
+    void ReportUsage() const;
+    // Building the instances ahead, into the stored scene, is an authoring step: the running game refuses it.
+    bool OfflineCreateInstances();
+    bool OfflineDestroyInstances();
+
+    bool _pIsInitialised() const { return _isInitialized; }
+    int _pPoolSize() const { return static_cast<int>(_instanceDatas.size()); }
+    int _pActiveCount() const { return _instancePool ? _instancePool->ActiveCount() : 0; }
+    bool _pCanGrow() const;
+    bool _pCanReuseInstances() const { return _onInstantiateFailed == EInstantiateFailedPolicy::USE_OLDEST; }
+    SceneObject& _pInstanceContainerTransform() const;
+    std::string _pLogTag() const;
+    const std::optional<UsageData>& _pUsageData() const { return _usageData; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void CreateInstances();
+    void FinalizeInstanceData();
+    void PoolInstances();
+    void CreateAndAddInstance(const std::string& source, bool isTemplate, int count);
+    std::unique_ptr<InstanceData> CreateInstance(const std::string& source, bool isTemplate);
+    InstanceData* AllocateInstanceCore();
+    InstanceData* ReallocateOldestInstance();
+    InstanceData* GrowAndReallocateInstance();
+    InstanceData* GetInstanceData(SceneObject* instance);
+    void SetInstanceStateAllocated(SceneObject& instance);
+    void SetInstanceStateFree(SceneObject& instance);
+    void FreeInstance(InstanceData& data);
+    void Rebuild(InstanceData& data);
+
+    std::vector<std::unique_ptr<InstanceData>> _instanceDatas;
+    std::map<const SceneObject*, InstanceData*> _instanceDataDict;
+    int _origInstanceCount = 0;
+    int _growCloneInstanceIdx = 0;
+    bool _isInitialized = false;
+    std::unique_ptr<ObjectPool<InstanceData*>> _instancePool;
+    size_t _allocCounter = 0;
+    std::optional<UsageData> _usageData;
+};
