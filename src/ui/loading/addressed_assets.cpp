@@ -10,6 +10,7 @@ namespace {
 
 struct State {
     std::map<std::string, int> loaded;
+    std::map<std::string, bool> ready;  // in memory: a load of it has completed and some load is unreleased
     std::vector<AssetHandle> waiting;
     Engine* hooked = nullptr;
 };
@@ -44,7 +45,7 @@ AssetHandle AddressedAssets::Load(const AssetReference& reference) {
     auto load = std::make_shared<AssetLoad>();
     load->_kind = reference.Kind();
     load->_guid = reference.AssetGUID();
-    const bool inMemory = state.loaded[load->_guid] > 0;
+    const bool inMemory = state.loaded[load->_guid] > 0 && state.ready[load->_guid];
     ++state.loaded[load->_guid];
     if (inMemory) {
         load->_result = load->_guid;
@@ -60,6 +61,7 @@ void AddressedAssets::Release(const AssetHandle& handle) {
     handle->_released = true;
     int& count = Assets().loaded[handle->_guid];
     if (count > 0) --count;
+    if (count == 0) Assets().ready[handle->_guid] = false;
 }
 
 int AddressedAssets::LoadedCount(const std::string& assetGuid) {
@@ -74,6 +76,7 @@ void AddressedAssets::Pump() {
         const bool found = Exists(load->_kind, load->_guid);
         load->_result = found ? load->_guid : std::string();
         load->_status = found ? EAssetLoadStatus::SUCCEEDED : EAssetLoadStatus::FAILED;
+        if (found && Assets().loaded[load->_guid] > 0) Assets().ready[load->_guid] = true;
         load->_completed.Raise(*load);
     }
 }

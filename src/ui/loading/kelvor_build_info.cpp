@@ -102,7 +102,8 @@ std::string KelvorBuildInfo::GetVar(const std::string& key, const std::string& d
 
 std::string KelvorBuildInfo::GetDefine(const std::string& partialKey, const std::string& defaultValue) {
     for (const std::string& define : Split(GetVar("DEFINES", ""), ' '))
-        if (define.find(partialKey) != std::string::npos) return define.substr(std::min(partialKey.size(), define.size()));
+        if (define.find(partialKey) != std::string::npos)
+            return define.substr(std::min(partialKey.size(), define.size()));
     return defaultValue;
 }
 

@@ -108,6 +108,9 @@ Routine SceneLoader::LoadRoutine(std::shared_ptr<Attempt> attempt) {
         --_delayFrames;
         co_await EndOfFrame();
     }
+    // Superseded before its load began: the newer attempt's scene is the one wanted, and this one's caller has
+    // already been told it did not load.
+    if (_pending != attempt) co_return;
     Verbose((attempt->additive ? "Loading scene additively: " : "Loading scene now: ") + attempt->levelName);
     _levelLoader = Scenes::LoadAsync(attempt->levelName, attempt->additive ? LoadMode::Additive : LoadMode::Single);
     if (_levelLoader) co_await *_levelLoader;

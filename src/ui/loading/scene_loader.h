@@ -64,8 +64,8 @@ private:
 class DefaultSceneLoader {
 public:
     static bool LoadLevel(const std::string& sceneName, bool isAsync = true, bool isAdditive = false,
-                          bool isReload = false, std::function<void()> onComplete = {},
-                          bool isWaitForSceneInit = false, bool isIgnoreScreenFlowInit = false);
+                          bool isReload = false, std::function<void()> onComplete = {}, bool isWaitForSceneInit = false,
+                          bool isIgnoreScreenFlowInit = false);
     static bool ClearScene(bool isAsync = true, std::function<void()> onComplete = {});
     static bool ReloadLevel(std::function<void()> onComplete = {}, bool isWaitForSceneInit = false,
                             bool isIgnoreScreenFlowInit = false);

@@ -59,8 +59,8 @@ void TemplatePool::FinalizeInstanceData() {
 void TemplatePool::PoolInstances() {
     _allocCounter = 0;
     // The records enter the free list in list order; growth later appends its new records the same way.
-    _instancePool = std::make_unique<ObjectPool<InstanceData*>>(static_cast<std::int32_t>(_instanceDatas.size()),
-                                                                [this] { return _instanceDatas[_allocCounter++].get(); });
+    _instancePool = std::make_unique<ObjectPool<InstanceData*>>(
+        static_cast<std::int32_t>(_instanceDatas.size()), [this] { return _instanceDatas[_allocCounter++].get(); });
 }
 
 void TemplatePool::CreateAndAddInstance(const std::string& source, bool isTemplate, int count) {

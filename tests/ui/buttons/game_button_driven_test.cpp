@@ -5,7 +5,9 @@
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "support/temp_folder.h"
+#include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_sounds.h"
+#include "ui/theme/parts.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,95 @@ TEST_F(DrivenScreens, ACoinButtonChargesOnceAndOnlyWhenItsActionIsAccepted) {
     EXPECT_FLOAT_EQ(home->_btnPlay->Object().LocalScale().x, 1.0f);
     EXPECT_EQ(driver->Command("tap HOME_PLAY"), R"({"ok":true})");
     EXPECT_EQ(home->plays, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct Plain : ScreenBaseProject<Plain> {};
+
+class DrivenBack : public DrivenScreens {
+protected:
+    ProjectButton& HandlerButton(ScreenBase<>& screen, const std::string& name, float y) {
+        theme::Node root(screen.Object());
+        auto& button = theme::Button(root, name, theme::kCoral, {.text = name, .width = 400});
+        theme::Node(button.Object()).At(0, y);
+        button._isDeviceBackButtonHandler = true;
+        button._OnClick.Subscribe(button, [this, name] { clicks.push_back(name); });
+        return button;
+    }
+    Plain& MakePlain(const std::string& name) {
+        auto& object = SceneObject::Create(name, &facade->Object());
+        object.SetActive(false);
+        theme::Node(object).Fill();
+        return object.AddComponent<Plain>();
+    }
+    void Back() { EXPECT_EQ(driver->Command("back"), R"({"ok":true})"); }
+    std::vector<std::string> clicks;
+};
+
+TEST_F(DrivenBack, TheNewestUsableHandlerTakesTheKeyThenTheLayers) {
+    Plain& screen = MakePlain("Plain");
+    auto& a = HandlerButton(screen, "A", 300);
+    auto& b = HandlerButton(screen, "B", -300);
+    facade->RegisterScreen(&screen);
+    facade->ShowScreen(&screen, true, false);
+    driver->Command("run 0.2");
+    Back();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B"}));
+    b.Object().SetActive(false);
+    Back();
+    b.Object().SetActive(true);
+    b.SetInteractable(false);
+    Back();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B", "A", "A"}));
+
+    // Covered by a popup, A is not touchable; the key goes to the popup, the current screen, anyway.
+    b.SetInteractable(true);
+    Plain& bar = MakePlain("Bar");
+    HandlerButton(bar, "BarBack", -900);
+    facade->RegisterScreen(&bar);
+    a.SetInteractable(false);
+    b.SetInteractable(false);
+    screen.AddLayer(&bar);
+    driver->Command("run 0.1");
+    Back();
+    EXPECT_EQ(clicks.back(), "BarBack");
+
+    // A destroyed handler is dropped and the next older one tried.
+    a.SetInteractable(true);
+    b.Object().Destroy();
+    driver->Command("run 0.1");
+    Back();
+    EXPECT_EQ(clicks.back(), "A");
+}
+
+TEST_F(DrivenBack, BlocksPerSourceAndTheTutorialsHold) {
+    Plain& screen = MakePlain("Plain");
+    HandlerButton(screen, "A", 0);
+    facade->RegisterScreen(&screen);
+    facade->ShowScreen(&screen, true, false);
+    driver->Command("run 0.2");
+    BooleanStateRequests::Context first("First"), second("Second");
+    BackButtonHandler::BlockBackButton(true, first);
+    BackButtonHandler::BlockBackButton(true, second);
+    BackButtonHandler::BlockBackButton(true, second);
+    Back();
+    BackButtonHandler::BlockBackButton(false, first);
+    Back();
+    EXPECT_TRUE(clicks.empty());
+    BackButtonHandler::BlockBackButton(false, second);
+    Back();
+    EXPECT_EQ(clicks.size(), 1u);
+
+    bool lessonHolds = true;
+    ScreenBase<>::SetBackButtonGate([&] { return !lessonHolds; });
+    Back();
+    lessonHolds = false;
+    driver->Command("run 0.1");
+    EXPECT_EQ(clicks.size(), 1u);  // dropped, not kept for later
+    ScreenBase<>::SetBackButtonGate({});
 }
 
 }  // namespace

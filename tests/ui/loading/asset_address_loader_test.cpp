@@ -1,0 +1,73 @@
+#include "ui/loading/asset_address_loader.h"
+
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "support/frames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AddressLoading : public FramesTest {};
+
+TEST_F(AddressLoading, EachLoadIsReleasedOnceAndLateCompletionsAreDropped) {
+    AssetReference avatar(EAssetReferenceKind::SPRITE, "noto/fox");
+    int calls = 0;
+    AssetAddressLoader::LoadAddressedAsset(&avatar, [&] { ++calls; });
+    AssetAddressLoader::LoadAddressedAsset(&avatar, [&] { ++calls; });
+    EXPECT_TRUE(AssetAddressLoader::UnloadAddressedAsset(&avatar));
+    Frames(1);
+    // One load was released, but the asset stays: neither caller loses its completion.
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(AssetAddressLoader::UnloadAddressedAsset(&avatar));
+    EXPECT_FALSE(AssetAddressLoader::UnloadAddressedAsset(&avatar));
+    EXPECT_TRUE(AssetAddressLoader::UnloadAddressedAsset(nullptr));
+
+    AssetAddressLoader::LoadAddressedAsset(&avatar, [&] { ++calls; });
+    AssetAddressLoader::UnloadAddressedAsset(&avatar);  // released before it arrived: nobody is called
+    Frames(1);
+    EXPECT_EQ(calls, 2);
+
+    AssetReference empty;
+    Log::ClearErrors();
+    EXPECT_EQ(AssetAddressLoader::LoadAddressedAsset(&empty, [&] { ++calls; }), nullptr);
+    EXPECT_EQ(Log::Errors().size(), 1u);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(AddressLoading, PicturesHideWhileLoadingAndOnlyTheAwaitedOneArrives) {
+    auto& object = SceneObject::Create("Avatar");
+    object.AddComponent<RectTransform>();
+    auto& image = object.AddComponent<Picture>();
+    image.SetColor(Color(1, 1, 1, 0.8f));
+    AssetReference fox(EAssetReferenceKind::SPRITE, "noto/fox");
+    AssetReference raccoon(EAssetReferenceKind::SPRITE, "noto/raccoon");
+    // Another holder keeps the fox loading, so its completion is not dropped by the release below.
+    AssetAddressLoader::LoadAddressedAsset(&fox);
+    int done = 0;
+    AssetAddressLoader::SetAddressedSprite(&image, &fox, false, [&] { ++done; });
+    EXPECT_EQ(image.Alpha(), 0);
+    AssetAddressLoader::SetAddressedSprite(&image, &raccoon, false, [&] { ++done; });
+    Frames(1);
+    EXPECT_EQ(image.PictureName(), "noto/raccoon");  // the late fox never lands here
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(image.Alpha(), 0.8f);
+
+    bool again = false;
+    AssetAddressLoader::SetAddressedSprite(&image, &raccoon, false, [&] { again = true; });
+    EXPECT_TRUE(again);  // the same reference: answered at once, no second load
+    AssetAddressLoader::UnsetAddressedSprite(&image);
+    EXPECT_EQ(image.PictureName(), "");
+    EXPECT_EQ(AddressedAssets::LoadedCount("noto/raccoon"), 0);
+
+    // Unset while loading: the colour comes back and the completion never runs.
+    AssetAddressLoader::SetAddressedSprite(&image, &raccoon, false, [&] { ++done; });
+    AssetAddressLoader::UnsetAddressedSprite(&image);
+    EXPECT_FLOAT_EQ(image.Alpha(), 0.8f);
+    Frames(1);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "ui/buttons/project_button.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/rect_transform.h"
+#include "support/frames.h"
+#include "ui/buttons/button_canvas_fader.h"
+#include "ui/buttons/notification_pip.h"
+#include "ui/screens/ui_sounds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Buttons : public FramesTest {
+protected:
+    ProjectButton& Make(const std::string& name, const std::string& id) {
+        auto& object = SceneObject::Create(name);
+        object.SetActive(false);
+        object.AddComponent<RectTransform>();
+        auto& button = object.AddComponent<ProjectButton>();
+        button._id = id;
+        object.SetActive(true);
+        return button;
+    }
+};
+
+TEST_F(Buttons, DuplicateIdsAreReportedOnceAndTheFirstIsFound) {
+    Log::ClearErrors();
+    auto& first = Make("First", "PLAY");
+    auto& second = Make("Second", "PLAY");
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_NE(Log::Errors()[0].find("A button with ID \"PLAY\" has already been added!\nExisting button:\tFirst\n"
+                                    "New button:\tSecond\n"),
+              std::string::npos)
+        << Log::Errors()[0];
+    EXPECT_EQ(ProjectButton::GetButtonById("PLAY"), &first);
+    ProjectButton::DisableAllButtons(static_cast<ProjectButton*>(nullptr));
+    EXPECT_FALSE(first.Interactable() || second.Interactable());
+    ProjectButton::EnableAllButtons();
+    EXPECT_TRUE(first.Interactable() && second.Interactable());
+}
+
+TEST_F(Buttons, RepeatedDisableAllRestoresTheFirstStatesAndKeepsTheExceptions) {
+    auto& a = Make("A", "A");
+    auto& b = Make("B", "B");
+    auto& c = Make("C", "C");
+    c.SetInteractable(false);
+    ProjectButton::DisableAllButtonsExcept("A");
+    ProjectButton::DisableAllButtonsExcept(std::vector<std::string>{"C"});
+    EXPECT_TRUE(c.Interactable());
+    EXPECT_FALSE(a.Interactable());
+    ProjectButton::EnableAllButtons();
+    EXPECT_TRUE(a.Interactable());
+    EXPECT_TRUE(b.Interactable());
+    EXPECT_TRUE(c.Interactable());  // an exception stays interactable
+
+    Log::ClearErrors();
+    EXPECT_EQ(ProjectButton::DisableAllButtonsExcept("NOPE"), nullptr);
+    EXPECT_NE(Log::Errors().back().find("Couldn't find button with id \"NOPE\""), std::string::npos);
+    EXPECT_FALSE(a.Interactable());
+    ProjectButton::EnableAllButtons();
+}
+
+TEST_F(Buttons, SoundsPulseAndThePip) {
+    std::vector<std::string> sounds;
+    UiSounds::SetPlayer([&](const std::string& group, float) { sounds.push_back(group); });
+    auto& button = Make("Claim", "CLAIM");
+    button._sound = ProjectButton::eSound::NONE;
+    button._soundOverride = "SPECIAL";
+    PointerEvent event;
+    button.OnPointerClick(event);
+    EXPECT_TRUE(sounds.empty());
+    button._sound = ProjectButton::eSound::CLAIM;
+    button.OnPointerClick(event);
+    button.SetInteractable(false);
+    button.OnPointerClick(event);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"SPECIAL"}));
+    EXPECT_TRUE(ProjectButton::IsCurrentButton("CLAIM"));
+    UiSounds::SetPlayer({});
+
+    // The pulse lasts a third of a second, whatever the caller asks.
+    button.SetInteractable(true);
+    ProjectButton::PunchScale("CLAIM", 0.5f, 2);
+    Frames(2);
+    EXPECT_NE(button.Object().LocalScale().x, 1.0f);
+    RunSeconds(0.34);
+    EXPECT_FLOAT_EQ(button.Object().LocalScale().x, 1.0f);
+
+    auto& pipObject = button.Object().AddChild("Pip");
+    auto& label = pipObject.AddComponent<Label>();
+    auto& pip = pipObject.AddComponent<NotificationPip>();
+    pip._txtLabel = &label;
+    button._notificationPip = &pip;
+    struct Case {
+        int count;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, "!"}, Case{2, "2"}, Case{99, "99"}, Case{100, "!"}}) {
+        button._pNotificationCount(c.count);
+        EXPECT_EQ(label.Text(), c.text) << c.count;
+        EXPECT_EQ(button._pNotificationCount(), c.count);
+    }
+    button._pNotificationCount(0);
+    EXPECT_FALSE(pipObject.IsActiveSelf());
+    EXPECT_EQ(button._pNotificationCount(), 0);
+}
+
+TEST_F(Buttons, TheFaderDimsOverItsTime) {
+    auto& object = SceneObject::Create("Faded");
+    object.AddComponent<RectTransform>();
+    auto& fader = object.AddComponent<ButtonCanvasFader>();
+    fader._time = 0.25f;
+    auto& button = object.AddComponent<ProjectButton>();
+    button.Initialise();
+    auto* group = object.GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    button._pInteractable(false);
+    RunSeconds(0.1);
+    EXPECT_GT(group->Alpha(), 0.5f);
+    RunSeconds(0.05);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
+}
+
+}  // namespace
