@@ -83,7 +83,7 @@ std::unique_ptr<TemplatePool::InstanceData> TemplatePool::CreateInstance(const s
     data->_instance = clone;
     data->_source = source;
     if (isTemplate) data->_template = source;
-    _OnInstanceCreated.Raise(*clone);
+    _onCreated.Raise(*clone);
     std::vector<IPoolCallbacks*> callbacks;
     clone->GetComponents(callbacks);
     for (IPoolCallbacks* callback : callbacks) data->_callbackComponents.emplace_back(callback);
@@ -104,7 +104,7 @@ void TemplatePool::Rebuild(InstanceData& data) {
 
 void TemplatePool::SetInstanceStateAllocated(SceneObject& instance) {
     if (_isEnableDefaultInstanceStateSetting) instance.SetActive(true);
-    _OnSetInstanceStateAllocated.Raise(instance);
+    _onAllocated.Raise(instance);
 }
 
 void TemplatePool::SetInstanceStateFree(SceneObject& instance) {
@@ -113,7 +113,7 @@ void TemplatePool::SetInstanceStateFree(SceneObject& instance) {
         instance.SetParent(&_pInstanceContainerTransform(), false);
         instance.SetLocalPosition({0, 0, 0});
     }
-    _OnSetInstanceStateFree.Raise(instance);
+    _onFree.Raise(instance);
 }
 
 TemplatePool::InstanceData* TemplatePool::AllocateInstanceCore() {

@@ -14,8 +14,9 @@
 //
 // Components on the instances that implement `TemplatePool::IPoolCallbacks` hear of their instance's creation,
 // hand-out and return.
-#include "core/collections/object_pool.h"
-#include "core/startup/initialize_type.h"
+#include "core/pools/instance_manager.h"
+#include "core/pools/object_instantiator.h"
+#include "core/pools/object_pool.h"
 #include "platform/base/event.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
@@ -26,7 +27,7 @@
 #include <string>
 #include <vector>
 
-class TemplatePool : public Component {
+class TemplatePool : public Component, public ITemplatePool {
 public:
     static constexpr const char* LOG_TAG = "[TemplatePool] ";
 
@@ -72,16 +73,17 @@ public:
     bool _isGrowOk = false;
     bool _isTrackUsage = false;
 
-    Event<SceneObject&> _OnSetInstanceStateAllocated;
-    Event<SceneObject&> _OnSetInstanceStateFree;
-    Event<SceneObject&> _OnInstanceCreated;
+    Event<SceneObject&>& _OnSetInstanceStateAllocated() override { return _onAllocated; }
+    Event<SceneObject&>& _OnSetInstanceStateFree() override { return _onFree; }
+    Event<SceneObject&>& _OnInstanceCreated() { return _onCreated; }
 
     void Initialize();
-    void SafeInitialize();
+    void SafeInitialize() override;
     // Hands out a free instance, placed and parented as asked; none when none is free and the policy fails.
     SceneObject* AllocateFromPool(std::optional<Vector3> position = {}, std::optional<Quaternion> rotation = {},
-                                  SceneObject* parent = nullptr);
+                                  SceneObject* parent = nullptr) override;
     void ReturnToPool(SceneObject* instance);
+    void ReturnToPool(SceneObject& instance) override { ReturnToPool(&instance); }
     void ReturnAllToPool();
     void ReportUsage() const;
     // Building the instances ahead, into the stored scene, is an authoring step: the running game refuses it.
@@ -92,7 +94,7 @@ public:
     int _pPoolSize() const { return static_cast<int>(_instanceDatas.size()); }
     int _pActiveCount() const { return _instancePool ? _instancePool->ActiveCount() : 0; }
     bool _pCanGrow() const;
-    bool _pCanReuseInstances() const { return _onInstantiateFailed == EInstantiateFailedPolicy::USE_OLDEST; }
+    bool _pCanReuseInstances() const override { return _onInstantiateFailed == EInstantiateFailedPolicy::USE_OLDEST; }
     SceneObject& _pInstanceContainerTransform() const;
     std::string _pLogTag() const;
     const std::optional<UsageData>& _pUsageData() const { return _usageData; }
@@ -100,6 +102,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+
+    using ITemplatePool::CreateInstance;
 
 private:
     void CreateInstances();
@@ -124,4 +128,7 @@ private:
     std::unique_ptr<ObjectPool<InstanceData*>> _instancePool;
     size_t _allocCounter = 0;
     std::optional<UsageData> _usageData;
+    Event<SceneObject&> _onAllocated;
+    Event<SceneObject&> _onFree;
+    Event<SceneObject&> _onCreated;
 };

@@ -32,10 +32,10 @@ TemplatePool& CreatePool(T& templateComponent, SceneObject& host, int initialCou
     pool._isGrowOk = true;
     pool._onInstantiateFailed = TemplatePool::EInstantiateFailedPolicy::GROW_BY_ONE;
     if (allocatedInstances) {
-        pool._OnSetInstanceStateAllocated.Subscribe(host, [allocatedInstances](SceneObject& instance) {
+        pool._OnSetInstanceStateAllocated().Subscribe(host, [allocatedInstances](SceneObject& instance) {
             if (T* component = instance.GetComponent<T>()) allocatedInstances->push_back(component);
         });
-        pool._OnSetInstanceStateFree.Subscribe(host, [allocatedInstances](SceneObject& instance) {
+        pool._OnSetInstanceStateFree().Subscribe(host, [allocatedInstances](SceneObject& instance) {
             if (T* component = instance.GetComponent<T>()) std::erase(*allocatedInstances, component);
         });
     }
@@ -65,6 +65,7 @@ public:
         return object ? object->GetComponent<TTemplate>() : nullptr;
     }
     TTemplate* InstantiateTyped() { return AllocateFromPoolTyped(); }
+    using TemplatePool::ReturnToPool;
     void ReturnToPool(TTemplate* component) {
         if (component) TemplatePool::ReturnToPool(&component->Object());
     }

@@ -10,8 +10,8 @@
 //
 // The facade's object carries the main canvas that loaded screens go under; `_screenFlowCountMax`, the main
 // flow included, is set before the object is first activated.
-#include "core/collections/object_pool.h"
 #include "core/events/job_counter.h"
+#include "core/pools/object_pool.h"
 #include "platform/base/event.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
