@@ -8,10 +8,12 @@
 #include "platform/http/http.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "services/lifecycle/app_session_events.h"
 #include "services/sound/sound_facade.h"
 #include "services/sound/sound_volume_handler.h"
 #include "services/time/internet_check_facade.h"
 #include "services/time/internet_time.h"
+#include "services/timers/safe_timer.h"
 
 namespace {
 
@@ -73,6 +75,9 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
     time.AddComponent<InternetCheckFacade>();
     time.SetActive(true);
     Scenes::RunAfterFirstScene([] { InternetCheckFacade::Init(); });
+    // The app's opens and closes, and what hangs on them, before anything else has a frame.
+    AppSessionEvents::Init();
+    SafeTimer::StaticInit();
 
     SoundFacade::AddBuses(mixer);
     SceneObject& sound = SceneObject::Create("SoundFacade");

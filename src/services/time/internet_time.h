@@ -34,6 +34,8 @@ public:
     // Where the time comes from: any address whose answers carry a Date header.
     static std::string& TimeSourceUrl();
 
+    // Whether the clock's component is there; the getters make one when it is not.
+    static bool _pExists() { return _instance() != nullptr; }
     static bool _pHasInternetTime();
     static DateTime _pInternetNowUtc();
     static DateTime _pInternetTodayUtc() { return _pInternetNowUtc().Date(); }

@@ -1,0 +1,99 @@
+#include "services/lifecycle/app_session_events.h"
+
+#include "core/singletons/asset_singleton.h"
+#include "services/lifecycle/app_open_close_events.h"
+#include "storage/prefs/player_prefs_facade.h"
+
+namespace {
+
+class AppSessionEventsSettings : public ResourceLoadedSettings<AppSessionEventsSettings, AppSessionEvents::Settings> {};
+
+}  // namespace
+
+Event<>& AppSessionEvents::_pOnBeginSession() {
+    static Event<> event;
+    return event;
+}
+Event<>& AppSessionEvents::_pOnEndSession() {
+    static Event<> event;
+    return event;
+}
+Event<>& AppSessionEvents::_pOnResumeSession() {
+    static Event<> event;
+    return event;
+}
+
+const AppSessionEvents::Settings& AppSessionEvents::_pSettings() {
+    static const Settings settings = [] {
+        const Settings* loaded = AppSessionEventsSettings::GetSettings("AppSessionEventsSettings");
+        return loaded ? *loaded : Settings{};
+    }();
+    return settings;
+}
+
+// PENDING: PlayerPrefsValue
+bool AppSessionEvents::_pIsNewSession() {
+    return PlayerPrefsFacade::GetBool(std::string(IS_NEW_SESSION_KEY), true);
+}
+void AppSessionEvents::_pIsNewSession(bool value) {
+    PlayerPrefsFacade::SetBool(std::string(IS_NEW_SESSION_KEY), value);
+    PlayerPrefsFacade::Save();
+}
+float AppSessionEvents::_pSavedCurrSessionLength() {
+    return PlayerPrefsFacade::GetFloat(std::string(SESSION_LENGTH_KEY));
+}
+void AppSessionEvents::_pSavedCurrSessionLength(float value) {
+    PlayerPrefsFacade::SetFloat(std::string(SESSION_LENGTH_KEY), value);
+    PlayerPrefsFacade::Save();
+}
+
+bool AppSessionEvents::_pHasAlreadyBegunNewSession() {
+    return AppOpenCloseEvents::_pHasHandledAppOpen() && _pIsNewSession();
+}
+bool AppSessionEvents::_pHasAlreadyResumedOldSession() {
+    return AppOpenCloseEvents::_pHasHandledAppOpen() && !_pIsNewSession();
+}
+float AppSessionEvents::_pThisSessionLength() {
+    return _pSavedCurrSessionLength() + static_cast<float>(AppOpenCloseEvents::_pAppOpenTimeSpan().TotalSeconds());
+}
+float AppSessionEvents::_pAllSessionsLength() {
+    return static_cast<float>(AppOpenCloseEvents::_pTotalAppOpenTimeSpan().TotalSeconds());
+}
+
+void AppSessionEvents::Init() {
+    if (AppOpenCloseEvents::_pHasHandledAppOpen()) OnAppOpen();
+    AppOpenCloseEvents::_pOnAppOpen().Subscribe(&OnAppOpen);
+    AppOpenCloseEvents::_pOnAppClose().Subscribe(&OnAppClose);
+}
+
+void AppSessionEvents::OnAppOpen() {
+    if (AppOpenCloseEvents::_pClosedForPopup()) return;
+    if (!AppOpenCloseEvents::_pHasAppClosedTime()) return BeginSession();
+    if (AppOpenCloseEvents::_pAppClosedTimeSpan().TotalSeconds() > _pSettings()._appClosedLengthMaxSecs) {
+        EndSession();
+        BeginSession();
+    } else {
+        ResumeSession();
+    }
+}
+
+void AppSessionEvents::OnAppClose() {
+    if (AppOpenCloseEvents::_pClosedForPopup()) return;
+    _pSavedCurrSessionLength(_pSavedCurrSessionLength() +
+                             static_cast<float>(AppOpenCloseEvents::_pAppOpenTimeSpan().TotalSeconds()));
+}
+
+void AppSessionEvents::BeginSession() {
+    _pIsNewSession(true);
+    _pSavedCurrSessionLength(0);
+    _pOnBeginSession().Raise();
+}
+
+void AppSessionEvents::EndSession() {
+    _pOnEndSession().Raise();
+}
+
+void AppSessionEvents::ResumeSession() {
+    _pIsNewSession(false);
+    _pOnResumeSession().Raise();
+}
