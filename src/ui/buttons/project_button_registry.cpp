@@ -14,11 +14,11 @@
 namespace {
 
 struct Registry {
-    std::vector<Ref<ProjectButton>> allButtons;
-    std::vector<Ref<ProjectButton>> buttonsToDisable;
-    std::vector<Ref<ProjectButton>> disabledButtons;
-    std::vector<bool> disabledButtonsInteractableStates;
-    std::vector<ProjectButton*> dummyButtonArray = {nullptr};
+    std::vector<Ref<ProjectButton>> _allButtons;
+    std::vector<Ref<ProjectButton>> _buttonsToDisable;
+    std::vector<Ref<ProjectButton>> _disabledButtons;
+    std::vector<bool> _disabledButtonsInteractableStates;
+    std::vector<ProjectButton*> _dummyButtonArray = {nullptr};
 };
 
 Registry& Buttons() {
@@ -26,7 +26,7 @@ Registry& Buttons() {
     return registry;
 }
 
-const std::map<ProjectButton::eSound, std::string>& SoundGroupLookup() {
+const std::map<ProjectButton::eSound, std::string>& _soundGroupLookup() {
     using S = ProjectButton::eSound;
     static const std::map<S, std::string> lookup = {{S::SELECT, "GUI_SELECT"},
                                                     {S::BACK, "GUI_BACK"},
@@ -74,7 +74,7 @@ ProjectButton* ProjectButton::_pCurrentButton() {
 }
 
 const std::string& ProjectButton::SoundGroupOf(eSound sound) {
-    const auto& lookup = SoundGroupLookup();
+    const auto& lookup = _soundGroupLookup();
     auto found = lookup.find(sound);
     if (found != lookup.end()) return found->second;
     static const std::string fallback = "GUI_SELECT";
@@ -84,7 +84,7 @@ const std::string& ProjectButton::SoundGroupOf(eSound sound) {
 
 std::vector<ProjectButton*> ProjectButton::AllButtons() {
     std::vector<ProjectButton*> live;
-    for (const auto& ref : Buttons().allButtons)
+    for (const auto& ref : Buttons()._allButtons)
         if (ProjectButton* button = ref.Get()) live.push_back(button);
     return live;
 }
@@ -93,7 +93,7 @@ void ProjectButton::AddButton(ProjectButton* button) {
     if (!button) return;
     Registry& registry = Buttons();
     bool reported = false;
-    for (const auto& ref : registry.allButtons) {
+    for (const auto& ref : registry._allButtons) {
         ProjectButton* existing = ref.Get();
         if (!existing) continue;
         if (existing == button) return;
@@ -103,23 +103,23 @@ void ProjectButton::AddButton(ProjectButton* button) {
                        button->_id, PathOf(*existing), PathOf(*button));
         }
     }
-    registry.allButtons.emplace_back(button);
+    registry._allButtons.emplace_back(button);
     auto* screen = button->Object().GetComponentInParent<ScreenBaseProject<>>(true);
-    if (!screen || !screen->_pIgnoreDisableAllButtons()) registry.buttonsToDisable.emplace_back(button);
+    if (!screen || !screen->_pIgnoreDisableAllButtons()) registry._buttonsToDisable.emplace_back(button);
     if (screen && button->_isDeviceBackButtonHandler) screen->RegisterBackButtonHandler(button);
 }
 
 void ProjectButton::RemoveButton(ProjectButton* button) {
     Registry& registry = Buttons();
-    std::erase(registry.allButtons, Ref<ProjectButton>(button));
-    std::erase(registry.buttonsToDisable, Ref<ProjectButton>(button));
+    std::erase(registry._allButtons, Ref<ProjectButton>(button));
+    std::erase(registry._buttonsToDisable, Ref<ProjectButton>(button));
     // Destroyed buttons read as none: drop those too.
-    std::erase_if(registry.allButtons, [](const Ref<ProjectButton>& ref) { return !ref; });
-    std::erase_if(registry.buttonsToDisable, [](const Ref<ProjectButton>& ref) { return !ref; });
+    std::erase_if(registry._allButtons, [](const Ref<ProjectButton>& ref) { return !ref; });
+    std::erase_if(registry._buttonsToDisable, [](const Ref<ProjectButton>& ref) { return !ref; });
 }
 
 ProjectButton* ProjectButton::GetButtonById(std::string_view id) {
-    for (const auto& ref : Buttons().allButtons)
+    for (const auto& ref : Buttons()._allButtons)
         if (ProjectButton* button = ref.Get(); button && button->_id == id) return button;
     return nullptr;
 }
@@ -132,18 +132,18 @@ bool ProjectButton::IsCurrentButton(std::string_view id) {
 void ProjectButton::DisableAllButtons(const std::vector<ProjectButton*>* exceptions) {
     EnableAllButtons();
     Registry& registry = Buttons();
-    registry.disabledButtons.clear();
-    registry.disabledButtonsInteractableStates.clear();
+    registry._disabledButtons.clear();
+    registry._disabledButtonsInteractableStates.clear();
     if (exceptions)
         for (ProjectButton* button : *exceptions)
             if (button) button->_pInteractable(true);
-    auto toDisable = registry.buttonsToDisable;
+    auto toDisable = registry._buttonsToDisable;
     for (const auto& ref : toDisable) {
         ProjectButton* button = ref.Get();
         if (!button || Contains(exceptions, button)) continue;
-        registry.disabledButtonsInteractableStates.push_back(button->Interactable());
+        registry._disabledButtonsInteractableStates.push_back(button->Interactable());
         button->_pInteractable(false);
-        registry.disabledButtons.emplace_back(button);
+        registry._disabledButtons.emplace_back(button);
     }
 }
 
@@ -153,8 +153,8 @@ void ProjectButton::DisableAllButtons(ProjectButton* button) {
         return;
     }
     Registry& registry = Buttons();
-    registry.dummyButtonArray[0] = button;
-    const std::vector<ProjectButton*> exceptions = registry.dummyButtonArray;
+    registry._dummyButtonArray[0] = button;
+    const std::vector<ProjectButton*> exceptions = registry._dummyButtonArray;
     DisableAllButtons(&exceptions);
 }
 
@@ -175,11 +175,11 @@ std::vector<ProjectButton*> ProjectButton::DisableAllButtonsExcept(const std::ve
 
 void ProjectButton::EnableAllButtons() {
     Registry& registry = Buttons();
-    for (size_t i = 0; i < registry.disabledButtons.size(); ++i)
-        if (ProjectButton* button = registry.disabledButtons[i].Get())
-            button->_pInteractable(registry.disabledButtonsInteractableStates[i]);
-    registry.disabledButtons.clear();
-    registry.disabledButtonsInteractableStates.clear();
+    for (size_t i = 0; i < registry._disabledButtons.size(); ++i)
+        if (ProjectButton* button = registry._disabledButtons[i].Get())
+            button->_pInteractable(registry._disabledButtonsInteractableStates[i]);
+    registry._disabledButtons.clear();
+    registry._disabledButtonsInteractableStates.clear();
 }
 
 void ProjectButton::SetCoinsActive(bool active) {

@@ -35,13 +35,35 @@ void AssetLoad::OnCompleted(std::function<void(AssetLoad&)> handler) {
     _completed.Subscribe(std::move(handler));
 }
 
-AssetHandle AddressedAssets::Load(const AssetReference& reference) {
+namespace {
+
+void HookFrames() {
     State& state = Assets();
     if (Engine::Exists() && state.hooked != &Engine::Current()) {
         state.hooked = &Engine::Current();
         state.waiting.clear();
-        Engine::Current().AddHook(FramePhase::WebResults, "addressed assets", [] { Pump(); });
+        Engine::Current().AddHook(FramePhase::WebResults, "addressed assets", [] { AddressedAssets::Pump(); });
     }
+}
+
+}  // namespace
+
+AssetHandle AddressedAssets::LoadScene(const AssetReference& reference, bool activateOnLoad) {
+    HookFrames();
+    auto scene = Scenes::LoadAsync(reference.AssetGUID(), LoadMode::Additive);
+    if (!scene) return nullptr;
+    scene->SetAllowActivation(activateOnLoad);
+    auto load = std::make_shared<AssetLoad>();
+    load->_kind = reference.Kind();
+    load->_guid = reference.AssetGUID();
+    load->_scene = scene;
+    Assets().waiting.push_back(load);
+    return load;
+}
+
+AssetHandle AddressedAssets::Load(const AssetReference& reference) {
+    State& state = Assets();
+    HookFrames();
     auto load = std::make_shared<AssetLoad>();
     load->_kind = reference.Kind();
     load->_guid = reference.AssetGUID();
@@ -73,6 +95,18 @@ void AddressedAssets::Pump() {
     std::vector<AssetHandle> waiting;
     waiting.swap(Assets().waiting);
     for (const AssetHandle& load : waiting) {
+        if (load->_scene) {
+            // A scene completes once it is in; one held back from activation completes once built.
+            const bool built = load->_scene->IsDone() || (!load->_scene->AllowActivation() && load->_scene->GetScene());
+            if (!built) {
+                Assets().waiting.push_back(load);
+                continue;
+            }
+            load->_result = load->_guid;
+            load->_status = EAssetLoadStatus::SUCCEEDED;
+            load->_completed.Raise(*load);
+            continue;
+        }
         const bool found = Exists(load->_kind, load->_guid);
         load->_result = found ? load->_guid : std::string();
         load->_status = found ? EAssetLoadStatus::SUCCEEDED : EAssetLoadStatus::FAILED;

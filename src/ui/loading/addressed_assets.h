@@ -12,6 +12,7 @@
 #include "platform/base/enum.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
+#include "platform/scene/scenes.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +54,7 @@ private:
     EAssetLoadStatus _status = EAssetLoadStatus::NONE;
     bool _released = false;
     Event<AssetLoad&> _completed;
+    std::shared_ptr<SceneLoad> _scene;
 };
 
 using AssetHandle = std::shared_ptr<AssetLoad>;
@@ -62,6 +64,9 @@ public:
     // A load of the reference's asset; an asset id that names nothing completes as failed.
     static AssetHandle Load(const AssetReference& reference);
     static void Release(const AssetHandle& handle);
+    // Adds the scene that the reference names to the open ones; the load completes once the scene is in (or
+    // waits built while `activateOnLoad` is false).
+    static AssetHandle LoadScene(const AssetReference& reference, bool activateOnLoad);
     // Loads of the asset not yet released.
     static int LoadedCount(const std::string& assetGuid);
     // Completes the loads that wait; the frame's results phase calls this.

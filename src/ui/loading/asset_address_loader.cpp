@@ -33,7 +33,14 @@ AssetHandle AssetAddressLoader::LoadAddressedAsset(const AssetReference* referen
         Log::Error("Asset reference is null, must pass an assigned reference");
         return nullptr;
     }
-    AssetHandle load = AddressedAssets::Load(*reference);
+    AssetHandle load;
+    try {
+        load = AddressedAssets::Load(*reference);
+    } catch (const std::exception& error) {
+        Log::Error("AssetAddressLoader Error loading addressed asset: {}", error.what());
+        if (onComplete) onComplete(nullptr);
+        return nullptr;
+    }
     const std::string guid = reference->AssetGUID();
     auto& assets = _addressedAssets();
     auto entry = assets.find(guid);
@@ -51,6 +58,29 @@ AssetHandle AssetAddressLoader::LoadAddressedAsset(const AssetReference* referen
         if (!handle) handle = found->second._handles.top();
         onComplete(handle);
     });
+    return load;
+}
+
+AssetHandle AssetAddressLoader::LoadAddressedScene(const AssetReference* reference, DOnLoadedHandle onLoaded,
+                                                   bool activateOnLoad) {
+    if (!reference || !reference->RuntimeKeyIsValid()) {
+        Log::Error("Asset reference is null, must pass an assigned reference");
+        return nullptr;
+    }
+    AssetHandle load = AddressedAssets::LoadScene(*reference, activateOnLoad);
+    if (!load) {
+        Log::Error("AssetAddressLoader Error loading addressed asset: no scene is called {}", reference->AssetGUID());
+        return nullptr;
+    }
+    auto& assets = _addressedAssets();
+    auto entry = assets.find(reference->AssetGUID());
+    if (entry == assets.end()) entry = assets.emplace(reference->AssetGUID(), LoadedAssetData{reference, {}}).first;
+    entry->second._handles.push(load);
+    std::weak_ptr<AssetLoad> weak = load;
+    if (onLoaded)
+        load->OnCompleted([weak, onLoaded](AssetLoad&) {
+            if (AssetHandle held = weak.lock()) onLoaded(held);
+        });
     return load;
 }
 

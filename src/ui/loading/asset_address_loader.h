@@ -42,6 +42,9 @@ public:
     static AssetHandle LoadAddressedAsset(const AssetReference* reference, DOnLoaded onComplete);
     static AssetHandle LoadAddressedAsset(const AssetReference* reference, DOnLoadedHandle onComplete = {});
     static AssetHandle LoadAddressedAsset(const AssetReference* reference, DOnLoadedName onComplete);
+    // Adds a scene by address; the completion has the load, unfiltered.
+    static AssetHandle LoadAddressedScene(const AssetReference* reference, DOnLoadedHandle onLoaded,
+                                          bool activateOnLoad = true);
     // True when a load was released, or for no reference; false when the asset has no outstanding load.
     static bool UnloadAddressedAsset(const AssetReference* reference);
     // The newest outstanding load of the asset, or none.

@@ -124,6 +124,7 @@ public:
     static Event<ScreenBase<>*>& _pOnScreenDepthChanged();
 
     // How a tutorial holds the back button: while the gate answers false, presses are dropped.
+    // PENDING: ControllerFtue (the tutorial sets the gate to: no lesson runs, or it allows the back button)
     static void SetBackButtonGate(std::function<bool()> allowsBack);
 
     // --- Hooks ---

@@ -1,6 +1,7 @@
 // The screen's layers, the back button's route through them, and the small utilities of a screen.
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
+#include "services/localisation/localisation_facade.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/screen_facade.h"
 
@@ -122,8 +123,8 @@ void ScreenBase<>::NotifyDeviceBackButtonPressed(bool& isHandled) {
 // --- Utilities ---
 
 std::string ScreenBase<>::Localise(const std::string& key) const {
-    // PENDING: LocalisationFacade (LocalisationNode.GetString of the current language; the key when it is empty)
-    return key;
+    std::string text = LocalisationFacade::Instance().GetString(key);
+    return text.empty() ? key : text;
 }
 
 Color ScreenBase<>::GetColourFromArray(const std::vector<Color>& colours, float progress) {

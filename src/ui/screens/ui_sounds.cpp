@@ -1,10 +1,12 @@
 #include "ui/screens/ui_sounds.h"
 
+#include "services/sound/sound_facade.h"
+
 namespace UiSounds {
 
 namespace {
 
-Player& Current() {
+Player& Replacement() {
     static Player player;
     return player;
 }
@@ -12,15 +14,20 @@ Player& Current() {
 }  // namespace
 
 void SetPlayer(Player player) {
-    Current() = std::move(player);
+    Replacement() = std::move(player);
 }
 
 bool Exists() {
-    return static_cast<bool>(Current());
+    return Replacement() || SoundFacade::_pExists();
 }
 
 void PlayOneShotSFX(const std::string& group, float delay) {
-    if (Current()) Current()(group, delay);
+    if (Replacement()) {
+        Replacement()(group, delay);
+        return;
+    }
+    if (SoundFacade* sound = SoundFacade::_pInstance())
+        sound->PlayOneShotSFX(group, delay, {}, std::nullopt, "SoundSpawnBehaviourBase");
 }
 
 }  // namespace UiSounds

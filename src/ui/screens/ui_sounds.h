@@ -1,7 +1,6 @@
 #pragma once
-// How the screens and buttons play their one-shot sounds by group id.
-// PENDING: SoundFacade (PlayOneShotSFX with the spawn behaviour "SoundSpawnBehaviourBase"); until the sound
-// service exists, sounds go to the player that app/ sets here, and none plays without one.
+// How the screens and buttons play their one-shot sounds by group id: through the sound service while it exists,
+// with the plain spawn behaviour. A player set here takes the service's place, as tests do to hear what plays.
 #include <functional>
 #include <string>
 
@@ -9,7 +8,7 @@ namespace UiSounds {
 
 using Player = std::function<void(const std::string& group, float delay)>;
 void SetPlayer(Player player);
-// Whether a sound service is there to play sounds.
+// Whether something is there to play sounds.
 bool Exists();
 void PlayOneShotSFX(const std::string& group, float delay = 0);
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/frames.h"
@@ -68,6 +69,22 @@ TEST_F(AddressLoading, PicturesHideWhileLoadingAndOnlyTheAwaitedOneArrives) {
     EXPECT_FLOAT_EQ(image.Alpha(), 0.8f);
     Frames(1);
     EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddressLoading, AScenesLoadedByAddressIsAddedToTheOpenOnes) {
+    Scenes::Register("Comic", [](Scene&) { SceneObject::Create("Panel"); });
+    AssetReference comic(EAssetReferenceKind::TEMPLATE, "Comic");
+    bool loaded = false;
+    AssetAddressLoader::LoadAddressedScene(
+        &comic, [&](const AssetHandle& load) { loaded = load->Status() == EAssetLoadStatus::SUCCEEDED; });
+    for (int i = 0; i < 6 && !loaded; ++i) Frames(1);
+    EXPECT_TRUE(loaded);
+    EXPECT_NE(Scenes::Find("Comic"), nullptr);
+    EXPECT_TRUE(AssetAddressLoader::UnloadAddressedAsset(&comic));
 }
 
 }  // namespace
