@@ -1,5 +1,6 @@
 // The home screen and its settings popup, driven by real input through the driver: stacking, transitions, the
 // back key and the game button's coin rules.
+#include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
 #include "demo_screens.h"
 #include "platform/base/json.h"
@@ -244,6 +245,20 @@ TEST_F(DrivenBack, BlocksPerSourceAndTheTutorialsHold) {
     driver->Command("run 0.1");
     EXPECT_EQ(clicks.size(), 1u);  // dropped, not kept for later
     ScreenBase<>::SetBackButtonGate({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrivenScreens, TheGalleryDrawsEveryScreenAndPopup) {
+    TempFolder pictures;
+    std::string error;
+    auto written = DriveScreens::Gallery(*driver, pictures.Path(), error);
+    if (!error.empty() && written.empty()) GTEST_SKIP() << "nothing can be drawn here: " << error;
+    EXPECT_EQ(written, (std::vector<std::string>{"ScreenDemoHome", "ScreenDemoSettings"})) << error;
+    for (const std::string& name : written) EXPECT_TRUE(std::filesystem::exists(pictures.Path() / (name + ".png")));
+    EXPECT_FALSE(settings->_pIsShowing());  // each popup is closed again after its picture
 }
 
 }  // namespace
