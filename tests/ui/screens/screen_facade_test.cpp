@@ -95,3 +95,27 @@ TEST_F(ScreensTest, RegistrationSortsScreensByDepthAndKeepsTheFirstOfAClass) {
 }
 
 }  // namespace
+
+#include "ui/screens/screen_debug.h"
+
+namespace {
+
+TEST_F(ScreensTest, TheDeveloperViewListsEachFlowWithItsHistoryNewestFirst) {
+    auto& home = MakeScreen("Home");
+    auto& map = MakeScreen("Map");
+    auto& popup = MakeScreen("Popup");
+    facade->ShowScreen(&home, false, true);
+    facade->ShowScreen(&map, false, true);
+    facade->ShowPopupOverlay(&popup);
+    auto boxes = ScreenFlowDebugView::DebugRender(*facade);
+    std::vector<std::string> texts;
+    for (const DebugBox& box : boxes) texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Map.Popup", "SCREEN FLOW " + std::to_string(Main()._pScreenFlowID()), "Map", "Home",
+                         "SCREEN FLOW " + std::to_string(popup._pScreenFlow()->_pScreenFlowID()), "Popup"}));
+    EXPECT_FLOAT_EQ(boxes[0].rect.width, 720);
+    EXPECT_FLOAT_EQ(boxes[4].rect.x, 25 + 180);
+    EXPECT_FLOAT_EQ(boxes[1].rect.y, 25 + 3 * 25);
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
+#include "ui/buttons/vorn_button.h"
 #include "platform/scene/scene_object.h"
 #include "support/frames.h"
-#include "ui/buttons/vorn_button.h"
 #include "ui/screens/ui_sounds.h"
 
 #include <gtest/gtest.h>
