@@ -23,15 +23,16 @@ int main(int argc, char** argv) {
                    parsed.exitCode ? stderr : stdout);
         return parsed.exitCode;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-
     std::string error;
     auto app = App::Create(parsed.options, AppMode::Window, error);
     if (!app) {
         std::fprintf(stderr, "quibbo: %s\n", error.c_str());
         return 1;
     }
+    // After the window is open: its library sets handlers of its own when it starts, and these must win, so that
+    // SIGINT and SIGTERM are the app's quit, with its save.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
     const double frame = 1.0 / 60;
     while (!app->QuitRequested() && !gStop) {
         double start = Clock::Current().RealSeconds();
