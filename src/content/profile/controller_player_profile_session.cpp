@@ -1,0 +1,86 @@
+// The profile's bookkeeping at the start of every run, and the one-time move of the old single-map progress into
+// the chapter records.
+#include "content/profile/chapter_content.h"
+#include "content/profile/profile_values.h"
+#include "storage/savedata/save_data_facade.h"
+
+#include <algorithm>
+
+void ControllerPlayerProfile::SessionStart() {
+    int oldVersion = _pVersionCached();
+    int newVersion = ProfileDefaults::Version();
+    if (oldVersion != -1 && oldVersion != newVersion) _pShowNewVersionPopup(true);
+    // PENDING: ProjectAnalyticsFacade (OnVersionUpdate: updated false for a first run, else true when it differs)
+    _pVersionCached(newVersion);
+
+    if (_pInstallDate() == UNSET_DATE) {
+        _pInstallDate(ProfileTime::NowLocal());
+        // PENDING: ProjectAnalyticsFacade (OnFirstLaunch with the install date)
+    }
+
+    // PENDING: GameData (every power-up of the list without an entry in the counts gets its initial count)
+    // PENDING: ProjectNotifications (CancelTicketRegenNotifications)
+    // PENDING: CollectionItem (empty cosmetic slots get a random item owned by default; absent emoji and phrase
+    // lists get their collections' default items)
+
+    _pAppLaunches(_pAppLaunches() + 1);
+    DateTime today = ProfileTime::TodayLocal();
+    DateTime lastLaunch = _pLastLaunchDate();
+    if (_pAppLaunches() > 1 && lastLaunch != UNSET_DATE &&
+        (today - lastLaunch).Days() > ProfileDefaults::DaysForReturningPlayerBonus())
+        _pReturningPlayerBonus(true);
+    // PENDING: GameData (on the day's first session the active event season's record hears OnFirstSessionOfTheDay)
+    _pLastLaunchDate(today);
+
+    // PENDING: AssetAddressLoader (preload the equipped avatar's, frame's and banner's images)
+    MigrateLevelProgressFromOldMapLevel();
+
+    if (_pPlayerAge() <= 17) _pPlayerDoB(Clock::Current().UtcNow().AddYears(-18));
+    // PENDING: GameData (the active season's stored leaderboard end time is set to the season's end)
+}
+
+void ControllerPlayerProfile::MigrateLevelProgressFromOldMapLevel() {
+    // PENDING: GameData (its chapter list)
+    MigrateLevelProgressFromOldMapLevel({});
+}
+
+void ControllerPlayerProfile::MigrateLevelProgressFromOldMapLevel(const std::vector<const IChapterContent*>& chapters) {
+    // The old map had passes of 50 levels, five chapters of ten each. C++ division truncates towards zero and
+    // the remainder keeps the dividend's sign, as the old numbering expects.
+    constexpr int kChapters = 5, kLevelsPerChapter = 10, kLevelsPerPass = kChapters * kLevelsPerChapter;
+    auto chapterAt = [&](int index) -> const IChapterContent* {
+        return index < static_cast<int>(chapters.size()) ? chapters[static_cast<size_t>(index)] : nullptr;
+    };
+    int x = SaveDataFacade::GetInt("PP_MAPLEVEL", 0) - 1;
+    int pass = x / kLevelsPerPass, p = x % kLevelsPerPass;
+    for (int c = 0; c < kChapters; ++c) {
+        const IChapterContent* chapter = chapterAt(c);
+        if (!chapter) return;
+        int index = std::clamp(pass * kLevelsPerChapter + (p - kLevelsPerChapter * c), -1, kLevelsPerChapter - 1);
+        GetChapterSaveData(*chapter).SetHighestCompletedMapLevelIndex(index, true, true);
+    }
+
+    // Read only: an absent list stays absent.
+    auto read = [](const char* key) {
+        std::vector<int> values;
+        if (!SaveDataFacade::HasKey(key)) return values;
+        SaveDataIntList list{key};
+        values.assign(list.begin(), list.end());
+        return values;
+    };
+    std::vector<int> stars = read("PP_LEVELSTARS"), scores = read("PP_LEVELSCORES"),
+                     attempts = read("PP_LEVELATTEMPTS"), flags = read("PP_LEVELFLAGS");
+    size_t n = std::max({stars.size(), scores.size(), attempts.size(), flags.size()});
+    for (size_t k = 0; k < n; ++k) {
+        int y = static_cast<int>(k) - 1;
+        int c = (y / kLevelsPerChapter) % kChapters;
+        int level = (y / kLevelsPerPass - c) * kLevelsPerChapter + y % kLevelsPerPass;
+        const IChapterContent* chapter = chapterAt(c);
+        if (!chapter) continue;
+        ChapterSaveData& record = GetChapterSaveData(*chapter);
+        if (k < stars.size()) record.SetLevelStars(level, stars[k], true, false, false, 1);
+        if (k < scores.size()) record.SetLevelScore(level, scores[k], true, false);
+        if (k < attempts.size()) record.SetLevelAttempts(level, attempts[k], true, false);
+        if (k < flags.size()) record.SetFlags(level, flags[k], false);
+    }
+}
