@@ -39,3 +39,13 @@ TEST(BuildInfo, KeysValuesAndDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuildInfo, TheBuildWritesItsVersion) {
+    KelvorBuildInfo::Initialize();
+    EXPECT_EQ(KelvorBuildInfo::_pProject(), "Quibbo");
+    EXPECT_NE(KelvorBuildInfo::_pVersion(), "0");
+}
+
+}  // namespace
