@@ -21,6 +21,7 @@ protected:
         pictures.Add("art/cards/face", Image(8, 8));
         pictures.Add("art/ui/circle", Disc(32));
         pictures.Add("test/disc", Disc(64));
+        pictures.Add("art/card-backs/classic", Image(8, 8));
         images._imageSet = eImageSet::CLASSIC;
         for (int i = 0; i < 57; ++i) images._imageDefinition.push_back({"s" + std::to_string(i), "test/disc", "", {}});
         table = CardSetCatalogue::Generate([this](eImageSet) { return &images; });

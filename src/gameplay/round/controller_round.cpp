@@ -2,6 +2,7 @@
 
 #include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
+#include "gameplay/minigame/mini_game.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/round/round_tuning.h"
@@ -137,6 +138,10 @@ float& ControllerRound::_pAIBaseReactionSpeed() {
 
 // --- Life ---
 
+bool ControllerRound::IsMemoryMatch() const {
+    return _gameMode == eGameMode::MINI_GAME && _level && _level->_miniGameType == EnumInt(eMiniGameType::MEMORY_MATCH);
+}
+
 bool ControllerRound::OnResolveSingletonConflict(ControllerRound* newInstance) {
     Log::Warning("ControllerRound - Controller already exists, deleting this duplicate: {}",
                  newInstance->Object().Name());
@@ -221,9 +226,21 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
         case eGameMode::MINI_GAME:
             if (level) _level = *level;
             _levelNumber = levelNumber;
-            if (level) _levelType = level->_levelType;
-            // PENDING: ControllerMiniGame (the memory-match level's card count and clock)
+            // A mini-game has no opponent, whatever the round before it had.
+            _isAI = false;
+            if (level) {
+                _levelType = level->_levelType;
+                if (level->_miniGameType == EnumInt(eMiniGameType::MEMORY_MATCH)) {
+                    _matchesToWin = level->_memoryMatchNumCards / 2;
+                    _gameTimer = level->_roundTime;
+                    if (IRoundScreen* screen = _pScreen()) screen->SetTime(_gameTimer, false);
+                }
+            }
             ResetPowerUpCounts();
+            // PENDING: ProjectAnalyticsFacade (OnMapLevelStart)
+            if (level)
+                ControllerMiniGame::InitialiseMiniGame(static_cast<eMiniGameType>(level->_miniGameType),
+                                                       {std::any(static_cast<const RoundLevel*>(&*_level))});
             break;
         default: break;
     }

@@ -38,6 +38,11 @@ struct RoundLevel {
     std::vector<int> _starScores;
     CardMotion _topCard;
     CardMotion _bottomCard;
+    // Memory match: how many cards, the score of each pair's card, and what a full clock is worth.
+    int _miniGameType = -1;  // an `eMiniGameType`
+    int _memoryMatchNumCards = 8;
+    int _memoryMatchScorePerCard = 100;
+    float _memoryMatchBonusPercentage = 0.2f;
 };
 
 class ControllerRound : public VornComponentSingleton<ControllerRound> {
@@ -127,6 +132,8 @@ public:
     int GetNextSurvivalSymbolCount();
     // The undo button's press: at once in `WAIT_CLICK`, else on the next frame of it.
     void QueuedUndo();
+    // The memory match found its last pair: the player has won.
+    void MiniGameWon() { _winningPlayer = eLocalPlayer::PLAYER_1; }
 
     // What the keep-playing popup reports once it closes.
     // PENDING: ScreenPopupKeepPlaying (the popup sets this; the round reads it when the popup no longer shows)
@@ -179,6 +186,8 @@ private:
     void UpdateUndo();
     void OfferUndo();
     Routine TimeBonus();
+    Routine MemoryMatchBonus();
+    bool IsMemoryMatch() const;
 
     // --- Set-up ---
     eState _state = eState::IDLE;

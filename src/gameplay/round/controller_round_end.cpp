@@ -1,5 +1,7 @@
 // The end of a round: the winner test, the complete banner, settling the round, the results, keep-playing, the
 // undo of the opponent's last match, the time bonus and the survival card sizes.
+#include "gameplay/minigame/mini_game.h"
+#include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
@@ -242,6 +244,41 @@ Routine ControllerRound::TimeBonus() {
         _pScore() = _player1Score;
         co_await NextFrame();
     }
+    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_END");
+    EndRound();
+    co_await Seconds(1);
+    SetState(eState::WINNER);
+}
+
+Routine ControllerRound::MemoryMatchBonus() {
+    RoundAudio::FadeMusicOut(0.5f);
+    co_await Until([] { return !_pScreen() || !_pScreen()->_pCompleteActive(); });
+    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_MOVE");
+    co_await Seconds(0.5);
+    co_await Seconds(0.5);
+    // The fast matches are read before ending the game clears them.
+    _player1TotalFastMatches = MiniGameMemoryMatch::_pNumFastMatches();
+    ControllerMiniGame::EndCurrentMiniGame();
+    _winningPlayer = eLocalPlayer::PLAYER_1;
+    _player1Score = _pScore();
+    _player1Matches = _level->_memoryMatchNumCards / 2;
+    float target = _player1Score;
+    if (_level->_starScores.size() >= 3 && _level->_memoryMatchBonusPercentage > 0 && _level->_roundTime > 0) {
+        int gap = _level->_starScores[2] - _level->_starScores[1];
+        target += _gameTimer * static_cast<float>(gap) / (_level->_memoryMatchBonusPercentage * _level->_roundTime);
+    }
+    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_TICK");
+    float shownClock = _gameTimer;
+    float scoreStep = (target - _player1Score) / 2.5f;
+    float clockStep = _gameTimer / 2.5f;
+    for (float elapsed = 0; elapsed < 2.5f; elapsed += Time::Delta()) {
+        float dt = Time::Delta();
+        _pScore() = Mathf::MoveTowards(_pScore(), target, std::abs(scoreStep) * dt);
+        shownClock = Mathf::MoveTowards(shownClock, 0, clockStep * dt);
+        if (IRoundScreen* screen = _pScreen()) screen->SetTime(shownClock, false);
+        co_await NextFrame();
+    }
+    _player1Score = _pScore();
     RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_END");
     EndRound();
     co_await Seconds(1);

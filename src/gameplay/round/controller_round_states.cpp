@@ -1,5 +1,6 @@
 // The round's state machine: each state's entry action and its per-frame action, and what every frame does
 // before them (freeze timers, the clock and its time-outs, the fast-match windows).
+#include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
@@ -32,7 +33,18 @@ void ControllerRound::EnterState(eState state) {
     switch (state) {
         case eState::START_ROUND:
             _pScore() = 0;
-            if (_gameMode == eGameMode::MINI_GAME) break;
+            if (_gameMode == eGameMode::MINI_GAME) {
+                // A fresh start: nothing of the last round's opponent, counters, streak or winner.
+                _winningPlayer = eLocalPlayer::INVALID;
+                _player1Score = _player2Score = 0;
+                _player1Matches = _player2Matches = 0;
+                _player1TotalFastMatches = _player2TotalFastMatches = 0;
+                _player1ConsecutiveMatches = _player2ConsecutiveMatches = 0;
+                _player1BestMatchStreak = _player2BestMatchStreak = 0;
+                _timeRemaining = -1;
+                _roundActive = true;
+                break;
+            }
             BeginRound();
             InitialisePlayerReactionSpeed();
             _queueUndo = false;
@@ -81,7 +93,7 @@ void ControllerRound::EnterState(eState state) {
             break;
         case eState::END_ROUND_TIME_REMAINING:
             _updateGameTimer = false;
-            _timeBonus = StartRoutine(TimeBonus());
+            _timeBonus = StartRoutine(IsMemoryMatch() ? MemoryMatchBonus() : TimeBonus());
             break;
         case eState::WINNER: EnterWinner(); break;
         case eState::KEEP_PLAYING: EnterKeepPlaying(); break;
@@ -101,6 +113,7 @@ void ControllerRound::OnUpdate() {
     // PENDING: ControllerGameFlow (the round runs only while the flow is in a round, the lesson or the mini-game)
     if (!_pScreen() || _state == eState::IDLE) return;
     UpdateState(Time::Delta());
+    ControllerMiniGame::Update();
 }
 
 void ControllerRound::UpdateClock(float dt, bool& stop) {
@@ -116,6 +129,18 @@ void ControllerRound::UpdateClock(float dt, bool& stop) {
     if (_updateGameTimer) {
         _gameTimer = std::max(_gameTimer - dt, 0.0f);
         screen.SetTime(_gameTimer, true);
+    }
+    if (_gameMode == eGameMode::MINI_GAME && _state == eState::DEAL && IsMemoryMatch()) {
+        if (_gameTimer <= 0) {
+            _winningPlayer = eLocalPlayer::PLAYER_2;
+            _updateGameTimer = false;
+            screen.StartComplete(GetCompleteString());
+            SetState(eState::END_ROUND);
+            stop = true;
+        } else if (MiniGameMemoryMatch::_pIsLastMatchFound()) {
+            _updateGameTimer = false;
+        }
+        return;
     }
     if (_state == eState::WAIT_CLICK && timedLevel && (IsStory() || _gameMode == eGameMode::SEASON_EVENT) &&
         _gameTimer <= 0) {

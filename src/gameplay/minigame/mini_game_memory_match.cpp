@@ -1,0 +1,199 @@
+#include "gameplay/minigame/mini_game_memory_match.h"
+
+#include "gameplay/cards/card.h"
+#include "gameplay/cards/card_image.h"
+#include "gameplay/cards/card_set_catalogue.h"
+#include "gameplay/minigame/memory_match_card.h"
+#include "gameplay/round/controller_round.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/round/round_screen.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/random.h"
+#include "platform/scene/time.h"
+
+#include <algorithm>
+
+MiniGameMemoryMatch::Statics& MiniGameMemoryMatch::State() {
+    static Statics statics;
+    return statics;
+}
+
+Vector2& MiniGameMemoryMatch::_pCardMatchPos() {
+    static Vector2 position{0, 0};
+    return position;
+}
+
+int MiniGameMemoryMatch::_pScore() {
+    const Statics& state = State();
+    if (!state._level) return 0;
+    return state._level->_memoryMatchScorePerCard * (static_cast<int>(state._foundCards.size()) / 2);
+}
+
+void MiniGameMemoryMatch::OnInitialise(const std::vector<std::any>& parameters) {
+    Statics& state = State();
+    state._remainingCards.clear();
+    state._tappedCards.clear();
+    state._foundCards.clear();
+    state._isLastMatchFound = false;
+    state._numFastMatches = 0;
+    state._matchStreak = 0;
+    state._fastMatchTimer = 0;
+    state._level = nullptr;
+    if (!parameters.empty())
+        if (auto* level = std::any_cast<const RoundLevel*>(&parameters[0])) state._level = *level;
+}
+
+void MiniGameMemoryMatch::OnStart() {
+    MiniGameBase::OnStart();
+    SwitchState(eState::INITIALISE);
+}
+
+void MiniGameMemoryMatch::OnFinish() {
+    MiniGameBase::OnFinish();
+    Statics& state = State();
+    Tweens::Kill(state._owner);
+    state._cardImages.clear();
+    state._level = nullptr;
+    state._cardSet = nullptr;
+    state._fastMatchTimer = 0;
+    state._numFastMatches = 0;
+    state._matchStreak = 0;
+}
+
+void MiniGameMemoryMatch::SetUp() {
+    Statics& state = State();
+    if (!state._level) return;
+    state._cardSet = CardSets::Get(state._level->_cardSet);
+    state._newStickersEarned.clear();
+    // PENDING: CollectableDeckData (the collectable deck of the set's image set)
+    std::vector<Ref<CardImage>> kept;
+    if (state._cardSet)
+        for (const Ref<Card>& card : state._cardSet->GetCardsFromSceneObjects())
+            for (const Ref<CardImage>& image : card->_pCardImages())
+                if (image && std::none_of(kept.begin(), kept.end(),
+                                          [&](const Ref<CardImage>& k) { return k->_pID() == image->_pID(); }))
+                    kept.push_back(image);
+    int n = std::min(static_cast<int>(kept.size()), state._level->_memoryMatchNumCards);
+    n -= n % 2;
+    state._cardImages.assign(static_cast<size_t>(std::max(n, 0)), {});
+    for (int slot = 0; slot < n; slot += 2) {
+        int pick = Random::Range(0, static_cast<int>(kept.size()));
+        state._cardImages[slot] = state._cardImages[slot + 1] = kept[pick];
+        kept.erase(kept.begin() + pick);
+    }
+    for (int i = n - 1; i > 0; --i) std::swap(state._cardImages[i], state._cardImages[Random::Range(0, i + 1)]);
+    // PENDING: ScreenMiniGameMemoryMatch (shown now, it builds the grid from the symbols)
+    if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::START_ROUND);
+}
+
+void MiniGameMemoryMatch::SwitchState(eState next) {
+    Statics& state = State();
+    state._state = next;
+    switch (next) {
+        case eState::INITIALISE: SetUp(); break;
+        case eState::RUNNING:
+            SetRemainingInteractable(true);
+            // PENDING: SoundFacade ("MUSIC_GAME_REGULAR" 0.55 s in)
+            break;
+        case eState::GAME_WIN:
+            if (ControllerRound* round = ControllerRound::_pInstance()) {
+                // The winner is known before the banner asks for its text.
+                round->MiniGameWon();
+                if (IRoundScreen* screen = ControllerRound::_pScreen())
+                    screen->StartComplete(round->GetCompleteString());
+                round->SetState(ControllerRound::eState::END_ROUND_TIME_REMAINING);
+            }
+            break;
+        case eState::GAME_LOSE: SetRemainingInteractable(false); break;
+    }
+}
+
+void MiniGameMemoryMatch::OnUpdate() {
+    Statics& state = State();
+    // The countdown's end starts play.
+    // PENDING: ScreenLayerCountDown (its finish action switches to RUNNING)
+    if (state._state == eState::INITIALISE && state._level &&
+        ControllerRound::_pState() == ControllerRound::eState::DEAL)
+        SwitchState(eState::RUNNING);
+    if (state._state != eState::RUNNING) return;
+    state._fastMatchTimer += Time::Delta();
+    state._isFastMatch = state._fastMatchTimer < 2;
+    if (ControllerRound::_pState() == ControllerRound::eState::END_ROUND) SwitchState(eState::GAME_LOSE);
+}
+
+void MiniGameMemoryMatch::RegisterCard(MemoryMatchCard& card) {
+    auto& remaining = State()._remainingCards;
+    if (std::find(remaining.begin(), remaining.end(), Ref<MemoryMatchCard>(&card)) == remaining.end())
+        remaining.emplace_back(&card);
+}
+
+void MiniGameMemoryMatch::UnregisterCard(MemoryMatchCard& card) {
+    auto& remaining = State()._remainingCards;
+    remaining.erase(std::remove(remaining.begin(), remaining.end(), Ref<MemoryMatchCard>(&card)), remaining.end());
+}
+
+bool MiniGameMemoryMatch::IsFound(const MemoryMatchCard& card) {
+    const auto& found = State()._foundCards;
+    return std::any_of(found.begin(), found.end(), [&](const Ref<MemoryMatchCard>& f) { return f.Get() == &card; });
+}
+
+void MiniGameMemoryMatch::SetRemainingInteractable(bool on) {
+    for (const Ref<MemoryMatchCard>& card : State()._remainingCards)
+        if (card) card->SetInteractable(on);
+}
+
+void MiniGameMemoryMatch::OnTappedCard(MemoryMatchCard& card) {
+    Statics& state = State();
+    state._tappedCards.emplace_back(&card);
+    bool pair = std::any_of(state._tappedCards.begin(), state._tappedCards.end() - 1,
+                            [&](const Ref<MemoryMatchCard>& other) { return other && other->_pId() == card._pId(); });
+    if (pair) {
+        for (size_t i = 0; i < state._tappedCards.size(); ++i)
+            if (MemoryMatchCard* tapped = state._tappedCards[i].Get()) tapped->OnCorrectMatch(_pCardMatchPos(), i == 0);
+        // PENDING: ScreenLayerEffects (the star trail to the score bar)
+        if (state._isFastMatch) {
+            ++state._numFastMatches;
+            ++state._matchStreak;
+            // PENDING: ScreenLayerGameFastMatch (the fast and streak banners)
+        }
+        Tweens::DelayedCall(0.5, [] { RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL"); }).SetTarget(state._owner);
+        RoundAudio::PlayOneShot("GUI_POPUP_IN");
+        if (state._remainingCards.size() <= 2) state._isLastMatchFound = true;
+        std::string id = card._pId();
+        Tweens::DelayedCall(1, [id] {
+            Statics& s = State();
+            for (const Ref<MemoryMatchCard>& tapped : s._tappedCards) {
+                s._foundCards.push_back(tapped);
+                if (tapped) UnregisterCard(*tapped);
+            }
+            s._tappedCards.clear();
+            ControllerRound::_pScore() = static_cast<float>(_pScore());
+            OnCorrectMatch(id);
+            s._fastMatchTimer = 0;
+            if (s._remainingCards.empty()) SwitchState(eState::GAME_WIN);
+        }).SetTarget(state._owner);
+        return;
+    }
+    if (state._tappedCards.size() < 2) return;
+    state._matchStreak = 0;
+    Tweens::DelayedCall(0, [] {
+        Statics& s = State();
+        SetRemainingInteractable(false);
+        for (const Ref<MemoryMatchCard>& tapped : s._tappedCards)
+            if (tapped) tapped->AnimateCard(MemoryMatchCard::eAnimType::WRONG_MATCH);
+        Tweens::DelayedCall(0.35, [] { RoundAudio::PlayOneShot("GAME_WRONG_MATCH"); }).SetTarget(s._owner);
+        Tweens::DelayedCall(1, [] {
+            Statics& later = State();
+            for (const Ref<MemoryMatchCard>& tapped : later._tappedCards)
+                if (tapped) tapped->OnWrongMatch();
+            later._tappedCards.clear();
+            SetRemainingInteractable(true);
+        }).SetTarget(s._owner);
+    }).SetTarget(state._owner);
+}
+
+void MiniGameMemoryMatch::OnCorrectMatch(const std::string& id) {
+    // PENDING: ControllerPlayerProfile (a symbol new to the player's deck record becomes a sticker, and the
+    // daily quests and medals hear of it)
+    (void)id;
+}
