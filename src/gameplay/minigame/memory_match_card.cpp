@@ -158,6 +158,7 @@ void MemoryMatchCard::KillTweens() {
     }
     if (CanvasGroup* group = _canvasGroup.Get()) Tweens::Kill(*group);
     Tweens::Kill(Object());
+    _tweenSequence = nullptr;
 }
 
 void MemoryMatchCard::OnTapped() {
@@ -180,6 +181,8 @@ void MemoryMatchCard::OnWrongMatch() {
 void MemoryMatchCard::OnCorrectMatch(Vector2 cardMidPos, bool isLeftCard) {
     KillTweens();
     SetInteractable(false);
+    // A won card flies over the grid: it must not swallow the taps meant for the cards beneath it.
+    if (CanvasGroup* group = _canvasGroup.Get()) group->SetBlocksRaycasts(false);
     // PENDING: ScreenLayerEffects (the match effect on the card)
     auto* own = GetComponent<RectTransform>();
     if (!own) return;
@@ -188,6 +191,7 @@ void MemoryMatchCard::OnCorrectMatch(Vector2 cardMidPos, bool isLeftCard) {
     int rise = Random::Range(400, 600);
     Sequence& flight = Tweens::MakeSequence();
     flight.SetTarget(Object());
+    _tweenSequence = &flight;
     flight.Insert(0.35, Tweens::AnchorPosition(*own, cardMidPos, 1.5).SetEase(Ease::OutElastic));
     if (SceneObject* panel = _panel.Get()) {
         flight.Insert(0, Tweens::RotateZ(*panel, isLeftCard ? 15.0f : -35.0f, 0.25));

@@ -13,6 +13,7 @@ class Button;
 class CanvasGroup;
 class CardImage;
 class Picture;
+class Tween;
 
 class MemoryMatchCard : public Component {
 public:
@@ -56,4 +57,5 @@ private:
     std::string _id;
     bool _isFlipped = false;
     RoutineHandle _flip;
+    Ref<Tween> _tweenSequence;  // the won pair's flight
 };

@@ -10,27 +10,27 @@ ControllerMiniGame::Statics& ControllerMiniGame::State() {
 
 void ControllerMiniGame::Initialise() {
     Log::Info("[ControllerMiniGame]  Initialise");
-    State().pool.clear();
-    State().current = nullptr;
-    State().pool.push_back(std::make_unique<MiniGameMemoryMatch>());
+    State()._miniGamePool.clear();
+    State()._currentMiniGame = nullptr;
+    State()._miniGamePool.push_back(std::make_unique<MiniGameMemoryMatch>());
 }
 
 void ControllerMiniGame::InitialiseMiniGame(eMiniGameType type, const std::vector<std::any>& parameters) {
     Statics& state = State();
-    if (state.pool.empty()) Initialise();
-    state.current = nullptr;
-    for (auto& game : state.pool)
+    if (state._miniGamePool.empty()) Initialise();
+    state._currentMiniGame = nullptr;
+    for (auto& game : state._miniGamePool)
         if (game->_pMiniGameType() == type) {
-            state.current = game.get();
+            state._currentMiniGame = game.get();
             break;
         }
-    if (!state.current) return;
+    if (!state._currentMiniGame) return;
     Log::Info("[ControllerMiniGame]  Initialise MiniGame, {}", type);
-    state.current->OnInitialise(parameters);
+    state._currentMiniGame->OnInitialise(parameters);
 }
 
 void ControllerMiniGame::StartMiniGame() {
-    MiniGameBase* current = State().current;
+    MiniGameBase* current = State()._currentMiniGame;
     if (!current) {
         Log::Info("[ControllerMiniGame]  Current mini game is null, call InitialiseMiniGame first");
         return;
@@ -40,28 +40,28 @@ void ControllerMiniGame::StartMiniGame() {
 }
 
 void ControllerMiniGame::EndCurrentMiniGame() {
-    MiniGameBase* current = State().current;
+    MiniGameBase* current = State()._currentMiniGame;
     if (!current) return;
     Log::Info("[ControllerMiniGame]  End Current MiniGame, {}", current->_pMiniGameType());
     current->OnFinish();
-    State().current = nullptr;
+    State()._currentMiniGame = nullptr;
 }
 
 bool ControllerMiniGame::_pIsInGame() {
-    MiniGameBase* current = State().current;
+    MiniGameBase* current = State()._currentMiniGame;
     return current && current->_pIsInGame();
 }
 
 MiniGameBase* ControllerMiniGame::_pCurrentMiniGame() {
-    return State().current;
+    return State()._currentMiniGame;
 }
 
 void ControllerMiniGame::Update() {
-    if (MiniGameBase* current = State().current) current->OnUpdate();
+    if (MiniGameBase* current = State()._currentMiniGame) current->OnUpdate();
 }
 
 void ControllerMiniGame::Shutdown() {
-    if (MiniGameBase* current = State().current) current->OnFinish();
-    State().current = nullptr;
-    State().pool.clear();
+    if (MiniGameBase* current = State()._currentMiniGame) current->OnFinish();
+    State()._currentMiniGame = nullptr;
+    State()._miniGamePool.clear();
 }

@@ -41,8 +41,8 @@ public:
 
 private:
     struct Statics {
-        std::vector<std::unique_ptr<MiniGameBase>> pool;
-        MiniGameBase* current = nullptr;
+        std::vector<std::unique_ptr<MiniGameBase>> _miniGamePool;
+        MiniGameBase* _currentMiniGame = nullptr;
     };
     static Statics& State();
 };

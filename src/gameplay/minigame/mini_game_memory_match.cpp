@@ -170,12 +170,16 @@ void MiniGameMemoryMatch::OnTappedCard(MemoryMatchCard& card) {
             ControllerRound::_pScore() = static_cast<float>(_pScore());
             OnCorrectMatch(id);
             s._fastMatchTimer = 0;
-            if (s._remainingCards.empty()) SwitchState(eState::GAME_WIN);
+            if (s._remainingCards.empty()) {
+                OnGameComplete();
+                SwitchState(eState::GAME_WIN);
+            }
         }).SetTarget(state._owner);
         return;
     }
     if (state._tappedCards.size() < 2) return;
     state._matchStreak = 0;
+    OnWrongMatch(card._pId());
     Tweens::DelayedCall(0, [] {
         Statics& s = State();
         SetRemainingInteractable(false);

@@ -47,6 +47,9 @@ public:
     static void UnregisterCard(MemoryMatchCard& card);
     static void OnTappedCard(MemoryMatchCard& card);
     static void OnCorrectMatch(const std::string& id);
+    // Hooks for a lost pair and a finished grid; the game needs nothing of them.
+    static void OnWrongMatch(const std::string& /*id*/) {}
+    static void OnGameComplete() {}
     static bool IsFound(const MemoryMatchCard& card);
 
 private:

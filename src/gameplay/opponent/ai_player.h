@@ -5,6 +5,7 @@
 #include "platform/base/enum.h"
 
 #include <string>
+#include <vector>
 
 QUIBBO_ENUM(eChaosAbility, int, NONE = -1, DARKCLOUDS = 0, BLIZZARD = 1, WHOOSH = 2, LIGHTNING = 3, WHIRLPOOL = 4)
 
@@ -31,4 +32,10 @@ struct AIPlayer {
     eChaosAbility _pChaosAbility() const { return _chaosAbility; }
     int _pHealth() const { return _health; }
     int _pWrongChancePercentage() const { return _wrongChancePercentage; }
+};
+
+// Every opponent of the game; the configuration finds one by id.
+struct AIPlayerData {
+    std::vector<AIPlayer> _aiPlayers;
+    const std::vector<AIPlayer>& _pAIPlayers() const { return _aiPlayers; }
 };

@@ -131,6 +131,20 @@ float& ControllerRound::_pScore() {
     static float score = 0;
     return score;
 }
+eCardSet ControllerRound::_pEventCardSet() {
+    auto* round = Live();
+    return round ? round->_eventCardSet : eCardSet::CLASSIC_8;
+}
+void ControllerRound::_pEventCardSet(eCardSet set) {
+    if (auto* round = Live()) round->_eventCardSet = set;
+}
+float ControllerRound::_pEventAIModifier() {
+    auto* round = Live();
+    return round ? round->_eventAiModifier : 1;
+}
+void ControllerRound::_pEventAIModifier(float modifier) {
+    if (auto* round = Live()) round->_eventAiModifier = modifier;
+}
 float& ControllerRound::_pAIBaseReactionSpeed() {
     static float base = RoundTuning::_pAiBalancingDefaultBaseReactionTime();
     return base;
@@ -249,6 +263,7 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
 // --- The start of a round ---
 
 void ControllerRound::BeginRound() {
+    _newStickersEarnedThisRound = 0;
     _canShowKeepPlaying = true;
     _keepPlayingUsedAds = _undoCount = _keepPlayingDisplayCount = _keepPlayingUsedCoins = 0;
     _timeRemaining = -1;

@@ -34,6 +34,7 @@ struct RoundLevel {
     float _roundTime = 60;
     float _extraTimePerMatch = 5;
     float _fastMatchTime = 2;
+    float _aiSpeedModifier = 1;      // shown only
     std::vector<int> _symbolCounts;  // survival: how many cards of 3, 4, 5, 6 and 8 symbols
     std::vector<int> _starScores;
     CardMotion _topCard;
@@ -85,6 +86,10 @@ public:
     static void _pPlayer2FreezeTimer(float seconds);
     static void _pMatchMethod(eMatchMethod method);
     static float& _pScore();
+    static eCardSet _pEventCardSet();
+    static void _pEventCardSet(eCardSet set);
+    static float _pEventAIModifier();
+    static void _pEventAIModifier(float modifier);
     // The player's base reaction time, which the opponent's speed follows.
     // PENDING: ControllerPlayerProfile (its `_pAIBaseReactionSpeed`)
     static float& _pAIBaseReactionSpeed();
@@ -121,6 +126,12 @@ public:
                    int localMpMatchesToWin, int coinRewardMultiplier);
     void SetState(eState newState);
     void InitialiseTotalWins() { _player1TotalWins = _player2TotalWins = 0; }
+    // Symbols matched for the first time, kept across rounds until cleared.
+    const std::vector<std::string>& _pNewStickersEarned() const { return _newStickersEarned; }
+    void ClearNewStickersEarned() { _newStickersEarned.clear(); }
+    int NewStickersEarnedThisRound() const { return _newStickersEarnedThisRound; }
+    // The debug overlay's lines: the base reaction time, the player's average, and the level's modifier.
+    std::vector<std::string> GetDebugLines() const;
     void PowerUpUsed(const std::string& id);
     void InitialiseAIReactionTimer();
     bool AttemptAIChaos(eChaosAbility ability);
@@ -278,4 +289,6 @@ private:
     int _scoreToDisplay = 0, _coinsToDisplay = 0, _fastMatchesToDisplay = 0, _bestMatchStreakToDisplay = -1;
     int _collectablesToDisplay = 0;
     int _stars = 0;
+    std::vector<std::string> _newStickersEarned;  // symbol ids
+    int _newStickersEarnedThisRound = 0;
 };

@@ -5,6 +5,7 @@
 #include "gameplay/round/round_tuning.h"
 #include "platform/base/random.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 void ControllerRound::InitialiseAIReactionTimer() {
@@ -67,4 +68,15 @@ void ControllerRound::UpdatePlayerReactionSpeed(bool playerWon) {
         base = base * RoundTuning::_pAiBalancingPlayerLostAdjustment();
     }
     base = std::clamp(base, 1.0f, RoundTuning::_pAiBalancingDefaultBaseReactionTime());
+}
+
+std::vector<std::string> ControllerRound::GetDebugLines() const {
+    // PENDING: ScreenPopupDebugOverlay (shows these while the profile's debug overlay is on)
+    std::string average =
+        _matchNumReactionsCounted > 0
+            ? fmt::format("{:.2f}", _matchTotalReactionTime / static_cast<float>(_matchNumReactionsCounted))
+            : "----";
+    std::string modifier = _level ? fmt::format("{:.2f}", _level->_aiSpeedModifier) : "----";
+    return {fmt::format("AI BASE REACTION SPEED: {:.2f}", _pAIBaseReactionSpeed()),
+            "PLAYER AVERAGE REACTION SPEED: " + average, "LEVEL AI MODIFIER: " + modifier};
 }

@@ -39,6 +39,12 @@ TEST_F(RegularRound, APlayerWhoTakesEveryPairQuicklyWinsWithFastStreakAndPerfect
     // The player was quicker than the base: it moves halfway to the player's average.
     EXPECT_LT(ControllerRound::_pAIBaseReactionSpeed(), 8);
     EXPECT_EQ(round->_pMatchNumReactionsCounted(), 3);
+    std::vector<std::string> lines = round->GetDebugLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], fmt::format("AI BASE REACTION SPEED: {:.2f}", ControllerRound::_pAIBaseReactionSpeed()));
+    EXPECT_NE(lines[1].find("PLAYER AVERAGE REACTION SPEED: "), std::string::npos);
+    EXPECT_NE(lines[1], "PLAYER AVERAGE REACTION SPEED: ----");
+    EXPECT_EQ(lines[2], "LEVEL AI MODIFIER: 1.00");
 }
 
 TEST_F(RegularRound, AWrongTapLocksThePlayerOutForTheFreezeTime) {
