@@ -8,12 +8,18 @@
 #include "platform/http/http.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "services/launch/app_info.h"
+#include "services/launch/deep_link_checker.h"
+#include "services/launch/first_launch_checker.h"
 #include "services/lifecycle/app_session_events.h"
+#include "services/review/in_app_review_facade.h"
+#include "services/settings/project_settings.h"
 #include "services/sound/sound_facade.h"
 #include "services/sound/sound_volume_handler.h"
 #include "services/time/internet_check_facade.h"
 #include "services/time/internet_time.h"
 #include "services/timers/safe_timer.h"
+#include "ui/loading/kelvor_build_info.h"
 
 namespace {
 
@@ -78,6 +84,11 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
     // The app's opens and closes, and what hangs on them, before anything else has a frame.
     AppSessionEvents::Init();
     SafeTimer::StaticInit();
+    AppVersionFacade::BundleVersion() = [] { return KelvorBuildInfo::_pBundleVersion(); };
+    FirstLaunchChecker::CheckSetFirstLaunchValue();
+    DeepLinkChecker::Init();
+    Scenes::RunAfterFirstScene([] { ProjectSettings::Init(); });
+    SceneObject::Create("InAppReviewFacadeInitializer").AddComponent<InAppReviewFacadeInitializer>();
 
     SoundFacade::AddBuses(mixer);
     SceneObject& sound = SceneObject::Create("SoundFacade");

@@ -1,0 +1,31 @@
+#pragma once
+// Whether this is the first launch of the install, and when and with which version that first launch was. Decided
+// once a run, when the app loads; the first launch reads true for the whole of its run.
+#include "platform/base/describe.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class FirstLaunchChecker {
+public:
+    static constexpr std::string_view HAS_DONE_FIRST_LAUNCH_KEY = "FLC_HDFL", FIRST_LAUNCH_TIME_KEY = "FLC_FiLaTi",
+                                      FIRST_LAUNCH_VERSION_KEY = "FLC_FiLaVe";
+
+    // The asset "FirstLaunchCheckerSettings": a key whose presence in the store marks an install launched before.
+    struct Settings {
+        std::string _altCheckPlayerPrefsKey;
+        static void Describe(TypeBuilder<Settings>& type) {
+            type.Field("_altCheckPlayerPrefsKey", &Settings::_altCheckPlayerPrefsKey);
+        }
+    };
+
+    static bool _pIsFirstLaunch();
+    static std::string _pFirstLaunchTime();
+    static std::string _pFirstLaunchVersion();
+    // Once, before the first scene; later calls change nothing.
+    static void CheckSetFirstLaunchValue();
+
+private:
+    static std::optional<bool>& _isFirstLaunch();
+};
