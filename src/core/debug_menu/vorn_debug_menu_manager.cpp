@@ -23,27 +23,27 @@ void VornDebugMenuManager::Unregister(std::vector<MenuPtr>& menus, const MenuPtr
 }
 
 void VornDebugMenuManager::RegisterRootDebugMenu(const MenuPtr& newRootMenu) {
-    Register(Statics().rootMenus, newRootMenu);
+    Register(Statics()._rootMenus, newRootMenu);
 }
 void VornDebugMenuManager::UnregisterRootDebugMenu(std::string_view menuName) {
-    Unregister(Statics().rootMenus, menuName);
+    Unregister(Statics()._rootMenus, menuName);
 }
 void VornDebugMenuManager::UnregisterRootDebugMenu(const MenuPtr& rootMenu) {
-    Unregister(Statics().rootMenus, rootMenu);
+    Unregister(Statics()._rootMenus, rootMenu);
 }
 bool VornDebugMenuManager::HasRootDebugMenu(std::string_view menuName) {
-    const auto& menus = Statics().rootMenus;
+    const auto& menus = Statics()._rootMenus;
     return std::any_of(menus.begin(), menus.end(),
                        [menuName](const MenuPtr& menu) { return menu->_pName() == menuName; });
 }
 void VornDebugMenuManager::RegisterCoreDebugMenu(const MenuPtr& newCoreMenu) {
-    Register(Statics().coreMenus, newCoreMenu);
+    Register(Statics()._coreMenus, newCoreMenu);
 }
 void VornDebugMenuManager::UnregisterCoreDebugMenu(std::string_view menuName) {
-    Unregister(Statics().coreMenus, menuName);
+    Unregister(Statics()._coreMenus, menuName);
 }
 void VornDebugMenuManager::UnregisterCoreDebugMenu(const MenuPtr& coreMenu) {
-    Unregister(Statics().coreMenus, coreMenu);
+    Unregister(Statics()._coreMenus, coreMenu);
 }
 
 void VornDebugMenuManager::NavigateBack() {
@@ -94,9 +94,9 @@ void VornDebugMenuManager::OnShow() {
     _mainMenu->RemoveAllButtons();
     _coreMenu->RemoveAllButtons();
     // PENDING: MainProfiler (the "PROFILER [X]" / "PROFILER [ ]" toggle on "CORE TECH")
-    for (const MenuPtr& menu : Statics().rootMenus)
+    for (const MenuPtr& menu : Statics()._rootMenus)
         _mainMenu->AddButton(std::make_shared<VornDebugMenuButton>(*_mainMenu, menu));
-    for (const MenuPtr& menu : Statics().coreMenus)
+    for (const MenuPtr& menu : Statics()._coreMenus)
         _coreMenu->AddButton(std::make_shared<VornDebugMenuButton>(*_coreMenu, menu));
     NavigateTo(_mainMenu);
     // PENDING: CanvasUiInputBlocker (RequestInputBlocked(true, this, 0) while the menu shows)

@@ -42,8 +42,8 @@ public:
     static void RegisterCoreDebugMenu(const MenuPtr& newCoreMenu);
     static void UnregisterCoreDebugMenu(std::string_view menuName);
     static void UnregisterCoreDebugMenu(const MenuPtr& coreMenu);
-    static const std::vector<MenuPtr>& _pRootMenus() { return Statics().rootMenus; }
-    static const std::vector<MenuPtr>& _pCoreMenus() { return Statics().coreMenus; }
+    static const std::vector<MenuPtr>& _pRootMenus() { return Statics()._rootMenus; }
+    static const std::vector<MenuPtr>& _pCoreMenus() { return Statics()._coreMenus; }
     // The live manager's NavigateToPrevious; nothing without one.
     static void NavigateBack();
     static VornDebugMenuManager* _pInstance() { return Statics().instance.Get(); }
@@ -116,8 +116,8 @@ protected:
 private:
     struct StaticState {
         Ref<VornDebugMenuManager> instance;
-        std::vector<MenuPtr> rootMenus;
-        std::vector<MenuPtr> coreMenus;
+        std::vector<MenuPtr> _rootMenus;
+        std::vector<MenuPtr> _coreMenus;
         bool initialised = false;
         Event<> onInitialised;
     };

@@ -3,8 +3,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 
-#include <re2/re2.h>
-
 namespace Extensions {
 
 namespace {
@@ -78,10 +76,12 @@ HttpRequest HttpPost(std::string url, const std::map<std::string, std::string>& 
 }
 
 bool IsSceneInBuild(std::string_view name) {
-    const RE2 pattern(".+/" + std::string(name) + "\\.scene");
-    if (!pattern.ok()) return false;
-    for (const std::string& scene : Scenes::RegisteredNames())
-        if (RE2::PartialMatch("Scenes/" + scene + ".scene", pattern)) return true;
+    // The name is matched as it is written: its dots or brackets are not a pattern.
+    const std::string wanted = "/" + std::string(name) + ".scene";
+    for (const std::string& scene : Scenes::RegisteredNames()) {
+        const std::string path = "Scenes/" + scene + ".scene";
+        if (path.find(wanted, 1) != std::string::npos) return true;
+    }
     return false;
 }
 

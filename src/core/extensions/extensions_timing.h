@@ -9,10 +9,13 @@
 #include "core/collections/collection_extensions.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/curve.h"
+#include "platform/base/log.h"
+#include "platform/base/type_name.h"
 #include "platform/http/http_message.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -26,6 +29,14 @@
 #include <vector>
 
 namespace Extensions {
+
+template <typename TComponentToReturn>
+TComponentToReturn* ComponentOfClone(SceneObject& clone) {
+    if (auto* found = clone.GetComponent<TComponentToReturn>()) return found;
+    Log::Error("Object \"{}\" does not have component \"{}\" attached", clone.Name(),
+               TypeShortName<TComponentToReturn>());
+    return nullptr;
+}
 
 using DInvokedFunction = std::function<void()>;
 
@@ -69,8 +80,8 @@ inline float EndTime(const Curve* curve) {
 
 // A form post to `url`, not yet sent, with one field per entry in the map's order.
 HttpRequest HttpPost(std::string url, const std::map<std::string, std::string>& post);
-// Whether a registered scene's file, which reads as "Scenes/" + its name + ".scene", holds a match of ".+/" + name +
-// ".scene"; `name` reads as a pattern, as callers in code write it.
+// Whether a registered scene's file, which reads as "Scenes/" + its name + ".scene", holds "/" + name + ".scene"
+// after its first character. The name is compared literally.
 bool IsSceneInBuild(std::string_view name);
 // Destroys the object at the end of the frame and clears the reference.
 void hardDestroySceneObject(SceneObject*& sceneObject);
@@ -111,6 +122,24 @@ ComponentT& EnsureComponent(SceneObject& obj, const std::function<void(Component
 template <typename ComponentT>
 ComponentT& EnsureComponent(Component& bhv, const std::function<void(ComponentT&)>& onNewComponent = {}) {
     return EnsureComponent<ComponentT>(bhv.Object(), onNewComponent);
+}
+
+// Builds the template object again and returns the copy's component; none, with the copy left in the scene and an
+// error logged, when the copy has no such component.
+template <typename TComponentToReturn>
+TComponentToReturn* Instantiate(const SceneObject& templateObject) {
+    SceneObject* clone = Templates::Clone(templateObject);
+    return clone ? ComponentOfClone<TComponentToReturn>(*clone) : nullptr;
+}
+// The same from the template of that name among the app's built-in templates.
+template <typename TComponentToReturn>
+TComponentToReturn* Instantiate(std::string_view templateName) {
+    SceneObject* clone = Templates::Exists(templateName) ? Templates::Instantiate(templateName) : nullptr;
+    if (!clone) {
+        Log::Error("Failed to load template \"{}\" from the built-in resources", templateName);
+        return nullptr;
+    }
+    return ComponentOfClone<TComponentToReturn>(*clone);
 }
 
 }  // namespace Extensions

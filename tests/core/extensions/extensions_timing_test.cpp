@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "support/frames.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +104,10 @@ TEST(OtherExtensions, PostsFormsEscapesMarkupAndJoinsLists) {
 TEST_F(TimingExtensions, ScenesInTheBuildAndComponentsEnsured) {
     Scenes::Register("Main", [](Scene&) {});
     EXPECT_TRUE(Extensions::IsSceneInBuild("Main"));
-    EXPECT_TRUE(Extensions::IsSceneInBuild("M.in"));
+    EXPECT_FALSE(Extensions::IsSceneInBuild("M.in")) << "a name is not a pattern";
+    EXPECT_FALSE(Extensions::IsSceneInBuild("ain")) << "the whole name after a slash";
     EXPECT_FALSE(Extensions::IsSceneInBuild("Offline"));
-    EXPECT_FALSE(Extensions::IsSceneInBuild("(")) << "a broken pattern matches nothing";
+    EXPECT_FALSE(Extensions::IsSceneInBuild("("));
 
     int made = 0;
     Host& ensured = Extensions::EnsureComponent<Host>(object, [&made](Host&) { ++made; });
@@ -121,6 +123,26 @@ TEST_F(TimingExtensions, ScenesInTheBuildAndComponentsEnsured) {
     EXPECT_EQ(doomed, nullptr);
     Frames(1);
     EXPECT_FALSE(watch);
+}
+
+}  // namespace
+
+namespace {
+
+class Badge : public Component {};
+
+TEST_F(TimingExtensions, InstantiatesTemplatesForTheirComponent) {
+    Templates::Register("Badge", [](SceneObject& root) { root.AddComponent<Badge>(); });
+    Templates::Register("Blank", [](SceneObject&) {});
+    LogLines log;
+    Badge* badge = Extensions::Instantiate<Badge>("Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(Extensions::Instantiate<Badge>(badge->Object()), badge) << "a new copy";
+    EXPECT_EQ(Extensions::Instantiate<Badge>("Blank"), nullptr);
+    EXPECT_EQ(log.errors.back(), "Object \"Blank\" does not have component \"Badge\" attached");
+    EXPECT_EQ(Extensions::Instantiate<Badge>("Missing"), nullptr);
+    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(Scenes::Active().Find("Blank"), nullptr) << "the copy stays in the scene";
 }
 
 }  // namespace
