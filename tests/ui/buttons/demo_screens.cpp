@@ -1,10 +1,12 @@
 #include "demo_screens.h"
 
+#include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/screens/back_button_handler.h"
+#include "ui/screens/screen_animations.h"
 #include "ui/theme/parts.h"
 
 void ScreenDemoHome::BuildLayout() {
@@ -37,7 +39,10 @@ void ScreenDemoHome::BuildLayout() {
     theme::Node(_btnSettings->Object()).Pin({1, 1}, {-150, -170});
     _btnSettings->_id = "HOME_SETTINGS";
 
-    _btnPlay->_OnClick.Subscribe(*this, [this] { ++plays; });
+    _btnPlay->_OnClick.Subscribe(*this, [this] {
+        ++plays;
+        if (auto* map = ScreenBaseProject<ScreenDemoMap>::_pInstance()) Navigate(map, false, true);
+    });
     _btnShop->_OnClick.Subscribe(*this, [this] {
         if (!acceptPurchases) return;
         _btnShop->AcceptCoinSpend();
@@ -45,6 +50,36 @@ void ScreenDemoHome::BuildLayout() {
     });
     _btnSettings->_OnClick.Subscribe(
         *this, [] { ScreenFacade::Instance()->ShowPopupOverlay(ScreenBaseProject<ScreenDemoSettings>::_pInstance()); });
+}
+
+void ScreenDemoMap::BuildLayout() {
+    theme::Node root(Object());
+    root.Fill();
+    auto background = root.Child("Background");
+    background.Rect().SetFillsWindow(true);
+    background.Object().AddComponent<Picture>("art/chapters/quibbysvillage/map").SetRaycastTarget(false);
+    // The whole screen fades in as it settles from a little larger, and fades out as it sinks back.
+    Object().AddComponent<CanvasGroup>();
+    auto& player = Object().AddComponent<ClipPlayer>();
+    Clip in{.name = "FadeIn", .length = 0.3f};
+    in.tracks.push_back({"", ClipProperty::Alpha, Curve({{0, 0}, {0.3f, 1}})});
+    in.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1.08f}, {0.3f, 1}})});
+    Clip out{.name = "FadeOut", .length = 0.25f};
+    out.tracks.push_back({"", ClipProperty::Alpha, Curve({{0, 1}, {0.25f, 0}})});
+    out.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.25f, 0.96f}})});
+    player.AddClip(in);
+    player.AddClip(out);
+    player.SetUnscaled(true);
+    auto& animations = Object().AddComponent<ScreenAnimations>();
+    animations._showScreenAnimID = "FadeIn";
+    animations._exitScreenAnimID = "FadeOut";
+    _btnBack = &theme::Button(root, "Back", theme::kCoral, {.text = "Back", .id = "MAP_BACK", .width = 420});
+    theme::Node(_btnBack->Object()).Pin({0, 1}, {300, -180});
+    _btnBack->_isDeviceBackButtonHandler = true;
+    _btnBack->_sound = ProjectButton::eSound::BACK;
+    _btnBack->_OnClick.Subscribe(*this, [this] {
+        if (!_pIsTweening()) NavigateBack();
+    });
 }
 
 void ScreenDemoSettings::BuildLayout() {
@@ -85,6 +120,9 @@ ScreenFacade& BuildDemoScreens() {
     auto& homeObject = ui.AddChild("Home");
     homeObject.SetActive(false);
     homeObject.AddComponent<ScreenDemoHome>().BuildLayout();
+    auto& mapObject = ui.AddChild("Map");
+    mapObject.SetActive(false);
+    mapObject.AddComponent<ScreenDemoMap>().BuildLayout();
     auto& settingsObject = ui.AddChild("Settings");
     settingsObject.SetActive(false);
     settingsObject.AddComponent<ScreenDemoSettings>().BuildLayout();

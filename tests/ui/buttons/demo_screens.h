@@ -26,6 +26,13 @@ public:
     bool acceptPurchases = true;
 };
 
+// A second full screen that slides in and out with clips, and goes back with its back button or the back key.
+class ScreenDemoMap : public ScreenBaseProject<ScreenDemoMap> {
+public:
+    void BuildLayout();
+    ProjectButton* _btnBack = nullptr;
+};
+
 class ScreenDemoSettings : public ScreenBaseProject<ScreenDemoSettings> {
 public:
     void BuildLayout();

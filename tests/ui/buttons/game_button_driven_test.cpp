@@ -109,6 +109,29 @@ TEST_F(DrivenScreens, APopupStacksOverHomeAndTheBackKeyClosesIt) {
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
+TEST_F(DrivenScreens, ScreensChangeThroughTheirTransitionsAndTheBackKeyGoesBack) {
+    driver->Command("until ScreenDemoHome 2");
+    auto* map = ScreenBaseProject<ScreenDemoMap>::_pInstance();
+    EXPECT_EQ(driver->Command("tap HOME_PLAY"), R"({"ok":true})");
+    driver->Frame();
+    EXPECT_TRUE(map->_pIsTweening());  // fading in
+    EXPECT_LT(map->_pAlpha(), 1);
+    EXPECT_EQ(facade->_pCurrentScreen(), home);  // not before the change completes
+    EXPECT_EQ(driver->Command("until ScreenDemoMap 2"), R"({"ok":true})");
+    EXPECT_FLOAT_EQ(map->_pAlpha(), 1);
+    EXPECT_FALSE(home->_pIsShowing());
+    EXPECT_EQ(facade->_pCurrentLocation(), std::optional<std::string>("Map"));
+    Shot("demo-map");
+
+    EXPECT_EQ(driver->Command("back"), R"({"ok":true})");
+    EXPECT_TRUE(map->_pIsTweening());  // fading out
+    EXPECT_EQ(driver->Command("until ScreenDemoHome 2"), R"({"ok":true})");
+    EXPECT_FALSE(map->_pIsShowing());
+    EXPECT_TRUE(facade->_pMainScreenFlow()->_pScreenHistory().empty());
+    EXPECT_EQ(facade->_pPreviousLocation(), std::optional<std::string>("Map"));
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
 TEST_F(DrivenScreens, ACoinButtonChargesOnceAndOnlyWhenItsActionIsAccepted) {
     driver->Command("until ScreenDemoHome 2");
     struct Case {
@@ -154,6 +177,10 @@ TEST_F(DrivenScreens, ACoinButtonChargesOnceAndOnlyWhenItsActionIsAccepted) {
     EXPECT_EQ(home->plays, 0);
     driver->Command("run 0.5");
     EXPECT_FLOAT_EQ(home->_btnPlay->Object().LocalScale().x, 1.0f);
+    EXPECT_EQ(driver->Command("tap HOME_SETTINGS"), R"({"ok":true})");
+    EXPECT_EQ(driver->Command("until ScreenDemoSettings 2"), R"({"ok":true})");
+    EXPECT_EQ(driver->Command("tap SETTINGS_OK"), R"({"ok":true})");
+    EXPECT_EQ(driver->Command("until ScreenDemoHome 2"), R"({"ok":true})");
     EXPECT_EQ(driver->Command("tap HOME_PLAY"), R"({"ok":true})");
     EXPECT_EQ(home->plays, 1);
 }
@@ -256,7 +283,7 @@ TEST_F(DrivenScreens, TheGalleryDrawsEveryScreenAndPopup) {
     std::string error;
     auto written = DriveScreens::Gallery(*driver, pictures.Path(), error);
     if (!error.empty() && written.empty()) GTEST_SKIP() << "nothing can be drawn here: " << error;
-    EXPECT_EQ(written, (std::vector<std::string>{"ScreenDemoHome", "ScreenDemoSettings"})) << error;
+    EXPECT_EQ(written, (std::vector<std::string>{"ScreenDemoHome", "ScreenDemoMap", "ScreenDemoSettings"})) << error;
     for (const std::string& name : written) EXPECT_TRUE(std::filesystem::exists(pictures.Path() / (name + ".png")));
     EXPECT_FALSE(settings->_pIsShowing());  // each popup is closed again after its picture
 }
