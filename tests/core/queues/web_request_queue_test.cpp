@@ -128,6 +128,16 @@ TEST_F(DownloadQueueTest, PumpsEveryFrameAndFlushesInTheBackground) {
     EXPECT_EQ(started.size(), 4u) << "going to the background sends every waiting download";
     for (auto& request : requests) request->Answer();
     EXPECT_TRUE(downloads.IsAllDownloadsEnded());
+
+    // A second queue in a later scene hands its setting to the kept one and goes.
+    Ref<SceneObject> second = SceneObject::Create("Second");
+    second->SetActive(false);
+    second->AddComponent<GlobalDownloadQueue>()._maxConcurrentDownloads = 5;
+    second->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(downloads._maxConcurrentDownloads, 5);
+    EXPECT_EQ(GlobalDownloadQueue::_pInstance(), &downloads);
 }
 
 TEST(UrlBuilder, ReadsTheLastPartAndAppendsInOrder) {
