@@ -31,7 +31,7 @@ void ScreenDemoHome::BuildLayout() {
                               {.text = "Play", .id = "HOME_PLAY", .width = 1000, .height = 220, .textSize = 96});
     _btnShop = &theme::Button(column, "Shop", theme::kSky,
                               {.text = "Shop", .id = "HOME_SHOP", .icon = "noto/coin", .width = 760});
-    auto& cost = _btnShop->Object().AddComponent<DemoCost>();
+    auto& cost = _btnShop->Object().AddChild("Cost").AddComponent<DemoCost>();
     _btnShop->_requiresCoins = true;
     _btnShop->_coinsOnButton = &cost;
     _btnShop->_coinsItemID = "demo";

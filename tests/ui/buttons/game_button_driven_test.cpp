@@ -37,6 +37,8 @@ protected:
                                          coins -= cost;
                                          ++spends;
                                      },
+                                 .fullGameUnlocked = [this] { return fullGame; },
+                                 .onCoinsSpentWhenEnteringGameRound = [this] { ++seasonSpends; },
                                  .showOutOfCoins = [this] { ++outOfCoins; }});
     }
     void TearDown() override {
@@ -71,7 +73,8 @@ protected:
     ScreenDemoHome* home = nullptr;
     ScreenDemoSettings* settings = nullptr;
     std::vector<std::string> sounds;
-    int coins = 150, spends = 0, outOfCoins = 0;
+    int coins = 150, spends = 0, outOfCoins = 0, seasonSpends = 0;
+    bool fullGame = false;
 };
 
 TEST_F(DrivenScreens, APopupStacksOverHomeAndTheBackKeyClosesIt) {
@@ -137,23 +140,29 @@ TEST_F(DrivenScreens, ACoinButtonChargesOnceAndOnlyWhenItsActionIsAccepted) {
     struct Case {
         const char* name;
         int coins;
-        bool accept;
-        int spends, purchases, outOfCoins;
+        bool accept, fullGame;
+        int spends, purchases, outOfCoins, seasonSpends;
         std::vector<std::string> sounds;
     };
-    for (const Case& c : {Case{"accepted", 150, true, 1, 1, 0, {"GUI_SPEND_COINS"}},
-                          Case{"ignored by its handler", 150, false, 0, 0, 0, {"GUI_SELECT"}},
-                          Case{"unaffordable", 90, true, 0, 0, 1, {"GUI_BUTTON_DECLINE"}}}) {
-        coins = c.coins, spends = 0, outOfCoins = 0, home->purchases = 0;
+    for (const Case& c : {Case{"accepted", 150, true, false, 1, 1, 0, 1, {"GUI_SPEND_COINS"}},
+                          Case{"ignored by its handler", 150, false, false, 0, 0, 0, 0, {"GUI_SELECT"}},
+                          Case{"unaffordable", 90, true, false, 0, 0, 1, 0, {"GUI_BUTTON_DECLINE"}},
+                          Case{"waived by the full game", 90, true, true, 0, 1, 0, 1, {"GUI_SELECT"}}}) {
+        coins = c.coins, spends = 0, outOfCoins = 0, seasonSpends = 0, home->purchases = 0;
+        fullGame = c.fullGame;
         home->acceptPurchases = c.accept;
+        driver->Frame();  // the cost label follows the full-game flag
         sounds.clear();
         EXPECT_EQ(driver->Command("tap HOME_SHOP"), R"({"ok":true})") << c.name;
         if (c.accept) home->_btnShop->AcceptCoinSpend();  // accepted again: still one charge
         EXPECT_EQ(spends, c.spends) << c.name;
         EXPECT_EQ(home->purchases, c.purchases) << c.name;
         EXPECT_EQ(outOfCoins, c.outOfCoins) << c.name;
+        EXPECT_EQ(seasonSpends, c.seasonSpends) << c.name;
         EXPECT_EQ(sounds, c.sounds) << c.name;
     }
+    fullGame = false;
+    driver->Frame();
     // Accepted later, after the press (a confirmation): charged then, and once.
     coins = 150, spends = 0;
     home->acceptPurchases = false;

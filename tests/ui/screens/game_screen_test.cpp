@@ -110,3 +110,45 @@ TEST_F(GameScreens, KillPopUpsClosesEveryShowingPopupAtOnce) {
 }
 
 }  // namespace
+
+#include "platform/animation/clip.h"
+#include "ui/screens/screen_animations.h"
+
+namespace {
+
+TEST_F(GameScreens, AStateMachineTweenerEndsWithItsStateOrItsEvent) {
+    engine.AddHook(FramePhase::Tweens, "clips", [] { ClipPlayer::UpdateAll(Time::Delta(), Time::UnscaledDelta()); });
+    Plain& screen = MakeScreen<Plain>("Animated");
+    SceneObject& object = screen.Object();
+    auto& player = object.AddComponent<ClipPlayer>();
+    player.AddClip(Clip{.name = "Hidden", .length = 0.1f});
+    player.AddClip(Clip{.name = "In", .length = 0.2f});
+    Clip out{.name = "Out", .length = 1.0f};
+    out.events.push_back({0.1f, "ANIM_EVENT_EndTweenOut"});
+    player.AddClip(out);
+    auto& animator = object.AddComponent<Animator>();
+    animator.AddState("Hidden", "Hidden");
+    animator.AddState("Shown", "In");
+    animator.AddState("Leaving", "Out");
+    animator.AddTransition("", "Shown", "SHOW", true);
+    animator.AddTransition("Shown", "Leaving", "SHOW", false);
+    auto& tweener = object.AddComponent<ScreenAnimator>();
+    tweener._isAutoTweenIn = tweener._isAutoTweenOut = true;
+    tweener._isAutoTweenInBlocking = tweener._isAutoTweenOutBlocking = true;
+
+    bool shown = false, exited = false;
+    facade->ShowScreen(&screen, false, true, [&] { shown = true; });
+    EXPECT_TRUE(tweener._pIsTweeningIn());
+    RunSeconds(0.1);
+    EXPECT_FALSE(shown);
+    RunSeconds(0.2);
+    EXPECT_TRUE(shown);
+
+    // The exit ends at the clip's end event, long before the clip itself.
+    facade->ShowNoScreen(false, false, [&] { exited = true; });
+    RunSeconds(0.2);
+    EXPECT_TRUE(exited);
+    EXPECT_TRUE(player.IsPlaying());
+}
+
+}  // namespace
