@@ -1,5 +1,6 @@
 #include "gameplay/cards/card_image.h"
 
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/round/round_tuning.h"
 #include "platform/scene/time.h"
@@ -69,8 +70,8 @@ void CardImage::OnCreate() {
 void CardImage::OnStart() {
     if (Picture* area = _buttonImage.Get()) {
         area->SetAlphaHitThreshold(0.05f);
-        // PENDING: ControllerPlayerProfile (its debug switch for symbol hit masks sets DebugMasks)
-        area->SetColor(DebugMasks() ? Color(1, 1, 1, 0.5f) : Color(1, 1, 1, 0));
+        bool show = DebugMasks() || ControllerPlayerProfile::_pDebugMasks();
+        area->SetColor(show ? Color(1, 1, 1, 0.5f) : Color(1, 1, 1, 0));
     }
 }
 

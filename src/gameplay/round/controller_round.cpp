@@ -1,5 +1,7 @@
 #include "gameplay/round/controller_round.h"
 
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/minigame/mini_game.h"
@@ -145,10 +147,6 @@ float ControllerRound::_pEventAIModifier() {
 void ControllerRound::_pEventAIModifier(float modifier) {
     if (auto* round = Live()) round->_eventAiModifier = modifier;
 }
-float& ControllerRound::_pAIBaseReactionSpeed() {
-    static float base = RoundTuning::_pAiBalancingDefaultBaseReactionTime();
-    return base;
-}
 
 // --- Life ---
 
@@ -226,7 +224,7 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
             _levelNumber = 0;
             _isAI = false;
             _matchesToWin = localMpMatchesToWin;
-            // PENDING: ControllerPlayerProfile (its count of local two-player games goes up)
+            ControllerPlayerProfile::_pNumLocal2PlayerGames(ControllerPlayerProfile::_pNumLocal2PlayerGames() + 1);
             break;
         case eGameMode::SEASON_EVENT:
             // PENDING: EventSeason (its boss time and boss opponent; without a season, 60 s and no record)
@@ -267,7 +265,7 @@ void ControllerRound::BeginRound() {
     _canShowKeepPlaying = true;
     _keepPlayingUsedAds = _undoCount = _keepPlayingDisplayCount = _keepPlayingUsedCoins = 0;
     _timeRemaining = -1;
-    _initialAiReactionSpeed = _pAIBaseReactionSpeed();
+    _initialAiReactionSpeed = ControllerPlayerProfile::_pAIBaseReactionSpeed();
     _coinsToDisplay = 0;  // an earlier round's coins never reach these results
 
     std::int64_t ticks = Clock::Current().UtcNow().Ticks();
@@ -302,9 +300,10 @@ void ControllerRound::BeginRound() {
     }
 
     if (IsStory() && _levelType == eLevelType::REGULAR && _isAI) {
-        // PENDING: ControllerPermissions (the character bonus must be permitted and announced)
         // PENDING: ControllerFtue (until its lesson is complete the bonus comes on the first deal)
-        if (Random::Range(0.0f, 100.0f) < RoundTuning::_pTamsisBonusPercentChance()) {
+        if (ControllerPermissions::CheckPermission(eFeature::TAMSIS_BONUS) &&
+            !ControllerPermissions::FeatureUnlockedContains(eFeature::TAMSIS_BONUS) &&
+            Random::Range(0.0f, 100.0f) < RoundTuning::_pTamsisBonusPercentChance()) {
             _tamsisBonusAvailable = true;
             _tamsisBonusCount = Random::Range(1, _level ? _level->_matchesToWin : 10);
         }

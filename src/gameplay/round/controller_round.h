@@ -90,9 +90,6 @@ public:
     static void _pEventCardSet(eCardSet set);
     static float _pEventAIModifier();
     static void _pEventAIModifier(float modifier);
-    // The player's base reaction time, which the opponent's speed follows.
-    // PENDING: ControllerPlayerProfile (its `_pAIBaseReactionSpeed`)
-    static float& _pAIBaseReactionSpeed();
 
     // --- Instance properties ---
     eCardSet _pLocalMultiplayerSelectedCardSet() const { return _localMultiplayerSelectedCardSet; }

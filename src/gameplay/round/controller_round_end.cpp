@@ -1,5 +1,7 @@
 // The end of a round: the winner test, the complete banner, settling the round, the results, keep-playing, the
 // undo of the opponent's last match, the time bonus and the survival card sizes.
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
@@ -175,9 +177,12 @@ void ControllerRound::OfferUndo() {
     }
     int state = EnumInt(_state);
     if (state < EnumInt(eState::WAIT_CLICK) || state > EnumInt(eState::MATCH_FOUND)) return;
-    // PENDING: ControllerPermissions (undo must be permitted and announced)
-    // PENDING: GameData (the level's price of its next undo; the first ones are free)
-    int cost = _undoCount < RoundTuning::_pUndoNumFree() ? 0 : -1;
+    if (!ControllerPermissions::CheckPermission(eFeature::UNDO) ||
+        ControllerPermissions::FeatureUnlockedContains(eFeature::UNDO))
+        return;
+    // PENDING: GameData (the level's price of its next undo, -1 when it offers no more)
+    int cost = -1;
+    if (ControllerPlayerProfile::_pUndoUseCount() < RoundTuning::_pUndoNumFree()) cost = 0;
     screen->SetUndoCost(cost);
     screen->EnableUndoButton(cost != -1);
 }
@@ -193,7 +198,7 @@ void ControllerRound::QueuedUndo() {
     if (IOpponentFinger* finger = screen->Finger()) finger->Deactivate();
     InitialiseAIReactionTimer();
     SetState(eState::UNDO);
-    // PENDING: ControllerPlayerProfile (its count of undos used goes up)
+    ControllerPlayerProfile::_pUndoUseCount(ControllerPlayerProfile::_pUndoUseCount() + 1);
 }
 
 void ControllerRound::EnterUndo() {

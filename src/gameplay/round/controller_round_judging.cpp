@@ -1,5 +1,6 @@
 // Judging the two sides' taps while a pair is open, scoring the match, the golden card, and the bookkeeping of
 // matches, score and health once a pair is taken.
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
@@ -103,8 +104,8 @@ void ControllerRound::PlayerMatch() {
         const std::vector<int>& percentages = TamsisBonusRewardPercentages();
         int index = std::min(static_cast<int>(_tamsisBonusTimer), static_cast<int>(percentages.size()) - 1);
         int coins = static_cast<int>(percentages[index] / 100.0 * _levelCoinCost);
-        // PENDING: ControllerPlayerProfile (the coins join the balance; the screen flies them)
-        (void)coins;
+        ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
+        // PENDING: ScreenGame (it flies the coins from the symbol)
         RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_COLLECT");
     }
     bottom->_pGoldenCardActive(false);
@@ -194,7 +195,7 @@ void ControllerRound::EnterMatchFoundWait() {
 
 void ControllerRound::LowHealthMusic(float health, float maxHealth) {
     if (health < 0.3f * maxHealth && !_musicChanged) {
-        // PENDING: SoundFacade ("MUSIC_BOSS_FRENETIC" with a half-second cross-fade)
+        RoundAudio::PlayMusic("MUSIC_BOSS_FRENETIC", 0.5f);
         _musicChanged = true;
     }
 }

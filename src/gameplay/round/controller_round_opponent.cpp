@@ -1,5 +1,6 @@
 // The computer opponent: its thinking time, drawn from the player's own base reaction time; its update in each
 // frame of an open pair; its chaos attempts; and the balancing that moves the base after a round.
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/round/round_tuning.h"
@@ -13,7 +14,7 @@ void ControllerRound::InitialiseAIReactionTimer() {
     IOpponentFinger* finger = screen ? screen->Finger() : nullptr;
     if (!finger) return;
     float modifier = _gameMode == eGameMode::SEASON_EVENT ? _eventAiModifier : 1;
-    float base = _pAIBaseReactionSpeed();
+    float base = ControllerPlayerProfile::_pAIBaseReactionSpeed();
     float r = Random::Range(0.9f, 1.1f);
     float clickSpeed = _aiPlayer ? _aiPlayer->_clickSpeed : 1;
     float clickTime = finger->GetAnimClickTime();
@@ -27,7 +28,10 @@ bool ControllerRound::UpdateAI(float dt) {
     IRoundScreen* screen = _pScreen();
     IOpponentFinger* finger = screen ? screen->Finger() : nullptr;
     if (!_updateAI || !_aiPlayer || !finger) return false;
-    // PENDING: ControllerPlayerProfile (its debug switch that idles the opponent)
+    if (ControllerPlayerProfile::_pDebugAiDisabled()) {
+        if (finger->IsActive()) finger->Deactivate();
+        return false;
+    }
     if (_state != eState::WAIT_CLICK || _player2FrozenOut > 0 || _player2FreezeTimer > 0) return false;
     // PENDING: ScreenGame (while the player's hammer or wand is active the thinking starts over)
     if (finger->IsActive()) return finger->_pClicked();
@@ -58,7 +62,7 @@ void ControllerRound::AddPlayerReactionTime(float time) {
 }
 
 void ControllerRound::UpdatePlayerReactionSpeed(bool playerWon) {
-    float& base = _pAIBaseReactionSpeed();
+    float base = ControllerPlayerProfile::_pAIBaseReactionSpeed();
     if (playerWon) {
         if (_matchNumReactionsCounted > 0) {
             float average = _matchTotalReactionTime / static_cast<float>(_matchNumReactionsCounted);
@@ -67,7 +71,8 @@ void ControllerRound::UpdatePlayerReactionSpeed(bool playerWon) {
     } else {
         base = base * RoundTuning::_pAiBalancingPlayerLostAdjustment();
     }
-    base = std::clamp(base, 1.0f, RoundTuning::_pAiBalancingDefaultBaseReactionTime());
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(
+        std::clamp(base, 1.0f, RoundTuning::_pAiBalancingDefaultBaseReactionTime()));
 }
 
 std::vector<std::string> ControllerRound::GetDebugLines() const {
@@ -77,6 +82,6 @@ std::vector<std::string> ControllerRound::GetDebugLines() const {
             ? fmt::format("{:.2f}", _matchTotalReactionTime / static_cast<float>(_matchNumReactionsCounted))
             : "----";
     std::string modifier = _level ? fmt::format("{:.2f}", _level->_aiSpeedModifier) : "----";
-    return {fmt::format("AI BASE REACTION SPEED: {:.2f}", _pAIBaseReactionSpeed()),
+    return {fmt::format("AI BASE REACTION SPEED: {:.2f}", ControllerPlayerProfile::_pAIBaseReactionSpeed()),
             "PLAYER AVERAGE REACTION SPEED: " + average, "LEVEL AI MODIFIER: " + modifier};
 }

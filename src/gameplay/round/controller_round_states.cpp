@@ -1,5 +1,6 @@
 // The round's state machine: each state's entry action and its per-frame action, and what every frame does
 // before them (freeze timers, the clock and its time-outs, the fast-match windows).
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
@@ -238,8 +239,8 @@ void ControllerRound::UpdateState(float dt) {
         case eState::END_ROUND:
             if (screen._pCompleteActive()) break;
             // PENDING: ScreenPopupSettings (the round also waits while the settings popup shows)
-            // PENDING: ControllerPlayerProfile (only an adult is offered keep-playing; until then everyone is)
-            if (IsStory() && _canShowKeepPlaying && _winningPlayer == eLocalPlayer::PLAYER_2)
+            if (IsStory() && _canShowKeepPlaying && _winningPlayer == eLocalPlayer::PLAYER_2 &&
+                ControllerPlayerProfile::_pIsPlayerAdult())
                 SetState(eState::KEEP_PLAYING);
             else
                 SetState(eState::WINNER);

@@ -13,5 +13,7 @@ Event<std::string>& _OnPlayed();
 void PlayOneShot(std::string_view id);
 // The music fading out at the end of a round, over `seconds`.
 void FadeMusicOut(float seconds);
+// Music that cross-fades in over `crossFade` seconds, in step with what plays, without restarting itself.
+void PlayMusic(std::string_view id, float crossFade);
 
 }  // namespace RoundAudio

@@ -3,11 +3,16 @@
 // which deals real copies of the deck's cards onto a canvas (the opponent's at the top, the player's at the
 // bottom), lands every deal and move in the next frame, counts down and shows its banner for a while. The
 // player taps through the real hit test; the opponent's finger taps its card after its wander time.
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/table_fixture.h"
 #include "platform/scene/time.h"
+#include "platform/store/settings_store.h"
+#include "storage/prefs/player_prefs_facade.h"
+#include "storage/savedata/save_data_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +203,16 @@ private:
 
 class RoundTest : public TableTest {
 protected:
+    // The player is a grown-up who may undo, over a profile in memory.
     RoundTest() {
+        PlayerPrefsFacade::AttachStore(&store);
+        SaveDataFacade::InitOnLoad();
+        SaveDataFacade::RuntimeInitOnLoad();
+        ControllerPlayerProfile::_pPlayerDoB(Clock::Current().UtcNow().AddYears(-30));
+        SceneObject::Create("Permissions").AddComponent<ControllerPermissions>();
+        Frames(1);
+        ControllerPermissions::SetPermission(eFeature::UNDO, true, false);
+        if (auto* announced = ControllerPermissions::_pFeaturesUnlocked()) announced->clear();
         canvas = &MakeCanvas();
         table = &canvas->AddChild("Table").AddComponent<RoundTable>();
         table->canvas = canvas;
@@ -207,7 +221,13 @@ protected:
         ControllerRound::_pScreen(table);
         Frames(1);
     }
-    ~RoundTest() override { ControllerRound::_pScreen(nullptr); }
+    void TearDown() override {
+        ControllerRound::_pScreen(nullptr);
+        TableTest::TearDown();
+        ControllerPlayerProfile::ForgetCachedValues();
+        SaveDataFacade::Shutdown();
+        PlayerPrefsFacade::AttachStore(nullptr);
+    }
 
     using State = ControllerRound::eState;
 
@@ -243,6 +263,7 @@ protected:
         Frames(1);
     }
 
+    SettingsStore store;
     SceneObject* canvas = nullptr;
     RoundTable* table = nullptr;
     ControllerDeck* decks = nullptr;

@@ -17,7 +17,7 @@ RoundLevel Regular(bool withOpponent, int toWin = 3) {
 class RegularRound : public RoundTest {};
 
 TEST_F(RegularRound, APlayerWhoTakesEveryPairQuicklyWinsWithFastStreakAndPerfectBonuses) {
-    ControllerRound::_pAIBaseReactionSpeed() = 8;
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(8);
     RoundLevel level = Regular(true);
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     EXPECT_EQ(ControllerRound::_pState(), State::START_ROUND);
@@ -37,11 +37,12 @@ TEST_F(RegularRound, APlayerWhoTakesEveryPairQuicklyWinsWithFastStreakAndPerfect
     EXPECT_FALSE(ControllerRound::_pRoundActive());
     EXPECT_EQ(table->matches.size(), 3u);
     // The player was quicker than the base: it moves halfway to the player's average.
-    EXPECT_LT(ControllerRound::_pAIBaseReactionSpeed(), 8);
+    EXPECT_LT(ControllerPlayerProfile::_pAIBaseReactionSpeed(), 8);
     EXPECT_EQ(round->_pMatchNumReactionsCounted(), 3);
     std::vector<std::string> lines = round->GetDebugLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], fmt::format("AI BASE REACTION SPEED: {:.2f}", ControllerRound::_pAIBaseReactionSpeed()));
+    EXPECT_EQ(lines[0],
+              fmt::format("AI BASE REACTION SPEED: {:.2f}", ControllerPlayerProfile::_pAIBaseReactionSpeed()));
     EXPECT_NE(lines[1].find("PLAYER AVERAGE REACTION SPEED: "), std::string::npos);
     EXPECT_NE(lines[1], "PLAYER AVERAGE REACTION SPEED: ----");
     EXPECT_EQ(lines[2], "LEVEL AI MODIFIER: 1.00");
@@ -72,7 +73,7 @@ TEST_F(RegularRound, AWrongTapLocksThePlayerOutForTheFreezeTime) {
 }
 
 TEST_F(RegularRound, AQuickOpponentWinsAndItsReactionsFollowTheBase) {
-    ControllerRound::_pAIBaseReactionSpeed() = 3;
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(3);
     RoundLevel level = Regular(true);
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     std::vector<double> opened;
@@ -100,11 +101,11 @@ TEST_F(RegularRound, AQuickOpponentWinsAndItsReactionsFollowTheBase) {
     round->KeepPlayingAnswered({.taken = false});
     Frames(1);
     EXPECT_EQ(ControllerRound::_pState(), State::WINNER);
-    EXPECT_FLOAT_EQ(ControllerRound::_pAIBaseReactionSpeed(), 3 * 1.3f);
+    EXPECT_FLOAT_EQ(ControllerPlayerProfile::_pAIBaseReactionSpeed(), 3 * 1.3f);
 }
 
 TEST_F(RegularRound, TheOpponentsWrongSymbolsLeaveOutTheOpenPairs) {
-    ControllerRound::_pAIBaseReactionSpeed() = 8;
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(8);
     RoundLevel level = Regular(true);
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     for (int pair = 0; pair < 2; ++pair) {
@@ -118,7 +119,7 @@ TEST_F(RegularRound, TheOpponentsWrongSymbolsLeaveOutTheOpenPairs) {
 }
 
 TEST_F(RegularRound, UndoTakesBackTheOpponentsMatchAndRestoresItsCard) {
-    ControllerRound::_pAIBaseReactionSpeed() = 1;
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(1);
     RoundLevel level = Regular(true, 5);
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
@@ -147,7 +148,7 @@ TEST_F(RegularRound, UndoTakesBackTheOpponentsMatchAndRestoresItsCard) {
 }
 
 TEST_F(RegularRound, LeavingTheRoundCancelsADelayedUndoOffer) {
-    ControllerRound::_pAIBaseReactionSpeed() = 1;
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(1);
     RoundLevel level = Regular(true, 5);
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     ASSERT_TRUE(RunUntil(State::MATCH_FOUND_WAIT, 10));
@@ -155,6 +156,20 @@ TEST_F(RegularRound, LeavingTheRoundCancelsADelayedUndoOffer) {
     RunSeconds(1);
     EXPECT_FALSE(table->undoEnabled);
     EXPECT_EQ(table->undoOffers, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegularRound, AChildWhoLosesGoesStraightToTheResults) {
+    ControllerPlayerProfile::_pPlayerDoB(Clock::Current().UtcNow().AddYears(-8));
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(1);
+    RoundLevel level = Regular(true, 1);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    ASSERT_TRUE(RunUntil(State::END_ROUND, 15));
+    ASSERT_TRUE(RunUntil(State::WINNER, 5));
+    EXPECT_TRUE(round->_pCanShowKeepPlaying());
 }
 
 }  // namespace
