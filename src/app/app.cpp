@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/button_hooks.h"
+
 #include "app/app_services.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -117,6 +119,7 @@ bool App::Open(AppMode mode, std::string& error) {
     _lastSave = Clock::Current().RealSeconds();
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();
+    ButtonHooks::Install();
     return true;
 }
 

@@ -1,0 +1,32 @@
+#include "app/button_hooks.h"
+
+#include "content/profile/controller_player_profile.h"
+#include "ui/buttons/project_button.h"
+
+namespace ButtonHooks {
+
+void Install() {
+    ProjectButton::SetHooks({
+        .coins = [] { return ControllerPlayerProfile::_pCoins(); },
+        .canAffordCoins = [](int cost) { return ControllerPlayerProfile::CanAffordCoins(cost); },
+        .spendCoins =
+            [](int cost, const std::string& placement, const std::string& itemId) {
+                ControllerPlayerProfile::SpendCoins(
+                    cost, EnumParse<eSpendCoinsPlacement>(placement).value_or(eSpendCoinsPlacement::SHOP), itemId);
+            },
+        .setPendingCoinSpend =
+            [](int amount, const std::string& itemId) {
+                ControllerPlayerProfile::_pPendingCoinSpendAmount(amount);
+                ControllerPlayerProfile::_pPendingCoinSpendID(itemId);
+            },
+        .fullGameUnlocked = [] { return ControllerPlayerProfile::_pFullGameUnlocked(); },
+        // PENDING: GameData (GetActiveEventSeason, and its record's OnCoinsSpentWhenEnteringGameRound)
+        .onCoinsSpentWhenEnteringGameRound = {},
+        // PENDING: ScreenPopupOutOfCoins (opened through ScreenFacade::ShowPopupOverlay)
+        .showOutOfCoins = {},
+        // PENDING: ProjectAnalyticsFacade (OnButtonPressed with the button's id)
+        .onButtonPressed = {},
+    });
+}
+
+}  // namespace ButtonHooks
