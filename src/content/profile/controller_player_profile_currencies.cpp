@@ -46,7 +46,7 @@ int ControllerPlayerProfile::GetPowerUpCount(const std::string& id) {
 }
 
 void ControllerPlayerProfile::SetPowerUpCount(const std::string& id, int value) {
-    V()._powerUps.Set(id, value);
+    if (IsStorableText(id, true, "power-up id")) V()._powerUps.Set(id, value);
 }
 
 void ControllerPlayerProfile::IncreasePowerUpCount(const std::string& id, int numToAdd) {

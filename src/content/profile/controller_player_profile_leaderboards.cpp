@@ -29,6 +29,8 @@ bool ControllerPlayerProfile::LeaderboardPositionsExists(const std::string& id) 
 
 void ControllerPlayerProfile::LeaderboardAdd(const std::string& id, const std::string& serverID,
                                              const DateTime& endTime) {
+    if (!IsStorableText(id, true, "leaderboard id") || !IsStorableText(serverID, false, "leaderboard server id"))
+        return;
     Values& v = V();
     if (!v._leaderboardServerIDs.ContainsKey(id)) v._leaderboardServerIDs.Set(id, serverID);
     if (!v._leaderboardEndTimes.ContainsKey(id)) v._leaderboardEndTimes.Set(id, endTime);

@@ -41,7 +41,8 @@ bool ControllerPlayerProfile::GetCodeRedeemed(const std::string& code) {
 }
 
 void ControllerPlayerProfile::SetCodeRedeemed(const std::string& code) {
-    if (!GetCodeRedeemed(code)) V()._redeemedCodes.Add(code);
+    if (GetCodeRedeemed(code) || !IsStorableText(code, false, "redeemed code")) return;
+    V()._redeemedCodes.Add(code);
 }
 
 // PENDING: CollectionItem (NotifySymbolMatched, and the claimed category rewards under "ColCatRewCl_{0}_{1}",

@@ -56,7 +56,8 @@ void ControllerPlayerProfile::MigrateLevelProgressFromOldMapLevel(const std::vec
     for (int c = 0; c < kChapters; ++c) {
         const IChapterContent* chapter = chapterAt(c);
         if (!chapter) return;
-        int index = std::clamp(pass * kLevelsPerChapter + (p - kLevelsPerChapter * c), -1, kLevelsPerChapter - 1);
+        // This chapter's share of the current pass; every earlier pass was played through.
+        int index = pass * kLevelsPerChapter + std::clamp(p - kLevelsPerChapter * c, -1, kLevelsPerChapter - 1);
         GetChapterSaveData(*chapter).SetHighestCompletedMapLevelIndex(index, true, true);
     }
 

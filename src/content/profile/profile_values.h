@@ -6,6 +6,7 @@
 #include "content/profile/save_data_typed_lists.h"
 #include "content/profile/save_data_typed_value.h"
 #include "platform/base/clock.h"
+#include "platform/base/log.h"
 #include "services/localisation/project_localisation_facade.h"
 
 #include <map>
@@ -50,6 +51,15 @@ inline int GiftBoxRoundsToUnlock() {
 }
 
 }  // namespace ProfileDefaults
+
+// Whether a text can go into a stored list (`forKey` false) or be a dictionary key without breaking the stored
+// form, whose items end at ";" and whose pairs split at ":". A refusal is logged without the text itself, which
+// may be a secret such as a redeem code.
+inline bool IsStorableText(std::string_view text, bool forKey, std::string_view what) {
+    if (text.find(';') == std::string_view::npos && (!forKey || text.find(':') == std::string_view::npos)) return true;
+    Log::Error("{}A {} holds a separator of its stored form and is not kept", ControllerPlayerProfile::LOG_TAG, what);
+    return false;
+}
 
 // The trusted clock, which falls back to the device's.
 // PENDING: InternetTime (_pFallbackNowUtc, _pFallbackNowLocal and _pFallbackTodayLocal)
