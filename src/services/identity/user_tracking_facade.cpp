@@ -1,7 +1,7 @@
 #include "services/identity/user_tracking_facade.h"
 
 #include "platform/base/log.h"
-#include "storage/prefs/player_prefs_facade.h"
+#include "storage/prefs/player_prefs_value.h"
 
 #include <fmt/format.h>
 
@@ -10,16 +10,20 @@
 
 namespace {
 
-// Each value is read from the store once, then kept.
-struct Cache {
-    std::optional<int> idType;
-    std::optional<std::optional<std::string>> cachedId;
-    std::optional<int> consent;
+// Each value is read from the store once, then kept; none is flushed on write.
+struct Values {
+    PlayerPrefsValue<int> userIdType{std::string(UserTrackingFacade::ID_TYPE_KEY), StoreValues::GetInt,
+                                     StoreValues::SetInt, 0};
+    PlayerPrefsValue<NullableText> cachedUserId{std::string(UserTrackingFacade::CACHED_ID_KEY),
+                                                StoreValues::GetNullableString, StoreValues::SetNullableString,
+                                                NullableText()};
+    PlayerPrefsValue<int> userConsent{std::string(UserTrackingFacade::CONSENT_KEY), StoreValues::GetInt,
+                                      StoreValues::SetInt, 0};
 };
 
-Cache& Cached() {
-    static Cache cache;
-    return cache;
+Values& Stored() {
+    static Values values;
+    return values;
 }
 
 // A version-4 GUID from the system's source of randomness, in the 8-4-4-4-12 form.
@@ -54,48 +58,31 @@ Event<>& UserTrackingFacade::_OnUserConsentStateChanged() {
     return event;
 }
 
-// PENDING: PlayerPrefsValue
 int UserTrackingFacade::_pUserIDType() {
-    Cache& cache = Cached();
-    if (!cache.idType) cache.idType = PlayerPrefsFacade::GetInt(std::string(ID_TYPE_KEY), 0);
-    return *cache.idType;
+    return Stored().userIdType._pValue();
 }
 
 void UserTrackingFacade::_pUserIDType(EUserIDType type) {
-    Cached().idType = EnumInt(type);
-    PlayerPrefsFacade::SetInt(std::string(ID_TYPE_KEY), EnumInt(type));
+    Stored().userIdType._pValue(EnumInt(type));
 }
 
 std::optional<std::string> UserTrackingFacade::_pCachedUserID() {
-    Cache& cache = Cached();
-    if (!cache.cachedId) {
-        const std::string key(CACHED_ID_KEY);
-        cache.cachedId =
-            PlayerPrefsFacade::HasKey(key) ? std::optional(PlayerPrefsFacade::GetString(key)) : std::nullopt;
-    }
-    return *cache.cachedId;
+    return Stored().cachedUserId._pValue();
 }
 
 void UserTrackingFacade::_pCachedUserID(const std::optional<std::string>& id) {
     if (_pCachedUserID() == id) return;
-    Cached().cachedId = id;
-    if (id)
-        PlayerPrefsFacade::SetString(std::string(CACHED_ID_KEY), *id);
-    else
-        PlayerPrefsFacade::DeleteKey(std::string(CACHED_ID_KEY));
+    Stored().cachedUserId._pValue(id);
     _OnUserIDChanged().Raise();
 }
 
 UserTrackingFacade::EUserConsentState UserTrackingFacade::_pUserConsent() {
-    Cache& cache = Cached();
-    if (!cache.consent) cache.consent = PlayerPrefsFacade::GetInt(std::string(CONSENT_KEY), 0);
-    return static_cast<EUserConsentState>(*cache.consent);
+    return static_cast<EUserConsentState>(Stored().userConsent._pValue());
 }
 
 void UserTrackingFacade::SetConsent(EUserConsentState state) {
     if (_pUserConsent() == state) return;
-    Cached().consent = EnumInt(state);
-    PlayerPrefsFacade::SetInt(std::string(CONSENT_KEY), EnumInt(state));
+    Stored().userConsent._pValue(EnumInt(state));
     _OnUserConsentStateChanged().Raise();
 }
 

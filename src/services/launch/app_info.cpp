@@ -65,12 +65,12 @@ void SetScreenSleepTimeout::OnCreate() {
     ScreenSleep::SetTimeout(_sleepTimeout);
 }
 
-bool& RunFromMain::DidRun() {
+bool& RunFromMain::_didRunFromMain() {
     static bool didRun = false;
     return didRun;
 }
 
 bool RunFromMain::_pDidRunFromMain() {
-    if (!DidRun()) Log::Warning("[RunFromMain] Did not run from Main");
-    return DidRun();
+    if (!_didRunFromMain()) Log::Warning("[RunFromMain] Did not run from Main");
+    return _didRunFromMain();
 }

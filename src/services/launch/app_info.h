@@ -29,7 +29,8 @@ class BootParams {
 public:
     static constexpr std::string_view PREPEND_FILE_PATH = "file:///";
     static std::string FULL_DATA_PATH();
-    static std::optional<std::string> GetBootParam(std::string_view /*value*/, bool /*doValidate*/) {
+    static std::optional<std::string> GetBootParam([[maybe_unused]] std::string_view value,
+                                                   [[maybe_unused]] bool doValidate) {
         return std::nullopt;
     }
 };
@@ -66,8 +67,8 @@ public:
     static bool _pDidRunFromMain();
 
 protected:
-    void OnCreate() override { DidRun() = true; }
+    void OnCreate() override { _didRunFromMain() = true; }
 
 private:
-    static bool& DidRun();
+    static bool& _didRunFromMain();
 };

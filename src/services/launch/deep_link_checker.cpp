@@ -57,12 +57,12 @@ void DeepLinkChecker::Init() {
 
 void DeepLinkChecker::ProcessUrl(std::string_view url) {
     State& state = Statics();
-    state.url = std::string(url);
+    state._url = std::string(url);
     if (std::optional<Uri> uri = ParseAbsolute(url)) {
-        state.scheme = uri->scheme;
-        state.host = uri->host;
-        state.path = uri->path;
-        state.parameters.clear();
+        state._scheme = uri->scheme;
+        state._host = uri->host;
+        state._path = uri->path;
+        state._parameters.clear();
         size_t start = 0;
         while (!uri->query.empty() && start <= uri->query.size()) {
             size_t end = uri->query.find('&', start);
@@ -77,11 +77,11 @@ void DeepLinkChecker::ProcessUrl(std::string_view url) {
                     std::string_view after = part.substr(equals + 1);
                     value = Url::Unescape(after.substr(0, after.find('=')));
                 }
-                state.parameters.insert_or_assign(key, std::move(value));
+                state._parameters.insert_or_assign(key, std::move(value));
             }
             start = end + 1;
         }
     }
-    state.hasProcessedUrl = true;
+    state._hasProcessedUrl = true;
     _OnUrlProcessed().Raise();
 }

@@ -12,12 +12,12 @@
 
 class DeepLinkChecker {
 public:
-    static bool _pHasProcessedUrl() { return Statics().hasProcessedUrl; }
-    static const std::optional<std::string>& _pUrlScheme() { return Statics().scheme; }
-    static const std::optional<std::string>& _pUrlHost() { return Statics().host; }
-    static const std::optional<std::string>& _pUrlPath() { return Statics().path; }
+    static bool _pHasProcessedUrl() { return Statics()._hasProcessedUrl; }
+    static const std::optional<std::string>& _pUrlScheme() { return Statics()._scheme; }
+    static const std::optional<std::string>& _pUrlHost() { return Statics()._host; }
+    static const std::optional<std::string>& _pUrlPath() { return Statics()._path; }
     // A key without "=" has no value.
-    static const std::map<std::string, std::optional<std::string>>& _pUrlParameters() { return Statics().parameters; }
+    static const std::map<std::string, std::optional<std::string>>& _pUrlParameters() { return Statics()._parameters; }
     static Event<>& _OnUrlProcessed();
 
     // Once, before the first scene: the link the app was opened with, then each that arrives.
@@ -26,10 +26,10 @@ public:
 
 private:
     struct State {
-        bool hasProcessedUrl = false;
-        std::optional<std::string> url, scheme, host, path;
-        std::map<std::string, std::optional<std::string>> parameters;
+        bool _hasProcessedUrl = false;
+        std::optional<std::string> _url, _scheme, _host, _path;
+        std::map<std::string, std::optional<std::string>> _parameters;
     };
     static State& Statics();
-    static const std::optional<std::string>& _pUrl() { return Statics().url; }
+    static const std::optional<std::string>& _pUrl() { return Statics()._url; }
 };

@@ -12,38 +12,38 @@ class FirstLaunchCheckerSettings
 
 }  // namespace
 
-std::optional<bool>& FirstLaunchChecker::_isFirstLaunch() {
-    static std::optional<bool> first;
-    return first;
+FirstLaunchChecker::State& FirstLaunchChecker::Statics() {
+    static State state;
+    return state;
 }
 
-// PENDING: PlayerPrefsValue
 void FirstLaunchChecker::CheckSetFirstLaunchValue() {
-    if (_isFirstLaunch()) return;
-    bool launchedBefore = PlayerPrefsFacade::GetBool(std::string(HAS_DONE_FIRST_LAUNCH_KEY));
+    State& state = Statics();
+    if (state._isFirstLaunch) return;
+    bool launchedBefore = state._hasDoneFirstLaunch._pValue();
     if (const Settings* settings = FirstLaunchCheckerSettings::GetSettings("FirstLaunchCheckerSettings");
         settings && !settings->_altCheckPlayerPrefsKey.empty() &&
         PlayerPrefsFacade::HasKey(settings->_altCheckPlayerPrefsKey))
         launchedBefore = true;
-    _isFirstLaunch() = !launchedBefore;
+    state._isFirstLaunch = !launchedBefore;
     if (launchedBefore) return;
-    PlayerPrefsFacade::SetBool(std::string(HAS_DONE_FIRST_LAUNCH_KEY), true);
-    PlayerPrefsFacade::SetString(std::string(FIRST_LAUNCH_TIME_KEY),
-                                 InternetTime::_pDeviceNowLocal().Format("dd/MM/yyyy HH:mm:ss"));
-    PlayerPrefsFacade::SetString(std::string(FIRST_LAUNCH_VERSION_KEY), AppVersionFacade::_pAppVersionString());
+    state._hasDoneFirstLaunch._pValue(true);
+    // The device's culture is British English's until the first scene sets the invariant one.
+    state._firstLaunchTime._pValue(InternetTime::_pDeviceNowLocal().Format("dd/MM/yyyy HH:mm:ss"));
+    state._firstLaunchVersion._pValue(AppVersionFacade::_pAppVersionString());
 }
 
 bool FirstLaunchChecker::_pIsFirstLaunch() {
     CheckSetFirstLaunchValue();
-    return *_isFirstLaunch();
+    return *Statics()._isFirstLaunch;
 }
 
 std::string FirstLaunchChecker::_pFirstLaunchTime() {
     CheckSetFirstLaunchValue();
-    return PlayerPrefsFacade::GetString(std::string(FIRST_LAUNCH_TIME_KEY));
+    return Statics()._firstLaunchTime._pValue();
 }
 
 std::string FirstLaunchChecker::_pFirstLaunchVersion() {
     CheckSetFirstLaunchValue();
-    return PlayerPrefsFacade::GetString(std::string(FIRST_LAUNCH_VERSION_KEY));
+    return Statics()._firstLaunchVersion._pValue();
 }

@@ -2,6 +2,8 @@
 // Whether this is the first launch of the install, and when and with which version that first launch was. Decided
 // once a run, when the app loads; the first launch reads true for the whole of its run.
 #include "platform/base/describe.h"
+#include "storage/prefs/player_prefs_utils.h"
+#include "storage/prefs/player_prefs_value.h"
 
 #include <optional>
 #include <string>
@@ -27,5 +29,14 @@ public:
     static void CheckSetFirstLaunchValue();
 
 private:
-    static std::optional<bool>& _isFirstLaunch();
+    struct State {
+        std::optional<bool> _isFirstLaunch;
+        PlayerPrefsValue<bool> _hasDoneFirstLaunch{std::string(HAS_DONE_FIRST_LAUNCH_KEY), PlayerPrefsUtils::GetBool,
+                                                   PlayerPrefsUtils::SetBool, false};
+        PlayerPrefsValue<std::string> _firstLaunchTime{std::string(FIRST_LAUNCH_TIME_KEY), StoreValues::GetString,
+                                                       StoreValues::SetString, std::string()};
+        PlayerPrefsValue<std::string> _firstLaunchVersion{std::string(FIRST_LAUNCH_VERSION_KEY), StoreValues::GetString,
+                                                          StoreValues::SetString, std::string()};
+    };
+    static State& Statics();
 };

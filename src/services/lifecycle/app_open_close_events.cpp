@@ -6,31 +6,30 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "services/time/internet_time.h"
-#include "storage/prefs/player_prefs_facade.h"
 
 AppOpenCloseEvents::State& AppOpenCloseEvents::Statics() {
     static State state;
     return state;
 }
 
-Event<>& AppOpenCloseEvents::OpenEvent() {
+Event<>& AppOpenCloseEvents::_onAppOpen() {
     static Event<> event;
     return event;
 }
 
-Event<>& AppOpenCloseEvents::CloseEvent() {
+Event<>& AppOpenCloseEvents::_onAppClose() {
     static Event<> event;
     return event;
 }
 
 Event<>& AppOpenCloseEvents::_pOnAppOpen() {
     EnsureInstance();
-    return OpenEvent();
+    return _onAppOpen();
 }
 
 Event<>& AppOpenCloseEvents::_pOnAppClose() {
     EnsureInstance();
-    return CloseEvent();
+    return _onAppClose();
 }
 
 std::function<bool()>& AppOpenCloseEvents::IsShowingFullScreenAd() {
@@ -44,39 +43,36 @@ bool AppOpenCloseEvents::_pIsShowingFullScreenAd() {
 }
 
 void AppOpenCloseEvents::EnsureInstance() {
-    if (!Statics().instance) SceneObject::Create("AppOpenCloseEvents").AddComponent<AppOpenCloseEvents>();
+    if (!Statics()._pInstance) SceneObject::Create("AppOpenCloseEvents").AddComponent<AppOpenCloseEvents>();
 }
 
-// PENDING: PlayerPrefsValue
 bool AppOpenCloseEvents::_pHasAppClosedTime() {
-    return PlayerPrefsFacade::GetDateTime(std::string(CLOSED_TIME_KEY)) != DateTime::MinValue();
+    return Statics()._appClosedTime._pValue() != DateTime::MinValue();
 }
 
 TimeSpan AppOpenCloseEvents::_pAppClosedTimeSpan() {
-    const DateTime closed = PlayerPrefsFacade::GetDateTime(std::string(CLOSED_TIME_KEY));
-    return InternetTime::_pFallbackNowLocal() - closed;
+    return InternetTime::_pFallbackNowLocal() - Statics()._appClosedTime._pValue();
 }
 
 float AppOpenCloseEvents::_pSavedTotalSecondsAppOpen() {
-    return PlayerPrefsFacade::GetFloat(std::string(SAVED_OPEN_SECONDS_KEY));
+    return Statics()._savedTotalSecondsAppOpen._pValue();
 }
 
 void AppOpenCloseEvents::_pSavedTotalSecondsAppOpen(float seconds) {
-    PlayerPrefsFacade::SetFloat(std::string(SAVED_OPEN_SECONDS_KEY), seconds);
-    PlayerPrefsFacade::Save();
+    Statics()._savedTotalSecondsAppOpen._pValue(seconds);
 }
 
 float AppOpenCloseEvents::_pTotalSecondsAppOpen() {
-    return _pSavedTotalSecondsAppOpen() + Statics().secondsSinceLastSaved;
+    return _pSavedTotalSecondsAppOpen() + Statics()._secondsSinceLastSaved;
 }
 
 void AppOpenCloseEvents::OnCreate() {
-    if (Statics().instance && Statics().instance.Get() != this) {
+    if (Statics()._pInstance && Statics()._pInstance.Get() != this) {
         Log::Error("[AppOpenCloseEvents] Singleton instance already exists");
         Destroy();
         return;
     }
-    Statics().instance = Ref<AppOpenCloseEvents>(this);
+    Statics()._pInstance = Ref<AppOpenCloseEvents>(this);
     Scenes::KeepAcrossScenes(Object());
     Engine& engine = Engine::Current();
     engine._OnPause.Subscribe(*this, [this](bool paused) {
@@ -97,7 +93,7 @@ void AppOpenCloseEvents::OnStart() {
 
 void AppOpenCloseEvents::OnDestroy() {
     if (!IsInstance()) return;
-    Statics().instance = Ref<AppOpenCloseEvents>();
+    Statics()._pInstance = Ref<AppOpenCloseEvents>();
     OnAppClosed(false);
 }
 
@@ -105,38 +101,38 @@ void AppOpenCloseEvents::OnUpdate() {
     if (!IsInstance()) return;
     State& state = Statics();
     // The first frame after an open may span the time the app was away.
-    if (state.wasJustResumed) {
-        state.wasJustResumed = false;
+    if (state._wasJustResumed) {
+        state._wasJustResumed = false;
         return;
     }
-    state.secondsSinceLastOpened += Time::UnscaledDelta();
-    state.secondsSinceLastSaved += Time::UnscaledDelta();
+    state._secondsSinceLastOpened += Time::UnscaledDelta();
+    state._secondsSinceLastSaved += Time::UnscaledDelta();
 }
 
 void AppOpenCloseEvents::OnAppOpened(bool checkPopup) {
     State& state = Statics();
-    if (state.hasHandledAppOpen) return;
-    state.wasJustResumed = true;
-    if (!checkPopup) state.isClosedForPopup = false;
-    state.secondsSinceLastOpened = 0;
-    OpenEvent().Raise();
-    state.isClosedForPopup = false;
-    state.hasHandledAppOpen = true;
-    state.hasHandledAppClose = false;
+    if (state._hasHandledAppOpen) return;
+    state._wasJustResumed = true;
+    if (!checkPopup) state._isClosedForPopup = false;
+    state._secondsSinceLastOpened = 0;
+    _onAppOpen().Raise();
+    state._isClosedForPopup = false;
+    state._hasHandledAppOpen = true;
+    state._hasHandledAppClose = false;
 }
 
 void AppOpenCloseEvents::OnAppClosed(bool checkPopup) {
     State& state = Statics();
-    if (state.hasHandledAppClose) return;
-    state.isClosedForPopup = checkPopup && _pIsShowingFullScreenAd();
+    if (state._hasHandledAppClose) return;
+    state._isClosedForPopup = checkPopup && _pIsShowingFullScreenAd();
     // While everything shuts down the clock may be gone already; nothing new is made for it then.
     const DateTime now =
         InternetTime::_pExists() ? InternetTime::_pFallbackNowLocal() : InternetTime::_pDeviceNowLocal();
-    _pSavedTotalSecondsAppOpen(_pSavedTotalSecondsAppOpen() + state.secondsSinceLastSaved);
-    state.secondsSinceLastSaved = 0;
+    _pSavedTotalSecondsAppOpen(_pSavedTotalSecondsAppOpen() + _pSecondsSinceLastSaved());
+    _pSecondsSinceLastSaved(0);
     // Not flushed here: the save on close that follows writes it.
-    PlayerPrefsFacade::SetDateTime(std::string(CLOSED_TIME_KEY), now);
-    CloseEvent().Raise();
-    state.hasHandledAppOpen = false;
-    state.hasHandledAppClose = true;
+    state._appClosedTime._pValue(now);
+    _onAppClose().Raise();
+    state._hasHandledAppOpen = false;
+    state._hasHandledAppClose = true;
 }

@@ -12,6 +12,8 @@
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"
+#include "storage/prefs/player_prefs_utils.h"
+#include "storage/prefs/player_prefs_value.h"
 
 #include <functional>
 #include <string_view>
@@ -22,16 +24,16 @@ public:
 
     static Event<>& _pOnAppOpen();
     static Event<>& _pOnAppClose();
-    static bool _pHasHandledAppOpen() { return Statics().hasHandledAppOpen; }
-    static bool _pHasHandledAppClose() { return Statics().hasHandledAppClose; }
+    static bool _pHasHandledAppOpen() { return Statics()._hasHandledAppOpen; }
+    static bool _pHasHandledAppClose() { return Statics()._hasHandledAppClose; }
     static bool _pHasAppClosedTime();
     // From the last close to now, on the trusted clock.
     static TimeSpan _pAppClosedTimeSpan();
-    static TimeSpan _pAppOpenTimeSpan() { return TimeSpan::FromSeconds(Statics().secondsSinceLastOpened); }
+    static TimeSpan _pAppOpenTimeSpan() { return TimeSpan::FromSeconds(_pSecondsSinceLastOpened()); }
     static float _pTotalSecondsAppOpen();
     static TimeSpan _pTotalAppOpenTimeSpan() { return TimeSpan::FromSeconds(_pTotalSecondsAppOpen()); }
     // Meaningful during the close event and the open event after it.
-    static bool _pClosedForPopup() { return Statics().isClosedForPopup; }
+    static bool _pClosedForPopup() { return Statics()._isClosedForPopup; }
     // Whether a full-screen ad is showing; the ad service fills it in, and until then the answer is no.
     static std::function<bool()>& IsShowingFullScreenAd();
 
@@ -43,24 +45,31 @@ protected:
 
 private:
     struct State {
-        Ref<AppOpenCloseEvents> instance;
-        bool hasHandledAppOpen = false;
-        bool hasHandledAppClose = false;
-        bool isClosedForPopup = false;
-        float secondsSinceLastOpened = 0;
-        float secondsSinceLastSaved = 0;
-        bool wasJustResumed = false;
+        Ref<AppOpenCloseEvents> _pInstance;
+        bool _hasHandledAppOpen = false;
+        bool _hasHandledAppClose = false;
+        PlayerPrefsValue<DateTime> _appClosedTime{std::string(CLOSED_TIME_KEY), PlayerPrefsUtils::GetDateTime,
+                                                  PlayerPrefsUtils::SetDateTime, DateTime::MinValue()};
+        PlayerPrefsValue<float> _savedTotalSecondsAppOpen{std::string(SAVED_OPEN_SECONDS_KEY), StoreValues::GetFloat,
+                                                          StoreValues::SetFloat, 0.0f, true};
+        bool _isClosedForPopup = false;
+        float _secondsSinceLastOpened = 0;
+        float _secondsSinceLastSaved = 0;
+        bool _wasJustResumed = false;
     };
     static State& Statics();
     // The events themselves; subscribing through the public accessors brings the component into being.
-    static Event<>& OpenEvent();
-    static Event<>& CloseEvent();
+    static Event<>& _onAppOpen();
+    static Event<>& _onAppClose();
+    static float _pSecondsSinceLastOpened() { return Statics()._secondsSinceLastOpened; }
+    static float _pSecondsSinceLastSaved() { return Statics()._secondsSinceLastSaved; }
+    static void _pSecondsSinceLastSaved(float seconds) { Statics()._secondsSinceLastSaved = seconds; }
     static void EnsureInstance();
     static bool _pIsShowingFullScreenAd();
     static float _pSavedTotalSecondsAppOpen();
     static void _pSavedTotalSecondsAppOpen(float seconds);
 
-    bool IsInstance() const { return Statics().instance.Get() == this; }
+    bool IsInstance() const { return Statics()._pInstance.Get() == this; }
     void OnAppOpened(bool checkPopup);
     void OnAppClosed(bool checkPopup);
 };

@@ -2,7 +2,6 @@
 
 #include "core/singletons/asset_singleton.h"
 #include "services/lifecycle/app_open_close_events.h"
-#include "storage/prefs/player_prefs_facade.h"
 
 namespace {
 
@@ -10,17 +9,19 @@ class AppSessionEventsSettings : public ResourceLoadedSettings<AppSessionEventsS
 
 }  // namespace
 
+AppSessionEvents::State& AppSessionEvents::Statics() {
+    static State state;
+    return state;
+}
+
 Event<>& AppSessionEvents::_pOnBeginSession() {
-    static Event<> event;
-    return event;
+    return Statics()._onBeginSession;
 }
 Event<>& AppSessionEvents::_pOnEndSession() {
-    static Event<> event;
-    return event;
+    return Statics()._onEndSession;
 }
 Event<>& AppSessionEvents::_pOnResumeSession() {
-    static Event<> event;
-    return event;
+    return Statics()._onResumeSession;
 }
 
 const AppSessionEvents::Settings& AppSessionEvents::_pSettings() {
@@ -31,20 +32,17 @@ const AppSessionEvents::Settings& AppSessionEvents::_pSettings() {
     return settings;
 }
 
-// PENDING: PlayerPrefsValue
 bool AppSessionEvents::_pIsNewSession() {
-    return PlayerPrefsFacade::GetBool(std::string(IS_NEW_SESSION_KEY), true);
+    return Statics()._isNewSession._pValue();
 }
 void AppSessionEvents::_pIsNewSession(bool value) {
-    PlayerPrefsFacade::SetBool(std::string(IS_NEW_SESSION_KEY), value);
-    PlayerPrefsFacade::Save();
+    Statics()._isNewSession._pValue(value);
 }
 float AppSessionEvents::_pSavedCurrSessionLength() {
-    return PlayerPrefsFacade::GetFloat(std::string(SESSION_LENGTH_KEY));
+    return Statics()._savedCurrSessionLength._pValue();
 }
 void AppSessionEvents::_pSavedCurrSessionLength(float value) {
-    PlayerPrefsFacade::SetFloat(std::string(SESSION_LENGTH_KEY), value);
-    PlayerPrefsFacade::Save();
+    Statics()._savedCurrSessionLength._pValue(value);
 }
 
 bool AppSessionEvents::_pHasAlreadyBegunNewSession() {

@@ -7,6 +7,8 @@
 //     if (AppSessionEvents::_pHasAlreadyBegunNewSession()) ResetDailyCounters();   // started late
 #include "platform/base/describe.h"
 #include "platform/base/event.h"
+#include "storage/prefs/player_prefs_utils.h"
+#include "storage/prefs/player_prefs_value.h"
 
 #include <string_view>
 
@@ -36,6 +38,14 @@ public:
     static void Init();
 
 private:
+    struct State {
+        PlayerPrefsValue<bool> _isNewSession{std::string(IS_NEW_SESSION_KEY), PlayerPrefsUtils::GetBool,
+                                             PlayerPrefsUtils::SetBool, true, true};
+        PlayerPrefsValue<float> _savedCurrSessionLength{std::string(SESSION_LENGTH_KEY), StoreValues::GetFloat,
+                                                        StoreValues::SetFloat, 0.0f, true};
+        Event<> _onBeginSession, _onEndSession, _onResumeSession;
+    };
+    static State& Statics();
     static const Settings& _pSettings();
     static bool _pIsNewSession();
     static void _pIsNewSession(bool value);

@@ -6,7 +6,6 @@
 #include "platform/base/log.h"
 #include "platform/device/device_locale.h"
 #include "platform/files/files.h"
-#include "storage/prefs/player_prefs_facade.h"
 
 #include <algorithm>
 
@@ -88,8 +87,7 @@ void LocalisationFacade::Initialise(JsonPtr localisationTable) {
     ForgetAvailableLanguages();
     ApplyPatchData();
     if (!shared._defaultLanguage) SetDefaultLanguage();
-    // PENDING: PlayerPrefsValue
-    std::string code = PlayerPrefsFacade::GetString(std::string(LANGUAGE_CODE_OVERRIDE_KEY));
+    std::string code = shared._languageCodeOverride._pValue();
     if (code.empty()) code = DeviceLocale::Get().Tag();
     SetLanguageCode(code);
     if (!_language) _language = _pDefaultLanguage();
@@ -114,35 +112,32 @@ void LocalisationFacade::ApplyPatchData() {
 }
 
 void LocalisationFacade::SetLanguageCodeOverride(std::string_view languageCode) {
-    // PENDING: PlayerPrefsValue
-    PlayerPrefsFacade::DeleteKey(std::string(LANGUAGE_OVERRIDE_KEY));
+    Shared& shared = Statics();
+    shared._languageOverride.Delete();
     if (languageCode.empty())
-        PlayerPrefsFacade::DeleteKey(std::string(LANGUAGE_CODE_OVERRIDE_KEY));
+        shared._languageCodeOverride.Delete();
     else
-        PlayerPrefsFacade::SetString(std::string(LANGUAGE_CODE_OVERRIDE_KEY), languageCode);
-    PlayerPrefsFacade::Save();
-    Initialise(Statics()._localisationTable);
+        shared._languageCodeOverride._pValue(std::string(languageCode));
+    Initialise(shared._localisationTable);
 }
 
 void LocalisationFacade::SetLanguageOverride(ELanguage language) {
-    PlayerPrefsFacade::DeleteKey(std::string(LANGUAGE_CODE_OVERRIDE_KEY));
-    PlayerPrefsFacade::SetString(std::string(LANGUAGE_OVERRIDE_KEY), EnumName(language));
-    PlayerPrefsFacade::Save();
-    Initialise(Statics()._localisationTable);
+    Shared& shared = Statics();
+    shared._languageCodeOverride.Delete();
+    shared._languageOverride._pValue(EnumName(language));
+    Initialise(shared._localisationTable);
 }
 
 void LocalisationFacade::SetNoLanguageOverride() {
-    PlayerPrefsFacade::DeleteKey(std::string(LANGUAGE_CODE_OVERRIDE_KEY));
-    PlayerPrefsFacade::DeleteKey(std::string(LANGUAGE_OVERRIDE_KEY));
-    PlayerPrefsFacade::Save();
-    Initialise(Statics()._localisationTable);
+    Shared& shared = Statics();
+    shared._languageCodeOverride.Delete();
+    shared._languageOverride.Delete();
+    Initialise(shared._localisationTable);
 }
 
 std::optional<ELanguage> LocalisationFacade::_pLanguageOverride() {
     ELanguage language;
-    if (!LanguageSupport::TryGetLanguageFromName(PlayerPrefsFacade::GetString(std::string(LANGUAGE_OVERRIDE_KEY)),
-                                                 language))
-        return std::nullopt;
+    if (!LanguageSupport::TryGetLanguageFromName(Statics()._languageOverride._pValue(), language)) return std::nullopt;
     return language;
 }
 

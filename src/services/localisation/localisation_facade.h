@@ -18,6 +18,7 @@
 #include "services/localisation/culture_info.h"
 #include "services/localisation/language_support.h"
 #include "services/localisation/localisation_node.h"
+#include "storage/prefs/player_prefs_value.h"
 
 #include <functional>
 #include <map>
@@ -133,6 +134,11 @@ private:
         JsonPtr _localisationTable;
         JsonPtr _localisationPatchData;
         std::optional<ELanguage> _defaultLanguage;
+        PlayerPrefsValue<std::string> _languageOverride{std::string(LANGUAGE_OVERRIDE_KEY), StoreValues::GetString,
+                                                        StoreValues::SetString, std::string(), true};
+        PlayerPrefsValue<std::string> _languageCodeOverride{std::string(LANGUAGE_CODE_OVERRIDE_KEY),
+                                                            StoreValues::GetString, StoreValues::SetString,
+                                                            std::string(), true};
     };
     static Shared& Statics();
 

@@ -14,24 +14,24 @@ InAppReviewFacade::State& InAppReviewFacade::Statics() {
 
 void InAppReviewFacade::Initialize() {
     State& state = Statics();
-    if (state.isInitialized) return;
-    state.reviewSystem = std::make_unique<InAppReviewSystem_GooglePlay>();
-    state.reviewSystem->Initialize();
-    state.isInitialized = true;
+    if (state._isInitialized) return;
+    state._reviewSystem = std::make_unique<InAppReviewSystem_GooglePlay>();
+    state._reviewSystem->Initialize();
+    state._isInitialized = true;
 }
 
 void InAppReviewFacade::CheckRequestReview(DOnReviewResult onResult) {
     State& state = Statics();
-    if (!state.isInitialized) {
+    if (!state._isInitialized) {
         Log::Error("{}CheckBeginReview: Facade not initialized", LOG_TAG);
         if (onResult) onResult(EReviewResult::ERROR_NOT_INITIALIZED);
         return;
     }
-    if (!state.reviewSystem) {
+    if (!state._reviewSystem) {
         if (onResult) onResult(EReviewResult::OK_NO_REVIEW_SYSTEM);
         return;
     }
-    state.reviewSystem->CheckRequestReview(std::move(onResult));
+    state._reviewSystem->CheckRequestReview(std::move(onResult));
 }
 
 void InAppReviewFacadeInitializer::startInitialising() {

@@ -40,12 +40,12 @@ public:
     static void Initialize();
     // Reports to `onResult`, when given, exactly once.
     static void CheckRequestReview(DOnReviewResult onResult);
-    static bool _pIsInitialized() { return Statics().isInitialized; }
+    static bool _pIsInitialized() { return Statics()._isInitialized; }
 
 private:
     struct State {
-        bool isInitialized = false;
-        std::unique_ptr<IReviewSystem> reviewSystem;
+        bool _isInitialized = false;
+        std::unique_ptr<IReviewSystem> _reviewSystem;
     };
     static State& Statics();
 };

@@ -25,7 +25,7 @@ Ref<SoundFacade>& SoundFacade::Instance() {
     return instance;
 }
 
-Ref<SceneObject>& SoundFacade::FollowTransform() {
+Ref<SceneObject>& SoundFacade::_audioListenerFollowTransform() {
     static Ref<SceneObject> follow;
     return follow;
 }
@@ -230,13 +230,13 @@ void SoundFacade::OnLateUpdate() {
 }
 
 void SoundFacade::MakeAudioListenerTrackTransform(SceneObject* followTarget) {
-    FollowTransform() = Ref<SceneObject>(followTarget);
+    _audioListenerFollowTransform() = Ref<SceneObject>(followTarget);
 }
 
 void SoundFacade::CopyListener() {
     AudioListener* listener = _listener.Get();
     if (!listener) return;
-    if (SceneObject* follow = FollowTransform().Get()) {
+    if (SceneObject* follow = _audioListenerFollowTransform().Get()) {
         listener->Object().SetPosition(follow->Position());
         listener->Object().SetRotation(follow->Rotation());
     }

@@ -78,7 +78,7 @@ public:
     static void UserMuteChannel(eVolumeChannels channel, bool mute);
     static bool IsChannelMutedByUser(eVolumeChannels channel);
     static void MakeAudioListenerTrackTransform(SceneObject* followTarget);
-    static SceneObject* _pAudioListenerFollowTransform() { return FollowTransform().Get(); }
+    static SceneObject* _pAudioListenerFollowTransform() { return _audioListenerFollowTransform().Get(); }
     static double _pRealTime();
 
     // Plays a music group on the idle track, cross-fading over `crossFadeTime` seconds (0 switches at once).
@@ -134,7 +134,7 @@ protected:
 
 private:
     static Ref<SoundFacade>& Instance();
-    static Ref<SceneObject>& FollowTransform();
+    static Ref<SceneObject>& _audioListenerFollowTransform();
     // The service when it is up and has a mixer.
     static SoundFacade* WithMixer();
 

@@ -23,22 +23,22 @@ DateTime InternetCheckFacade::_pNow() {
 }
 
 float InternetCheckFacade::_pCurrentOnlineStatusDuration() {
-    const auto& changed = Statics().onlineStatusChangedTime;
+    const auto& changed = Statics()._onlineStatusChangedTime;
     return changed ? static_cast<float>((_pNow() - *changed).TotalSeconds()) : 0;
 }
 
 void InternetCheckFacade::RefreshOnlineStatus(bool forceChange) {
     const bool reachable = _pCurrentOnlineStatus();
     State& state = Statics();
-    if (!forceChange && reachable == state.isOnline) return;
-    state.isOnline = reachable;
-    state.onlineStatusChangedTime = _pNow();
+    if (!forceChange && reachable == state._isOnline) return;
+    state._isOnline = reachable;
+    state._onlineStatusChangedTime = _pNow();
     _OnOnlineStatusChanged().Raise();
 }
 
 bool InternetCheckFacade::_pIsOnline() {
     RefreshOnlineStatus(false);
-    return Statics().isOnline;
+    return Statics()._isOnline;
 }
 
 float InternetCheckFacade::_pOnlineDurationSecs() {

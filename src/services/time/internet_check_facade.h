@@ -27,8 +27,8 @@ protected:
 
 private:
     struct State {
-        bool isOnline = false;
-        std::optional<DateTime> onlineStatusChangedTime;
+        bool _isOnline = false;
+        std::optional<DateTime> _onlineStatusChangedTime;
     };
     static State& Statics();
     static void RefreshOnlineStatus(bool forceChange);

@@ -41,7 +41,7 @@ DateTime InternetTime::_pInternetNowUtc() {
     return _pEnsureInstance().GetNowUtc(false);
 }
 DateTime InternetTime::_pInternetNowLocal() {
-    return ToLocal(_pInternetNowUtc());
+    return _pEnsureInstance().GetNowLocal(false);
 }
 DateTime InternetTime::_pDeviceNowUtc() {
     return Clock::Current().UtcNow().WithKind(DateTimeKind::Utc);
@@ -53,7 +53,7 @@ DateTime InternetTime::_pFallbackNowUtc() {
     return _pEnsureInstance().GetNowUtc(true);
 }
 DateTime InternetTime::_pFallbackNowLocal() {
-    return ToLocal(_pFallbackNowUtc());
+    return _pEnsureInstance().GetNowLocal(true);
 }
 
 DateTime InternetTime::GetNowUtc(bool fallback) {
@@ -132,7 +132,7 @@ void InternetTime::OnResponse(Request& request, const HttpResponse& response) {
 
 void InternetTime::Complete(Request& request) {
     request.done = true;
-    ScheduleServerTimeSync();
+    OnServerTimeSyncComplete();
     if (OnComplete onComplete = std::move(request.onComplete)) onComplete();
 }
 

@@ -83,10 +83,12 @@ private:
     static InternetTime& _pEnsureInstance();
 
     DateTime GetNowUtc(bool fallback);
+    DateTime GetNowLocal(bool fallback) { return ToLocal(GetNowUtc(fallback)); }
     void GetInternetTime(OnComplete onComplete);
     void OnResponse(Request& request, const HttpResponse& response);
     void Complete(Request& request);
     void ScheduleServerTimeSync() { _serverTimeSyncTimer = _serverTimeSyncPeriodSecs; }
+    void OnServerTimeSyncComplete() { _serverTimeSyncTimer = _serverTimeSyncPeriodSecs; }
     void UpdateServerTimeSync(float dt);
     void TimeOutRequests();
     void OnPause(bool paused);

@@ -12,10 +12,6 @@
 
 namespace {
 
-SaveDataGroup* Group() {
-    return SaveDataFacade::FindOrCreateSaveDataGroup(std::string(SafeTimer::GROUP_ID)).get();
-}
-
 Ref<SafeTimer::Updater>& UpdaterInstance() {
     static Ref<SafeTimer::Updater> instance;
     return instance;
@@ -33,13 +29,14 @@ bool& SafeTimer::_wasAppJustResumed() {
     return resumed;
 }
 
-// PENDING: SaveDataValue
 SafeTimer::SafeTimer(std::string timerID, bool paused, bool pauseForPopups, eTickDirection tickDirection)
     : _timerID(std::move(timerID)),
-      _key(Utils::MakeSafeIDStr(_timerID, -1)),
       _pauseForPopups(pauseForPopups),
+      _savedTime(Utils::MakeSafeIDStr(_timerID, -1), SaveDataFacade::GetFloat, SaveDataFacade::SetFloat, 0.0f,
+                 std::string(GROUP_ID)),
+      _isPaused(Utils::MakeSafeIDStr(_timerID, -1) + "_PAUSED", SaveDataFacade::GetBool, SaveDataFacade::SetBool,
+                paused, std::string(GROUP_ID)),
       _tickDirectionDeltaTimeMultiplier(tickDirection == eTickDirection::UP ? 1 : -1) {
-    if (!SaveDataFacade::HasKey(_key + "_PAUSED", Group())) SaveDataFacade::SetBool(_key + "_PAUSED", paused, Group());
     _timers().push_back(this);
 }
 
@@ -47,20 +44,12 @@ SafeTimer::~SafeTimer() {
     std::erase(_timers(), this);
 }
 
-float SafeTimer::_pSavedTime() const {
-    return SaveDataFacade::GetFloat(_key, 0, Group());
-}
-
-void SafeTimer::_pSavedTime(float seconds) {
-    SaveDataFacade::SetFloat(_key, seconds, Group());
-}
-
 bool SafeTimer::_pIsPaused() const {
-    return SaveDataFacade::GetBool(_key + "_PAUSED", false, Group());
+    return _isPaused._pValue();
 }
 
 void SafeTimer::SetPaused(bool paused) {
-    SaveDataFacade::SetBool(_key + "_PAUSED", paused, Group());
+    _isPaused._pValue(paused);
 }
 
 float SafeTimer::_pTimeSecs() const {

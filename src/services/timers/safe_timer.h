@@ -13,6 +13,7 @@
 #include "platform/base/date_time.h"
 #include "platform/base/enum.h"
 #include "platform/scene/component.h"
+#include "storage/savedata/save_data_value.h"
 
 #include <string>
 #include <vector>
@@ -59,15 +60,17 @@ private:
     static void OnSave();
 
     std::string _pLogTag() const { return "[SafeTimer:" + _timerID + "] "; }
-    float _pSavedTime() const;
-    void _pSavedTime(float seconds);
+    float _pSavedTime() const { return _savedTime._pValue(); }
+    void _pSavedTime(float seconds) { _savedTime._pValue(seconds); }
     void SetPaused(bool paused);
     void ResetTime();
     void SaveTime();
 
     std::string _timerID;
-    std::string _key;
     bool _pauseForPopups;
     float _timeAddedSinceSave = 0;
+    // Written into the group, and persisted by the next whole-store save.
+    mutable SaveDataValue<float> _savedTime;
+    mutable SaveDataValue<bool> _isPaused;
     int _tickDirectionDeltaTimeMultiplier;
 };
