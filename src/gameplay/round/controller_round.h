@@ -135,7 +135,10 @@ public:
     void UpdatePlayerReactionSpeed(bool playerWon);
     void AddPlayerReactionTime(float time);
     void InitialisePlayerReactionSpeed() { _matchTotalReactionTime = 0, _matchNumReactionsCounted = 0; }
+    // The complete banner's text, in the player's language; empty when the round has no winner to announce.
     std::string GetCompleteString() const;
+    // The text table's key of that text.
+    std::string_view CompleteKey() const;
     void EndRound();
     int GetNextSurvivalSymbolCount();
     // The undo button's press: at once in `WAIT_CLICK`, else on the next frame of it.

@@ -9,6 +9,7 @@
 #include "gameplay/round/round_screen.h"
 #include "gameplay/round/round_tuning.h"
 #include "platform/scene/time.h"
+#include "services/localisation/project_localisation_facade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,11 @@ void ControllerRound::StartEndSequence() {
 }
 
 std::string ControllerRound::GetCompleteString() const {
-    // PENDING: ProjectLocalisationFacade (each key is looked up in the current language)
+    std::string_view key = CompleteKey();
+    return key.empty() ? std::string() : ProjectLocalisationFacade::GetLocalisedText(key, "");
+}
+
+std::string_view ControllerRound::CompleteKey() const {
     bool p2Won = _winningPlayer == eLocalPlayer::PLAYER_2;
     if (_gameMode == eGameMode::SINGLE_PLAYER_STORY || _gameMode == eGameMode::MINI_GAME) {
         if (_winningPlayer == eLocalPlayer::INVALID) return {};

@@ -89,7 +89,7 @@ TEST_F(MemoryMatch, FindingEveryPairWinsWithATimeBonusAndTheRightBanner) {
     EXPECT_EQ(MiniGameMemoryMatch::_pState(), MiniGameMemoryMatch::eState::GAME_WIN);
     EXPECT_EQ(ControllerRound::_pState(), State::END_ROUND_TIME_REMAINING);
     EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_1);
-    EXPECT_EQ(table->banner, "ScreenGame.Complete.RoundComplete");
+    EXPECT_EQ(table->banner, "Round complete!");  // RoundComplete
     float left = round->_pGameTimer();
     EXPECT_GT(left, 20);
     ASSERT_TRUE(RunUntil(State::WINNER, 10));
@@ -128,7 +128,7 @@ TEST_F(MemoryMatch, TheClockRunningOutLosesTheLevel) {
     ASSERT_TRUE(RunUntilGame(MiniGameMemoryMatch::eState::RUNNING, 5));
     ASSERT_TRUE(RunUntil(State::END_ROUND, 31));
     EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
-    EXPECT_EQ(table->banner, "ScreenGame.Complete.RoundOver");
+    EXPECT_EQ(table->banner, "So close! Round over");  // RoundOver
     Frames(1);
     EXPECT_EQ(MiniGameMemoryMatch::_pState(), MiniGameMemoryMatch::eState::GAME_LOSE);
     for (MemoryMatchCard* card : cards) EXPECT_FALSE(card->IsInteractable());

@@ -28,7 +28,7 @@ TEST_F(RegularRound, APlayerWhoTakesEveryPairQuicklyWinsWithFastStreakAndPerfect
     for (int pair = 0; pair < 3; ++pair) PlayerWinsPair();
     ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
     EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_1);
-    EXPECT_EQ(table->banner, "ScreenGame.Complete.RoundComplete");
+    EXPECT_EQ(table->banner, "Round complete!");  // RoundComplete
     // 200 and 200 (fast), 300 (fast and the third in a row), and 500 for a round the opponent never scored in.
     EXPECT_FLOAT_EQ(round->_pPlayer1Score(), 1200);
     EXPECT_EQ(round->_pStars(), 3);
@@ -91,7 +91,7 @@ TEST_F(RegularRound, AQuickOpponentWinsAndItsReactionsFollowTheBase) {
     }
     ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
     EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
-    EXPECT_EQ(table->banner, "ScreenGame.Complete.RoundOver");
+    EXPECT_EQ(table->banner, "So close! Round over");  // RoundOver
     EXPECT_EQ(round->_pStars(), 0);
     // Undo was offered after the first two matches, but the match that ended the round offers none.
     RunSeconds(1);

@@ -30,7 +30,7 @@ TEST_F(TimedRound, TheClockRunsOnlyWhileCardsAreInPlayAndATimeOutLosesTheRound) 
     EXPECT_NEAR(round->_pGameTimer(), 6, 0.1);
     ASSERT_TRUE(RunUntil(State::END_ROUND, 8));
     EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
-    EXPECT_EQ(table->banner, "ScreenGame.Complete.TimesUp");
+    EXPECT_EQ(table->banner, "Time's up!");  // TimesUp
     EXPECT_FLOAT_EQ(round->_pGameTimer(), 0);
     ASSERT_TRUE(RunUntil(State::KEEP_PLAYING, 3));
 
@@ -115,7 +115,7 @@ TEST_F(TimedRound, AnOnboardingRoundNeverCountsDownAndOnlyItsPairCanBeTapped) {
     PlayerWinsPair();
     ASSERT_TRUE(RunUntil(State::END_ROUND_FTUE, 5));
     ASSERT_TRUE(RunUntil(State::WINNER, 5));
-    EXPECT_EQ(table->banner, "ScreenGame.Complete.Onboarding");
+    EXPECT_EQ(table->banner, "You did it!");        // Onboarding
     EXPECT_FLOAT_EQ(round->_pPlayer1Score(), 800);  // 100 a match, and the perfect bonus
 }
 
@@ -138,8 +138,8 @@ TEST_F(LocalRound, TwoPlayersTapTheirOwnCardsAndBattleWearsDownHealth) {
     ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
     EXPECT_FLOAT_EQ(round->_pPlayer1Health(), 0);
     EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
-    EXPECT_EQ(table->banner, "ScreenGame.Complete.MatchComplete");
-    ASSERT_TRUE(RunUntil(State::WINNER, 5));  // no keep-playing between two players
+    EXPECT_EQ(table->banner, "Match complete!");  // MatchComplete
+    ASSERT_TRUE(RunUntil(State::WINNER, 5));      // no keep-playing between two players
     EXPECT_EQ(round->_pPlayer2TotalWins(), 1);
 }
 
