@@ -46,6 +46,7 @@ void ScreenFacade::ShowPopupOverlay(ScreenBase<>* screen, Callback onShowComplet
     flow->_pOnEnd.Subscribe(*this, [this, flow, onFlowEnd = std::move(onFlowEnd)] {
         if (onFlowEnd) onFlowEnd();
         std::erase(_activeScreenFlows, flow);
+        flow->Retire();
         _screenFlowPool->Free(flow);
     });
     flow->ShowScreen(screen, false, true, std::move(onShowComplete));

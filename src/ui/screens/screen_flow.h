@@ -47,6 +47,8 @@ public:
     // Moves on at every Reset: a screen that remembers the generation of its show can tell that the flow it showed
     // in has since ended and been handed to another popup.
     int _pGeneration() const { return _generation; }
+    // Marks a pooled flow as handed back: screens that showed in it no longer address it.
+    void Retire() { ++_generation; }
     std::string LOG_TAG() const;
 
     Event<> _pOnScreenChanged;

@@ -133,9 +133,12 @@ TEST_F(ScreensTest, NavigationWithoutAFlowLogsAndEndFlowOfAnEndedPopupTouchesNoF
 
     auto& first = MakeScreen("First");
     auto& second = MakeScreen("Second");
-    facade->ShowPopupOverlay(&first);
+    int ends = 0;
+    facade->ShowPopupOverlay(&first, {}, [&] { ++ends; });
     first.EndFlow();
     EXPECT_FALSE(first._pIsShowing());
+    first.EndFlow();  // its flow has ended: nothing ends twice
+    EXPECT_EQ(ends, 1);
     // The pooled flow is handed to the next popup; the first one's late EndFlow must leave it alone.
     facade->ShowPopupOverlay(&second);
     bool ran = false;
