@@ -399,9 +399,16 @@ TEST(ServerProgram, TwoServersOnOnePostgresDatabaseShareFriendsAndPresence) {
                       R"({"availability":"online","activity":{"_pActivity":4}})")
                       .status,
                   200);
-        beast::flat_buffer buffer;
-        ws.read(buffer);
-        auto frame = Json::ParseOrThrow(beast::buffers_to_string(buffer.data()));
+        // The friendship's own notices may still be on their way from the other server: skip to the presence.
+        JsonPtr frame;
+        for (int read = 0; read < 8; ++read) {
+            beast::flat_buffer buffer;
+            ws.read(buffer);
+            frame = Json::ParseOrThrow(beast::buffers_to_string(buffer.data()));
+            JsonPtr type = frame->IsObject() ? frame->Get("type") : nullptr;
+            if (type && type->IsString() && type->String() == "presence") break;
+        }
+        ASSERT_TRUE(frame && frame->IsObject() && frame->Get("member") && frame->Get("activity"));
         EXPECT_EQ(frame->Get("type")->String(), "presence");
         EXPECT_EQ(frame->Get("member")->String(), annId);
         EXPECT_EQ(frame->Get("activity")->Get("_pActivity")->Int(), 4);
