@@ -11,6 +11,7 @@ SimpleIntegerIdGenerator& ScreenFlow::_screenFlowIDGenerator() {
 }
 
 ScreenFlow::ScreenFlow() : _screenFlowID(_screenFlowIDGenerator()._pNew()) {
+    _screenTransition.SetOwner(this);
     Reset();
 }
 

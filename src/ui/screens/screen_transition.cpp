@@ -33,7 +33,8 @@ void ScreenTransition::Init(ScreenBase<>* screenOut, ScreenBase<>* screenIn, EOr
         Log::Error("{}Init: Unexpected order: {}", LOG_TAG, order);
         return;
     }
-    _screenFlow = screenOut->_pScreenFlow();
+    // A current screen that was exited behind its flow's back has no flow of its own any more.
+    _screenFlow = screenOut->_pScreenFlow() ? screenOut->_pScreenFlow() : _ownerFlow;
     _screenOut = screenOut;
     _screenIn = screenIn;
     _order = order;

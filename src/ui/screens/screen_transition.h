@@ -27,6 +27,8 @@ public:
 
     ScreenTransition() = default;
 
+    // The flow that owns the transition: the one it shows screens in when the outgoing screen names none.
+    void SetOwner(ScreenFlow* flow) { _ownerFlow = flow; }
     void Reset();
     void Init(ScreenBase<void>* screenOut, ScreenBase<void>* screenIn, EOrder order, Callback onComplete);
     // A transition with no outgoing screen: only the IN stage.
@@ -58,6 +60,7 @@ private:
     void EndInStage(int serial);
 
     ScreenFlow* _screenFlow = nullptr;
+    ScreenFlow* _ownerFlow = nullptr;
     Ref<ScreenBase<void>> _screenOut;
     Ref<ScreenBase<void>> _screenIn;
     EOrder _order = EOrder::NULL_;

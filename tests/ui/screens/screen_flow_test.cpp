@@ -138,6 +138,16 @@ TEST_F(ScreensTest, AnInterruptedTransitionLeavesOnlyTheNewScreenAndItsLayers) {
     }
 }
 
+TEST_F(ScreensTest, AScreenExitedBehindItsFlowsBackStillHandsOverInThatFlow) {
+    auto& home = MakeScreen("Home");
+    auto& map = MakeScreen("Map");
+    Main().ShowScreen(&home, false, true);
+    home.ExitScreen(false, true, {});
+    Main().ShowScreen(&map, false, true);
+    EXPECT_EQ(map._pScreenFlow(), &Main());
+    EXPECT_EQ(Main()._pCurrentScreen(), &map);
+}
+
 TEST_F(ScreensTest, HistoryRulesOfTheEntryPoints) {
     auto& home = MakeScreen("Home");
     auto& map = MakeScreen("Map");
