@@ -11,6 +11,7 @@
 // Every other part reads the round through the static properties, which give a neutral value when no round
 // exists. The judging, the opponent and the end of the round live in files of their own.
 #include "core/singletons/component_singleton.h"
+#include "core/startup/initialisation.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_set_types.h"
 #include "gameplay/opponent/ai_player.h"
@@ -46,7 +47,7 @@ struct RoundLevel {
     float _memoryMatchBonusPercentage = 0.2f;
 };
 
-class ControllerRound : public VornComponentSingleton<ControllerRound> {
+class ControllerRound : public VornComponentSingleton<ControllerRound>, public InitialisationProxy::ITarget {
 public:
     QUIBBO_NESTED_ENUM(eState, int, IDLE = 0, START_ROUND = 1, RESTART_ROUND = 2, WAIT_COUNTDOWN = 3, DEAL = 4,
                        WAIT_DEAL = 5, WAIT_CLICK = 6, MATCH_FOUND_WAIT = 7, MATCH_FOUND = 8, END_ROUND = 9,
@@ -157,6 +158,12 @@ public:
 
     bool OnResolveSingletonConflict(ControllerRound* newInstance) override;
 
+    // --- Start-up: the round runs no frame until its start-up job has started ---
+    InitialisationState _pInitialisationState() const override { return _initState; }
+    void _pInitialisationState(InitialisationState state) override { _initState = state; }
+    void OnStartInitialising() override { _initState = InitialisationState::FINISHED; }
+    InitialisationState OnUpdateInitialising() override { return _initState; }
+
 protected:
     void OnStart() override;
     void OnUpdate() override;
@@ -201,6 +208,7 @@ private:
     bool IsMemoryMatch() const;
 
     // --- Set-up ---
+    InitialisationState _initState = InitialisationState::WAITING_TO_START;
     eState _state = eState::IDLE;
     float _stateTimer = 0;
     eGameMode _gameMode = eGameMode::INVALID;

@@ -112,7 +112,7 @@ void ControllerRound::EnterState(eState state) {
 
 void ControllerRound::OnUpdate() {
     // PENDING: ControllerGameFlow (the round runs only while the flow is in a round, the lesson or the mini-game)
-    if (!_pScreen() || _state == eState::IDLE) return;
+    if (_initState != InitialisationState::FINISHED || !_pScreen() || _state == eState::IDLE) return;
     UpdateState(Time::Delta());
     ControllerMiniGame::Update();
 }

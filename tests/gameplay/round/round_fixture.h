@@ -218,6 +218,7 @@ protected:
         table->canvas = canvas;
         decks = ControllerDeck::_pInstance();
         round = ControllerRound::_pInstance();
+        round->OnStartInitialising();
         ControllerRound::_pScreen(table);
         Frames(1);
     }

@@ -173,3 +173,33 @@ TEST_F(RegularRound, AChildWhoLosesGoesStraightToTheResults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegularRound, NothingRunsBeforeTheStartUpJobHasStarted) {
+    round->_pInitialisationState(InitialisationState::WAITING_TO_START);
+    RoundLevel level = Regular(false);
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    RunSeconds(5);
+    EXPECT_EQ(ControllerRound::_pState(), State::START_ROUND);
+    round->OnStartInitialising();
+    EXPECT_EQ(round->OnUpdateInitialising(), InitialisationState::FINISHED);
+    EXPECT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+}
+
+TEST_F(RegularRound, TheLessonPulsesItsPairEveryTwoSecondsAfterTheFirstMatch) {
+    RoundLevel level;
+    level._levelType = eLevelType::ONBOARDING;
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 2));
+    RunSeconds(5);
+    EXPECT_EQ(Count("GAME_SYMBOL_PULSE"), 0);  // not before the first match
+    PlayerWinsPair();
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    RunSeconds(3.9);
+    EXPECT_EQ(Count("GAME_SYMBOL_PULSE"), 0);
+    RunSeconds(2.2);  // past 4 s and 6 s
+    EXPECT_EQ(Count("GAME_SYMBOL_PULSE"), 2);
+}
+
+}  // namespace
