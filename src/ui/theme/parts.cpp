@@ -147,6 +147,9 @@ PopupParts Popup(const Node& root, const PopupOptions& options) {
     }
     if (options.close) {
         auto& close = RoundButton(parts.panel, "Close", kCoral, "mingcute/close-fill", 140);
+        // A popup's close is its back button: Escape and the device's back key click it.
+        close._isDeviceBackButtonHandler = true;
+        close._sound = ProjectButton::eSound::BACK;
         Node closeNode(close.Object());
         closeNode.Pin({1, 1}, {40, 40});
         parts.close = &close;

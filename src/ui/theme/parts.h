@@ -61,7 +61,8 @@ struct PopupParts {
 };
 
 // A popup: a veil over everything, a cream panel that springs in, a teal title ribbon across its top edge and a
-// coral close button at its corner. Popups fit 1300 x 2300 units, so that they serve both orientations.
+// coral close button at its corner, which is the popup's back button. Popups fit 1300 x 2300 units, so that they serve
+// both orientations.
 PopupParts Popup(const Node& root, const PopupOptions& options);
 
 // A dark pill holding an icon and a number, with an optional plus button at its end (coins, keys).

@@ -96,8 +96,6 @@ void ScreenDemoSettings::BuildLayout() {
     theme::Node(_btnOk->Object()).Pin({0.5f, 0}, {0, 20});
     _btnClose = popup.close;
     _btnClose->_id = "SETTINGS_CLOSE";
-    _btnClose->_isDeviceBackButtonHandler = true;
-    _btnClose->_sound = ProjectButton::eSound::BACK;
     _btnClose->_OnClick.Subscribe(*this, [this] {
         if (!IsPopupInteractable()) return;
         ++closes;
