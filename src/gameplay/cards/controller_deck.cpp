@@ -63,6 +63,11 @@ Card* ControllerDeck::DealCard(int numSymbols, const Card* baseCard) {
     return _deck.DealCard(fitting[Random::Range(0, static_cast<int>(fitting.size()))]->Object().Name());
 }
 
+Card* ControllerDeck::DealCardBack(SceneObject* replacedTemplate, const std::string& name) {
+    _deck.ReturnCardToTop(replacedTemplate);
+    return DealCard(name, true);
+}
+
 const std::string& ControllerDeck::LogDeckInfo() {
     _sb.clear();
     auto append = [this](const Deck& deck) {

@@ -26,6 +26,9 @@ public:
     // pairs with the base, any card that does; none (logged) when not even one does.
     Card* DealCard(int numSymbols, const Card* baseCard);
     void ReturnUsedCard(SceneObject* templateObject) { _usedDeck.ReturnCard(templateObject); }
+    // An undo: puts the card being taken out of play back on top of the deck, then deals the named card from
+    // the deck or the used pile. Returning first matters: a refill may have dealt the named card itself.
+    Card* DealCardBack(SceneObject* replacedTemplate, const std::string& name);
     void ForceToTop(const std::string& cardName) { _deck.ForceToTop(cardName); }
     // "DECK: 3, 7, ..." and "USED: ..." on two lines.
     const std::string& LogDeckInfo();

@@ -121,6 +121,11 @@ void Deck::ReturnCard(Card* card) {
     if (card) _cards.emplace_back(card);
 }
 
+void Deck::ReturnCardToTop(SceneObject* templateObject) {
+    if (!templateObject) return;
+    if (Card* card = templateObject->GetComponent<Card>()) _cards.insert(_cards.begin(), Ref<Card>(card));
+}
+
 void Deck::ForceToTop(const std::string& name) {
     for (size_t i = 0; i < _cards.size(); ++i) {
         Card* card = _cards[i].Get();

@@ -56,6 +56,8 @@ public:
 
     void ReturnCard(SceneObject* templateObject);
     void ReturnCard(Card* card);
+    // Puts a template's card back on top.
+    void ReturnCardToTop(SceneObject* templateObject);
     // Puts every card whose template's name contains `name` on top.
     void ForceToTop(const std::string& name);
     int DeckSize() const { return static_cast<int>(_cards.size()); }

@@ -165,6 +165,23 @@ TEST_F(Decks, OnlinePeersWithTheSameUsedCardsInAnyOrderRefillAlike) {
     Deck::_pOnlineMatch(nullptr);
 }
 
+TEST_F(Decks, AnUndoFindsTheCardItTakesBackEvenWhenARefillDealtIt) {
+    decks.CreateDeck(eCardSet::CLASSIC_3, 2);
+    while (Card* card = decks._pDeck().DealCard()) decks.ReturnUsedCard(&card->Object());
+    // The deck is empty: the next deal refills it from the used pile, and may deal any card of it.
+    Card* dealt = decks.DealCard();
+    ASSERT_NE(dealt, nullptr);
+    std::string name = dealt->Object().Name();
+    EXPECT_EQ(decks.DealCard(name, true), nullptr);  // in play: in neither pile
+    Card* back = decks.DealCardBack(&dealt->Object(), name);
+    EXPECT_EQ(back, dealt);
+    EXPECT_EQ(decks._pDeck().DeckSize() + decks._pUsedDeck().DeckSize(), 6);
+    // Another card taken back puts the replaced one on top.
+    Card* other = decks._pDeck()._pCards().back().Get();
+    EXPECT_EQ(decks.DealCardBack(&back->Object(), other->Object().Name()), other);
+    EXPECT_EQ(decks._pDeck()._pCards().front().Get(), back);
+}
+
 TEST_F(Decks, TheDeckTextListsBothPiles) {
     EXPECT_EQ(decks.LogDeckInfo(), "DECK: \nUSED: ");
     decks.CreateDeck(eCardSet::CLASSIC_3, 1);

@@ -88,17 +88,17 @@ public:
         Move(_top, _bottom, kBottom);
         _landDown = true;
     }
-    // The opponent's last match taken back: the player's new card goes back under the deck first, so a refill
-    // that dealt the very card being taken back still finds it; then the opponent's old card returns on top
-    // and the player's card goes back down.
+    // The opponent's last match taken back: the player's new card goes back to the deck and the opponent's old
+    // card returns on top, while the player's card goes back down.
     void UndoLastAIWin() override {
         ControllerDeck& decks = *ControllerDeck::_pInstance();
+        SceneObject* replaced = nullptr;
         if (Card* bottom = _bottom.Get()) {
-            decks._pDeck().ReturnCard(bottom->_pCard());
+            replaced = bottom->_pCard();
             bottom->Object().Parent()->Destroy();
         }
         Move(_top, _bottom, kBottom);
-        Card* back = decks.DealCard(_taken, true);
+        Card* back = decks.DealCardBack(replaced, _taken);
         Put(_top, back, kTop);
         _landUp = true;
         ++undos;
