@@ -3,6 +3,7 @@
 #include "app/button_hooks.h"
 
 #include "app/app_services.h"
+#include "app/game/game_start.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/audio/mixer.h"
@@ -115,11 +116,14 @@ bool App::Open(AppMode mode, std::string& error) {
         if (!OpenDrawing(false, error)) return false;
         _parts->windowed = true;
     }
+    // The start-up graph comes first, so that the services' steps join it as they are made.
+    if (_options.game) GameStart::CreateStartup();
     if (!_parts->services.Start(_options, *_parts->mixer, error)) return false;
     _lastSave = Clock::Current().RealSeconds();
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();
     ButtonHooks::Install();
+    if (_options.game) GameStart::Start();
     return true;
 }
 

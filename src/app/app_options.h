@@ -16,6 +16,8 @@ struct AppOptions {
     bool dev = false;  // the developer tools can be reached
     int width = 540;   // the window, in points (the driver: pixels)
     int height = 960;
+    // False: the app starts with an empty scene and no game, for tests that build screens of their own.
+    bool game = true;
     // The driver only.
     std::optional<std::uint32_t> seed;
     std::optional<DateTime> clock;

@@ -45,6 +45,14 @@ std::vector<std::string> ShowingScreens() {
     return names;
 }
 
+std::string TopScreen() {
+    std::string top;
+    if (ScreenFacade* facade = ScreenFacade::Instance())
+        for (ScreenBase<>* screen : facade->ActiveScreens())
+            if (!screen->_pIsLayer()) top = ClassName(*screen);
+    return top;
+}
+
 bool Still() {
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!facade || facade->_pIsAnyScreenTweening()) return false;
@@ -53,7 +61,7 @@ bool Still() {
 }
 
 void Install() {
-    Driver::SetScreens(ShowingScreens, Still);
+    Driver::SetScreens(ShowingScreens, TopScreen, Still);
     Driver::SetButtonIds(
         [](std::string_view id) -> Button* { return id.empty() ? nullptr : ProjectButton::GetButtonById(id); },
         [](Button& button) {

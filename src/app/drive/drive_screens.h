@@ -13,6 +13,8 @@ namespace DriveScreens {
 void Install();
 // The class names of the showing screens, bottom to top.
 std::vector<std::string> ShowingScreens();
+// The class name of the topmost showing screen or popup that is not a layer; empty when none shows.
+std::string TopScreen();
 // No flow is changing screens and no showing screen or popup is animating.
 bool Still();
 // Shows each registered screen, and opens each popup, in turn, waits until it is still and writes

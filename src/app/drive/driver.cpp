@@ -14,9 +14,12 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/graphic.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/text_field.h"
 #include "platform/widgets/ui_system.h"
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -26,6 +29,7 @@ constexpr double kFrame = 1.0 / 60;
 struct Hooks {
     std::vector<Driver::StateWriter> stateWriters;
     Driver::ScreenLister screens;
+    Driver::TopScreen top;
     Driver::StillTest still;
     Driver::ButtonFinder findButton;
     Driver::ButtonIdOf buttonId;
@@ -85,8 +89,9 @@ void Driver::AddStateWriter(StateWriter writer) {
     Installed().stateWriters.push_back(std::move(writer));
 }
 
-void Driver::SetScreens(ScreenLister lister, StillTest still) {
+void Driver::SetScreens(ScreenLister lister, TopScreen top, StillTest still) {
     Installed().screens = std::move(lister);
+    Installed().top = std::move(top);
     Installed().still = std::move(still);
 }
 
@@ -256,20 +261,36 @@ Button* Driver::FindButton(std::string_view name) const {
     return byName;
 }
 
-std::vector<Button*> Driver::ReachableButtons() const {
-    std::vector<Button*> reachable;
-    UiSystem& ui = UiSystem::Current();
+bool Driver::Reachable(const SceneObject& object) const {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect || !object.IsActiveInHierarchy()) return false;
+    Corners corners = rect->WorldCorners();
+    Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    // Off the window's edges nothing can be pressed.
+    const Rect& visible = _app->Ui().Frame().visible;
+    if (centre.x < visible.x || centre.x > visible.x + visible.width || centre.y < visible.y ||
+        centre.y > visible.y + visible.height)
+        return false;
+    return _app->Events().PressTargetAt(centre) == &object;
+}
+
+template <typename T>
+std::vector<T*> Driver::ShowingComponents() const {
+    std::vector<T*> found;
+    // A nested canvas's objects are also below the canvases above it: each is listed once.
+    std::set<const T*> seen;
     for (const Ref<Canvas>& canvas : Canvas::Enabled()) {
         if (!canvas) continue;
-        for (Button* button : canvas->Object().GetComponentsInChildren<Button>()) {
-            auto* rect = button->GetComponent<RectTransform>();
-            if (!rect || !button->IsInteractable()) continue;
-            Corners corners = rect->WorldCorners();
-            Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-            if (_app->Events().PressTargetAt(centre) == &button->Object()) reachable.push_back(button);
-        }
+        for (T* component : canvas->Object().GetComponentsInChildren<T>())
+            if (seen.insert(component).second) found.push_back(component);
     }
-    (void)ui;
+    return found;
+}
+
+std::vector<Button*> Driver::ReachableButtons() const {
+    std::vector<Button*> reachable;
+    for (Button* button : ShowingComponents<Button>())
+        if (button->IsInteractable() && Reachable(button->Object())) reachable.push_back(button);
     return reachable;
 }
 
@@ -297,9 +318,8 @@ std::string Driver::Tap(std::string_view name) {
 std::string Driver::Until(std::string_view screen, double seconds) {
     Hooks& hooks = Installed();
     auto showing = [&] {
-        if (!hooks.screens) return false;
-        auto screens = hooks.screens();
-        return !screens.empty() && screens.back() == screen && (!hooks.still || hooks.still());
+        if (!hooks.top) return false;
+        return hooks.top() == screen && (!hooks.still || hooks.still());
     };
     for (double run = 0; run <= seconds; run += kFrame) {
         if (showing()) return Ok();
@@ -332,6 +352,28 @@ std::string Driver::State() {
             w.Write(static_cast<int>(std::lround(pixels.y)));
             w.WriteObjectEnd();
         }
+        w.WriteArrayEnd();
+        w.WritePropertyName("fields");
+        w.WriteArrayStart();
+        for (TextField* field : ShowingComponents<TextField>()) {
+            if (!Reachable(field->Object())) continue;
+            Vector2 pixels = CentrePixels(*field->GetComponent<RectTransform>());
+            w.WriteObjectStart();
+            w.WritePropertyName("id");
+            w.Write(field->Object().Name());
+            w.WritePropertyName("path");
+            w.Write(field->Object().Path());
+            w.WritePropertyName("x");
+            w.Write(static_cast<int>(std::lround(pixels.x)));
+            w.WritePropertyName("y");
+            w.Write(static_cast<int>(std::lround(pixels.y)));
+            w.WriteObjectEnd();
+        }
+        w.WriteArrayEnd();
+        w.WritePropertyName("texts");
+        w.WriteArrayStart();
+        for (Label* label : ShowingComponents<Label>())
+            if (label->IsEnabled() && !label->Shown().empty()) w.Write(label->Shown());
         w.WriteArrayEnd();
         for (const StateWriter& writer : hooks.stateWriters) writer(w);
         w.WritePropertyName("errors");

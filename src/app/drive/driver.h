@@ -18,6 +18,7 @@
 #include <vector>
 
 class Button;
+class SceneObject;
 class JsonStreamWriter;
 
 class Driver {
@@ -41,10 +42,12 @@ public:
     // What higher layers add to the `state` answer, each writing its own members.
     using StateWriter = std::function<void(JsonStreamWriter&)>;
     static void AddStateWriter(StateWriter writer);
-    // How `until` and `state` learn which screens show, bottom to top, and whether the top one is still.
+    // How `until` and `state` learn which screens show, bottom to top, which one is on top (the layers shown with
+    // a screen do not count), and whether it is still.
     using ScreenLister = std::function<std::vector<std::string>()>;
+    using TopScreen = std::function<std::string()>;
     using StillTest = std::function<bool()>;
-    static void SetScreens(ScreenLister lister, StillTest still);
+    static void SetScreens(ScreenLister lister, TopScreen top, StillTest still);
     // How `tap` finds a button by its id, before trying object paths and names.
     using ButtonFinder = std::function<Button*(std::string_view id)>;
     using ButtonIdOf = std::function<std::string(Button&)>;
@@ -59,6 +62,11 @@ private:
     std::string Shot(const std::string& file);
     Button* FindButton(std::string_view name) const;
     std::vector<Button*> ReachableButtons() const;
+    // Whether a press at the middle of the object, inside the window, reaches the object itself.
+    bool Reachable(const SceneObject& object) const;
+    // Every T below an enabled canvas, once each.
+    template <typename T>
+    std::vector<T*> ShowingComponents() const;
 
     std::shared_ptr<ManualClock> _clock;
     std::unique_ptr<App> _app;

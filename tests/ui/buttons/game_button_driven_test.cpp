@@ -20,6 +20,7 @@ class DrivenScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        options.game = false;
         options.width = 720;
         options.height = 1520;
         driver = std::make_unique<Driver>(options);

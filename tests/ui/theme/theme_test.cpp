@@ -49,6 +49,7 @@ TEST(Theme, AResultsPopupIsMadeOfReachableButtonsAndReadableText) {
     TempFolder folder;
     AppOptions options;
     options.data = folder.Path();
+    options.game = false;
     options.width = 720;
     options.height = 1520;
     Driver driver(options);

@@ -1,0 +1,109 @@
+#include "app/game/game_start.h"
+
+#include "app/drive/driver.h"
+#include "app/game/screen_list.h"
+#include "core/startup/initialisation.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/splash/screen_splash.h"
+#include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/sound/sound_facade.h"
+#include "ui/screens/back_button_handler.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/screens/screen_loader.h"
+
+namespace {
+
+// Popups open in flows of their own; this many may be open at once, the main flow included.
+constexpr int kScreenFlows = 10;
+
+// The interface's root: the main canvas that every screen goes under, the screen facade and the back button.
+void BuildInterface() {
+    SceneObject& ui = SceneObject::Create("UI");
+    ui.SetActive(false);
+    ui.AddComponent<RectTransform>();
+    auto& canvas = ui.AddComponent<Canvas>();
+    auto& facade = ui.AddComponent<ScreenFacade>();
+    facade._screenFlowCountMax = kScreenFlows;
+    facade._canvasUiMainCanvas = &canvas;
+    ui.AddComponent<BackButtonHandler>();
+    ui.SetActive(true);
+}
+
+// The game's steps, as children of the start-up graph's facade. The game flow's step waits for the screens, the
+// splash and the sound service, and hands over to the loading screen.
+void BuildStartup() {
+    InitialisationFacade* facade = InitialisationFacade::_pInstance();
+    if (!facade) return;
+    SceneObject& startup = facade->Object();
+    SoundFacade* sound = Scenes::FindComponent<SoundFacade>(true);
+
+    SceneObject& screens = startup.AddChild("Screens");
+    screens.SetActive(false);
+    auto& loader = screens.AddComponent<ScreenLoader>();
+    loader.screensToLoad = ScreenList::Screens();
+    // All at once: the splash must show on the first frames, and every screen it hands over to must exist.
+    loader.screensToLoadPerFrame = static_cast<int>(loader.screensToLoad.size());
+
+    SceneObject& splash = startup.AddChild("Splash");
+    splash.SetActive(false);
+    auto& splashWait = splash.AddComponent<WaitForSplashScreenAnimComplete>();
+
+    SceneObject& flow = startup.AddChild("GameFlow");
+    flow.SetActive(false);
+    auto& controller = flow.AddComponent<ControllerGameFlow>();
+    auto& proxy = flow.AddComponent<InitialisationProxy>();
+    proxy._targetScript = Ref<Component>(&controller);
+    proxy.AddInitialisationDependency(&loader);
+    proxy.AddInitialisationDependency(&splashWait);
+    if (sound) proxy.AddInitialisationDependency(sound);
+    // PENDING: GameData (the game flow waits for the game content)
+    // PENDING: ControllerRound (the game flow waits for the round)
+    // PENDING: ControllerFtue (the game flow waits for the tutorial)
+
+    screens.SetActive(true);
+    splash.SetActive(true);
+    flow.SetActive(true);
+}
+
+void WireHooks() {
+    WaitForSplashScreenAnimComplete::SetSplashCheck([] { return ScreenSplash::_pAnimComplete(); });
+    // Once a process: the driver keeps its writers for every game it opens.
+    static bool once = [] {
+        Driver::AddStateWriter([](JsonStreamWriter& json) {
+            json.WritePropertyName("flow");
+            json.Write(EnumName(ControllerGameFlow::_pGameFlowState()));
+        });
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace
+
+namespace GameStart {
+
+void CreateStartup() {
+    SceneObject& startup = SceneObject::Create("Initialisation");
+    startup.SetActive(false);
+    startup.AddComponent<InitialisationFacade>();
+    startup.SetActive(true);
+}
+
+void Start() {
+    ScreenList::RegisterTemplates();
+    WireHooks();
+    // "Main" builds what lives for the whole run; the front end's own scenes hold nothing of their own yet.
+    Scenes::Register("Main", [](Scene&) {
+        BuildInterface();
+        BuildStartup();
+    });
+    Scenes::Register("Offline", [](Scene&) {});
+    Scenes::Register("Online", [](Scene&) {});
+    Scenes::Load("Main");
+}
+
+}  // namespace GameStart

@@ -1,0 +1,65 @@
+#include "app/game/screen_list.h"
+
+#include "flow/home/screen_home.h"
+#include "flow/menu_layers/screen_layer_background.h"
+#include "flow/menu_layers/screen_layer_navigation.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
+#include "flow/player_setup/screen_player_setup.h"
+#include "flow/splash/screen_loading.h"
+#include "flow/splash/screen_splash.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/widgets/rect_transform.h"
+
+#include <string>
+
+namespace {
+
+struct Entry {
+    const char* name;
+    Templates::Builder builder;
+    bool showOnLoad = false;
+};
+
+template <typename T>
+Templates::Builder Build() {
+    return [](SceneObject& root) {
+        root.AddComponent<RectTransform>();
+        root.AddComponent<T>().BuildLayout();
+    };
+}
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries = {
+        // The layers first, so that the screens find them when they are told the screens are registered.
+        {"ScreenLayerBackground", Build<ScreenLayerBackground>()},
+        {"ScreenLayerSettingsButton", Build<ScreenLayerSettingsButton>()},
+        {"ScreenLayerPlayerInfoStrip", Build<ScreenLayerPlayerInfoStrip>()},
+        {"ScreenLayerNavigation", Build<ScreenLayerNavigation>()},
+        {"ScreenSplash", Build<ScreenSplash>(), true},
+        {"ScreenLoading", Build<ScreenLoading>()},
+        {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
+        {"ScreenHome", Build<ScreenHome>()},
+        {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
+        {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
+    };
+    return entries;
+}
+
+}  // namespace
+
+namespace ScreenList {
+
+void RegisterTemplates() {
+    for (const Entry& entry : Entries()) Templates::Register(entry.name, entry.builder);
+}
+
+std::vector<ScreenLoaderInfo> Screens() {
+    std::vector<ScreenLoaderInfo> screens;
+    for (const Entry& entry : Entries()) screens.push_back({entry.name, entry.showOnLoad});
+    return screens;
+}
+
+}  // namespace ScreenList

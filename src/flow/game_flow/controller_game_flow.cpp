@@ -1,0 +1,251 @@
+#include "flow/game_flow/controller_game_flow.h"
+
+#include "flow/home/screen_home.h"
+#include "flow/splash/screen_loading.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "services/sound/sound_facade.h"
+#include "ui/screens/screen_facade.h"
+
+namespace {
+
+void PlayMenuMusic() {
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN_MENUS", 0, false, false);
+}
+
+void FadeMusic() {
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->FadeMusicOut(1);
+}
+
+void ShowScreenClearingHistory(ScreenBase<>* screen) {
+    if (ScreenFacade* facade = ScreenFacade::Instance(); facade && screen) facade->ShowScreen(screen, true, true);
+}
+
+void ShowScreenClearingHistory(std::string_view name) {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!facade) return;
+    if (ScreenBase<>* screen = facade->FindScreen(name))
+        facade->ShowScreen(screen, true, true);
+    else
+        Log::Warning("{}No screen {} to show", ControllerGameFlow::DEBUG_LOG_PREFIX, name);
+}
+
+// Until the tutorial exists every lesson reads as complete.
+bool IsOnboardingComplete() {
+    // PENDING: ControllerFtue (IsModuleComplete of the onboarding module)
+    return true;
+}
+
+// Until the player profile exists the player reads as set up, so that the game lands on home.
+bool IsPlayerSetUp() {
+    // PENDING: ControllerPlayerProfile (_pPlayerSetup)
+    return true;
+}
+
+}  // namespace
+
+Ref<ControllerGameFlow>& ControllerGameFlow::Instance() {
+    static Ref<ControllerGameFlow> instance;
+    return instance;
+}
+
+ControllerGameFlow::StaticFlags& ControllerGameFlow::Flags() {
+    static StaticFlags flags;
+    return flags;
+}
+
+eGameFlowState ControllerGameFlow::_pGameFlowState() {
+    ControllerGameFlow* flow = _pInstance();
+    return flow ? flow->_gameFlowState : eGameFlowState::INVALID;
+}
+
+bool ControllerGameFlow::_pIsInGame() {
+    eGameFlowState state = _pGameFlowState();
+    // PENDING: ControllerMiniGame (in MINI_GAME, its _pIsInGame)
+    return state == eGameFlowState::GAME_ROUND || state == eGameFlowState::GAME_ROUND_MP;
+}
+
+bool ControllerGameFlow::_pShowingPopups() {
+    ControllerGameFlow* flow = _pInstance();
+    return flow && flow->_showingPopups;
+}
+
+bool ControllerGameFlow::IsInMpState() {
+    return _pInstance() && IsMpState(_pInstance()->_gameFlowState);
+}
+
+bool ControllerGameFlow::IsMpState(eGameFlowState state) {
+    int value = static_cast<int>(state);
+    return value >= static_cast<int>(eGameFlowState::GAME_ROUND_MP) &&
+           value <= static_cast<int>(eGameFlowState::LOBBY_AUTO);
+}
+
+ScreenBase<>* ControllerGameFlow::_pScreenToLandOnFrontEnd() {
+    return Flags().screenToLandOnFrontEnd.Get();
+}
+
+void ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenBase<>* screen) {
+    Flags().screenToLandOnFrontEnd = screen;
+}
+
+void ControllerGameFlow::OnCreate() {
+    if (Instance() && Instance().Get() != this) {
+        Log::Warning("{}Controller already exists, deleting this duplicate: {}", DEBUG_LOG_PREFIX, Object().Name());
+        _isDuplicate = true;
+        Object().Destroy();
+        return;
+    }
+    Scenes::KeepAcrossScenes(Object());
+    Instance() = this;
+    SetGameFlowState(eGameFlowState::INITIAL_LOADING);
+    _shownDailyLoginThisSession = false;
+    // PENDING: ControllerLeaderboards (Initialise)
+}
+
+void ControllerGameFlow::OnDestroy() {
+    if (_isDuplicate) return;
+    // PENDING: ControllerLeaderboards (ShutDown)
+    if (Instance().Get() == this) Instance() = nullptr;
+}
+
+void ControllerGameFlow::OnStartInitialising() {
+    // Finished at once: the job never holds the start-up; the loading screen decides when INITIALISE comes.
+    _initState = InitialisationState::FINISHED;
+    Ref<ControllerGameFlow> self(this);
+    auto initialise = [self] {
+        if (self) self->SetGameFlowState(eGameFlowState::INITIALISE);
+    };
+    ScreenLoading* loading = ScreenLoading::_pInstance();
+    if (!IsOnboardingComplete() && loading)
+        loading->TransitionOut(ScreenLoading::eTransitionOutMode::TO_ONBOARDING, initialise);
+    else if (!IsPlayerSetUp() && loading)
+        loading->TransitionOut(ScreenLoading::eTransitionOutMode::TO_PLAYER_SETUP, initialise);
+    else
+        initialise();
+}
+
+void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
+    eGameFlowState oldState = _gameFlowState;
+    Log::Info("{} SetGameFlowState: Last State:{} New State:{}", DEBUG_LOG_PREFIX, oldState, newState);
+    _gameFlowState = newState;
+    if (IsMpState(oldState) && !IsMpState(newState)) LoadOffLineScene({});
+
+    switch (newState) {
+        case eGameFlowState::INITIALISE: EnterInitialise(); break;
+        case eGameFlowState::PLAYER_SETUP:
+            PlayMenuMusic();
+            ShowScreenClearingHistory("ScreenPlayerSetup");
+            break;
+        case eGameFlowState::ONBOARDING: EnterOnboarding(); break;
+        case eGameFlowState::FRONTEND: EnterFrontEnd(oldState); break;
+        case eGameFlowState::GAME_ROUND:
+            FadeMusic();
+            // PENDING: ControllerRound (SetState START_ROUND; the caller configured the round)
+            // PENDING: ScreenGame
+            break;
+        case eGameFlowState::GAME_ROUND_MP:
+            FadeMusic();
+            // PENDING: ScreenGame
+            break;
+        case eGameFlowState::LOBBY_MANUAL:
+        case eGameFlowState::LOBBY_AUTO: EnterLobby(oldState, newState); break;
+        case eGameFlowState::LEAVE_MAPZONE_CUTSCENE: ShowScreenClearingHistory("ScreenCutscene"); break;
+        case eGameFlowState::COMIC: ShowScreenClearingHistory("ScreenComicStrip"); break;
+        case eGameFlowState::REPLAY_ONLINE: ShowScreenClearingHistory("ScreenLoadingMpPlayAgain"); break;
+        case eGameFlowState::MINI_GAME:
+            FadeMusic();
+            // PENDING: ControllerMiniGame (StartMiniGame)
+            break;
+        case eGameFlowState::INVALID:
+        case eGameFlowState::INITIAL_LOADING: break;
+    }
+}
+
+void ControllerGameFlow::EnterInitialise() {
+    // PENDING: RewardManager (LoadRewards; with rewards pending, the title "RewardsPopupTitle.UnclaimedRewards")
+    PlayMenuMusic();
+    // PENDING: ScreenMap (_pCentreOnMarker)
+    // PENDING: ControllerPlayerProfile (SaveUserToLeaderboards once the player is set up)
+    TransitionCover* cover = nullptr;
+    if (!IsOnboardingComplete()) {
+        cover = ScreenPopupTransitionClouds::_pInstance();
+        Ref<ControllerGameFlow> self(this);
+        if (cover)
+            cover->Configure(
+                std::nullopt,
+                [self] {
+                    if (self) self->SetGameFlowState(eGameFlowState::ONBOARDING);
+                },
+                true);
+    } else if (IsPlayerSetUp()) {
+        // PENDING: ProjectDeepLinks (a pending season lands on its home, with no popups)
+        cover = ScreenPopupTransition::_pInstance();
+        if (cover) cover->Configure(eGameFlowState::FRONTEND, {}, true);
+    } else {
+        cover = ScreenPopupTransitionClouds::_pInstance();
+        Ref<ControllerGameFlow> self(this);
+        if (cover)
+            cover->Configure(
+                std::nullopt,
+                [self] {
+                    if (self) self->SetGameFlowState(eGameFlowState::PLAYER_SETUP);
+                },
+                true);
+    }
+    if (ScreenFacade* facade = ScreenFacade::Instance(); facade && cover) facade->ShowPopupOverlay(cover);
+    // PENDING: ProjectDeepLinks (_OnEventActionHandled shows the season's home while in FRONTEND)
+}
+
+void ControllerGameFlow::EnterOnboarding() {
+    // PENDING: ScreenGame (Configure SINGLE_PLAYER_STORY, CLASSIC, no level, no season)
+    // PENDING: ControllerRound (Configure for the onboarding round, 10 matches to win, then START_ROUND)
+}
+
+void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
+    PlayMenuMusic();
+    // PENDING: ControllerRound (SetState IDLE)
+    // PENDING: UsFriendsController (UpdateActivityLocally: online, FRONT_END)
+    if (!_pScreenToLandOnFrontEnd()) _pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
+    ScreenBase<>* landing = _pScreenToLandOnFrontEnd();
+    if (landing && landing == ScreenHome::_pInstance()) ScreenHome::_pDoIntroZoomOnNextShowScreen(true);
+    ShowScreenClearingHistory(landing);
+    ActivateMailNotifications();
+    // PENDING: ScreenEventSeasonHome (landing there prevents the popups)
+    const unsigned bit = 1u << static_cast<unsigned>(std::max(0, static_cast<int>(oldState)));
+    const bool cameFromPopupState = static_cast<int>(oldState) >= 0 && (kPopupsAfterStates & bit) != 0;
+    if (!_pPreventPopupsOnNextLandOnFrontEnd() && (cameFromPopupState || _pHACK_ShowPopupsAfterBossComic()))
+        CalculateRequiredPopups();
+    _pHACK_ShowPopupsAfterBossComic(false);
+    _pPreventPopupsOnNextLandOnFrontEnd(false);
+}
+
+void ControllerGameFlow::EnterLobby(eGameFlowState oldState, eGameFlowState newState) {
+    (void)oldState;
+    (void)newState;
+    // PENDING: ScreenHelper (ShowLoadingScreenLoadSceneAndShowScreen "Online" with ScreenLoadingMp)
+    // PENDING: ControllerNetwork (Shutdown, keeping the controller, when coming from GAME_ROUND_MP)
+}
+
+void ControllerGameFlow::LoadOffLineScene(std::function<void()> onComplete) {
+    // PENDING: ControllerNetwork (Shutdown destroying the controller; a failed shutdown still loads the scene)
+    auto load = Scenes::LoadAsync("Offline");
+    if (!load) return;
+    if (onComplete) load->WhenDone(*load, std::move(onComplete));
+}
+
+void ControllerGameFlow::ActivateMailNotifications() {
+    // PENDING: ControllerMail (enables mail notifications once the landing transition has gone)
+}
+
+void ControllerGameFlow::CalculateRequiredPopups() {
+    Log::Info("{}CalculateRequiredPopups", DEBUG_LOG_PREFIX);
+    _showingPopups = false;
+    // PENDING: ControllerPlayerProfile (new version, daily login bonus, rate app)
+    // PENDING: ControllerPermissions (features unlocked)
+    // PENDING: RewardManager (unclaimed rewards and claimable medals)
+    // PENDING: GameData (ended and new event seasons)
+    Log::Info("{}   _showingPopups: {}", DEBUG_LOG_PREFIX, _showingPopups ? "True" : "False");
+}

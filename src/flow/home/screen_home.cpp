@@ -1,0 +1,99 @@
+#include "flow/home/screen_home.h"
+
+#include "flow/menu_layers/screen_layer_navigation.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+#include <cmath>
+
+bool& ScreenHome::DoIntroZoom() {
+    static bool zoom = false;
+    return zoom;
+}
+
+void ScreenHome::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenHome>::OnNewScreensRegistered();
+    if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
+    if (auto* strip = ScreenLayerPlayerInfoStrip::_pInstance()) AddLayer(strip);
+    if (auto* navigation = ScreenLayerNavigation::_pInstance()) AddLayer(navigation);
+}
+
+void ScreenHome::OnShowScreen() {
+    ScreenBaseProject<ScreenHome>::OnShowScreen();
+    // PENDING: VornFriendsManager (invites-changed event; the friends button's pip counts the invites)
+    // PENDING: ControllerPermissions (_OnPermissionsChanged; the friends button needs NAVIGATION_ONLINE)
+    RefreshPlayWithFriends();
+    Tweens::Kill(*this);
+    if (_pDoIntroZoomOnNextShowScreen()) {
+        _focalDistance = 0;
+        SetZoom(0.5f);
+        Tweens::To([this] { return _zoom; }, [this](float zoom) { SetZoom(zoom); }, 0, 3)
+            .SetEase(Ease::OutCubic)
+            .SetTarget(*this)
+            .OnComplete([this] { _focalDistance = 0.75f; });
+        _pDoIntroZoomOnNextShowScreen(false);
+    } else {
+        _focalDistance = 0.75f;
+        SetZoom(0);
+    }
+}
+
+void ScreenHome::OnExitScreen() {
+    ScreenBaseProject<ScreenHome>::OnExitScreen();
+    // PENDING: VornFriendsManager, ControllerPermissions (the subscriptions of the show end here)
+}
+
+void ScreenHome::RefreshPlayWithFriends() {
+    // PENDING: VornFriendsManager (GetNumInvitesRecieved)
+    if (_btnPlayWithFriends) _btnPlayWithFriends->_pNotificationCount(0);
+}
+
+void ScreenHome::SetZoom(float zoom) {
+    _zoom = zoom;
+    for (const ParallaxLayer& layer : _parallaxLayers) layer.object->SetLocalScale(1 + zoom * layer.depth);
+}
+
+void ScreenHome::OnUpdate() {
+    ScreenBaseProject<ScreenHome>::OnUpdate();
+    // Quibby breathes.
+    if (!_quibby) return;
+    _breath += static_cast<float>(Time::UnscaledDelta());
+    const float wave = std::sin(_breath * 2.4f);
+    _quibby->SetLocalScale(Vector3(1 + 0.015f * wave, 1 - 0.02f * wave, 1));
+}
+
+void ScreenHome::OnDeviceBackButtonPressed(bool& isHandled) {
+    ScreenBaseProject<ScreenHome>::OnDeviceBackButtonPressed(isHandled);
+    if (isHandled) return;
+    isHandled = true;
+    // PENDING: ScreenPopupDialogue (ShowYesNo "Quit.App.Title" / "Quit.App.Body"; Yes quits the app)
+}
+
+void ScreenHome::OnBtnStory() {
+    auto* cover = ScreenPopupTransition::_pInstance();
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!cover || !facade) return;
+    cover->Configure(
+        std::nullopt,
+        [] {
+            ScreenFacade* screens = ScreenFacade::Instance();
+            if (ScreenBase<>* select = screens ? screens->FindScreen("ScreenChapterSelect") : nullptr)
+                screens->ShowScreen(select, false, true);
+        },
+        true);
+    facade->ShowPopupOverlay(cover);
+}
+
+void ScreenHome::OnBtnPlayOnline() {
+    // PENDING: UsAuthenticationController (CheckActiveAndValid with its offline warning, then ScreenOnline)
+}
+
+void ScreenHome::OnBtnPlayWithFriends() {
+    // PENDING: ScreenPopupPlayWithFriends (portrait), ScreenPopupPartyPlay (landscape, once signed in)
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The front end's hub: story, online play and play with friends, over a layered meadow that zooms in when the game
+// flow lands on home. The settings button, the player info strip and the navigation bar come as layers.
+#include "ui/screens/screen_base_project.h"
+
+class ProjectButton;
+
+class ScreenHome : public ScreenBaseProject<ScreenHome> {
+public:
+    // Set by the game flow when a front-end landing shows home; the next show zooms in and clears it.
+    static bool _pDoIntroZoomOnNextShowScreen() { return DoIntroZoom(); }
+    static void _pDoIntroZoomOnNextShowScreen(bool value) { DoIntroZoom() = value; }
+
+    void OnBtnStory();
+    void OnBtnPlayOnline();
+    void OnBtnPlayWithFriends();
+
+    // The zoom of the background layers: 0 at rest, larger is closer.
+    float _pParallaxZoom() const { return _zoom; }
+
+    void BuildLayout();
+
+protected:
+    void OnNewScreensRegistered() override;
+    void OnShowScreen() override;
+    void OnExitScreen() override;
+    void OnDeviceBackButtonPressed(bool& isHandled) override;
+    void OnUpdate() override;
+
+private:
+    static bool& DoIntroZoom();
+    void SetZoom(float zoom);
+    void RefreshPlayWithFriends();
+
+    // The layers of the meadow, far to near, each moving further with the zoom.
+    struct ParallaxLayer {
+        SceneObject* object = nullptr;
+        float depth = 0;
+    };
+    std::vector<ParallaxLayer> _parallaxLayers;
+    SceneObject* _quibby = nullptr;
+    ProjectButton* _btnStory = nullptr;
+    ProjectButton* _btnPlayOnline = nullptr;
+    ProjectButton* _btnPlayWithFriends = nullptr;
+    float _zoom = 0;
+    float _focalDistance = 0.75f;
+    float _breath = 0;
+};

@@ -1,0 +1,89 @@
+// The home screen's look: the meadow in layers, the title, Quibby, and the three ways to play.
+#include "flow/home/screen_home.h"
+#include "flow/menu_layers/cover_window.h"
+#include "flow/menu_layers/menu_layer_parts.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+// A tall button with a big icon over its caption.
+ProjectButton& TallButton(const theme::Node& parent, std::string_view name, theme::Tone tone, std::string_view icon,
+                          std::string_view caption, std::string id) {
+    auto& button = theme::Button(parent, name, tone, {.id = std::move(id), .width = 560, .height = 360});
+    theme::Node face(button.Object());
+    auto& picture =
+        face.Child("Icon").Pin({0.5f, 1}, {0, -36}).Size(190, 190).Object().AddComponent<Picture>(std::string(icon));
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
+    face.Child("Caption")
+        .Pin({0.5f, 0}, {0, 46})
+        .Size(500, 100)
+        .Object()
+        .AddComponent<Label>(std::string(caption), theme::Title(84))
+        .SetRaycastTarget(false);
+    AddPip(button, {1, 1}, {-20, -20});
+    return button;
+}
+
+}  // namespace
+
+void ScreenHome::BuildLayout() {
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+
+    // Far to near: the meadow, then Quibby; the zoom moves the nearer layer more.
+    auto meadow = root.Child("Meadow");
+    auto& background = meadow.Object().AddComponent<Picture>("art/home/background");
+    background.SetRaycastTarget(false);
+    meadow.Object().AddComponent<CoverWindow>()._overscan = 1.02f;
+    _parallaxLayers.push_back({&meadow.Object(), 0.6f});
+
+    auto logo = root.Child("Logo").Pin({0.5f, 1}, {0, -300}).Size(1240, 430);
+    logo.Object().AddComponent<Picture>("art/logo").SetPreserveAspect(true);
+
+    auto quibbyLayer = root.Child("QuibbyLayer");
+    quibbyLayer.Fill();
+    _parallaxLayers.push_back({&quibbyLayer.Object(), 1.2f});
+    auto quibby = quibbyLayer.Child("Quibby").Size(900, 900);
+    // Quibby breathes from the feet, which stand just above the story button.
+    quibby.Rect().SetPivot({0.5f, 0});
+    quibby.At(0, -30);
+    auto& quibbyPicture = quibby.Object().AddComponent<Picture>("art/quibby/idle");
+    quibbyPicture.SetPreserveAspect(true);
+    quibbyPicture.SetRaycastTarget(false);
+    _quibby = &quibby.Object();
+
+    auto buttons = root.Child("Buttons").Pin({0.5f, 0}, {0, 740}).Size(1180, 720);
+    _btnStory = &theme::Button(buttons, "Story", theme::kSun,
+                               {.text = Text("ScreenHome.Story"),
+                                .id = "HOME_STORY",
+                                .icon = "noto/world-map",
+                                .width = 1160,
+                                .height = 270,
+                                .textSize = 110,
+                                .iconSize = 190});
+    theme::Node(_btnStory->Object()).Pin({0.5f, 1}, {0, 0});
+    auto row = buttons.Row("Row", {.spacing = 40});
+    row.Pin({0.5f, 0}, {0, 0}).Size(1180, 360);
+    _btnPlayOnline = &TallButton(row, "Online", theme::kCoral, "noto/globe-showing-europe-africa",
+                                 Text("ScreenHome.Online"), "HOME_ONLINE");
+    _btnPlayWithFriends =
+        &TallButton(row, "Friends", theme::kSky, "noto/video-game", Text("ScreenHome.Friends"), "HOME_FRIENDS");
+
+    _btnStory->_OnClick.Subscribe(this, &ScreenHome::OnBtnStory);
+    _btnPlayOnline->_OnClick.Subscribe(this, &ScreenHome::OnBtnPlayOnline);
+    _btnPlayWithFriends->_OnClick.Subscribe(this, &ScreenHome::OnBtnPlayWithFriends);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Keeps a background picture covering the whole window at its own proportions: it grows until both sides reach
+// the window's edges and is cut off beyond them, whatever the window's shape.
+#include "platform/scene/component.h"
+
+class CoverWindow : public Component {
+public:
+    // How much bigger than the window the picture is drawn: room for a zoom or a drift.
+    float _overscan = 1;
+
+protected:
+    void OnLateUpdate() override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The menu background shared by the splash, loading and other menu screens: a plain colour with a pattern of
+// stars over it, in one of a few named colour schemes. The first colour ever set applies at once; later ones
+// tween over `TWEEN_DURATION`, and only the images whose colour changes.
+//
+//     ScreenLayerBackground::_pInstance()->SetColor(ScreenLayerBackground::eColor::YELLOW);
+#include "platform/base/enum.h"
+#include "platform/base/math.h"
+#include "ui/screens/screen_base_project.h"
+
+#include <vector>
+
+class Picture;
+
+class ScreenLayerBackground : public ScreenBaseProject<ScreenLayerBackground> {
+public:
+    static constexpr float TWEEN_DURATION = 0.35f;
+    QUIBBO_NESTED_ENUM(eColor, int, YELLOW = 0, BLUE = 1, PINK = 2, GREEN = 3, ORANGE = 4, PURPLE = 5)
+
+    struct ColorSettings {
+        eColor _color = eColor::YELLOW;
+        Color _backgroundColor;
+        Color _symbolsColor;
+    };
+
+    // The first scheme of that colour; a colour without one changes nothing.
+    void SetColor(eColor color);
+    void SetColor(const ColorSettings& settings, bool tween);
+    void EnableImages(bool on);
+
+    void BuildLayout();
+
+private:
+    Picture* _imgBackground = nullptr;
+    std::vector<Picture*> _imgSymbols;
+    std::vector<ColorSettings> _colorSettings;
+    bool _isFirstSetColor = true;
+};

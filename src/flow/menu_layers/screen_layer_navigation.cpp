@@ -1,0 +1,132 @@
+#include "flow/menu_layers/screen_layer_navigation.h"
+
+#include "flow/home/screen_home.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "services/sound/sound_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+namespace {
+
+// The screen that each tab shows, by class name.
+constexpr const char* kEventsScreen = "ScreenEvents";
+constexpr const char* kEventSeasonScreen = "ScreenEventSeasonHome";
+constexpr const char* kCollectionsScreen = "ScreenCollections";
+constexpr const char* kShopScreen = "ScreenShop";
+
+bool IsShowing(std::string_view screenName) {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    ScreenBase<>* screen = facade ? facade->FindScreen(screenName) : nullptr;
+    return screen && screen->_pIsShowing();
+}
+
+bool IsShowing(ScreenBase<>* screen) {
+    return screen && screen->_pIsShowing();
+}
+
+}  // namespace
+
+bool ScreenLayerNavigation::_pEventsButtonEnabled() {
+    // PENDING: ControllerPermissions (DAILY_SPIN, DAILY_QUESTS, TREASURE_VAULT, MARVIK_SUNDAY, DAILY_LOGIN_BONUS)
+    // PENDING: GameData (GetActiveEventSeason)
+    return true;
+}
+
+void ScreenLayerNavigation::JiggleEventButton() {
+    if (!_eventButtonJiggleAnim) return;
+    _eventButtonJiggleAnim->Stop(true);
+    _eventButtonJiggleAnim->Play("Jiggle");
+}
+
+void ScreenLayerNavigation::OnRegisterScreen() {
+    ScreenBaseProject<ScreenLayerNavigation>::OnRegisterScreen();
+    for (ProjectButton* button : {_btnHome, _btnEvents, _btnEventSeason, _btnCollections, _btnShop})
+        if (button) _initialButtonScales[button] = button->Object().LocalScale().x;
+}
+
+void ScreenLayerNavigation::OnShowScreen() {
+    _OnShowAny().Subscribe(this, &ScreenLayerNavigation::OnAnyScreenShown);
+    ScreenBaseProject<ScreenLayerNavigation>::OnShowScreen();
+    UpdateFeatureLockedButtons();
+    // PENDING: ControllerPermissions (_OnPermissionsChanged updates the locked buttons)
+    UpdatePips();
+    ScreenFacade::_pOnCurrentScreenChanged().Subscribe(*this, [this] { UpdatePips(); });
+    // PENDING: VornFriendsManager, ControllerPlayerProfile, ControllerDailyQuests (the pips' events)
+    SelectButtons(false);
+    // PENDING: ControllerFtue (_OnFinishModule selects the buttons again)
+    if (_eventButtonJiggleAnim) _eventButtonJiggleAnim->Sample("Jiggle", 0);
+    if (_btnEventSeason) _btnEventSeason->Object().SetActive(false);
+}
+
+void ScreenLayerNavigation::OnExitScreen() {
+    ScreenBaseProject<ScreenLayerNavigation>::OnExitScreen();
+    _OnShowAny().UnsubscribeAll(*this);
+    ScreenFacade::_pOnCurrentScreenChanged().UnsubscribeAll(*this);
+    // PENDING: UIData (the floating season collectables are destroyed here)
+}
+
+void ScreenLayerNavigation::UpdateFeatureLockedButtons() {
+    auto setActive = [](ProjectButton* button, bool active) {
+        if (button && button->Object().IsActiveSelf() != active) button->Object().SetActive(active);
+    };
+    setActive(_btnEvents, _pEventsButtonEnabled());
+    // PENDING: ControllerPermissions (NAVIGATION_COLLECTIONS, NAVIGATION_SHOP)
+    setActive(_btnCollections, true);
+    setActive(_btnShop, true);
+}
+
+void ScreenLayerNavigation::UpdatePips() {
+    // PENDING: VornFriendsManager (the home pip counts friend invites while home is not showing)
+    if (_btnHome) _btnHome->_pNotificationCount(0);
+    // PENDING: ControllerPlayerProfile, ControllerDailyQuests, EventSeasonSaveData (the events pip's sum)
+    if (_btnEvents) _btnEvents->_pNotificationCount(0);
+    if (_btnEventSeason) _btnEventSeason->_pNotificationCount(0);
+    // PENDING: CollectionDatas (GetNumItemsNotifying)
+    if (_btnCollections) _btnCollections->_pNotificationCount(0);
+    if (_btnShop) _btnShop->_pNotificationCount(0);
+}
+
+void ScreenLayerNavigation::SelectButtons(bool animate) {
+    SelectButton(_btnHome, IsShowing(ScreenHome::_pInstance()), animate);
+    SelectButton(_btnEvents, IsShowing(kEventsScreen), animate);
+    SelectButton(_btnEventSeason, IsShowing(kEventSeasonScreen), animate);
+    SelectButton(_btnCollections, IsShowing(kCollectionsScreen), animate);
+    SelectButton(_btnShop, IsShowing(kShopScreen), animate);
+}
+
+void ScreenLayerNavigation::SelectButton(ProjectButton* button, bool selected, bool animate) {
+    if (!button) return;
+    button->_pInteractable(!selected);
+    if (auto slab = _selectedSlabs.find(button); slab != _selectedSlabs.end()) slab->second->SetActive(selected);
+    const float initial = _initialButtonScales.contains(button) ? _initialButtonScales[button] : 1;
+    const float target = initial * (selected ? BUTTON_SELECTED_SCALE : 1);
+    SceneObject& object = button->Object();
+    Tweens::Kill(object);
+    if (object.LocalScale().x == target) return;
+    if (animate)
+        Tweens::Scale(object, target, BUTTON_SELECTED_ANIM_DURATION).SetUnscaled(true);
+    else
+        object.SetLocalScale(target);
+}
+
+void ScreenLayerNavigation::OnAnyScreenShown(ScreenBaseProject<>* screen) {
+    if (!screen || screen->_pIsPopup() || screen->_pIsLayer()) return;
+    if (dynamic_cast<ScreenPopupTransition*>(screen)) return;
+    // PENDING: UIData (floating season collectables, never on the map or before the second launch)
+    SelectButtons(true);
+}
+
+void ScreenLayerNavigation::OnTab(ProjectButton* button, std::string_view screenName) {
+    (void)button;
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN_MENUS", 0.5f, false, true);
+    ScreenFacade* facade = ScreenFacade::Instance();
+    ScreenBase<>* screen = facade ? facade->FindScreen(screenName) : nullptr;
+    if (!screen) {
+        // The screens of features that are not in the game yet.
+        return;
+    }
+    if (!screen->_pIsShowing()) facade->ShowScreen(screen, false, true);
+}

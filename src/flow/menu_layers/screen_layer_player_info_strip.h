@@ -1,0 +1,36 @@
+#pragma once
+// The strip along the top of the front end: the player's portrait, their coins with a plus that opens the coin
+// offers, and the mailbox. The name shows only in landscape, where there is room for it.
+#include "ui/screens/screen_base_project.h"
+
+class Label;
+class ProjectButton;
+
+class ScreenLayerPlayerInfoStrip : public ScreenBaseProject<ScreenLayerPlayerInfoStrip> {
+public:
+    // PENDING: UIData (CoinExplosion flies coins to the display, which counts them back up as they land)
+    // PENDING: ControllerPlayerProfile (UpdateProfilePic and UpdateBanner read the equipped avatar and banner)
+    int _pShownCoins() const { return _shownCoins; }
+
+    void BuildLayout();
+
+protected:
+    void OnShowScreen() override;
+    void OnExitScreen() override;
+
+private:
+    void UpdatePermissions();
+    void UpdateMailPip();
+    void ShowCoins(int coins);
+
+    ProjectButton* _btnProfilePic = nullptr;
+    SceneObject* _rectTransCoins = nullptr;
+    Label* _coinDisplay = nullptr;
+    ProjectButton* _btnMail = nullptr;
+    SceneObject* _transButtons = nullptr;
+    SceneObject* _transInfoStrip = nullptr;
+    Label* _txtName = nullptr;
+    SceneObject* _sceneObjectAddCoinsPlus = nullptr;
+    ProjectButton* _btnAddCoins = nullptr;
+    int _shownCoins = 0;
+};

@@ -1,0 +1,74 @@
+// The info strip's look: the portrait at the top left, the coins pill beside it, the mailbox towards the right.
+#include "flow/menu_layers/menu_layer_parts.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+// Shows a screen or popup of the front end by its class name, when it is in the game.
+void ShowByName(std::string_view name, bool popup) {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    ScreenBase<>* screen = facade ? facade->FindScreen(name) : nullptr;
+    if (!screen) return;
+    if (popup)
+        facade->ShowPopupOverlay(screen);
+    else
+        facade->ShowScreen(screen, false, true);
+}
+
+}  // namespace
+
+void ScreenLayerPlayerInfoStrip::BuildLayout() {
+    _isLayer = true;
+    _canvasUiScreenDepth = ScreenDepth::kLayer + 10;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+
+    // A band across the top, as wide as the screen.
+    auto strip = root.Child("InfoStrip");
+    strip.Rect().SetAnchors({0, 1}, {1, 1});
+    strip.Rect().SetPivot({0.5f, 1});
+    strip.Rect().SetSizeDelta({0, 220});
+    strip.Rect().SetAnchoredPosition({0, -40});
+    _transInfoStrip = &strip.Object();
+    // PENDING: ControllerPlayerProfile (the equipped avatar; the fox until the profile knows the player's)
+    auto portrait = theme::Portrait(strip, "ProfilePic", "noto/fox", 200, true).Pin({0, 0.5f}, {50, 0});
+    auto& hit = portrait.Object().AddComponent<Picture>();
+    hit.SetColor(Color::Clear());
+    _btnProfilePic = &portrait.Object().AddComponent<ProjectButton>();
+    _btnProfilePic->SetTargetGraphic(&hit);
+    _btnProfilePic->_id = "INFO_PROFILE";
+    _btnProfilePic->_OnClick.Subscribe(*this, [] { ShowByName("ScreenCollections", false); });
+
+    _txtName = &strip.Label("Name", "", theme::Title(60, TextAlign::Left), {420, 90});
+    _txtName->SetPlain(true);
+    theme::Node(_txtName->Object()).Pin({0, 0.5f}, {270, 60});
+
+    auto coins = theme::Pill(strip, "Coins", "noto/coin", "0", true, 400);
+    coins.node.Pin({0, 0.5f}, {330, 0});
+    _rectTransCoins = &coins.node.Object();
+    _coinDisplay = coins.value;
+    _btnAddCoins = coins.plus;
+    if (_btnAddCoins) {
+        _btnAddCoins->_id = "INFO_ADD_COINS";
+        _sceneObjectAddCoinsPlus = &_btnAddCoins->Object();
+        // PENDING: ScreenPopupOutOfCoins (_pHideTitleOnNextShowScreen, then the popup opens)
+        _btnAddCoins->_OnClick.Subscribe(*this, [] { ShowByName("ScreenPopupOutOfCoins", true); });
+    }
+
+    // The mailbox stands left of the settings button, which is a layer of its own.
+    auto buttons = strip.Child("Buttons").Pin({1, 0.5f}, {-250, 0}).Size(200, 200);
+    _transButtons = &buttons.Object();
+    _btnMail = &theme::RoundButton(buttons, "Mail", theme::kSky, "mingcute/mail-fill", 170);
+    _btnMail->_id = "INFO_MAIL";
+    AddPip(*_btnMail, {1, 1}, {-10, -10});
+    _btnMail->_OnClick.Subscribe(*this, [] { ShowByName("ScreenPopupMail", true); });
+}

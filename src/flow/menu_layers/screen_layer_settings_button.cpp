@@ -1,0 +1,39 @@
+#include "flow/menu_layers/screen_layer_settings_button.h"
+#include "flow/menu_layers/screen_canvas.h"
+
+#include "platform/scene/scene_object.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/theme/parts.h"
+
+void ScreenLayerSettingsButton::OnRegisterScreen() {
+    ScreenBaseProject<ScreenLayerSettingsButton>::OnRegisterScreen();
+    SetPlacement(ePlacement::TOP_RIGHT);
+}
+
+void ScreenLayerSettingsButton::SetPlacement(ePlacement placement) {
+    if (_btnSettingsTR) _btnSettingsTR->Object().SetActive(placement == ePlacement::TOP_RIGHT);
+    if (_btnSettingsMR) _btnSettingsMR->Object().SetActive(placement == ePlacement::MIDDLE_RIGHT);
+}
+
+void ScreenLayerSettingsButton::OnBtnSettings() {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    ScreenBase<>* settings = facade ? facade->FindScreen("ScreenPopupSettings") : nullptr;
+    if (settings && !settings->_pIsShowing()) facade->ShowPopupOverlay(settings);
+}
+
+void ScreenLayerSettingsButton::BuildLayout() {
+    _isLayer = true;
+    _canvasUiScreenDepth = ScreenDepth::kLayer + 20;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    _btnSettingsTR = &theme::RoundButton(root, "SettingsTR", theme::kSky, "mingcute/settings-3-fill", 170);
+    theme::Node(_btnSettingsTR->Object()).Pin({1, 1}, {-50, -65});
+    _btnSettingsTR->_id = "SETTINGS";
+    _btnSettingsMR = &theme::RoundButton(root, "SettingsMR", theme::kSky, "mingcute/settings-3-fill", 170);
+    theme::Node(_btnSettingsMR->Object()).Pin({1, 0.5f}, {-50, 0});
+    _btnSettingsMR->_id = "SETTINGS_MIDDLE";
+    for (ProjectButton* button : {_btnSettingsTR, _btnSettingsMR})
+        button->_OnClick.Subscribe(this, &ScreenLayerSettingsButton::OnBtnSettings);
+}

@@ -1,0 +1,177 @@
+#include "flow/player_setup/screen_player_setup.h"
+
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/home/screen_home.h"
+#include "flow/menu_layers/screen_layer_background.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/text_field.h"
+#include "services/sound/sound_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+namespace {
+
+// The shortest name the game takes.
+constexpr size_t kMinNameCharacters = 3;
+// Where the panels wait off screen, from their resting places: right of the widest window, below the tallest.
+constexpr float kOffRight = 2000;
+constexpr float kOffBottom = -2400;
+
+void PlaySound(const char* id) {
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id);
+}
+
+void Slide(RectTransform* rect, Vector2 to, double delay, Ease ease) {
+    if (!rect) return;
+    Tweens::AnchorPosition(*rect, to, 0.3).SetDelay(delay).SetEase(ease).SetUnscaled(true);
+}
+
+}  // namespace
+
+void ScreenPlayerSetup::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenPlayerSetup>::OnNewScreensRegistered();
+    if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
+    if (auto* background = ScreenLayerBackground::_pInstance()) AddLayer(background);
+    // PENDING: GameData (the avatars every player owns by default, shuffled once a run; until then the fox)
+    _avatars = {"noto/fox"};
+    if (_transAge) _transAge->Object().SetActive(false);
+}
+
+void ScreenPlayerSetup::OnShowScreen() {
+    ScreenBaseProject<ScreenPlayerSetup>::OnShowScreen();
+    _filteredNames.clear();
+    // PENDING: NameEntryValidator (_pFilteredNameAction adds each name the filters reject, once)
+    _playButtonPressed = false;
+    if (_txtName) _txtName->SetText("");
+    OnBtnAgeRange(-1);
+    ShowAvatar(0, false);
+    if (auto* background = ScreenLayerBackground::_pInstance())
+        background->SetColor(ScreenLayerBackground::eColor::YELLOW);
+    StartRoutine(Entry());
+}
+
+void ScreenPlayerSetup::OnExitScreen() {
+    ScreenBaseProject<ScreenPlayerSetup>::OnExitScreen();
+}
+
+void ScreenPlayerSetup::OnUpdate() {
+    ScreenBaseProject<ScreenPlayerSetup>::OnUpdate();
+    const bool focused = _txtName && _txtName->IsFocused();
+    if (focused && !_nameWasFocused) OnNameSelect();
+    _nameWasFocused = focused;
+}
+
+Routine ScreenPlayerSetup::Entry() {
+    for (RectTransform* panel : {_transName, _transAge}) {
+        if (!panel) continue;
+        panel->SetAnchoredPosition({kOffRight, panel->AnchoredPosition().y});
+        panel->Object().SetActive(false);
+    }
+    for (RectTransform* panel : {_transAvatar, _transPlay})
+        if (panel) panel->SetAnchoredPosition({panel->AnchoredPosition().x, kOffBottom});
+    co_await Until([] {
+        auto* cover = ScreenPopupTransition::_pInstance();
+        auto* clouds = ScreenPopupTransitionClouds::_pInstance();
+        return !(cover && cover->_pIsShowing()) && !(clouds && clouds->_pIsShowing());
+    });
+    if (_transName) {
+        _transName->Object().SetActive(true);
+        Slide(_transName, {0, _transName->AnchoredPosition().y}, 0, Ease::OutCubic);
+    }
+    co_await Until([this] { return !(_txtName && _txtName->IsFocused()) && IsNameValid(); });
+    // The age step is skipped.
+    if (_transAvatar) Slide(_transAvatar, {_transAvatar->AnchoredPosition().x, 0}, 0, Ease::OutCubic);
+    co_await Seconds(0.5);
+    if (_transPlay) Slide(_transPlay, {_transPlay->AnchoredPosition().x, 0}, 0, Ease::OutCubic);
+    co_await Seconds(DELAY_BEFORE_PULSE_PLAY_BUTTON);
+    if (!_playButtonPressed && _animPlayButton) _animPlayButton->Play("Pulse");
+}
+
+bool ScreenPlayerSetup::IsNameValid() const {
+    // PENDING: NameEntryValidator (_pIsNameValid, with the profanity filters)
+    if (!_txtName) return false;
+    const std::string& name = _txtName->Text();
+    size_t characters = 0;
+    for (size_t at = 0; at < name.size(); ++at)
+        if ((static_cast<unsigned char>(name[at]) & 0xC0) != 0x80) ++characters;
+    return characters >= kMinNameCharacters;
+}
+
+void ScreenPlayerSetup::OnBtnAgeRange(int index) {
+    _selectedAgeRangeIndex = index;
+    // The age panel stays hidden while the age step is skipped; its buttons only remember the choice.
+}
+
+void ScreenPlayerSetup::OnNameSelect() {
+    PlaySound("GUI_SWITCH");
+}
+
+void ScreenPlayerSetup::OnNameChanged() {
+    PlaySound("GUI_CLICK");
+}
+
+void ScreenPlayerSetup::OnAvatarIndexChanged() {
+    PlaySound("GUI_PLAYER_SETUP_AVATAR");
+}
+
+const std::string& ScreenPlayerSetup::_pSelectedAvatarId() const {
+    static const std::string none;
+    return _avatars.empty() ? none : _avatars[static_cast<size_t>(_avatarIndex)];
+}
+
+void ScreenPlayerSetup::ShowAvatar(int index, bool animate) {
+    if (_avatars.empty()) return;
+    const int count = static_cast<int>(_avatars.size());
+    const int wrapped = ((index % count) + count) % count;
+    const bool changed = wrapped != _avatarIndex;
+    _avatarIndex = wrapped;
+    if (_avatarPortrait) {
+        if (SceneObject* face = _avatarPortrait->Find("Avatar"))
+            if (auto* picture = face->GetComponent<Picture>())
+                picture->SetPicture(_avatars[static_cast<size_t>(wrapped)]);
+        if (animate) Tweens::PunchScale(*_avatarPortrait, Vector3(0.12f), 0.3).SetUnscaled(true);
+    }
+    if (changed && animate) OnAvatarIndexChanged();
+}
+
+void ScreenPlayerSetup::OnBtnPlay() {
+    if (_playButtonPressed) return;
+    if (!IsNameValid()) {
+        // PENDING: NameEntryValidator (DoInvalidAnim: a shake and a red flash)
+        if (_transName) Tweens::ShakePosition(_transName->Object(), 0.4, Vector3(40, 0, 0)).SetUnscaled(true);
+        return;
+    }
+    _playButtonPressed = true;
+    if (_animPlayButton) {
+        _animPlayButton->Stop(true);
+        _animPlayButton->Sample("Pulse", 0);
+    }
+    // PENDING: ControllerPlayerProfile (_pPlayerName, _pPlayerDoB 18 years before now, _pPlayerAvatarID, PlayerSetup)
+    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
+    if (auto* cover = ScreenPopupTransition::_pInstance()) {
+        cover->Configure(eGameFlowState::FRONTEND, {}, true);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
+    }
+    // PENDING: ProjectAnalyticsFacade (OnPlayerProfileSetup with the age, the avatar and the rejected names)
+}
+
+void ScreenPlayerSetup::AnimateOut() {
+    if (_transLogo) Slide(_transLogo, {_transLogo->AnchoredPosition().x, -kOffBottom}, 0, Ease::InQuad);
+    if (_transName) Slide(_transName, {kOffRight, _transName->AnchoredPosition().y}, 0.1, Ease::InQuad);
+    if (_transAge) Slide(_transAge, {kOffRight, _transAge->AnchoredPosition().y}, 0.2, Ease::InQuad);
+    if (_transAvatar) Slide(_transAvatar, {_transAvatar->AnchoredPosition().x, kOffBottom}, 0.1, Ease::InQuad);
+    if (_transPlay) Slide(_transPlay, {_transPlay->AnchoredPosition().x, kOffBottom}, 0, Ease::InQuad);
+    Ref<ScreenPlayerSetup> self(this);
+    Tweens::DelayedCall(1,
+                        [self] {
+                            if (self) self->EndFlow();
+                        })
+        .SetUnscaled(true)
+        .SetTarget(*this);
+}

@@ -1,0 +1,39 @@
+#include "flow/splash/screen_splash.h"
+
+#include "flow/menu_layers/screen_layer_background.h"
+#include "flow/splash/screen_loading.h"
+#include "platform/animation/clip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
+#include "ui/screens/screen_facade.h"
+
+bool& ScreenSplash::AnimComplete() {
+    static bool complete = false;
+    return complete;
+}
+
+void ScreenSplash::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenSplash>::OnNewScreensRegistered();
+    if (auto* background = ScreenLayerBackground::_pInstance()) AddLayer(background);
+}
+
+void ScreenSplash::OnShowScreen() {
+    ScreenBaseProject<ScreenSplash>::OnShowScreen();
+    if (auto* background = ScreenLayerBackground::_pInstance())
+        background->SetColor(ScreenLayerBackground::eColor::YELLOW);
+    if (_anim) _anim->Play(kClip);
+}
+
+void ScreenSplash::OnAnimComplete() {
+    AnimComplete() = true;
+    if (Scenes::Active().Name() != "Main") return;
+    if (ScreenFacade* facade = ScreenFacade::Instance(); facade && ScreenLoading::_pInstance())
+        facade->ShowScreen(ScreenLoading::_pInstance(), false, true);
+}
+
+void ScreenSplash::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenSplash>::OnScreenExitComplete();
+    // The splash shows once a run.
+    if (ScreenFacade* facade = ScreenFacade::Instance()) facade->UnregisterScreen(this);
+    Object().Destroy();
+}

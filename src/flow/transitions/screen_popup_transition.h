@@ -1,0 +1,25 @@
+#pragma once
+// The card transition: a teal disc with a spinning card back grows over the screen from its centre, holds while
+// the game changes underneath, and shrinks away. In landscape a blackout behind the card covers the wide edges.
+#include "flow/transitions/screen_popup_transition_base.h"
+
+class ScreenPopupTransition : public ScreenPopupTransitionBase<ScreenPopupTransition> {
+public:
+    void BuildLayout();
+
+protected:
+    void OnShowScreen() override;
+
+private:
+    SceneObject* _blackout = nullptr;
+};
+
+// The clouds transition: clouds roll in from both sides, meet, and roll away again. It plays faster than the card
+// and sounds lower.
+class ScreenPopupTransitionClouds : public ScreenPopupTransitionBase<ScreenPopupTransitionClouds> {
+public:
+    void BuildLayout();
+
+protected:
+    void OnShowScreen() override;
+};

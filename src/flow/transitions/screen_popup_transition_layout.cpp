@@ -1,0 +1,103 @@
+// The two covers' looks and clips. Each clip calls "SetNextState" once the screen is hidden and "EndTransition" at
+// its end.
+#include "flow/menu_layers/screen_canvas.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/animation/clip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+theme::Node CoverRoot(SceneObject& object) {
+    theme::Node root(object);
+    root.Fill();
+    return root;
+}
+
+Picture& FillWith(const theme::Node& node, Color color) {
+    node.Rect().SetFillsWindow(true);
+    auto& picture = node.Object().AddComponent<Picture>();
+    picture.SetColor(color);
+    return picture;
+}
+
+// The spinner that shows while the next screen is slow to load its content.
+SceneObject& Spinner(const theme::Node& root) {
+    auto spinner = root.Child("Spinner").Pin({0.5f, 0}, {0, 420}).Size(220, 220);
+    spinner.Object().AddComponent<Picture>("noto/hourglass-not-done").SetPreserveAspect(true);
+    spinner.Object().SetActive(false);
+    return spinner.Object();
+}
+
+void AddEvents(Clip& clip, float covered, float end) {
+    clip.events.push_back({covered, "SetNextState"});
+    clip.events.push_back({end, "EndTransition"});
+}
+
+}  // namespace
+
+void ScreenPopupTransition::BuildLayout() {
+    _canvasUiScreenDepth = ScreenDepth::kCover;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root = CoverRoot(Object());
+    auto blackout = root.Child("Blackout");
+    FillWith(blackout, theme::kInk);
+    _blackout = &blackout.Object();
+
+    // A disc 240 units across grows to cover the widest window's diagonal.
+    auto disc = root.Child("Disc").Size(240, 240);
+    disc.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kTeal.face);
+    auto card = root.Child("Card").Size(1060, 1060);
+    card.Object().AddComponent<Picture>("art/card-backs/classic").SetPreserveAspect(true);
+    _spinner = &Spinner(root);
+
+    Clip clip{.name = kClip, .length = 1.0f};
+    clip.tracks.push_back({"Blackout", ClipProperty::Alpha, Curve({{0, 0}, {0.3f, 1}, {0.6f, 1}, {0.9f, 0}})});
+    clip.tracks.push_back({"Disc", ClipProperty::Scale, Curve({{0, 0}, {0.4f, 19}, {0.55f, 19}, {0.95f, 0}})});
+    clip.tracks.push_back(
+        {"Card", ClipProperty::Scale, Curve({{0, 0}, {0.3f, 1.15f}, {0.42f, 1}, {0.55f, 1}, {0.85f, 0}})});
+    clip.tracks.push_back({"Card", ClipProperty::RotationZ, Curve({{0, -200}, {0.42f, 0}, {0.55f, 0}, {0.85f, 200}})});
+    AddEvents(clip, 0.45f, 1.0f);
+    _anim = &Object().AddComponent<ClipPlayer>();
+    _anim->AddClip(clip);
+    _anim->Sample(kClip, 0);
+    _anim->On("SetNextState", [this] { SetNextState(); });
+    _anim->On("EndTransition", [this] { EndTransition(); });
+}
+
+void ScreenPopupTransitionClouds::BuildLayout() {
+    _canvasUiScreenDepth = ScreenDepth::kCover;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root = CoverRoot(Object());
+    FillWith(root.Child("Sky"), theme::kSky.face);
+
+    // Two banks of clouds, each wide enough to cover the window alone once they meet.
+    struct Puff {
+        const char* name;
+        float x, y, size;
+    };
+    static constexpr Puff kPuffs[] = {
+        {"Left0", -520, 1100, 1500},  {"Left1", -380, 250, 1700},  {"Left2", -560, -650, 1500},
+        {"Left3", -420, -1450, 1700}, {"Right0", 520, 700, 1600},  {"Right1", 420, -150, 1500},
+        {"Right2", 560, -1050, 1700}, {"Right3", 380, 1500, 1500},
+    };
+    Clip clip{.name = kClip, .length = 1.6f};
+    clip.tracks.push_back({"Sky", ClipProperty::Alpha, Curve({{0, 0}, {0.55f, 0}, {0.7f, 1}, {0.9f, 1}, {1.05f, 0}})});
+    for (const Puff& puff : kPuffs) {
+        auto node = root.Child(puff.name).At(puff.x, puff.y).Size(puff.size, puff.size);
+        node.Object().AddComponent<Picture>("noto/cloud").SetPreserveAspect(true);
+        // Each bank starts beyond its own edge of the widest window and rolls back there.
+        const float away = puff.x < 0 ? -3400 : 3400;
+        clip.tracks.push_back({puff.name, ClipProperty::PositionX,
+                               Curve({{0, puff.x + away}, {0.7f, puff.x}, {0.9f, puff.x}, {1.6f, puff.x + away}})});
+    }
+    _spinner = &Spinner(root);
+    AddEvents(clip, 0.75f, 1.6f);
+    _anim = &Object().AddComponent<ClipPlayer>();
+    _anim->AddClip(clip);
+    _anim->Sample(kClip, 0);
+    _anim->On("SetNextState", [this] { SetNextState(); });
+    _anim->On("EndTransition", [this] { EndTransition(); });
+}

@@ -1,0 +1,148 @@
+// The game flow through the whole game: the start from splash to home, and the state machine's entries.
+#include "app/drive/driver.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/home/screen_home.h"
+#include "flow/splash/screen_loading.h"
+#include "flow/splash/screen_splash.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/base/json.h"
+#include "support/log_lines.h"
+#include "support/temp_folder.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.data = folder.Path();
+        options.width = 540;
+        options.height = 960;
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+    }
+
+    JsonPtr State() { return Json::Parse(driver->Command("state")); }
+    std::vector<std::string> Screens() {
+        std::vector<std::string> names;
+        JsonPtr state = State();
+        for (const JsonPtr& name : state->Get("screens")->Elements()) names.push_back(name->String());
+        return names;
+    }
+    bool Showing(const std::string& screen) {
+        auto names = Screens();
+        return std::find(names.begin(), names.end(), screen) != names.end();
+    }
+    void LandOnHome() {
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+        driver->RunSeconds(0.5);
+    }
+    size_t Count(const std::vector<std::string>& lines, std::string_view text) {
+        return static_cast<size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    TempFolder folder;
+    AppOptions options;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenTheLoadingScreenAndLandsOnHome) {
+    driver->RunSeconds(0.5);
+    EXPECT_TRUE(Showing("ScreenSplash"));
+    EXPECT_EQ(State()->Get("flow")->String(), "INITIAL_LOADING");
+    // The splash hands over after its one second, and exists once a run.
+    driver->RunSeconds(0.7);
+    EXPECT_FALSE(Showing("ScreenSplash"));
+    EXPECT_EQ(ScreenFacade::Instance()->FindScreen("ScreenSplash"), nullptr);
+    EXPECT_TRUE(ScreenSplash::_pAnimComplete());
+
+    LandOnHome();
+    JsonPtr state = State();
+    EXPECT_EQ(state->Get("flow")->String(), "FRONTEND");
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"ScreenHome", "ScreenLayerSettingsButton",
+                                                   "ScreenLayerPlayerInfoStrip", "ScreenLayerNavigation"}));
+    EXPECT_EQ(state->Get("errors")->Count(), 0u) << driver->Command("state");
+    EXPECT_EQ(ControllerGameFlow::_pScreenToLandOnFrontEnd(), ScreenHome::_pInstance());
+}
+
+TEST_F(GameFlowTest, LandingOnHomeFromTheStartZoomsTheMeadowIn) {
+    LandOnHome();
+    // The landing's zoom runs for three seconds from half in.
+    EXPECT_GT(ScreenHome::_pInstance()->_pParallaxZoom(), 0.0f);
+    driver->RunSeconds(3.5);
+    EXPECT_EQ(ScreenHome::_pInstance()->_pParallaxZoom(), 0.0f);
+}
+
+TEST_F(GameFlowTest, OnlyLandingsFromTheRightStatesCalculateTheLandingPopups) {
+    LandOnHome();
+    ControllerGameFlow* flow = ControllerGameFlow::_pInstance();
+    ASSERT_NE(flow, nullptr);
+    struct Case {
+        eGameFlowState from;
+        bool bossComic;
+        bool prevent;
+        bool calculates;
+    };
+    const Case cases[] = {
+        {eGameFlowState::GAME_ROUND, false, false, true},
+        {eGameFlowState::MINI_GAME, false, false, true},
+        {eGameFlowState::PLAYER_SETUP, false, false, true},
+        {eGameFlowState::LEAVE_MAPZONE_CUTSCENE, false, false, true},
+        {eGameFlowState::COMIC, false, false, false},
+        {eGameFlowState::COMIC, true, false, true},
+        {eGameFlowState::ONBOARDING, false, false, false},
+        {eGameFlowState::FRONTEND, false, false, false},
+        {eGameFlowState::REPLAY_ONLINE, false, false, false},
+        {eGameFlowState::GAME_ROUND, false, true, false},
+    };
+    for (const Case& test : cases) {
+        flow->SetGameFlowState(test.from);
+        ControllerGameFlow::_pHACK_ShowPopupsAfterBossComic(test.bossComic);
+        ControllerGameFlow::_pPreventPopupsOnNextLandOnFrontEnd(test.prevent);
+        LogLines log;
+        flow->SetGameFlowState(eGameFlowState::FRONTEND);
+        EXPECT_EQ(Count(log.warnings, "ControllerGameFlow - CalculateRequiredPopups"), test.calculates ? 1u : 0u)
+            << EnumName(test.from) << " boss comic " << test.bossComic << " prevent " << test.prevent;
+        EXPECT_FALSE(ControllerGameFlow::_pHACK_ShowPopupsAfterBossComic());
+        EXPECT_FALSE(ControllerGameFlow::_pPreventPopupsOnNextLandOnFrontEnd());
+        driver->RunSeconds(0.2);
+    }
+}
+
+TEST_F(GameFlowTest, EnteringAStateLogsTheChangeAndEnteringTheFrontEndAgainShowsTheLastLandingScreen) {
+    LandOnHome();
+    ControllerGameFlow* flow = ControllerGameFlow::_pInstance();
+    LogLines log;
+    flow->SetGameFlowState(eGameFlowState::INITIAL_LOADING);
+    EXPECT_EQ(
+        Count(log.warnings, "ControllerGameFlow -  SetGameFlowState: Last State:FRONTEND New State:INITIAL_LOADING"),
+        1u);
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::INITIAL_LOADING);
+
+    // A later landing goes where the caller pointed, and zooms only on home.
+    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenLoading::_pInstance());
+    flow->SetGameFlowState(eGameFlowState::FRONTEND);
+    driver->RunSeconds(0.5);
+    EXPECT_TRUE(Showing("ScreenLoading"));
+    EXPECT_FALSE(ScreenHome::_pDoIntroZoomOnNextShowScreen());
+    EXPECT_EQ(ControllerGameFlow::_pScreenToLandOnFrontEnd(), ScreenLoading::_pInstance());
+}
+
+TEST(GameFlowStates, TheOnlineStatesAreTheLobbiesAndTheOnlineRound) {
+    for (int value = -1; value <= 12; ++value) {
+        auto state = static_cast<eGameFlowState>(value);
+        EXPECT_EQ(ControllerGameFlow::IsMpState(state), value >= 6 && value <= 8) << EnumName(state);
+    }
+    // With no controller there is no state.
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::INVALID);
+    EXPECT_FALSE(ControllerGameFlow::IsInMpState());
+    EXPECT_FALSE(ControllerGameFlow::_pShowingPopups());
+    EXPECT_FALSE(ControllerGameFlow::_pIsInGame());
+}
+
+}  // namespace

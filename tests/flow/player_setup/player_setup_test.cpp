@@ -1,0 +1,85 @@
+// Player setup by real taps and keys: the panels come in one by one, a short name is refused, and play lands on
+// home behind the card transition.
+#include "app/drive/driver.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/player_setup/screen_player_setup.h"
+#include "platform/base/json.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+class PlayerSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.data = folder.Path();
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+        ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::PLAYER_SETUP);
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 5"), R"({"ok":true})");
+    }
+
+    std::set<std::string> Buttons() {
+        std::set<std::string> ids;
+        JsonPtr state = Json::Parse(driver->Command("state"));
+        for (const JsonPtr& button : state->Get("buttons")->Elements()) ids.insert(button->Get("id")->String());
+        return ids;
+    }
+    // Presses the name field where it shows, as a finger would.
+    void TypeName(const std::string& text) {
+        JsonPtr state = Json::Parse(driver->Command("state"));
+        ASSERT_EQ(state->Get("fields")->Count(), 1u) << driver->Command("state");
+        const JsonPtr& field = state->Get("fields")->Elements().front();
+        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                        std::to_string(field->Get("y")->Int()));
+        driver->Command("up");
+        driver->Command("type " + text);
+        driver->Command("enter");
+    }
+    void Shot(const char* name) {
+        // QUIBBO_SHOTS names a folder to keep pictures in, for looking at.
+        if (const char* shots = std::getenv("QUIBBO_SHOTS"))
+            driver->Command(std::string("shot ") + shots + "/" + name + ".png");
+    }
+
+    TempFolder folder;
+    AppOptions options;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) {
+    driver->RunSeconds(1);
+    EXPECT_FALSE(Buttons().contains("SETUP_PLAY"));
+    TypeName("Al");
+    driver->RunSeconds(1.5);
+    EXPECT_FALSE(Buttons().contains("SETUP_PLAY"));
+
+    TypeName("ex");
+    driver->RunSeconds(1.5);
+    EXPECT_TRUE(Buttons().contains("SETUP_PLAY"));
+    EXPECT_TRUE(Buttons().contains("SETUP_AVATAR_NEXT"));
+    Shot("player-setup");
+
+    EXPECT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
+    EXPECT_TRUE(ScreenPlayerSetup::_pInstance()->_pPlayButtonPressed());
+    ASSERT_EQ(driver->Command("until ScreenHome 5"), R"({"ok":true})");
+    JsonPtr state = Json::Parse(driver->Command("state"));
+    EXPECT_EQ(state->Get("flow")->String(), "FRONTEND");
+    EXPECT_EQ(state->Get("errors")->Count(), 0u) << driver->Command("state");
+}
+
+TEST_F(PlayerSetupTest, AKeyThatIsNotALetterOrADigitNeverReachesTheName) {
+    driver->RunSeconds(1);
+    TypeName("Sam !?7");
+    JsonPtr state = Json::Parse(driver->Command("state"));
+    std::set<std::string> texts;
+    for (const JsonPtr& text : state->Get("texts")->Elements()) texts.insert(text->String());
+    EXPECT_TRUE(texts.contains("Sam7")) << driver->Command("state");
+}
+
+}  // namespace
