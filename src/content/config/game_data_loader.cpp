@@ -1,0 +1,113 @@
+#include "content/config/game_data_loader.h"
+
+#include "content/config/content_validator.h"
+#include "core/json/json_extensions.h"
+#include "platform/base/log.h"
+#include "platform/files/files.h"
+
+namespace GameDataLoader {
+
+namespace {
+
+// The parts of the record that one file fills.
+struct TableFiles {
+    std::string_view file;
+    std::function<void(const JsonNode&, GameData&, std::vector<std::string>&)> read;
+};
+
+template <typename T>
+void ReadInto(const JsonNode& json, T& target, std::vector<std::string>& problems) {
+    Reflect::FromJson(json, target, &problems);
+}
+
+// A file whose root object holds one list under `member`.
+template <typename T>
+void ReadList(const JsonNode& json, std::string_view member, std::vector<T>& target,
+              std::vector<std::string>& problems) {
+    JsonPtr list = json.Get(member);
+    if (!list) {
+        problems.push_back(fmt::format("{}: missing", member));
+        return;
+    }
+    std::vector<std::string> found;
+    Reflect::FromJson(*list, target, &found);
+    for (const std::string& problem : found) problems.push_back(fmt::format("{}{}", member, problem));
+}
+
+const std::vector<TableFiles>& Tables() {
+    static const std::vector<TableFiles> tables = {
+        {"game_data.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d, p); }},
+        {"image_sets.json",
+         [](const JsonNode& j, GameData& d, auto& p) { ReadList(j, "sets", d._imageDefinitions, p); }},
+        {"card_sets.json",
+         [](const JsonNode& j, GameData& d, auto& p) { ReadList(j, "_cardSetDifferences", d._cardSetDifferences, p); }},
+        {"chapters.json", [](const JsonNode& j, GameData& d, auto& p) { ReadList(j, "_chapters", d._chapters, p); }},
+        {"opponents.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._aiPlayerData, p); }},
+        {"objectives.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._objectiveData, p); }},
+        {"power_ups.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._powerUpData, p); }},
+        {"rewards.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._rewardData, p); }},
+        {"chests.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._chestVisualData, p); }},
+        {"quests.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._dailyQuestData, p); }},
+        {"daily_spins.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._dailySpinData, p); }},
+        {"leaderboards.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._leaderboardData, p); }},
+        {"seasons.json",
+         [](const JsonNode& j, GameData& d, auto& p) { ReadList(j, "_eventSeasons", d._eventSeasons, p); }},
+        {"collections.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._collections, p); }},
+    };
+    return tables;
+}
+
+// The symbols' own records get their set, silhouette and objectives from what the pictures' file says.
+void CompleteImageSets(GameData& data) {
+    for (size_t i = 0; i < data._imageDefinitions.size(); ++i) {
+        ImageDefinitionData& set = data._imageDefinitions[i];
+        set._imageSet = static_cast<eImageSet>(i);
+        for (ImageDefinition& symbol : set._imageDefinition) {
+            symbol._spriteButton = symbol._sprite;
+            symbol._matchingObjectives = CardSets::ObjectivesFor(set._imageSet, symbol._colour, symbol._categories);
+        }
+    }
+}
+
+}  // namespace
+
+FileReader BuiltInFiles() {
+    return [](std::string_view name) { return Files::Read(FileRoot::BuiltIn, "data/" + std::string(name)); };
+}
+
+std::shared_ptr<GameData> Load(const FileReader& read, std::vector<std::string>& problems) {
+    auto data = std::make_shared<GameData>();
+    for (const TableFiles& table : Tables()) {
+        const std::optional<std::string> text = read(table.file);
+        if (!text) {
+            problems.push_back(fmt::format("{}: the file cannot be read", table.file));
+            continue;
+        }
+        JsonPtr json = Extensions::LoadJson(*text);
+        if (!json || !json->IsObject()) {
+            problems.push_back(fmt::format("{}: the file is not a JSON object", table.file));
+            continue;
+        }
+        std::vector<std::string> found;
+        table.read(*json, *data, found);
+        for (const std::string& problem : found) problems.push_back(fmt::format("{}: {}", table.file, problem));
+    }
+    if (auto names = read("names.txt"))
+        data->_namesTextAsset = *names;
+    else
+        problems.push_back("names.txt: the file cannot be read");
+    CompleteImageSets(*data);
+    data->OnLoaded();
+    return data;
+}
+
+std::shared_ptr<GameData> LoadBuiltIn() {
+    std::vector<std::string> problems;
+    auto data = Load(BuiltInFiles(), problems);
+    for (const std::string& problem : problems) Log::Error("{}{}", GameData::DEBUG_LOG_PREFIX, problem);
+    for (const std::string& problem : ContentValidator::Check(*data))
+        Log::Error("{}{}", GameData::DEBUG_LOG_PREFIX, problem);
+    return data;
+}
+
+}  // namespace GameDataLoader

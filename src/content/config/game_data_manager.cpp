@@ -1,0 +1,25 @@
+#include "content/config/game_data_manager.h"
+
+#include "content/config/game_data_loader.h"
+#include "platform/base/log.h"
+#include "platform/scene/scenes.h"
+
+void GameDataManager::OnCreate() {
+    InitialisationObject::OnCreate();
+    Scenes::KeepAcrossScenes(Object());
+}
+
+void GameDataManager::startInitialising() {
+    if (!_gameDataInspectorReference) _gameDataInspectorReference = GameDataLoader::LoadBuiltIn();
+    GameData::Publish(_gameDataInspectorReference);
+    // PENDING: RemoteConfigFacade
+    const JsonPtr servedConfiguration;
+    if (servedConfiguration)
+        _gameDataInspectorReference->ApplyRemoteConfig(servedConfiguration);
+    else
+        Log::Warning(
+            "{}Remote config data is not ready - GameData will not be configured. Consider adding RemoteConfigFacade "
+            "as an init depend of GameDataManager",
+            LOG_TAG);
+    _currentState = InitialisationState::FINISHED;
+}

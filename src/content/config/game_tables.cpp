@@ -1,0 +1,217 @@
+#include "content/config/game_tables.h"
+
+#include "content/config/remote_key.h"
+#include "core/utilities/utils.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+
+Color ContentColour::_pColor() const {
+    auto channel = [this](size_t i) { return i < _rgba.size() ? _rgba[i] : (i == 3 ? 1.0f : 0.0f); };
+    return Color(channel(0), channel(1), channel(2), channel(3));
+}
+
+bool ContentColour::_pIsSet() const {
+    for (float value : _rgba)
+        if (value != 0) return true;
+    return false;
+}
+
+void ContentColour::Describe(TypeBuilder<ContentColour>& type) {
+    type.Field("rgba", &ContentColour::_rgba);
+}
+
+void PowerUp::Describe(TypeBuilder<PowerUp>& type) {
+    type.Field("_id", &PowerUp::_id);
+    type.Field("_feature", &PowerUp::_feature);
+    type.Field("_nameLocNode", &PowerUp::_nameLocNode);
+    type.Field("_descLocNode", &PowerUp::_descLocNode);
+    type.Field("_initialCount", &PowerUp::_initialCount).Attribute(RemoteKey("_initialCount"));
+    type.Field("_coinCost", &PowerUp::_coinCost).Attribute(RemoteKey("_coinCost"));
+    type.Field("_activeTime", &PowerUp::_activeTime).Attribute(RemoteKey("_activeTime"));
+    type.Field("_sprButton", &PowerUp::_sprButton);
+    type.Field("_sprIcon", &PowerUp::_sprIcon);
+    type.Field("_sprIconLarge", &PowerUp::_sprIconLarge);
+    type.Field("_ftueModule", &PowerUp::_ftueModule);
+    type.Field("_ftueModuleGameplay", &PowerUp::_ftueModuleGameplay);
+}
+
+void PowerUpData::Describe(TypeBuilder<PowerUpData>& type) {
+    type.Field("_powerUps", &PowerUpData::_powerUps);
+}
+
+void AIPlayer::Describe(TypeBuilder<AIPlayer>& type) {
+    type.Field("_id", &AIPlayer::_id);
+    type.Field("_bossID", &AIPlayer::_bossID);
+    type.Field("_avatarID", &AIPlayer::_avatarID).Attribute(RemoteKey("_avatarID"));
+    type.Field("_frameID", &AIPlayer::_frameID).Attribute(RemoteKey("_frameID"));
+    type.Field("_bannerID", &AIPlayer::_bannerID).Attribute(RemoteKey("_bannerID"));
+    type.Field("_ditherDistance", &AIPlayer::_ditherDistance).Attribute(RemoteKey("_ditherDistance"));
+    type.Field("_ditherMoveSpeed", &AIPlayer::_ditherMoveSpeed).Attribute(RemoteKey("_ditherMoveSpeed"));
+    type.Field("_wrongChancePercentage", &AIPlayer::_wrongChancePercentage)
+        .Attribute(RemoteKey("_wrongChancePercentage"));
+    type.Field("_clickSpeed", &AIPlayer::_clickSpeed).Attribute(RemoteKey("_clickSpeed"));
+    type.Field("_chaosAbility", &AIPlayer::_chaosAbility);
+    type.Field("_chaosChancePercentage", &AIPlayer::_chaosChancePercentage)
+        .Attribute(RemoteKey("_chaosChancePercentage"));
+    type.Field("_chaosChanceLowHealthPercentage", &AIPlayer::_chaosChanceLowHealthPercentage)
+        .Attribute(RemoteKey("_chaosChanceLowHealthPercentage"));
+    type.Field("_chaosChanceLowHealthThreshold", &AIPlayer::_chaosChanceLowHealthThreshold)
+        .Attribute(RemoteKey("_chaosLowHealthThreshold"));
+    type.Field("_sprFinger", &AIPlayer::_sprFinger);
+    type.Field("_health", &AIPlayer::_health).Attribute(RemoteKey("_health"));
+}
+
+void AIPlayerData::Describe(TypeBuilder<AIPlayerData>& type) {
+    type.Field("_aiPlayers", &AIPlayerData::_aiPlayers);
+}
+
+void DailyQuest::Describe(TypeBuilder<DailyQuest>& type) {
+    type.Field("_id", &DailyQuest::_id);
+    type.Field("_objective", &DailyQuest::_objective).Attribute(RemoteKey("_objective"));
+    type.Field("_goalEasy", &DailyQuest::_goalEasy).Attribute(RemoteKey("_goalEasy"));
+    type.Field("_goalMedium", &DailyQuest::_goalMedium).Attribute(RemoteKey("_goalMedium"));
+    type.Field("_goalHard", &DailyQuest::_goalHard).Attribute(RemoteKey("_goalHard"));
+}
+
+void DailyQuestData::Describe(TypeBuilder<DailyQuestData>& type) {
+    type.Field("_dailyQuests", &DailyQuestData::_dailyQuests);
+}
+
+const DailyQuest* DailyQuestData::GetDailyQuest(const std::string& id) const {
+    for (const DailyQuest& quest : _dailyQuests)
+        if (quest._id == id) return &quest;
+    Log::Error("Couldn't get daily quest with id \"{}\"", id);
+    return nullptr;
+}
+
+void DailySpin::Describe(TypeBuilder<DailySpin>& type) {
+    type.Field("_id", &DailySpin::_id);
+    type.Field("_angles", &DailySpin::_angles).Attribute(RemoteKey("_angles", RemoteKey::MATCH));
+    type.Field("_colours", &DailySpin::_colours).Attribute(RemoteKey("_colours", RemoteKey::MATCH));
+    type.Field("_rewards", &DailySpin::_rewards).Attribute(RemoteKey("_rewards", RemoteKey::MATCH));
+    type.Field("_probabilities", &DailySpin::_probabilities).Attribute(RemoteKey("_probabilities", RemoteKey::MATCH));
+    type.Field("_scales", &DailySpin::_scales).Attribute(RemoteKey("_scales", RemoteKey::MATCH));
+    type.Field("_offsets", &DailySpin::_offsets).Attribute(RemoteKey("_offsets", RemoteKey::MATCH));
+}
+
+void DailySpinData::Describe(TypeBuilder<DailySpinData>& type) {
+    type.Field("_dailySpins", &DailySpinData::_dailySpins);
+}
+
+const DailySpin* DailySpinData::GetDailySpin(const std::string& id) const {
+    for (const DailySpin& spin : _dailySpins)
+        if (spin._id == id) return &spin;
+    Log::Error("Couldn't get daily spin with id \"{}\"", id);
+    return nullptr;
+}
+
+void Leaderboard::Describe(TypeBuilder<Leaderboard>& type) {
+    type.Field("_id", &Leaderboard::_id);
+    type.Field("_type", &Leaderboard::_type).Attribute(RemoteKey("_type"));
+    type.Field("_duration", &Leaderboard::_duration).Attribute(RemoteKey("_duration"));
+    type.Field("_threshold", &Leaderboard::_threshold).Attribute(RemoteKey("_threshold"));
+    type.Field("_capacity", &Leaderboard::_capacity).Attribute(RemoteKey("_capacity"));
+    type.Field("_aiCount", &Leaderboard::_aiCount).Attribute(RemoteKey("_aiCount"));
+    type.Field("_aiScoreMin", &Leaderboard::_aiScoreMin).Attribute(RemoteKey("_aiScoreMin"));
+    type.Field("_aiScoreMax", &Leaderboard::_aiScoreMax).Attribute(RemoteKey("_aiScoreMax"));
+    type.Field("_aiScoreMult", &Leaderboard::_aiScoreMult).Attribute(RemoteKey("_aiScoreMult"));
+    type.Field("_pointsPerMatch", &Leaderboard::_pointsPerMatch)
+        .Attribute(RemoteKey("_pointsPerMatch", RemoteKey::MATCH));
+    type.Field("_rewards", &Leaderboard::_rewards).Attribute(RemoteKey("_rewards", RemoteKey::MATCH));
+    type.Field("_coinRewards", &Leaderboard::_coinRewards).Attribute(RemoteKey("_coinRewards", RemoteKey::MATCH));
+    type.Field("_displayTitle", &Leaderboard::_displayTitle);
+    type.Field("_displaySubtitle", &Leaderboard::_displaySubtitle);
+}
+
+void LeaderboardData::Describe(TypeBuilder<LeaderboardData>& type) {
+    type.Field("_leaderboards", &LeaderboardData::_leaderboards);
+}
+
+const Leaderboard* LeaderboardData::GetLeaderboard(const std::string& id) const {
+    for (const Leaderboard& board : _leaderboards)
+        if (board._id == id) return &board;
+    Log::Error("Couldn't get leaderboard with id \"{}\"", id);
+    return nullptr;
+}
+
+void EventSeason::CollectablesRewardTierData::Describe(TypeBuilder<CollectablesRewardTierData>& type) {
+    type.Field("_numRequiredCollectables", &CollectablesRewardTierData::_numRequiredCollectables);
+    type.Field("_rewardID", &CollectablesRewardTierData::_rewardID);
+    type.Field("_rewardsPopupIcon", &CollectablesRewardTierData::_rewardsPopupIcon);
+}
+
+void EventSeason::LeaderboardRewardTierData::Describe(TypeBuilder<LeaderboardRewardTierData>& type) {
+    type.Field("_placementPercent", &LeaderboardRewardTierData::_placementPercent);
+    type.Field("_rewardID", &LeaderboardRewardTierData::_rewardID);
+}
+
+void EventSeason::LeaderboardCardSetData::Describe(TypeBuilder<LeaderboardCardSetData>& type) {
+    type.Field("_placementPercent", &LeaderboardCardSetData::_placementPercent);
+    type.Field("_cardSet", &LeaderboardCardSetData::_cardSet);
+}
+
+void EventSeason::LeaderboardAIModifierData::Describe(TypeBuilder<LeaderboardAIModifierData>& type) {
+    type.Field("_placementPercent", &LeaderboardAIModifierData::_placementPercent);
+    type.Field("_aiModifier", &LeaderboardAIModifierData::_aiModifier);
+}
+
+void EventSeason::Describe(TypeBuilder<EventSeason>& type) {
+    type.Field("_season", &EventSeason::_season);
+    type.Field("_dateStart", &EventSeason::_dateStart);
+    type.Field("_dateEnd", &EventSeason::_dateEnd);
+    type.Field("_mapScreenSideButtonSprite", &EventSeason::_mapScreenSideButtonSprite);
+    type.Field("_eventsScreenButtonSprite", &EventSeason::_eventsScreenButtonSprite);
+    type.Field("_eventScreenButtonBgCol", &EventSeason::_eventScreenButtonBgCol);
+    type.Field("_collectablesSprites", &EventSeason::_collectablesSprites);
+    type.Field("_bossID", &EventSeason::_bossID);
+    type.Field("_leaderboardID", &EventSeason::_leaderboardID);
+    type.Field("_defaultCardSet", &EventSeason::_defaultCardSet);
+    type.Field("_leaderboardCardSets", &EventSeason::_leaderboardCardSets);
+    type.Field("_leaderboardAIModifiers", &EventSeason::_leaderboardAIModifiers);
+    type.Field("_bossGameTime", &EventSeason::_bossGameTime);
+    type.Field("_collectableNameSingular", &EventSeason::_collectableNameSingular);
+    type.Field("_collectableNamePlural", &EventSeason::_collectableNamePlural);
+    type.Field("_matchesToCollectables", &EventSeason::_matchesToCollectables);
+    type.Field("_matchesToCoins", &EventSeason::_matchesToCoins);
+    type.Field("_backgroundAssetRef", &EventSeason::_backgroundAssetRef);
+    type.Field("_backgroundBlurredAssetRef", &EventSeason::_backgroundBlurredAssetRef);
+    type.Field("_collectablesRewardTiers", &EventSeason::_collectablesRewardTiers);
+    type.Field("_leaderboardRewardTiers", &EventSeason::_leaderboardRewardTiers);
+    type.Field("_music", &EventSeason::_music);
+}
+
+bool EventSeason::_pIsActive() const {
+    if (_forced >= 0) return _forced == 1;
+    // PENDING: InternetTime
+    const DateTime now = Clock::Current().UtcNow();
+    const DateTime start = Utils::ParseDateTime(_dateStart, DateTime::MaxValue());
+    const DateTime end = Utils::ParseDateTime(_dateEnd, DateTime::MinValue()).AddDays(1);
+    return start <= now && now < end;
+}
+
+bool EventSeason::_pIsWithin7DaysAfterEnded() const {
+    const DateTime now = Clock::Current().UtcNow();
+    const DateTime end = Utils::ParseDateTime(_dateEnd, DateTime::MaxValue().AddDays(-8));
+    const DateTime ended = end.AddDays(1);
+    return !_pIsActive() && ended <= now && now < ended.AddDays(7);
+}
+
+void EventSeason::ForceActiveState(bool active) {
+    _forced = active ? 1 : 0;
+}
+
+void EventSeason::ClearForcedState() {
+    _forced = -1;
+}
+
+const EventSeason::CollectablesRewardTierData* EventSeason::GetCollectablesRewardTierData(int tier) const {
+    if (tier < 1 || static_cast<size_t>(tier) > _collectablesRewardTiers.size()) return nullptr;
+    return &_collectablesRewardTiers[static_cast<size_t>(tier - 1)];
+}
+
+void EventSeason::OnLoaded() {
+    for (size_t i = 0; i < _collectablesRewardTiers.size(); ++i)
+        _collectablesRewardTiers[i]._tier = static_cast<int>(i) + 1;
+    for (size_t i = 0; i < _leaderboardRewardTiers.size(); ++i)
+        _leaderboardRewardTiers[i]._tier = static_cast<int>(i) + 1;
+}

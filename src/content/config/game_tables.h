@@ -1,0 +1,195 @@
+#pragma once
+// The content tables that the game configuration holds besides the story and the collections: power-ups, computer
+// opponents, daily quests, daily-spin wheels, leaderboards and event seasons. Each record is plain data loaded from
+// assets/data/; the served configuration may retune the members marked with a RemoteKey, matched by id.
+#include "content/collections/value_tables.h"
+#include "content/config/game_enums.h"
+#include "platform/base/describe.h"
+#include "platform/base/math.h"
+
+#include <string>
+#include <vector>
+
+// A colour in content files: [r, g, b, a] from 0 to 1.
+struct ContentColour {
+    std::vector<float> _rgba = {0, 0, 0, 0};
+    Color _pColor() const;
+    // Not all four channels zero.
+    bool _pIsSet() const;
+    static void Describe(TypeBuilder<ContentColour>& type);
+};
+
+struct PowerUp {
+    std::string _id;
+    eFeature _feature = eFeature::NONE;
+    std::string _nameLocNode;
+    std::string _descLocNode;
+    int _initialCount = 0;
+    int _coinCost = 0;
+    float _activeTime = 5;
+    std::string _sprButton, _sprIcon, _sprIconLarge;
+    std::string _ftueModule, _ftueModuleGameplay;
+
+    const std::string& _pID() const { return _id; }
+    eFeature _pFeature() const { return _feature; }
+    int _pInitialCount() const { return _initialCount; }
+    int _pCoinCost() const { return _coinCost; }
+    float _pActiveTime() const { return _activeTime; }
+    const std::string& _pNameLocNode() const { return _nameLocNode; }
+    static void Describe(TypeBuilder<PowerUp>& type);
+};
+
+struct PowerUpData {
+    std::vector<PowerUp> _powerUps;
+    static void Describe(TypeBuilder<PowerUpData>& type);
+};
+
+// One computer opponent: its looks, finger and how well it plays.
+struct AIPlayer {
+    std::string _id;
+    eBoss _bossID = eBoss::VARROW;
+    std::string _avatarID, _frameID, _bannerID;
+    float _ditherDistance = 500;
+    float _ditherMoveSpeed = 2;
+    int _wrongChancePercentage = 0;
+    float _clickSpeed = 1;
+    eChaosAbility _chaosAbility = eChaosAbility::NONE;
+    float _chaosChancePercentage = 10;
+    float _chaosChanceLowHealthPercentage = 20;
+    float _chaosChanceLowHealthThreshold = 0.4f;
+    std::string _sprFinger;
+    int _health = 0;
+
+    const std::string& _pID() const { return _id; }
+    eBoss _pBossID() const { return _bossID; }
+    static void Describe(TypeBuilder<AIPlayer>& type);
+};
+
+struct AIPlayerData {
+    std::vector<AIPlayer> _aiPlayers;
+    const std::vector<AIPlayer>& _pAIPlayers() const { return _aiPlayers; }
+    static void Describe(TypeBuilder<AIPlayerData>& type);
+};
+
+struct DailyQuest {
+    std::string _id;
+    eObjective _objective = eObjective::NONE;
+    int _goalEasy = 1, _goalMedium = 1, _goalHard = 1;
+    const std::string& _pId() const { return _id; }
+    static void Describe(TypeBuilder<DailyQuest>& type);
+};
+
+struct DailyQuestData {
+    std::vector<DailyQuest> _dailyQuests;
+    const std::vector<DailyQuest>& _pDailyQuests() const { return _dailyQuests; }
+    const DailyQuest* GetDailyQuest(const std::string& id) const;
+    static void Describe(TypeBuilder<DailyQuestData>& type);
+};
+
+// One wheel; every list has one entry a segment, in wheel order.
+struct DailySpin {
+    std::string _id;
+    std::vector<float> _angles = {30, 90, 150, 210, 270, 330};
+    std::vector<std::string> _colours = {"BLUE", "ORANGE", "PINK", "GREEN", "PURPLE", "YELLOW"};
+    std::vector<std::string> _rewards = {"REWARD_DAILY_SPIN_1", "REWARD_DAILY_SPIN_2", "REWARD_DAILY_SPIN_3",
+                                         "REWARD_DAILY_SPIN_4", "REWARD_DAILY_SPIN_5", "REWARD_DAILY_SPIN_6"};
+    std::vector<float> _probabilities = {16.66f, 33.33f, 50, 66.66f, 83.33f, 100};
+    std::vector<float> _scales = {1, 1, 1, 1, 1, 1};
+    std::vector<float> _offsets = {330, 330, 330, 330, 330, 330};
+    const std::string& _pId() const { return _id; }
+    static void Describe(TypeBuilder<DailySpin>& type);
+};
+
+struct DailySpinData {
+    std::vector<DailySpin> _dailySpins;
+    const std::vector<DailySpin>& _pDailySpins() const { return _dailySpins; }
+    const DailySpin* GetDailySpin(const std::string& id) const;
+    static void Describe(TypeBuilder<DailySpinData>& type);
+};
+
+struct Leaderboard {
+    std::string _id;
+    std::string _type = "classic";
+    std::string _duration = "daily";
+    int _threshold = 3;
+    int _capacity = 50;
+    int _aiCount = 5;
+    int _aiScoreMin = 1;
+    int _aiScoreMax = 300;
+    int _aiScoreMult = 10;
+    std::vector<int> _pointsPerMatch = {10, 20, 30};
+    std::vector<std::string> _rewards;      // "maxPosition|rewardId"
+    std::vector<std::string> _coinRewards;  // "maxPosition|coins"
+    std::string _displayTitle, _displaySubtitle;
+    const std::string& _pId() const { return _id; }
+    static void Describe(TypeBuilder<Leaderboard>& type);
+};
+
+struct LeaderboardData {
+    std::vector<Leaderboard> _leaderboards;
+    const std::vector<Leaderboard>& _pLeaderboards() const { return _leaderboards; }
+    const Leaderboard* GetLeaderboard(const std::string& id) const;
+    static void Describe(TypeBuilder<LeaderboardData>& type);
+};
+
+struct EventSeason {
+    struct CollectablesRewardTierData {
+        int _tier = 0;
+        int _numRequiredCollectables = 0;
+        std::string _rewardID;
+        std::string _rewardsPopupIcon;
+        static void Describe(TypeBuilder<CollectablesRewardTierData>& type);
+    };
+    struct LeaderboardRewardTierData {
+        int _tier = 0;
+        int _placementPercent = 100;
+        std::string _rewardID;
+        static void Describe(TypeBuilder<LeaderboardRewardTierData>& type);
+    };
+    struct LeaderboardCardSetData {
+        int _placementPercent = 100;
+        eCardSet _cardSet = eCardSet::CLASSIC_8;
+        static void Describe(TypeBuilder<LeaderboardCardSetData>& type);
+    };
+    struct LeaderboardAIModifierData {
+        int _placementPercent = 100;
+        float _aiModifier = 1;
+        static void Describe(TypeBuilder<LeaderboardAIModifierData>& type);
+    };
+
+    eEventSeason _season = eEventSeason::CHRISTMAS_2023;
+    std::string _dateStart, _dateEnd;  // UTC days, day/month/year
+    std::string _mapScreenSideButtonSprite, _eventsScreenButtonSprite;
+    ContentColour _eventScreenButtonBgCol;
+    std::vector<std::string> _collectablesSprites;
+    std::string _bossID;
+    std::string _leaderboardID;
+    eCardSet _defaultCardSet = eCardSet::CLASSIC_8;
+    std::vector<LeaderboardCardSetData> _leaderboardCardSets;
+    std::vector<LeaderboardAIModifierData> _leaderboardAIModifiers;
+    int _bossGameTime = 60;
+    std::string _collectableNameSingular, _collectableNamePlural;
+    IntRangeRemapData _matchesToCollectables;
+    IntRangeRemapData _matchesToCoins;
+    std::string _backgroundAssetRef, _backgroundBlurredAssetRef;
+    std::vector<CollectablesRewardTierData> _collectablesRewardTiers;
+    std::vector<LeaderboardRewardTierData> _leaderboardRewardTiers;
+    std::string _music;
+
+    eEventSeason _pSeason() const { return _season; }
+    // Whether the season runs at this moment, by the trusted clock.
+    bool _pIsActive() const;
+    bool _pIsWithin7DaysAfterEnded() const;
+    // The developer pages can hold a season open or shut whatever its dates say.
+    void ForceActiveState(bool active);
+    void ClearForcedState();
+    // The tier that `tier` (1-based) names, or none.
+    const CollectablesRewardTierData* GetCollectablesRewardTierData(int tier) const;
+    // Numbers the tiers from 1, in list order.
+    void OnLoaded();
+
+    static void Describe(TypeBuilder<EventSeason>& type);
+
+private:
+    int _forced = -1;  // -1 follows the dates, 0 shut, 1 open
+};
