@@ -9,7 +9,7 @@
 #include <vector>
 
 class Chapter;
-struct ImageDefinitionData;
+class ImageDefinitionData;
 
 struct CollectableDeck : CollectionItem {
     struct Locale {

@@ -1,155 +1,57 @@
 #include "content/config/card_set_data.h"
 
-#include <fmt/format.h>
+#include "gameplay/cards/card_set_catalogue.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <map>
 
-void ImageDefinition::Describe(TypeBuilder<ImageDefinition>& type) {
-    type.Field("id", &ImageDefinition::_id);
-    type.Field("picture", &ImageDefinition::_sprite);
-    type.Field("colour", &ImageDefinition::_colour);
-    type.Field("categories", &ImageDefinition::_categories);
+void ImageSymbolSource::Describe(TypeBuilder<ImageSymbolSource>& type) {
+    type.Field("id", &ImageSymbolSource::_id);
+    type.Field("picture", &ImageSymbolSource::_picture);
+    type.Field("colour", &ImageSymbolSource::_colour);
+    type.Field("categories", &ImageSymbolSource::_categories);
 }
 
-void ImageDefinitionData::Describe(TypeBuilder<ImageDefinitionData>& type) {
-    type.Field("name", &ImageDefinitionData::_name);
-    type.Field("theme", &ImageDefinitionData::_theme);
-    type.Field("symbols", &ImageDefinitionData::_imageDefinition);
+void ImageSetSource::Describe(TypeBuilder<ImageSetSource>& type) {
+    type.Field("name", &ImageSetSource::_name);
+    type.Field("theme", &ImageSetSource::_theme);
+    type.Field("symbols", &ImageSetSource::_symbols);
 }
 
-int ImageDefinitionData::GetIndexOf(const std::string& id) const {
-    for (size_t i = 0; i < _imageDefinition.size(); ++i)
-        if (_imageDefinition[i]._id == id) return static_cast<int>(i);
-    return -1;
-}
+namespace ImageSets {
 
-const std::vector<std::string>& ImageDefinitionData::GetIDsArray(bool sortAlphabetically) const {
-    if (_idsArray.empty()) {
-        for (const ImageDefinition& definition : _imageDefinition) _idsArray.push_back(definition._id);
-        if (sortAlphabetically) std::stable_sort(_idsArray.begin(), _idsArray.end());
+ImageDefinitionData Definitions(const ImageSetSource& source, eImageSet set) {
+    ImageDefinitionData data;
+    data._imageSet = set;
+    for (const ImageSymbolSource& symbol : source._symbols) {
+        ImageDefinition definition;
+        definition._id = symbol._id;
+        definition._sprite = symbol._picture;
+        definition._spriteButton = symbol._picture;
+        for (eObjective objective : ObjectivesFor(set, symbol._colour, symbol._categories))
+            definition._matchingObjectives.push_back(EnumInt(objective));
+        data._imageDefinition.push_back(std::move(definition));
     }
-    return _idsArray;
+    return data;
 }
 
-void ImageRemap::Describe(TypeBuilder<ImageRemap>& type) {
-    type.Field("_ids", &ImageRemap::_ids);
-}
-
-void ImageRemapData::Describe(TypeBuilder<ImageRemapData>& type) {
-    type.Field("_cardSet", &ImageRemapData::_cardSet);
-    type.Field("_imageRemap", &ImageRemapData::_imageRemap);
-    type.Field("_outputFileName", &ImageRemapData::_outputFileName);
-}
-
-void CardSetDifferences::Describe(TypeBuilder<CardSetDifferences>& type) {
-    type.Field("symbolsPerCard", &CardSetDifferences::_symbolsPerCard);
-    type.Field("n", &CardSetDifferences::_n);
-    type.Field("d", &CardSetDifferences::_d);
-}
-
-int CardSetData::GetMaxCardSetCount() const {
-    size_t most = 1;
-    for (const CardSet& set : _cardSets) most = std::max(most, set._cards.size());
-    return static_cast<int>(most);
-}
-
-namespace CardSets {
-
-namespace {
-
-constexpr std::array<int, 5> kSizes = {3, 4, 5, 6, 8};
-
-// Card names count in this stride through the cyclic order, so that the first lesson's cards (037 and 044, 044 and
-// 022, 022 and 004 of the 8-symbol set) each share a different symbol: strawberry, honeybee and tractor.
-constexpr int kNameStride = 17;
-
-std::string TitleCase(std::string_view name) {
-    std::string text(name);
-    for (size_t i = 1; i < text.size(); ++i)
-        text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-    return text;
-}
-
-int Mod(int value, int n) {
-    return ((value % n) + n) % n;
-}
-
-}  // namespace
-
-eImageSet ImageSetOf(eCardSet set) {
-    const int value = EnumInt(set);
-    if (value < 0 || value >= EnumInt(eCardSet::MAX)) return eImageSet::INVALID;
-    if (value < 50) return static_cast<eImageSet>(value / 5);
-    if (value < 55) return static_cast<eImageSet>(value - 50);
-    return eImageSet::HALLOWEEN;
-}
-
-bool IsMixed(eCardSet set) {
-    const int value = EnumInt(set);
-    return (value >= 50 && value < 55) || value == 60;
-}
-
-int SymbolsPerCardOf(eCardSet set) {
-    const int value = EnumInt(set);
-    if (value < 0 || value >= EnumInt(eCardSet::MAX) || IsMixed(set)) return 0;
-    return kSizes[static_cast<size_t>(value < 50 ? value % 5 : value - 55)];
-}
-
-std::vector<CardTemplate> Generate(const CardSetDifferences& differences, const ImageDefinitionData& images) {
-    std::vector<CardTemplate> cards;
-    const int n = differences._n;
-    if (n <= 0) return cards;
-    int inverse = 1;
-    while (inverse < n && Mod(inverse * kNameStride, n) != 1) ++inverse;
-    const std::string setName = TitleCase(images._name);
-    for (int i = 0; i < n; ++i) {
-        CardTemplate card;
-        card._name = fmt::format("Card_{}_{}_{:03}", differences._symbolsPerCard, setName, Mod(i * inverse, n));
-        for (int d : differences._d) {
-            const int index = Mod(d + i, n);
-            card._imageIndices.push_back(index);
-            card._symbolIds.push_back(static_cast<size_t>(index) < images._imageDefinition.size()
-                                          ? images._imageDefinition[static_cast<size_t>(index)]._id
-                                          : std::string());
-        }
-        cards.push_back(std::move(card));
-    }
-    return cards;
-}
-
-void GenerateAll(const std::vector<CardSetDifferences>& table, const std::vector<ImageDefinitionData>& images,
-                 CardSetData& cardSets, std::vector<ImageRemapData>& remaps) {
-    std::map<int, const CardSetDifferences*> bySize;
-    for (const CardSetDifferences& row : table) bySize[row._symbolsPerCard] = &row;
-    cardSets._cardSets.clear();
-    remaps.clear();
-    for (eCardSet type : EnumValues<eCardSet>()) {
-        const eImageSet imageSet = ImageSetOf(type);
-        if (imageSet == eImageSet::INVALID || static_cast<size_t>(EnumInt(imageSet)) >= images.size()) continue;
-        const ImageDefinitionData& symbols = images[static_cast<size_t>(EnumInt(imageSet))];
-        CardSet set;
-        set._cardSetType = type;
-        set._imageSet = imageSet;
-        for (int size : kSizes) {
-            if (!IsMixed(type) && size != SymbolsPerCardOf(type)) continue;
-            auto row = bySize.find(size);
-            if (row == bySize.end()) continue;
-            auto cards = Generate(*row->second, symbols);
-            set._cards.insert(set._cards.end(), cards.begin(), cards.end());
-        }
+std::vector<ImageRemapData> Remaps(const CardSetData& cardSets, const std::vector<ImageDefinitionData>& images) {
+    std::vector<ImageRemapData> remaps;
+    for (const CardSet& set : cardSets._cardSets) {
         ImageRemapData remap;
-        remap._cardSet = type;
+        remap._cardSet = set._cardSetType;
         int used = 0;
-        for (const CardTemplate& card : set._cards)
-            for (int index : card._imageIndices) used = std::max(used, index + 1);
-        for (int i = 0; i < used && static_cast<size_t>(i) < symbols._imageDefinition.size(); ++i)
-            remap._imageRemap._ids.push_back(symbols._imageDefinition[static_cast<size_t>(i)]._id);
-        cardSets._cardSets.push_back(std::move(set));
+        for (const CardDesign& design : set._designs)
+            for (int index : design.imageIndices) used = std::max(used, index + 1);
+        const int imageSet = EnumInt(set._imageSet);
+        if (imageSet >= 0 && static_cast<size_t>(imageSet) < images.size()) {
+            const auto& symbols = images[static_cast<size_t>(imageSet)]._imageDefinition;
+            for (int i = 0; i < used && static_cast<size_t>(i) < symbols.size(); ++i)
+                remap._imageRemap._ids.push_back(symbols[static_cast<size_t>(i)]._id);
+        }
         remaps.push_back(std::move(remap));
     }
+    return remaps;
 }
 
 std::vector<eObjective> ObjectivesFor(eImageSet set, const std::string& colour,
@@ -215,4 +117,4 @@ std::vector<eObjective> ObjectivesFor(eImageSet set, const std::string& colour,
     return objectives;
 }
 
-}  // namespace CardSets
+}  // namespace ImageSets

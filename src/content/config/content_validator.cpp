@@ -3,6 +3,7 @@
 #include "content/config/content_ids.h"
 #include "content/config/global_defines.h"
 #include "core/utilities/utils.h"
+#include "gameplay/cards/card_set_catalogue.h"
 
 #include <fmt/format.h>
 
@@ -34,45 +35,47 @@ const std::vector<std::string> kBossOpponents = {"VARROW_BOSS", "DARKCLOUDFIEND_
 void CheckImageSets(const GameData& data, Report& report) {
     static const std::set<std::string> colours = {"PURPLE", "GREEN",  "RED",   "BLUE",
                                                   "YELLOW", "ORANGE", "BLACK", "WHITE"};
-    report.Require(data._imageDefinitions.size() == 11, "image_sets.json", "sets", "there are eleven image sets");
-    for (const ImageDefinitionData& set : data._imageDefinitions) {
-        report.Require(set._imageDefinition.size() == 57, "image_sets.json", set._name, "a set holds 57 symbols");
+    report.Require(data._imageSetSources.size() == 11, "image_sets.json", "sets", "there are eleven image sets");
+    for (size_t s = 0; s < data._imageSetSources.size(); ++s) {
+        const ImageSetSource& set = data._imageSetSources[s];
+        report.Require(set._name == EnumName(static_cast<eImageSet>(s)), "image_sets.json", set._name,
+                       "the sets come in the order of their image sets");
+        report.Require(set._symbols.size() == 57, "image_sets.json", set._name, "a set holds 57 symbols");
         std::set<std::string> ids, firstColours;
-        for (size_t i = 0; i < set._imageDefinition.size(); ++i) {
-            const ImageDefinition& symbol = set._imageDefinition[i];
-            report.Require(ids.insert(symbol._id).second, "image_sets.json", set._name + " " + symbol._id,
-                           "symbol ids are unique in a set");
-            report.Require(colours.count(symbol._colour) == 1, "image_sets.json", set._name + " " + symbol._id,
+        for (size_t i = 0; i < set._symbols.size(); ++i) {
+            const ImageSymbolSource& symbol = set._symbols[i];
+            const std::string record = set._name + " " + symbol._id;
+            report.Require(ids.insert(symbol._id).second, "image_sets.json", record, "symbol ids are unique in a set");
+            report.Require(colours.count(symbol._colour) == 1, "image_sets.json", record,
                            "a symbol's colour is one of the eight");
-            report.Require(!symbol._sprite.empty(), "image_sets.json", set._name + " " + symbol._id,
-                           "a symbol has a picture");
+            report.Require(!symbol._picture.empty(), "image_sets.json", record, "a symbol has a picture");
             if (i < 13) firstColours.insert(symbol._colour);
         }
-        report.Require(firstColours.size() >= 5, "image_sets.json", set._name,
+        report.Require(firstColours.size() == colours.size(), "image_sets.json", set._name,
                        "the first 13 symbols cover the colours");
     }
 }
 
-// Any two cards of a plain set share exactly one symbol.
+// Every card set of the enumeration is there, and any two cards of a plain set share exactly one symbol.
 void CheckCardSets(const GameData& data, Report& report) {
     for (eCardSet type : EnumValues<eCardSet>()) {
         if (type == eCardSet::INVALID || type == eCardSet::MAX) continue;
         const auto found = std::find_if(data._cardSets._cardSets.begin(), data._cardSets._cardSets.end(),
                                         [&](const CardSet& set) { return set._cardSetType == type; });
-        if (found == data._cardSets._cardSets.end() || found->_cards.empty()) {
-            report.Add("card_sets.json", EnumName(type), "every card set exists");
+        if (found == data._cardSets._cardSets.end() || found->_designs.empty()) {
+            report.Add("image_sets.json", EnumName(type), "every card set exists");
             continue;
         }
-        if (CardSets::IsMixed(type)) continue;
-        const auto& cards = found->_cards;
+        if (CardSetCatalogue::SymbolsPerCardOf(type) == 0) continue;
+        const auto& cards = found->_designs;
         for (size_t a = 0; a < cards.size(); ++a)
             for (size_t b = a + 1; b < cards.size(); ++b) {
                 int shared = 0;
-                for (int s : cards[a]._imageIndices)
+                for (int s : cards[a].imageIndices)
                     shared +=
-                        static_cast<int>(std::count(cards[b]._imageIndices.begin(), cards[b]._imageIndices.end(), s));
+                        static_cast<int>(std::count(cards[b].imageIndices.begin(), cards[b].imageIndices.end(), s));
                 if (shared != 1) {
-                    report.Add("card_sets.json", EnumName(type) + " " + cards[a]._name + " and " + cards[b]._name,
+                    report.Add("image_sets.json", EnumName(type) + " " + cards[a].name + " and " + cards[b].name,
                                "two cards share exactly one symbol");
                     return;
                 }
@@ -96,9 +99,9 @@ void CheckLevel(const GameData& data, const Chapter& chapter, size_t chapterInde
     const int m = level._matchesToWin;
     const bool isBossSlot = (index + 1) % 10 == 0;
     require(isBossSlot == (level._levelType == eLevelType::BOSS), "the boss sits on every tenth level, alone");
-    const eImageSet imageSet = CardSets::ImageSetOf(level._cardSet);
+    const eImageSet imageSet = CardSetCatalogue::ImageSetOf(level._cardSet);
     require(EnumInt(imageSet) == static_cast<int>(chapterIndex), "a chapter's levels use its own image set");
-    require(CardSets::IsMixed(level._cardSet) == (level._levelType == eLevelType::SURVIVAL),
+    require((CardSetCatalogue::SymbolsPerCardOf(level._cardSet) == 0) == (level._levelType == eLevelType::SURVIVAL),
             "survival levels, and only they, use mixed sets");
     require(level._starScores.size() == 3, "a level has three star thresholds");
     require(level._coinCosts.size() == 4 && level._coinRewards.size() == 4, "coin tables have four entries");
@@ -165,7 +168,7 @@ void CheckChapters(const GameData& data, Report& report) {
         bool hasEight = false;
         for (size_t i = 0; i < chapter._levels.size(); ++i) {
             CheckLevel(data, chapter, c, chapter._levels[i], i, report);
-            hasEight |= CardSets::SymbolsPerCardOf(chapter._levels[i]._cardSet) == 8;
+            hasEight |= CardSetCatalogue::SymbolsPerCardOf(chapter._levels[i]._cardSet) == 8;
         }
         require(hasEight, "a chapter has 8-symbol levels, so its deck can be completed");
         if (!chapter._levels.empty())
@@ -336,7 +339,7 @@ void CheckDailies(const GameData& data, Report& report) {
         for (size_t set = 0; set < 5 && set < data._imageDefinitions.size() && !reachable; ++set)
             for (const ImageDefinition& symbol : data._imageDefinitions[set]._imageDefinition)
                 reachable |= std::find(symbol._matchingObjectives.begin(), symbol._matchingObjectives.end(),
-                                       quest._objective) != symbol._matchingObjectives.end();
+                                       EnumInt(quest._objective)) != symbol._matchingObjectives.end();
         report.Require(reachable, "quests.json", quest._id, "a quest counts something a player can reach");
         report.Require(
             quest._goalEasy > 0 && quest._goalEasy <= quest._goalMedium && quest._goalMedium <= quest._goalHard,

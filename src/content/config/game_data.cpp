@@ -1,6 +1,7 @@
 #include "content/config/game_data.h"
 
 #include "content/config/remote_key.h"
+#include "gameplay/cards/card_set_catalogue.h"
 
 #include <algorithm>
 
@@ -171,6 +172,7 @@ GameData* GameData::Published() {
 
 void GameData::Publish(std::shared_ptr<GameData> data) {
     PublishedRecord() = std::move(data);
+    CardSets::Publish(PublishedRecord() ? &PublishedRecord()->_cardSets : nullptr);
 }
 
 std::shared_ptr<GameData> GameData::_pPublished() {
@@ -199,7 +201,15 @@ const std::vector<std::string>& GameData::_pMarvikLocales() {
 }
 
 void GameData::OnLoaded() {
-    CardSets::GenerateAll(_cardSetDifferences, _imageDefinitions, _cardSets, _imageRemaps);
+    _imageDefinitions.clear();
+    for (size_t i = 0; i < _imageSetSources.size() && i < static_cast<size_t>(EnumInt(eImageSet::MAX)); ++i)
+        _imageDefinitions.push_back(ImageSets::Definitions(_imageSetSources[i], static_cast<eImageSet>(i)));
+    _cardSets = CardSetCatalogue::Generate([this](eImageSet set) -> const ImageDefinitionData* {
+        for (const ImageDefinitionData& data : _imageDefinitions)
+            if (data._imageSet == set) return &data;
+        return nullptr;
+    });
+    _imageRemaps = ImageSets::Remaps(_cardSets, _imageDefinitions);
     for (Chapter& chapter : _chapters) chapter.OnEnable();
     _collections.OnLoaded();
     for (EventSeason& season : _eventSeasons) season.OnLoaded();

@@ -54,7 +54,7 @@ public:
     AIPlayerData _aiPlayerData;
     ObjectiveData _objectiveData;
     CardSetData _cardSets;
-    std::vector<CardSetDifferences> _cardSetDifferences;
+    std::vector<ImageSetSource> _imageSetSources;  // as the pictures' data file gives them
     std::vector<ImageDefinitionData> _imageDefinitions;
     std::vector<ImageRemapData> _imageRemaps;
     PowerUpData _powerUpData;
@@ -179,6 +179,7 @@ public:
 
     // --- The published record ---
     static GameData* _pInstance() { return Published(); }
+    // Publishes the record, and with it its card-set table for the decks.
     static void Publish(std::shared_ptr<GameData> data);
     static std::shared_ptr<GameData> _pPublished();
 
@@ -405,8 +406,8 @@ public:
     // Applies every game-data section of the served configuration's root; none means it is not ready yet.
     void ApplyRemoteConfig(const JsonPtr& configRoot);
 
-    // Links levels to their chapters, builds the collections' lookups, generates the card sets and numbers the
-    // seasons' tiers. Runs after loading and after any change of the tables.
+    // Makes the symbol pictures and the card sets, links levels to their chapters, builds the collections'
+    // lookups and numbers the seasons' tiers. Runs after loading and after any change of the tables.
     void OnLoaded();
 
 private:

@@ -38,9 +38,7 @@ const std::vector<TableFiles>& Tables() {
     static const std::vector<TableFiles> tables = {
         {"game_data.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d, p); }},
         {"image_sets.json",
-         [](const JsonNode& j, GameData& d, auto& p) { ReadList(j, "sets", d._imageDefinitions, p); }},
-        {"card_sets.json",
-         [](const JsonNode& j, GameData& d, auto& p) { ReadList(j, "_cardSetDifferences", d._cardSetDifferences, p); }},
+         [](const JsonNode& j, GameData& d, auto& p) { ReadList(j, "sets", d._imageSetSources, p); }},
         {"chapters.json", [](const JsonNode& j, GameData& d, auto& p) { ReadList(j, "_chapters", d._chapters, p); }},
         {"opponents.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._aiPlayerData, p); }},
         {"objectives.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._objectiveData, p); }},
@@ -55,18 +53,6 @@ const std::vector<TableFiles>& Tables() {
         {"collections.json", [](const JsonNode& j, GameData& d, auto& p) { ReadInto(j, d._collections, p); }},
     };
     return tables;
-}
-
-// The symbols' own records get their set, silhouette and objectives from what the pictures' file says.
-void CompleteImageSets(GameData& data) {
-    for (size_t i = 0; i < data._imageDefinitions.size(); ++i) {
-        ImageDefinitionData& set = data._imageDefinitions[i];
-        set._imageSet = static_cast<eImageSet>(i);
-        for (ImageDefinition& symbol : set._imageDefinition) {
-            symbol._spriteButton = symbol._sprite;
-            symbol._matchingObjectives = CardSets::ObjectivesFor(set._imageSet, symbol._colour, symbol._categories);
-        }
-    }
 }
 
 }  // namespace
@@ -96,7 +82,6 @@ std::shared_ptr<GameData> Load(const FileReader& read, std::vector<std::string>&
         data->_namesTextAsset = *names;
     else
         problems.push_back("names.txt: the file cannot be read");
-    CompleteImageSets(*data);
     data->OnLoaded();
     return data;
 }

@@ -43,7 +43,7 @@ const Chapter* GameData::GetChapterAndLevel(eFeature feature, int& levelIndex) {
 const CardSet* GameData::GetCardSet(eCardSet value) {
     if (Published())
         for (const CardSet& set : Published()->_cardSets._cardSets)
-            if (set._cardSetType == value && !set._cards.empty()) return &set;
+            if (set._cardSetType == value && !set._designs.empty()) return &set;
     Log::Error("{}Couldn't get card set for {}.{} - please ensure it has been added to the CardSets data asset",
                DEBUG_LOG_PREFIX, "eCardSet", value);
     return nullptr;
@@ -85,7 +85,7 @@ const ImageDefinition* GameData::GetImageDefinition(eImageSet value, const std::
     for (const ImageDefinition& definition : data->_imageDefinition)
         if (definition._id == id) return &definition;
     Log::Error("{}Couldn't find image definition with ID \"{}\" in the {} ImageDefinition object", DEBUG_LOG_PREFIX, id,
-               data->_name);
+               EnumName(value));
     return nullptr;
 }
 
@@ -100,7 +100,7 @@ void GameData::GetMatchingSymbols(eObjective objective, eCardSet cardSet, eImage
     for (const std::string& id : candidates) {
         const ImageDefinition* definition = GetImageDefinition(imageSet, id);
         if (definition && std::find(definition->_matchingObjectives.begin(), definition->_matchingObjectives.end(),
-                                    objective) != definition->_matchingObjectives.end())
+                                    EnumInt(objective)) != definition->_matchingObjectives.end())
             images.push_back(definition->_sprite);
     }
 }

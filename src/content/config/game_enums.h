@@ -1,30 +1,13 @@
 #pragma once
-// The enumerations that the game's content is written in. Their values are stored in the data files and exchanged
-// with peers, so members keep their numbers.
+// The enumerations that the game's content is written in, beside those of the match it includes. Their values are
+// stored in the data files and exchanged with peers, so members keep their numbers.
+#include "gameplay/cards/card_image.h"
+#include "gameplay/cards/card_set_types.h"
+#include "gameplay/opponent/ai_player.h"
+#include "gameplay/round/round_enums.h"
 #include "platform/base/enum.h"
 
-QUIBBO_ENUM(eGameMode, int, INVALID = -1, SINGLE_PLAYER_STORY = 0, LOCAL_MULTIPLAYER = 1, MULTIPLAYER = 2,
-            MULTIPLAYER_3PLUS = 3, SEASON_EVENT = 4, MINI_GAME = 5, MAX = 6)
-
-QUIBBO_ENUM(eLevelType, int, INVALID = -1, REGULAR = 0, BOSS = 1, TIMED = 2, SURVIVAL = 3, ONBOARDING = 4,
-            EVENTBOSS = 5, MINI_GAME = 6, MAX = 7)
-
-QUIBBO_ENUM(eGameRules, int, INVALID = -1, CLASSIC = 0, BATTLE = 1, CHAOS = 2, MAX = 3)
-
 QUIBBO_ENUM(eMiniGameType, int, UNDEFINED = -1, MEMORY_MATCH = 0)
-
-QUIBBO_ENUM(eImageSet, int, INVALID = -1, CLASSIC = 0, FARMYARD = 1, WOODLAND = 2, SAFARI = 3, OCEAN = 4, SEASIDE = 5,
-            PLAYTIME = 6, FAIRYTALE = 7, NIGHTTIME = 8, WIZARDRY = 9, HALLOWEEN = 10, MAX = 11)
-
-// Five sets an image set (3, 4, 5, 6 and 8 symbols a card), the mixed sets of image sets 0 to 4, then image set 10.
-QUIBBO_ENUM(eCardSet, int, INVALID = -1, CLASSIC_3 = 0, CLASSIC_4, CLASSIC_5, CLASSIC_6, CLASSIC_8, FARMYARD_3,
-            FARMYARD_4, FARMYARD_5, FARMYARD_6, FARMYARD_8, WOODLAND_3, WOODLAND_4, WOODLAND_5, WOODLAND_6, WOODLAND_8,
-            SAFARI_3, SAFARI_4, SAFARI_5, SAFARI_6, SAFARI_8, OCEAN_3, OCEAN_4, OCEAN_5, OCEAN_6, OCEAN_8, SEASIDE_3,
-            SEASIDE_4, SEASIDE_5, SEASIDE_6, SEASIDE_8, PLAYTIME_3, PLAYTIME_4, PLAYTIME_5, PLAYTIME_6, PLAYTIME_8,
-            FAIRYTALE_3, FAIRYTALE_4, FAIRYTALE_5, FAIRYTALE_6, FAIRYTALE_8, NIGHTTIME_3, NIGHTTIME_4, NIGHTTIME_5,
-            NIGHTTIME_6, NIGHTTIME_8, WIZARDRY_3, WIZARDRY_4, WIZARDRY_5, WIZARDRY_6, WIZARDRY_8, CLASSIC_34568,
-            FARMYARD_34568, WOODLAND_34568, SAFARI_34568, OCEAN_34568, HALLOWEEN_3, HALLOWEEN_4, HALLOWEEN_5,
-            HALLOWEEN_6, HALLOWEEN_8, HALLOWEEN_34568, MAX)
 
 QUIBBO_ENUM(eObjective, int, NONE = 0, DEFEAT_BOSS_VARROW = 1, DEFEAT_BOSS_DARKCLOUDFIEND = 2, DEFEAT_BOSS_SQUID = 3,
             DEFEAT_BOSS_SNOWMONSTERS = 4, DEFEAT_BOSS_SINGLE = 5, COLLECT_PURPLE = 6, COLLECT_GREEN = 7,
@@ -43,11 +26,6 @@ QUIBBO_ENUM(eObjective, int, NONE = 0, DEFEAT_BOSS_VARROW = 1, DEFEAT_BOSS_DARKC
 QUIBBO_ENUM(eBoss, int, VARROW = 0, DARKCLOUDFIEND = 1, SQUID = 2, SNOWMONSTERS = 3, SINGLE = 4, WHISKERS = 5)
 
 QUIBBO_ENUM(eCardRotationSpeed, int, NONE = 0, VERY_SLOW = 1, SLOW = 2, MEDIUM = 3, FAST = 4, VERY_FAST = 5, INSANE = 6)
-QUIBBO_ENUM(eSymbolRotationSpeed, int, NONE = 0, VERY_SLOW = 1, SLOW = 2, MEDIUM = 3, FAST = 4, VERY_FAST = 5,
-            INSANE = 6)
-QUIBBO_ENUM(eSymbolPulseSpeed, int, NONE = 0, VERY_SLOW = 1, SLOW = 2, MEDIUM = 3, FAST = 4, VERY_FAST = 5, INSANE = 6)
-QUIBBO_ENUM(eSymbolRotationDirection, int, CLOCKWISE = 0, ANTICLOCKWISE = 1, RANDOM = 2)
-
 // The feature-unlock mask's bits.
 QUIBBO_ENUM(eFeature, int, NONE = 0, NAVIGATION_ONLINE = 1, NAVIGATION_FRIENDS = 2, NAVIGATION_SHOP = 3, DAILY_SPIN = 4,
             DAILY_QUESTS = 5, TREASURE_VAULT = 6, DAILY_PUZZLE = 7, STORY_BOOK = 8, POWERUPS = 9, MAIL = 10,
@@ -57,8 +35,6 @@ QUIBBO_ENUM(eFeature, int, NONE = 0, NAVIGATION_ONLINE = 1, NAVIGATION_FRIENDS =
 
 QUIBBO_ENUM(eEventSeason, int, CHRISTMAS_2023 = 0, EASTER_2024 = 1, HALLOWEEN_2024 = 2, VALENTINES_2024 = 3,
             NEWYEARS_2024 = 4)
-
-QUIBBO_ENUM(eChaosAbility, int, NONE = -1, DARKCLOUDS = 0, BLIZZARD = 1, WHOOSH = 2, LIGHTNING = 3, WHIRLPOOL = 4)
 
 // The front-end areas that a call to action leads to.
 QUIBBO_ENUM(eCallToActionArea, int, NONE = 0, DAILY_QUESTS = 1, STAR_SHOP = 2, EVENTS = 3, TOURNAMENTS = 4,

@@ -44,27 +44,6 @@ struct PowerUpData {
     static void Describe(TypeBuilder<PowerUpData>& type);
 };
 
-// One computer opponent: its looks, finger and how well it plays.
-struct AIPlayer {
-    std::string _id;
-    eBoss _bossID = eBoss::VARROW;
-    std::string _avatarID, _frameID, _bannerID;
-    float _ditherDistance = 500;
-    float _ditherMoveSpeed = 2;
-    int _wrongChancePercentage = 0;
-    float _clickSpeed = 1;
-    eChaosAbility _chaosAbility = eChaosAbility::NONE;
-    float _chaosChancePercentage = 10;
-    float _chaosChanceLowHealthPercentage = 20;
-    float _chaosChanceLowHealthThreshold = 0.4f;
-    std::string _sprFinger;
-    int _health = 0;
-
-    const std::string& _pID() const { return _id; }
-    eBoss _pBossID() const { return _bossID; }
-    static void Describe(TypeBuilder<AIPlayer>& type);
-};
-
 struct AIPlayerData {
     std::vector<AIPlayer> _aiPlayers;
     const std::vector<AIPlayer>& _pAIPlayers() const { return _aiPlayers; }

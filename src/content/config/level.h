@@ -11,7 +11,7 @@
 #include <vector>
 
 class Chapter;
-struct CardSet;
+class CardSet;
 struct ImageDefinition;
 struct CollectableDeck;
 

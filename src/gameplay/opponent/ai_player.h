@@ -2,6 +2,7 @@
 // The record of one computer opponent: how it looks, how its finger moves, how often it errs, which chaos it can
 // set off and how much health it has. The opponent table of the content holds them; levels and seasons name one
 // by `_id`.
+#include "platform/base/describe.h"
 #include "platform/base/enum.h"
 
 #include <string>
@@ -32,6 +33,9 @@ struct AIPlayer {
     eChaosAbility _pChaosAbility() const { return _chaosAbility; }
     int _pHealth() const { return _health; }
     int _pWrongChancePercentage() const { return _wrongChancePercentage; }
+
+    // The members that the content files set, and those the served configuration may retune.
+    static void Describe(TypeBuilder<AIPlayer>& type);
 };
 
 // Every opponent of the game; the configuration finds one by id.

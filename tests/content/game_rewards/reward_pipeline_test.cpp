@@ -64,9 +64,9 @@ TEST_F(RewardTest, SpecificItemsOwnedOrUnknownPayTheirCoins) {
     EXPECT_TRUE(log.errors.empty());
     AddReward("UNKNOWN", {Line(eRewardType::CUSTOMISATION_AVATAR, 1, "AV_NOPE", 40)});
     RewardManager::ParseRewards("UNKNOWN", eRewardSource::MEDAL);
-    EXPECT_TRUE(
-        log.HasError("[RewardManager] AddCollectionItemRewards() - RewardItem specified AVATAR with ID "
-                     "\"AV_NOPE\", which doesn't exist - rewarding coins instead"));
+    EXPECT_TRUE(HasError(log,
+                         "[RewardManager] AddCollectionItemRewards() - RewardItem specified AVATAR with ID "
+                         "\"AV_NOPE\", which doesn't exist - rewarding coins instead"));
     EXPECT_EQ(Stored(), "0,,80,0,");
 }
 
@@ -82,7 +82,7 @@ TEST_F(RewardTest, TicketsBecomeCoinsOnceTheFullGameIsUnlocked) {
 TEST_F(RewardTest, RandomPowerUpsAndUnknownRewards) {
     RewardManager::InitRewards();
     RewardManager::ParseRewards("NOT_THERE", eRewardSource::DAILY_SPIN);
-    EXPECT_TRUE(log.HasError("[RewardManager] Couldn't find reward with id \"NOT_THERE\""));
+    EXPECT_TRUE(HasError(log, "[RewardManager] Couldn't find reward with id \"NOT_THERE\""));
     AddReward("POWER", {Line(eRewardType::POWERUP, 30)});
     RewardManager::ParseRewards("POWER", eRewardSource::DAILY_SPIN);
     int total = 0;

@@ -20,7 +20,7 @@ TEST_F(RewardTest, DamagedRecordsAreSkippedAndTheRestLoads) {
     EXPECT_EQ(pending[0], RewardDisplay(eRewardSource::DAILY_SPIN, eRewardType::KEY, "", 2, ""));
     EXPECT_EQ(pending[1], RewardDisplay(eRewardSource::TREASURE_VAULT, eRewardType::COINS, "", 50, ""));
     EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.HasError("[RewardManager] LoadRewards() - error parsing reward string \"x,,50,15,\""));
+    EXPECT_TRUE(HasError(log, "[RewardManager] LoadRewards() - error parsing reward string \"x,,50,15,\""));
 }
 
 // Rewards stored by an earlier run survive a save made before anything loaded them.
