@@ -1,6 +1,7 @@
 #pragma once
 // The enumerations that the game's content is written in, beside those of the match it includes. Their values are
 // stored in the data files and exchanged with peers, so members keep their numbers.
+#include "content/permissions/controller_permissions.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/cards/card_set_types.h"
 #include "gameplay/opponent/ai_player.h"
@@ -26,13 +27,6 @@ QUIBBO_ENUM(eObjective, int, NONE = 0, DEFEAT_BOSS_VARROW = 1, DEFEAT_BOSS_DARKC
 QUIBBO_ENUM(eBoss, int, VARROW = 0, DARKCLOUDFIEND = 1, SQUID = 2, SNOWMONSTERS = 3, SINGLE = 4, WHISKERS = 5)
 
 QUIBBO_ENUM(eCardRotationSpeed, int, NONE = 0, VERY_SLOW = 1, SLOW = 2, MEDIUM = 3, FAST = 4, VERY_FAST = 5, INSANE = 6)
-// The feature-unlock mask's bits.
-QUIBBO_ENUM(eFeature, int, NONE = 0, NAVIGATION_ONLINE = 1, NAVIGATION_FRIENDS = 2, NAVIGATION_SHOP = 3, DAILY_SPIN = 4,
-            DAILY_QUESTS = 5, TREASURE_VAULT = 6, DAILY_PUZZLE = 7, STORY_BOOK = 8, POWERUPS = 9, MAIL = 10,
-            NAVIGATION_COLLECTIONS = 11, STARSHOP_POWERUPS = 12, TICKETS = 13, MARVIK_SUNDAY = 14, GOLDEN_TICKET = 15,
-            DAILY_LOGIN_BONUS = 16, POWERUP_FREEZE = 17, POWERUP_HAMMER = 18, POWERUP_WAND = 19, TAMSIS_BONUS = 20,
-            UNDO = 21, GIFTBOX = 22, DUEL_LEADERBOARDS = 23)
-
 QUIBBO_ENUM(eEventSeason, int, CHRISTMAS_2023 = 0, EASTER_2024 = 1, HALLOWEEN_2024 = 2, VALENTINES_2024 = 3,
             NEWYEARS_2024 = 4)
 

@@ -39,10 +39,6 @@ void PowerUpData::Describe(TypeBuilder<PowerUpData>& type) {
     type.Field("_powerUps", &PowerUpData::_powerUps);
 }
 
-void AIPlayerData::Describe(TypeBuilder<AIPlayerData>& type) {
-    type.Field("_aiPlayers", &AIPlayerData::_aiPlayers);
-}
-
 void DailyQuest::Describe(TypeBuilder<DailyQuest>& type) {
     type.Field("_id", &DailyQuest::_id);
     type.Field("_objective", &DailyQuest::_objective).Attribute(RemoteKey("_objective"));

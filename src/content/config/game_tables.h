@@ -44,12 +44,6 @@ struct PowerUpData {
     static void Describe(TypeBuilder<PowerUpData>& type);
 };
 
-struct AIPlayerData {
-    std::vector<AIPlayer> _aiPlayers;
-    const std::vector<AIPlayer>& _pAIPlayers() const { return _aiPlayers; }
-    static void Describe(TypeBuilder<AIPlayerData>& type);
-};
-
 struct DailyQuest {
     std::string _id;
     eObjective _objective = eObjective::NONE;

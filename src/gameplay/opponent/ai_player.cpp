@@ -23,3 +23,7 @@ void AIPlayer::Describe(TypeBuilder<AIPlayer>& type) {
     type.Field("_sprFinger", &AIPlayer::_sprFinger);
     type.Field("_health", &AIPlayer::_health).Attribute(RemoteKey("_health"));
 }
+
+void AIPlayerData::Describe(TypeBuilder<AIPlayerData>& type) {
+    type.Field("_aiPlayers", &AIPlayerData::_aiPlayers);
+}

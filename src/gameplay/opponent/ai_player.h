@@ -42,4 +42,5 @@ struct AIPlayer {
 struct AIPlayerData {
     std::vector<AIPlayer> _aiPlayers;
     const std::vector<AIPlayer>& _pAIPlayers() const { return _aiPlayers; }
+    static void Describe(TypeBuilder<AIPlayerData>& type);
 };
