@@ -29,3 +29,51 @@ TEST(ShippedContent, LoadsAndKeepsEveryRule) {
     const auto broken = ContentValidator::Check(*data);
     EXPECT_TRUE(broken.empty()) << Joined(broken);
 }
+
+// A broken rule gives a message naming the file, the record and the rule.
+TEST(ShippedContent, BrokenRulesNameTheirFileRecordAndRule) {
+    std::vector<std::string> problems;
+    auto data = LoadShipped(problems);
+    Level& third = data->_chapters[0]._levels[2];
+    third._coinCosts = {0, 0, 0, 0};
+    data->_chapters[1]._levels[19]._starScores = {10, 12, 14};
+    data->_collections._frameData._items[3]._id = "FR_A;B";
+    data->_defaultPlayerStartCoins = 6000;
+    data->_dailySpinData._dailySpins[0]._probabilities[0] += 1;
+    std::erase_if(data->_rewardData._rewards, [](const Reward& r) { return r._id == "FTUE_TICKETS"; });
+    const auto broken = ContentValidator::Check(*data);
+    const std::set<std::string> found(broken.begin(), broken.end());
+    for (const char* expected : {
+             "chapters.json: QUIBBYSVILLAGE level 3: every level costs coins",
+             "chapters.json: TWINTROPICS level 20: a boss level's star entries must fall",
+             "collections.json: FrameData FR_A;B: no id holds ; : , or #",
+             "game_data.json: _defaultPlayerStartCoins: a new player starts with fewer than 5000 coins",
+             "daily_spins.json: DAILY_SPIN_REGULAR: the shares total 100",
+             "rewards.json: FTUE_TICKETS: every reward the code asks for exists",
+         })
+        EXPECT_TRUE(found.count(expected)) << expected << "\n" << Joined(broken);
+}
+
+// Every picture that the data names is one the picture list bakes.
+TEST(ShippedContent, EveryPictureTheDataNamesIsBaked) {
+    std::ifstream list(std::string(QUIBBO_SOURCE_DIR) + "/assets/art/pictures.txt");
+    ASSERT_TRUE(list.good());
+    std::stringstream text;
+    text << list.rdbuf();
+    std::vector<std::string> problems;
+    auto data = LoadShipped(problems);
+    std::vector<std::string> named;
+    for (const Chapter& chapter : data->_chapters)
+        for (const std::string* picture :
+             {&chapter._portalVisual, &chapter._mapContentAssetRef, &chapter._backgroundTextureAssetRef,
+              &chapter._backgroundBlurredTextureAssetRef, &chapter._bossBackgroundTextureAssetRef,
+              &chapter._bossBackgroundBlurredTextureAssetRef})
+            named.push_back(*picture);
+    for (const ChestVisual& chest : data->_chestVisualData._chestVisuals)
+        named.insert(named.end(), {chest._sprClosed, chest._sprOpen, chest._sprPortalButton});
+    for (const EventSeason& season : data->_eventSeasons)
+        named.insert(named.end(),
+                     {season._backgroundAssetRef, season._backgroundBlurredAssetRef, season._eventsScreenButtonSprite});
+    named.insert(named.end(), {data->_imgFrameFb, data->_imgBannerFb});
+    for (const std::string& picture : named) EXPECT_NE(text.str().find(picture + " "), std::string::npos) << picture;
+}
