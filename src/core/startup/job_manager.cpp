@@ -106,7 +106,7 @@ void JobManager::UpdateJob(IJob* job, JobData& data) {
     }
 }
 
-void JobManager::Update() {
+void JobManager::UpdateJobs() {
     const int previous = _numUnfinishedJobs;
     int unfinished = 0;
     for (size_t i = 0; i < _jobs.size(); ++i) {

@@ -57,8 +57,8 @@ public:
     void AddDependency(IJob* job, IJob* dependency);
     void RemoveDependency(IJob* job, IJob* dependency);
     void UnregisterJob(IJob* job);
-    // One pass over every job, in registration order.
-    void Update();
+    // One pass over every job, in registration order (`UpdateJobs`).
+    void Update() { UpdateJobs(); }
 
     Event<IJob*>& _pOnJobStarting() { return _onJobStarting; }
     Event<IJob*>& _pOnJobStarted() { return _onJobStarted; }
@@ -78,7 +78,10 @@ private:
     void CheckStartJob(IJob* job, JobData& data);
     void CheckFinishJob(IJob* job, JobData& data);
     void UpdateJob(IJob* job, JobData& data);
+    void UpdateJobs();
     std::string _pOwnerName() const { return _owner ? _owner->_pName() : "[no owner]"; }
+    // The diagnostic prefix of this manager; nothing prints it.
+    std::string _pLogTag() const { return "[JobManager:" + _pOwnerName() + "] "; }
 
     IOwner* _owner;
     std::vector<IJob*> _jobs;
