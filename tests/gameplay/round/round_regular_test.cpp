@@ -203,3 +203,35 @@ TEST_F(RegularRound, TheLessonPulsesItsPairEveryTwoSecondsAfterTheFirstMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The character bonus is a chance: rounds are started until one offers it.
+TEST_F(RegularRound, TheGoldenCardPaysAShareOfTheLevelsCostForAQuickMatch) {
+    ControllerPermissions::SetPermission(eFeature::TAMSIS_BONUS, true, false);
+    if (auto* announced = ControllerPermissions::_pFeaturesUnlocked()) announced->clear();
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(8);
+    ControllerPlayerProfile::_pCoins(1000);
+    RoundLevel level = Regular(true, 2);  // the bonus comes on deal 1 + (a draw from 1 up to 2): the second
+    ControllerRound::_pLevelCoinCost(200);
+    bool offered = false;
+    for (int attempt = 0; attempt < 40 && !offered; ++attempt) {
+        round->SetState(State::IDLE);
+        clock->Advance(0.37);
+        Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+        PlayerWinsPair();
+        ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+        offered = Count("GAME_TAMSIS_GOLDCARD_APPEAR") == 1;
+        if (!offered) EXPECT_FALSE(table->BottomCard()->_pGoldenCardActive());
+    }
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(table->BottomCard()->_pGoldenCardActive());
+    RunSeconds(0.5);
+    PlayerTaps(true);  // within the first second: 40 % of 200
+    Frames(1);
+    EXPECT_EQ(Count("GAME_TAMSIS_GOLDCARD_COLLECT"), 1);
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), 1080);
+    EXPECT_FALSE(table->BottomCard()->_pGoldenCardActive());
+}
+
+}  // namespace
