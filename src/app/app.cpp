@@ -10,6 +10,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/device/launch_link.h"
+#include "platform/device/safe_area.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/canvas_frame.h"
@@ -158,6 +159,8 @@ bool App::OpenDrawing(bool offscreen, std::string& error) {
 
 void App::SetScreenPixels(int width, int height) {
     _parts->ui->SetFrame(CanvasFrame::Fit(width, height, _parts->orientation));
+    // A desktop window has no insets: all of it is safe.
+    SafeArea::Set(Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
 }
 
 void App::RunFrame() {

@@ -1,5 +1,7 @@
 #include "ui/screens/screen_base.h"
 
+#include "platform/device/safe_area.h"
+
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
@@ -280,9 +282,9 @@ void ScreenBase<>::_pDepth(int depth) {
 // --- Safe area ---
 
 Rect ScreenBase<>::GetScreenSpaceSafeArea() const {
-    // A desktop window has no insets: its safe area is the whole window.
-    Rect area{0, 0, 0, 0};
-    if (UiSystem::Exists()) {
+    // The device's safe area; with none set (a test with no app), the whole screen.
+    Rect area = SafeArea::Get();
+    if ((area.width <= 0 || area.height <= 0) && UiSystem::Exists()) {
         const CanvasFrame& frame = UiSystem::Current().Frame();
         area = Rect{0, 0, static_cast<float>(frame.pixelWidth), static_cast<float>(frame.pixelHeight)};
     }
