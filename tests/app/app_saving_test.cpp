@@ -11,6 +11,8 @@ TEST(AppSaving, EveryWholeStoreSaveOfTheAppWritesTheSaveDataTextsFirst) {
     TempFolder folder;
     AppOptions options;
     options.data = folder.Path();
+    // The saving alone, without the game's own keys.
+    options.game = false;
     std::string error;
     {
         auto app = App::Create(options, AppMode::Headless, error);

@@ -261,17 +261,21 @@ Button* Driver::FindButton(std::string_view name) const {
     return byName;
 }
 
-bool Driver::Reachable(const SceneObject& object) const {
+bool Driver::InsideWindow(const SceneObject& object) const {
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect || !object.IsActiveInHierarchy()) return false;
     Corners corners = rect->WorldCorners();
     Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    // Off the window's edges nothing can be pressed.
     const Rect& visible = _app->Ui().Frame().visible;
-    if (centre.x < visible.x || centre.x > visible.x + visible.width || centre.y < visible.y ||
-        centre.y > visible.y + visible.height)
-        return false;
-    return _app->Events().PressTargetAt(centre) == &object;
+    return centre.x >= visible.x && centre.x <= visible.x + visible.width && centre.y >= visible.y &&
+           centre.y <= visible.y + visible.height;
+}
+
+bool Driver::Reachable(const SceneObject& object) const {
+    // Off the window's edges nothing can be pressed.
+    if (!InsideWindow(object)) return false;
+    Corners corners = object.GetComponent<RectTransform>()->WorldCorners();
+    return _app->Events().PressTargetAt((corners[0] + corners[2]) * 0.5f) == &object;
 }
 
 template <typename T>
@@ -373,7 +377,7 @@ std::string Driver::State() {
         w.WritePropertyName("texts");
         w.WriteArrayStart();
         for (Label* label : ShowingComponents<Label>())
-            if (label->IsEnabled() && !label->Shown().empty()) w.Write(label->Shown());
+            if (label->IsEnabled() && !label->Shown().empty() && InsideWindow(label->Object())) w.Write(label->Shown());
         w.WriteArrayEnd();
         for (const StateWriter& writer : hooks.stateWriters) writer(w);
         w.WritePropertyName("errors");

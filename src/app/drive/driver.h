@@ -62,6 +62,8 @@ private:
     std::string Shot(const std::string& file);
     Button* FindButton(std::string_view name) const;
     std::vector<Button*> ReachableButtons() const;
+    // Whether the middle of the object is inside the window.
+    bool InsideWindow(const SceneObject& object) const;
     // Whether a press at the middle of the object, inside the window, reaches the object itself.
     bool Reachable(const SceneObject& object) const;
     // Every T below an enabled canvas, once each.

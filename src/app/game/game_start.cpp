@@ -2,6 +2,8 @@
 
 #include "app/drive/driver.h"
 #include "app/game/screen_list.h"
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
 #include "core/startup/initialisation.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/splash/screen_splash.h"
@@ -41,6 +43,16 @@ void BuildStartup() {
     SceneObject& startup = facade->Object();
     SoundFacade* sound = Scenes::FindComponent<SoundFacade>(true);
 
+    // The player's profile and the features' permissions, kept for the run. The profile's own step ends only once
+    // the player is set up, so nothing waits for it.
+    SceneObject& permissions = startup.AddChild("Permissions");
+    permissions.SetActive(false);
+    permissions.AddComponent<ControllerPermissions>();
+    SceneObject& profileObject = startup.AddChild("Profile");
+    profileObject.SetActive(false);
+    auto& profile = profileObject.AddComponent<ControllerPlayerProfile>();
+    profileObject.AddComponent<InitialisationProxy>()._targetScript = Ref<Component>(&profile);
+
     SceneObject& screens = startup.AddChild("Screens");
     screens.SetActive(false);
     auto& loader = screens.AddComponent<ScreenLoader>();
@@ -64,6 +76,8 @@ void BuildStartup() {
     // PENDING: ControllerRound (the game flow waits for the round)
     // PENDING: ControllerFtue (the game flow waits for the tutorial)
 
+    permissions.SetActive(true);
+    profileObject.SetActive(true);
     screens.SetActive(true);
     splash.SetActive(true);
     flow.SetActive(true);
@@ -94,6 +108,7 @@ void CreateStartup() {
 }
 
 void Start() {
+    ControllerPlayerProfile::StaticInit();
     ScreenList::RegisterTemplates();
     WireHooks();
     // "Main" builds what lives for the whole run; the front end's own scenes hold nothing of their own yet.

@@ -1,5 +1,6 @@
 #include "flow/game_flow/controller_game_flow.h"
 
+#include "content/profile/controller_player_profile.h"
 #include "flow/home/screen_home.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -39,10 +40,8 @@ bool IsOnboardingComplete() {
     return true;
 }
 
-// Until the player profile exists the player reads as set up, so that the game lands on home.
 bool IsPlayerSetUp() {
-    // PENDING: ControllerPlayerProfile (_pPlayerSetup)
-    return true;
+    return ControllerPlayerProfile::_pPlayerSetup();
 }
 
 }  // namespace
@@ -168,7 +167,7 @@ void ControllerGameFlow::EnterInitialise() {
     // PENDING: RewardManager (LoadRewards; with rewards pending, the title "RewardsPopupTitle.UnclaimedRewards")
     PlayMenuMusic();
     // PENDING: ScreenMap (_pCentreOnMarker)
-    // PENDING: ControllerPlayerProfile (SaveUserToLeaderboards once the player is set up)
+    if (IsPlayerSetUp()) ControllerPlayerProfile::SaveUserToLeaderboards();
     TransitionCover* cover = nullptr;
     if (!IsOnboardingComplete()) {
         cover = ScreenPopupTransitionClouds::_pInstance();

@@ -1,5 +1,6 @@
 #include "flow/home/screen_home.h"
 
+#include "content/permissions/controller_permissions.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/menu_layers/screen_layer_settings_button.h"
@@ -27,7 +28,7 @@ void ScreenHome::OnNewScreensRegistered() {
 void ScreenHome::OnShowScreen() {
     ScreenBaseProject<ScreenHome>::OnShowScreen();
     // PENDING: VornFriendsManager (invites-changed event; the friends button's pip counts the invites)
-    // PENDING: ControllerPermissions (_OnPermissionsChanged; the friends button needs NAVIGATION_ONLINE)
+    ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { RefreshPlayWithFriends(); });
     RefreshPlayWithFriends();
     Tweens::Kill(*this);
     if (_pDoIntroZoomOnNextShowScreen()) {
@@ -46,12 +47,15 @@ void ScreenHome::OnShowScreen() {
 
 void ScreenHome::OnExitScreen() {
     ScreenBaseProject<ScreenHome>::OnExitScreen();
-    // PENDING: VornFriendsManager, ControllerPermissions (the subscriptions of the show end here)
+    // PENDING: VornFriendsManager (its invites-changed subscription ends here)
+    ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
 }
 
 void ScreenHome::RefreshPlayWithFriends() {
+    if (!_btnPlayWithFriends) return;
     // PENDING: VornFriendsManager (GetNumInvitesRecieved)
-    if (_btnPlayWithFriends) _btnPlayWithFriends->_pNotificationCount(0);
+    _btnPlayWithFriends->_pNotificationCount(0);
+    _btnPlayWithFriends->Object().SetActive(ControllerPermissions::CheckPermission(eFeature::NAVIGATION_ONLINE));
 }
 
 void ScreenHome::SetZoom(float zoom) {

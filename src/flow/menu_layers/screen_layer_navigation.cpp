@@ -1,5 +1,6 @@
 #include "flow/menu_layers/screen_layer_navigation.h"
 
+#include "content/permissions/controller_permissions.h"
 #include "flow/home/screen_home.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
@@ -30,9 +31,10 @@ bool IsShowing(ScreenBase<>* screen) {
 }  // namespace
 
 bool ScreenLayerNavigation::_pEventsButtonEnabled() {
-    // PENDING: ControllerPermissions (DAILY_SPIN, DAILY_QUESTS, TREASURE_VAULT, MARVIK_SUNDAY, DAILY_LOGIN_BONUS)
-    // PENDING: GameData (GetActiveEventSeason)
-    return true;
+    static constexpr eFeature kEvents[] = {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT,
+                                           eFeature::MARVIK_SUNDAY, eFeature::DAILY_LOGIN_BONUS};
+    // PENDING: GameData (GetActiveEventSeason: a season on opens the events too)
+    return ControllerPermissions::CheckAnyPermission(kEvents);
 }
 
 void ScreenLayerNavigation::JiggleEventButton() {
@@ -51,7 +53,7 @@ void ScreenLayerNavigation::OnShowScreen() {
     _OnShowAny().Subscribe(this, &ScreenLayerNavigation::OnAnyScreenShown);
     ScreenBaseProject<ScreenLayerNavigation>::OnShowScreen();
     UpdateFeatureLockedButtons();
-    // PENDING: ControllerPermissions (_OnPermissionsChanged updates the locked buttons)
+    ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { UpdateFeatureLockedButtons(); });
     UpdatePips();
     ScreenFacade::_pOnCurrentScreenChanged().Subscribe(*this, [this] { UpdatePips(); });
     // PENDING: VornFriendsManager, ControllerPlayerProfile, ControllerDailyQuests (the pips' events)
@@ -65,6 +67,7 @@ void ScreenLayerNavigation::OnExitScreen() {
     ScreenBaseProject<ScreenLayerNavigation>::OnExitScreen();
     _OnShowAny().UnsubscribeAll(*this);
     ScreenFacade::_pOnCurrentScreenChanged().UnsubscribeAll(*this);
+    ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
     // PENDING: UIData (the floating season collectables are destroyed here)
 }
 
@@ -73,9 +76,8 @@ void ScreenLayerNavigation::UpdateFeatureLockedButtons() {
         if (button && button->Object().IsActiveSelf() != active) button->Object().SetActive(active);
     };
     setActive(_btnEvents, _pEventsButtonEnabled());
-    // PENDING: ControllerPermissions (NAVIGATION_COLLECTIONS, NAVIGATION_SHOP)
-    setActive(_btnCollections, true);
-    setActive(_btnShop, true);
+    setActive(_btnCollections, ControllerPermissions::CheckPermission(eFeature::NAVIGATION_COLLECTIONS));
+    setActive(_btnShop, ControllerPermissions::CheckPermission(eFeature::NAVIGATION_SHOP));
 }
 
 void ScreenLayerNavigation::UpdatePips() {

@@ -1,5 +1,7 @@
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
 #include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -20,23 +22,28 @@ bool IsLandscape() {
 
 void ScreenLayerPlayerInfoStrip::OnShowScreen() {
     ScreenBaseProject<ScreenLayerPlayerInfoStrip>::OnShowScreen();
-    // PENDING: ControllerPermissions (_OnPermissionsChanged)
+    ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { UpdatePermissions(); });
     // PENDING: ControllerMail (_OnNewMailArrivedAny, _OnMailReadAny and the mail popup's showing-changed event)
     UpdatePermissions();
     UpdateMailPip();
     if (_txtName) _txtName->Object().SetActive(IsLandscape());
     if (_sceneObjectAddCoinsPlus) _sceneObjectAddCoinsPlus->SetActive(true);
     if (_btnAddCoins) _btnAddCoins->_pInteractable(true);
-    // PENDING: ControllerPlayerProfile (_pCoins, and the counting coin display that follows it)
-    ShowCoins(_shownCoins);
+    // PENDING: UIData (the counting coin display; until then the coins show as they change)
+    ShowCoins(ControllerPlayerProfile::_pCoins());
+    ControllerPlayerProfile::_OnCoinsChanged().Subscribe(*this, [this](int coins) { ShowCoins(coins); });
 }
 
 void ScreenLayerPlayerInfoStrip::OnExitScreen() {
     ScreenBaseProject<ScreenLayerPlayerInfoStrip>::OnExitScreen();
+    ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
+    ControllerPlayerProfile::_OnCoinsChanged().UnsubscribeAll(*this);
 }
 
 void ScreenLayerPlayerInfoStrip::UpdatePermissions() {
-    // PENDING: ControllerPermissions (NAVIGATION_COLLECTIONS for the portrait, MAIL for the mailbox)
+    if (_btnProfilePic)
+        _btnProfilePic->_pInteractable(ControllerPermissions::CheckPermission(eFeature::NAVIGATION_COLLECTIONS));
+    if (_btnMail) _btnMail->Object().SetActive(ControllerPermissions::CheckPermission(eFeature::MAIL));
 }
 
 void ScreenLayerPlayerInfoStrip::UpdateMailPip() {

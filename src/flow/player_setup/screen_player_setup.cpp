@@ -1,5 +1,6 @@
 #include "flow/player_setup/screen_player_setup.h"
 
+#include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_background.h"
@@ -7,6 +8,7 @@
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
+#include "platform/base/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -152,7 +154,11 @@ void ScreenPlayerSetup::OnBtnPlay() {
         _animPlayButton->Stop(true);
         _animPlayButton->Sample("Pulse", 0);
     }
-    // PENDING: ControllerPlayerProfile (_pPlayerName, _pPlayerDoB 18 years before now, _pPlayerAvatarID, PlayerSetup)
+    ControllerPlayerProfile::_pPlayerName(_txtName->Text());
+    // Every player set up here counts as 18, whatever age range they chose.
+    ControllerPlayerProfile::_pPlayerDoB(Clock::Current().UtcNow().AddYears(-18));
+    // PENDING: GameData (the carousel's avatar id, from the avatars every player owns by default)
+    ControllerPlayerProfile::PlayerSetup();
     ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::FRONTEND, {}, true);

@@ -1,5 +1,6 @@
 // The game flow through the whole game: the start from splash to home, and the state machine's entries.
 #include "app/drive/driver.h"
+#include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/splash/screen_loading.h"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -37,7 +41,20 @@ protected:
         auto names = Screens();
         return std::find(names.begin(), names.end(), screen) != names.end();
     }
+    // A new player sets up by taps and lands on home.
     void LandOnHome() {
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+        driver->RunSeconds(0.6);
+        JsonPtr state = State();
+        ASSERT_EQ(state->Get("fields")->Count(), 1u);
+        const JsonPtr& field = state->Get("fields")->Elements().front();
+        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                        std::to_string(field->Get("y")->Int()));
+        driver->Command("up");
+        driver->Command("type Quinn");
+        driver->Command("enter");
+        driver->RunSeconds(1);
+        ASSERT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
         ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
         driver->RunSeconds(0.5);
     }
@@ -51,7 +68,7 @@ protected:
     std::unique_ptr<Driver> driver;
 };
 
-TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenTheLoadingScreenAndLandsOnHome) {
+TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenPlayerSetupThenHome) {
     driver->RunSeconds(0.5);
     EXPECT_TRUE(Showing("ScreenSplash"));
     EXPECT_EQ(State()->Get("flow")->String(), "INITIAL_LOADING");
@@ -60,6 +77,8 @@ TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenTheLoadingScreenAnd
     EXPECT_FALSE(Showing("ScreenSplash"));
     EXPECT_EQ(ScreenFacade::Instance()->FindScreen("ScreenSplash"), nullptr);
     EXPECT_TRUE(ScreenSplash::_pAnimComplete());
+    ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+    EXPECT_EQ(State()->Get("flow")->String(), "PLAYER_SETUP");
 
     LandOnHome();
     JsonPtr state = State();
@@ -70,7 +89,44 @@ TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenTheLoadingScreenAnd
     EXPECT_EQ(ControllerGameFlow::_pScreenToLandOnFrontEnd(), ScreenHome::_pInstance());
 }
 
-TEST_F(GameFlowTest, LandingOnHomeFromTheStartZoomsTheMeadowIn) {
+// Runs the driving program on the folder with these commands, one a line, and gives its answers.
+std::vector<std::string> Drive(const std::filesystem::path& data, const std::vector<std::string>& commands) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-drive";
+    const std::filesystem::path input = data / "commands.txt";
+    {
+        std::ofstream out(input);
+        for (const std::string& command : commands) out << command << "\n";
+    }
+    const std::string line =
+        program.string() + " --data " + (data / "game").string() + " < " + input.string() + " 2>/dev/null";
+    std::vector<std::string> answers;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+        char buffer[1 << 16];
+        while (fgets(buffer, sizeof buffer, pipe)) answers.emplace_back(buffer);
+        pclose(pipe);
+    }
+    return answers;
+}
+
+TEST(GameFlowLaunches, ASecondLaunchRemembersThePlayerAndLandsOnHome) {
+    TempFolder folder;
+    auto first = Drive(folder.Path(), {"until ScreenPlayerSetup 10", "run 1", "down 270 332", "up", "type Quinn",
+                                       "enter", "run 1", "tap SETUP_PLAY", "until ScreenHome 10", "quit"});
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(first[7], "{\"ok\":true}\n");
+    EXPECT_EQ(first[8], "{\"ok\":true}\n");
+
+    auto second = Drive(folder.Path(), {"run 1.2", "state", "until ScreenHome 10", "state", "quit"});
+    ASSERT_EQ(second.size(), 5u);
+    // The splash has gone and the loading screen leaves straight for home: no player setup.
+    EXPECT_EQ(second[2], "{\"ok\":true}\n");
+    JsonPtr state = Json::Parse(second[3]);
+    EXPECT_EQ(state->Get("flow")->String(), "FRONTEND");
+    EXPECT_EQ(state->Get("errors")->Count(), 0u) << second[3];
+    EXPECT_EQ(second[1].find("ScreenPlayerSetup"), std::string::npos) << second[1];
+}
+
+TEST_F(GameFlowTest, LandingOnHomeZoomsTheMeadowIn) {
     LandOnHome();
     // The landing's zoom runs for three seconds from half in.
     EXPECT_GT(ScreenHome::_pInstance()->_pParallaxZoom(), 0.0f);

@@ -1,9 +1,11 @@
 // Player setup by real taps and keys: the panels come in one by one, a short name is refused, and play lands on
 // home behind the card transition.
 #include "app/drive/driver.h"
+#include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "platform/base/json.h"
+#include "support/log_lines.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +21,8 @@ protected:
         options.data = folder.Path();
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
-        ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::PLAYER_SETUP);
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 5"), R"({"ok":true})");
+        // A new player goes from the loading screen to player setup.
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
     }
 
     std::set<std::string> Buttons() {
@@ -71,6 +72,24 @@ TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) 
     JsonPtr state = Json::Parse(driver->Command("state"));
     EXPECT_EQ(state->Get("flow")->String(), "FRONTEND");
     EXPECT_EQ(state->Get("errors")->Count(), 0u) << driver->Command("state");
+    EXPECT_TRUE(ControllerPlayerProfile::_pPlayerSetup());
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayerName(), "Alex");
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayerAge(), 18);
+}
+
+TEST_F(PlayerSetupTest, PlayAcceptsOnePressOnly) {
+    driver->RunSeconds(1);
+    TypeName("Robin");
+    driver->RunSeconds(1.5);
+    LogLines log;
+    EXPECT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
+    driver->Frame();
+    // The cover is over the button now: a second press cannot start a second transition.
+    driver->Command("tap SETUP_PLAY");
+    ASSERT_EQ(driver->Command("until ScreenHome 5"), R"({"ok":true})");
+    size_t entries = 0;
+    for (const std::string& line : log.warnings) entries += line.find("New State:FRONTEND") != std::string::npos;
+    EXPECT_EQ(entries, 1u);
 }
 
 TEST_F(PlayerSetupTest, AKeyThatIsNotALetterOrADigitNeverReachesTheName) {
