@@ -176,6 +176,7 @@ private:
     void Deal();
     void AfterDeal();
     void UpdateClock(float dt, bool& stop);
+    void StopLeftovers();
     void ResetPowerUpCounts();
     const CardMotion* MotionFor(bool topCard) const;
     bool IsStory() const { return _gameMode == eGameMode::SINGLE_PLAYER_STORY; }

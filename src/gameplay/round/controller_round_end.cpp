@@ -244,7 +244,7 @@ Routine ControllerRound::TimeBonus() {
     RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_MOVE");
     co_await Seconds(0.5);
     co_await Seconds(0.5);
-    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_TICK");
+    RoundAudio::PlayLooping("GAME_CLOCK_BONUS_TICK");
     while (_gameTimer > 0) {
         float a = std::min(Time::Delta() * 20, _gameTimer);
         _gameTimer -= a;
@@ -254,6 +254,7 @@ Routine ControllerRound::TimeBonus() {
         _pScore() = _player1Score;
         co_await NextFrame();
     }
+    RoundAudio::StopLooping("GAME_CLOCK_BONUS_TICK");
     RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_END");
     EndRound();
     co_await Seconds(1);
@@ -277,7 +278,7 @@ Routine ControllerRound::MemoryMatchBonus() {
         int gap = _level->_starScores[2] - _level->_starScores[1];
         target += _gameTimer * static_cast<float>(gap) / (_level->_memoryMatchBonusPercentage * _level->_roundTime);
     }
-    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_TICK");
+    RoundAudio::PlayLooping("GAME_CLOCK_BONUS_TICK");
     float shownClock = _gameTimer;
     float scoreStep = (target - _player1Score) / 2.5f;
     float clockStep = _gameTimer / 2.5f;
@@ -289,6 +290,7 @@ Routine ControllerRound::MemoryMatchBonus() {
         co_await NextFrame();
     }
     _player1Score = _pScore();
+    RoundAudio::StopLooping("GAME_CLOCK_BONUS_TICK");
     RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_END");
     EndRound();
     co_await Seconds(1);

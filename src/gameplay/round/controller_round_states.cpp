@@ -33,6 +33,7 @@ void ControllerRound::EnterState(eState state) {
 
     switch (state) {
         case eState::START_ROUND:
+            StopLeftovers();
             _pScore() = 0;
             if (_gameMode == eGameMode::MINI_GAME) {
                 // A fresh start: nothing of the last round's opponent, counters, streak or winner.
@@ -100,14 +101,19 @@ void ControllerRound::EnterState(eState state) {
         case eState::KEEP_PLAYING: EnterKeepPlaying(); break;
         case eState::UNDO: EnterUndo(); break;
         case eState::IDLE:
-            // Leaving or restarting a round stops its time bonus, its tick and a delayed undo offer.
-            _timeBonus.Stop();
-            CancelInvoke();
+            StopLeftovers();
             _updateGameTimer = false;
             _roundActive = false;
             break;
         default: break;
     }
+}
+
+void ControllerRound::StopLeftovers() {
+    // Leaving or restarting a round stops its time bonus, the bonus's tick and a delayed undo offer.
+    _timeBonus.Stop();
+    RoundAudio::StopLooping("GAME_CLOCK_BONUS_TICK");
+    CancelInvoke();
 }
 
 void ControllerRound::OnUpdate() {

@@ -2,6 +2,9 @@
 
 #include "services/sound/sound_facade.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace RoundAudio {
 
 Event<std::string>& _OnPlayed() {
@@ -12,6 +15,29 @@ Event<std::string>& _OnPlayed() {
 void PlayOneShot(std::string_view id) {
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(std::string(id));
     _OnPlayed().Raise(std::string(id));
+}
+
+namespace {
+std::vector<std::string>& Loops() {
+    static std::vector<std::string> loops;
+    return loops;
+}
+}  // namespace
+
+void PlayLooping(std::string_view id) {
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayLoopingSFX(std::string(id));
+    if (!IsLooping(id)) Loops().emplace_back(id);
+    _OnPlayed().Raise(std::string(id));
+}
+
+void StopLooping(std::string_view id) {
+    if (!IsLooping(id)) return;
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->StopAllLoopingAudioByGroupName(std::string(id));
+    std::erase(Loops(), std::string(id));
+}
+
+bool IsLooping(std::string_view id) {
+    return std::find(Loops().begin(), Loops().end(), id) != Loops().end();
 }
 
 void FadeMusicOut(float seconds) {

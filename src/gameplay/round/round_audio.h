@@ -13,6 +13,10 @@ Event<std::string>& _OnPlayed();
 void PlayOneShot(std::string_view id);
 // The music fading out at the end of a round, over `seconds`.
 void FadeMusicOut(float seconds);
+// A sound that repeats until it is stopped, and whether the round has one playing.
+void PlayLooping(std::string_view id);
+void StopLooping(std::string_view id);
+bool IsLooping(std::string_view id);
 // Music that cross-fades in over `crossFade` seconds, in step with what plays, without restarting itself.
 void PlayMusic(std::string_view id, float crossFade);
 

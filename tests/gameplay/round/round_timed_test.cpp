@@ -58,9 +58,14 @@ TEST_F(TimedRound, LeavingDuringTheTimeBonusStopsIt) {
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     PlayerWinsPair();
     ASSERT_TRUE(RunUntil(State::END_ROUND_TIME_REMAINING, 5));
-    RunSeconds(2);  // the banner, then the tick begins
+    // The banner, the clock's move, then the tick and the draining clock.
+    for (int frame = 0; frame < 300 && !RoundAudio::IsLooping("GAME_CLOCK_BONUS_TICK"); ++frame) Frames(1);
+    ASSERT_TRUE(RoundAudio::IsLooping("GAME_CLOCK_BONUS_TICK"));
+    Frames(10);
     float score = round->_pPlayer1Score();
+    EXPECT_GT(score, 100);  // it has begun to pay
     round->SetState(State::IDLE);
+    EXPECT_FALSE(RoundAudio::IsLooping("GAME_CLOCK_BONUS_TICK"));
     RunSeconds(3);
     EXPECT_EQ(ControllerRound::_pState(), State::IDLE);
     EXPECT_FLOAT_EQ(round->_pPlayer1Score(), score);
