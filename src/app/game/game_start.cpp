@@ -2,6 +2,7 @@
 
 #include "app/drive/driver.h"
 #include "app/game/screen_list.h"
+#include "content/config/game_data_manager.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/startup/initialisation.h"
@@ -43,6 +44,12 @@ void BuildStartup() {
     SceneObject& startup = facade->Object();
     SoundFacade* sound = Scenes::FindComponent<SoundFacade>(true);
 
+    // The game's content is published first: the profile, the permissions and
+    // everything after them read it as they are made.
+    SceneObject& content = startup.AddChild("GameData");
+    content.SetActive(false);
+    auto& gameData = content.AddComponent<GameDataManager>();
+
     // The player's profile and the features' permissions, kept for the run. The profile's own step ends only once
     // the player is set up, so nothing waits for it.
     SceneObject& permissions = startup.AddChild("Permissions");
@@ -72,10 +79,11 @@ void BuildStartup() {
     proxy.AddInitialisationDependency(&loader);
     proxy.AddInitialisationDependency(&splashWait);
     if (sound) proxy.AddInitialisationDependency(sound);
-    // PENDING: GameData (the game flow waits for the game content)
+    proxy.AddInitialisationDependency(&gameData);
     // PENDING: ControllerRound (the game flow waits for the round)
     // PENDING: ControllerFtue (the game flow waits for the tutorial)
 
+    content.SetActive(true);
     permissions.SetActive(true);
     profileObject.SetActive(true);
     screens.SetActive(true);

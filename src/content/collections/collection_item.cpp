@@ -4,6 +4,7 @@
 #include "content/config/content_text.h"
 #include "content/config/game_data.h"
 #include "core/utilities/text_compare.h"
+#include "services/localisation/project_localisation_facade.h"
 
 #include <algorithm>
 #include <cctype>
@@ -211,8 +212,8 @@ void CollectionItem::GetWarnings(std::vector<std::string>& warnings, const std::
         warnings.push_back(prefix +
                            "Item is not unlockable (e.g. not owned by default, no reward placements and no medal "
                            "rewards it)");
-    // PENDING: ProjectLocalisationFacade
-    if (_pShowInInspector_NameLocNode()) RequireSet(warnings, prefix, "_nameLocNode", !_nameLocNode.empty());
+    if (_pShowInInspector_NameLocNode() && (_nameLocNode.empty() || !ProjectLocalisationFacade::HasNode(_nameLocNode)))
+        warnings.push_back(prefix + "_nameLocNode is not a valid localisation key");
     if (_pShowInInspector_SpriteAssetRef()) RequireSet(warnings, prefix, "_spriteAssetRef", !_spriteAssetRef.empty());
     if (!_categoryID.empty() && collection && !collection->GetCategory(_categoryID, false))
         warnings.push_back(prefix + "Invalid category ID: \"" + _categoryID +

@@ -4,7 +4,9 @@
 // record, which the profile keeps under the chapter's id.
 #include "content/config/game_enums.h"
 #include "content/config/level.h"
+#include "content/profile/chapter_content.h"
 #include "platform/base/describe.h"
+#include "platform/base/event.h"
 #include "platform/base/json.h"
 
 #include <string>
@@ -14,7 +16,9 @@ class RewardDisplay;
 struct CollectableDeck;
 struct Medal;
 
-class Chapter {
+class ChapterSaveData;
+
+class Chapter : public IChapterContent {
 public:
     std::string _id;
     std::string _nameLocNode;
@@ -64,6 +68,29 @@ public:
     bool _pIsOwned() const { return true; }
     int _pNumStarsTotal() const;
     int _pNumRewardsTotal() const;
+
+    // --- The player's progress, kept by the profile under the chapter's id ---
+    ChapterSaveData& GetPlayerSaveData() const;
+    int _pHighestCompletedMapLevelIndex() const;
+    int _pMapLevelIndex() const;
+    int _pPassIndex() const;
+    // The level at the map level index; none outside the list.
+    const Level* _pCurrentLevel() const;
+    // The chapter to play first has not yet been completed up to the unlocking level.
+    bool _pIsLockedByOtherChapter() const;
+    int _pNumStarsOwned() const;
+    int _pNumRewardsOwned() const;
+    Event<int>& _OnMapLevelIndexChanged() const;
+    void SetHighestCompletedMapLevelIndex(int levelIdx, bool onlyIfGreater, bool save) const;
+    void IncreaseMapLevel(bool save) const;
+    // Opens the features of every level up to the map level index; nothing is ever closed here.
+    void UpdateFeatureLocks() const;
+
+    // --- What the progress record asks of the chapter ---
+    const std::string& _pChapterID() const override { return _id; }
+    int _pNumLevels() const override { return static_cast<int>(_levels.size()); }
+    int GetLevelCoinRewards(int levelIdx, int numStars) const override;
+    int GetLevelNumCompletionRewards(int levelIdx) const override;
 
     // Gives every level this chapter and its position; runs whenever the chapter is loaded.
     void OnEnable();

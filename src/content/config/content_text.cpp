@@ -1,11 +1,12 @@
 #include "content/config/content_text.h"
 
+#include "services/localisation/project_localisation_facade.h"
+
 namespace ContentText {
 
 std::string Localised(std::string_view node) {
-    // PENDING: ProjectLocalisationFacade
-    (void)node;
-    return {};
+    if (node.empty() || !ProjectLocalisationFacade::HasNode(node)) return {};
+    return ProjectLocalisationFacade::GetLocalisedText(node);
 }
 
 std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {

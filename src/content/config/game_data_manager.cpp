@@ -4,13 +4,15 @@
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 
+// The record is published as soon as the step exists, so that everything made after it can read it.
 void GameDataManager::OnCreate() {
     InitialisationObject::OnCreate();
     Scenes::KeepAcrossScenes(Object());
+    if (!_gameDataInspectorReference) _gameDataInspectorReference = GameDataLoader::LoadBuiltIn();
+    GameData::Publish(_gameDataInspectorReference);
 }
 
 void GameDataManager::startInitialising() {
-    if (!_gameDataInspectorReference) _gameDataInspectorReference = GameDataLoader::LoadBuiltIn();
     GameData::Publish(_gameDataInspectorReference);
     // PENDING: RemoteConfigFacade
     const JsonPtr servedConfiguration;

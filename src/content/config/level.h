@@ -131,6 +131,17 @@ public:
     // The price of the n-th paid undo, from 0; -1 outside the list.
     int GetUndoCost(int count) const;
     const Level* GetPreviousLevel() const;
+
+    // --- The player's progress at this level, in the chapter's record ---
+    int GetStars() const;
+    int GetScore() const;
+    int GetAttempts() const;
+    bool CheckFlags(int flags) const;
+    // Returns the coins paid.
+    int SetStars(int numStars, bool onlyIfGreater, bool addCoins, int coinMultiplier) const;
+    void SetScore(int score, bool onlyIfGreater) const;
+    void SetFlags(int flags) const;
+    void IncreaseAttempts() const;
     bool IsFinalLevelInChapter() const;
 
 private:

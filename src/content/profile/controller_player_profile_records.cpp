@@ -1,4 +1,5 @@
 // The profile's caches of per-item records: each is made at its first request and kept for the run.
+#include "content/config/game_data.h"
 #include "content/profile/chapter_content.h"
 #include "content/profile/profile_values.h"
 #include "platform/base/log.h"
@@ -7,8 +8,10 @@
 ChapterSaveData& ControllerPlayerProfile::GetChapterSaveData(const std::string& chapterID) {
     auto& records = V()._chapterSaveDatas;
     if (auto found = records.find(chapterID); found != records.end()) return *found->second;
-    // PENDING: GameData (GetChapter looks the id up among the configured chapters)
     const IChapterContent* chapter = nullptr;
+    if (const auto* chapters = GameData::_pChapters())
+        for (const Chapter& configured : *chapters)
+            if (configured._id == chapterID) chapter = &configured;
     if (!chapter) Log::Error("{}Unknown chapter id \"{}\": its progress is not kept", LOG_TAG, chapterID);
     auto& record = records[chapterID];
     record = std::make_unique<ChapterSaveData>(chapter, chapterID);
