@@ -287,13 +287,15 @@ void CheckCollections(const GameData& data, Report& report) {
                                      false) != nullptr,
                            "collections.json", id, "a default item exists");
     for (const CollectableDeck& deck : c._deckData._items) {
-        std::vector<std::string> warnings;
-        deck.GetWarnings(warnings, "");
-        for (const std::string& warning : warnings)
-            if (warning.find("_nameLocNode") == std::string::npos && warning.find("Locale") == std::string::npos &&
-                warning.find("Item has not") == std::string::npos &&
-                warning.find("not unlockable") == std::string::npos)
-                report.Add("collections.json", deck._id, warning);
+        auto require = [&](bool ok, std::string_view rule) { report.Require(ok, "collections.json", deck._id, rule); };
+        require(!deck._cardPreviewSmall.empty() && !deck._cardPreviewMedium.empty() &&
+                    !deck._cardPreviewLarge.empty() && !deck._tinBaseRender.empty(),
+                "a deck has its card previews and its tin");
+        require(deck._colorTitle._pIsSet() && deck._colorSubtitle._pIsSet() && deck._colorBackground._pIsSet(),
+                "a deck has its colours");
+        for (const CollectableDeck::Locale* locale : {&deck._localeQuibbo, &deck._localeMarvik})
+            require(!locale->_preview.empty() && !locale->_tinRender.empty() && !locale->_lidRender.empty(),
+                    "a deck has its art for both titles");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
+#include "storage/storage_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,10 @@ TEST(RewardPlacement, EqualityLooksAtWhatMattersForTheKind) {
     EXPECT_NE(Placement(eRewardPlacement::DAILY_SPIN), Placement(eRewardPlacement::TREASURE_VAULT));
 }
 
-class PlacementTest : public ::testing::Test {
+class PlacementTest : public StoreTest {
 protected:
     PlacementTest() {
+        StartSaveData();
         auto data = std::make_shared<GameData>();
         EventSeason easter;
         easter._season = eEventSeason::EASTER_2024;
@@ -71,7 +73,7 @@ TEST_F(PlacementTest, OnlyTheHighestLeaderboardTierSpeaksAndDefaultItemsSayNothi
     EXPECT_TRUE(item._pAiCanUse());
 }
 
-TEST(RewardPlacement, TournamentTextsAndChapterAreas) {
+TEST_F(PlacementTest, TournamentTextsAndChapterAreas) {
     std::string text;
     eCallToActionArea area = eCallToActionArea::NONE;
     RewardPlacement tournament(eRewardPlacement::TOURNAMENT);
