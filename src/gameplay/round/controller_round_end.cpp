@@ -8,6 +8,7 @@
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/round/round_tuning.h"
+#include "gameplay/screen/screen_game.h"
 #include "platform/scene/time.h"
 #include "services/localisation/project_localisation_facade.h"
 
@@ -218,7 +219,8 @@ void ControllerRound::EnterUndo() {
         _player1Health = _player1HealthUndo;
     else if (_levelType == eLevelType::REGULAR)
         _player2Matches = std::max(_player2Matches - 1, 0);
-    // PENDING: ScreenGame (the opponent's undo emoji)
+    if (ScreenGame* game = ScreenGame::_pInstance())
+        game->KeepPlayingAIEmoji(ScreenGame::eKeepPlayingEmoji::UNDO_LAST_AI_MOVE);
 }
 
 void ControllerRound::UpdateUndo() {

@@ -5,6 +5,7 @@
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/round/round_tuning.h"
+#include "gameplay/screen/screen_game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ void ControllerRound::ShowGoldenCard() {
     Card* bottom = _pScreen()->BottomCard();
     if (_tamsisBonusCount == 0 && bottom) {
         bottom->_pGoldenCardActive(true);
-        // PENDING: ScreenGame (it prepares the bonus's coins)
+        if (ScreenGame* game = ScreenGame::_pInstance()) game->InitialiseTamsisBonus();
         _tamsisBonusTimer = 0;
         RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_APPEAR");
     }

@@ -1,0 +1,143 @@
+#include "gameplay/layers/screen_layer_game_background.h"
+
+#include "gameplay/round/controller_round.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/picture.h"
+#include "ui/theme/node.h"
+
+namespace {
+
+Picture& FullWindowPicture(theme::Node& root, const char* name, CanvasGroup*& group) {
+    theme::Node node = root.Child(name);
+    // Square and larger than any window shape, so that it reaches every edge without stretching.
+    node.Size(3500, 3500);
+    group = &node.Object().AddComponent<CanvasGroup>();
+    Picture& picture = node.Object().AddComponent<Picture>();
+    return picture;
+}
+
+}  // namespace
+
+void ScreenLayerGameBackground::BuildLayout() {
+    _isLayer = true;
+    theme::Node root(Object());
+    root.Fill();
+    CanvasGroup* sharp = nullptr;
+    CanvasGroup* blurred = nullptr;
+    _imgBackground = &FullWindowPicture(root, "Background", sharp);
+    _imgBackgroundBlurred = &FullWindowPicture(root, "BackgroundBlurred", blurred);
+    _cgBackground = sharp;
+    _cgBackgroundBlurred = blurred;
+    blurred->SetAlpha(0);
+}
+
+float ScreenLayerGameBackground::_pBlurredAlpha() const {
+    return _cgBackgroundBlurred ? _cgBackgroundBlurred->Alpha() : 0;
+}
+
+void ScreenLayerGameBackground::Configure(eGameMode gameMode, const RoundLevel* level, bool showBackgroundLayer) {
+    _doBackgroundFade = false;
+    _backgroundFade = 0;
+    if (Picture* sharp = _imgBackground.Get()) {
+        SceneObject& object = sharp->Object();
+        Tweens::Kill(object);
+        if (level && level->_levelType == eLevelType::TIMED) {
+            object.SetLocalScale(2.5f);
+            Tweens::Scale(object, 1, 3);
+            object.SetLocalRotation(EulerDegrees(0, 0, 120));
+            Tweens::RotateZ(object, 0, 2.8).SetEase(Ease::OutCubic);
+        } else {
+            object.SetLocalScale(1.5f);
+            Tweens::Scale(object, 1, 3);
+        }
+        object.SetActive(showBackgroundLayer);
+    }
+    switch (gameMode) {
+        // PENDING: GameData (the level's own background colour)
+        case eGameMode::SINGLE_PLAYER_STORY:
+        case eGameMode::MINI_GAME: _colorBG = Color(0.82f, 0.9f, 1, 1); break;
+        case eGameMode::SEASON_EVENT: _colorBG = Color(0.7f, 0.7f, 0.7f, 1); break;
+        case eGameMode::LOCAL_MULTIPLAYER:
+        case eGameMode::MULTIPLAYER:
+        case eGameMode::MULTIPLAYER_3PLUS: _colorBG = Color(0.7f, 0.8f, 0.8f, 1); break;
+        default: break;
+    }
+    LoadBackground(gameMode, level);
+}
+
+void ScreenLayerGameBackground::LoadBackground(eGameMode gameMode, const RoundLevel* level) {
+    // PENDING: GameData (the level's chapter, the timed and survival pictures, the season's and the session's
+    // image set name the pair; until the chapters are published every round stands in the first chapter)
+    std::string sharp, blurred;
+    const std::string chapter = "art/chapters/quibbysvillage/";
+    bool story = gameMode == eGameMode::SINGLE_PLAYER_STORY || gameMode == eGameMode::MINI_GAME;
+    if (story && level) {
+        bool boss = level->_levelType == eLevelType::BOSS;
+        sharp = chapter + (boss ? "boss-background" : "background");
+        blurred = sharp + "-blurred";
+    } else if (gameMode == eGameMode::LOCAL_MULTIPLAYER || gameMode == eGameMode::MULTIPLAYER ||
+               gameMode == eGameMode::MULTIPLAYER_3PLUS) {
+        sharp = "art/chapters/pairadisepalms/background";
+        blurred = sharp + "-blurred";
+    }
+    if (Picture* picture = _imgBackground.Get(); picture && !sharp.empty() && sharp != _loadedBackground) {
+        picture->SetPicture(sharp);
+        _loadedBackground = sharp;
+        // Pictures load when first drawn; the sharp one fades in while the screen shows.
+        if (CanvasGroup* group = _cgBackground.Get()) {
+            group->SetAlpha(_pIsShowing() ? 0 : 1);
+            if (_pIsShowing()) Tweens::Fade(*group, 1, 1);
+        }
+    }
+    Picture* picture = _imgBackgroundBlurred.Get();
+    if (!picture) return;
+    if (blurred.empty()) {
+        picture->Object().SetActive(false);
+        return;
+    }
+    if (blurred != _loadedBackgroundBlurred) picture->SetPicture(blurred), _loadedBackgroundBlurred = blurred;
+    picture->Object().SetActive(true);
+}
+
+void ScreenLayerGameBackground::UnloadBackground() {
+    if (Picture* picture = _imgBackground.Get(); picture && !_loadedBackground.empty()) picture->SetPicture("");
+    _loadedBackground.clear();
+    if (Picture* picture = _imgBackgroundBlurred.Get(); picture && !_loadedBackgroundBlurred.empty())
+        picture->SetPicture("");
+    _loadedBackgroundBlurred.clear();
+}
+
+void ScreenLayerGameBackground::SetBackgroundBlurred(bool blurred, bool crossfade) {
+    _doBackgroundFade = crossfade;
+    CanvasGroup* group = _cgBackgroundBlurred.Get();
+    if (!group) return;
+    Tweens::Kill(*group);
+    float target = blurred ? 1.0f : 0.0f;
+    if (crossfade)
+        Tweens::Fade(*group, target, BG_BLUR_CROSSFADE_DURATION).SetEase(Ease::InOutQuad);
+    else
+        group->SetAlpha(target);
+}
+
+void ScreenLayerGameBackground::OnUpdate() {
+    ScreenBaseProject<ScreenLayerGameBackground>::OnUpdate();
+    UpdateBackgroundFade(static_cast<float>(Time::Delta()));
+}
+
+void ScreenLayerGameBackground::OnExitScreen() {
+    ScreenBaseProject<ScreenLayerGameBackground>::OnExitScreen();
+    UnloadBackground();
+}
+
+void ScreenLayerGameBackground::UpdateBackgroundFade(float dt) {
+    _backgroundFade = std::clamp(_backgroundFade + (_doBackgroundFade ? 2 : -2) * dt, 0.0f, 1.0f);
+    Color white{1, 1, 1, 1};
+    Color colour{white.r + (_colorBG.r - white.r) * _backgroundFade, white.g + (_colorBG.g - white.g) * _backgroundFade,
+                 white.b + (_colorBG.b - white.b) * _backgroundFade,
+                 white.a + (_colorBG.a - white.a) * _backgroundFade};
+    if (Picture* picture = _imgBackground.Get()) picture->SetColor(colour);
+    if (Picture* picture = _imgBackgroundBlurred.Get()) picture->SetColor(colour);
+}

@@ -1,0 +1,133 @@
+#include "gameplay/layers/screen_layer_timer.h"
+
+#include "gameplay/round/controller_round.h"
+#include "gameplay/round/round_audio.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/number_text.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "ui/theme/parts.h"
+
+#include <fmt/format.h>
+
+void ScreenLayerTimer::BuildLayout() {
+    _isLayer = true;
+    theme::Node root(Object());
+    _rectTransScreenCentre = &root.Child("ScreenCentre").Rect();
+    theme::Node clock = root.Child("Timer");
+    clock.Pin({0.5f, 1}, {0, -40}).Size(520, 190);
+    _sceneObjectTimer = &clock.Object();
+    theme::Node face = clock.Child("Clock");
+    face.Size(520, 190);
+    _rectTransTimer = &face.Rect();
+    theme::Slab(face, theme::kCream, {.radius = 95, .lip = 12});
+    face.Picture("Icon", "noto/stopwatch", 130).Object().GetComponent<RectTransform>()->SetAnchoredPosition({-175, 4});
+    // The copy beneath the time is its shadow, and turns red when time runs short.
+    _txtTimerCopy = &face.Label("TimeCopy", "", theme::Strong(96, TextAlign::Center), {330, 170});
+    _txtTimerCopy->Object().GetComponent<RectTransform>()->SetAnchoredPosition({64, -4});
+    _txtTimer = &face.Label("Time", "", theme::Strong(96, TextAlign::Center), {330, 170});
+    _txtTimer->Object().GetComponent<RectTransform>()->SetAnchoredPosition({60, 0});
+    _txtTimerScore = &clock.Label("Score", "", theme::Title(90), {520, 120});
+    _txtTimerScore->Object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -170});
+}
+
+const std::string& ScreenLayerTimer::_pTimeText() const {
+    static const std::string none;
+    return _txtTimer ? _txtTimer->Text() : none;
+}
+
+void ScreenLayerTimer::Configure(bool show) {
+    if (SceneObject* clock = _sceneObjectTimer.Get()) clock->SetActive(show);
+    if (Label* score = _txtTimerScore.Get()) score->SetText("");
+    _oldTimerSeconds = 1000;
+    _playedTimeUpSfx = false;
+}
+
+void ScreenLayerTimer::InitialiseTimerPosition() {
+    RectTransform* rect = _rectTransTimer.Get();
+    if (!rect) return;
+    Tweens::Kill(rect->Object());
+    rect->SetAnchoredPosition({0, 0});
+    rect->Object().SetLocalScale(1);
+}
+
+void ScreenLayerTimer::SetTime(float time, bool doLowTimePulse) {
+    Label* text = _txtTimer.Get();
+    if (!text) return;
+    if (!(time >= 0)) time = 0;  // NaN and below zero show as nothing left
+    int whole = static_cast<int>(std::min(time, 1e6f));
+    int hundredths = static_cast<int>((time - whole) * 100);
+    std::string shown = fmt::format("<mspace=0.6em>{}<size=70%><mspace=0.25em>.<mspace=0.6em>{:02}", whole, hundredths);
+    text->SetText(shown);
+    text->Object().SetLocalScale(time < 10 ? 1.33f : 1.0f);
+    if (Label* copy = _txtTimerCopy.Get()) {
+        copy->SetText(shown);
+        copy->Object().SetLocalScale(time < 10 ? 1.33f : 1.0f);
+    }
+    if (doLowTimePulse) {
+        if (RectTransform* rect = _rectTransTimer.Get()) {
+            if (whole <= 9 && whole < _oldTimerSeconds) {
+                Tweens::Kill(rect->Object());
+                rect->Object().SetLocalScale(1);
+                Tweens::PunchScale(rect->Object(), Vector3(0.2f), 0.5, 5, 0.5f);
+                RoundAudio::PlayOneShot("GAME_COUNTDOWN_321");
+            }
+            if (time == 0 && !_playedTimeUpSfx) {
+                _playedTimeUpSfx = true;
+                RoundAudio::PlayOneShot("GAME_COUNTDOWN_GO");
+            }
+        }
+        _oldTimerSeconds = whole;
+    }
+    if (Label* copy = _txtTimerCopy.Get()) {
+        TextStyle style = copy->Style();
+        style.color = doLowTimePulse && time <= 10 ? Color(0.9f, 0.2f, 0.2f, 1) : Color(0, 0, 0, 1);
+        copy->SetStyle(style);
+    }
+}
+
+void ScreenLayerTimer::ExtraTimePulse() {
+    RectTransform* rect = _rectTransTimer.Get();
+    if (!rect) return;
+    Tweens::Kill(rect->Object());
+    rect->Object().SetLocalScale(1);
+    Tweens::PunchScale(rect->Object(), Vector3(0.3f), 0.6, 4, 0.2f);
+}
+
+void ScreenLayerTimer::MoveTimerToCentre(float yOffset, const RoundLevel* level) {
+    RectTransform* rect = _rectTransTimer.Get();
+    if (!rect) return;
+    Vector2 target{0, 0};
+    if (RectTransform* centre = _rectTransScreenCentre.Get()) {
+        Vector2 world = centre->WorldBounds().Center();
+        RectTransform* parent = rect->Object().Parent()->GetComponent<RectTransform>();
+        target = parent ? parent->WorldToLocal(world) : world;
+    }
+    target.y += yOffset;
+    Tweens::Kill(rect->Object());
+    rect->Object().SetLocalScale(1);
+    Tweens::To([rect] { return rect->AnchoredPosition().x; },
+               [rect](float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); }, target.x, 0.5)
+        .SetEase(Ease::OutCubic)
+        .SetTarget(rect->Object());
+    Tweens::To([rect] { return rect->AnchoredPosition().y; },
+               [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); }, target.y, 0.5)
+        .SetEase(Ease::InCubic)
+        .SetTarget(rect->Object());
+    bool popScore = level && (level->_levelType == eLevelType::TIMED || level->_levelType == eLevelType::SURVIVAL ||
+                              level->_levelType == eLevelType::MINI_GAME);
+    Tweens::Scale(rect->Object(), 2, 0.5).OnComplete([this, popScore] {
+        Label* score = _txtTimerScore.Get();
+        if (!popScore || !score) return;
+        score->Object().SetLocalScale(0.3f);
+        Tweens::Scale(score->Object(), 1, 0.8).SetEase(Ease::OutElastic);
+    });
+}
+
+void ScreenLayerTimer::UpdateTimerScore(int score) {
+    Label* text = _txtTimerScore.Get();
+    if (!text) return;
+    std::string shown = fmt::format("{}", score);
+    if (text->Text() != shown) text->SetText(shown);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The round's clock in timed, survival and season-event rounds: seconds and hundredths in fixed-width digits,
+// larger under ten seconds, red at ten and below, and each of the last ten seconds pulsed with a tick. At the
+// end it can fly to the middle of the table with the round's score beneath it.
+#include "ui/screens/screen_base_project.h"
+
+class Label;
+struct RoundLevel;
+
+class ScreenLayerTimer : public ScreenBaseProject<ScreenLayerTimer> {
+public:
+    void Configure(bool show);
+    void InitialiseTimerPosition();
+    void SetTime(float time, bool doLowTimePulse);
+    void ExtraTimePulse();
+    void MoveTimerToCentre(float yOffset, const RoundLevel* level);
+    void UpdateTimerScore(int score);
+
+    SceneObject* _pSceneObjectTimer() const { return _sceneObjectTimer.Get(); }
+    const std::string& _pTimeText() const;
+
+    void BuildLayout();
+
+private:
+    Ref<SceneObject> _sceneObjectTimer;
+    Ref<RectTransform> _rectTransTimer;
+    Ref<RectTransform> _rectTransScreenCentre;
+    Ref<Label> _txtTimer, _txtTimerCopy, _txtTimerScore;
+    int _oldTimerSeconds = 1000;
+    bool _playedTimeUpSfx = false;
+};

@@ -1,0 +1,242 @@
+#include "gameplay/panels/player_game_panel.h"
+
+#include "gameplay/round/controller_round.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/theme/parts.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr Color kHealthColour{0.35f, 0.79f, 0.29f, 1};
+constexpr Color kHealthLowColour{1.0f, 0.42f, 0.37f, 1};
+
+Picture* AvatarOf(const theme::Node& portrait) {
+    SceneObject* face = portrait.Object().FindChild("Avatar");
+    return face ? face->GetComponent<Picture>() : nullptr;
+}
+
+}  // namespace
+
+void PlayerGamePanel::BuildLayout(bool top) {
+    theme::Node root(Object());
+    root.Size(760, 260);
+    theme::Node portrait = theme::Portrait(root, "Portrait", "noto/fox", 220, !top);
+    portrait.Pin({0, 0.5f}, {0, 0});
+    _profilePic = AvatarOf(portrait);
+
+    // The match bubble sits on the portrait: it flashes and rings out when the side wins a pair.
+    theme::Node bubble = portrait.Child("MatchBubble");
+    bubble.Size(220, 220);
+    _rectTransMatchBubble = &bubble.Rect();
+    theme::Node ring = bubble.Child("Ring");
+    ring.Size(220, 220);
+    auto& ringPicture = ring.Object().AddComponent<Picture>("art/ui/circle");
+    ringPicture.SetColor(Color(1, 1, 1, 0));
+    ringPicture.SetRaycastTarget(false);
+    _imgMatchBubbleRing = &ringPicture;
+    Clip pop{.name = "Match", .length = 0.5f};
+    pop.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.12f, 1.25f}, {0.3f, 0.95f}, {0.5f, 1}})});
+    _animMatchBubble = &portrait.Object().AddComponent<ClipPlayer>();
+    _animMatchBubble->AddClip(pop);
+
+    // The frost over a frozen side.
+    theme::Node frost = portrait.Child("Freeze");
+    frost.Size(240, 240);
+    frost.Picture("Ice", "noto/ice", 240).SetRaycastTarget(false);
+    _imgFreeze = &frost.Object().AddComponent<CanvasGroup>();
+    _imgFreeze->SetAlpha(0);
+
+    // A dark pill to the right of the portrait, with a name at its left and a count at its right.
+    auto pill = [&](const char* pillName, Vector2 offset, float width, Ref<Label>& nameText, Ref<Label>& count) {
+        theme::Node node = root.Child(pillName);
+        node.Pin({0, 0.5f}, offset).Size(width, 120);
+        theme::Slab(node, theme::kInkTone, {.radius = 60, .lip = 0, .gloss = false, .shadow = true});
+        theme::Node nameNode = node.Child("Name");
+        nameNode.Fill(70, 0, 150, 0);
+        nameText = &nameNode.Object().AddComponent<Label>("", theme::Title(58, TextAlign::Left));
+        nameText->SetPlain(true);
+        theme::Node countNode = node.Child("Count");
+        countNode.Pin({1, 0.5f}, {-28, 0}).Size(150, 110);
+        count = &countNode.Object().AddComponent<Label>("", theme::Title(64, TextAlign::Right));
+        return node;
+    };
+    // The player's pill sits above the star bar; the opponent's beside its portrait.
+    Vector2 pillAt = top ? Vector2{170, 0} : Vector2{170, 105};
+    Ref<Label> unusedCount;
+    theme::Node ribbon = pill("Ribbon", pillAt, top ? 540 : 470, _txtName, top ? unusedCount : _txtScore);
+    _sceneObjectRibbon = &ribbon.Object();
+    _imgBanner = ribbon.Object().GetComponentInChildren<Picture>();
+    if (top) {
+        ribbon.Object().FindChild("Count")->SetActive(false);
+        // A computer opponent's name and pairs won, in a pill of their own in place of the ribbon.
+        theme::Node alternative = pill("NameAlternative", {170, 0}, 540, _txtNameAlternative, _txtAIScore);
+        _sceneObjectNameAlternative = &alternative.Object();
+        _sceneObjectAIScore = &_txtAIScore->Object();
+        _sceneObjectScore = &root.Child("Score").Object();
+        _txtScore = &_sceneObjectScore->AddComponent<Label>("", theme::Title(64));
+    } else {
+        _sceneObjectScore = &_txtScore->Object();
+        _sceneObjectAIScore = &root.Child("AIScore").Object();
+        _sceneObjectNameAlternative = &root.Child("NameAlternative").Object();
+    }
+
+    theme::ProgressBar health(root, "Health", 480, 70, {kHealthColour, theme::kLeaf.lip});
+    health.GetNode().Pin({0, 0.5f}, {240, top ? -100 : 105});
+    _rectTransHealth = &health.GetNode().Rect();
+    _sliderHealth = &health.GetNode().Object();
+    SceneObject* fill = _sliderHealth->FindChild("Fill");
+    _imgHealthBar = fill ? fill->GetComponent<Picture>() : nullptr;
+}
+
+const std::string& PlayerGamePanel::_pName() const {
+    static const std::string none;
+    return _txtName ? _txtName->Text() : none;
+}
+
+const std::string& PlayerGamePanel::_pScoreText() const {
+    static const std::string none;
+    return _txtScore ? _txtScore->Text() : none;
+}
+
+void PlayerGamePanel::Configure(const PlayerProfilePanelData& data) {
+    Object().SetActive(data._visible);
+    if (!data._visible) return;
+    if (Picture* ring = _imgMatchBubbleRing.Get()) ring->SetColor(Color(1, 1, 1, 0));
+    if (ClipPlayer* anim = _animMatchBubble.Get()) anim->Stop(true);
+    _localPlayer = data._localPlayer;
+    Object().SetLocalRotation(EulerDegrees(0, 0, data._rotate180 ? 180 : 0));
+    if (SceneObject* ribbon = _sceneObjectRibbon.Get()) ribbon->SetActive(data._showRibbon);
+    // PENDING: CollectionDatas (the avatar, frame and banner items by id; until then an id names its picture)
+    if (Picture* avatar = _profilePic.Get(); avatar && !data._avatarID.empty()) avatar->SetPicture(data._avatarID);
+    if (SceneObject* slider = _sliderHealth.Get()) slider->SetActive(data._showHealth);
+    if (SceneObject* score = _sceneObjectScore.Get()) score->SetActive(data._showScore);
+    if (SceneObject* aiScore = _sceneObjectAIScore.Get()) aiScore->SetActive(data._showAIScore);
+    if (data._showScore) SetScore(0);
+    if (data._showHealth) {
+        _healthShown = _healthDesired = _healthMax = data._maxHealth;
+        _healthDelta = 0;
+        UpdateHealth(true);
+    }
+    if (Label* name = _txtName.Get()) name->SetText(data._name);
+    if (Label* alternative = _txtNameAlternative.Get(); alternative && data._showNameAlternative)
+        alternative->SetText(data._name);
+    if (SceneObject* alternative = _sceneObjectNameAlternative.Get()) alternative->SetActive(data._showNameAlternative);
+    // PENDING: ControllerChat (the in-match emoji and phrase bubbles)
+    if (CanvasGroup* freeze = _imgFreeze.Get()) freeze->SetAlpha(0);
+}
+
+void PlayerGamePanel::InitialiseHealth(float health) {
+    _healthShown = _healthDesired = _healthMax = health;
+    _healthDelta = 0;
+}
+
+void PlayerGamePanel::SetDesiredHealth(float health, bool force) {
+    _healthDesired = health;
+    _healthDelta = std::abs(_healthShown - health);
+    if (force) _healthShown = health;
+}
+
+void PlayerGamePanel::UpdateHealth(bool force) {
+    if (force) {
+        _healthShown = _healthDesired;
+    } else {
+        float step = _healthDelta * 2 * static_cast<float>(Time::Delta());
+        if (std::abs(_healthDesired - _healthShown) <= step)
+            _healthShown = _healthDesired;
+        else
+            _healthShown += _healthDesired > _healthShown ? step : -step;
+    }
+    float fill = _healthMax > 0 ? std::clamp(_healthShown / _healthMax, 0.0f, 1.0f) : 0;
+    if (fill > 0) fill = std::max(fill, 0.04f);
+    if (fill != _shownFill) {
+        _shownFill = fill;
+        if (RectTransform* bar = _rectTransHealth.Get()) {
+            if (SceneObject* fillObject = bar->Object().FindChild("Fill")) {
+                RectTransform* rect = fillObject->GetComponent<RectTransform>();
+                rect->SetAnchors({0, 0}, {fill, 1});
+                rect->SetOffsetMin({6, 6});
+                rect->SetOffsetMax({-6, -6});
+                fillObject->SetActive(fill > 0);
+            }
+        }
+    }
+    if (Picture* bar = _imgHealthBar.Get()) {
+        float flash = fill >= 0.3f ? 0 : std::clamp(std::sin(15 * static_cast<float>(Time::Elapsed())) + 1, 0.0f, 1.0f);
+        bar->SetColor(Color::Lerp(kHealthColour, kHealthLowColour, flash));
+    }
+}
+
+void PlayerGamePanel::SetScore(int score) {
+    if (Label* text = _txtScore.Get()) text->SetText(fmt::format("{}", score));
+}
+
+void PlayerGamePanel::SetMatches(int matches, int matchesToWin) {
+    if (_localPlayer == eLocalPlayer::PLAYER_2) {
+        if (Label* text = _txtAIScore.Get()) text->SetText(fmt::format("{}", matches));
+        return;
+    }
+    Label* text = _txtScore.Get();
+    if (!text) return;
+    bool survival = ControllerRound::_pGameMode() == eGameMode::SINGLE_PLAYER_STORY &&
+                    ControllerRound::_pLevelType() == eLevelType::SURVIVAL;
+    std::string shown =
+        survival ? fmt::format("{}", matches) : fmt::format("{}<size=66%><#80c0f0>/{}", matches, matchesToWin);
+    if (text->Text() != shown) text->SetText(shown);
+}
+
+void PlayerGamePanel::SetMatchesSeasonEvent(int matches) {
+    if (Label* text = _txtScore.Get()) text->SetText(fmt::format("{}", matches));
+}
+
+void PlayerGamePanel::DoMatchAnim() {
+    if (ClipPlayer* anim = _animMatchBubble.Get()) {
+        anim->Stop(true);
+        anim->Play("Match");
+    }
+    Picture* ring = _imgMatchBubbleRing.Get();
+    if (!ring) return;
+    Tweens::Kill(*ring);
+    Tweens::Kill(ring->Object());
+    ring->SetColor(Color(1, 1, 1, 0));
+    ring->Object().SetLocalScale(1);
+    Tweens::Fade(*ring, 1, 0.1).SetDelay(0.6);
+    Tweens::Scale(ring->Object(), 3, 0.5).SetDelay(0.6);
+    Tweens::Fade(*ring, 0, 0.5).SetDelay(0.7);
+}
+
+void PlayerGamePanel::KeepPlayingEmoji() {
+    if (ClipPlayer* anim = _animMatchBubble.Get()) {
+        anim->Stop(true);
+        anim->Play("Match");
+    }
+}
+
+Vector2 PlayerGamePanel::GetMatchScreenPos() const {
+    RectTransform* bubble = _rectTransMatchBubble.Get();
+    return bubble ? bubble->WorldBounds().Center() : Vector2{0, 0};
+}
+
+Vector2 PlayerGamePanel::GetHealthScreenPos() const {
+    RectTransform* health = _rectTransHealth.Get();
+    return health ? health->WorldBounds().Center() : Vector2{0, 0};
+}
+
+void PlayerGamePanel::OnUpdate() {
+    if (_imgHealthBar && _healthMax > 0 && _sliderHealth && _sliderHealth->IsActiveSelf()) UpdateHealth(false);
+    // PENDING: ControllerNetwork (a networked player's own freeze)
+    if (CanvasGroup* freeze = _imgFreeze.Get()) {
+        float left = _localPlayer == eLocalPlayer::PLAYER_1 ? ControllerRound::_pPlayer1FreezeTimer()
+                                                            : ControllerRound::_pPlayer2FreezeTimer();
+        freeze->SetAlpha(std::clamp(left, 0.0f, 1.0f));
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// One side's panel on the table: portrait, name on its ribbon, the count of pairs won (or score), the health
+// bar of fights, the frost over a frozen side, and the bubble that flashes when the side wins a pair. Names are
+// drawn as plain text: a player's name is never markup.
+#include "gameplay/round/round_enums.h"
+#include "platform/scene/component.h"
+
+#include <string>
+
+class CanvasGroup;
+class ClipPlayer;
+class Label;
+class Picture;
+class RectTransform;
+
+// What a panel shows, as the in-game screen fills it for the round's mode.
+struct PlayerProfilePanelData {
+    eLocalPlayer _localPlayer = eLocalPlayer::PLAYER_1;
+    bool _visible = false;
+    bool _rotate180 = false;
+    bool _showRibbon = false;
+    bool _showNameAlternative = false;
+    bool _showHealth = false;
+    float _maxHealth = 50;
+    bool _showScore = false;
+    bool _showAIScore = false;
+    std::string _name;
+    std::string _avatarID, _frameID, _bannerID;
+};
+
+class PlayerGamePanel : public Component {
+public:
+    void Configure(const PlayerProfilePanelData& data);
+    void InitialiseHealth(float health);
+    void SetDesiredHealth(float health, bool force);
+    void UpdateHealth(bool force);
+    // Takes `health` as the target when it differs from the present one (the round's health, each frame).
+    void FollowHealth(float health) {
+        if (_healthMax > 0 && health != _healthDesired) SetDesiredHealth(health, false);
+    }
+    void SetScore(int score);
+    void SetMatches(int matches, int matchesToWin);
+    void SetMatchesSeasonEvent(int matches);
+    void DoMatchAnim();
+    void KeepPlayingEmoji();
+    // Canvas points of the match bubble and of the health bar.
+    Vector2 GetMatchScreenPos() const;
+    Vector2 GetHealthScreenPos() const;
+    RectTransform* GetHealthTransform() const { return _rectTransHealth.Get(); }
+
+    eLocalPlayer _pLocalPlayer() const { return _localPlayer; }
+    const std::string& _pName() const;
+    const std::string& _pScoreText() const;
+    float _pHealthShown() const { return _healthShown; }
+    Picture* _pImgBanner() const { return _imgBanner.Get(); }
+
+    // Builds the panel under its object; `top` turns the layout for the opponent's corner.
+    void BuildLayout(bool top);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    Ref<SceneObject> _sceneObjectRibbon, _sceneObjectScore, _sceneObjectAIScore, _sceneObjectNameAlternative;
+    Ref<Label> _txtName, _txtNameAlternative, _txtScore, _txtAIScore;
+    Ref<Picture> _profilePic, _imgBanner;
+    Ref<RectTransform> _rectTransHealth, _rectTransMatchBubble;
+    Ref<Picture> _imgHealthBar, _imgOldHealthBar, _imgMatchBubbleRing;
+    Ref<ClipPlayer> _animMatchBubble;
+    Ref<CanvasGroup> _imgFreeze;
+    Ref<SceneObject> _sliderHealth;
+    eLocalPlayer _localPlayer = eLocalPlayer::PLAYER_1;
+    float _healthShown = 0, _healthDesired = 0, _healthMax = 0, _healthDelta = 0;
+    float _shownFill = -1;
+};

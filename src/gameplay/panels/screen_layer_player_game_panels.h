@@ -1,0 +1,22 @@
+#pragma once
+// The two players' panels: the local player's at the bottom, the opponent's at the top (turned round in a local
+// two-player round, where the second player sits opposite). Each frame they show the round's matches.
+#include "gameplay/panels/player_game_panel.h"
+#include "ui/screens/screen_base_project.h"
+
+class ScreenLayerPlayerGamePanels : public ScreenBaseProject<ScreenLayerPlayerGamePanels> {
+public:
+    void Configure(eGameMode gameMode, const PlayerProfilePanelData& player1ProfileData,
+                   const PlayerProfilePanelData& player2ProfileData);
+    PlayerGamePanel* _pPlayer1GamePanel() const { return _player1GamePanel.Get(); }
+    PlayerGamePanel* _pPlayer2GamePanel() const { return _player2GamePanel.Get(); }
+
+    void BuildLayout();
+
+protected:
+    void OnUpdate() override;
+
+private:
+    Ref<PlayerGamePanel> _player1GamePanel, _player2GamePanel;
+    eGameMode _gameMode = eGameMode::INVALID;
+};

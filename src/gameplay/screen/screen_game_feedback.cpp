@@ -1,0 +1,204 @@
+// What the in-game screen shows when a pair is won, the opponent's emoji, the undo of the opponent's last pair
+// with its button, and leaving a round.
+#include "gameplay/cards/card.h"
+#include "gameplay/effects/ai_finger.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/screen/screen_game.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/buttons/project_button.h"
+
+namespace {
+
+Picture* PictureOf(SceneObject& symbol) {
+    if (Picture* own = symbol.GetComponent<Picture>(); own && own->HasPicture()) return own;
+    for (Picture* picture : symbol.GetComponentsInChildren<Picture>())
+        if (picture->HasPicture()) return picture;
+    return nullptr;
+}
+
+Vector2 LocalIn(const SceneObject& parent, Vector2 world) {
+    RectTransform* rect = parent.GetComponent<RectTransform>();
+    return rect ? rect->WorldToLocal(world) : world;
+}
+
+Vector2 WorldCentre(const SceneObject& object) {
+    Vector3 position = object.Position();
+    return {position.x, position.y};
+}
+
+// Stops a flying image and makes it a transparent white copy, ready to fade in.
+void Prepare(Picture& image) {
+    image.Object().SetActive(true);
+    Tweens::Kill(image);
+    Tweens::Kill(image.Object());
+    image.SetColor(Color(1, 1, 1, 0));
+}
+
+}  // namespace
+
+void ScreenGame::MatchImage(const std::string& matchingSymbolID, Card* card1, Card* card2, eLocalPlayer player) {
+    Picture* image0 = _imgMatch[0].Get();
+    Picture* image1 = _imgMatch[1].Get();
+    if (!card1 || !card2 || !image0 || !image1) return;
+    SceneObject* symbols[2] = {card1->GetTransformForSymbol(matchingSymbolID),
+                               card2->GetTransformForSymbol(matchingSymbolID)};
+    if (!symbols[0] || !symbols[1] || !PictureOf(*symbols[0]) || !PictureOf(*symbols[1])) return;
+    SceneObject* parent = image0->Object().Parent();
+    if (!parent) return;
+
+    PlayerGamePanel* panel = player == eLocalPlayer::PLAYER_2   ? _pPlayer2Profile()
+                             : player == eLocalPlayer::PLAYER_1 ? _pPlayer1Profile()
+                                                                : nullptr;
+    Vector2 targetWorld{0, 0};
+    if (panel && panel->Object().IsActiveInHierarchy()) {
+        panel->DoMatchAnim();
+        targetWorld = panel->GetMatchScreenPos();
+    }
+    float endAngle = player == eLocalPlayer::PLAYER_2 && _gameMode == eGameMode::LOCAL_MULTIPLAYER ? 180.0f : 0.0f;
+    Vector2 target = LocalIn(*parent, targetWorld);
+
+    Card* cards[2] = {card1, card2};
+    Picture* images[2] = {image0, image1};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& symbol = *symbols[i];
+        Picture& image = *images[i];
+        Picture& source = *PictureOf(symbol);
+        RectTransform* symbolRect = symbol.GetComponent<RectTransform>();
+        Vector2 size = symbolRect ? symbolRect->SizeDelta() : Vector2{200, 200};
+        image.SetPicture(source.PictureName());
+        RectTransform& rect = *image.Object().GetComponent<RectTransform>();
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(LocalIn(*parent, WorldCentre(symbol)));
+        Vector3 symbolAngles = ToEulerDegrees(symbol.LocalRotation());
+        Vector3 cardAngles = ToEulerDegrees(cards[i]->Object().LocalRotation());
+        image.Object().SetLocalRotation(EulerDegrees(symbolAngles + cardAngles));
+        image.Object().SetLocalScale(symbol.LocalScale() * cards[i]->Object().LocalScale().x);
+        Prepare(image);
+        Tweens::Fade(image, 1, 0.25);
+        // Whatever the symbol's size, the copy grows to 800 units across and settles at 240.
+        float k = size.x > 0 ? 400 / size.x : 1;
+        Tweens::Scale(image.Object(), 2 * k, 0.35);
+        Tweens::Scale(image.Object(), 0.6f * k, 0.35).SetDelay(0.35);
+        Tweens::AnchorPosition(rect, target, 0.7).SetEase(Ease::InOutCubic);
+        Tweens::RotateZ(image.Object(), endAngle, 0.4).SetEase(Ease::OutSine);
+        Ref<SceneObject> object = &image.Object();
+        Tweens::Fade(image, 0, 0.5).SetDelay(2).OnComplete([object] {
+            if (SceneObject* shown = object.Get()) shown->SetActive(false);
+        });
+    }
+    Tweens::DelayedCall(0.7, [] { RoundAudio::PlayOneShot("GAME_BUBBLEPOP"); }).SetTarget(*this);
+}
+
+void ScreenGame::MatchBattleProjectile(const std::string& /*matchingSymbolID*/, Card* cardTop, Card* cardBottom,
+                                       eLocalPlayer player, float /*multiplier*/) {
+    if (!cardTop || !cardBottom) return;
+    PlayerGamePanel* p1 = _pPlayer1Profile();
+    PlayerGamePanel* p2 = _pPlayer2Profile();
+    Picture* hit = nullptr;
+    if (p1 && p2) {
+        if (player == eLocalPlayer::PLAYER_2) hit = p1->_pImgBanner();
+        if (player == eLocalPlayer::PLAYER_1) hit = p2->_pImgBanner();
+    }
+    // PENDING: ScreenLayerGameProjectiles (the shot flies from the winner's bubble to the loser's health)
+    if (hit) Tweens::ShakePosition(hit->Object(), 0.5, Vector3(50, 50, 0), 10);
+}
+
+void ScreenGame::MatchStarsProjectile(const std::string& /*matchingSymbolID*/, Card* cardBottom, float /*score*/) {
+    if (!cardBottom) return;
+    // PENDING: ScreenLayerGameProjectiles (the stars fly from the player's bubble to the star bar)
+}
+
+void ScreenGame::KeepPlayingAIEmoji(eKeepPlayingEmoji type) {
+    Picture* image = _imgMatch[0].Get();
+    PlayerGamePanel* panel = _pPlayer2Profile();
+    if (!image || !_imgMatch[1] || !panel) return;
+    std::string picture;
+    switch (type) {
+        case eKeepPlayingEmoji::KEEP_PLAYING_MATCHES: picture = _sprKeepPlayingEmojiMatches; break;
+        case eKeepPlayingEmoji::KEEP_PLAYING_HEALTH: picture = _sprKeepPlayingEmojiHealth; break;
+        case eKeepPlayingEmoji::KEEP_PLAYING_TIME: picture = _sprKeepPlayingEmojiTime; break;
+        case eKeepPlayingEmoji::UNDO_LAST_AI_MOVE: picture = _sprKeepPlayingEmojiUndo; break;
+        default: break;
+    }
+    panel->KeepPlayingEmoji();
+    SceneObject* parent = image->Object().Parent();
+    RectTransform& rect = *image->Object().GetComponent<RectTransform>();
+    image->SetPicture(picture);
+    rect.SetSizeDelta({240, 240});
+    rect.SetAnchoredPosition(parent ? LocalIn(*parent, panel->GetMatchScreenPos()) : Vector2{0, 0});
+    image->Object().SetLocalRotation(EulerDegrees(0, 0, 0));
+    image->Object().SetLocalScale(1);
+    Prepare(*image);
+    Tweens::Fade(*image, 1, 0.25).SetDelay(0.5);
+    Ref<SceneObject> object = &image->Object();
+    Tweens::Fade(*image, 0, 0.5).SetDelay(2).OnComplete([object] {
+        if (SceneObject* shown = object.Get()) shown->SetActive(false);
+    });
+}
+
+// --- Undo ---
+
+void ScreenGame::SetUndoCost(int cost) {
+    if (ProjectButton* undo = _btnUndo.Get()) undo->SetCoinCost(cost, false);
+}
+
+void ScreenGame::EnableUndoButton(bool enable) {
+    ProjectButton* undo = _btnUndo.Get();
+    SceneObject* tag = _sceneObjectUndoCost.Get();
+    if (!undo || !tag) return;
+    bool interactable = enable && undo->CanAffordCoins();
+    undo->_pInteractable(interactable);
+    tag->SetActive(interactable);
+}
+
+void ScreenGame::OnBtnUndo() {
+    ControllerRound* round = ControllerRound::_pInstance();
+    // After the match that ended the round there is nothing to take back: the press is neither run nor charged.
+    if (!round || !ControllerRound::_pRoundActive() || round->_pWinningPlayer() != eLocalPlayer::INVALID) {
+        EnableUndoButton(false);
+        return;
+    }
+    if (ProjectButton* undo = _btnUndo.Get()) undo->AcceptCoinSpend();
+    if (ControllerRound::_pState() == ControllerRound::eState::WAIT_CLICK)
+        QueuedUndo();
+    else
+        ControllerRound::_pQueueUndo(true);
+    EnableUndoButton(false);
+}
+
+void ScreenGame::QueuedUndo() {
+    if (AIFinger* finger = _aiFinger.Get()) finger->Deactivate();
+    ControllerRound* round = ControllerRound::_pInstance();
+    if (!round) return;
+    round->InitialiseAIReactionTimer();
+    round->SetState(ControllerRound::eState::UNDO);
+    // PENDING: ControllerPlayerProfile (its `_pUndoUseCount` goes up)
+}
+
+bool ScreenGame::IsUndoButtonInteractable() {
+    ScreenGame* screen = _pInstance();
+    ProjectButton* undo = screen ? screen->_btnUndo.Get() : nullptr;
+    return undo && undo->_pInteractable() && undo->Object().IsActiveInHierarchy();
+}
+
+// --- Leaving ---
+
+void ScreenGame::OnDeviceBackButtonPressed(bool& handled) {
+    ScreenBaseProject<ScreenGame>::OnDeviceBackButtonPressed(handled);
+    if (IsOnboardingFlow() || handled) return;
+    handled = true;
+    OnBtnLeaveGame();
+}
+
+void ScreenGame::OnBtnLeaveGame() {
+    // PENDING: ScreenPopupDialogue (the yes/no question "Quit.Match.Title" / "Quit.Match.Body"; yes sends the
+    // analytics and takes the flow to the front end through the transition popup)
+}
+
+void ScreenGame::SendQuitGameAnalytics() {
+    // PENDING: ProjectAnalyticsFacade (OnQuitGame with the mode and, offline, the player's matches so far)
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The whole game with its in-game screen up: the real card sets over the image sets the game ships, the deck
+// and the round controllers, and the in-game screen with its layers built, registered and shown as the flow
+// shows them. Taps go through the driver's pointer, so they meet the real hit test at pointer-down.
+#include "app/drive/driver.h"
+#include "gameplay/cards/card_set_catalogue.h"
+#include "gameplay/cards/controller_deck.h"
+#include "gameplay/round/controller_round.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/screen/screen_game.h"
+#include "platform/base/json.h"
+#include "platform/files/folders.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/ui_system.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+class GameTable : public testing::Test {
+public:
+    static AppOptions Options(const TempFolder& folder, bool landscape) {
+        AppOptions options;
+        options.data = folder.Path();
+        options.width = landscape ? 1000 : 540;
+        options.height = landscape ? 740 : 1140;
+        options.landscape = landscape;
+        options.seed = 7;
+        return options;
+    }
+
+protected:
+    using State = ControllerRound::eState;
+
+    explicit GameTable(bool landscape = false) : driver(Options(folder, landscape)) {
+        EXPECT_TRUE(driver.Ready()) << driver.Error();
+        LoadImageSets();
+        table = CardSetCatalogue::Generate([this](eImageSet set) -> const ImageDefinitionData* {
+            for (const ImageDefinitionData& images : imageSets)
+                if (images._imageSet == set) return &images;
+            return nullptr;
+        });
+        CardSets::Publish(&table);
+        RoundAudio::_OnPlayed().Subscribe(listener, [this](std::string id) { sounds.push_back(std::move(id)); });
+        decks = ControllerDeck::_pInstance();
+        round = ControllerRound::_pInstance();
+        screen = &ScreenGame::Create(nullptr, screens);
+        for (ScreenBase<>* each : screens) each->RegisterScreen();
+        screen->OnNewScreensRegistered();
+        driver.Frame();  // the controllers start
+    }
+    ~GameTable() override {
+        ControllerRound::_pScreen(nullptr);
+        CardSets::Publish(nullptr);
+    }
+
+    // Every set of the shipped image sets, its pictures as the game bakes them.
+    void LoadImageSets() {
+        std::ifstream in(Folders::BuiltIn() / "data" / "image_sets.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        JsonPtr document = Json::Parse(text.str());
+        ASSERT_TRUE(document);
+        for (const JsonPtr& set : document->Get("sets")->Elements()) {
+            ImageDefinitionData images;
+            images._imageSet = EnumParse<eImageSet>(set->Get("name")->String()).value_or(eImageSet::INVALID);
+            for (const JsonPtr& symbol : set->Get("symbols")->Elements())
+                images._imageDefinition.push_back(
+                    {symbol->Get("id")->String(), symbol->Get("picture")->String(), "", {}});
+            imageSets.push_back(std::move(images));
+        }
+    }
+
+    static RoundLevel Level(eLevelType type, bool opponent, int toWin = 3) {
+        RoundLevel level;
+        level._levelType = type;
+        level._cardSet = eCardSet::CLASSIC_8;
+        level._isAI = opponent;
+        level._aiPlayer._id = "Bandit";
+        level._aiPlayer._avatarID = "noto/raccoon";
+        level._aiPlayer._health = 1000;
+        level._matchesToWin = toWin;
+        level._roundTime = 60;
+        level._starScores = {300, 800, 1200};
+        return level;
+    }
+
+    // Configures the screen and the round as the level-info popup does, then shows the screen and its layers.
+    void Start(eGameMode mode, const RoundLevel& level, eGameRules rules = eGameRules::CLASSIC) {
+        screen->Configure(mode, rules, &level);
+        for (ScreenBase<>* each : screens) each->ShowScreen(nullptr, false, {});
+        round->Configure(mode, rules, 1, &level, 3, 1);
+        round->SetState(State::START_ROUND);
+    }
+
+    bool RunUntil(State state, double seconds = 30) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            if (ControllerRound::_pState() == state) return true;
+            driver.Frame();
+        }
+        return ControllerRound::_pState() == state;
+    }
+
+    // The canvas centre of a symbol of a card.
+    Vector2 SymbolAt(const Card& card, const std::string& id) {
+        UiSystem::Current().Layout();
+        SceneObject* symbol = card.GetTransformForSymbol(id);
+        return symbol->GetComponent<RectTransform>()->WorldBounds().Center();
+    }
+    // Presses and releases on a canvas point through the driver, as a finger would.
+    void Touch(Vector2 at) {
+        Vector2 pixel = UiSystem::Current().Frame().ToPixels(at);
+        driver.Command("down " + std::to_string(static_cast<int>(pixel.x)) + " " +
+                       std::to_string(static_cast<int>(pixel.y)));
+        driver.Command("up");
+    }
+    void TapShared() { Touch(SymbolAt(*screen->BottomCard(), ControllerRound::_pMatchingSymbolID())); }
+
+    int Count(const std::string& sound) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+
+    // QUIBBO_SHOTS names a folder to keep pictures of the table in, for looking at.
+    void Shot(const std::string& name) {
+        if (const char* shots = std::getenv("QUIBBO_SHOTS")) {
+            std::string answer = driver.Command(std::string("shot ") + shots + "/" + name + ".png");
+            EXPECT_TRUE(answer.starts_with(R"({"ok":true)")) << answer;
+        }
+    }
+
+    TempFolder folder;
+    Driver driver;
+    std::vector<ImageDefinitionData> imageSets;
+    CardSetData table;
+    std::vector<std::string> sounds;
+    Tracked listener;
+    ControllerDeck* decks = nullptr;
+    ControllerRound* round = nullptr;
+    ScreenGame* screen = nullptr;
+    std::vector<ScreenBase<>*> screens;
+};

@@ -1,0 +1,245 @@
+#include "game_table.h"
+#include "gameplay/effects/ai_finger.h"
+#include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
+#include "gameplay/layers/screen_layer_timer.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+
+namespace {
+
+RectTransform& RectOf(const Card& card) {
+    return *card.Object().GetComponent<RectTransform>();
+}
+Vector2 PlaceOf(const Card& card) {
+    return card.Object().Parent()->Parent()->GetComponent<RectTransform>()->AnchoredPosition();
+}
+
+class InGame : public GameTable {};
+
+TEST_F(InGame, AStoryRoundDealsSlidesAndFliesTheMatchToThePlayer) {
+    RoundLevel level = Level(eLevelType::REGULAR, true);
+    level._aiPlayer._wrongChancePercentage = 0;
+    ControllerRound::_pAIBaseReactionSpeed() = 30;  // the opponent is slow: the player takes the pairs
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    driver.RunSeconds(1.5);
+    EXPECT_TRUE(screen->_pCountDownActive());
+    Shot("ingame-countdown");
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    EXPECT_FALSE(screen->_pCountDownActive());
+    Card& bottom = *screen->BottomCard();
+    Card& top = *screen->TopCard();
+    // Portrait story places: the opponent's card above at scale 1, the player's below at 1.3.
+    EXPECT_EQ(PlaceOf(top), Vector2(0, 750));
+    EXPECT_EQ(PlaceOf(bottom), Vector2(0, -500));
+    EXPECT_FLOAT_EQ(screen->_pCardYSpacing(), 1250);
+    EXPECT_NEAR(bottom.Object().LocalScale().x, 1.3f, 1e-4f);
+    EXPECT_NEAR(top.Object().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(screen->_pDealtCard());
+    EXPECT_TRUE(bottom.Object().Name().ends_with("(Clone)"));
+    EXPECT_EQ(Count("GAME_DEAL_CARD"), 2);
+    Shot("ingame-portrait");
+
+    std::string shared = ControllerRound::_pMatchingSymbolID();
+    Ref<Card> oldTop = &top;
+    TapShared();
+    // The tap counts at pointer-down: the round is past the pair in that very frame.
+    EXPECT_EQ(ControllerRound::_pState(), State::MATCH_FOUND_WAIT);
+    driver.RunSeconds(0.35);
+    Shot("ingame-match");
+    PlayerGamePanel* panel = screen->_pPlayer1Profile();
+    ASSERT_TRUE(panel);
+    auto* images = screen->Object().FindChild("MatchImages");
+    Picture* image = images->FindChild("ImgMatch0")->GetComponent<Picture>();
+    EXPECT_TRUE(image->Object().IsActiveSelf());
+    EXPECT_EQ(image->PictureName(),
+              top.GetTransformForSymbol(shared)->GetComponentInChildren<Picture>()->PictureName());
+    driver.RunSeconds(0.5);
+    // It reaches the player's bubble after 0.7 s and the pop sounds then.
+    Vector2 landed = image->Object().GetComponent<RectTransform>()->WorldBounds().Center();
+    EXPECT_NEAR(landed.x, panel->GetMatchScreenPos().x, 2);
+    EXPECT_NEAR(landed.y, panel->GetMatchScreenPos().y, 2);
+    EXPECT_EQ(Count("GAME_BUBBLEPOP"), 1);
+    driver.RunSeconds(1.7);
+    EXPECT_FALSE(image->Object().IsActiveSelf());
+
+    // The player's match moves the opponent's card down to the player and deals a new one on top.
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    EXPECT_EQ(screen->BottomCard(), oldTop.Get());
+    EXPECT_EQ(RectOf(*screen->BottomCard()).AnchoredPosition(), Vector2(0, 0));
+    EXPECT_NEAR(screen->BottomCard()->Object().LocalScale().x, 1.3f, 1e-4f);
+    EXPECT_EQ(panel->_pScoreText(), "1<size=66%><#80c0f0>/3");
+    EXPECT_EQ(driver.Command("state").find("\"errors\":[]") != std::string::npos, true);
+}
+
+TEST_F(InGame, TheRoundEndsWithTheBannerAndTheCardsSlideOff) {
+    RoundLevel level = Level(eLevelType::REGULAR, false, 2);
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    for (int pair = 0; pair < 2; ++pair) {
+        ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
+        TapShared();
+        driver.Frame();
+    }
+    ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
+    auto* complete = ScreenBaseProject<ScreenLayerGameComplete>::_pInstance();
+    EXPECT_TRUE(screen->_pCompleteActive());
+    driver.RunSeconds(0.8);
+    Shot("ingame-complete");
+    // The last match moved the opponent's card down to the player: that one card slides off to the right.
+    EXPECT_FALSE(screen->TopCard());
+    ASSERT_TRUE(screen->BottomCard());
+    EXPECT_EQ(RectOf(*screen->BottomCard()).AnchoredPosition(), Vector2(1500, 0));
+    EXPECT_FALSE(complete->_pText().empty());
+    // The star bar followed the score and lit the stars it passed.
+    auto* bars = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance();
+    EXPECT_FLOAT_EQ(ControllerRound::_pScore(), round->_pPlayer1Score());
+    EXPECT_GT(bars->_pFill(), 0.2f);
+    ASSERT_TRUE(RunUntil(State::WINNER, 5));
+    EXPECT_FALSE(screen->_pCompleteActive());
+}
+
+TEST_F(InGame, SettingsHideTheCardsAndGiveBackWhatTheyShowed) {
+    RoundLevel level = Level(eLevelType::REGULAR, false);
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    screen->TopCard()->Object().SetActive(false);
+    screen->OnSettingsDisplayed();
+    EXPECT_FALSE(screen->BottomCard()->Object().IsActiveSelf());
+    screen->OnSettingsHidden();
+    EXPECT_TRUE(screen->BottomCard()->Object().IsActiveSelf());
+    EXPECT_FALSE(screen->TopCard()->Object().IsActiveSelf());
+}
+
+TEST_F(InGame, UndoGivesBackThePairEvenWhenTheRefillDealtTheVeryCard) {
+    RoundLevel level = Level(eLevelType::REGULAR, true);
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    Ref<Card> player = screen->BottomCard();
+    Ref<Card> opponent = screen->TopCard();
+    std::string won = opponent->_pCard()->Name();
+    round->SetState(State::IDLE);  // the test plays the opponent's match by hand
+    screen->MoveBottomCardUp();
+    driver.RunSeconds(0.6);
+    ASSERT_TRUE(screen->_pMovedBottomCardUp());
+    EXPECT_EQ(screen->_pCardToUndo(), won);
+    EXPECT_EQ(screen->TopCard(), player.Get());
+    // The deck ran dry: the refill took the used pile back, and its first card is the one the opponent won.
+    decks->_pDeck().MoveDeckFrom(decks->_pUsedDeck());
+    decks->ForceToTop(won);
+    screen->DealBottomCard(false, -1, nullptr);
+    ASSERT_TRUE(screen->BottomCard());
+    ASSERT_EQ(screen->BottomCard()->_pCard()->Name(), won);
+    driver.RunSeconds(0.6);
+
+    screen->UndoLastAIWin();
+    driver.RunSeconds(0.6);
+    ASSERT_TRUE(screen->TopCard());
+    EXPECT_EQ(screen->TopCard()->_pCard()->Name(), won);
+    EXPECT_EQ(screen->BottomCard(), player.Get());
+    EXPECT_NEAR(screen->BottomCard()->Object().LocalScale().x, 1.3f, 1e-4f);
+    EXPECT_TRUE(screen->_pMovedTopCardDown());
+    // Exactly the two cards are in play: every other template is in the deck or the used pile.
+    int elsewhere = static_cast<int>(decks->_pDeck()._pCards().size() + decks->_pUsedDeck()._pCards().size());
+    EXPECT_EQ(elsewhere + 2, CardSetCatalogue::CardCount(8));
+    EXPECT_EQ(Count("GAME_UNDO"), 1);
+}
+
+TEST_F(InGame, NoUndoIsChargedOnceTheRoundIsWon) {
+    RoundLevel level = Level(eLevelType::REGULAR, true);
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    round->SetState(State::IDLE);
+    screen->OnBtnUndo();
+    EXPECT_FALSE(ControllerRound::_pQueueUndo());
+    EXPECT_NE(ControllerRound::_pState(), State::UNDO);
+}
+
+TEST_F(InGame, TheFingerNeverCountsThePairsSymbolAsAWrongOne) {
+    RoundLevel level = Level(eLevelType::REGULAR, true);
+    level._aiPlayer._wrongChancePercentage = 99;
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    auto* finger = screen->_pAIFinger();
+    Card& top = *screen->TopCard();
+    std::string shared = ControllerRound::_pMatchingSymbolID();
+    // A list made for another pair still holds this pair's symbol: the finger takes it out.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        finger->InitialiseWrongSymbols(top, "none");
+        finger->Configure(top, shared, level._aiPlayer, 1);
+        EXPECT_NE(finger->_pSelectedSymbolID(), shared);
+        EXPECT_EQ(std::count(finger->_pWrongSymbols().begin(), finger->_pWrongSymbols().end(), shared), 0);
+    }
+}
+
+TEST_F(InGame, TheOpponentsFingerHoversThenTapsItsCard) {
+    RoundLevel level = Level(eLevelType::REGULAR, true);
+    ControllerRound::_pAIBaseReactionSpeed() = 2;
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    auto* finger = screen->_pAIFinger();
+    for (int frame = 0; frame < 600 && !finger->_pActive(); ++frame) driver.Frame();
+    ASSERT_TRUE(finger->_pActive());
+    driver.RunSeconds(0.3);
+    EXPECT_GT(finger->_pAlpha(), 0.4f);
+    Shot("ingame-finger");
+    ASSERT_TRUE(RunUntil(State::MATCH_FOUND_WAIT, 10));
+    EXPECT_EQ(round->_pPlayerMatched(), eLocalPlayer::PLAYER_2);
+    // The card clicks as it takes the tap, and the finger's tap clicks too.
+    EXPECT_EQ(Count("GAME_CLICK_SYMBOL"), 2);
+}
+
+TEST_F(InGame, PanelsShowNamesAsPlainText) {
+    RoundLevel level = Level(eLevelType::REGULAR, true);
+    level._aiPlayer._id = "<b>Bandit</b>";
+    screen->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, &level);
+    PlayerGamePanel* opponent = screen->_pPlayer2Profile();
+    ASSERT_TRUE(opponent);
+    Label* name = opponent->Object().FindChild("Ribbon")->FindChild("Name")->GetComponent<Label>();
+    EXPECT_EQ(name->Shown(), "<b>Bandit</b>");
+}
+
+TEST(RoundTimer, ShowsWholeSecondsAndTwoDigitHundredths) {
+    struct Case {
+        float time;
+        const char* whole;
+        const char* hundredths;
+    };
+    TempFolder folder;
+    Driver driver(GameTable::Options(folder, false));
+    std::vector<ScreenBase<>*> screens;
+    ScreenGame::Create(nullptr, screens);
+    auto* clock = ScreenBaseProject<ScreenLayerTimer>::_pInstance();
+    for (ScreenBase<>* each : screens) each->RegisterScreen();
+    clock = ScreenBaseProject<ScreenLayerTimer>::_pInstance();
+    ASSERT_TRUE(clock);
+    for (Case c : {Case{12.05f, "12", "05"}, Case{3.5f, "3", "50"}, Case{0, "0", "00"}, Case{-4, "0", "00"}}) {
+        clock->SetTime(c.time, false);
+        EXPECT_EQ(clock->_pTimeText(),
+                  std::string("<mspace=0.6em>") + c.whole + "<size=70%><mspace=0.25em>.<mspace=0.6em>" + c.hundredths)
+            << c.time;
+    }
+}
+
+class InGameLandscape : public GameTable {
+protected:
+    InGameLandscape() : GameTable(true) {}
+};
+
+TEST_F(InGameLandscape, TheCardsStandSideBySide) {
+    RoundLevel level = Level(eLevelType::REGULAR, true);
+    ControllerRound::_pAIBaseReactionSpeed() = 30;
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    EXPECT_EQ(PlaceOf(*screen->TopCard()), Vector2(900, 0));
+    EXPECT_EQ(PlaceOf(*screen->BottomCard()), Vector2(-900, 0));
+    EXPECT_FLOAT_EQ(screen->_pCardYSpacing(), 0);
+    EXPECT_NEAR(screen->BottomCard()->Object().LocalScale().x, 1.5f, 1e-4f);
+    Shot("ingame-landscape");
+    TapShared();
+    EXPECT_EQ(ControllerRound::_pState(), State::MATCH_FOUND_WAIT);
+    driver.RunSeconds(0.35);
+    Shot("ingame-landscape-match");
+}
+
+}  // namespace
