@@ -8,6 +8,7 @@
 #include "core/startup/initialisation.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/splash/screen_splash.h"
+#include "gameplay/round/controller_round.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -80,7 +81,12 @@ void BuildStartup() {
     proxy.AddInitialisationDependency(&splashWait);
     if (sound) proxy.AddInitialisationDependency(sound);
     proxy.AddInitialisationDependency(&gameData);
-    // PENDING: ControllerRound (the game flow waits for the round)
+    // The round runs no frame until its own step has started.
+    SceneObject& roundStep = startup.AddChild("Round");
+    roundStep.SetActive(false);
+    auto& roundProxy = roundStep.AddComponent<InitialisationProxy>();
+    if (ControllerRound* round = ControllerRound::_pInstance()) roundProxy._targetScript = Ref<Component>(round);
+    proxy.AddInitialisationDependency(&roundProxy);
     // PENDING: ControllerFtue (the game flow waits for the tutorial)
 
     content.SetActive(true);
@@ -88,6 +94,7 @@ void BuildStartup() {
     profileObject.SetActive(true);
     screens.SetActive(true);
     splash.SetActive(true);
+    roundStep.SetActive(true);
     flow.SetActive(true);
 }
 

@@ -9,6 +9,13 @@
 #include "flow/splash/screen_loading.h"
 #include "flow/splash/screen_splash.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/layers/screen_layer_count_down.h"
+#include "gameplay/layers/screen_layer_game_background.h"
+#include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
+#include "gameplay/layers/screen_layer_timer.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "gameplay/screen/screen_game.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
@@ -38,10 +45,17 @@ const std::vector<Entry>& Entries() {
         {"ScreenLayerSettingsButton", Build<ScreenLayerSettingsButton>()},
         {"ScreenLayerPlayerInfoStrip", Build<ScreenLayerPlayerInfoStrip>()},
         {"ScreenLayerNavigation", Build<ScreenLayerNavigation>()},
+        {"ScreenLayerGameBackground", Build<ScreenLayerGameBackground>()},
+        {"ScreenLayerPlayerGamePanels", Build<ScreenLayerPlayerGamePanels>()},
+        {"ScreenLayerGameProgressBars", Build<ScreenLayerGameProgressBars>()},
+        {"ScreenLayerTimer", Build<ScreenLayerTimer>()},
+        {"ScreenLayerCountDown", Build<ScreenLayerCountDown>()},
+        {"ScreenLayerGameComplete", Build<ScreenLayerGameComplete>()},
         {"ScreenSplash", Build<ScreenSplash>(), true},
         {"ScreenLoading", Build<ScreenLoading>()},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
         {"ScreenHome", Build<ScreenHome>()},
+        {"ScreenGame", Build<ScreenGame>()},
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
     };

@@ -4,6 +4,7 @@
 #include "flow/home/screen_home.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/screen/screen_game.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -143,11 +144,11 @@ void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
         case eGameFlowState::GAME_ROUND:
             FadeMusic();
             // PENDING: ControllerRound (SetState START_ROUND; the caller configured the round)
-            // PENDING: ScreenGame
+            ShowScreenClearingHistory("ScreenGame");
             break;
         case eGameFlowState::GAME_ROUND_MP:
             FadeMusic();
-            // PENDING: ScreenGame
+            ShowScreenClearingHistory("ScreenGame");
             break;
         case eGameFlowState::LOBBY_MANUAL:
         case eGameFlowState::LOBBY_AUTO: EnterLobby(oldState, newState); break;
@@ -199,7 +200,8 @@ void ControllerGameFlow::EnterInitialise() {
 }
 
 void ControllerGameFlow::EnterOnboarding() {
-    // PENDING: ScreenGame (Configure SINGLE_PLAYER_STORY, CLASSIC, no level, no season)
+    if (ScreenGame* game = ScreenGame::_pInstance())
+        game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, nullptr);
     // PENDING: ControllerRound (Configure for the onboarding round, 10 matches to win, then START_ROUND)
 }
 

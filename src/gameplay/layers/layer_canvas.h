@@ -1,13 +1,21 @@
 #pragma once
-// What every layer of the in-game screen stands on: its own canvas over the whole window, at a drawing order
-// that puts it above or below the table, and a node to compose its look from.
-#include "ui/theme/node.h"
-
+// The drawing orders of the in-game screen and its layers, each on a canvas of its own: the background under
+// everything, the table, the cards above it, the finger over the cards, the panels and bars, the flying match
+// images, then the countdown and the banner. The menu's own layers stay above them all.
+class Canvas;
 class SceneObject;
 
 namespace LayerCanvas {
 
-// A window-filling canvas object named `name`, drawn at `order`, under `parent` (or at the scene root).
-SceneObject& Make(const char* name, int order, SceneObject* parent = nullptr);
+inline constexpr int kBackground = -50;
+inline constexpr int kTable = 0;
+inline constexpr int kCards = 20;
+inline constexpr int kFinger = 26;
+inline constexpr int kPanels = 30;
+inline constexpr int kMatchImages = 35;
+inline constexpr int kBanners = 40;
+
+// Gives the object a canvas drawn at `order`, whatever its parents draw at.
+Canvas& Add(SceneObject& object, int order);
 
 }  // namespace LayerCanvas

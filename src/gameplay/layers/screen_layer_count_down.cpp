@@ -5,7 +5,9 @@
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/theme/node.h"
 #include "ui/theme/palette.h"
 
 namespace {
@@ -40,6 +42,9 @@ void BuildCountDown(SceneObject& object) {
 
 void ScreenLayerCountDown::BuildLayout() {
     _isLayer = true;
+    _canvasUiScreenDepth = LayerCanvas::kBanners;
+    LayerCanvas::Add(Object(), _canvasUiScreenDepth);
+    Object().GetComponent<RectTransform>()->Stretch();
     theme::Node root(Object());
     for (int i = 0; i < 2; ++i) {
         SceneObject& counter = root.Child(i == 0 ? "CountDown" : "CountDown2").Object();

@@ -1,11 +1,13 @@
 #include "gameplay/layers/screen_layer_game_background.h"
 
+#include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/theme/node.h"
 
 namespace {
@@ -23,6 +25,9 @@ Picture& FullWindowPicture(theme::Node& root, const char* name, CanvasGroup*& gr
 
 void ScreenLayerGameBackground::BuildLayout() {
     _isLayer = true;
+    _canvasUiScreenDepth = LayerCanvas::kBackground;
+    LayerCanvas::Add(Object(), _canvasUiScreenDepth);
+    Object().GetComponent<RectTransform>()->Stretch();
     theme::Node root(Object());
     root.Fill();
     CanvasGroup* sharp = nullptr;

@@ -1,15 +1,20 @@
 #include "gameplay/layers/screen_layer_game_complete.h"
 
+#include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/round_audio.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/theme/parts.h"
 
 void ScreenLayerGameComplete::BuildLayout() {
     _isLayer = true;
+    _canvasUiScreenDepth = LayerCanvas::kBanners;
+    LayerCanvas::Add(Object(), _canvasUiScreenDepth);
+    Object().GetComponent<RectTransform>()->Stretch();
     theme::Node root(Object());
     theme::Node banner = root.Child("Complete");
     banner.Size(1300, 300).At(0, 120);

@@ -1,11 +1,13 @@
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 
+#include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/theme/parts.h"
 
 #include <cmath>
@@ -35,6 +37,9 @@ ScreenLayerGameProgressBars::~ScreenLayerGameProgressBars() = default;
 
 void ScreenLayerGameProgressBars::BuildLayout() {
     _isLayer = true;
+    _canvasUiScreenDepth = LayerCanvas::kPanels;
+    LayerCanvas::Add(Object(), _canvasUiScreenDepth);
+    Object().GetComponent<RectTransform>()->Stretch();
     theme::Node root(Object());
     theme::Node place = root.Child("StarProgress");
     // Beside the player's portrait, at its height, short of the undo button.

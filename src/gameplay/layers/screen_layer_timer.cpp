@@ -1,5 +1,6 @@
 #include "gameplay/layers/screen_layer_timer.h"
 
+#include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "platform/animation/tweens.h"
@@ -7,12 +8,16 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/theme/parts.h"
 
 #include <fmt/format.h>
 
 void ScreenLayerTimer::BuildLayout() {
     _isLayer = true;
+    _canvasUiScreenDepth = LayerCanvas::kPanels;
+    LayerCanvas::Add(Object(), _canvasUiScreenDepth);
+    Object().GetComponent<RectTransform>()->Stretch();
     theme::Node root(Object());
     _rectTransScreenCentre = &root.Child("ScreenCentre").Rect();
     theme::Node clock = root.Child("Timer");

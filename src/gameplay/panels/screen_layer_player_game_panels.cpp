@@ -1,11 +1,16 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 
+#include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/theme/node.h"
 
 void ScreenLayerPlayerGamePanels::BuildLayout() {
     _isLayer = true;
+    _canvasUiScreenDepth = LayerCanvas::kPanels;
+    LayerCanvas::Add(Object(), _canvasUiScreenDepth);
+    Object().GetComponent<RectTransform>()->Stretch();
     theme::Node root(Object());
     theme::Node player2 = root.Child("Player2");
     player2.Pin({0, 1}, {60, -60});

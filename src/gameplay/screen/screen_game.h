@@ -134,8 +134,8 @@ public:
     const std::string& _pCardToUndo() const { return _cardToUndo; }
     eGameMode _pGameMode() const { return _gameMode; }
 
-    // Builds the in-game screen and its layers under `parent` (the scene root when none), inactive, and gives
-    // every one of them for registering with the screen facade.
+    // Builds the in-game screen and its layers under `parent` (the scene root when none), inactive, as the
+    // screen list builds them, and gives every one of them for registering with the screen facade.
     static ScreenGame& Create(SceneObject* parent, std::vector<ScreenBase<>*>& screens);
     void BuildLayout();
 

@@ -3,6 +3,7 @@
 #include "gameplay/cards/card_decorations.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/cards/controller_deck.h"
+#include "gameplay/layers/layer_canvas.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr const char* kClone = "(Clone)";
-// The holders draw above the screen's own canvas, in the order the round asks for.
-constexpr int kCardsSortingOrder = 20;
 
 RectTransform& RectOf(Card& card) {
     return *card.Object().GetComponent<RectTransform>();
@@ -341,8 +340,8 @@ void ScreenGame::InitialiseKeepPlaying() {
 }
 
 void ScreenGame::CardOrder(int cardTopOrder, int cardBottomOrder) {
-    if (Canvas* top = _canvasCardTop.Get()) top->SetSortingOrder(kCardsSortingOrder + cardTopOrder + 1);
-    if (Canvas* bottom = _canvasCardBottom.Get()) bottom->SetSortingOrder(kCardsSortingOrder + cardBottomOrder + 1);
+    if (Canvas* top = _canvasCardTop.Get()) top->SetSortingOrder(LayerCanvas::kCards + cardTopOrder + 1);
+    if (Canvas* bottom = _canvasCardBottom.Get()) bottom->SetSortingOrder(LayerCanvas::kCards + cardBottomOrder + 1);
 }
 
 void ScreenGame::SetPlayer1GlowActive(bool active) {

@@ -20,15 +20,6 @@
 
 namespace {
 
-// Drawing orders: the background under everything, the table, the cards above it, the finger over the
-// cards, the panels and bars, the flying images, then the countdown and the banner.
-constexpr int kBackgroundOrder = 0;
-constexpr int kTableOrder = 10;
-constexpr int kFingerOrder = 26;
-constexpr int kPanelsOrder = 30;
-constexpr int kMatchImagesOrder = 35;
-constexpr int kBannersOrder = 40;
-
 void RegisterGoldenCardOverlay() {
     if (Templates::Exists("GoldenCardOverlay")) return;
     Templates::Register("GoldenCardOverlay", [](SceneObject& root) {
@@ -44,14 +35,15 @@ void RegisterGoldenCardOverlay() {
     });
 }
 
-template <typename Layer>
-Layer& MakeLayer(const char* name, int order, SceneObject* parent, std::vector<ScreenBase<>*>& screens) {
-    SceneObject& object = LayerCanvas::Make(name, order, parent);
+template <typename Screen>
+Screen& MakeScreen(const char* name, SceneObject* parent, std::vector<ScreenBase<>*>& screens) {
+    SceneObject& object = SceneObject::Create(name, parent);
     object.SetActive(false);
-    Layer& layer = object.AddComponent<Layer>();
-    layer.BuildLayout();
-    screens.push_back(&layer);
-    return layer;
+    object.AddComponent<RectTransform>();
+    Screen& screen = object.AddComponent<Screen>();
+    screen.BuildLayout();
+    screens.push_back(&screen);
+    return screen;
 }
 
 // A card place: where a card stands at rest, with the holder that its card is a child of.
@@ -76,27 +68,25 @@ CardPlace MakeCardPlace(const theme::Node& root, const char* name, Vector2 at, i
 }  // namespace
 
 ScreenGame& ScreenGame::Create(SceneObject* parent, std::vector<ScreenBase<>*>& screens) {
-    RegisterGoldenCardOverlay();
-    MakeLayer<ScreenLayerGameBackground>("ScreenLayerGameBackground", kBackgroundOrder, parent, screens);
-    SceneObject& object = LayerCanvas::Make("ScreenGame", kTableOrder, parent);
-    object.SetActive(false);
-    ScreenGame& screen = object.AddComponent<ScreenGame>();
-    screen.BuildLayout();
-    screens.insert(screens.begin(), &screen);
-    MakeLayer<ScreenLayerPlayerGamePanels>("ScreenLayerPlayerGamePanels", kPanelsOrder, parent, screens);
-    MakeLayer<ScreenLayerGameProgressBars>("ScreenLayerGameProgressBars", kPanelsOrder, parent, screens);
-    MakeLayer<ScreenLayerTimer>("ScreenLayerTimer", kPanelsOrder, parent, screens);
-    MakeLayer<ScreenLayerCountDown>("ScreenLayerCountDown", kBannersOrder, parent, screens);
-    MakeLayer<ScreenLayerGameComplete>("ScreenLayerGameComplete", kBannersOrder, parent, screens);
-    return screen;
+    // The layers first, so that the screen finds them when it is told the screens are registered.
+    MakeScreen<ScreenLayerGameBackground>("ScreenLayerGameBackground", parent, screens);
+    MakeScreen<ScreenLayerPlayerGamePanels>("ScreenLayerPlayerGamePanels", parent, screens);
+    MakeScreen<ScreenLayerGameProgressBars>("ScreenLayerGameProgressBars", parent, screens);
+    MakeScreen<ScreenLayerTimer>("ScreenLayerTimer", parent, screens);
+    MakeScreen<ScreenLayerCountDown>("ScreenLayerCountDown", parent, screens);
+    MakeScreen<ScreenLayerGameComplete>("ScreenLayerGameComplete", parent, screens);
+    return MakeScreen<ScreenGame>("ScreenGame", parent, screens);
 }
 
 void ScreenGame::BuildLayout() {
+    RegisterGoldenCardOverlay();
+    _canvasUiScreenDepth = LayerCanvas::kTable;
+    LayerCanvas::Add(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
 
     // The player's card glows softly while it may be tapped.
-    CardPlace bottom = MakeCardPlace(root, "CardBottom", {0, -500}, 21);
+    CardPlace bottom = MakeCardPlace(root, "CardBottom", {0, -500}, LayerCanvas::kCards + 1);
     theme::Node glow = theme::Node(bottom.place->Object()).Child("Glow");
     glow.Size(1120, 1120);
     auto& halo = glow.Object().AddComponent<Picture>("art/ui/circle");
@@ -114,11 +104,11 @@ void ScreenGame::BuildLayout() {
     old.Size(1000, 1000);
     Canvas& oldCanvas = old.Object().AddComponent<Canvas>();
     oldCanvas.SetOverrideSorting(true);
-    oldCanvas.SetSortingOrder(20);
+    oldCanvas.SetSortingOrder(LayerCanvas::kCards);
     _transCardOldTransform = &old.Object();
     _canvasGroupCardOld = &old.Object().AddComponent<CanvasGroup>();
 
-    CardPlace top = MakeCardPlace(root, "CardTop", {0, 750}, 22);
+    CardPlace top = MakeCardPlace(root, "CardTop", {0, 750}, LayerCanvas::kCards + 2);
     _rectTransCardTop = top.place;
     _transCardTopTransform = top.holder;
     _canvasCardTop = top.canvas;
@@ -129,7 +119,7 @@ void ScreenGame::BuildLayout() {
     fingerLayer.Fill();
     Canvas& fingerCanvas = fingerLayer.Object().AddComponent<Canvas>();
     fingerCanvas.SetOverrideSorting(true);
-    fingerCanvas.SetSortingOrder(kFingerOrder);
+    fingerCanvas.SetSortingOrder(LayerCanvas::kFinger);
     fingerCanvas.SetRaycasts(false);
     theme::Node finger = fingerLayer.Child("AIFinger");
     _aiFinger = &finger.Object().AddComponent<AIFinger>();
@@ -141,7 +131,7 @@ void ScreenGame::BuildLayout() {
     flying.Fill();
     Canvas& flyingCanvas = flying.Object().AddComponent<Canvas>();
     flyingCanvas.SetOverrideSorting(true);
-    flyingCanvas.SetSortingOrder(kMatchImagesOrder);
+    flyingCanvas.SetSortingOrder(LayerCanvas::kMatchImages);
     flyingCanvas.SetRaycasts(false);
     for (int i = 0; i < 2; ++i) {
         theme::Node image = flying.Child(i == 0 ? "ImgMatch0" : "ImgMatch1");

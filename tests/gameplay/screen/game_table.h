@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
+#include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +46,16 @@ protected:
         });
         CardSets::Publish(&table);
         RoundAudio::_OnPlayed().Subscribe(listener, [this](std::string id) { sounds.push_back(std::move(id)); });
+        // The game builds its screens a frame at a time while it starts.
+        for (int frame = 0; frame < 600 && !ScreenGame::_pInstance(); ++frame) driver.Frame();
+        screen = ScreenGame::_pInstance();
+        EXPECT_TRUE(screen) << "the game built no in-game screen";
+        std::string home = driver.Command("until ScreenHome 20");
+        EXPECT_TRUE(home.starts_with(R"({"ok":true)")) << home;
+        // The controllers live in the game's scene, made once it has loaded.
         decks = ControllerDeck::_pInstance();
         round = ControllerRound::_pInstance();
-        screen = &ScreenGame::Create(nullptr, screens);
-        for (ScreenBase<>* each : screens) each->RegisterScreen();
-        screen->OnNewScreensRegistered();
-        driver.Frame();  // the controllers start
+        driver.Frame();
     }
     ~GameTable() override {
         ControllerRound::_pScreen(nullptr);
@@ -91,7 +96,9 @@ protected:
     // Configures the screen and the round as the level-info popup does, then shows the screen and its layers.
     void Start(eGameMode mode, const RoundLevel& level, eGameRules rules = eGameRules::CLASSIC) {
         screen->Configure(mode, rules, &level);
-        for (ScreenBase<>* each : screens) each->ShowScreen(nullptr, false, {});
+        ScreenFacade::Instance()->ShowScreen(screen, true, true);
+        std::string shown = driver.Command("until ScreenGame 10");
+        EXPECT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
         round->Configure(mode, rules, 1, &level, 3, 1);
         round->SetState(State::START_ROUND);
     }
@@ -140,5 +147,4 @@ protected:
     ControllerDeck* decks = nullptr;
     ControllerRound* round = nullptr;
     ScreenGame* screen = nullptr;
-    std::vector<ScreenBase<>*> screens;
 };

@@ -1,3 +1,4 @@
+#include "content/profile/controller_player_profile.h"
 #include "game_table.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
@@ -21,7 +22,7 @@ class InGame : public GameTable {};
 TEST_F(InGame, AStoryRoundDealsSlidesAndFliesTheMatchToThePlayer) {
     RoundLevel level = Level(eLevelType::REGULAR, true);
     level._aiPlayer._wrongChancePercentage = 0;
-    ControllerRound::_pAIBaseReactionSpeed() = 30;  // the opponent is slow: the player takes the pairs
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(30);  // the opponent is slow: the player takes the pairs
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
     driver.RunSeconds(1.5);
     EXPECT_TRUE(screen->_pCountDownActive());
@@ -174,7 +175,7 @@ TEST_F(InGame, TheFingerNeverCountsThePairsSymbolAsAWrongOne) {
 
 TEST_F(InGame, TheOpponentsFingerHoversThenTapsItsCard) {
     RoundLevel level = Level(eLevelType::REGULAR, true);
-    ControllerRound::_pAIBaseReactionSpeed() = 2;
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(2);
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
     auto* finger = screen->_pAIFinger();
@@ -228,7 +229,7 @@ protected:
 
 TEST_F(InGameLandscape, TheCardsStandSideBySide) {
     RoundLevel level = Level(eLevelType::REGULAR, true);
-    ControllerRound::_pAIBaseReactionSpeed() = 30;
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(30);
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
     EXPECT_EQ(PlaceOf(*screen->TopCard()), Vector2(900, 0));
