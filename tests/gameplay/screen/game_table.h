@@ -50,8 +50,14 @@ protected:
         for (int frame = 0; frame < 600 && !ScreenGame::_pInstance(); ++frame) driver.Frame();
         screen = ScreenGame::_pInstance();
         EXPECT_TRUE(screen) << "the game built no in-game screen";
-        std::string home = driver.Command("until ScreenHome 20");
-        EXPECT_TRUE(home.starts_with(R"({"ok":true)")) << home;
+        // A first launch lands on the player's set-up, a later one at home: either way the game has started.
+        bool started = false;
+        for (int frame = 0; frame < 1200 && !started; ++frame, driver.Frame()) {
+            std::string state = driver.Command("state");
+            started = state.find("\"ScreenHome\"") != std::string::npos ||
+                      state.find("\"ScreenPlayerSetup\"") != std::string::npos;
+        }
+        EXPECT_TRUE(started) << driver.Command("state");
         // The controllers live in the game's scene, made once it has loaded.
         decks = ControllerDeck::_pInstance();
         round = ControllerRound::_pInstance();
