@@ -31,7 +31,6 @@ struct FormDataEntry {
 class FormDataEncryption {
 public:
     // Starts the flow; it carries on by itself, so this object need not be kept.
-    // PENDING: DownloadRequest (the flow works on the request's form data and hands the request back)
     FormDataEncryption(std::vector<FormDataEntry>& formData, std::function<void()> onComplete);
 
     static void EncryptImmediate(std::vector<FormDataEntry>& formData,

@@ -16,7 +16,6 @@ class GlobalDownloadQueue : public VornComponentSingleton<GlobalDownloadQueue>, 
 public:
     using GroupId = WebRequestQueue::GroupId;
 
-    // PENDING: DownloadRequest (the app's download request is the request these take)
     std::int32_t Download(std::shared_ptr<IWebRequest> request, GroupId groupId = {});
     std::int32_t DownloadNext(std::shared_ptr<IWebRequest> request, GroupId groupId = {});
     std::int32_t DownloadNow(std::shared_ptr<IWebRequest> request, GroupId groupId = {});
