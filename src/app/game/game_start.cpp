@@ -3,6 +3,7 @@
 #include "app/drive/driver.h"
 #include "app/game/screen_list.h"
 #include "content/config/game_data_manager.h"
+#include "content/medals/medals_progress_manager.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/startup/initialisation.h"
@@ -60,6 +61,10 @@ void BuildStartup() {
     profileObject.SetActive(false);
     auto& profile = profileObject.AddComponent<ControllerPlayerProfile>();
     profileObject.AddComponent<InitialisationProxy>()._targetScript = Ref<Component>(&profile);
+    // The medals' index of who counts which deed is built from the published content.
+    SceneObject& medals = startup.AddChild("MedalsProgressManager");
+    medals.SetActive(false);
+    medals.AddComponent<MedalsProgressManager>();
 
     SceneObject& screens = startup.AddChild("Screens");
     screens.SetActive(false);
@@ -92,6 +97,7 @@ void BuildStartup() {
     content.SetActive(true);
     permissions.SetActive(true);
     profileObject.SetActive(true);
+    medals.SetActive(true);
     screens.SetActive(true);
     splash.SetActive(true);
     roundStep.SetActive(true);

@@ -26,7 +26,17 @@
 
 class ChapterSaveData;
 class IChapterContent;
-class SaveDataIntList;
+class CollectionItem;
+class CollectionItemSaveData;
+class EventSeasonSaveData;
+struct Avatar;
+struct Banner;
+struct Frame;
+struct Medal;
+struct SocialChatStyle;
+enum class eCollectionType : int;
+enum class eEventSeason : int;
+enum class eImageSet : int;
 
 QUIBBO_ENUM(eSpendCoinsPlacement, int, INVALID = -1, SHOP = 0, DAILY_DEAL = 1, MYSTERY_BOX = 2, SECOND_CHANCE = 3,
             START_GAME = 4, UNDO_LAST_MOVE = 5, LEVEL_INFO_POWERUP = 6, DAILY_SPIN = 7, IN_GAME_POWERUP = 8,
@@ -215,12 +225,41 @@ public:
     static ChapterSaveData& GetChapterSaveData(const IChapterContent& chapter);
     // Removes the record's key and forgets the record.
     static void DeleteChapterSaveData(const std::string& chapterID);
+    static CollectionItemSaveData& GetCollectionItemSaveData(const CollectionItem& item);
+    static void DeleteCollectionItemSaveData(const CollectionItem& item);
+    static EventSeasonSaveData& GetEventSeasonSaveData(eEventSeason season);
+
+    // --- Equipped cosmetics ---
+    // The equipped items, none for an unknown id; writing one writes its id (none writes the empty text).
+    static const Avatar* _pPlayerAvatar();
+    static void _pPlayerAvatar(const Avatar* item);
+    static const Frame* _pPlayerFrame();
+    static void _pPlayerFrame(const Frame* item);
+    static const Banner* _pPlayerBanner();
+    static void _pPlayerBanner(const Banner* item);
+    static const SocialChatStyle* _pPlayerChatStyle();
+    static void _pPlayerChatStyle(const SocialChatStyle* item);
+    static const Medal* _pPlayerShowcaseMedal();
+    static void _pPlayerShowcaseMedal(const Medal* medal);
+    // Equips or unequips; an unequipped single slot gets a random item owned by default.
+    static void SetCollectionItemSelected(const CollectionItem& item, bool selected);
+    static bool GetCollectionItemSelected(const CollectionItem& item);
+
+    // --- Collections and decks ---
+    // Flags in the device settings store, under "ColCatRewCl_" + collection type + "_" + category id.
+    static bool GetHasClaimedCollectionCategoryReward(eCollectionType collection, const std::string& categoryID);
+    static void SetHasClaimedCollectionCategoryReward(eCollectionType collection, const std::string& categoryID,
+                                                      bool hasClaimed);
+    // Marks the symbol matched in the collectable deck of the image set; the last one completes the deck.
+    static void NotifySymbolMatched(eImageSet imageSet, const std::string& symbolID);
 
     // --- Start-up and session ---
     // Runs once when the app loads, before any scene.
     static void StaticInit();
     static void SessionStart();
     static void MigrateLevelProgressFromOldMapLevel();
+    // Fills the empty cosmetic slots and the absent emoji and phrase lists from the collections' defaults.
+    static void GiveDefaultCosmetics();
     // The migration over the given story chapters, first chapter first; none ends the list.
     static void MigrateLevelProgressFromOldMapLevel(const std::vector<const IChapterContent*>& chapters);
     static void PlayerSetup();

@@ -11,9 +11,9 @@ int ControllerPlayerProfile::_pNumRoundsPlayed() {
 void ControllerPlayerProfile::_pNumRoundsPlayed(const int& value) {
     V()._numRoundsPlayed._pValue(value);
     std::pair<eFeature, int> thresholds[] = {
-        {eFeature::DAILY_SPIN, ProfileDefaults::DailySpinRoundsToUnlock()},
-        {eFeature::DAILY_QUESTS, ProfileDefaults::DailyQuestsRoundsToUnlock()},
-        {eFeature::GIFTBOX, ProfileDefaults::GiftBoxRoundsToUnlock()},
+        {eFeature::DAILY_SPIN, GameData::_pDailySpinRoundsToUnlock()},
+        {eFeature::DAILY_QUESTS, GameData::_pDailyQuestsRoundsToUnlock()},
+        {eFeature::GIFTBOX, GameData::_pGiftBoxRoundsToUnlock()},
     };
     for (auto [feature, rounds] : thresholds)
         if (_pNumRoundsPlayed() >= rounds) ControllerPermissions::SetPermission(feature, true, true);
@@ -25,8 +25,8 @@ int ControllerPlayerProfile::_pAppRateWins() {
 
 void ControllerPlayerProfile::_pAppRateWins(const int& value) {
     V()._appRateWins._pValue(value);
-    int threshold = _pRateAppShownCount() == 0 ? ProfileDefaults::WinsToTriggerInitialRateApp()
-                                               : ProfileDefaults::WinsToTriggerSubsequentRateApp();
+    int threshold = _pRateAppShownCount() == 0 ? GameData::_pWinsToTriggerInitialRateApp()
+                                               : GameData::_pWinsToTriggerSubsequentRateApp();
     if (_pAppRateWins() < threshold) return;
     _pShowRateAppFlow(true);
     V()._appRateWins._pValue(0);
@@ -44,6 +44,3 @@ void ControllerPlayerProfile::SetCodeRedeemed(const std::string& code) {
     if (GetCodeRedeemed(code) || !IsStorableText(code, false, "redeemed code")) return;
     V()._redeemedCodes.Add(code);
 }
-
-// PENDING: CollectionItem (NotifySymbolMatched, and the claimed category rewards under "ColCatRewCl_{0}_{1}",
-// need the collection types and the collectable decks)

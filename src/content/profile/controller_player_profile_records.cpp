@@ -32,3 +32,9 @@ void ControllerPlayerProfile::DeleteChapterSaveData(const std::string& chapterID
     SaveDataFacade::DeleteKey(found->second->_pSaveDataKey());
     records.erase(found);
 }
+
+EventSeasonSaveData& ControllerPlayerProfile::GetEventSeasonSaveData(eEventSeason season) {
+    auto& record = V()._eventSeasonSaveDatas[season];
+    if (!record) record = std::make_unique<EventSeasonSaveData>(season);
+    return *record;
+}

@@ -1,6 +1,6 @@
 // The profile's bookkeeping at the start of every run, and the one-time move of the old single-map progress into
 // the chapter records.
-#include "content/profile/chapter_content.h"
+#include "content/config/game_data.h"
 #include "content/profile/profile_values.h"
 #include "storage/savedata/save_data_facade.h"
 
@@ -8,7 +8,7 @@
 
 void ControllerPlayerProfile::SessionStart() {
     int oldVersion = _pVersionCached();
-    int newVersion = ProfileDefaults::Version();
+    int newVersion = GameData::_pVersion();
     if (oldVersion != -1 && oldVersion != newVersion) _pShowNewVersionPopup(true);
     // PENDING: ProjectAnalyticsFacade (OnVersionUpdate: updated false for a first run, else true when it differs)
     _pVersionCached(newVersion);
@@ -18,30 +18,34 @@ void ControllerPlayerProfile::SessionStart() {
         // PENDING: ProjectAnalyticsFacade (OnFirstLaunch with the install date)
     }
 
-    // PENDING: GameData (every power-up of the list without an entry in the counts gets its initial count)
+    for (const PowerUp& powerUp : GameData::_pPowerUps())
+        if (!V()._powerUps.ContainsKey(powerUp._pID())) SetPowerUpCount(powerUp._pID(), powerUp._pInitialCount());
     // PENDING: ProjectNotifications (CancelTicketRegenNotifications)
-    // PENDING: CollectionItem (empty cosmetic slots get a random item owned by default; absent emoji and phrase
-    // lists get their collections' default items)
+    GiveDefaultCosmetics();
 
     _pAppLaunches(_pAppLaunches() + 1);
     DateTime today = ProfileTime::TodayLocal();
     DateTime lastLaunch = _pLastLaunchDate();
     if (_pAppLaunches() > 1 && lastLaunch != UNSET_DATE &&
-        (today - lastLaunch).Days() > ProfileDefaults::DaysForReturningPlayerBonus())
+        (today - lastLaunch).Days() > GameData::_pDaysForReturningPlayerBonus())
         _pReturningPlayerBonus(true);
-    // PENDING: GameData (on the day's first session the active event season's record hears OnFirstSessionOfTheDay)
+    EventSeason* season = GameData::GetActiveEventSeason();
+    if ((lastLaunch == UNSET_DATE || lastLaunch != today) && season)
+        GetEventSeasonSaveData(season->_pSeason()).OnFirstSessionOfTheDay();
     _pLastLaunchDate(today);
 
     // PENDING: AssetAddressLoader (preload the equipped avatar's, frame's and banner's images)
     MigrateLevelProgressFromOldMapLevel();
 
     if (_pPlayerAge() <= 17) _pPlayerDoB(Clock::Current().UtcNow().AddYears(-18));
-    // PENDING: GameData (the active season's stored leaderboard end time is set to the season's end)
+    // PENDING: EventSeason (_pEndTime: the active season's stored leaderboard end time is set to the season's end)
 }
 
 void ControllerPlayerProfile::MigrateLevelProgressFromOldMapLevel() {
-    // PENDING: GameData (its chapter list)
-    MigrateLevelProgressFromOldMapLevel({});
+    std::vector<const IChapterContent*> chapters;
+    if (const std::vector<Chapter>* configured = GameData::_pChapters())
+        for (const Chapter& chapter : *configured) chapters.push_back(&chapter);
+    MigrateLevelProgressFromOldMapLevel(chapters);
 }
 
 void ControllerPlayerProfile::MigrateLevelProgressFromOldMapLevel(const std::vector<const IChapterContent*>& chapters) {

@@ -1,10 +1,13 @@
 // The profile's scene component: the session start, the start-up job, the daily-spin check and the full reset.
+#include "content/collections/collection_datas.h"
+#include "content/config/global_defines.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/profile_values.h"
 #include "platform/base/log.h"
 #include "platform/base/ref.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "services/lifecycle/app_session_events.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
 
@@ -19,10 +22,6 @@ Ref<ControllerPlayerProfile>& Instance() {
 
 ControllerPlayerProfile* ControllerPlayerProfile::_pInstance() {
     return Instance().Get();
-}
-
-void ControllerPlayerProfile::StaticInit() {
-    // PENDING: AppSessionEvents (subscribe OnEndSession to its _pOnEndSession)
 }
 
 void ControllerPlayerProfile::OnCreate() {
@@ -61,13 +60,11 @@ void ControllerPlayerProfile::OnEndSession() {
 }
 
 float ControllerPlayerProfile::_pSessionTime() {
-    // PENDING: AppSessionEvents (_pThisSessionLength)
-    return 0;
+    return AppSessionEvents::_pThisSessionLength();
 }
 
 float ControllerPlayerProfile::_pTotalSessionTime() {
-    // PENDING: AppSessionEvents (_pAllSessionsLength)
-    return 0;
+    return AppSessionEvents::_pAllSessionsLength();
 }
 
 void ControllerPlayerProfile::PlayerSetup() {
@@ -88,9 +85,7 @@ int ControllerPlayerProfile::_pPlayerAge() {
 }
 
 bool ControllerPlayerProfile::_pIsPlayerAdult() {
-    // PENDING: GlobalDefines (AdultAge)
-    constexpr int kAdultAge = 13;
-    return _pPlayerAge() >= kAdultAge;
+    return _pPlayerAge() >= GlobalDefines::AdultAge();
 }
 
 void ControllerPlayerProfile::ResetAll(bool withSessionStart) {
@@ -99,7 +94,7 @@ void ControllerPlayerProfile::ResetAll(bool withSessionStart) {
     // What is held in memory would be written back at the next save, so it goes with the keys.
     ForgetCachedValues();
     ControllerPermissions::ReloadMask();
-    // PENDING: CollectionItem (reset the progress of every collection)
+    if (const CollectionDatas* collections = GameData::_pCollections()) collections->ResetProgress();
     // PENDING: ControllerFtue (ResetModules, when it exists)
     if (withSessionStart) SessionStart();
 }

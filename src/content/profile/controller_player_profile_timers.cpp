@@ -42,7 +42,7 @@ TimeSpan ControllerPlayerProfile::_pTimeUntilGiftBoxReady() {
 }
 
 void ControllerPlayerProfile::ResetGiftBoxTimer() {
-    _pNextGiftBoxReadyDate(ProfileTime::NowLocal() + ProfileDefaults::GiftBoxRegenTime());
+    _pNextGiftBoxReadyDate(ProfileTime::NowLocal() + GameData::_pGiftBoxRegenTime());
 }
 
 void ControllerPlayerProfile::CheckResetCoinAdDate() {
@@ -61,7 +61,7 @@ void ControllerPlayerProfile::CheckResetSpinsAdDate() {
 
 int ControllerPlayerProfile::TamsisDailyCoinsDays() {
     // The claimed days are the bits of one int.
-    return std::clamp(ProfileDefaults::TamsisDailyCoinsDays(), 0, 32);
+    return std::clamp(GameData::_pTamsisDailyCoinsDays(), 0, 32);
 }
 
 void ControllerPlayerProfile::InitialiseTamsisDailyCoins() {

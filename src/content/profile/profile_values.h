@@ -1,56 +1,20 @@
 #pragma once
 // The profile's stored values, one typed save value per key, in the order of the fields. Only the profile's own
 // files include this; everybody else goes through the static properties.
+#include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
+#include "content/profile/collection_item_save_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
 #include "content/profile/save_data_typed_lists.h"
 #include "content/profile/save_data_typed_value.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "services/time/internet_time.h"
 
 #include <map>
 #include <memory>
-
-// The configuration's values that the profile reads, each with the fallback that holds while none is published.
-// PENDING: GameData (each forwards to its GameData accessor)
-namespace ProfileDefaults {
-
-inline int StartCoins() {
-    return 2000;
-}
-inline float DefaultAIReactionTime() {
-    return 8.0f;
-}
-inline int Version() {
-    return 0;
-}
-inline int DaysForReturningPlayerBonus() {
-    return 5;
-}
-inline int TamsisDailyCoinsDays() {
-    return 30;
-}
-inline TimeSpan GiftBoxRegenTime() {
-    return TimeSpan::Zero();
-}
-inline int WinsToTriggerInitialRateApp() {
-    return 4;
-}
-inline int WinsToTriggerSubsequentRateApp() {
-    return 20;
-}
-inline int DailySpinRoundsToUnlock() {
-    return 5;
-}
-inline int DailyQuestsRoundsToUnlock() {
-    return 7;
-}
-inline int GiftBoxRoundsToUnlock() {
-    return 1;
-}
-
-}  // namespace ProfileDefaults
 
 // Whether a text can go into a stored list (`forKey` false) or be a dictionary key without breaking the stored
 // form, whose items end at ";" and whose pairs split at ":". A refusal is logged without the text itself, which
@@ -62,17 +26,16 @@ inline bool IsStorableText(std::string_view text, bool forKey, std::string_view 
 }
 
 // The trusted clock, which falls back to the device's.
-// PENDING: InternetTime (_pFallbackNowUtc, _pFallbackNowLocal and _pFallbackTodayLocal)
 namespace ProfileTime {
 
 inline DateTime NowUtc() {
-    return Clock::Current().UtcNow();
+    return InternetTime::_pFallbackNowUtc();
 }
 inline DateTime NowLocal() {
-    return Clock::Current().LocalNow();
+    return InternetTime::_pFallbackNowLocal();
 }
 inline DateTime TodayLocal() {
-    return NowLocal().Date();
+    return InternetTime::_pFallbackTodayLocal();
 }
 
 }  // namespace ProfileTime
@@ -91,7 +54,7 @@ struct ControllerPlayerProfile::Values {
     SaveDataBoolValue _havingFun{"PP_HAVINGFUN"};
     SaveDataBoolValue _appRated{"PP_APPRATED"};
     SaveDataIntValue _appLaunches{"PP_LAUNCHES"};
-    SaveDataIntValue _coins{"PP_COINS", [] { return ProfileDefaults::StartCoins(); },
+    SaveDataIntValue _coins{"PP_COINS", [] { return GameData::_pDefaultPlayerStartCoins(); },
                             [](const int& value) { _OnCoinsChanged().Raise(value); }};
     SaveDataIntValue _keys{"PP_KEYS"};
     SaveDataIntValue _tickets{"PP_TICKETS"};
@@ -153,7 +116,7 @@ struct ControllerPlayerProfile::Values {
     SaveDataIntValue _spinsAdWatches{"PP_SPINSADWATCHES"};
     SaveDataStringValue _lastEnteredChapterPortal{"PP_LECP"};
     SaveDataFloatValue _aiBaseReactionSpeed{"PP_AIBASEREACTIONSPEED",
-                                            [] { return ProfileDefaults::DefaultAIReactionTime(); }};
+                                            [] { return GameData::_pAiBalancingDefaultBaseReactionTime(); }};
     SaveDataBoolValue _debugOverlay{"PP_DEBUGOVERLAY"};
     SaveDataIntValue _selectedPowerUp{"PP_SELECTEDPOWERUP", [] { return -1; }};
     SaveDataDateTimeValue _nextGiftBoxRegenDate{"PP_GIFTBOXDATE"};
@@ -178,4 +141,6 @@ struct ControllerPlayerProfile::Values {
     int _pendingCoinSpendAmount = 0;
     std::string _pendingCoinSpendID;
     std::map<std::string, std::unique_ptr<ChapterSaveData>> _chapterSaveDatas;
+    std::map<eCollectionType, std::map<std::string, std::unique_ptr<CollectionItemSaveData>>> _collectionItemSaveDatas;
+    std::map<eEventSeason, std::unique_ptr<EventSeasonSaveData>> _eventSeasonSaveDatas;
 };

@@ -1,5 +1,4 @@
 #include "content/profile/chapter_save_data.h"
-#include "content/profile/chapter_content.h"
 #include "content/profile/controller_player_profile.h"
 #include "profile_fixture.h"
 
@@ -7,30 +6,20 @@
 
 namespace {
 
-// Ten levels; level 5 pays 40 coins for two stars, every other level 10 a star; each level has one reward.
-class TestChapter : public IChapterContent {
-public:
-    explicit TestChapter(std::string id, int levels = 10) : _id(std::move(id)), _levels(levels) {}
-    const std::string& _pChapterID() const override { return _id; }
-    int _pNumLevels() const override { return _levels; }
-    int GetLevelCoinRewards(int levelIdx, int numStars) const override {
-        if (numStars < 0 || numStars > 3) return 0;
-        return levelIdx == 5 && numStars == 2 ? 40 : 10 * numStars;
-    }
-    int GetLevelNumCompletionRewards(int) const override { return 1; }
-
-private:
-    std::string _id;
-    int _levels;
-};
-
 using P = ControllerPlayerProfile;
+
+// Ten levels; level 5 pays 40 coins for two stars, every other level 10 a star; each level has one reward.
+Chapter TestChapter() {
+    Chapter chapter = MakeChapter("QUIBBYSVILLAGE");
+    chapter._levels[5]._coinRewards = {0, 10, 40, 60};
+    return chapter;
+}
 
 }  // namespace
 
 class ChapterRecords : public ProfileTest {
 protected:
-    TestChapter chapter{"QUIBBYSVILLAGE"};
+    Chapter chapter = TestChapter();
     ChapterSaveData& Record() { return P::GetChapterSaveData(chapter); }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The profile's tests run over a settings store in memory (`StoreTest`), or, to see what a restart keeps, over a
 // store file that one child process writes and another reads.
+#include "content/config/chapter.h"
 #include "content/profile/controller_player_profile.h"
 #include "storage/storage_fixture.h"
 #include "support/temp_folder.h"
@@ -10,6 +11,18 @@
 
 #include <cstdio>
 #include <functional>
+
+// A chapter of `levels` levels, each paying 10 coins a star and carrying one completion reward.
+inline Chapter MakeChapter(std::string id, int levels = 10) {
+    Chapter chapter;
+    chapter._id = std::move(id);
+    chapter._levels.resize(static_cast<size_t>(levels));
+    for (Level& level : chapter._levels) {
+        level._coinRewards = {0, 10, 20, 30};
+        level._completionRewardIDs = {"REWARD"};
+    }
+    return chapter;
+}
 
 class ProfileTest : public StoreTest {
 protected:

@@ -1,5 +1,4 @@
 #include "content/permissions/controller_permissions.h"
-#include "content/profile/chapter_content.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "platform/scene/scene_object.h"
@@ -14,19 +13,6 @@ using P = ControllerPlayerProfile;
 DateTime Day(int year, int month, int day, int hour = 0) {
     return *DateTime::FromCivil(year, month, day, hour);
 }
-
-class TenLevels : public IChapterContent {
-public:
-    explicit TenLevels(std::string id, int levels = 10) : _id(std::move(id)), _levels(levels) {}
-    const std::string& _pChapterID() const override { return _id; }
-    int _pNumLevels() const override { return _levels; }
-    int GetLevelCoinRewards(int, int) const override { return 0; }
-    int GetLevelNumCompletionRewards(int) const override { return 0; }
-
-private:
-    std::string _id;
-    int _levels;
-};
 
 class Startup : public ProfileSceneTest {
 protected:
@@ -129,7 +115,7 @@ TEST_F(Startup, AFullResetForgetsWhatWasHeldInMemoryToo) {
     auto& permissions = SceneObject::Create("Permissions").AddComponent<ControllerPermissions>();
     ControllerPlayerProfile& profile = Create();
     (void)permissions;
-    TenLevels chapter("QUIBBYSVILLAGE");
+    Chapter chapter = MakeChapter("QUIBBYSVILLAGE");
     P::GetChapterSaveData(chapter).SetHighestCompletedMapLevelIndex(4, false, true);
     P::SetPowerUpCount("HAMMER", 5);
     P::_pCoins(90);
@@ -144,8 +130,8 @@ TEST_F(Startup, AFullResetForgetsWhatWasHeldInMemoryToo) {
 }
 
 TEST_F(Startup, TheOldMapProgressMovesIntoTheChapterRecords) {
-    std::vector<TenLevels> chapters = {TenLevels("C0", 20), TenLevels("C1"), TenLevels("C2"), TenLevels("C3"),
-                                       TenLevels("C4")};
+    std::vector<Chapter> chapters = {MakeChapter("C0", 20), MakeChapter("C1"), MakeChapter("C2"), MakeChapter("C3"),
+                                     MakeChapter("C4")};
     std::vector<const IChapterContent*> list;
     for (auto& chapter : chapters) list.push_back(&chapter);
     SaveDataFacade::SetInt("PP_MAPLEVEL", 57);

@@ -1,0 +1,109 @@
+#include "content/collections/collectable_deck.h"
+#include "content/config/game_data.h"
+#include "content/medals/medal_extensions.h"
+#include "content/medals/medals_progress_manager.h"
+#include "content/profile/collection_item_extensions.h"
+#include "content/profile/collection_item_save_data.h"
+#include "platform/scene/scene_object.h"
+#include "profile_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace M = CollectionItemSaveData_Medal_Extensions;
+using P = ControllerPlayerProfile;
+using C = eMedalCriteria;
+
+Medal MakeMedal(std::string id, C criteria, std::vector<int> targets) {
+    Medal medal;
+    medal._id = std::move(id);
+    medal._medalCriteria._type = criteria;
+    for (int target : targets) {
+        MedalTier tier;
+        tier._targetCount = target;
+        medal._tiers.push_back(tier);
+    }
+    medal.ConfigureTiers();
+    return medal;
+}
+
+class Medals : public ProfileSceneTest {
+protected:
+    // Publishes these medals and indexes them as the start-up does.
+    void Publish(std::vector<Medal> medals) {
+        auto data = std::make_shared<GameData>();
+        data->_collections._medalData._items = std::move(medals);
+        data->_collections.OnLoaded();
+        GameData::Publish(data);
+        SceneObject::Create("Medals").AddComponent<MedalsProgressManager>();
+        Frames(1);
+    }
+    const Medal& Get(const std::string& id) { return *GameData::_pCollections()->GetMedal(id, true); }
+    ~Medals() override { GameData::Publish(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(Medals, ADeedThatReachesATierGivesTheMedalWithItsBadge) {
+    Publish({MakeMedal("spins", C::DO_DAILY_SPINS, {1, 5, 10})});
+    const Medal& medal = Get("spins");
+    EXPECT_EQ(M::CurrentTier(medal), -1);
+    EXPECT_EQ(M::NextTarget(medal), 1);
+    MedalsProgressManager::OnDailySpin();
+    EXPECT_EQ(M::CurrentTier(medal), 0);
+    EXPECT_TRUE(CollectionItemSaveData_Extensions::IsOwned(medal));
+    EXPECT_TRUE(CollectionItemSaveData_Extensions::IsNotifying(medal));
+    EXPECT_EQ(P::_pPlayerShowcaseMedalID(), "spins");
+    EXPECT_EQ(M::ProgressNeededToUpgrade(medal), 4);
+    for (int i = 0; i < 12; ++i) MedalsProgressManager::OnDailySpin();
+    EXPECT_TRUE(M::IsComplete(medal));
+    EXPECT_EQ(M::TotalProgress(medal), 10);  // a complete medal stops counting
+    EXPECT_EQ(M::ProgressNeededToUpgrade(medal), 0);
+    EXPECT_EQ(M::GetUpgradeMessage(medal), "");
+    EXPECT_EQ(store.GetString("CI_MEDAL_spins"), R"({"ownd":1,"ntfy":1,"tprog":10})");
+}
+
+TEST_F(Medals, ClaimsTakeOneTierAtATime) {
+    Publish({MakeMedal("quests", C::COMPLETE_DAILY_QUESTS, {1, 5, 10})});
+    const Medal& medal = Get("quests");
+    M::ForceUpgrade(medal);
+    M::ForceUpgrade(medal);
+    M::ForceUpgrade(medal);
+    EXPECT_EQ(M::CurrentTier(medal), 2);
+    EXPECT_EQ(GetNextClaimableMedal(), &medal);
+    for (int claim = 0; claim < 3; ++claim) M::Claim(medal, false);
+    EXPECT_EQ(M::HighestClaimedTier(medal), 2);
+    EXPECT_FALSE(M::CanClaim(medal));
+    EXPECT_FALSE(CollectionItemSaveData_Extensions::IsNotifying(medal));
+    EXPECT_EQ(GetNextClaimableMedal(), nullptr);
+    M::Claim(medal, false);
+    EXPECT_TRUE(HasError(log, "Can't claim - have already claimed up to the current tier"));
+    EXPECT_EQ(M::HighestClaimedTier(medal), 2);
+}
+
+TEST_F(Medals, EventsReachOnlyTheMedalsThatCountThem) {
+    Medal chaos = MakeMedal("chaos", C::PLAY_ONLINE_GAME_MODE, {3});
+    chaos._medalCriteria._gameRules = eGameRules::CHAOS;
+    Medal boss = MakeMedal("boss", C::DEFEAT_BOSS, {1, 2, 3, 8});
+    boss._medalCriteria._boss = eBoss::VARROW;
+    Medal medals = MakeMedal("medals", C::UNLOCK_COLLECTION_ITEMS, {1, 2});
+    medals._medalCriteria._collectionItemType = eCollectionType::MEDAL;
+    Publish({chaos, boss, medals, MakeMedal("matches", C::MAKE_MATCHES, {5}),
+             MakeMedal("fast", C::MAKE_FAST_MATCHES, {5})});
+    MedalsProgressManager::OnOnlineGamePlayed(eGameRules::CLASSIC);
+    MedalsProgressManager::OnOnlineGamePlayed(eGameRules::CHAOS);
+    EXPECT_EQ(M::TotalProgress(Get("chaos")), 1);
+
+    MedalsProgressManager::OnSymbolMatchMade(false);
+    MedalsProgressManager::OnSymbolMatchMade(true);
+    EXPECT_EQ(M::TotalProgress(Get("matches")), 1);
+    EXPECT_EQ(M::TotalProgress(Get("fast")), 1);
+
+    MedalsProgressManager::OnBossDefeated(eBoss::VARROW, 2);
+    EXPECT_EQ(M::TotalProgress(Get("boss")), 3);
+    MedalsProgressManager::OnBossDefeated(eBoss::VARROW, 1);
+    EXPECT_EQ(M::TotalProgress(Get("boss")), 3);
+    // The boss medal and then the medals medal itself were given: each counts for the medals medal.
+    EXPECT_EQ(M::TotalProgress(Get("medals")), 2);
+}
