@@ -53,17 +53,21 @@ public:
     std::vector<T> _items;
 
     const std::vector<T>& _pItems() const { return _items; }
-    std::vector<const T*> _pItemsOwnedByDefault() const {
-        std::vector<const T*> items;
-        for (const T& item : _items)
-            if (item._ownedByDefault) items.push_back(&item);
-        return items;
+    // Made on first request and kept for the run.
+    const std::vector<const T*>& _pItemsOwnedByDefault() const {
+        if (!_itemsOwnedByDefault.filled) {
+            for (const T& item : _items)
+                if (item._ownedByDefault) _itemsOwnedByDefault.items.push_back(&item);
+            _itemsOwnedByDefault.filled = true;
+        }
+        return _itemsOwnedByDefault.items;
     }
-    std::vector<const T*> _pOwnedItems() const {
-        std::vector<const T*> items;
+    // One list, refilled by every request: a caller that keeps it sees it change at the next one.
+    const std::vector<const T*>& _pOwnedItems() const {
+        _ownedItems.items.clear();
         for (const T& item : _items)
-            if (item._pIsOwned()) items.push_back(&item);
-        return items;
+            if (item._pIsOwned()) _ownedItems.items.push_back(&item);
+        return _ownedItems.items;
     }
     std::vector<const CollectionItem*> _pCollectionItems() const override { return Untyped(_items); }
     std::vector<const CollectionItem*> _pCollectionItemsOwnedByDefault() const override {
@@ -75,6 +79,21 @@ public:
     const T* GetItem(const std::string& id, bool log) const;
 
 protected:
+    // A list of places in `_items`; a copied collection starts its own.
+    struct ItemList {
+        std::vector<const T*> items;
+        bool filled = false;
+        ItemList() = default;
+        ItemList(const ItemList&) {}
+        ItemList& operator=(const ItemList&) {
+            items.clear();
+            filled = false;
+            return *this;
+        }
+    };
+    mutable ItemList _itemsOwnedByDefault;
+    mutable ItemList _ownedItems;
+
     static std::vector<const CollectionItem*> Untyped(const std::vector<T>& items) {
         std::vector<const CollectionItem*> list;
         for (const T& item : items) list.push_back(&item);

@@ -146,8 +146,8 @@ bool CollectionItem::_pAiCanUse() const {
 }
 
 std::vector<std::pair<std::string, eCallToActionArea>>& CollectionItem::UnlockMessageAndCTAList() {
-    static std::vector<std::pair<std::string, eCallToActionArea>> list;
-    return list;
+    static std::vector<std::pair<std::string, eCallToActionArea>> _unlockMessageAndCTAList;
+    return _unlockMessageAndCTAList;
 }
 
 const std::vector<std::pair<std::string, eCallToActionArea>>& CollectionItem::GetUnlockMessagesAndCTAs() const {

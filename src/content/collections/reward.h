@@ -163,3 +163,12 @@ public:
     void GetRewardDisplays(std::vector<RewardDisplay>& output, eRewardSource source) const;
     void GetWarnings(std::vector<std::string>& warnings, const std::string& prefix) const;
 };
+
+namespace RedeemCodes {
+
+// Judges a code the player typed. A good code is recorded as redeemed and its reward made pending under
+// REDEEMED_CODE, and the answer is empty: the reward popup of that source shows next. Otherwise the answer is the
+// text key of the message to show. Typed codes are never logged.
+std::string Redeem(const std::string& typed);
+
+}  // namespace RedeemCodes

@@ -13,7 +13,7 @@
 namespace {
 
 struct State {
-    std::optional<std::vector<RewardDisplay>> pending;
+    std::optional<std::vector<RewardDisplay>> _cachedRewards;
     IRewardProfile* profile = nullptr;
 };
 
@@ -59,6 +59,10 @@ std::vector<eCollectionType> TypesOf(eRewardType type) {
     }
 }
 
+IRewardProfile* Receiver() {
+    return Shared().profile ? Shared().profile : &RewardManager::PlayerProfile();
+}
+
 }  // namespace
 
 void RewardManager::SetProfile(IRewardProfile* profile) {
@@ -66,12 +70,12 @@ void RewardManager::SetProfile(IRewardProfile* profile) {
 }
 
 void RewardManager::ResetForNewRun() {
-    Shared().pending.reset();
+    Shared()._cachedRewards.reset();
 }
 
 std::vector<RewardDisplay>& RewardManager::Pending() {
-    if (!Shared().pending) LoadRewards();
-    return *Shared().pending;
+    if (!Shared()._cachedRewards) LoadRewards();
+    return *Shared()._cachedRewards;
 }
 
 const std::vector<RewardDisplay>* RewardManager::_pCachedRewards() {
@@ -80,7 +84,7 @@ const std::vector<RewardDisplay>* RewardManager::_pCachedRewards() {
 
 void RewardManager::InitRewards() {
     FlushRewards(eRewardSource::INVALID);
-    Shared().pending = std::vector<RewardDisplay>();
+    Shared()._cachedRewards = std::vector<RewardDisplay>();
 }
 
 void RewardManager::ParseRewards(const std::string& rewardId, eRewardSource source) {
@@ -170,9 +174,8 @@ std::vector<RewardDisplay>& RewardManager::GetRewardDisplaysForRewardItem(const 
         case eRewardType::TICKET:
         case eRewardType::TICKET_BOOSTER: {
             const int amount = item->GetAmount();
-            IRewardProfile* profile = Shared().profile;
-            // PENDING: ControllerPlayerProfile
-            if (profile && profile->FullGameUnlocked())
+            IRewardProfile* profile = Receiver();
+            if (profile->FullGameUnlocked())
                 add(eRewardType::COINS, amount * item->_coinsValue);
             else
                 add(type, amount);
@@ -330,16 +333,16 @@ void RewardManager::SaveRewards() {
 }
 
 void RewardManager::LoadRewards() {
-    Shared().pending = std::vector<RewardDisplay>();
+    Shared()._cachedRewards = std::vector<RewardDisplay>();
     const std::string key(SAVEKEY_CACHEDREWARDS);
     if (!SaveDataFacade::HasKey(key)) return;
     const NullableText stored = SaveDataFacade::GetString(key, NullableText(std::string()));
-    *Shared().pending = FromStoredForm(stored ? *stored : std::string());
+    *Shared()._cachedRewards = FromStoredForm(stored ? *stored : std::string());
 }
 
 void RewardManager::FlushRewards(eRewardSource source) {
     auto& pending = Pending();
-    IRewardProfile* profile = Shared().profile;
+    IRewardProfile* profile = Receiver();
     const CollectionDatas* collections = GameData::_pCollections();
     for (int i = static_cast<int>(pending.size()) - 1; i >= 0; --i) {
         const RewardDisplay entry = pending[static_cast<size_t>(i)];

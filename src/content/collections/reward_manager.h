@@ -37,8 +37,9 @@ public:
     static constexpr std::string_view DEBUG_LOG_PREFIX = "[RewardManager] ";
     static constexpr std::string_view SAVEKEY_CACHEDREWARDS = "RM_CACHEDREWARDS";
 
-    // The profile that flushed rewards go to; none grants nothing.
+    // What flushed rewards go to: the player's profile, unless another receiver is set (none restores it).
     static void SetProfile(IRewardProfile* profile);
+    static IRewardProfile& PlayerProfile();
 
     static void InitRewards();
     static void ParseRewards(const std::string& rewardId, eRewardSource source);

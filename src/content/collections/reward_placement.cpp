@@ -1,6 +1,7 @@
 #include "content/collections/reward_placement.h"
 
 #include "content/config/chapter.h"
+#include "content/config/content_attributes.h"
 #include "content/config/content_text.h"
 #include "content/config/game_data.h"
 #include "platform/base/log.h"
@@ -127,7 +128,7 @@ bool RewardPlacement::GetUnlockMessageAndCTA(std::string& message, eCallToAction
 
 void RewardPlacement::Describe(TypeBuilder<RewardPlacement>& type) {
     type.Field("_placement", &RewardPlacement::_placement);
-    type.Field("_chapterID", &RewardPlacement::_chapterID);
+    type.Field("_chapterID", &RewardPlacement::_chapterID).Attribute(ChapterIDAttribute());
     type.Field("_levelNumber", &RewardPlacement::_levelNumber);
     type.Field("_tournamentSeason", &RewardPlacement::_tournamentSeason);
     type.Field("_tournamentPosition", &RewardPlacement::_tournamentPosition);

@@ -39,7 +39,7 @@ void Chapter::Describe(TypeBuilder<Chapter>& type) {
     type.Field("_nameLocNode", &Chapter::_nameLocNode);
     type.Field("_deck", &Chapter::_deck);
     type.Field("_medal", &Chapter::_medal);
-    type.Field("_lockedByChapter", &Chapter::_lockedByChapter);
+    type.Field("_lockedByChapter", &Chapter::_lockedByChapter).Attribute(ChapterIDAttribute());
     type.Field("_unlockedAtOtherChapterLevelNumber", &Chapter::_unlockedAtOtherChapterLevelNumber);
     type.Field("_mapContentAssetRef", &Chapter::_mapContentAssetRef);
     type.Field("_portalVisual", &Chapter::_portalVisual);

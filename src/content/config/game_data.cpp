@@ -196,8 +196,8 @@ void GameData::_pAiBalancingPlayerLostAdjustment(float value) {
 }
 
 const std::vector<std::string>& GameData::_pMarvikLocales() {
-    static const std::vector<std::string> locales = {"US", "CA", "AU", "NZ", "ZA"};
-    return locales;
+    static const std::vector<std::string> _marvikLocales = {"US", "CA", "AU", "NZ", "ZA"};
+    return _marvikLocales;
 }
 
 void GameData::OnLoaded() {

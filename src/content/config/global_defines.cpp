@@ -25,8 +25,8 @@ std::string FillDigits(std::string_view format, std::initializer_list<int> value
 
 // The day texts are looked up once and kept for the rest of the run.
 std::string& DayText(bool plural) {
-    static std::string singular, pluralText;
-    std::string& cached = plural ? pluralText : singular;
+    static std::string _dayStringSingular, _dayStringPlural;
+    std::string& cached = plural ? _dayStringPlural : _dayStringSingular;
     if (cached.empty()) cached = ContentText::Localised(plural ? "TimeSpan.Days" : "TimeSpan.Day");
     return cached;
 }

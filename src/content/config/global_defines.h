@@ -152,7 +152,7 @@ public:
 
 private:
     static bool& LowMemGameplay() {
-        static bool lowMem = false;
-        return lowMem;
+        static bool _lowMemGameplay = false;
+        return _lowMemGameplay;
     }
 };

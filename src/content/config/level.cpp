@@ -9,7 +9,7 @@
 
 void Level::Sticker::Describe(TypeBuilder<Sticker>& type) {
     type.Field("_imageSet", &Sticker::_imageSet);
-    type.Field("_imageId", &Sticker::_imageId);
+    type.Field("_imageId", &Sticker::_imageId).Attribute(ImageDefinitionIDAttribute("_imageSet"));
 }
 
 const ImageDefinition* Level::Sticker::_pImageDefinition() const {
@@ -22,7 +22,9 @@ void Level::Describe(TypeBuilder<Level>& type) {
     type.Field("_levelType", &Level::_levelType).Attribute(RemoteKey("LeTy"));
     type.Field("_miniGameType", &Level::_miniGameType).Attribute(RemoteKey("RoMgTy"));
     type.Field("_roundTime", &Level::_roundTime).Attribute(RemoteKey("RoTi"));
-    type.Field("_memoryMatchNumCards", &Level::_memoryMatchNumCards).Attribute(RemoteKey("RoMgMmNc"));
+    type.Field("_memoryMatchNumCards", &Level::_memoryMatchNumCards)
+        .Attribute(RemoteKey("RoMgMmNc"))
+        .Attribute(SnappingSliderAttribute({8, 12, 16, 24}));
     type.Field("_memoryMatchScorePerCard", &Level::_memoryMatchScorePerCard).Attribute(RemoteKey("RoMgMmSpC"));
     type.Field("_memoryMatchBonusPercentage", &Level::_memoryMatchBonusPercentage).Attribute(RemoteKey("RoMgMmRtP"));
     type.Field("_matchesToWin", &Level::_matchesToWin).Attribute(RemoteKey("MaToWi"));
@@ -55,7 +57,9 @@ void Level::Describe(TypeBuilder<Level>& type) {
     type.Field("_bottomCardSymbolPulseSpeed", &Level::_bottomCardSymbolPulseSpeed).Attribute(RemoteKey("BoCaSyPuSp"));
     type.Field("_hardLevel", &Level::_hardLevel).Attribute(RemoteKey("HaLe"));
     type.Field("_colorBG", &Level::_colorBG);
-    type.Field("_completionRewardIDs", &Level::_completionRewardIDs).Attribute(RemoteKey("CoReId", RemoteKey::MATCH));
+    type.Field("_completionRewardIDs", &Level::_completionRewardIDs)
+        .Attribute(RemoteKey("CoReId", RemoteKey::MATCH))
+        .Attribute(RewardIDAttribute());
     type.Field("_postLevelComic", &Level::_postLevelComic);
     type.Field("_unlockFeatures", &Level::_unlockFeatures).Attribute(RemoteKey("UnFe", RemoteKey::MATCH));
     type.Field("_offerRVRewardsMultiplier", &Level::_offerRVRewardsMultiplier).Attribute(RemoteKey("OfRvReMu"));

@@ -3,6 +3,7 @@
 // thresholds, what it costs and pays, its first-completion rewards and the features it opens. A level holds no
 // progress; it belongs to a chapter, which links it to itself and its position when the chapter is loaded. The
 // served "StoryModeLevels" rows may retune the members that carry a RemoteKey.
+#include "content/config/content_attributes.h"
 #include "content/config/game_enums.h"
 #include "content/config/game_tables.h"
 #include "platform/base/describe.h"
@@ -17,6 +18,9 @@ struct CollectableDeck;
 
 class Level {
 public:
+    // The memory-match card counts a level can have.
+    using SnappingSliderAttribute = ::SnappingSliderAttribute;
+
     // A symbol shown as a sticker: an image set and one of its symbol ids.
     struct Sticker {
         eImageSet _imageSet = eImageSet::INVALID;
