@@ -1,8 +1,9 @@
 #pragma once
 // A card table with no window: the user interface of the widget tests, pictures made in memory (a disc for every
 // symbol, so a symbol's silhouette is round and its corners are empty), and the game's card sets published over
-// an image set of 57 symbols named "s0" to "s56". Cards are built from those sets, placed on a canvas and
-// tapped through the real hit test.
+// an image set of 57 symbols named "s0" to "s56", in a configuration of the test's own. Cards are built from those
+// sets, placed on a canvas and tapped through the real hit test.
+#include "content/config/game_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/cards/card_set_catalogue.h"
@@ -24,11 +25,12 @@ protected:
         pictures.Add("art/card-backs/classic", Image(8, 8));
         images._imageSet = eImageSet::CLASSIC;
         for (int i = 0; i < 57; ++i) images._imageDefinition.push_back({"s" + std::to_string(i), "test/disc", "", {}});
-        table = CardSetCatalogue::Generate([this](eImageSet) { return &images; });
-        CardSets::Publish(&table);
+        data->_cardSets = CardSetCatalogue::Generate([this](eImageSet) { return &images; });
+        data->_wrongSymbolFreezeTime = 2;  // as the shipped configuration has it
+        GameData::Publish(data);
         RoundAudio::_OnPlayed().Subscribe(listener, [this](std::string id) { sounds.push_back(std::move(id)); });
     }
-    ~TableTest() override { CardSets::Publish(nullptr); }
+    ~TableTest() override { GameData::Publish(nullptr); }
 
     // An opaque disc on a transparent square.
     static Image Disc(int size) {
@@ -68,7 +70,7 @@ protected:
     }
 
     ImageDefinitionData images;
-    CardSetData table;
+    std::shared_ptr<GameData> data = std::make_shared<GameData>();
     std::vector<std::string> sounds;
     Tracked listener;
 };

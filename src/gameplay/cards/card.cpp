@@ -1,9 +1,9 @@
 #include "gameplay/cards/card.h"
 
+#include "content/config/game_data.h"
 #include "gameplay/cards/card_decorations.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/round/round_audio.h"
-#include "gameplay/round/round_tuning.h"
 #include "platform/animation/noise.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/random.h"
@@ -75,7 +75,7 @@ void Card::OnRemotePlayerCorrectTap(float width, Color colour, int index) {
 void Card::OnRemotePlayerWrongTap(float width, Color colour, int index, int playerNumber) {
     if (index < 0 || index == _selectedIndex || index >= SymbolCount()) return;
     if (CardImage* image = ImageAt(index)) image->SetOutline(width, colour);
-    _wrongTaps.emplace_back(index, RoundTuning::_pWrongSymbolFreezeTime(), colour, playerNumber);
+    _wrongTaps.emplace_back(index, GameData::_pWrongSymbolFreezeTime(), colour, playerNumber);
     WobbleSelectedImage();
 }
 

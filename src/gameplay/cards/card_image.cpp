@@ -1,8 +1,8 @@
 #include "gameplay/cards/card_image.h"
 
+#include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card.h"
-#include "gameplay/round/round_tuning.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -98,7 +98,7 @@ void CardImage::Initialise() {
 
 void CardImage::InitialiseRotation(eSymbolRotationSpeed speed, eSymbolRotationDirection direction, float lerp,
                                    bool dir) {
-    float s = RoundTuning::GetSymbolRotationSpeed(EnumInt(speed));
+    float s = GameData::GetSymbolRotationSpeed(EnumInt(speed));
     _rotationSpeed = s * (0.8f + 0.4f * Mathf::Clamp01(lerp));
     bool clockwise =
         direction == eSymbolRotationDirection::CLOCKWISE || (direction == eSymbolRotationDirection::RANDOM && dir);
@@ -108,7 +108,7 @@ void CardImage::InitialiseRotation(eSymbolRotationSpeed speed, eSymbolRotationDi
 void CardImage::InitialisePulsing(eSymbolPulseSpeed speed, float lerp) {
     _pulseSpeed = speed;
     _pulseTime = lerp * 2 * Mathf::kPi;
-    _pulseTimeAdd = RoundTuning::GetSymbolPulseSpeed(EnumInt(speed));
+    _pulseTimeAdd = GameData::GetSymbolPulseSpeed(EnumInt(speed));
 }
 
 void CardImage::InitialiseWhirlpool() {

@@ -2,13 +2,11 @@
 // The mini-games that some story levels are instead of rounds, and the holder that keeps one of each kind and
 // runs the current one. The round configures a mini-game level and calls `InitialiseMiniGame`; the game flow
 // starts it; the round's time bonus (or the mini-game screen's back button) ends it.
-#include "platform/base/enum.h"
+#include "content/config/game_enums.h"
 
 #include <any>
 #include <memory>
 #include <vector>
-
-QUIBBO_ENUM(eMiniGameType, int, UNDEFINED = -1, MEMORY_MATCH = 0)
 
 class MiniGameBase {
 public:

@@ -1,5 +1,6 @@
 #include "gameplay/round/controller_round.h"
 
+#include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card_set_catalogue.h"
@@ -7,7 +8,6 @@
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
-#include "gameplay/round/round_tuning.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -294,7 +294,7 @@ void ControllerRound::BeginRound() {
     if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) {
         _player1Health = _player2Health = _player1MaxHealth = _player2MaxHealth = _selectedPlayerHealth;
     } else if (IsStory()) {
-        _player1Health = _player1MaxHealth = static_cast<float>(RoundTuning::_pPlayerBaseHealth());
+        _player1Health = _player1MaxHealth = static_cast<float>(GameData::_pPlayerBaseHealth());
         float opponent = _level && _level->_isAI ? static_cast<float>(_level->_aiPlayer._health) : 1000;
         _player2Health = _player2MaxHealth = opponent;
     }
@@ -303,7 +303,7 @@ void ControllerRound::BeginRound() {
         // PENDING: ControllerFtue (until its lesson is complete the bonus comes on the first deal)
         if (ControllerPermissions::CheckPermission(eFeature::TAMSIS_BONUS) &&
             !ControllerPermissions::FeatureUnlockedContains(eFeature::TAMSIS_BONUS) &&
-            Random::Range(0.0f, 100.0f) < RoundTuning::_pTamsisBonusPercentChance()) {
+            Random::Range(0.0f, 100.0f) < GameData::_pTamsisBonusPercentChance()) {
             _tamsisBonusAvailable = true;
             _tamsisBonusCount = Random::Range(1, _level ? _level->_matchesToWin : 10);
         }

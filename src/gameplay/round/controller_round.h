@@ -25,7 +25,7 @@
 class IRoundScreen;
 
 // What a round takes from its level.
-// PENDING: GameData (the level-info popup fills this from the story level it starts)
+// PENDING: GameData (the level-info popup fills this from the configuration's story level it starts)
 struct RoundLevel {
     eLevelType _levelType = eLevelType::REGULAR;
     eCardSet _cardSet = eCardSet::CLASSIC_8;

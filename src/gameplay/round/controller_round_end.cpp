@@ -1,5 +1,6 @@
 // The end of a round: the winner test, the complete banner, settling the round, the results, keep-playing, the
 // undo of the opponent's last match, the time bonus and the survival card sizes.
+#include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/minigame/mini_game.h"
@@ -7,7 +8,6 @@
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
-#include "gameplay/round/round_tuning.h"
 #include "gameplay/screen/screen_game.h"
 #include "platform/scene/time.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -41,7 +41,7 @@ bool ControllerRound::TestWinner() {
             case eLevelType::ONBOARDING:
                 if (_player1Matches == _matchesToWin) {
                     _winningPlayer = eLocalPlayer::PLAYER_1;
-                    if (_player2Matches == 0) _player1Score += static_cast<float>(RoundTuning::_pScorePerfectRound());
+                    if (_player2Matches == 0) _player1Score += static_cast<float>(GameData::_pScorePerfectRound());
                 } else if (_player2Matches == _matchesToWin) {
                     _winningPlayer = eLocalPlayer::PLAYER_2;
                 }
@@ -142,7 +142,7 @@ void ControllerRound::EnterWinner() {
 void ControllerRound::EnterKeepPlaying() {
     // PENDING: ScreenPopupKeepPlaying (configured by level type and shown as an overlay)
     _keepPlayingChoice.reset();
-    if (++_keepPlayingDisplayCount >= RoundTuning::_pKeepPlayingTimesToShow()) _canShowKeepPlaying = false;
+    if (++_keepPlayingDisplayCount >= GameData::_pKeepPlayingTimesToShow()) _canShowKeepPlaying = false;
 }
 
 void ControllerRound::UpdateKeepPlaying() {
@@ -188,7 +188,7 @@ void ControllerRound::OfferUndo() {
         return;
     // PENDING: GameData (the level's price of its next undo, -1 when it offers no more)
     int cost = -1;
-    if (ControllerPlayerProfile::_pUndoUseCount() < RoundTuning::_pUndoNumFree()) cost = 0;
+    if (ControllerPlayerProfile::_pUndoUseCount() < GameData::_pUndoNumFree()) cost = 0;
     screen->SetUndoCost(cost);
     screen->EnableUndoButton(cost != -1);
 }
@@ -252,7 +252,7 @@ Routine ControllerRound::TimeBonus() {
         _gameTimer -= a;
         if ((screen = _pScreen())) screen->SetTime(_gameTimer, false);
         float factor = _keepPlayingUsedAds > 0 || _keepPlayingUsedCoins > 0 ? 0.1f : 1;
-        _player1Score += a * factor * static_cast<float>(RoundTuning::_pScorePerSecondLeft());
+        _player1Score += a * factor * static_cast<float>(GameData::_pScorePerSecondLeft());
         _pScore() = _player1Score;
         co_await NextFrame();
     }

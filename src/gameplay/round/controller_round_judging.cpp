@@ -1,23 +1,15 @@
 // Judging the two sides' taps while a pair is open, scoring the match, the golden card, and the bookkeeping of
 // matches, score and health once a pair is taken.
+#include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
-#include "gameplay/round/round_tuning.h"
 #include "gameplay/screen/screen_game.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-namespace {
-// PENDING: GameData (its `_pTamsisBonusRewardPercentages`)
-const std::vector<int>& TamsisBonusRewardPercentages() {
-    static const std::vector<int> percentages{40, 35, 30, 25, 20, 15};
-    return percentages;
-}
-}  // namespace
 
 void ControllerRound::ShowGoldenCard() {
     if (!_tamsisBonusAvailable) return;
@@ -66,7 +58,7 @@ void ControllerRound::Judge(float dt) {
         bottom->EnableTapping(false);
         bottom->WrongMatchStart(true);
         RoundAudio::PlayOneShot("GAME_WRONG_MATCH");
-        _player1FrozenOut = RoundTuning::_pWrongSymbolFreezeTime();
+        _player1FrozenOut = GameData::_pWrongSymbolFreezeTime();
     }
 
     IOpponentFinger* finger = screen.Finger();
@@ -91,7 +83,7 @@ void ControllerRound::Judge(float dt) {
             if (local) top->EnableTapping(false);
             top->WrongMatchStart(local);
             RoundAudio::PlayOneShot("GAME_WRONG_MATCH");
-            _player2FrozenOut = RoundTuning::_pWrongSymbolFreezeTime();
+            _player2FrozenOut = GameData::_pWrongSymbolFreezeTime();
         }
     }
     if (tapped && finger) finger->ResetClicked();
@@ -102,9 +94,9 @@ void ControllerRound::PlayerMatch() {
     Card* bottom = screen.BottomCard();
     Card* top = screen.TopCard();
     if (bottom->_pGoldenCardActive()) {
-        const std::vector<int>& percentages = TamsisBonusRewardPercentages();
+        std::vector<int> percentages = GameData::_pTamsisBonusRewardPercentages();
         int index = std::min(static_cast<int>(_tamsisBonusTimer), static_cast<int>(percentages.size()) - 1);
-        int coins = static_cast<int>(percentages[index] / 100.0 * _levelCoinCost);
+        int coins = index < 0 ? 0 : static_cast<int>(percentages[index] / 100.0 * _levelCoinCost);
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
         // PENDING: ScreenGame (it flies the coins from the symbol)
         RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_COLLECT");
@@ -154,25 +146,25 @@ void ControllerRound::ScoreMatch(eLocalPlayer player) {
     if (player == eLocalPlayer::PLAYER_1) {
         if (_player1FastMatchTimer > 0) {
             ++_player1TotalFastMatches;
-            fast = static_cast<float>(RoundTuning::_pScoreFastMatch());
+            fast = static_cast<float>(GameData::_pScoreFastMatch());
         }
         if (streaks) {
             int run = ++_player1ConsecutiveMatches;
             _player2ConsecutiveMatches = 0;
             _player1BestMatchStreak = std::max(_player1BestMatchStreak, run);
-            if (run >= 3) streak = static_cast<float>(RoundTuning::_pScoreConsecutive3MatchStreak());
+            if (run >= 3) streak = static_cast<float>(GameData::_pScoreConsecutive3MatchStreak());
         }
     } else {
         if (_player2FastMatchTimer > 0) {
             ++_player2TotalFastMatches;
-            fast = static_cast<float>(RoundTuning::_pScoreFastMatch());
+            fast = static_cast<float>(GameData::_pScoreFastMatch());
         }
         if (streaks) {
             _player1ConsecutiveMatches = 0;
             _player2BestMatchStreak = std::max(_player2BestMatchStreak, ++_player2ConsecutiveMatches);
         }
     }
-    _matchScore = static_cast<float>(RoundTuning::_pScoreMatch());
+    _matchScore = static_cast<float>(GameData::_pScoreMatch());
     if (_levelType != eLevelType::TIMED && _levelType != eLevelType::ONBOARDING) _matchScore += fast + streak;
     // PENDING: ScreenLayerGameFastMatch (the fast and streak banners)
 }

@@ -1,9 +1,9 @@
 // The computer opponent: its thinking time, drawn from the player's own base reaction time; its update in each
 // frame of an open pair; its chaos attempts; and the balancing that moves the base after a round.
+#include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_screen.h"
-#include "gameplay/round/round_tuning.h"
 #include "platform/base/random.h"
 
 #include <fmt/format.h>
@@ -66,13 +66,13 @@ void ControllerRound::UpdatePlayerReactionSpeed(bool playerWon) {
     if (playerWon) {
         if (_matchNumReactionsCounted > 0) {
             float average = _matchTotalReactionTime / static_cast<float>(_matchNumReactionsCounted);
-            base = base + (average - base) * RoundTuning::_pAiBalancingPlayerMatchedAdjustment();
+            base = base + (average - base) * GameData::_pAiBalancingPlayerMatchedAdjustment();
         }
     } else {
-        base = base * RoundTuning::_pAiBalancingPlayerLostAdjustment();
+        base = base * GameData::_pAiBalancingPlayerLostAdjustment();
     }
     ControllerPlayerProfile::_pAIBaseReactionSpeed(
-        std::clamp(base, 1.0f, RoundTuning::_pAiBalancingDefaultBaseReactionTime()));
+        std::clamp(base, 1.0f, GameData::_pAiBalancingDefaultBaseReactionTime()));
 }
 
 std::vector<std::string> ControllerRound::GetDebugLines() const {

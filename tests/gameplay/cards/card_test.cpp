@@ -143,3 +143,49 @@ TEST_F(Cards, AWrongMatchShakesTheCardAndSettlesBackAtRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cards, RotatingSymbolsSpreadAroundTheLevelsSpeed) {
+    data->_symbolRotationSpeeds = {0, 10, 20, 40};
+    CardMotion one{.rotatingSymbols = 1, .rotationSpeed = 3, .rotationDirection = 1};  // anticlockwise
+    bottomCard->Initialise(&one);
+    std::vector<CardImage*> images;
+    bottomCard->GetAllCardImages(images);
+    std::vector<float> speeds;
+    for (CardImage* image : images)
+        if (image->RotationSpeed() != 0) speeds.push_back(image->RotationSpeed());
+    EXPECT_EQ(speeds, std::vector<float>{40});
+
+    CardMotion three{.rotatingSymbols = 3, .rotationSpeed = 3, .rotationDirection = 2};  // random: alternating
+    bottomCard->Initialise(&three);
+    speeds.clear();
+    for (CardImage* image : images)
+        if (image->RotationSpeed() != 0) speeds.push_back(image->RotationSpeed());
+    ASSERT_EQ(speeds.size(), 3u);
+    std::vector<float> sizes;
+    int clockwise = 0;
+    for (float speed : speeds) {
+        sizes.push_back(std::abs(speed));
+        clockwise += speed < 0;
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_FLOAT_EQ(sizes[0], 32);
+    EXPECT_FLOAT_EQ(sizes[1], 40);
+    EXPECT_FLOAT_EQ(sizes[2], 48);
+    EXPECT_TRUE(clockwise == 1 || clockwise == 2);
+    // They turn only while card rotation is on.
+    CardImage* turning =
+        *std::find_if(images.begin(), images.end(), [](CardImage* i) { return i->RotationSpeed() != 0; });
+    auto angle = [&] { return ToEulerDegrees(turning->Object().LocalRotation()).z; };
+    Frames(30);
+    float still = angle();
+    Frames(30);
+    EXPECT_FLOAT_EQ(angle(), still);
+    CardImage::_pRotationEnabled(true);
+    Frames(60);
+    EXPECT_GT(std::abs(angle() - still), 5);
+    CardImage::_pRotationEnabled(false);
+}
+
+}  // namespace
