@@ -1,0 +1,263 @@
+// Interstitial pacing: activation, holds, caps and delays; the session and day bookkeeping that resets the caps;
+// the banner; and the remote section that tunes all of it.
+#include "ads_analytics/ads/ad_facade.h"
+
+#include "ads_analytics/ads/ad_facade_state.h"
+#include "platform/base/json.h"
+#include "services/time/internet_time.h"
+
+#include <algorithm>
+
+void AdFacade::State::SetFtueActive(bool on) {
+    if (on == isFtueActive) return;
+    isFtueActive = on;
+    if (!on && _pInstance() && settings)
+        DelayNextInterstitial(settings->_interstitialSettings._delayAfterFTUE, false, "after FTUE");
+}
+
+SafeTimer& AdFacade::State::InAppTimer() {
+    if (!inAppDelayTimer)
+        inAppDelayTimer =
+            std::make_unique<SafeTimer>("interstitials_delay", false, true, SafeTimer::eTickDirection::DOWN);
+    return *inAppDelayTimer;
+}
+
+AdFacade::EInterstitialBlockedReason AdFacade::_pInterstitialBlockedReason() {
+    State& state = Statics();
+    const InterstitialSettings& pacing = _pSettings()._interstitialSettings;
+    EInterstitialBlockedReason reason = EInterstitialBlockedReason::NULL_;
+    if (!state.haveInterstitialsBeenActivated._pValue())
+        reason = EInterstitialBlockedReason::NOT_ACTIVATED;
+    else if (state.isFtueActive)
+        reason = EInterstitialBlockedReason::FTUE_ACTIVE;
+    else if (state.isBlockedByExternalRequest)
+        reason = EInterstitialBlockedReason::EXTERNAL;
+    else if (_isShowingFullScreenAd)
+        reason = EInterstitialBlockedReason::FULL_SCREEN_AD;
+    else if (pacing._perDayMax >= 0 && state.perDayCount._pValue() >= pacing._perDayMax)
+        reason = EInterstitialBlockedReason::PER_DAY_COUNT;
+    else if (pacing._perSessionMax >= 0 && state.perSessionCount._pValue() >= pacing._perSessionMax)
+        reason = EInterstitialBlockedReason::PER_SESSION_COUNT;
+    else if (_pSecondsUntilNextInterstitial() > 0)
+        reason = EInterstitialBlockedReason::DELAY;
+    _lastInterstitialBlockedReason = reason;
+    return reason;
+}
+
+AdFacade::EInterstitialBlockedReason AdFacade::_pInterstitialBlockedReasonStatic() {
+    AdFacade* facade = _pInstance();
+    return facade ? facade->_pInterstitialBlockedReason() : EInterstitialBlockedReason::NULL_;
+}
+
+bool AdFacade::_pHaveInterstitialsBeenActivated() {
+    return Statics().haveInterstitialsBeenActivated._pValue();
+}
+
+void AdFacade::ActivateInterstitials() {
+    if (!_pInstance()) return;
+    Log::Info("{}ActivateInterstitials", LOG_TAG);
+    if (_pHaveInterstitialsBeenActivated())
+        Log::Error("{}ActivateInterstitials: Interstitials have already been activated", LOG_TAG);
+    else
+        Statics().haveInterstitialsBeenActivated._pValue(true);
+}
+
+void AdFacade::DelayNextInterstitial(float seconds, bool pauseBetweenSessions, const std::string& reason) {
+    if (!_pInstance()) return;
+    Log::Info("{}DelayNextInterstitial: By {} secs, pauseBetweenSessions = {}", LOG_TAG, seconds, pauseBetweenSessions);
+    if (seconds <= 0) return;
+    State& state = Statics();
+    if (pauseBetweenSessions) {
+        state.InAppTimer().AddTime(seconds);
+        Log::Info("{}DelayNextInterstitial: Time-in-app timer delayed by {} secs", LOG_TAG, seconds);
+    } else {
+        DateTime candidate = InternetTime::_pFallbackNowLocal().AddSeconds(seconds);
+        // Delays overlap: the later end wins.
+        if (candidate <= state.delayedRealtimeTimestamp._pValue()) return;
+        state.delayedRealtimeTimestamp._pValue(candidate);
+        Log::Info("{}DelayNextInterstitial: Real-time timestamp delayed until {}", LOG_TAG, candidate.ToIso());
+    }
+    state.lastDelay = seconds;
+    state.lastDelayReason = reason;
+}
+
+void AdFacade::ResetInterstitialDelays(bool resetRealtime, bool resetTimeInApp) {
+    if (!_pInstance()) return;
+    if (resetRealtime) Statics().delayedRealtimeTimestamp._pValue(DateTime::MinValue());
+    if (resetTimeInApp) Statics().InAppTimer().Reset(false);
+}
+
+double AdFacade::_pRealtimeTimerUntilInterstitial() {
+    if (!_pInstance()) return std::numeric_limits<double>::max();
+    double seconds = (Statics().delayedRealtimeTimestamp._pValue() - InternetTime::_pFallbackNowLocal()).TotalSeconds();
+    return std::max(0.0, seconds);
+}
+
+float AdFacade::_pInAppTimerUntilInterstitial() {
+    return Statics().InAppTimer()._pTimeSecs();
+}
+
+double AdFacade::_pSecondsUntilNextInterstitial() {
+    if (!_pInstance()) return 0;
+    return std::max(_pRealtimeTimerUntilInterstitial(), static_cast<double>(_pInAppTimerUntilInterstitial()));
+}
+
+int AdFacade::_pInterstitialPerSessionCount() {
+    return _pInstance() ? Statics().perSessionCount._pValue() : 0;
+}
+
+int AdFacade::_pInterstitialPerDayCount() {
+    return _pInstance() ? Statics().perDayCount._pValue() : 0;
+}
+
+TimeSpan AdFacade::_pTimeSinceLastSessionStartDelay() {
+    DateTime stamp = Statics().lastSessionStartDelay._pValue();
+    if (!_pInstance() || stamp == DateTime::MinValue()) return TimeSpan(std::numeric_limits<std::int64_t>::max());
+    return InternetTime::_pFallbackNowUtc() - stamp;
+}
+
+void AdFacade::SetInterstitialParams(const InterstitialSettings& newParams) {
+    _pSettings();
+    Statics().settings->_interstitialSettings.Copy(newParams);
+}
+
+void AdFacade::OnBeginSession() {
+    Log::Info("{}OnBeginSession", LOG_TAG);
+    State& state = Statics();
+    const InterstitialSettings& pacing = _pSettings()._interstitialSettings;
+    if (_pTimeSinceLastSessionStartDelay().TotalSeconds() > pacing._minTimeBetweenSessionStartDelays) {
+        state.lastSessionStartDelay._pValue(InternetTime::_pFallbackNowUtc());
+        DelayNextInterstitial(pacing._delayAfterSessionStart, false, "session start");
+    }
+    state.perSessionCount._pValue(0);
+    CheckDay();
+}
+
+void AdFacade::CheckDay() {
+    State& state = Statics();
+    DateTime today = InternetTime::_pFallbackTodayLocal();
+    // A clock that went backwards gives a negative gap and resets nothing.
+    if ((today - state.dayStartTime._pValue().Date()).TotalSeconds() < 86400) return;
+    Log::Info("{}OnBeginDay: {}", LOG_TAG, today.ToIso());
+    state.dayStartTime._pValue(today);
+    state.perDayCount._pValue(0);
+}
+
+void AdFacade::OnBeginFtue(const Tracked& source, const std::string& sourceText) {
+    Log::Info("{}OnBeginFtue: {}", LOG_TAG, sourceText);
+    Statics().ftueRequests.RequestState(true, source, BooleanStateRequests::DEFAULT_PRIORITY, true);
+}
+
+void AdFacade::OnEndFtue(const Tracked& source, const std::string& sourceText) {
+    Log::Info("{}OnEndFtue: {}", LOG_TAG, sourceText);
+    Statics().ftueRequests.RequestState(false, source, BooleanStateRequests::DEFAULT_PRIORITY, true);
+}
+
+void AdFacade::BlockInterstitials(const Tracked& blocker, const std::string& blockerText) {
+    Log::Info("{}BlockInterstitials: {}", LOG_TAG, blockerText);
+    Statics().blockRequests.RequestState(true, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
+}
+
+void AdFacade::UnblockInterstitials(const Tracked& blocker, const std::string& blockerText) {
+    Log::Info("{}UnblockInterstitials: {}", LOG_TAG, blockerText);
+    Statics().blockRequests.RequestState(false, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
+}
+
+// --- banner
+
+void AdFacade::ShowBanner() {
+    Statics().wantBanner = true;
+    if (AdFacade* facade = _pInstance()) facade->CheckShowHideBannerAd();
+}
+
+void AdFacade::HideBanner() {
+    Statics().wantBanner = false;
+    if (AdFacade* facade = _pInstance()) facade->CheckShowHideBannerAd();
+}
+
+void AdFacade::BlockBanner(const Tracked& blocker, const std::string& blockerText) {
+    Log::Info("{}BlockBanner: {}", LOG_TAG, blockerText);
+    Statics().bannerRequests.RequestState(true, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
+    if (AdFacade* facade = _pInstance()) facade->CheckShowHideBannerAd();
+}
+
+void AdFacade::UnblockBanner(const Tracked& blocker, const std::string& blockerText) {
+    Log::Info("{}UnblockBanner: {}", LOG_TAG, blockerText);
+    Statics().bannerRequests.RequestState(false, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
+    if (AdFacade* facade = _pInstance()) facade->CheckShowHideBannerAd();
+}
+
+void AdFacade::CheckShowHideBannerAd() {
+    State& state = Statics();
+    if (!state.defaultBannerKnown) {
+        state.defaultBannerKnown = true;
+        for (const AdPlacementDefinition& definition : _pSettings()._adPlacements)
+            if (definition._adType == EAdType::BANNER) {
+                state.defaultBannerID = definition._placementID;
+                break;
+            }
+    }
+    if (_pShouldBeShowingBanner() && !state.isShowingBanner) {
+        if (state.defaultBannerID.empty()) {
+            Log::Warning("{}CheckShowHideBannerAd: No default banner ad placement ID", LOG_TAG);
+            return;
+        }
+        if (!IsPlacementReady(state.defaultBannerID)) return;
+        state.isShowingBanner = true;
+        ShowPlacement(state.defaultBannerID, [](EAdResult result) {
+            Log::Info("{}CheckShowHideBannerAd.OnResult: {}", LOG_TAG, result);
+            Statics().isShowingBanner = false;
+        });
+    } else if (state.isShowingBanner && !_pShouldBeShowingBanner()) {
+        HideBanner(state.defaultBannerID);
+    }
+}
+
+float AdFacade::_pBannerHeightRelative() {
+    return _pSettings()._bannerHeightRelative;
+}
+
+// --- remote configuration
+
+namespace {
+template <typename T>
+bool SetFrom(const JsonNode& section, std::string_view key, T& field) {
+    JsonPtr node = section.Get(key);
+    if (!node) return false;
+    T value = field;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!node->IsBoolean()) return false;
+        value = node->Bool();
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (!node->IsInt()) return false;
+        value = node->Int();
+    } else {
+        if (node->IsInt() || node->IsLong())
+            value = static_cast<T>(node->Long());
+        else if (node->IsDouble())
+            value = static_cast<T>(node->Double());
+        else
+            return false;
+    }
+    if (value == field) return false;
+    field = value;
+    return true;
+}
+}  // namespace
+
+bool AdFacade::ProcessConfigData(const JsonNode& configData) {
+    _pSettings();
+    InterstitialSettings& pacing = Statics().settings->_interstitialSettings;
+    bool changed = false;
+    changed |= SetFrom(configData, "ADF_AFS", pacing._activatedFromStart);
+    changed |= SetFrom(configData, "ADF_IDASS", pacing._delayAfterSessionStart);
+    changed |= SetFrom(configData, "ADF_IMTBSSD", pacing._minTimeBetweenSessionStartDelays);
+    changed |= SetFrom(configData, "ADF_IDAFT", pacing._delayAfterFTUE);
+    changed |= SetFrom(configData, "ADF_IDAPI", pacing._delayAfterPreviousInterstitial);
+    changed |= SetFrom(configData, "ADF_IDAPAPBS", pacing._delayAfterPreviousInterstitialPausesBetweenSessions);
+    changed |= SetFrom(configData, "ADF_IDARV", pacing._delayAfterRewardVideo);
+    changed |= SetFrom(configData, "ADF_IDARVPBS", pacing._delayAfterRewardVideoPausesBetweenSessions);
+    changed |= SetFrom(configData, "ADF_IPSM", pacing._perSessionMax);
+    changed |= SetFrom(configData, "ADF_IPDM", pacing._perDayMax);
+    return changed;
+}

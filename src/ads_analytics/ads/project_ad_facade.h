@@ -1,0 +1,74 @@
+#pragma once
+// The game's own layer over the ad facade. Screens never name ad networks or pacing rules: they ask for a rewarded
+// video by placement id and learn whether to grant the reward, or offer an interstitial at one of six fixed
+// moments of the game, each of which remote configuration must switch on. The game is muted while an ad plays;
+// the mute is a request to the volume handler, never written to the player's settings, so quitting during an ad
+// leaves nothing silent.
+//
+//     ProjectAdFacade::ShowRewardVideoAd("daily_spin", [this](bool reward) { if (reward) GrantExtraSpin(); });
+//     ProjectAdFacade::TryShowInterstitial(ProjectAdFacade::eInterstitialPlacement::POST_GAME_POST_REWARDS, 0,
+//                                          [this] { GoHome(); });
+#include "ads_analytics/ads/ad_types.h"
+#include "platform/base/enum.h"
+#include "platform/base/ref.h"
+#include "platform/scene/routine.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class ProjectAdFacade {
+public:
+    static constexpr std::string_view LOG_TAG = "[ProjectAdFacade] ";
+
+    QUIBBO_NESTED_ENUM(eInterstitialPlacement, int, NULL_ = 0, POST_GAME_PRE_REWARDS = 1, POST_GAME_POST_REWARDS = 2,
+                       POST_COIN_PURCHASE = 4, POST_DAILYSPIN_PRE_REWARDS = 8, POST_DAILYSPIN_POST_REWARDS = 16,
+                       POST_GIFTBOX_POST_REWARDS = 32)
+
+    // Screens hide their ad offers when no adapter can serve them.
+    static bool _pAreAdsPossible();
+
+    // `onResult(true)` only when the video was watched to the end.
+    static void ShowRewardVideoAd(const std::string& placementID, std::function<void(bool reward)> onResult);
+
+    // Offers the placement's interstitial after `delay` seconds of real time; `onComplete` runs when the game may go
+    // on, at once (and the answer is none) when the placement is off or too few rounds were played.
+    static std::optional<RoutineHandle> TryShowInterstitial(eInterstitialPlacement placement, float delay,
+                                                            std::function<void()> onComplete);
+
+    // The tutorial controller's modules, passed on to the ad facade's tutorial hold.
+    static void OnBeginFtue(const Tracked& module, const std::string& moduleName);
+    static void OnEndFtue(const Tracked& module, const std::string& moduleName);
+
+    static void SetInterstitialPlacementEnabled(eInterstitialPlacement placement, bool enabled);
+    static bool GetInterstitialPlacementEnabled(eInterstitialPlacement placement);
+    static int _pMinNumRoundsPlayedBeforeShowInterstitials() { return Statics().minRounds; }
+    static const std::map<eInterstitialPlacement, std::string>& _pInterstitialPlacementIDs();
+
+    // Applies the remote section "AdFacade": the minimum rounds and the six switches.
+    static void ApplyConfigData(const class JsonNode& section);
+
+    // Once, when the app loads.
+    static void Init();
+    // Forgets the switches; for tests.
+    static void ResetStatics() { Statics() = {}; }
+
+private:
+    struct State {
+        int enabledMask = 0;
+        int minRounds = 0;
+    };
+    static State& Statics() {
+        static State state;
+        return state;
+    }
+    static void ShowAd(const std::string& placementID, EAdType type, bool muteGame,
+                       std::function<void(bool reward)> onResult);
+    static Routine ShowInterstitialRoutine(std::string placementID, float delay, std::function<void()> onComplete);
+};
+
+inline ProjectAdFacade::eInterstitialPlacement operator|(ProjectAdFacade::eInterstitialPlacement a,
+                                                         ProjectAdFacade::eInterstitialPlacement b) {
+    return static_cast<ProjectAdFacade::eInterstitialPlacement>(EnumInt(a) | EnumInt(b));
+}
