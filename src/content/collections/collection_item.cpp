@@ -44,7 +44,6 @@ void CollectionItem::SetRecords(ICollectionItemRecords* records) {
 // Until the profile installs its records, an item is owned exactly when every player owns it from the start.
 bool CollectionItem::_pIsOwned() const {
     if (auto* records = Records()) return records->IsOwned(*this);
-    // PENDING: ControllerPlayerProfile
     return _ownedByDefault;
 }
 
@@ -167,8 +166,7 @@ void CollectionItem::FillUnlockMessagesAndCTAs() const {
                 ContentText::Localised(tier == eMedalTier::BRONZE ? "UnlockMessage.RewardedByMedalUnlock"
                                                                   : "UnlockMessage.RewardedByMedalUpgrade");
             text = ContentText::ReplaceAll(text, "{MEDAL_NAME}", medal->_pName());
-            text =
-                ContentText::ReplaceAll(text, "{MEDAL_TIER}", ContentText::Localised("eMedalTier." + EnumName(tier)));
+            text = ContentText::ReplaceAll(text, "{MEDAL_TIER}", ContentText::MedalTierName(EnumInt(tier)));
             list.emplace_back(text, eCallToActionArea::MEDALS);
         }
         if (const CollectableDeck* deck = collections->_pDecks()->GetDeckThatUnlocksItem(this)) {

@@ -46,7 +46,7 @@ std::string RewardDisplay::GetDisplayName() const {
         const CollectionItem* item = collections ? collections->GetItem(_collectionItemID, type, true) : nullptr;
         std::string name = item ? item->_pName() : _collectionItemID;
         if (type == eCollectionType::SOCIAL_PHRASE) name = "\"" + name + "\"";
-        return fmt::format("{}: {}", ContentText::Localised("eCollectionType." + EnumName(type)), name);
+        return fmt::format("{}: {}", ContentText::CollectionName(EnumInt(type), true), name);
     };
     switch (_rewardType) {
         case eRewardType::COINS: return counted("Reward.Coin", "Reward.Coins");

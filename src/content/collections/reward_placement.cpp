@@ -49,7 +49,7 @@ eCallToActionArea ChapterCallToActionArea(const std::string& chapterId) {
 namespace {
 
 std::string SeasonName(eEventSeason season) {
-    return ContentText::Localised("EventSeason." + EnumName(season));
+    return ContentText::EventSeasonName(EnumInt(season));
 }
 
 std::string Lower(std::string text) {

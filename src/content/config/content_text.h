@@ -7,6 +7,11 @@
 namespace ContentText {
 
 std::string Localised(std::string_view node);
+// The names of the collection kinds (plural unless asked for one), the medal tiers and the event seasons.
+std::string CollectionName(int collectionType, bool singular);
+std::string MedalTierName(int tier);
+std::string EventSeasonName(int season);
+
 // Every occurrence of `placeholder` in `text` replaced.
 std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value);
 

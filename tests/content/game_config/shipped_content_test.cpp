@@ -1,6 +1,7 @@
 // The shipped data under assets/data/ loads without a problem and keeps every content rule.
 #include "content/config/content_validator.h"
 #include "content/config/game_data_loader.h"
+#include "core/json/json_extensions.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +77,76 @@ TEST(ShippedContent, EveryPictureTheDataNamesIsBaked) {
                      {season._backgroundAssetRef, season._backgroundBlurredAssetRef, season._eventsScreenButtonSprite});
     named.insert(named.end(), {data->_imgFrameFb, data->_imgBannerFb});
     for (const std::string& picture : named) EXPECT_NE(text.str().find(picture + " "), std::string::npos) << picture;
+}
+
+// Every text key that the data and the content's code name has a British English text.
+TEST(ShippedContent, EveryTextKeyTheContentNamesHasAText) {
+    std::ifstream file(std::string(QUIBBO_SOURCE_DIR) + "/assets/text/localisation.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const JsonPtr table = Extensions::TryGet(Extensions::LoadJson(text.str()), "localisation");
+    ASSERT_TRUE(table);
+    auto has = [&](const std::string& node) {
+        JsonPtr at = table;
+        size_t start = 0;
+        while (at && start <= node.size()) {
+            const size_t dot = node.find('.', start);
+            at = Extensions::TryGet(at, node.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+            if (dot == std::string::npos) break;
+            start = dot + 1;
+        }
+        return at && Extensions::TryGet(at, "EN-GB") && !Extensions::TryGetString(at, "EN-GB").empty();
+    };
+    std::vector<std::string> problems;
+    auto data = LoadShipped(problems);
+    std::vector<std::string> keys = {"TimeSpan.Day",
+                                     "TimeSpan.Days",
+                                     "Reward.Coin",
+                                     "Reward.Coins",
+                                     "Reward.Key",
+                                     "Reward.Keys",
+                                     "Reward.Ticket",
+                                     "Reward.Tickets",
+                                     "Reward.GoldenTicket",
+                                     "Reward.TamsisDailyCoins",
+                                     "DailySpin",
+                                     "ScreenPopupTicketBooster.TicketBooster",
+                                     "RedemptionCode.NotRecognised",
+                                     "RedemptionCode.AlreadyRedeemed",
+                                     "RedemptionCode.Expired",
+                                     "UnlockMessage.RewardDrop",
+                                     "UnlockMessage.DailySpinDrop",
+                                     "UnlockMessage.VaultDrop",
+                                     "UnlockMessage.DailyQuestReward",
+                                     "UnlockMessage.PurchasedInCoinShop",
+                                     "UnlockMessage.CompleteLevel",
+                                     "UnlockMessage.TournamentFirst",
+                                     "UnlockMessage.Tournament",
+                                     "UnlockMessage.SeasonalDrop",
+                                     "UnlockMessage.PurchasedInCoinShopSeasonal",
+                                     "UnlockMessage.SeasonalCollectables",
+                                     "UnlockMessage.SeasonalLeaderboard",
+                                     "UnlockMessage.RewardedByMedalUnlock",
+                                     "UnlockMessage.RewardedByMedalUpgrade",
+                                     "UnlockMessage.RewardedByDeckComplete",
+                                     "UnlockMessage.CompleteChapter",
+                                     "CollectionItemCategories.Misc",
+                                     "MedalTier.Bronze",
+                                     "EventSeason.Christmas",
+                                     "Collections.Avatars.Single"};
+    for (const Chapter& chapter : data->_chapters) keys.push_back(chapter._nameLocNode);
+    for (const CollectionItem* item : data->_collections.GetItems())
+        if (item->_pCollectionType() != eCollectionType::MEDAL) keys.push_back(item->_nameLocNode);
+    for (const CollectableDeck& deck : data->_collections._deckData._items) keys.push_back(deck._descriptionLocNode);
+    for (const Medal& medal : data->_collections._medalData._items)
+        for (const MedalTier& tier : medal._tiers) keys.push_back(tier._nameLocNode);
+    for (const auto& category : data->_collections._avatarData._categories) keys.push_back(category._nameLocNode);
+    for (const Objective& objective : data->_objectiveData._Objective)
+        keys.insert(keys.end(), {objective._descriptionSingular, objective._descriptionPlural});
+    for (const PowerUp& powerUp : data->_powerUpData._powerUps)
+        keys.insert(keys.end(), {powerUp._nameLocNode, powerUp._descLocNode});
+    for (const Leaderboard& board : data->_leaderboardData._leaderboards) keys.push_back(board._displayTitle);
+    for (const EventSeason& season : data->_eventSeasons)
+        keys.insert(keys.end(), {season._collectableNameSingular, season._collectableNamePlural});
+    for (const std::string& key : keys) EXPECT_TRUE(has(key)) << key;
 }
