@@ -175,6 +175,7 @@ void App::DrawFrame() {
     SpriteBatch& batch = *_parts->batch;
     batch.Begin(_parts->ui->Frame(), kBackground);
     _parts->ui->Draw(batch);
+    _lastDrawCalls = batch.DrawCalls();
     _parts->renderer->Present(batch.List(), _parts->atlas);
 }
 
@@ -184,6 +185,7 @@ Image App::Shot(std::string& error) {
     _parts->ui->Layout();
     batch.Begin(_parts->ui->Frame(), kBackground);
     _parts->ui->Draw(batch);
+    _lastDrawCalls = batch.DrawCalls();
     return _parts->renderer->Capture(batch.List(), _parts->atlas);
 }
 

@@ -42,6 +42,8 @@ public:
     // Draws the current frame into memory, opening an offscreen window first if the app has none. Empty, with
     // `error` set, when drawing is impossible here.
     Image Shot(std::string& error);
+    // The draw calls of the last frame drawn (by the window or by `Shot`).
+    int LastDrawCalls() const { return _lastDrawCalls; }
 
     // Saves the whole settings store now; false when the disk refused it.
     bool Save();
@@ -71,4 +73,5 @@ private:
     bool _paused = false;
     bool _saveRequested = false;
     double _lastSave = 0;
+    int _lastDrawCalls = 0;
 };

@@ -27,3 +27,4 @@ void Print(std::string_view figure, const Sample& sample, double budgetMicroseco
 void BenchScene();
 void BenchDrawing();
 void BenchFrame();
+void BenchRound();

@@ -57,6 +57,8 @@ int main() {
 #ifndef NDEBUG
     fmt::print("Not optimised: build with the release preset for figures that mean anything.\n");
 #endif
+    // The whole game first, before the other figures replace the clock and the user interface it stands on.
+    BenchRound();
     BenchScene();
     BenchDrawing();
     BenchFrame();

@@ -1,5 +1,7 @@
 #include "gameplay/panels/player_game_panel.h"
 
+#include "content/collections/collection_datas.h"
+#include "content/config/game_data.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -17,6 +19,8 @@
 
 namespace {
 
+// The face a panel shows for an avatar id that names no avatar.
+constexpr const char* kDefaultAvatar = "noto/fox";
 constexpr Color kHealthColour{0.35f, 0.79f, 0.29f, 1};
 constexpr Color kHealthLowColour{1.0f, 0.42f, 0.37f, 1};
 
@@ -63,7 +67,10 @@ void PlayerGamePanel::BuildLayout(bool top) {
         theme::Slab(node, theme::kInkTone, {.radius = 60, .lip = 0, .gloss = false, .shadow = true});
         theme::Node nameNode = node.Child("Name");
         nameNode.Fill(70, 0, 150, 0);
-        nameText = &nameNode.Object().AddComponent<Label>("", theme::Title(58, TextAlign::Left));
+        TextStyle nameStyle = theme::Title(58, TextAlign::Left);
+        nameStyle.autoSize = true;
+        nameStyle.wrap = false;
+        nameText = &nameNode.Object().AddComponent<Label>("", nameStyle);
         nameText->SetPlain(true);
         theme::Node countNode = node.Child("Count");
         countNode.Pin({1, 0.5f}, {-28, 0}).Size(150, 110);
@@ -116,8 +123,12 @@ void PlayerGamePanel::Configure(const PlayerProfilePanelData& data) {
     _localPlayer = data._localPlayer;
     Object().SetLocalRotation(EulerDegrees(0, 0, data._rotate180 ? 180 : 0));
     if (SceneObject* ribbon = _sceneObjectRibbon.Get()) ribbon->SetActive(data._showRibbon);
-    // PENDING: CollectionDatas (the avatar, frame and banner items by id; until then an id names its picture)
-    if (Picture* avatar = _profilePic.Get(); avatar && !data._avatarID.empty()) avatar->SetPicture(data._avatarID);
+    if (Picture* avatar = _profilePic.Get()) {
+        const CollectionDatas* items = GameData::_pCollections();
+        const Avatar* item = items ? items->GetAvatar(data._avatarID, false) : nullptr;
+        avatar->SetPicture(item && !item->_pSpriteAssetRef().empty() ? item->_pSpriteAssetRef() : kDefaultAvatar);
+    }
+    // PENDING: AssetAddressLoader (the banner item's picture on the ribbon)
     if (SceneObject* slider = _sliderHealth.Get()) slider->SetActive(data._showHealth);
     if (SceneObject* score = _sceneObjectScore.Get()) score->SetActive(data._showScore);
     if (SceneObject* aiScore = _sceneObjectAIScore.Get()) aiScore->SetActive(data._showAIScore);

@@ -1,5 +1,9 @@
 #include "gameplay/screen/screen_game.h"
 
+#include "content/collections/collection_datas.h"
+#include "content/config/game_data.h"
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
@@ -135,19 +139,28 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
     p1._localPlayer = eLocalPlayer::PLAYER_1;
     p2._localPlayer = eLocalPlayer::PLAYER_2;
     p2._name = "PLAYER 2";
-    // PENDING: ControllerPlayerProfile (the player's and the second local player's names, avatars, frames and
-    // banners); until it exists the player is "PLAYER 1" with the fox
-    p1._name = "PLAYER 1";
-    p1._avatarID = "noto/fox";
+    p1._name = ControllerPlayerProfile::_pPlayerName();
+    p1._avatarID = ControllerPlayerProfile::_pPlayerAvatarID();
+    p1._frameID = ControllerPlayerProfile::_pPlayerFrameID();
+    p1._bannerID = ControllerPlayerProfile::_pPlayerBannerID();
     auto opponent = [&] {
         const AIPlayer* ai = _level && _level->_isAI ? &_level->_aiPlayer : nullptr;
         if (!ai) return;
-        // PENDING: CollectionDatas (the opponent's name is its avatar's localised name)
-        p2._name = ai->_avatarID.empty() ? "UNKNOWN" : ai->_id;
+        const CollectionDatas* items = GameData::_pCollections();
+        const Avatar* avatar = items ? items->GetAvatar(ai->_avatarID, true) : nullptr;
+        // An avatar whose name has no text yet reads as unknown too, rather than as a blank pill.
+        std::string name = avatar ? avatar->_pName() : std::string();
+        p2._name = name.empty() ? "UNKNOWN" : name;
         p2._avatarID = ai->_avatarID;
         p2._frameID = ai->_frameID;
         p2._bannerID = ai->_bannerID;
         p2._maxHealth = static_cast<float>(ai->_pHealth());
+    };
+    auto secondPlayer = [&] {
+        p2._name = ControllerPlayerProfile::_pPlayer2Name();
+        p2._avatarID = ControllerPlayerProfile::_pPlayer2AvatarID();
+        p2._frameID = ControllerPlayerProfile::_pPlayer2FrameID();
+        p2._bannerID = ControllerPlayerProfile::_pPlayer2BannerID();
     };
     const bool boss = _level && _level->_levelType == eLevelType::BOSS;
     switch (_gameMode) {
@@ -171,7 +184,7 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
         case eGameMode::LOCAL_MULTIPLAYER:
             p1._visible = p1._showRibbon = true;
             p2._visible = p2._rotate180 = p2._showRibbon = true;
-            p2._avatarID = "noto/raccoon";
+            secondPlayer();
             if (_gameRules == eGameRules::CLASSIC) p1._showScore = p2._showScore = true;
             if (_gameRules == eGameRules::BATTLE) {
                 float health =
@@ -201,6 +214,8 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
         default:
             p1._name = "PLAYER 1";
             p1._avatarID.clear();
+            p1._frameID.clear();
+            p1._bannerID.clear();
             break;
     }
     // The ribbon shows exactly when the panel does.
@@ -242,8 +257,10 @@ void ScreenGame::OnShowScreen() {
     SetBackgroundBlurred(false, false);
     _doingEventIntro = false;
     if (ProjectButton* undo = _btnUndo.Get()) {
-        // PENDING: ControllerPermissions (the UNDO feature must be allowed and its unlock message shown)
-        undo->Object().SetActive(_gameMode == eGameMode::SINGLE_PLAYER_STORY && !IsOnboardingFlow());
+        // A feature unlocked this session waits until its unlock message has left the queue.
+        undo->Object().SetActive(_gameMode == eGameMode::SINGLE_PLAYER_STORY && !IsOnboardingFlow() &&
+                                 ControllerPermissions::CheckPermission(eFeature::UNDO) &&
+                                 !ControllerPermissions::FeatureUnlockedContains(eFeature::UNDO));
         undo->SetCoinCost(100, false);
         undo->_pInteractable(false);
     }

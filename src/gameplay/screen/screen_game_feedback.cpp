@@ -1,5 +1,6 @@
 // What the in-game screen shows when a pair is won, the opponent's emoji, the undo of the opponent's last pair
 // with its button, and leaving a round.
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/panels/player_game_panel.h"
@@ -176,7 +177,7 @@ void ScreenGame::QueuedUndo() {
     if (!round) return;
     round->InitialiseAIReactionTimer();
     round->SetState(ControllerRound::eState::UNDO);
-    // PENDING: ControllerPlayerProfile (its `_pUndoUseCount` goes up)
+    ControllerPlayerProfile::_pUndoUseCount(ControllerPlayerProfile::_pUndoUseCount() + 1);
 }
 
 bool ScreenGame::IsUndoButtonInteractable() {

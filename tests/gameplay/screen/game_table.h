@@ -3,6 +3,8 @@
 // and the round controllers, and the in-game screen with its layers built, registered and shown as the flow
 // shows them. Taps go through the driver's pointer, so they meet the real hit test at pointer-down.
 #include "app/drive/driver.h"
+#include "content/config/game_data.h"
+#include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/round/controller_round.h"
@@ -61,6 +63,7 @@ protected:
         // The controllers live in the game's scene, made once it has loaded.
         decks = ControllerDeck::_pInstance();
         round = ControllerRound::_pInstance();
+        ControllerPlayerProfile::_pPlayerName("Quibby");
         driver.Frame();
     }
     ~GameTable() override {
@@ -90,8 +93,7 @@ protected:
         level._levelType = type;
         level._cardSet = eCardSet::CLASSIC_8;
         level._isAI = opponent;
-        level._aiPlayer._id = "Bandit";
-        level._aiPlayer._avatarID = "noto/raccoon";
+        if (const AIPlayer* raccoon = GameData::GetAIPlayer("RACCOON")) level._aiPlayer = *raccoon;
         level._aiPlayer._health = 1000;
         level._matchesToWin = toWin;
         level._roundTime = 60;

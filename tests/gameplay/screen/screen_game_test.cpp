@@ -190,14 +190,20 @@ TEST_F(InGame, TheOpponentsFingerHoversThenTapsItsCard) {
     EXPECT_EQ(Count("GAME_CLICK_SYMBOL"), 2);
 }
 
-TEST_F(InGame, PanelsShowNamesAsPlainText) {
+TEST_F(InGame, PanelsShowTheProfilesNameAsPlainTextAndTheOpponentsAvatarName) {
+    ControllerPlayerProfile::_pPlayerName("<b>Quibby</b>");
     RoundLevel level = Level(eLevelType::REGULAR, true);
-    level._aiPlayer._id = "<b>Bandit</b>";
     screen->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, &level);
+    PlayerGamePanel* player = screen->_pPlayer1Profile();
     PlayerGamePanel* opponent = screen->_pPlayer2Profile();
-    ASSERT_TRUE(opponent);
-    Label* name = opponent->Object().FindChild("Ribbon")->FindChild("Name")->GetComponent<Label>();
-    EXPECT_EQ(name->Shown(), "<b>Bandit</b>");
+    ASSERT_TRUE(player && opponent);
+    Label* name = player->Object().FindChild("Ribbon")->FindChild("Name")->GetComponent<Label>();
+    EXPECT_EQ(name->Shown(), "<b>Quibby</b>");
+    // Against the computer the opponent's name and pairs stand in a pill of their own, named after its avatar.
+    EXPECT_FALSE(opponent->Object().FindChild("Ribbon")->IsActiveSelf());
+    Label* alternative = opponent->Object().FindChild("NameAlternative")->FindChild("Name")->GetComponent<Label>();
+    std::string avatarName = GameData::_pCollections()->GetAvatar("AV_RACCOON", true)->_pName();
+    EXPECT_EQ(alternative->Text(), avatarName.empty() ? "UNKNOWN" : avatarName);
 }
 
 TEST(RoundTimer, ShowsWholeSecondsAndTwoDigitHundredths) {
