@@ -1,5 +1,9 @@
 #include "content/permissions/controller_permissions.h"
 
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "content/profile/chapter_save_data.h"
+#include "content/profile/controller_player_profile.h"
 #include "platform/base/log.h"
 #include "platform/base/ref.h"
 #include "platform/scene/scene_object.h"
@@ -41,7 +45,7 @@ void ControllerPermissions::OnCreate() {
     Instance() = this;
     Scenes::KeepAcrossScenes(Object());
     SessionStart();
-    // PENDING: GameData (subscribe ClassicMapLevelChanged to _pChapterQuibbysVillage's _OnMapLevelIndexChanged)
+    ListenToClassicChapter();
     _featuresUnlocked.reserve(32);
 }
 
@@ -59,8 +63,20 @@ void ControllerPermissions::SessionStart() {
 }
 
 void ControllerPermissions::ReloadMask() {
-    if (ControllerPermissions* self = _pInstance())
-        self->_flags = SaveDataFacade::GetLong(std::string(SAVE_KEY_PERMISSIONS), 1);
+    ControllerPermissions* self = _pInstance();
+    if (!self) return;
+    self->_flags = SaveDataFacade::GetLong(std::string(SAVE_KEY_PERMISSIONS), 1);
+    // The chapter's record was made again too.
+    self->ListenToClassicChapter();
+}
+
+void ControllerPermissions::ListenToClassicChapter() {
+    // Without published content there is no chapter to ask for.
+    const Chapter* chapter = GameData::_pChapters() ? GameData::_pChapterQuibbysVillage() : nullptr;
+    if (!chapter) return;
+    // The subscription ends with this component or with the record.
+    ControllerPlayerProfile::GetChapterSaveData(*chapter)._OnMapLevelIndexChanged.Subscribe(
+        *this, [](int mapLevelIndex) { ClassicMapLevelChanged(mapLevelIndex); });
 }
 
 bool ControllerPermissions::CheckPermission(eFeature flag) {

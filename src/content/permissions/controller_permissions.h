@@ -59,6 +59,8 @@ protected:
 
 private:
     static bool IsIntroduced(eFeature flag);
+    // Opens the map's features as the first story chapter's map level index moves.
+    void ListenToClassicChapter();
     static std::int64_t Bit(eFeature flag) { return std::int64_t{1} << static_cast<int>(flag); }
 
     std::int64_t _flags = 1;

@@ -7,6 +7,7 @@
 #include "platform/base/ref.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "services/identity/user_tracking_facade.h"
 #include "services/lifecycle/app_session_events.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
@@ -69,9 +70,7 @@ float ControllerPlayerProfile::_pTotalSessionTime() {
 
 void ControllerPlayerProfile::PlayerSetup() {
     _pPlayerSetup(true);
-    if (_pPlayerAge() <= 17) {
-        // PENDING: UserTrackingFacade (SetUserConsentDenied)
-    }
+    if (_pPlayerAge() <= 17) UserTrackingFacade::SetUserConsentDenied();
     SaveUserToLeaderboards();
 }
 

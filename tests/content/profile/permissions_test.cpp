@@ -1,4 +1,6 @@
+#include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
+#include "content/profile/chapter_save_data.h"
 #include "platform/scene/scene_object.h"
 #include "profile_fixture.h"
 
@@ -7,6 +9,7 @@
 namespace {
 
 using F = eFeature;
+using P = ControllerPlayerProfile;
 
 class Permissions : public ProfileSceneTest {
 protected:
@@ -90,4 +93,22 @@ TEST_F(Permissions, ASecondControllerLogsAndDestroysItself) {
     EXPECT_TRUE(std::any_of(log.warnings.begin(), log.warnings.end(), [](const std::string& line) {
         return line == "ControllerPermissions - controller already exists, deleting this duplicate: Copy";
     }));
+}
+
+TEST_F(Permissions, TheFirstChaptersRecordIsListenedToAcrossAReset) {
+    auto data = std::make_shared<GameData>();
+    data->_chapters.push_back(MakeChapter("QUIBBYSVILLAGE", 30));
+    GameData::Publish(data);
+    Create();
+    auto& profile = SceneObject::Create("Profile").AddComponent<ControllerPlayerProfile>();
+    Frames(1);
+    ControllerPermissions::ClearAllPermissions();
+    const Chapter& chapter = GameData::_pChapters()->front();
+    P::GetChapterSaveData(chapter).SetHighestCompletedMapLevelIndex(7, false, false);
+    EXPECT_TRUE(ControllerPermissions::CheckPermission(F::POWERUPS));
+    profile.ResetAll(false);
+    EXPECT_FALSE(ControllerPermissions::CheckPermission(F::POWERUPS));
+    P::GetChapterSaveData(chapter).SetHighestCompletedMapLevelIndex(23, false, false);
+    EXPECT_TRUE(ControllerPermissions::CheckPermission(F::DAILY_PUZZLE));
+    GameData::Publish(nullptr);
 }
