@@ -76,7 +76,10 @@ void GameData::ApplyRemoteConfig(const JsonPtr& configRoot) {
         for (Chapter& chapter : _chapters)
             if (auto found = groups.find(chapter._id); found != groups.end()) chapter.Configure(found->second);
     }
-    // PENDING: MatchMakerBracket
+    if (JsonPtr section = Section(configRoot, "MatchMakingData")) {
+        // PENDING: MatchMakerBracket
+        (void)section;
+    }
     ConfigureById<PowerUp>(_powerUpData._powerUps, Section(configRoot, "PowerUps"),
                            [](const PowerUp& r) -> const std::string& { return r._id; });
     ConfigureById<DailyQuest>(_dailyQuestData._dailyQuests, Section(configRoot, "DailyQuests"),
