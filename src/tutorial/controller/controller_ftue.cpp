@@ -1,0 +1,218 @@
+#include "tutorial/controller/controller_ftue.h"
+
+#include "core/debug_menu/vorn_debug_menu.h"
+#include "core/debug_menu/vorn_debug_menu_button.h"
+#include "core/debug_menu/vorn_debug_menu_manager.h"
+#include "platform/base/log.h"
+#include "platform/scene/time.h"
+#include "ui/screens/screen_base.h"
+
+#include <algorithm>
+
+ControllerFtue::Shared& ControllerFtue::Statics() {
+    static Shared shared;
+    return shared;
+}
+
+void ControllerFtue::ResetStatics() {
+    Shared& shared = Statics();
+    shared.completed.reset();
+    shared.modules.clear();
+    shared.activeModule.reset();
+    shared.retiring.clear();
+    shared.isModuleListDirty = false;
+    shared.completedModulesLoaded = false;
+    shared.timeLastModuleEnd = 0;
+    shared.factories = DefaultModuleFactories();
+    FtueModuleBase::ResetStatics();
+}
+
+void ControllerFtue::SetModuleFactories(std::vector<ModuleFactory> factories) {
+    Statics().factories = std::move(factories);
+}
+
+void ControllerFtue::OnCreate() {
+    VornComponentSingleton<ControllerFtue>::OnCreate();
+    Statics().completedModulesLoaded = false;
+    // The device back button reaches the screens only while no lesson runs, or the running one lets it through.
+    ScreenBase<>::SetBackButtonGate([] { return !_pIsFtueActive() || _pAllowsBackButtonDuringFtue(); });
+    AddDebug();
+}
+
+void ControllerFtue::OnStartInitialising() {
+    _initialisationState = InitialisationState::INITIALISING;
+    LoadCompletedModules();
+    InitialiseModules();
+    _initialisationState = InitialisationState::FINISHED;
+}
+
+void ControllerFtue::InitialiseModules() {
+    Shared& shared = Statics();
+    for (const ModuleFactory& factory : shared.factories) {
+        ModulePtr module = factory ? factory() : nullptr;
+        if (!module) continue;
+        if (shared.completed && shared.completed->Contains(module->_pModuleType())) continue;
+        module->Initialise();
+        shared.modules.push_back(std::move(module));
+    }
+    shared.onInitialised.Raise();
+}
+
+void ControllerFtue::OnUpdate() {
+    Shared& shared = Statics();
+    std::erase_if(shared.retiring, [](const ModulePtr& module) { return !module->_pIsRoutineRunning(); });
+    if (_initialisationState != InitialisationState::FINISHED) return;
+    ReleaseAbandonedModule();
+    if (FtueModuleBase::_pIsRunning() || shared.activeModule) return;
+    TryStartFtueModule();
+}
+
+void ControllerFtue::ReleaseAbandonedModule() {
+    Shared& shared = Statics();
+    ModulePtr active = shared.activeModule;
+    if (!active || active->_pIsRoutineRunning()) return;
+    Log::Warning("{}{} ended its lesson without finishing; it is reset", DEBUG_LOG_PREFIX,
+                 EnumName(active->_pModuleType()));
+    active->StopAndReset();
+}
+
+void ControllerFtue::TryStartFtueModule() {
+    Shared& shared = Statics();
+    size_t count = shared.modules.size();
+    for (size_t index = 0; index < count; ++index) {
+        if (shared.isModuleListDirty) {
+            shared.isModuleListDirty = false;
+            return;
+        }
+        if (index >= shared.modules.size()) return;
+        ModulePtr module = shared.modules[index];
+        if (shared.completed && shared.completed->Contains(module->_pModuleType())) continue;
+        if (module->CanStart()) {
+            StartModule(module);
+            return;
+        }
+    }
+}
+
+void ControllerFtue::StartModule(const ModulePtr& module) {
+    Shared& shared = Statics();
+    // PENDING: ProjectAdFacade (OnBeginFtue with the module as the source of its tutorial-active request)
+    shared.activeModule = module;
+    eModuleType type = module->_pModuleType();
+    module->Start();
+    // A lesson may finish within its first step and still have a step or two to run.
+    if (shared.activeModule != module && std::find(shared.modules.begin(), shared.modules.end(), module) ==
+                                             shared.modules.end())
+        Retire(module);
+    shared.onModuleStart.Raise(type);
+}
+
+ControllerFtue::eModuleType ControllerFtue::_pActiveModuleType() {
+    const ModulePtr& active = Statics().activeModule;
+    return active ? active->_pModuleType() : eModuleType::NULL_;
+}
+
+ControllerFtue::ModulePtr ControllerFtue::GetActiveModule(eModuleType type) {
+    const std::vector<ModulePtr>& modules = Statics().modules;
+    for (auto it = modules.rbegin(); it != modules.rend(); ++it)
+        if ((*it)->_pModuleType() == type) return *it;
+    return nullptr;
+}
+
+bool ControllerFtue::IsModuleComplete(eModuleType type) {
+    const Shared& shared = Statics();
+    if (shared.completed && shared.completed->Contains(type)) return true;
+    return !GetActiveModule(type);
+}
+
+bool ControllerFtue::IsFtueModuleWaitingToStart(eModuleType type) {
+    const Shared& shared = Statics();
+    if (shared.modules.empty()) return false;
+    if (shared.completed && shared.completed->Contains(type)) return false;
+    return GetActiveModule(type) != nullptr;
+}
+
+void ControllerFtue::ForceStartModule(eModuleType type) {
+    Shared& shared = Statics();
+    if (FtueModuleBase::_pIsRunning() || shared.activeModule) return;
+    if (shared.completed && shared.completed->Contains(type)) return;
+    if (ModulePtr module = GetActiveModule(type)) StartModule(module);
+}
+
+void ControllerFtue::CompleteModule(FtueModuleBase& module) {
+    CompleteModuleType(module._pModuleType());
+}
+
+void ControllerFtue::CompleteModuleByType(eModuleType type) {
+    CompleteModuleType(type);
+}
+
+void ControllerFtue::CompleteModuleType(eModuleType type) {
+    Shared& shared = Statics();
+    if (!shared.completed) shared.completed = std::make_unique<CompletedModules>();
+    if (shared.completed->Contains(type)) return;
+    shared.completed->Add(type);
+    ModulePtr found = GetActiveModule(type);
+    if (found) {
+        std::erase(shared.modules, found);
+        shared.isModuleListDirty = true;
+        Retire(found);
+    }
+    shared.onModuleComplete.Raise(type);
+    SaveCompletedModules();
+    if (found) {
+        // PENDING: ProjectAnalyticsFacade (OnFtueComplete with the type's value and found->_pDescription())
+    }
+    Log::Info("<color=cyan>{0} Completed Module: {1}</color>", DEBUG_LOG_PREFIX, EnumName(type));
+}
+
+void ControllerFtue::Retire(ModulePtr module) {
+    Shared& shared = Statics();
+    if (!module || !module->_pIsRoutineRunning()) return;
+    if (std::find(shared.retiring.begin(), shared.retiring.end(), module) == shared.retiring.end())
+        shared.retiring.push_back(std::move(module));
+}
+
+void ControllerFtue::OnFinishModule() {
+    Shared& shared = Statics();
+    ModulePtr module = shared.activeModule;
+    if (!module) return;
+    eModuleType type = module->_pModuleType();
+    CompleteModuleType(type);
+    shared.onFinishModule.Raise(type);
+    shared.timeLastModuleEnd = static_cast<float>(Time::Elapsed());
+    // PENDING: ProjectAdFacade (OnEndFtue with the module that OnBeginFtue was given)
+    shared.activeModule.reset();
+    Retire(std::move(module));
+}
+
+void ControllerFtue::OnStopAndResetModule() {
+    Shared& shared = Statics();
+    ModulePtr module = std::move(shared.activeModule);
+    if (!module) return;
+    // PENDING: ProjectAdFacade (OnEndFtue with the module that OnBeginFtue was given)
+    shared.activeModule.reset();
+}
+
+void ControllerFtue::ResetModules() {
+    Shared& shared = Statics();
+    for (ModulePtr& module : shared.modules) Retire(std::move(module));
+    shared.modules.clear();
+    if (shared.completed) shared.completed->Clear();
+    InitialiseModules();
+}
+
+void ControllerFtue::AddDebug() {
+    if (VornDebugMenuManager::HasRootDebugMenu("FTUE")) return;
+    auto page = std::make_shared<VornDebugMenu>("FTUE");
+    page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "Skip All", [] {
+        if (ModulePtr active = Statics().activeModule) active->ForceFinish();
+        for (int value = EnumInt(eModuleType::ONBOARDING); value <= EnumInt(eModuleType::MEDALUNLOCKED); ++value)
+            CompleteModuleByType(static_cast<eModuleType>(value));
+    }));
+    page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "Reset Modules", [] {
+        if (ModulePtr active = Statics().activeModule) active->ForceFinish();
+        if (ControllerFtue* controller = _pInstance()) controller->ResetModules();
+    }));
+    VornDebugMenuManager::RegisterRootDebugMenu(page);
+}

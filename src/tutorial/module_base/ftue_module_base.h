@@ -1,0 +1,114 @@
+#pragma once
+// The base of every tutorial lesson. A module is a plain object that the tutorial controller makes once, when it
+// builds its list. It names its type and description, says when it may start (`CanStart`), and runs its lesson as
+// one routine of waits (`Module`), which shows the tutorial popup, the finger and speech bubbles, holds buttons
+// and waits for the player or the game:
+//
+//     Routine FtueModuleHomeScreen::Module() {
+//         DisableAllButtonsExcept(std::vector<std::string>{"FTUE_CLOSE"});
+//         ...open the popup...
+//         co_await Until([] { return ScreenPopupFtue::IsExitingOrExited(); });
+//         Finish();
+//     }
+//
+// The routine runs on the routine helper, so it goes on across screen changes. Its last step is `Finish` (the
+// lesson is complete for good) or `StopAndReset` (it may start again later); either releases every button the
+// lesson held. A routine that ends any other way (stopped, raised, or simply returned) is reset by the controller,
+// so a lesson can never leave the game locked. `ForceFinish` stops the routine before it finishes, so a later
+// step of that routine never runs. The controller keeps a module alive until its routine has ended.
+//
+// Only one module runs at a time; `_pIsRunning` tells the game whether one does.
+#include "platform/base/enum.h"
+#include "platform/base/event.h"
+#include "platform/scene/routine.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ProjectButton;
+
+class FtueModuleBase {
+public:
+    // Retired members keep their values, so that stored records keep their meaning.
+    QUIBBO_NESTED_ENUM(eModuleType, int, NULL_ = -1, ONBOARDING = 0, INTRO = 1, DEFUNCT_TICKETS = 2,
+                       DEFUNCT_TICKETSPART2 = 3, COINSHOP = 4, FACINGANOPPONENT = 5, FACINGANOPPONENTGAMEPLAY = 6,
+                       BEATFIRSTOPPONENT = 7, DEFUNCT_STARSCORING = 8, TAMSISBONUS = 9,
+                       DEFUNCT_OBTAININGPOWERUPS = 10, DEFUNCT_ACCESSINGPOWERUPS = 11, DEFUNCT_USINGPOWERUPS = 12,
+                       DEFUNCT_DAILYACTIVITIES = 13, DEFUNCT_PROFILE = 14, BOSS = 15, BOSSGAMEPLAY = 16,
+                       DEFUNCT_TREASUREVAULT = 17, FRIENDSLIST = 18, HOMESCREEN = 19, POWERUPHAMMER = 20,
+                       POWERUPHAMMERGAMEPLAY = 21, POWERUPFREEZE = 22, POWERUPFREEZEGAMEPLAY = 23, POWERUPWAND = 24,
+                       POWERUPWANDGAMEPLAY = 25, TAMSISBONUSGAMEPLAY = 26, CUSTOMISATIONITEMREWARD = 27,
+                       KEYREWARD = 28, UNDOGAMEPLAY = 29, ONLINEGAMEINFO = 30, DAILYTOURNAMENTS = 31,
+                       MEDALUNLOCKED = 32, NUM_MODULE_TYPES = 33)
+
+    FtueModuleBase() = default;
+    FtueModuleBase(const FtueModuleBase&) = delete;
+    FtueModuleBase& operator=(const FtueModuleBase&) = delete;
+    virtual ~FtueModuleBase();
+
+    virtual eModuleType _pModuleType() const = 0;
+    // Sent to analytics when the module completes.
+    virtual std::string _pDescription() const = 0;
+    // Called once, when the controller keeps the module in its list.
+    virtual void Initialise() {}
+    // The start condition, asked every frame while no module runs.
+    virtual bool CanStart() { return false; }
+    // Runs the lesson; its first step runs before this returns.
+    virtual void Start();
+    // Ends the lesson as complete.
+    virtual void Finish();
+    // Ends the lesson without completing it: it stays in the list and starts again when it next can.
+    virtual void StopAndReset();
+    // Stops the routine, then finishes. Called from outside the routine (the developer menu).
+    virtual void ForceFinish();
+
+    // True while the routine started by the last `Start` is still running.
+    bool _pIsRoutineRunning() const { return _routine.IsRunning(); }
+
+    // --- Class-wide ---
+    static bool _pIsRunning() { return Statics().isRunning; }
+    static bool _pAllowsDeviceBackButtonDuringFtue() { return Statics().allowsBack; }
+    static void _pAllowsDeviceBackButtonDuringFtue(bool allows) { Statics().allowsBack = allows; }
+    static Event<eModuleType>& _OnFtueModuleStart() { return Statics().onStart; }
+    static Event<eModuleType>& _OnFtueModuleFinish() { return Statics().onFinish; }
+    // Forgets the class-wide state, as a new run of the game starts with it.
+    static void ResetStatics();
+
+protected:
+    // A new step routine for this run.
+    virtual Routine Module() = 0;
+
+    static ProjectButton* DisableAllButtonsExcept(std::string_view id);
+    static void DisableAllButtonsExcept(ProjectButton* button);
+    static std::vector<ProjectButton*> DisableAllButtonsExcept(const std::vector<std::string>& ids);
+    static void DisableAllButtons();
+    // Every held button gets back the interactable state it had when it was held.
+    static void EnableAllButtons();
+    // True once the screens exist.
+    static bool HasMinStartRequirements();
+    // True when any prerequisite type is still waiting to start; no module sets prerequisites.
+    bool IsAnyDependentModuleWaitingToStart() const;
+    // Closes the popups that a lesson must not be shown under: the vault, the daily quests, the redeem code, the
+    // advanced settings, the settings, the level info and the online game info, each without its callback.
+    static void ClosePopups();
+
+    std::vector<eModuleType> _requiredCompletedModules;
+
+private:
+    struct Shared {
+        bool isRunning = false;
+        bool allowsBack = false;
+        Event<eModuleType> onStart;
+        Event<eModuleType> onFinish;
+    };
+    static Shared& Statics() {
+        static Shared shared;
+        return shared;
+    }
+    void StopRoutine();
+    // Whether this module may end the run: it is the controller's running module, or none runs.
+    bool OwnsTheRun() const;
+
+    RoutineHandle _routine;
+};
