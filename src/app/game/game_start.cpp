@@ -16,6 +16,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/screens/screen_loader.h"
@@ -77,6 +78,14 @@ void BuildStartup() {
     splash.SetActive(false);
     auto& splashWait = splash.AddComponent<WaitForSplashScreenAnimComplete>();
 
+    // The tutorial reads its record and builds its lessons, which look up the story's chapters.
+    SceneObject& ftueObject = startup.AddChild("Ftue");
+    ftueObject.SetActive(false);
+    auto& ftue = ftueObject.AddComponent<ControllerFtue>();
+    auto& ftueProxy = ftueObject.AddComponent<InitialisationProxy>();
+    ftueProxy._targetScript = Ref<Component>(&ftue);
+    ftueProxy.AddInitialisationDependency(&gameData);
+
     SceneObject& flow = startup.AddChild("GameFlow");
     flow.SetActive(false);
     auto& controller = flow.AddComponent<ControllerGameFlow>();
@@ -92,12 +101,13 @@ void BuildStartup() {
     auto& roundProxy = roundStep.AddComponent<InitialisationProxy>();
     if (ControllerRound* round = ControllerRound::_pInstance()) roundProxy._targetScript = Ref<Component>(round);
     proxy.AddInitialisationDependency(&roundProxy);
-    // PENDING: ControllerFtue (the game flow waits for the tutorial)
+    proxy.AddInitialisationDependency(&ftueProxy);
 
     content.SetActive(true);
     permissions.SetActive(true);
     profileObject.SetActive(true);
     medals.SetActive(true);
+    ftueObject.SetActive(true);
     screens.SetActive(true);
     splash.SetActive(true);
     roundStep.SetActive(true);

@@ -11,6 +11,7 @@
 #include "services/lifecycle/app_session_events.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
+#include "tutorial/controller/controller_ftue.h"
 
 namespace {
 
@@ -94,6 +95,6 @@ void ControllerPlayerProfile::ResetAll(bool withSessionStart) {
     ForgetCachedValues();
     ControllerPermissions::ReloadMask();
     if (const CollectionDatas* collections = GameData::_pCollections()) collections->ResetProgress();
-    // PENDING: ControllerFtue (ResetModules, when it exists)
+    if (ControllerFtue::_pExists()) ControllerFtue::_pInstance()->ResetModules();
     if (withSessionStart) SessionStart();
 }

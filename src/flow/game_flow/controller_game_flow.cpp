@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {
@@ -35,10 +36,8 @@ void ShowScreenClearingHistory(std::string_view name) {
         Log::Warning("{}No screen {} to show", ControllerGameFlow::DEBUG_LOG_PREFIX, name);
 }
 
-// Until the tutorial exists every lesson reads as complete.
 bool IsOnboardingComplete() {
-    // PENDING: ControllerFtue (IsModuleComplete of the onboarding module)
-    return true;
+    return ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::ONBOARDING);
 }
 
 bool IsPlayerSetUp() {

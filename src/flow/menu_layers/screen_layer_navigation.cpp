@@ -7,6 +7,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "services/sound/sound_facade.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -58,7 +59,7 @@ void ScreenLayerNavigation::OnShowScreen() {
     ScreenFacade::_pOnCurrentScreenChanged().Subscribe(*this, [this] { UpdatePips(); });
     // PENDING: VornFriendsManager, ControllerPlayerProfile, ControllerDailyQuests (the pips' events)
     SelectButtons(false);
-    // PENDING: ControllerFtue (_OnFinishModule selects the buttons again)
+    ControllerFtue::_OnFinishModule().Subscribe(*this, [this](FtueModuleBase::eModuleType) { SelectButtons(false); });
     if (_eventButtonJiggleAnim) _eventButtonJiggleAnim->Sample("Jiggle", 0);
     if (_btnEventSeason) _btnEventSeason->Object().SetActive(false);
 }
@@ -67,6 +68,7 @@ void ScreenLayerNavigation::OnExitScreen() {
     ScreenBaseProject<ScreenLayerNavigation>::OnExitScreen();
     _OnShowAny().UnsubscribeAll(*this);
     ScreenFacade::_pOnCurrentScreenChanged().UnsubscribeAll(*this);
+    ControllerFtue::_OnFinishModule().UnsubscribeAll(*this);
     ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
     // PENDING: UIData (the floating season collectables are destroyed here)
 }

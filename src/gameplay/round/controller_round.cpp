@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
+#include "tutorial/controller/controller_ftue.h"
 
 namespace {
 
@@ -300,12 +301,16 @@ void ControllerRound::BeginRound() {
     }
 
     if (IsStory() && _levelType == eLevelType::REGULAR && _isAI) {
-        // PENDING: ControllerFtue (until its lesson is complete the bonus comes on the first deal)
         if (ControllerPermissions::CheckPermission(eFeature::TAMSIS_BONUS) &&
-            !ControllerPermissions::FeatureUnlockedContains(eFeature::TAMSIS_BONUS) &&
-            Random::Range(0.0f, 100.0f) < GameData::_pTamsisBonusPercentChance()) {
-            _tamsisBonusAvailable = true;
-            _tamsisBonusCount = Random::Range(1, _level ? _level->_matchesToWin : 10);
+            !ControllerPermissions::FeatureUnlockedContains(eFeature::TAMSIS_BONUS)) {
+            // Until its lesson is complete the bonus comes on the first deal.
+            if (!ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::TAMSISBONUSGAMEPLAY)) {
+                _tamsisBonusAvailable = true;
+                _tamsisBonusCount = 1;
+            } else if (Random::Range(0.0f, 100.0f) < GameData::_pTamsisBonusPercentChance()) {
+                _tamsisBonusAvailable = true;
+                _tamsisBonusCount = Random::Range(1, _level ? _level->_matchesToWin : 10);
+            }
         }
     }
 

@@ -7,6 +7,7 @@
 #include "gameplay/round/round_screen.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "tutorial/controller/controller_ftue.h"
 
 void ControllerRound::SetState(eState newState) {
     if (!_pScreen()) return;
@@ -132,8 +133,7 @@ void ControllerRound::UpdateClock(float dt, bool& stop) {
                     (timedLevel && state >= EnumInt(eState::DEAL) && state <= EnumInt(eState::MATCH_FOUND));
     eligible = eligible && (_isAI || _player2FreezeTimer <= 0);
     if (!eligible) return;
-    // PENDING: ControllerFtue (the clock stands while a lesson is active)
-    if (_updateGameTimer) {
+    if (_updateGameTimer && !ControllerFtue::_pIsFtueActive()) {
         _gameTimer = std::max(_gameTimer - dt, 0.0f);
         screen.SetTime(_gameTimer, true);
     }

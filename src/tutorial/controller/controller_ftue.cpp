@@ -16,12 +16,12 @@ ControllerFtue::Shared& ControllerFtue::Statics() {
 
 void ControllerFtue::ResetStatics() {
     Shared& shared = Statics();
-    shared.completed.reset();
-    shared.modules.clear();
-    shared.activeModule.reset();
+    shared._completedModules.reset();
+    shared._modules.clear();
+    shared._activeModule.reset();
     shared.retiring.clear();
-    shared.isModuleListDirty = false;
-    shared.completedModulesLoaded = false;
+    shared._isModuleListDirty = false;
+    shared._completedModulesLoaded = false;
     shared.timeLastModuleEnd = 0;
     shared.factories = DefaultModuleFactories();
     FtueModuleBase::ResetStatics();
@@ -33,7 +33,7 @@ void ControllerFtue::SetModuleFactories(std::vector<ModuleFactory> factories) {
 
 void ControllerFtue::OnCreate() {
     VornComponentSingleton<ControllerFtue>::OnCreate();
-    Statics().completedModulesLoaded = false;
+    Statics()._completedModulesLoaded = false;
     // The device back button reaches the screens only while no lesson runs, or the running one lets it through.
     ScreenBase<>::SetBackButtonGate([] { return !_pIsFtueActive() || _pAllowsBackButtonDuringFtue(); });
     AddDebug();
@@ -51,9 +51,9 @@ void ControllerFtue::InitialiseModules() {
     for (const ModuleFactory& factory : shared.factories) {
         ModulePtr module = factory ? factory() : nullptr;
         if (!module) continue;
-        if (shared.completed && shared.completed->Contains(module->_pModuleType())) continue;
+        if (shared._completedModules && shared._completedModules->Contains(module->_pModuleType())) continue;
         module->Initialise();
-        shared.modules.push_back(std::move(module));
+        shared._modules.push_back(std::move(module));
     }
     shared.onInitialised.Raise();
 }
@@ -63,13 +63,13 @@ void ControllerFtue::OnUpdate() {
     std::erase_if(shared.retiring, [](const ModulePtr& module) { return !module->_pIsRoutineRunning(); });
     if (_initialisationState != InitialisationState::FINISHED) return;
     ReleaseAbandonedModule();
-    if (FtueModuleBase::_pIsRunning() || shared.activeModule) return;
+    if (FtueModuleBase::_pIsRunning() || shared._activeModule) return;
     TryStartFtueModule();
 }
 
 void ControllerFtue::ReleaseAbandonedModule() {
     Shared& shared = Statics();
-    ModulePtr active = shared.activeModule;
+    ModulePtr active = shared._activeModule;
     if (!active || active->_pIsRoutineRunning()) return;
     Log::Warning("{}{} ended its lesson without finishing; it is reset", DEBUG_LOG_PREFIX,
                  EnumName(active->_pModuleType()));
@@ -78,15 +78,15 @@ void ControllerFtue::ReleaseAbandonedModule() {
 
 void ControllerFtue::TryStartFtueModule() {
     Shared& shared = Statics();
-    size_t count = shared.modules.size();
+    size_t count = shared._modules.size();
     for (size_t index = 0; index < count; ++index) {
-        if (shared.isModuleListDirty) {
-            shared.isModuleListDirty = false;
+        if (shared._isModuleListDirty) {
+            shared._isModuleListDirty = false;
             return;
         }
-        if (index >= shared.modules.size()) return;
-        ModulePtr module = shared.modules[index];
-        if (shared.completed && shared.completed->Contains(module->_pModuleType())) continue;
+        if (index >= shared._modules.size()) return;
+        ModulePtr module = shared._modules[index];
+        if (shared._completedModules && shared._completedModules->Contains(module->_pModuleType())) continue;
         if (module->CanStart()) {
             StartModule(module);
             return;
@@ -97,23 +97,23 @@ void ControllerFtue::TryStartFtueModule() {
 void ControllerFtue::StartModule(const ModulePtr& module) {
     Shared& shared = Statics();
     // PENDING: ProjectAdFacade (OnBeginFtue with the module as the source of its tutorial-active request)
-    shared.activeModule = module;
+    shared._activeModule = module;
     eModuleType type = module->_pModuleType();
     module->Start();
     // A lesson may finish within its first step and still have a step or two to run.
-    if (shared.activeModule != module && std::find(shared.modules.begin(), shared.modules.end(), module) ==
-                                             shared.modules.end())
+    if (shared._activeModule != module &&
+        std::find(shared._modules.begin(), shared._modules.end(), module) == shared._modules.end())
         Retire(module);
     shared.onModuleStart.Raise(type);
 }
 
 ControllerFtue::eModuleType ControllerFtue::_pActiveModuleType() {
-    const ModulePtr& active = Statics().activeModule;
+    const ModulePtr& active = Statics()._activeModule;
     return active ? active->_pModuleType() : eModuleType::NULL_;
 }
 
 ControllerFtue::ModulePtr ControllerFtue::GetActiveModule(eModuleType type) {
-    const std::vector<ModulePtr>& modules = Statics().modules;
+    const std::vector<ModulePtr>& modules = Statics()._modules;
     for (auto it = modules.rbegin(); it != modules.rend(); ++it)
         if ((*it)->_pModuleType() == type) return *it;
     return nullptr;
@@ -121,21 +121,21 @@ ControllerFtue::ModulePtr ControllerFtue::GetActiveModule(eModuleType type) {
 
 bool ControllerFtue::IsModuleComplete(eModuleType type) {
     const Shared& shared = Statics();
-    if (shared.completed && shared.completed->Contains(type)) return true;
+    if (shared._completedModules && shared._completedModules->Contains(type)) return true;
     return !GetActiveModule(type);
 }
 
 bool ControllerFtue::IsFtueModuleWaitingToStart(eModuleType type) {
     const Shared& shared = Statics();
-    if (shared.modules.empty()) return false;
-    if (shared.completed && shared.completed->Contains(type)) return false;
+    if (shared._modules.empty()) return false;
+    if (shared._completedModules && shared._completedModules->Contains(type)) return false;
     return GetActiveModule(type) != nullptr;
 }
 
 void ControllerFtue::ForceStartModule(eModuleType type) {
     Shared& shared = Statics();
-    if (FtueModuleBase::_pIsRunning() || shared.activeModule) return;
-    if (shared.completed && shared.completed->Contains(type)) return;
+    if (FtueModuleBase::_pIsRunning() || shared._activeModule) return;
+    if (shared._completedModules && shared._completedModules->Contains(type)) return;
     if (ModulePtr module = GetActiveModule(type)) StartModule(module);
 }
 
@@ -149,13 +149,13 @@ void ControllerFtue::CompleteModuleByType(eModuleType type) {
 
 void ControllerFtue::CompleteModuleType(eModuleType type) {
     Shared& shared = Statics();
-    if (!shared.completed) shared.completed = std::make_unique<CompletedModules>();
-    if (shared.completed->Contains(type)) return;
-    shared.completed->Add(type);
+    if (!shared._completedModules) shared._completedModules = std::make_unique<CompletedModules>();
+    if (shared._completedModules->Contains(type)) return;
+    shared._completedModules->Add(type);
     ModulePtr found = GetActiveModule(type);
     if (found) {
-        std::erase(shared.modules, found);
-        shared.isModuleListDirty = true;
+        std::erase(shared._modules, found);
+        shared._isModuleListDirty = true;
         Retire(found);
     }
     shared.onModuleComplete.Raise(type);
@@ -175,30 +175,30 @@ void ControllerFtue::Retire(ModulePtr module) {
 
 void ControllerFtue::OnFinishModule() {
     Shared& shared = Statics();
-    ModulePtr module = shared.activeModule;
+    ModulePtr module = shared._activeModule;
     if (!module) return;
     eModuleType type = module->_pModuleType();
     CompleteModuleType(type);
     shared.onFinishModule.Raise(type);
     shared.timeLastModuleEnd = static_cast<float>(Time::Elapsed());
     // PENDING: ProjectAdFacade (OnEndFtue with the module that OnBeginFtue was given)
-    shared.activeModule.reset();
+    shared._activeModule.reset();
     Retire(std::move(module));
 }
 
 void ControllerFtue::OnStopAndResetModule() {
     Shared& shared = Statics();
-    ModulePtr module = std::move(shared.activeModule);
+    ModulePtr module = std::move(shared._activeModule);
     if (!module) return;
     // PENDING: ProjectAdFacade (OnEndFtue with the module that OnBeginFtue was given)
-    shared.activeModule.reset();
+    shared._activeModule.reset();
 }
 
 void ControllerFtue::ResetModules() {
     Shared& shared = Statics();
-    for (ModulePtr& module : shared.modules) Retire(std::move(module));
-    shared.modules.clear();
-    if (shared.completed) shared.completed->Clear();
+    for (ModulePtr& module : shared._modules) Retire(std::move(module));
+    shared._modules.clear();
+    if (shared._completedModules) shared._completedModules->Clear();
     InitialiseModules();
 }
 
@@ -206,12 +206,12 @@ void ControllerFtue::AddDebug() {
     if (VornDebugMenuManager::HasRootDebugMenu("FTUE")) return;
     auto page = std::make_shared<VornDebugMenu>("FTUE");
     page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "Skip All", [] {
-        if (ModulePtr active = Statics().activeModule) active->ForceFinish();
+        if (ModulePtr active = Statics()._activeModule) active->ForceFinish();
         for (int value = EnumInt(eModuleType::ONBOARDING); value <= EnumInt(eModuleType::MEDALUNLOCKED); ++value)
             CompleteModuleByType(static_cast<eModuleType>(value));
     }));
     page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "Reset Modules", [] {
-        if (ModulePtr active = Statics().activeModule) active->ForceFinish();
+        if (ModulePtr active = Statics()._activeModule) active->ForceFinish();
         if (ControllerFtue* controller = _pInstance()) controller->ResetModules();
     }));
     VornDebugMenuManager::RegisterRootDebugMenu(page);

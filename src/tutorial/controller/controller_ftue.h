@@ -54,14 +54,14 @@ public:
     static bool _pIsFtueActive() { return FtueModuleBase::_pIsRunning(); }
     static bool _pAllowsBackButtonDuringFtue() { return FtueModuleBase::_pAllowsDeviceBackButtonDuringFtue(); }
     static float _pTimeLastModuleEnd() { return Statics().timeLastModuleEnd; }
-    static bool _pIsAllModulesComplete() { return Statics().modules.empty(); }
+    static bool _pIsAllModulesComplete() { return Statics()._modules.empty(); }
     static eModuleType _pActiveModuleType();
-    static FtueModuleBase* _pActiveModule() { return Statics().activeModule.get(); }
-    static bool _pCompletedModulesLoaded() { return Statics().completedModulesLoaded; }
+    static FtueModuleBase* _pActiveModule() { return Statics()._activeModule.get(); }
+    static bool _pCompletedModulesLoaded() { return Statics()._completedModulesLoaded; }
     // The record; none until start-up has read it.
     static const CompletedModules* _pCompletedModules();
     // The lessons still to run, in list order.
-    static const std::vector<ModulePtr>& _pModules() { return Statics().modules; }
+    static const std::vector<ModulePtr>& _pModules() { return Statics()._modules; }
 
     // True when the record holds the type, or when no lesson of that type is in the list.
     static bool IsModuleComplete(eModuleType type);
@@ -99,13 +99,13 @@ protected:
 
 private:
     struct Shared {
-        std::unique_ptr<CompletedModules> completed;
-        std::vector<ModulePtr> modules;
-        ModulePtr activeModule;
+        std::unique_ptr<CompletedModules> _completedModules;
+        std::vector<ModulePtr> _modules;
+        ModulePtr _activeModule;
         // Lessons that left the list while their routine still ran; kept until it ends.
         std::vector<ModulePtr> retiring;
-        bool isModuleListDirty = false;
-        bool completedModulesLoaded = false;
+        bool _isModuleListDirty = false;
+        bool _completedModulesLoaded = false;
         float timeLastModuleEnd = 0;
         std::vector<ModuleFactory> factories = DefaultModuleFactories();
         Event<eModuleType> onModuleStart, onModuleComplete, onFinishModule;

@@ -31,7 +31,8 @@ ControllerFtue::CompletedModules ControllerFtue::CompletedModules::FromJson(cons
     if (!list) return record;
     if (!list->IsArray()) throw std::runtime_error("_completedModules is not a list");
     for (const JsonPtr& element : list->Elements()) {
-        if (!element || !element->IsInt()) throw std::runtime_error("_completedModules holds a value that is not a type");
+        if (!element || !element->IsInt())
+            throw std::runtime_error("_completedModules holds a value that is not a type");
         int value = element->Int();
         if (std::find(record._completedModules.begin(), record._completedModules.end(), value) ==
             record._completedModules.end())
@@ -41,25 +42,25 @@ ControllerFtue::CompletedModules ControllerFtue::CompletedModules::FromJson(cons
 }
 
 const ControllerFtue::CompletedModules* ControllerFtue::_pCompletedModules() {
-    return Statics().completed.get();
+    return Statics()._completedModules.get();
 }
 
 void ControllerFtue::LoadCompletedModules() {
     Shared& shared = Statics();
-    shared.completed = std::make_unique<CompletedModules>();
+    shared._completedModules = std::make_unique<CompletedModules>();
     if (SaveDataFacade::HasKey(SAVEKEY_COMPLETED_FTUE_MODULES)) {
         std::string text = SaveDataFacade::GetString(SAVEKEY_COMPLETED_FTUE_MODULES, std::string()).value_or("");
         try {
-            *shared.completed = CompletedModules::FromJson(text);
+            *shared._completedModules = CompletedModules::FromJson(text);
         } catch (const std::exception& error) {
             Log::Error("{0} Load failed. {1}", DEBUG_LOG_PREFIX, error.what());
         }
     }
-    shared.completedModulesLoaded = true;
+    shared._completedModulesLoaded = true;
 }
 
 void ControllerFtue::SaveCompletedModules() {
-    const CompletedModules* record = Statics().completed.get();
+    const CompletedModules* record = Statics()._completedModules.get();
     if (!record) return;
     try {
         SaveDataFacade::SetString(SAVEKEY_COMPLETED_FTUE_MODULES, record->ToJson());

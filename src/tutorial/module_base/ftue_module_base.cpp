@@ -34,8 +34,8 @@ bool FtueModuleBase::OwnsTheRun() const {
 void FtueModuleBase::Finish() {
     // A routine that outlived its run (the controller moved on to another module) must not end that one.
     if (!OwnsTheRun()) {
-        Log::Warning("{}{} finished while {} runs; ignored", ControllerFtue::DEBUG_LOG_PREFIX,
-                     EnumName(_pModuleType()), EnumName(ControllerFtue::_pActiveModuleType()));
+        Log::Warning("{}{} finished while {} runs; ignored", ControllerFtue::DEBUG_LOG_PREFIX, EnumName(_pModuleType()),
+                     EnumName(ControllerFtue::_pActiveModuleType()));
         return;
     }
     // The handle is kept while the routine winds down, so that the controller keeps this module until it has
@@ -101,9 +101,9 @@ void FtueModuleBase::ClosePopups() {
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!facade) return;
     // By class name: the popups belong to features above the tutorial, and some may not be in the game's list.
-    for (std::string_view name : {"ScreenPopupVault", "ScreenPopupDailyQuests", "ScreenPopupRedeemCode",
-                                  "ScreenPopupAdvancedSettings", "ScreenPopupSettings", "ScreenPopupLevelInfo",
-                                  "ScreenPopupOnlineGameInfo"}) {
+    for (std::string_view name :
+         {"ScreenPopupVault", "ScreenPopupDailyQuests", "ScreenPopupRedeemCode", "ScreenPopupAdvancedSettings",
+          "ScreenPopupSettings", "ScreenPopupLevelInfo", "ScreenPopupOnlineGameInfo"}) {
         auto* popup = dynamic_cast<ScreenBaseProject<>*>(facade->FindScreen(name));
         if (popup && popup->_pIsShowing()) popup->ClosePopup();
     }

@@ -123,8 +123,8 @@ public:
     // Raised with a screen whose depth was changed.
     static Event<ScreenBase<>*>& _pOnScreenDepthChanged();
 
-    // How a tutorial holds the back button: while the gate answers false, presses are dropped.
-    // PENDING: ControllerFtue (the tutorial sets the gate to: no lesson runs, or it allows the back button)
+    // How a tutorial holds the back button: while the gate answers false, presses are dropped. The tutorial sets
+    // it to: no lesson runs, or the running one lets the back button through.
     static void SetBackButtonGate(std::function<bool()> allowsBack);
 
     // --- Hooks ---

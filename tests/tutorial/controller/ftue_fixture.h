@@ -33,7 +33,7 @@ public:
     bool canStart = false;
     bool go = false;  // what the waiting routines wait for
     int initialised = 0;
-    int steps = 0;    // steps the routine has run
+    int steps = 0;  // steps the routine has run
 
 protected:
     Routine Module() override { return body(this); }
