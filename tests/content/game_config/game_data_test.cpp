@@ -173,3 +173,20 @@ TEST(GameDataNames, NamesAreDealtShuffledWithoutRepeats) {
     EXPECT_EQ(GameData::GetNextPlayerName(), "INVALID");
     EXPECT_FALSE(log.errors.empty());
 }
+
+// With nothing a computer opponent may wear, a name gets each collection's default item, and the gap is logged.
+TEST(GameDataNames, NoCandidateGivesTheDefaultItem) {
+    Published published;
+    auto& c = published.data->_collections;
+    Avatar shopless;
+    shopless._id = "AV_HOME";
+    c._avatarData._items = {shopless};
+    c._avatarData._defaultItem = "AV_HOME";
+    c.OnLoaded();
+    LogLines log;
+    std::string avatar, frame, banner, style;
+    GameData::GetCollectionItemsForName("Pip", avatar, frame, banner, style);
+    EXPECT_EQ(avatar, "AV_HOME");
+    EXPECT_EQ(frame, "");
+    EXPECT_FALSE(log.errors.empty());
+}
