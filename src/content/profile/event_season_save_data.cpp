@@ -55,8 +55,11 @@ void EventSeasonSaveData::Load() {
         JsonPtr tier = root->Get("hcct");
         _highestClaimedCollectablesTier = tier && tier->IsInt() ? tier->Int() : 0;
         JsonPtr spawn = root->Get("lfcst");
-        std::string spawnText = spawn && spawn->IsString() ? spawn->String() : Utils::ToStringGB(DateTime::MinValue());
-        _lastFloatingCollectableSpawnTime = Utils::ParseDateTime(spawnText, DateTime::MinValue());
+        // The never-spawned time is written as the smallest date, whose text the date parser does not take.
+        const std::string never = Utils::ToStringGB(DateTime::MinValue());
+        std::string spawnText = spawn && spawn->IsString() ? spawn->String() : never;
+        _lastFloatingCollectableSpawnTime =
+            spawnText == never ? DateTime::MinValue() : Utils::ParseDateTime(spawnText, DateTime::MinValue());
         _hasGivenSeasonStartPotentialCollectables = flag("hgsspt");
     } catch (const std::exception& error) {
         Log::Error("{}Error loading event season save data for {}: {}", DEBUG_LOG_PREFIX, EnumName(_seasonID),

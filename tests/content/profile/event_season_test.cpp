@@ -48,6 +48,8 @@ TEST_F(EventSeasons, TheFirstSessionGrantsFiveThenTopsUpWithinFive) {
     for (const auto& [key, value] : stored->Members()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"npc", "noc", "hnesps", "hceoslr", "hhsips", "hrpits", "hbips", "hcct",
                                               "lfcst", "hgsspt"}));
+    SaveDataFacade::Load();  // a never-spawned time reads back quietly
+    EXPECT_TRUE(log.errors.empty());
     record.OnFirstSessionOfTheDay();
     EXPECT_EQ(record._pNumPotentialCollectables(), 5);
     for (int start : {3, 0}) {
