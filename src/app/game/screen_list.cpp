@@ -12,6 +12,7 @@
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
@@ -51,6 +52,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenLayerTimer", Build<ScreenLayerTimer>()},
         {"ScreenLayerCountDown", Build<ScreenLayerCountDown>()},
         {"ScreenLayerGameComplete", Build<ScreenLayerGameComplete>()},
+        {"ScreenLayerGameFastMatch", Build<ScreenLayerGameFastMatch>()},
         {"ScreenSplash", Build<ScreenSplash>(), true},
         {"ScreenLoading", Build<ScreenLoading>()},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},

@@ -2,6 +2,7 @@
 // matches, score and health once a pair is taken.
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
@@ -166,7 +167,14 @@ void ControllerRound::ScoreMatch(eLocalPlayer player) {
     }
     _matchScore = static_cast<float>(GameData::_pScoreMatch());
     if (_levelType != eLevelType::TIMED && _levelType != eLevelType::ONBOARDING) _matchScore += fast + streak;
-    // PENDING: ScreenLayerGameFastMatch (the fast and streak banners)
+    // The banner for the player's quick pair or run of pairs, in story and season-event rounds.
+    bool banners =
+        player == eLocalPlayer::PLAYER_1 && !IsOnboarding() && (IsStory() || _gameMode == eGameMode::SEASON_EVENT);
+    bool fastFlag = banners && _player1FastMatchTimer > 0;
+    bool streakFlag = banners && streaks && _player1ConsecutiveMatches >= 2;
+    if (fastFlag || streakFlag)
+        if (auto* banner = ScreenBaseProject<ScreenLayerGameFastMatch>::_pInstance())
+            banner->FastMatch(fastFlag, streakFlag, _player1ConsecutiveMatches);
 }
 
 void ControllerRound::EnterMatchFoundWait() {

@@ -8,6 +8,7 @@
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
@@ -111,7 +112,7 @@ void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Round
     if (auto layout = LayoutFor(gameMode, lvl, onboarding, IsLandscape())) {
         _cardTopScale = layout->topScale;
         _cardBottomScale = layout->bottomScale;
-        // PENDING: ScreenLayerGameFastMatch (its banner stands at `layout->fastMatchY`)
+        if (auto* banner = LayerOf<ScreenLayerGameFastMatch>()) banner->Configure(layout->fastMatchY);
         if (RectTransform* top = _rectTransCardTop.Get()) top->SetAnchoredPosition(layout->top);
         if (RectTransform* bottom = _rectTransCardBottom.Get()) bottom->SetAnchoredPosition(layout->bottom);
         _cardYSpacing = std::abs(layout->top.y - layout->bottom.y);
@@ -225,12 +226,12 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
 void ScreenGame::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenGame>::OnNewScreensRegistered();
     // PENDING: MultiplayerGame (the online overlay among the children)
-    // PENDING: ScreenLayerSettingsButton, ScreenLayerEffects, ScreenLayerBackground, ScreenLayerGameProjectiles and
-    // ScreenLayerGameFastMatch (the layers of other parts join here, in their order)
+    // PENDING: ScreenLayerSettingsButton, ScreenLayerEffects, ScreenLayerBackground and ScreenLayerGameProjectiles
+    // (the layers of other parts join here, in their order)
     for (ScreenBase<>* layer : std::initializer_list<ScreenBase<>*>{
              LayerOf<ScreenLayerCountDown>(), LayerOf<ScreenLayerTimer>(), LayerOf<ScreenLayerPlayerGamePanels>(),
              LayerOf<ScreenLayerGameComplete>(), LayerOf<ScreenLayerGameProgressBars>(),
-             LayerOf<ScreenLayerGameBackground>()})
+             LayerOf<ScreenLayerGameBackground>(), LayerOf<ScreenLayerGameFastMatch>()})
         if (layer) AddLayer(layer);
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
@@ -75,6 +76,7 @@ ScreenGame& ScreenGame::Create(SceneObject* parent, std::vector<ScreenBase<>*>& 
     MakeScreen<ScreenLayerTimer>("ScreenLayerTimer", parent, screens);
     MakeScreen<ScreenLayerCountDown>("ScreenLayerCountDown", parent, screens);
     MakeScreen<ScreenLayerGameComplete>("ScreenLayerGameComplete", parent, screens);
+    MakeScreen<ScreenLayerGameFastMatch>("ScreenLayerGameFastMatch", parent, screens);
     return MakeScreen<ScreenGame>("ScreenGame", parent, screens);
 }
 

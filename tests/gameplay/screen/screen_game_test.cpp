@@ -2,6 +2,7 @@
 #include "game_table.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
@@ -47,6 +48,9 @@ TEST_F(InGame, AStoryRoundDealsSlidesAndFliesTheMatchToThePlayer) {
     TapShared();
     // The tap counts at pointer-down: the round is past the pair in that very frame.
     EXPECT_EQ(ControllerRound::_pState(), State::MATCH_FOUND_WAIT);
+    auto* banner = ScreenBaseProject<ScreenLayerGameFastMatch>::_pInstance();
+    EXPECT_TRUE(banner->_pShowing());
+    EXPECT_EQ(banner->_pText(), "Fast match!");
     driver.RunSeconds(0.35);
     Shot("ingame-match");
     PlayerGamePanel* panel = screen->_pPlayer1Profile();
@@ -71,6 +75,20 @@ TEST_F(InGame, AStoryRoundDealsSlidesAndFliesTheMatchToThePlayer) {
     EXPECT_EQ(RectOf(*screen->BottomCard()).AnchoredPosition(), Vector2(0, 0));
     EXPECT_NEAR(screen->BottomCard()->Object().LocalScale().x, 1.3f, 1e-4f);
     EXPECT_EQ(panel->_pScoreText(), "1<size=66%><#80c0f0>/3");
+    EXPECT_FALSE(banner->_pShowing());  // the banner lasts as long as its clip
+    // The star bar has taken the pair's points.
+    auto* bars = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance();
+    EXPECT_FLOAT_EQ(ControllerRound::_pScore(), round->_pPlayer1Score());
+    EXPECT_GT(round->_pPlayer1Score(), 0);
+    EXPECT_NEAR(bars->_pFill(), round->_pPlayer1Score() / 1200, 1e-4f);
+
+    // A second quick pair in a row: both lines, and a burst of five stars for each pair of the run.
+    TapShared();
+    EXPECT_EQ(banner->_pText(), "Fast match!\n<size=80%>2 in a row!");
+    EXPECT_EQ(banner->_pBurstCount(), 10);
+    driver.RunSeconds(0.45);
+    Shot("ingame-streak");
+    EXPECT_EQ(Count("GAME_BONUS_SCORE"), 2);
     EXPECT_EQ(driver.Command("state").find("\"errors\":[]") != std::string::npos, true);
 }
 
