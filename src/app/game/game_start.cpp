@@ -1,6 +1,7 @@
 #include "app/game/game_start.h"
 
 #include "app/drive/driver.h"
+#include "app/game/ads_analytics_start.h"
 #include "app/game/screen_list.h"
 #include "content/config/game_data_manager.h"
 #include "content/medals/medals_progress_manager.h"
@@ -112,6 +113,7 @@ void BuildStartup() {
     splash.SetActive(true);
     roundStep.SetActive(true);
     flow.SetActive(true);
+    AdsAnalyticsStart::BuildSteps(startup);
 }
 
 void WireHooks() {
@@ -140,6 +142,7 @@ void CreateStartup() {
 
 void Start() {
     ControllerPlayerProfile::StaticInit();
+    AdsAnalyticsStart::StaticInit();
     ScreenList::RegisterTemplates();
     WireHooks();
     // "Main" builds what lives for the whole run; the front end's own scenes hold nothing of their own yet.
