@@ -1,6 +1,10 @@
 #include "app/game/screen_list.h"
 
+#include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/home/screen_home.h"
+#include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/screen_map.h"
+#include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_background.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
@@ -45,6 +49,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenLayerBackground", Build<ScreenLayerBackground>()},
         {"ScreenLayerSettingsButton", Build<ScreenLayerSettingsButton>()},
         {"ScreenLayerPlayerInfoStrip", Build<ScreenLayerPlayerInfoStrip>()},
+        {"ScreenLayerBackButton", Build<ScreenLayerBackButton>()},
         {"ScreenLayerNavigation", Build<ScreenLayerNavigation>()},
         {"ScreenLayerGameBackground", Build<ScreenLayerGameBackground>()},
         {"ScreenLayerPlayerGamePanels", Build<ScreenLayerPlayerGamePanels>()},
@@ -58,6 +63,9 @@ const std::vector<Entry>& Entries() {
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
         {"ScreenHome", Build<ScreenHome>()},
         {"ScreenGame", Build<ScreenGame>()},
+        {"ScreenChapterSelect", Build<ScreenChapterSelect>()},
+        {"ScreenMap", Build<ScreenMap>()},
+        {"ScreenPopupLevelInfo", Build<ScreenPopupLevelInfo>()},
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
     };

@@ -1,0 +1,303 @@
+#include "flow/level_popup/screen_popup_level_info.h"
+
+#include "content/collections/collection_datas.h"
+#include "content/collections/collection_item.h"
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "content/config/global_defines.h"
+#include "content/config/level.h"
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/chapter_save_data.h"
+#include "content/profile/controller_player_profile.h"
+#include "flow/map/chapter_progress.h"
+#include "flow/map/screen_map.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/opponent/ai_player.h"
+#include "gameplay/round/controller_round.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "services/sound/sound_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+#include <string>
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+std::string Replace(std::string text, std::string_view token, std::string_view value) {
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+    return text;
+}
+
+// What the round takes of a story level.
+RoundLevel ToRoundLevel(const Level& level) {
+    RoundLevel round;
+    round._levelType = level._pLevelType();
+    round._cardSet = level._pCardSet();
+    round._isAI = level._pIsAI();
+    if (const AIPlayer* ai = GameData::GetAIPlayer(level._pAIPlayerID())) round._aiPlayer = *ai;
+    round._matchesToWin = level._pMatchesToWin();
+    round._roundTime = static_cast<float>(level._pRoundTime());
+    round._extraTimePerMatch = static_cast<float>(level._pExtraTimePerMatch());
+    round._fastMatchTime = level._pFastMatchTime();
+    round._aiSpeedModifier = level._pAiSpeedModifier();
+    round._symbolCounts = level._pSymbolCounts();
+    round._starScores = level._pStarScores();
+    round._topCard = {level._pTopCardRotatingSymbols(), static_cast<int>(level._pTopCardSymbolRotationSpeed()),
+                      static_cast<int>(level._pTopCardSymbolRotationDirection()), level._pTopCardPulsingSymbols(),
+                      static_cast<int>(level._pTopCardSymbolPulseSpeed())};
+    round._bottomCard = {level._pBottomCardRotatingSymbols(), static_cast<int>(level._pBottomCardSymbolRotationSpeed()),
+                         static_cast<int>(level._pBottomCardSymbolRotationDirection()),
+                         level._pBottomCardPulsingSymbols(), static_cast<int>(level._pBottomCardSymbolPulseSpeed())};
+    round._miniGameType = static_cast<int>(level._pMiniGameType());
+    round._memoryMatchNumCards = level._pMemoryMatchNumCards();
+    round._memoryMatchScorePerCard = level._pMemoryMatchScorePerCard();
+    round._memoryMatchBonusPercentage = level._pMemoryMatchBonusPercentage();
+    return round;
+}
+
+int PowerUpCount() {
+    return static_cast<int>(GlobalDefines::POWERUPNAMES.size());
+}
+
+}  // namespace
+
+ScreenPopupLevelInfo::ScreenPopupLevelInfo() = default;
+ScreenPopupLevelInfo::~ScreenPopupLevelInfo() = default;
+
+// --- The statics the tutorial and the round read ---
+
+bool ScreenPopupLevelInfo::_pPlay() {
+    return _pInstance() && _pInstance()->_play;
+}
+int ScreenPopupLevelInfo::_pLevelNumber() {
+    return _pInstance() && _pInstance()->_level ? _pInstance()->_level->_pLevelIndex() : -1;
+}
+bool ScreenPopupLevelInfo::_pExitingOrClosed() {
+    return !_pInstance() || _pInstance()->_pIsPopupExitingOrClosed();
+}
+bool ScreenPopupLevelInfo::_pPowerUpSelected() {
+    return !_pInstance() || _pInstance()->_powerUpSelected;
+}
+const Chapter* ScreenPopupLevelInfo::_pChapter() {
+    return _pInstance() ? _pInstance()->_chapter : nullptr;
+}
+RectTransform* ScreenPopupLevelInfo::_pTransFtue() {
+    return _pInstance() ? _pInstance()->_transFtue : nullptr;
+}
+eLevelType ScreenPopupLevelInfo::_pLevelType() {
+    return _pInstance() && _pInstance()->_level ? _pInstance()->_level->_pLevelType() : eLevelType::INVALID;
+}
+
+// --- Configuring ---
+
+void ScreenPopupLevelInfo::Configure(const Level* level, const Chapter* chapter) {
+    _level = level;
+    _chapter = chapter;
+    if (!level) {
+        Log::Error("ScreenPopupLevelInfo.Configue() - NULL LEVEL DATA");
+        return;
+    }
+    if (_txtLevel)
+        _txtLevel->SetText(
+            Replace(Text("ScreenPopupLevelInfo.Level"), "{0}", std::to_string(level->_pLevelIndex() + 1)));
+    ChapterSaveData* record = chapter ? &ChapterProgress::Record(*chapter) : nullptr;
+    const int stars = record ? record->GetLevelStars(level->_pLevelIndex()) : 0;
+    for (size_t i = 0; i < _levelStars.size(); ++i)
+        if (auto* picture = _levelStars[i]->GetComponent<Picture>())
+            picture->SetPicture(static_cast<int>(i) < stars ? "art/stars/gold" : "art/stars/dark");
+    const int cost = level->GetCoinCost(stars);
+    for (ProjectButton* button : {_btnPlay, _btnPlayRV})
+        if (button) button->SetCoinCost(cost, false);
+    ControllerRound::_pLevelCoinCost(cost);
+    // PENDING: ScreenPopupResults (SetTryAgainCostOnButton with the same cost)
+    ConfigurePanel();
+    if (_hardLevelBadge) _hardLevelBadge->SetActive(level->_pHardLevel());
+    const int score = record ? record->GetLevelScore(level->_pLevelIndex()) : 0;
+    if (_highScore) _highScore->SetActive(score > 0);
+    if (_txtScore) _txtScore->SetText(std::to_string(score));
+    if (_btnPlayRV)
+        _btnPlayRV->Object().SetActive(
+            level->_pOfferRVRewardsMultiplier() && record &&
+            !record->CheckLevelFlags(level->_pLevelIndex(), static_cast<int>(eLevelFlags::USED_RV_REWARD_MULTIPLIER)));
+}
+
+void ScreenPopupLevelInfo::ConfigurePanel() {
+    const Level& level = *_level;
+    std::string goal;
+    bool versus = false;
+    const std::string seconds =
+        std::to_string(level._pRoundTime()) + " " + Text("ScreenPopupLevelInfo.SecondsShorthand");
+    const std::string pairs =
+        Replace(Text("ScreenPopupLevelInfo.FindPairs"), "{0}", std::to_string(level._pMatchesToWin()));
+    switch (level._pLevelType()) {
+        case eLevelType::REGULAR:
+            goal = pairs;
+            versus = true;
+            break;
+        case eLevelType::TIMED:
+            goal = pairs + "\n" + seconds;
+            versus = level._pIsAI();
+            break;
+        case eLevelType::SURVIVAL:
+            goal = seconds;
+            versus = level._pIsAI();
+            break;
+        case eLevelType::BOSS: versus = true; break;
+        case eLevelType::MINI_GAME: {
+            const int cards = level._pMemoryMatchNumCards();
+            goal = Replace(Replace(Text("ScreenPopupLevelInfo.MemoryMatch"), "{0}", std::to_string(cards)), "{1}",
+                           std::to_string(cards / 2));
+            break;
+        }
+        default: break;
+    }
+    // The opponent's name and face, from its avatar.
+    std::string name;
+    std::string face;
+    if (const AIPlayer* ai = GameData::GetAIPlayer(level._pAIPlayerID()); ai && GameData::_pCollections())
+        if (const Avatar* avatar = GameData::_pCollections()->GetAvatar(ai->_avatarID, true)) {
+            name = avatar->_pName();
+            face = avatar->_pSpriteAssetRef();
+        }
+    if (level._pLevelType() == eLevelType::BOSS) {
+        goal = Replace(Text("ScreenPopupLevelInfo.DefeatBoss"), "{BOSS}", name);
+        // PENDING: UIData (the chaos ability's icon beside its description)
+    }
+    if (_txtGoal) {
+        _txtGoal->SetText(goal);
+        _txtGoal->Object().SetActive(!goal.empty());
+    }
+    if (_txtOpponent) _txtOpponent->SetText(Replace(Text("ScreenPopupLevelInfo.VsAI"), "{AI}", name));
+    if (_opponent) {
+        _opponent->SetActive(versus);
+        if (SceneObject* avatar = _opponent->Find("Portrait/Avatar"); avatar && !face.empty())
+            if (auto* picture = avatar->GetComponent<Picture>()) picture->SetPicture(face);
+    }
+}
+
+void ScreenPopupLevelInfo::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupLevelInfo>::OnShowScreen();
+    UpdatePowerUpPanel();
+    SetCharactersEnabled(true, false, false);
+    _play = false;
+    _powerUpSelected = false;
+    if (_txtRVRewardsMulti)
+        _txtRVRewardsMulti->SetText(Replace(Text("Button.RewardMultiplier"), "{MULTIPLIER}",
+                                            std::to_string(GameData::_pStoryModePreGameRVCoinMulti())));
+}
+
+void ScreenPopupLevelInfo::SetCharactersEnabled(bool quibby, bool quibbyFtue, bool tamsiFtue) {
+    if (_quibby) _quibby->SetActive(quibby);
+    // PENDING: ControllerFtue (the lessons' own poses of Quibby and Tamsi)
+    (void)quibbyFtue;
+    (void)tamsiFtue;
+}
+
+void ScreenPopupLevelInfo::ShowCloseButton(bool show) {
+    if (ScreenPopupLevelInfo* popup = _pInstance(); popup && popup->_btnClose)
+        popup->_btnClose->Object().SetActive(show);
+}
+
+// --- Power-ups ---
+
+void ScreenPopupLevelInfo::UpdatePowerUpPanel() {
+    bool anyUnlocked = false;
+    const int selected = ControllerPlayerProfile::_pSelectedPowerUp();
+    for (int i = 0; i < PowerUpCount(); ++i) {
+        const std::string id(GlobalDefines::POWERUPNAMES[static_cast<size_t>(i)]);
+        const PowerUp* powerUp = GameData::GetPowerUp(id);
+        if (!powerUp) continue;
+        const bool unlocked = ControllerPermissions::CheckPermission(powerUp->_feature);
+        anyUnlocked = anyUnlocked || unlocked;
+        const auto slot = static_cast<size_t>(i);
+        if (slot < _powerUpSelections.size()) _powerUpSelections[slot]->SetActive(i == selected);
+        if (slot < _btnPowerUps.size()) _btnPowerUps[slot]->_pInteractable(unlocked);
+        // PENDING: UIData (the greyscale look of a locked slot)
+        if (slot < _txtPowerUpCounts.size()) {
+            _txtPowerUpCounts[slot]->Object().SetActive(unlocked);
+            _txtPowerUpCounts[slot]->SetText(std::to_string(ControllerPlayerProfile::GetPowerUpCount(id)));
+        }
+    }
+    if (_powerUps) _powerUps->SetActive(anyUnlocked && _level && _level->_pLevelType() != eLevelType::MINI_GAME);
+}
+
+void ScreenPopupLevelInfo::OnBtnPowerUpSelect(int index) {
+    if (!IsPopupInteractable() || index < 0 || index >= PowerUpCount()) return;
+    const bool deselect = index == ControllerPlayerProfile::_pSelectedPowerUp();
+    ControllerPlayerProfile::_pSelectedPowerUp(deselect ? -1 : index);
+    _powerUpSelected = !deselect;
+    PlaySFX(deselect ? "GUI_UNEQUIP" : "GUI_EQUIP");
+    UpdatePowerUpPanel();
+}
+
+void ScreenPopupLevelInfo::ForcePowerUpSelect(int index) {
+    if (index == -1) {
+        ControllerPlayerProfile::_pSelectedPowerUp(-1);
+    } else {
+        if (index < 0 || index >= PowerUpCount() || index == ControllerPlayerProfile::_pSelectedPowerUp()) return;
+        ControllerPlayerProfile::_pSelectedPowerUp(index);
+        PlaySFX("GUI_EQUIP");
+    }
+    UpdatePowerUpPanel();
+}
+
+// --- Playing ---
+
+void ScreenPopupLevelInfo::OnBtnClose() {
+    if (IsPopupInteractable()) ClosePopup();
+}
+
+void ScreenPopupLevelInfo::OnBtnPlay(bool isRV) {
+    if (!IsPopupInteractable()) return;
+    ProjectButton* button = isRV ? _btnPlayRV : _btnPlay;
+    if (!isRV) {
+        // The cost is taken only now that the press starts the level.
+        if (button) button->AcceptCoinSpend();
+        Play(false);
+        return;
+    }
+    // PENDING: ProjectAdFacade (ShowRewardVideoAd "play_storymode_score_multi"; only an earned reward plays, and
+    // only then is the cost taken)
+}
+
+void ScreenPopupLevelInfo::Play(bool addRVMultiplier) {
+    _play = true;
+    ClosePopup();
+    if (ControllerRound* round = ControllerRound::_pInstance()) round->ClearNewStickersEarned();
+    // PENDING: ControllerFtue (with freeze open and its lesson not done, a regular level takes freeze along)
+    int multiplier = 1;
+    if (addRVMultiplier && _level && _chapter) {
+        ChapterProgress::Record(*_chapter).SetFlags(_level->_pLevelIndex(),
+                                                    static_cast<int>(eLevelFlags::USED_RV_REWARD_MULTIPLIER), true);
+        multiplier = GameData::_pStoryModePreGameRVCoinMulti();
+    }
+    StartMapLevel({}, multiplier);
+}
+
+void ScreenPopupLevelInfo::StartMapLevel(std::function<void()> midTransitionAction, int coinRewardMultiplier) {
+    if (!_level) return;
+    const bool miniGame = _level->_pLevelType() == eLevelType::MINI_GAME;
+    const eGameMode mode = miniGame ? eGameMode::MINI_GAME : eGameMode::SINGLE_PLAYER_STORY;
+    const eGameFlowState next = miniGame ? eGameFlowState::MINI_GAME : eGameFlowState::GAME_ROUND;
+    // PENDING: ScreenGame (Configure SINGLE_PLAYER_STORY, CLASSIC, the level, no season, no music override)
+    // The round keeps a pointer to what it plays: the popup holds it until the next start.
+    _roundLevel = std::make_unique<RoundLevel>(ToRoundLevel(*_level));
+    if (ControllerRound* round = ControllerRound::_pInstance())
+        round->Configure(mode, eGameRules::CLASSIC, _level->_pLevelIndex(), _roundLevel.get(), 10,
+                         coinRewardMultiplier);
+    ScreenMap::_pLastLevelPlayed(_level->_pLevelIndex());
+    if (auto* cover = ScreenPopupTransition::_pInstance()) {
+        cover->Configure(next, std::move(midTransitionAction), true);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
+    }
+    if (_chapter) ChapterProgress::Record(*_chapter).IncreaseLevelAttempts(_level->_pLevelIndex(), true);
+}

@@ -1,0 +1,156 @@
+#include "flow/map/map_content.h"
+
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "flow/map/map_markers.h"
+#include "platform/base/json.h"
+#include "platform/base/log.h"
+#include "platform/files/files.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kLevelsPerPass = 10;
+
+// Where the markers of a pass stand on its stretch of landscape, from the layout file.
+struct PassLayout {
+    Vector2 segment{1440, 3040};
+    std::vector<Vector2> stops;
+};
+
+float Number(const JsonPtr& node) {
+    if (!node) return 0;
+    if (node->IsInt()) return static_cast<float>(node->Int());
+    if (node->IsDouble()) return static_cast<float>(node->Double());
+    return 0;
+}
+
+const PassLayout& Layout() {
+    static const PassLayout layout = [] {
+        PassLayout read;
+        JsonPtr json = Json::Parse(Files::Read(FileRoot::BuiltIn, "data/map_layout.json").value_or(""));
+        if (!json) {
+            Log::Error("[ScreenMap] data/map_layout.json cannot be read");
+            return read;
+        }
+        if (JsonPtr segment = json->Get("segment"); segment && segment->Count() == 2)
+            read.segment = {Number(segment->At(0)), Number(segment->At(1))};
+        if (JsonPtr stops = json->Get("stops"))
+            for (const JsonPtr& stop : stops->Elements())
+                if (stop->Count() == 2) read.stops.push_back({Number(stop->At(0)), Number(stop->At(1))});
+        return read;
+    }();
+    return layout;
+}
+
+// A level marker: an ink-ringed disc with the level's number, a lock while locked, a ring while current and its
+// stars above once complete.
+MapLevelMarker& BuildMarker(const theme::Node& pass, int indexInPass, Vector2 at) {
+    auto node = pass.Child("Marker" + std::to_string(indexInPass)).At(at.x, at.y).Size(230, 230);
+    auto& marker = node.Object().AddComponent<MapLevelMarker>();
+    marker._levelIndexInPass = indexInPass;
+
+    auto ring = node.Child("ActiveRing").Fill(-34, -34, -34, -34);
+    ring.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kWhite.WithAlpha(0.7f));
+    marker._activeRing = &ring.Object();
+    auto boss = node.Child("Boss").Fill(-60, -60, -60, -60);
+    auto& bossGlow = boss.Object().AddComponent<Picture>("art/ui/circle");
+    bossGlow.SetColor(theme::kSun.face);
+    marker._imgBoss = &bossGlow;
+    auto lip = node.Child("Lip").Fill(-theme::kOutline, -theme::kOutline - 22, -theme::kOutline, -theme::kOutline);
+    lip.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kInk);
+    auto face = node.Child("Face").Fill();
+    marker._imgMarker = &face.Object().AddComponent<Picture>("art/ui/circle");
+    auto& hit = node.Object().AddComponent<Picture>();
+    hit.SetColor(Color::Clear());
+    marker._button = &node.Object().AddComponent<ProjectButton>();
+    marker._button->SetTargetGraphic(&hit);
+    marker._button->_OnClick.Subscribe(marker, [&marker] { marker.OnBtnPress(); });
+
+    marker._txtLevelNumber = &node.Label("Number", "", theme::Title(100), {220, 160});
+    auto lock = node.Child("Lock").Size(110, 110);
+    auto& lockPicture = lock.Object().AddComponent<Picture>("mingcute/lock-fill");
+    lockPicture.SetColor(theme::kInk.WithAlpha(0.55f));
+    lockPicture.SetPreserveAspect(true);
+    marker._imgLocked = &lock.Object();
+    auto shine = node.Child("Shine").Pin({0.5f, 0.5f}, {70, 70}).Size(70, 70);
+    shine.Object().AddComponent<Picture>("mingcute/star-fill").SetColor(theme::kWhite);
+    marker._shine = &shine.Object();
+
+    auto stars = node.Row("Stars", {.spacing = -10, .align = Alignment::LowerCenter});
+    stars.Pin({0.5f, 1}, {0, 90}).Size(300, 110);
+    marker._stars = &stars.Object();
+    for (int i = 0; i < 3; ++i) {
+        auto& star = stars.Picture("Star" + std::to_string(i), "art/stars/dark", i == 1 ? 110 : 90);
+        star.SetRaycastTarget(false);
+        marker._imgStars.push_back(&star);
+    }
+    for (Picture* picture : node.Object().GetComponentsInChildren<Picture>(true))
+        if (picture != &hit) picture->SetRaycastTarget(false);
+    return marker;
+}
+
+void BuildMap(SceneObject& root, const Chapter& chapter) {
+    const PassLayout& layout = Layout();
+    const int passes = std::max(1, (static_cast<int>(chapter._pLevels().size()) + kLevelsPerPass - 1) / kLevelsPerPass);
+    root.AddComponent<RectTransform>();
+    theme::Node node(root);
+    // The passes stand one above the other, the first at the bottom.
+    node.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
+    node.Rect().SetPivot({0.5f, 0});
+    node.Rect().SetSizeDelta({layout.segment.x, layout.segment.y * static_cast<float>(passes)});
+    auto& content = root.AddComponent<ScreenMap_Content>();
+    content._chapterId = chapter._pID();
+    for (int p = 0; p < passes; ++p) {
+        auto pass = node.Child("Pass" + std::to_string(p));
+        pass.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
+        pass.Rect().SetPivot({0.5f, 0});
+        pass.Rect().SetSizeDelta(layout.segment);
+        pass.Rect().SetAnchoredPosition({0, layout.segment.y * static_cast<float>(p)});
+        auto& landscape = pass.Object().AddComponent<Picture>(chapter._pMapContentAssetRef());
+        landscape.SetRaycastTarget(false);
+        auto& mapPass = pass.Object().AddComponent<MapPass>();
+        mapPass._passIndex = p;
+        const int inPass = std::min(kLevelsPerPass, static_cast<int>(chapter._pLevels().size()) - p * kLevelsPerPass);
+        for (int i = 0; i < inPass && i < static_cast<int>(layout.stops.size()); ++i)
+            mapPass._markers.push_back(&BuildMarker(pass, i, layout.stops[static_cast<size_t>(i)]));
+        content._passes.push_back(&mapPass);
+    }
+}
+
+}  // namespace
+
+void ScreenMap_Content::EnsureTemplate(const Chapter& chapter) {
+    if (Templates::Exists(chapter._pMapContentAssetRef())) return;
+    const std::string id = chapter._pID();
+    Templates::Register(chapter._pMapContentAssetRef(), [id](SceneObject& root) {
+        if (const Chapter* found = GameData::GetChapter(id)) BuildMap(root, *found);
+    });
+}
+
+void ScreenMap_Content::OnCreate() {
+    _chapter = GameData::GetChapter(_chapterId);
+    if (!_chapter) return;
+    for (MapPass* pass : _passes) pass->Initialise(*_chapter);
+}
+
+MapLevelMarker* ScreenMap_Content::GetMapMarker(int levelIdx) const {
+    MapPass* pass = GetPass(levelIdx / kLevelsPerPass);
+    return pass ? pass->GetMapMarker(levelIdx % kLevelsPerPass) : nullptr;
+}
+
+MapPass* ScreenMap_Content::GetPass(int passIdx) const {
+    if (passIdx < 0 || passIdx >= static_cast<int>(_passes.size())) {
+        Log::Error("passIdx {} is out of range [0, {}]", passIdx, static_cast<int>(_passes.size()) - 1);
+        return nullptr;
+    }
+    return _passes[static_cast<size_t>(passIdx)];
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A chapter's map: its landscape in passes of ten levels, one above the other, each with its markers along the
+// path. One template per chapter, named by the chapter's map address, builds it; the map screen loads it each time
+// it shows and lets it go when it exits.
+#include "platform/scene/component.h"
+
+#include <string>
+#include <vector>
+
+class Chapter;
+class MapLevelMarker;
+class MapPass;
+
+class ScreenMap_Content : public Component {
+public:
+    std::string _chapterId;
+    std::vector<MapPass*> _passes;
+
+    const Chapter* _pChapter() const { return _chapter; }
+    // The marker of a level index, or none (the lookups log why).
+    MapLevelMarker* GetMapMarker(int levelIdx) const;
+    MapPass* GetPass(int passIdx) const;
+
+    // Registers the template of the chapter's map, named by its map address, unless it exists.
+    static void EnsureTemplate(const Chapter& chapter);
+
+protected:
+    void OnCreate() override;
+
+private:
+    const Chapter* _chapter = nullptr;
+};

@@ -1,0 +1,298 @@
+#include "flow/map/screen_map.h"
+
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "content/profile/chapter_save_data.h"
+#include "flow/chapter_select/screen_chapter_select.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/chapter_progress.h"
+#include "flow/map/map_content.h"
+#include "flow/map/map_markers.h"
+#include "flow/menu_layers/screen_layer_back_button.h"
+#include "flow/menu_layers/screen_layer_navigation.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/scroll_view.h"
+#include "services/sound/sound_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsLandscape() {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    const CanvasFrame* frame = facade ? facade->_pMainUICamera() : nullptr;
+    return frame && frame->pixelWidth > frame->pixelHeight;
+}
+
+void PlaySound(const char* id) {
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id);
+}
+
+// The find-Quibby button shows once the current marker is this far beyond the view's top or bottom edge.
+constexpr float kFindThresholdTop = 120;
+constexpr float kFindThresholdBottom = 360;
+
+}  // namespace
+
+ScreenMap::StaticState& ScreenMap::Statics() {
+    static StaticState state;
+    return state;
+}
+
+void ScreenMap::SetMapScrollable(bool scrollable) {
+    if (ScreenMap* map = _pInstance(); map && map->_scrollRect) map->_scrollRect->SetDirections(false, scrollable);
+}
+
+void ScreenMap::DoAutoOpenLevelInfoOnNextShowScreen(bool doAutoOpen) {
+    if (ScreenMap* map = _pInstance()) map->_doAutoOpenLevelInfoOnNextShowScreen = doAutoOpen;
+}
+
+void ScreenMap::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenMap>::OnNewScreensRegistered();
+    if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
+    if (auto* strip = ScreenLayerPlayerInfoStrip::_pInstance()) AddLayer(strip);
+    if (auto* back = ScreenLayerBackButton::_pInstance()) AddLayer(back);
+    // PENDING: ScreenLayerEffects (the effects layer goes between the back button and the navigation bar)
+    if (auto* navigation = ScreenLayerNavigation::_pInstance()) AddLayer(navigation);
+    _doAutoOpenLevelInfoOnNextShowScreen = false;
+}
+
+const AssetReference* ScreenMap::GetAddressedAssetToLoadOnShowScreen() {
+    if (!_pChapter()) return nullptr;
+    ScreenMap_Content::EnsureTemplate(*_pChapter());
+    _contentReference = AssetReference(EAssetReferenceKind::TEMPLATE, _pChapter()->_pMapContentAssetRef());
+    return &_contentReference;
+}
+
+void ScreenMap::OnShowScreen() {
+    if (!_pChapter()) _pChapter(GameData::_pChapterQuibbysVillage());
+    if (_background) {
+        if (auto* picture = _background->GetComponent<Picture>(); picture && _pChapter())
+            picture->SetPicture(_pChapter()->_pBackgroundBlurredTextureAssetRef());
+    }
+    ScreenBaseProject<ScreenMap>::OnShowScreen();
+    if (auto* back = ScreenLayerBackButton::_pInstance()) {
+        back->Configure([] {
+            auto* clouds = ScreenPopupTransitionClouds::_pInstance();
+            ScreenFacade* facade = ScreenFacade::Instance();
+            if (!clouds || !facade) return;
+            clouds->Configure(
+                std::nullopt,
+                [] {
+                    ScreenFacade* screens = ScreenFacade::Instance();
+                    if (screens && ScreenChapterSelect::_pInstance())
+                        screens->ShowScreen(ScreenChapterSelect::_pInstance(), false, true);
+                },
+                true);
+            facade->ShowPopupOverlay(clouds);
+        });
+        if (IsLandscape()) back->SetYOffset(-320);
+    }
+    // PENDING: ChapterInfoButtons (SetChapter with the map's chapter)
+    if (_btnFindQuibby) _btnFindQuibby->Object().SetActive(false);
+    _findQuibbyDirection.reset();
+    if (_quibbyMarker && _pChapter()) {
+        const int current = ChapterProgress::MapLevelIndex(*_pChapter());
+        ChapterSaveData& record = ChapterProgress::Record(*_pChapter());
+        _quibbyMarker->SetCrownVisible(
+            current > 0 &&
+            record.CheckLevelFlags(current - 1, static_cast<int>(eLevelFlags::COMPLETED_FIRST_ATTEMPT)) &&
+            record.GetLevelAttempts(current) == 0);
+    }
+    // PENDING: LandscapeManager (the border clouds that drift with the map in landscape)
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN", 0.5f, false, true);
+}
+
+void ScreenMap::OnAddressedAssetInstantiated(SceneObject& instance) {
+    ScreenBaseProject<ScreenMap>::OnAddressedAssetInstantiated(instance);
+    if (!_pIsShowing()) return;
+    _content = instance.GetComponent<ScreenMap_Content>();
+    if (!_content) {
+        Log::Error("{}The loaded map content has no ScreenMap_Content component", LOG_TAG);
+        return;
+    }
+    if (_contentContainer) {
+        instance.SetParent(&_contentContainer->Object(), false);
+        instance.SetLocalScale(1.0f);
+        if (auto* rect = instance.GetComponent<RectTransform>())
+            _contentContainer->SetSizeDelta({_contentContainer->SizeDelta().x, rect->SizeDelta().y});
+    }
+    StartRoutine(AfterContentLoaded());
+}
+
+Routine ScreenMap::AfterContentLoaded() {
+    co_await EndOfFrame();
+    if (!_content) co_return;
+    if (_pCentreOnMarker())
+        CentreOnHighestCompletedLevel(false);
+    else if (_pLastLevelPlayed() == -1)
+        ScrollContentTo(0, false);
+    else
+        CentreOnMapMarker(_pLastLevelPlayed(), false);
+    // PENDING: GameData (from the second launch, the active event season's collectables on the map)
+    if (_doLevelUnlockSequenceOnNextShowScreen) {
+        _doLevelUnlockSequenceOnNextShowScreen = false;
+        DoLevelUnlockedSequence();
+    } else if (_pChapter()) {
+        MoveQuibbyToLevelMarker(ChapterProgress::MapLevelIndex(*_pChapter()), false, {});
+    }
+}
+
+void ScreenMap::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenMap>::OnScreenExitComplete();
+    _content = nullptr;
+    _isDoingLevelUnlockedSequence = false;
+    // Buttons that the sequence disabled must not stay so when the map is left during it.
+    ProjectButton::EnableAllButtons();
+    // Quibby waits on the screen itself until the next content arrives.
+    if (_quibbyMarker && _contentContainer) _quibbyMarker->Object().SetParent(&Object(), false);
+}
+
+void ScreenMap::ScrollContentTo(float normalizedY, bool doScroll) {
+    if (!_scrollRect) return;
+    normalizedY = std::clamp(normalizedY, 0.0f, 1.0f);
+    Tweens::Kill(*_scrollRect);
+    if (!doScroll) {
+        _scrollRect->StopMovement();
+        _scrollRect->SetNormalizedPosition({0, normalizedY});
+        return;
+    }
+    ScrollView* scroll = _scrollRect;
+    Tweens::To([scroll] { return scroll->NormalizedPosition().y; },
+               [scroll](float y) { scroll->SetNormalizedPosition({0, y}); }, normalizedY, 1)
+        .SetEase(Ease::InOutQuad)
+        .SetTarget(*_scrollRect);
+}
+
+void ScreenMap::CentreOnMapMarker(int level, bool doScroll) {
+    MapLevelMarker* marker = _content ? _content->GetMapMarker(level) : nullptr;
+    if (!marker || !_contentContainer || !_scrollRect) return;
+    // How far up the content the marker stands, against how far the content can scroll.
+    const Rect content = _contentContainer->WorldBounds();
+    const Rect view = _scrollRect->Viewport().WorldBounds();
+    const float markerY = marker->Object().Position().y - content.y;
+    const float range = content.height - view.height;
+    ScrollContentTo(range > 0 ? (markerY - view.height / 2) / range : 0, doScroll);
+}
+
+void ScreenMap::CentreOnHighestCompletedLevel(bool doScroll) {
+    if (_content && _pChapter()) CentreOnMapMarker(ChapterProgress::MapLevelIndex(*_pChapter()), doScroll);
+}
+
+void ScreenMap::MoveQuibbyToLevelMarker(int levelIdx, bool doJumpAnim, std::function<void()> onComplete) {
+    MapLevelMarker* marker = _content ? _content->GetMapMarker(levelIdx) : nullptr;
+    if (!marker || !_quibbyMarker || !_contentContainer) return;
+    const Vector3 world = marker->Object().Position();
+    const Vector2 local = _contentContainer->WorldToLocal({world.x, world.y});
+    // Quibby stands just behind the marker's top edge.
+    _quibbyMarker->JumpToPosition({local.x, local.y + 40}, _contentContainer->Object(), doJumpAnim,
+                                  std::move(onComplete));
+}
+
+void ScreenMap::OnUpdate() {
+    ScreenBaseProject<ScreenMap>::OnUpdate();
+    if (_isDoingLevelUnlockedSequence || !_content || !_pChapter() || !_scrollRect) return;
+    std::optional<eFindQuibbyDirection> direction;
+    if (MapLevelMarker* marker = _content->GetMapMarker(ChapterProgress::MapLevelIndex(*_pChapter()))) {
+        const Rect view = _scrollRect->Viewport().WorldBounds();
+        const float y = marker->Object().Position().y;
+        if (y > view.y + view.height + kFindThresholdTop)
+            direction = eFindQuibbyDirection::Up;
+        else if (y < view.y - kFindThresholdBottom)
+            direction = eFindQuibbyDirection::Down;
+    }
+    SetFindQuibbyDirection(direction);
+}
+
+void ScreenMap::SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direction) {
+    if (direction == _findQuibbyDirection) return;
+    _findQuibbyDirection = direction;
+    if (!_btnFindQuibby) return;
+    PlaySound("GUI_MAP_QUIBBY_JUMP_TO_FLOATING");
+    if (direction) {
+        const bool up = *direction == eFindQuibbyDirection::Up;
+        _btnFindQuibby->Object().SetActive(true);
+        SceneObject* place = up ? _findQuibbyTop : _findQuibbyBottom;
+        if (place) _btnFindQuibby->Object().SetParent(place, false);
+        Tweens::Kill(_btnFindQuibby->Object());
+        _btnFindQuibby->Object().SetLocalScale(0.0f);
+        Tweens::Scale(_btnFindQuibby->Object(), 1, 0.25).SetEase(Ease::OutBack);
+        if (_findQuibbyArrowUp) _findQuibbyArrowUp->SetActive(up);
+        if (_findQuibbyArrowDown) _findQuibbyArrowDown->SetActive(!up);
+        if (_quibbyMarker) _quibbyMarker->JumpToPosition({0, -80}, _btnFindQuibby->Object(), true, {});
+    } else {
+        SceneObject& button = _btnFindQuibby->Object();
+        Tweens::Kill(button);
+        Tweens::Scale(button, 0, 0.2).OnComplete([&button] { button.SetActive(false); });
+        if (_pChapter()) MoveQuibbyToLevelMarker(ChapterProgress::MapLevelIndex(*_pChapter()), true, {});
+    }
+}
+
+void ScreenMap::OnBtnFindQuibby() {
+    CentreOnHighestCompletedLevel(true);
+}
+
+void ScreenMap::DoLevelUnlockedSequence() {
+    _isDoingLevelUnlockedSequence = true;
+    StartRoutine(LevelUnlockedSequence());
+}
+
+Routine ScreenMap::LevelUnlockedSequence() {
+    const Chapter* chapter = _pChapter();
+    if (!chapter || !_content) {
+        _isDoingLevelUnlockedSequence = false;
+        co_return;
+    }
+    const int idx = ChapterProgress::MapLevelIndex(*chapter);
+    // How the map stood before the win.
+    if (idx < 1) {
+        MoveQuibbyToLevelMarker(idx, false, {});
+    } else {
+        MoveQuibbyToLevelMarker(idx - 1, false, {});
+        if (MapLevelMarker* before = _content->GetMapMarker(idx - 1)) before->SetState(MapLevelMarker::eState::Current);
+        if (MapLevelMarker* next = _content->GetMapMarker(idx)) next->SetState(MapLevelMarker::eState::Locked);
+    }
+    SetFindQuibbyDirection(std::nullopt);
+    if (_btnFindQuibby) _btnFindQuibby->Object().SetActive(false);
+    co_await Until([] { return !ControllerGameFlow::_pShowingPopups(); });
+    // PENDING: ControllerFtue (the medal lesson, the first time the player owns a medal, replaces the pause)
+    ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
+    co_await Seconds(1.5);
+    co_await Until([] { return !ControllerGameFlow::_pShowingPopups(); });
+    ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
+    // PENDING: ScreenPopupNewChapter (the first chapter that this level opens is announced before the hop)
+    if (idx <= 0) {
+        co_await Seconds(1);
+    } else {
+        if (MapLevelMarker* before = _content ? _content->GetMapMarker(idx - 1) : nullptr) before->DoCompletedAnim();
+        PlaySound("GUI_MAP_QUIBBY_JUMP");
+        bool landed = false;
+        MoveQuibbyToLevelMarker(idx, true, [&landed] { landed = true; });
+        // A missing marker never lands: the sequence goes on rather than hold the buttons.
+        if (_quibbyMarker && _quibbyMarker->_pIsJumping()) co_await Until([&landed] { return landed; });
+        if (MapLevelMarker* next = _content ? _content->GetMapMarker(idx) : nullptr) next->DoUnlockedAnim();
+        co_await Seconds(1);
+    }
+    ProjectButton::EnableAllButtons();
+    ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
+    if (_doAutoOpenLevelInfoOnNextShowScreen && popup && _content) {
+        const int current = ChapterProgress::MapLevelIndex(*chapter);
+        if (current >= 0 && current < static_cast<int>(chapter->_pLevels().size())) {
+            popup->Configure(&chapter->_pLevels()[static_cast<size_t>(current)], chapter);
+            if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(popup);
+            co_await Until([popup = Ref<ScreenPopupLevelInfo>(popup)] { return !popup || !popup->_pIsShowing(); });
+        }
+    }
+    _isDoingLevelUnlockedSequence = false;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The story map of one chapter: its landscape scrolls up through the passes of levels, the level markers stand on
+// the path and Quibby stands on the current one. Tapping an open marker opens the level's popup. After a level won
+// for the first time, the level-unlocked sequence plays: the completed marker turns complete, Quibby hops to the
+// new level, which opens, and the next level's popup may open by itself.
+//
+//     ScreenMap::_pChapter(GameData::GetChapter("TWINTROPICS"));
+//     ScreenMap::_pCentreOnMarker(true);
+//     ScreenFacade::Instance()->ShowScreen(ScreenMap::_pInstance(), false, true);
+#include "platform/base/enum.h"
+#include "platform/scene/routine.h"
+#include "ui/loading/addressed_assets.h"
+#include "ui/screens/screen_base_project.h"
+
+#include <optional>
+
+class Chapter;
+class MapQuibbyMarker;
+class ProjectButton;
+class RectTransform;
+class ScreenMap_Content;
+class ScrollView;
+
+class ScreenMap : public ScreenBaseProject<ScreenMap> {
+public:
+    static constexpr const char* LOG_TAG = "[ScreenMap] ";
+    QUIBBO_NESTED_ENUM(eFindQuibbyDirection, int, Down = 0, Up = 1)
+
+    // The chapter shown; the first chapter when none is set at the next show.
+    static const Chapter* _pChapter() { return Statics().chapter; }
+    static void _pChapter(const Chapter* chapter) { Statics().chapter = chapter; }
+    // The index of the last story level started; -1 for none.
+    static int _pLastLevelPlayed() { return Statics().lastLevelPlayed; }
+    static void _pLastLevelPlayed(int level) { Statics().lastLevelPlayed = level; }
+    // Centre on the current level's marker at the next show.
+    static bool _pCentreOnMarker() { return Statics().centreOnMarker; }
+    static void _pCentreOnMarker(bool centre) { Statics().centreOnMarker = centre; }
+
+    bool _pDoLevelUnlockSequenceOnNextShowScreen() const { return _doLevelUnlockSequenceOnNextShowScreen; }
+    void _pDoLevelUnlockSequenceOnNextShowScreen(bool value) { _doLevelUnlockSequenceOnNextShowScreen = value; }
+    bool _pIsDoingLevelUnlockedSequence() const { return _isDoingLevelUnlockedSequence; }
+    ScreenMap_Content* _pContent() const { return _content; }
+    MapQuibbyMarker* _pQuibbyMarker() const { return _quibbyMarker; }
+    const std::optional<eFindQuibbyDirection>& _pFindQuibbyDirection() const { return _findQuibbyDirection; }
+
+    static void SetMapScrollable(bool scrollable);
+    static void DoAutoOpenLevelInfoOnNextShowScreen(bool doAutoOpen);
+    void CentreOnMapMarker(int level, bool doScroll);
+    void CentreOnHighestCompletedLevel(bool doScroll);
+    void MoveQuibbyToLevelMarker(int levelIdx, bool doJumpAnim, std::function<void()> onComplete);
+    void DoLevelUnlockedSequence();
+    void OnBtnFindQuibby();
+
+    const AssetReference* GetAddressedAssetToLoadOnShowScreen() override;
+    void OnAddressedAssetInstantiated(SceneObject& instance) override;
+
+    void BuildLayout();
+
+protected:
+    void OnNewScreensRegistered() override;
+    void OnShowScreen() override;
+    void OnScreenExitComplete() override;
+    void OnUpdate() override;
+
+private:
+    struct StaticState {
+        const Chapter* chapter = nullptr;
+        int lastLevelPlayed = -1;
+        bool centreOnMarker = false;
+    };
+    static StaticState& Statics();
+
+    Routine LevelUnlockedSequence();
+    Routine AfterContentLoaded();
+    void SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direction);
+    void ScrollContentTo(float y, bool doScroll);
+
+    ScrollView* _scrollRect = nullptr;
+    RectTransform* _contentContainer = nullptr;
+    MapQuibbyMarker* _quibbyMarker = nullptr;
+    SceneObject* _background = nullptr;
+    ProjectButton* _btnFindQuibby = nullptr;
+    SceneObject* _findQuibbyArrowUp = nullptr;
+    SceneObject* _findQuibbyArrowDown = nullptr;
+    SceneObject* _findQuibbyTop = nullptr;
+    SceneObject* _findQuibbyBottom = nullptr;
+    ScreenMap_Content* _content = nullptr;
+    AssetReference _contentReference;
+    std::optional<eFindQuibbyDirection> _findQuibbyDirection;
+    bool _doLevelUnlockSequenceOnNextShowScreen = false;
+    bool _doAutoOpenLevelInfoOnNextShowScreen = false;
+    bool _isDoingLevelUnlockedSequence = false;
+};

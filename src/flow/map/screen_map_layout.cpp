@@ -1,0 +1,76 @@
+// The map screen's look: the chapter's blurred background behind everything, the scrolling landscape in the middle
+// at its own width, Quibby on the path, and the find-Quibby button that waits at the top or bottom edge.
+#include "flow/map/map_markers.h"
+#include "flow/map/screen_map.h"
+#include "flow/menu_layers/cover_window.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+constexpr float kNavigationBarHeight = 270;
+
+}  // namespace
+
+void ScreenMap::BuildLayout() {
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+
+    auto background = root.Child("Background");
+    background.Object().AddComponent<Picture>().SetRaycastTarget(false);
+    background.Object().AddComponent<CoverWindow>();
+    _background = &background.Object();
+
+    // The scroll view covers the whole screen, so the landscape scrolls under the top bar and the navigation bar.
+    auto view = root.Child("Scroll");
+    view.Rect().SetFillsWindow(true);
+    auto& catcher = view.Object().AddComponent<Picture>();
+    catcher.SetColor(Color::Clear());
+    _scrollRect = &view.Object().AddComponent<ScrollView>();
+    _scrollRect->SetDirections(false, true);
+    // The map ends at the navigation bar's top edge, so the first level stands clear of it.
+    auto viewport = view.Child("Viewport").Fill(0, kNavigationBarHeight, 0, 0);
+    _scrollRect->SetViewport(&viewport.Rect());
+    auto content = viewport.Child("Content");
+    content.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
+    content.Rect().SetPivot({0.5f, 0});
+    content.Rect().SetSizeDelta({1440, 3040});
+    _contentContainer = &content.Rect();
+    _scrollRect->SetContent(_contentContainer);
+
+    auto quibby = root.Child("Quibby").Size(300, 300);
+    quibby.Rect().SetPivot({0.5f, 0});
+    auto& quibbyPicture = quibby.Object().AddComponent<Picture>("art/quibby/idle");
+    quibbyPicture.SetPreserveAspect(true);
+    quibbyPicture.SetRaycastTarget(false);
+    _quibbyMarker = &quibby.Object().AddComponent<MapQuibbyMarker>();
+    _quibbyMarker->_imgQuibby = &quibbyPicture;
+    auto crown = quibby.Child("Crown").Pin({0.5f, 1}, {10, 60}).Size(130, 130);
+    crown.Object().AddComponent<Picture>("noto/crown").SetPreserveAspect(true);
+    crown.Object().SetActive(false);
+    _quibbyMarker->_crown = &crown.Object();
+
+    // Where the find-Quibby button waits: below the top bar, or above the navigation bar.
+    _findQuibbyTop = &root.Child("FindQuibbyTop").Pin({1, 1}, {-60, -420}).Size(220, 220).Object();
+    _findQuibbyBottom = &root.Child("FindQuibbyBottom").Pin({1, 0}, {-60, 420}).Size(220, 220).Object();
+    _btnFindQuibby =
+        &theme::RoundButton(theme::Node(*_findQuibbyBottom), "FindQuibby", theme::kTeal, "mingcute/star-fill", 220);
+    _btnFindQuibby->_id = "MAP_FIND_QUIBBY";
+    theme::Node find(_btnFindQuibby->Object());
+    if (SceneObject* glyph = _btnFindQuibby->Object().Find("Icon")) glyph->SetActive(false);
+    auto up = find.Child("ArrowUp").Pin({0.5f, 1}, {0, 70}).Size(110, 110);
+    up.Object().AddComponent<Picture>("mingcute/up-fill").SetColor(theme::kWhite);
+    _findQuibbyArrowUp = &up.Object();
+    auto down = find.Child("ArrowDown").Pin({0.5f, 0}, {0, -70}).Size(110, 110);
+    down.Object().AddComponent<Picture>("mingcute/down-fill").SetColor(theme::kWhite);
+    _findQuibbyArrowDown = &down.Object();
+    _btnFindQuibby->_OnClick.Subscribe(this, &ScreenMap::OnBtnFindQuibby);
+    _btnFindQuibby->Object().SetActive(false);
+}

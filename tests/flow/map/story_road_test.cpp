@@ -1,0 +1,145 @@
+// The story road by real taps: home, chapter select, the map of the first chapter, a level's popup and its play
+// button; and the map's level-unlocked sequence after a first win.
+#include "app/drive/driver.h"
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "content/profile/chapter_save_data.h"
+#include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/chapter_progress.h"
+#include "flow/map/map_content.h"
+#include "flow/map/map_markers.h"
+#include "flow/map/screen_map.h"
+#include "platform/base/json.h"
+#include "support/temp_folder.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+class StoryRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.data = folder.Path();
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), Ok());
+        // Through player setup by taps, onto home.
+        driver->RunSeconds(0.6);
+        JsonPtr state = State();
+        ASSERT_EQ(state->Get("fields")->Count(), 1u);
+        const JsonPtr& field = state->Get("fields")->Elements().front();
+        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                        std::to_string(field->Get("y")->Int()));
+        driver->Command("up");
+        driver->Command("type Robin");
+        driver->Command("enter");
+        driver->RunSeconds(1);
+        ASSERT_EQ(driver->Command("tap SETUP_PLAY"), Ok());
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), Ok());
+        driver->RunSeconds(0.5);
+    }
+    static std::string Ok() { return R"({"ok":true})"; }
+    JsonPtr State() { return Json::Parse(driver->Command("state")); }
+    std::set<std::string> Buttons() {
+        std::set<std::string> ids;
+        JsonPtr state = State();
+        for (const JsonPtr& button : state->Get("buttons")->Elements()) ids.insert(button->Get("id")->String());
+        return ids;
+    }
+    void Shot(const std::string& name) {
+        // QUIBBO_SHOTS names a folder to keep pictures in, for looking at.
+        if (const char* shots = std::getenv("QUIBBO_SHOTS"))
+            driver->Command("shot " + std::string(shots) + "/" + name + ".png");
+    }
+    void OpenMap() {
+        ASSERT_EQ(driver->Command("tap HOME_STORY"), Ok());
+        ASSERT_EQ(driver->Command("until ScreenChapterSelect 10"), Ok());
+        ASSERT_EQ(driver->Command("tap CHAPTER_GO"), Ok());
+        ASSERT_EQ(driver->Command("until ScreenMap 10"), Ok());
+        driver->RunSeconds(0.5);
+    }
+
+    TempFolder folder;
+    AppOptions options;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(StoryRoadTest, TheFirstLevelOpensFromTheMapAndItsPlayButtonChargesOnceAndStartsTheRound) {
+    OpenMap();
+    const Chapter* chapter = ScreenMap::_pChapter();
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->_pID(), "QUIBBYSVILLAGE");
+    // Only the current level opens; the ones after it are locked.
+    auto buttons = Buttons();
+    EXPECT_TRUE(buttons.contains("MAP1QUIBBYSVILLAGE"));
+    ASSERT_EQ(driver->Command("tap MAP2QUIBBYSVILLAGE"), Ok());
+    driver->RunSeconds(0.5);
+    EXPECT_FALSE(ScreenPopupLevelInfo::_pInstance()->_pIsShowing());
+
+    ASSERT_EQ(driver->Command("tap MAP1QUIBBYSVILLAGE"), Ok());
+    ASSERT_EQ(driver->Command("until ScreenPopupLevelInfo 5"), Ok());
+    EXPECT_EQ(ScreenPopupLevelInfo::_pLevelNumber(), 0);
+    Shot("level-info");
+    const int coins = ControllerPlayerProfile::_pCoins();
+    const int cost = chapter->_pLevels()[0].GetCoinCost(0);
+    ASSERT_EQ(driver->Command("tap LEVEL_PLAY"), Ok());
+    EXPECT_TRUE(ScreenPopupLevelInfo::_pPlay());
+    driver->RunSeconds(2);
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins - cost);
+    EXPECT_EQ(ChapterProgress::Record(*chapter).GetLevelAttempts(0), 1);
+    EXPECT_EQ(ScreenMap::_pLastLevelPlayed(), 0);
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::GAME_ROUND);
+    EXPECT_EQ(State()->Get("errors")->Count(), 0u) << driver->Command("state");
+}
+
+TEST_F(StoryRoadTest, AFirstWinHopsQuibbyToTheNextLevelAndLeavesEveryButtonOn) {
+    OpenMap();
+    const Chapter* chapter = ScreenMap::_pChapter();
+    ScreenMap* map = ScreenMap::_pInstance();
+    // Leave the map, win the fifth level for the first time, and come back.
+    ChapterProgress::Record(*chapter).SetHighestCompletedMapLevelIndex(4, true, true);
+    map->_pDoLevelUnlockSequenceOnNextShowScreen(true);
+    ASSERT_EQ(driver->Command("tap NAV_HOME"), Ok());
+    ASSERT_EQ(driver->Command("until ScreenHome 5"), Ok());
+    ScreenMap::_pCentreOnMarker(true);
+    ScreenFacade::Instance()->ShowScreen(map, false, true);
+    driver->RunSeconds(0.3);
+    ASSERT_TRUE(map->_pIsDoingLevelUnlockedSequence());
+    ScreenMap_Content* content = map->_pContent();
+    ASSERT_NE(content, nullptr);
+    // Before the hop the map stands as it was before the win.
+    EXPECT_EQ(content->GetMapMarker(4)->_pState(), MapLevelMarker::eState::Current);
+    EXPECT_EQ(content->GetMapMarker(5)->_pState(), MapLevelMarker::eState::Locked);
+    EXPECT_FALSE(ProjectButton::GetButtonById("MAP5QUIBBYSVILLAGE")->_pInteractable());
+    driver->RunSeconds(4);
+    EXPECT_FALSE(map->_pIsDoingLevelUnlockedSequence());
+    EXPECT_EQ(content->GetMapMarker(4)->_pState(), MapLevelMarker::eState::Complete);
+    EXPECT_EQ(content->GetMapMarker(5)->_pState(), MapLevelMarker::eState::Current);
+    EXPECT_TRUE(Buttons().contains("MAP6QUIBBYSVILLAGE"));
+    Shot("map-after-win");
+}
+
+TEST_F(StoryRoadTest, LeavingTheMapDuringTheSequenceLeavesNoButtonDisabled) {
+    OpenMap();
+    ScreenMap* map = ScreenMap::_pInstance();
+    ChapterProgress::Record(*ScreenMap::_pChapter()).SetHighestCompletedMapLevelIndex(0, true, true);
+    map->_pDoLevelUnlockSequenceOnNextShowScreen(true);
+    ScreenFacade::Instance()->ShowScreen(ScreenFacade::Instance()->FindScreen("ScreenHome"), false, true);
+    driver->RunSeconds(0.5);
+    ScreenFacade::Instance()->ShowScreen(map, false, true);
+    driver->RunSeconds(2);
+    ASSERT_TRUE(map->_pIsDoingLevelUnlockedSequence());
+    ScreenFacade::Instance()->ShowScreen(ScreenFacade::Instance()->FindScreen("ScreenHome"), false, true);
+    ASSERT_EQ(driver->Command("until ScreenHome 5"), Ok());
+    EXPECT_TRUE(Buttons().contains("HOME_STORY"));
+    EXPECT_FALSE(map->_pIsDoingLevelUnlockedSequence());
+}
+
+}  // namespace
