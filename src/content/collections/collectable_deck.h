@@ -58,6 +58,13 @@ struct MedalCriteria {
     eGameRules _gameRules = eGameRules::CLASSIC;
     eCollectionType _collectionItemType = eCollectionType::AVATAR;
     static void Describe(TypeBuilder<MedalCriteria>& type);
+
+    eMedalCriteria _pType() const { return _type; }
+    int _pTournamentPlace() const { return _tournamentPlace; }
+    int _pTournamentSeason() const { return _tournamentSeason; }
+    eBoss _pBoss() const { return _boss; }
+    eGameRules _pGameRules() const { return _gameRules; }
+    eCollectionType _pCollectionItemType() const { return _collectionItemType; }
 };
 
 struct MedalTier {
@@ -66,6 +73,15 @@ struct MedalTier {
     std::vector<CollectionItemRewardDefinition> _rewards;
     eMedalTier _pTier = eMedalTier::NOT_OWNED;  // its index, set when the medal loads
     static void Describe(TypeBuilder<MedalTier>& type);
+
+    int _pTargetCount() const { return _targetCount; }
+    const std::string& _pNameLocNode() const { return _nameLocNode; }
+    const std::vector<CollectionItemRewardDefinition>& _pRewards() const { return _rewards; }
+    // What claiming the tier gives, as the medal's rewards; the list is reused by every call.
+    const std::vector<RewardDisplay>& GetRewardDisplays() const;
+
+private:
+    mutable std::vector<RewardDisplay> _rewardDisplayList;
 };
 
 struct Medal : CollectionItem {

@@ -8,6 +8,13 @@
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/log.h"
 
+const std::vector<RewardDisplay>& MedalTier::GetRewardDisplays() const {
+    _rewardDisplayList.clear();
+    for (const CollectionItemRewardDefinition& reward : _rewards)
+        reward.GetRewardDisplays(_rewardDisplayList, eRewardSource::MEDAL);
+    return _rewardDisplayList;
+}
+
 int CollectionItemSaveData_Medal::_pCurrentTierIndex() const {
     const auto& tiers = _medal->_pTiers();
     for (int i = static_cast<int>(tiers.size()) - 1; i >= 0; --i)
@@ -78,12 +85,8 @@ void CollectionItemSaveData_Medal::Claim(bool showRewardPopup) {
         return;
     }
     if (_pIsNotifying()) _pIsNotifying(false);
-    const MedalTier& tier = *_pTierDataToClaim();
-    std::vector<RewardDisplay> rewards;
-    for (const CollectionItemRewardDefinition& reward : tier._rewards)
-        reward.GetRewardDisplays(rewards, eRewardSource::MEDAL);
     RewardManager::InitRewards();
-    RewardManager::AddRewards(rewards, true);
+    RewardManager::AddRewards(_pTierDataToClaim()->GetRewardDisplays(), true);
     // PENDING: ScreenPopupRewards (with the popup asked for, not already showing and rewards pending, it shows them
     // titled "MedalUnlocked" or "MedalUpgraded" with the medal's name and criteria, and grants them itself)
     (void)showRewardPopup;
