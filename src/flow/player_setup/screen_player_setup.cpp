@@ -16,11 +16,12 @@
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/widgets/name_entry_validator.h"
+
+#include <algorithm>
 
 namespace {
 
-// The shortest name the game takes.
-constexpr size_t kMinNameCharacters = 3;
 // Where the panels wait off screen, from their resting places: right of the widest window, below the tallest.
 constexpr float kOffRight = 2000;
 constexpr float kOffBottom = -2400;
@@ -48,7 +49,11 @@ void ScreenPlayerSetup::OnNewScreensRegistered() {
 void ScreenPlayerSetup::OnShowScreen() {
     ScreenBaseProject<ScreenPlayerSetup>::OnShowScreen();
     _filteredNames.clear();
-    // PENDING: NameEntryValidator (_pFilteredNameAction adds each name the filters reject, once)
+    if (_nameValidator)
+        _nameValidator->_pFilteredNameAction([this](const std::string& name) {
+            if (std::find(_filteredNames.begin(), _filteredNames.end(), name) == _filteredNames.end())
+                _filteredNames.push_back(name);
+        });
     _playButtonPressed = false;
     if (_txtName) _txtName->SetText("");
     OnBtnAgeRange(-1);
@@ -96,13 +101,7 @@ Routine ScreenPlayerSetup::Entry() {
 }
 
 bool ScreenPlayerSetup::IsNameValid() const {
-    // PENDING: NameEntryValidator (_pIsNameValid, with the profanity filters)
-    if (!_txtName) return false;
-    const std::string& name = _txtName->Text();
-    size_t characters = 0;
-    for (size_t at = 0; at < name.size(); ++at)
-        if ((static_cast<unsigned char>(name[at]) & 0xC0) != 0x80) ++characters;
-    return characters >= kMinNameCharacters;
+    return _nameValidator && _nameValidator->_pIsNameValid();
 }
 
 void ScreenPlayerSetup::OnBtnAgeRange(int index) {
@@ -145,8 +144,7 @@ void ScreenPlayerSetup::ShowAvatar(int index, bool animate) {
 void ScreenPlayerSetup::OnBtnPlay() {
     if (_playButtonPressed) return;
     if (!IsNameValid()) {
-        // PENDING: NameEntryValidator (DoInvalidAnim: a shake and a red flash)
-        if (_transName) Tweens::ShakePosition(_transName->Object(), 0.4, Vector3(40, 0, 0)).SetUnscaled(true);
+        if (_nameValidator) _nameValidator->DoInvalidAnim();
         return;
     }
     _playButtonPressed = true;

@@ -10,6 +10,7 @@
 
 class ClipPlayer;
 class Label;
+class NameEntryValidator;
 class ProjectButton;
 class RectTransform;
 class TextField;
@@ -52,6 +53,7 @@ private:
     RectTransform* _transPlay = nullptr;
     ClipPlayer* _animPlayButton = nullptr;
     TextField* _txtName = nullptr;
+    NameEntryValidator* _nameValidator = nullptr;
     ProjectButton* _btnPlay = nullptr;
     ProjectButton* _btnAvatarPrevious = nullptr;
     ProjectButton* _btnAvatarNext = nullptr;

@@ -11,6 +11,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
+#include "ui/widgets/name_entry_validator.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ void ScreenPlayerSetup::BuildLayout() {
     _txtName->SetCharacterLimit(kNameCharacterLimit);
     _txtName->SetContentType(TextField::Content::Alphanumeric);
     _txtName->_OnValueChanged.Subscribe(*this, [this](const std::string&) { OnNameChanged(); });
+    _nameValidator = &field.Object().AddComponent<NameEntryValidator>();
+    _nameValidator->_animRoot = Ref<SceneObject>(&name.Object());
 
     auto avatar = Panel(root, "Avatar", -260, 700, Text("PlayerSetup.AvatarHeading"));
     _transAvatar = &avatar.Rect();

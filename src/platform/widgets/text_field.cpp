@@ -92,6 +92,7 @@ void TextField::Focus() {
     _blink = 0;
     Input::TakeText();  // what was typed before the field had the keyboard is not for it
     Show();
+    _OnSelect.Raise();
 }
 
 void TextField::Blur() {

@@ -32,6 +32,8 @@ public:
     // Sets the text (cut to the limit) without raising the end of an edit; `_OnValueChanged` when it changed.
     void SetText(std::string text);
     void SetCharacterLimit(int limit) { _limit = limit < 0 ? 0 : limit; }
+    // The most characters the field takes; 0 for no limit.
+    int CharacterLimit() const { return _limit; }
     void SetContentType(Content content) { _content = content; }
     void SetValidator(Validator validator) { _validator = std::move(validator); }
     void SetInteractable(bool on);
@@ -42,6 +44,8 @@ public:
     // The caret's place, in characters.
     int Caret() const { return _caret; }
 
+    // Raised when the field takes the keyboard, before anything is typed.
+    Event<> _OnSelect;
     Event<const std::string&> _OnValueChanged;
     Event<const std::string&> _OnEndEdit;
     Event<const std::string&> _OnSubmit;

@@ -31,6 +31,12 @@ protected:
         for (const JsonPtr& button : state->Get("buttons")->Elements()) ids.insert(button->Get("id")->String());
         return ids;
     }
+    bool Showing(const std::string& text) {
+        JsonPtr state = Json::Parse(driver->Command("state"));
+        for (const JsonPtr& shown : state->Get("texts")->Elements())
+            if (shown->String() == text) return true;
+        return false;
+    }
     // Presses the name field where it shows, as a finger would.
     void TypeName(const std::string& text) {
         JsonPtr state = Json::Parse(driver->Command("state"));
@@ -56,12 +62,17 @@ protected:
 TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) {
     driver->RunSeconds(1);
     EXPECT_FALSE(Buttons().contains("SETUP_PLAY"));
-    TypeName("Al");
-    driver->RunSeconds(1.5);
-    EXPECT_FALSE(Buttons().contains("SETUP_PLAY"));
+    // Too short, then caught by the word lists: each time the field goes back to what it held, nothing.
+    for (const char* refused : {"Al", "Shit"}) {
+        TypeName(refused);
+        driver->RunSeconds(1.5);
+        EXPECT_FALSE(Buttons().contains("SETUP_PLAY")) << refused;
+        EXPECT_FALSE(Showing(refused)) << refused;
+    }
 
-    TypeName("ex");
+    TypeName("Alex");
     driver->RunSeconds(1.5);
+    EXPECT_TRUE(Showing("Alex"));
     EXPECT_TRUE(Buttons().contains("SETUP_PLAY"));
     EXPECT_TRUE(Buttons().contains("SETUP_AVATAR_NEXT"));
     Shot("player-setup");
