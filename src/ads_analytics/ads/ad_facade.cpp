@@ -59,18 +59,18 @@ void AdFacade::ResetStatics() {
 }
 
 void AdFacade::State::BuildPlacements() {
-    if (placementsBuilt) return;
-    placementsBuilt = true;
+    if (_placementsBuilt) return;
+    _placementsBuilt = true;
     for (const AdPlacementDefinition& definition : _pSettings()._adPlacements) {
-        placementLookup.emplace(definition._placementID, placements.size());
-        placements.push_back({definition, nullptr});
+        _sRuntimePlacementDataLookup.emplace(definition._placementID, _sRuntimePlacementDataList.size());
+        _sRuntimePlacementDataList.push_back({definition, nullptr});
     }
 }
 
 AdFacade::RuntimePlacementData* AdFacade::State::Find(const std::string& placementID) {
     BuildPlacements();
-    auto found = placementLookup.find(placementID);
-    return found == placementLookup.end() ? nullptr : &placements[found->second];
+    auto found = _sRuntimePlacementDataLookup.find(placementID);
+    return found == _sRuntimePlacementDataLookup.end() ? nullptr : &_sRuntimePlacementDataList[found->second];
 }
 
 AdPlacementDefinition* AdFacade::FindDefinition(const std::string& placementID) {
@@ -80,60 +80,60 @@ AdPlacementDefinition* AdFacade::FindDefinition(const std::string& placementID) 
 
 const AdFacade::Settings& AdFacade::_pSettings() {
     State& state = Statics();
-    if (!state.settings) {
+    if (!state._sSettings) {
         // A copy, so that remote configuration never touches the asset itself.
         auto asset = Resources::Load<SettingsAsset>("AdFacadeSettings");
-        state.settings = asset ? asset->_data : Settings();
+        state._sSettings = asset ? asset->_data : Settings();
     }
-    return *state.settings;
+    return *state._sSettings;
 }
 
 const std::vector<IAdSystem*>& AdFacade::_pActiveSystems() {
-    return Statics().activeSystems;
+    return Statics()._sActiveSystems;
 }
 
 float AdFacade::_pLastInterstitialsDelay() {
-    return Statics().lastDelay;
+    return Statics()._lastInterstitialsDelay;
 }
 
 const std::string& AdFacade::_pLastInterstitialsDelayReason() {
-    return Statics().lastDelayReason;
+    return Statics()._lastInterstitialsDelayReason;
 }
 
 bool AdFacade::_pShouldBeShowingBanner() {
-    return Statics().wantBanner && !Statics().isBlockingBanner;
+    return Statics()._wantBannerAd && !Statics()._isBlockingBannerAd;
 }
 
 bool AdFacade::_pHasUserAge() {
-    return Statics().userAge.has_value();
+    return Statics()._userAge.has_value();
 }
 
 int AdFacade::_pUserAge() {
-    return Statics().userAge.value_or(-1);
+    return Statics()._userAge.value_or(-1);
 }
 
 Event<EAdType>& AdFacade::_OnAdTypeShown() {
-    return Statics().onAdTypeShown;
+    return Statics()._onAdTypeShown;
 }
 
 Event<>& AdFacade::_OnBeginFullScreenAd() {
-    return Statics().onBeginFullScreenAd;
+    return Statics()._onBeginFullScreenAd;
 }
 
 Event<>& AdFacade::_OnEndFullScreenAd() {
-    return Statics().onEndFullScreenAd;
+    return Statics()._onEndFullScreenAd;
 }
 
 Event<std::string, EAdType, IAdSystem*, EAdResult>& AdFacade::_OnAdResult() {
-    return Statics().onAdResult;
+    return Statics()._onAdResult;
 }
 
 AdRevenueEvent& AdFacade::_OnAdRevenue() {
-    return Statics().onAdRevenue;
+    return Statics()._onAdRevenue;
 }
 
 bool AdFacade::_pHasAnyMainAdSystem() {
-    return !Statics().mainSystems.empty();
+    return !Statics()._sMainSystems.empty();
 }
 
 // --- creation and start-up
@@ -165,7 +165,7 @@ void AdFacade::Init(std::function<void()> onComplete) {
     // PENDING: AdControllerBase (SetPrepareOnShowIfNotReady with the settings' _prepareOnShowIfNotReady)
 
     SettingsStore& store = DeviceStore::Get();
-    if (store.HasKey(USER_AGE_KEY)) state.userAge = store.GetInt(USER_AGE_KEY);
+    if (store.HasKey(USER_AGE_KEY)) state._userAge = store.GetInt(USER_AGE_KEY);
 
     std::vector<IAdSystem*> found;
     Object().GetComponentsInChildren(found);
@@ -175,24 +175,25 @@ void AdFacade::Init(std::function<void()> onComplete) {
             if (component) component->Object().SetActive(false);
             continue;
         }
-        if (std::find(state.activeSystems.begin(), state.activeSystems.end(), system) != state.activeSystems.end())
+        if (std::find(state._sActiveSystems.begin(), state._sActiveSystems.end(), system) !=
+            state._sActiveSystems.end())
             continue;
-        state.activeSystems.push_back(system);
+        state._sActiveSystems.push_back(system);
         bool isMain = component && std::any_of(_mainAdSystems.begin(), _mainAdSystems.end(),
                                                [&](const auto& main) { return main.Get() == &component->Object(); });
-        if (isMain) state.mainSystems.push_back(system);
+        if (isMain) state._sMainSystems.push_back(system);
     }
-    Log::Info("{}Active system count: {}", LOG_TAG, state.activeSystems.size());
-    Log::Info("{}Main system count: {}", LOG_TAG, state.mainSystems.size());
+    Log::Info("{}Active system count: {}", LOG_TAG, state._sActiveSystems.size());
+    Log::Info("{}Main system count: {}", LOG_TAG, state._sMainSystems.size());
 
     int consent = EnumInt(UserTrackingFacade::_pUserConsent());
-    for (IAdSystem* system : state.activeSystems) {
-        if (state.userAge) system->SetUserAge(*state.userAge);
+    for (IAdSystem* system : state._sActiveSystems) {
+        if (state._userAge) system->SetUserAge(*state._userAge);
         system->SetUserConsent(consent);
     }
     UserTrackingFacade::_OnUserConsentStateChanged().Subscribe(*this, [] {
         int changed = EnumInt(UserTrackingFacade::_pUserConsent());
-        for (IAdSystem* system : Statics().activeSystems) system->SetUserConsent(changed);
+        for (IAdSystem* system : Statics()._sActiveSystems) system->SetUserConsent(changed);
     });
 
     Ref<AdFacade> self = this;
@@ -200,21 +201,21 @@ void AdFacade::Init(std::function<void()> onComplete) {
         AdFacade* facade = self.Get();
         if (!facade || facade->_isInitialized) return;
         State& state = Statics();
-        for (IAdSystem* system : state.activeSystems)
+        for (IAdSystem* system : state._sActiveSystems)
             system->_pOnAdRevenue().Subscribe(*facade, [](std::string platform, std::string currency,
                                                           std::optional<double> value, AdRevenueExtraData extra) {
                 Log::Info("{}OnAdRevenue: {}, {} {}", LOG_TAG, platform, value ? std::to_string(*value) : "", currency);
-                Statics().onAdRevenue.Raise(platform, currency, value, extra);
+                Statics()._onAdRevenue.Raise(platform, currency, value, extra);
             });
         facade->InitExtras();
         facade->_isInitialized = true;
-        for (RuntimePlacementData& entry : state.placements)
+        for (RuntimePlacementData& entry : state._sRuntimePlacementDataList)
             if (entry._placementDef._prepareOnInit) PreparePlacement(entry._placementDef._placementID);
         if (onComplete) onComplete();
     };
     auto counter = std::make_shared<JobCounter>(std::move(finished));
     counter->BeginJob();
-    for (IAdSystem* system : std::vector<IAdSystem*>(state.activeSystems)) {
+    for (IAdSystem* system : std::vector<IAdSystem*>(state._sActiveSystems)) {
         counter->BeginJob();
         if (!system->Initialise([counter] { counter->EndJob(); })) counter->EndJob();
     }
@@ -225,7 +226,7 @@ void AdFacade::Init(std::function<void()> onComplete) {
 void AdFacade::InitExtras() {
     Log::Info("{}Init_Extras", LOG_TAG);
     State& state = Statics();
-    if (_pSettings()._interstitialSettings._activatedFromStart) state.haveInterstitialsBeenActivated._pValue(true);
+    if (_pSettings()._interstitialSettings._activatedFromStart) state._haveInterstitialsBeenActivated._pValue(true);
     if (AppSessionEvents::_pHasAlreadyBegunNewSession()) OnBeginSession();
     AppSessionEvents::_pOnBeginSession().Subscribe(*this, [this] { OnBeginSession(); });
 }
@@ -240,12 +241,12 @@ void AdFacade::RegisterExternalAdSystem(IAdSystem* adSystem, bool isMainSystem) 
     Log::Info("{}RegisterExternalAdSystem: {}", LOG_TAG, adSystem ? adSystem->_pAdSystemId() : "null");
     State& state = Statics();
     if (!adSystem || !adSystem->_pWantActive()) return;
-    if (std::find(state.activeSystems.begin(), state.activeSystems.end(), adSystem) != state.activeSystems.end())
+    if (std::find(state._sActiveSystems.begin(), state._sActiveSystems.end(), adSystem) != state._sActiveSystems.end())
         return;
-    state.activeSystems.push_back(adSystem);
-    if (isMainSystem) state.mainSystems.push_back(adSystem);
+    state._sActiveSystems.push_back(adSystem);
+    if (isMainSystem) state._sMainSystems.push_back(adSystem);
     if (AdFacade* facade = _pInstance(); facade && facade->_isInitialized) {
-        if (state.userAge) adSystem->SetUserAge(*state.userAge);
+        if (state._userAge) adSystem->SetUserAge(*state._userAge);
         adSystem->SetUserConsent(EnumInt(UserTrackingFacade::_pUserConsent()));
         adSystem->Initialise(nullptr);
     }
@@ -257,7 +258,7 @@ IAdSystem* AdFacade::ChooseAdSystem(AdPlacementDefinition& definition, bool clea
     if (definition._pPreferredAdSystem) return definition._pPreferredAdSystem;
     if (!clearCache && _cachedPlacementID == definition._placementID && _cachedAdSystem) return _cachedAdSystem;
     IAdSystem* chosen = nullptr;
-    for (IAdSystem* system : Statics().mainSystems)
+    for (IAdSystem* system : Statics()._sMainSystems)
         if (system && system->SupportsAdType(definition._adType)) {
             chosen = system;
             break;
@@ -344,8 +345,8 @@ bool AdFacade::_pIsShowingFullScreenAd() {
 
 void AdFacade::SetAge(int age) {
     Log::Info("{}SetAge: {}", LOG_TAG, age);
-    Statics().userAge = age;
+    Statics()._userAge = age;
     DeviceStore::Get().SetInt(USER_AGE_KEY, age);
     DeviceStore::Flush();
-    for (IAdSystem* system : Statics().activeSystems) system->SetUserAge(age);
+    for (IAdSystem* system : Statics()._sActiveSystems) system->SetUserAge(age);
 }

@@ -9,34 +9,34 @@
 #include <algorithm>
 
 void AdFacade::State::SetFtueActive(bool on) {
-    if (on == isFtueActive) return;
-    isFtueActive = on;
-    if (!on && _pInstance() && settings)
-        DelayNextInterstitial(settings->_interstitialSettings._delayAfterFTUE, false, "after FTUE");
+    if (on == _isFtueActive) return;
+    _isFtueActive = on;
+    if (!on && _pInstance() && _sSettings)
+        DelayNextInterstitial(_sSettings->_interstitialSettings._delayAfterFTUE, false, "after FTUE");
 }
 
 SafeTimer& AdFacade::State::InAppTimer() {
-    if (!inAppDelayTimer)
-        inAppDelayTimer =
+    if (!_interstitialsDelayTimeInAppTimer)
+        _interstitialsDelayTimeInAppTimer =
             std::make_unique<SafeTimer>("interstitials_delay", false, true, SafeTimer::eTickDirection::DOWN);
-    return *inAppDelayTimer;
+    return *_interstitialsDelayTimeInAppTimer;
 }
 
 AdFacade::EInterstitialBlockedReason AdFacade::_pInterstitialBlockedReason() {
     State& state = Statics();
     const InterstitialSettings& pacing = _pSettings()._interstitialSettings;
     EInterstitialBlockedReason reason = EInterstitialBlockedReason::NULL_;
-    if (!state.haveInterstitialsBeenActivated._pValue())
+    if (!state._haveInterstitialsBeenActivated._pValue())
         reason = EInterstitialBlockedReason::NOT_ACTIVATED;
-    else if (state.isFtueActive)
+    else if (state._isFtueActive)
         reason = EInterstitialBlockedReason::FTUE_ACTIVE;
-    else if (state.isBlockedByExternalRequest)
+    else if (state._isInterstitialsBlockedByExternalRequest)
         reason = EInterstitialBlockedReason::EXTERNAL;
     else if (_isShowingFullScreenAd)
         reason = EInterstitialBlockedReason::FULL_SCREEN_AD;
-    else if (pacing._perDayMax >= 0 && state.perDayCount._pValue() >= pacing._perDayMax)
+    else if (pacing._perDayMax >= 0 && state._interstitialPerDayCount._pValue() >= pacing._perDayMax)
         reason = EInterstitialBlockedReason::PER_DAY_COUNT;
-    else if (pacing._perSessionMax >= 0 && state.perSessionCount._pValue() >= pacing._perSessionMax)
+    else if (pacing._perSessionMax >= 0 && state._interstitialPerSessionCount._pValue() >= pacing._perSessionMax)
         reason = EInterstitialBlockedReason::PER_SESSION_COUNT;
     else if (_pSecondsUntilNextInterstitial() > 0)
         reason = EInterstitialBlockedReason::DELAY;
@@ -50,7 +50,7 @@ AdFacade::EInterstitialBlockedReason AdFacade::_pInterstitialBlockedReasonStatic
 }
 
 bool AdFacade::_pHaveInterstitialsBeenActivated() {
-    return Statics().haveInterstitialsBeenActivated._pValue();
+    return Statics()._haveInterstitialsBeenActivated._pValue();
 }
 
 void AdFacade::ActivateInterstitials() {
@@ -59,7 +59,7 @@ void AdFacade::ActivateInterstitials() {
     if (_pHaveInterstitialsBeenActivated())
         Log::Error("{}ActivateInterstitials: Interstitials have already been activated", LOG_TAG);
     else
-        Statics().haveInterstitialsBeenActivated._pValue(true);
+        Statics()._haveInterstitialsBeenActivated._pValue(true);
 }
 
 void AdFacade::DelayNextInterstitial(float seconds, bool pauseBetweenSessions, const std::string& reason) {
@@ -73,23 +73,24 @@ void AdFacade::DelayNextInterstitial(float seconds, bool pauseBetweenSessions, c
     } else {
         DateTime candidate = InternetTime::_pFallbackNowLocal().AddSeconds(seconds);
         // Delays overlap: the later end wins.
-        if (candidate <= state.delayedRealtimeTimestamp._pValue()) return;
-        state.delayedRealtimeTimestamp._pValue(candidate);
+        if (candidate <= state._interstitialsDelayedRealtimeTimestamp._pValue()) return;
+        state._interstitialsDelayedRealtimeTimestamp._pValue(candidate);
         Log::Info("{}DelayNextInterstitial: Real-time timestamp delayed until {}", LOG_TAG, candidate.ToIso());
     }
-    state.lastDelay = seconds;
-    state.lastDelayReason = reason;
+    state._lastInterstitialsDelay = seconds;
+    state._lastInterstitialsDelayReason = reason;
 }
 
 void AdFacade::ResetInterstitialDelays(bool resetRealtime, bool resetTimeInApp) {
     if (!_pInstance()) return;
-    if (resetRealtime) Statics().delayedRealtimeTimestamp._pValue(DateTime::MinValue());
+    if (resetRealtime) Statics()._interstitialsDelayedRealtimeTimestamp._pValue(DateTime::MinValue());
     if (resetTimeInApp) Statics().InAppTimer().Reset(false);
 }
 
 double AdFacade::_pRealtimeTimerUntilInterstitial() {
     if (!_pInstance()) return std::numeric_limits<double>::max();
-    double seconds = (Statics().delayedRealtimeTimestamp._pValue() - InternetTime::_pFallbackNowLocal()).TotalSeconds();
+    double seconds = (Statics()._interstitialsDelayedRealtimeTimestamp._pValue() - InternetTime::_pFallbackNowLocal())
+                         .TotalSeconds();
     return std::max(0.0, seconds);
 }
 
@@ -103,22 +104,22 @@ double AdFacade::_pSecondsUntilNextInterstitial() {
 }
 
 int AdFacade::_pInterstitialPerSessionCount() {
-    return _pInstance() ? Statics().perSessionCount._pValue() : 0;
+    return _pInstance() ? Statics()._interstitialPerSessionCount._pValue() : 0;
 }
 
 int AdFacade::_pInterstitialPerDayCount() {
-    return _pInstance() ? Statics().perDayCount._pValue() : 0;
+    return _pInstance() ? Statics()._interstitialPerDayCount._pValue() : 0;
 }
 
 TimeSpan AdFacade::_pTimeSinceLastSessionStartDelay() {
-    DateTime stamp = Statics().lastSessionStartDelay._pValue();
+    DateTime stamp = Statics()._timeOfLastSessionStartInterstitialDelay._pValue();
     if (!_pInstance() || stamp == DateTime::MinValue()) return TimeSpan(std::numeric_limits<std::int64_t>::max());
     return InternetTime::_pFallbackNowUtc() - stamp;
 }
 
 void AdFacade::SetInterstitialParams(const InterstitialSettings& newParams) {
     _pSettings();
-    Statics().settings->_interstitialSettings.Copy(newParams);
+    Statics()._sSettings->_interstitialSettings.Copy(newParams);
 }
 
 void AdFacade::OnBeginSession() {
@@ -126,10 +127,10 @@ void AdFacade::OnBeginSession() {
     State& state = Statics();
     const InterstitialSettings& pacing = _pSettings()._interstitialSettings;
     if (_pTimeSinceLastSessionStartDelay().TotalSeconds() > pacing._minTimeBetweenSessionStartDelays) {
-        state.lastSessionStartDelay._pValue(InternetTime::_pFallbackNowUtc());
+        state._timeOfLastSessionStartInterstitialDelay._pValue(InternetTime::_pFallbackNowUtc());
         DelayNextInterstitial(pacing._delayAfterSessionStart, false, "session start");
     }
-    state.perSessionCount._pValue(0);
+    state._interstitialPerSessionCount._pValue(0);
     CheckDay();
 }
 
@@ -137,79 +138,81 @@ void AdFacade::CheckDay() {
     State& state = Statics();
     DateTime today = InternetTime::_pFallbackTodayLocal();
     // A clock that went backwards gives a negative gap and resets nothing.
-    if ((today - state.dayStartTime._pValue().Date()).TotalSeconds() < 86400) return;
+    if ((today - state._dayStartTime._pValue().Date()).TotalSeconds() < 86400) return;
     Log::Info("{}OnBeginDay: {}", LOG_TAG, today.ToIso());
-    state.dayStartTime._pValue(today);
-    state.perDayCount._pValue(0);
+    state._dayStartTime._pValue(today);
+    state._interstitialPerDayCount._pValue(0);
 }
 
 void AdFacade::OnBeginFtue(const Tracked& source, const std::string& sourceText) {
     Log::Info("{}OnBeginFtue: {}", LOG_TAG, sourceText);
-    Statics().ftueRequests.RequestState(true, source, BooleanStateRequests::DEFAULT_PRIORITY, true);
+    Statics()._isFtueActiveRequests.RequestState(true, source, BooleanStateRequests::DEFAULT_PRIORITY, true);
 }
 
 void AdFacade::OnEndFtue(const Tracked& source, const std::string& sourceText) {
     Log::Info("{}OnEndFtue: {}", LOG_TAG, sourceText);
-    Statics().ftueRequests.RequestState(false, source, BooleanStateRequests::DEFAULT_PRIORITY, true);
+    Statics()._isFtueActiveRequests.RequestState(false, source, BooleanStateRequests::DEFAULT_PRIORITY, true);
 }
 
 void AdFacade::BlockInterstitials(const Tracked& blocker, const std::string& blockerText) {
     Log::Info("{}BlockInterstitials: {}", LOG_TAG, blockerText);
-    Statics().blockRequests.RequestState(true, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
+    Statics()._blockInterstitialsExternalRequests.RequestState(true, blocker, BooleanStateRequests::DEFAULT_PRIORITY,
+                                                               true);
 }
 
 void AdFacade::UnblockInterstitials(const Tracked& blocker, const std::string& blockerText) {
     Log::Info("{}UnblockInterstitials: {}", LOG_TAG, blockerText);
-    Statics().blockRequests.RequestState(false, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
+    Statics()._blockInterstitialsExternalRequests.RequestState(false, blocker, BooleanStateRequests::DEFAULT_PRIORITY,
+                                                               true);
 }
 
 // --- banner
 
 void AdFacade::ShowBanner() {
-    Statics().wantBanner = true;
+    Statics()._wantBannerAd = true;
     if (AdFacade* facade = _pInstance()) facade->CheckShowHideBannerAd();
 }
 
 void AdFacade::HideBanner() {
-    Statics().wantBanner = false;
+    Statics()._wantBannerAd = false;
     if (AdFacade* facade = _pInstance()) facade->CheckShowHideBannerAd();
 }
 
 void AdFacade::BlockBanner(const Tracked& blocker, const std::string& blockerText) {
     Log::Info("{}BlockBanner: {}", LOG_TAG, blockerText);
-    Statics().bannerRequests.RequestState(true, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
+    Statics()._blockBannerAdRequests.RequestState(true, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
     if (AdFacade* facade = _pInstance()) facade->CheckShowHideBannerAd();
 }
 
 void AdFacade::UnblockBanner(const Tracked& blocker, const std::string& blockerText) {
     Log::Info("{}UnblockBanner: {}", LOG_TAG, blockerText);
-    Statics().bannerRequests.RequestState(false, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
+    Statics()._blockBannerAdRequests.RequestState(false, blocker, BooleanStateRequests::DEFAULT_PRIORITY, true);
     if (AdFacade* facade = _pInstance()) facade->CheckShowHideBannerAd();
 }
 
 void AdFacade::CheckShowHideBannerAd() {
     State& state = Statics();
-    if (!state.defaultBannerKnown) {
-        state.defaultBannerKnown = true;
+    if (!state._defaultBannerAdPlacementIDKnown) {
+        state._defaultBannerAdPlacementIDKnown = true;
         for (const AdPlacementDefinition& definition : _pSettings()._adPlacements)
             if (definition._adType == EAdType::BANNER) {
-                state.defaultBannerID = definition._placementID;
+                state._defaultBannerAdPlacementID = definition._placementID;
                 break;
             }
     }
-    if (_pShouldBeShowingBanner() && !state.isShowingBanner) {
-        if (state.defaultBannerID.empty()) {
+    if (_pShouldBeShowingBanner() && !state._isShowingBannerAd) {
+        if (state._defaultBannerAdPlacementID.empty()) {
             Log::Warning("{}CheckShowHideBannerAd: No default banner ad placement ID", LOG_TAG);
             return;
         }
-        if (!IsPlacementReady(state.defaultBannerID)) return;
-        state.isShowingBanner = true;
-        ShowPlacement(state.defaultBannerID, [](EAdResult result) {
+        if (!IsPlacementReady(state._defaultBannerAdPlacementID)) return;
+        state._isShowingBannerAd = true;
+        ShowPlacement(state._defaultBannerAdPlacementID, [](EAdResult result) {
             Log::Info("{}CheckShowHideBannerAd.OnResult: {}", LOG_TAG, result);
-            Statics().isShowingBanner = false;
+            Statics()._isShowingBannerAd = false;
         });
-    } else if (state.isShowingBanner && !_pShouldBeShowingBanner()) {
-        HideBanner(state.defaultBannerID);
+    } else if (state._isShowingBannerAd && !_pShouldBeShowingBanner()) {
+        HideBanner(state._defaultBannerAdPlacementID);
     }
 }
 
@@ -221,7 +224,7 @@ float AdFacade::_pBannerHeightRelative() {
 
 namespace {
 template <typename T>
-bool SetFrom(const JsonNode& section, std::string_view key, T& field) {
+bool SetFrom(const JsonNode& section, std::string_view key, std::string_view logName, T& field) {
     JsonPtr node = section.Get(key);
     if (!node) return false;
     T value = field;
@@ -241,23 +244,28 @@ bool SetFrom(const JsonNode& section, std::string_view key, T& field) {
     }
     if (value == field) return false;
     field = value;
+    Log::Info("{}ProcessConfigData: {} = {}", AdFacade::LOG_TAG, logName, value);
     return true;
 }
 }  // namespace
 
 bool AdFacade::ProcessConfigData(const JsonNode& configData) {
     _pSettings();
-    InterstitialSettings& pacing = Statics().settings->_interstitialSettings;
+    InterstitialSettings& pacing = Statics()._sSettings->_interstitialSettings;
     bool changed = false;
-    changed |= SetFrom(configData, "ADF_AFS", pacing._activatedFromStart);
-    changed |= SetFrom(configData, "ADF_IDASS", pacing._delayAfterSessionStart);
-    changed |= SetFrom(configData, "ADF_IMTBSSD", pacing._minTimeBetweenSessionStartDelays);
-    changed |= SetFrom(configData, "ADF_IDAFT", pacing._delayAfterFTUE);
-    changed |= SetFrom(configData, "ADF_IDAPI", pacing._delayAfterPreviousInterstitial);
-    changed |= SetFrom(configData, "ADF_IDAPAPBS", pacing._delayAfterPreviousInterstitialPausesBetweenSessions);
-    changed |= SetFrom(configData, "ADF_IDARV", pacing._delayAfterRewardVideo);
-    changed |= SetFrom(configData, "ADF_IDARVPBS", pacing._delayAfterRewardVideoPausesBetweenSessions);
-    changed |= SetFrom(configData, "ADF_IPSM", pacing._perSessionMax);
-    changed |= SetFrom(configData, "ADF_IPDM", pacing._perDayMax);
+    changed |= SetFrom(configData, "ADF_AFS", "InterstitialsActivatedFromStart", pacing._activatedFromStart);
+    changed |= SetFrom(configData, "ADF_IDASS", "InterstitialDelayAfterSessionStart", pacing._delayAfterSessionStart);
+    changed |= SetFrom(configData, "ADF_IMTBSSD", "InterstitialMinTimeBetweenSessionStartDelays",
+                       pacing._minTimeBetweenSessionStartDelays);
+    changed |= SetFrom(configData, "ADF_IDAFT", "InterstitialDelayAfterFTUE", pacing._delayAfterFTUE);
+    changed |= SetFrom(configData, "ADF_IDAPI", "InterstitialDelayAfterPreviousInterstitial",
+                       pacing._delayAfterPreviousInterstitial);
+    changed |= SetFrom(configData, "ADF_IDAPAPBS", "InterstitialDelayAfterPreviousInterstitialPausesBetweenSessions",
+                       pacing._delayAfterPreviousInterstitialPausesBetweenSessions);
+    changed |= SetFrom(configData, "ADF_IDARV", "InterstitialDelayAfterRewardVideo", pacing._delayAfterRewardVideo);
+    changed |= SetFrom(configData, "ADF_IDARVPBS", "InterstitialDelayAfterRewardVideoPausesBetweenSessions",
+                       pacing._delayAfterRewardVideoPausesBetweenSessions);
+    changed |= SetFrom(configData, "ADF_IPSM", "InterstitialPerSessionMax", pacing._perSessionMax);
+    changed |= SetFrom(configData, "ADF_IPDM", "InterstitialPerDayMax", pacing._perDayMax);
     return changed;
 }

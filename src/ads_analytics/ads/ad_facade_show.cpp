@@ -89,17 +89,17 @@ void AdFacade::OnShowResult(const std::string& placementID, EAdType type, IAdSys
         if (type == EAdType::REWARD_VIDEO) {
             DelayNextInterstitial(pacing._delayAfterRewardVideo, pacing._delayAfterRewardVideoPausesBetweenSessions,
                                   "RV");
-            state.onAdTypeShown.Raise(EAdType::REWARD_VIDEO);
+            state._onAdTypeShown.Raise(EAdType::REWARD_VIDEO);
         } else if (type == EAdType::INTERSTITIAL) {
             DelayNextInterstitial(pacing._delayAfterPreviousInterstitial,
                                   pacing._delayAfterPreviousInterstitialPausesBetweenSessions, "interstitial");
-            state.perSessionCount._pValue(state.perSessionCount._pValue() + 1);
-            state.perDayCount._pValue(state.perDayCount._pValue() + 1);
-            state.onAdTypeShown.Raise(EAdType::INTERSTITIAL);
+            state._interstitialPerSessionCount._pValue(state._interstitialPerSessionCount._pValue() + 1);
+            state._interstitialPerDayCount._pValue(state._interstitialPerDayCount._pValue() + 1);
+            state._onAdTypeShown.Raise(EAdType::INTERSTITIAL);
         }
     }
     if (AdType::IsFullscreen(type)) EndFullScreenAd(state.Find(placementID));
-    state.onAdResult.Raise(placementID, type, adSystem, result);
+    state._onAdResult.Raise(placementID, type, adSystem, result);
     onResult(result);
 }
 
@@ -108,7 +108,7 @@ void AdFacade::BeginFullScreenAd(const std::string& placementID) {
     _isShowingFullScreenAd = true;
     _fullScreenAdPlacementID = placementID;
     _fullScreenAdTimer = 0;
-    Statics().onBeginFullScreenAd.Raise();
+    Statics()._onBeginFullScreenAd.Raise();
 }
 
 void AdFacade::EndFullScreenAd(RuntimePlacementData* entry) {
@@ -118,7 +118,7 @@ void AdFacade::EndFullScreenAd(RuntimePlacementData* entry) {
     _isShowingFullScreenAd = false;
     _fullScreenShowDone.reset();
     _fullScreenShowEnd = nullptr;
-    Statics().onEndFullScreenAd.Raise();
+    Statics()._onEndFullScreenAd.Raise();
 }
 
 void AdFacade::UpdateFullScreenAd(float dt) {
