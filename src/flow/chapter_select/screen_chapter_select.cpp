@@ -5,7 +5,6 @@
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/home/screen_home.h"
-#include "flow/map/chapter_progress.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
@@ -97,11 +96,11 @@ void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
     if (!chapter) return;
     // PENDING: ChapterInfoButtons (SetChapter: the completion reward, stickers, rewards and medal buttons)
     if (_txtChapterName) _txtChapterName->SetText(chapter->_pName());
-    const int owned = ChapterProgress::StarsOwned(*chapter);
+    const int owned = chapter->_pNumStarsOwned();
     const int total = chapter->_pNumStarsTotal();
     if (_txtStars) _txtStars->SetText(std::to_string(owned) + " / " + std::to_string(total));
     if (_starsBar) _starsBar->Set(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0);
-    const bool locked = ChapterProgress::IsLockedByOtherChapter(*chapter);
+    const bool locked = chapter->_pIsLockedByOtherChapter();
     if (_btnGo) _btnGo->Object().SetActive(!locked);
     if (_progressionLockedOverlay) _progressionLockedOverlay->SetActive(locked);
     if (_portalLock) _portalLock->SetActive(locked);
@@ -131,7 +130,7 @@ void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
 }
 
 void ScreenChapterSelect::OnBtnGo() {
-    if (!_chapter || ChapterProgress::IsLockedByOtherChapter(*_chapter)) return;
+    if (!_chapter || _chapter->_pIsLockedByOtherChapter()) return;
     if (_portal) Tweens::Scale(*_portal, 1.4f, 0.6).SetEase(Ease::InBack);
     auto* clouds = ScreenPopupTransitionClouds::_pInstance();
     ScreenFacade* facade = ScreenFacade::Instance();

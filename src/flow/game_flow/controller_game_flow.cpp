@@ -2,8 +2,10 @@
 
 #include "content/profile/controller_player_profile.h"
 #include "flow/home/screen_home.h"
+#include "flow/map/screen_map.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -142,7 +144,9 @@ void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
         case eGameFlowState::FRONTEND: EnterFrontEnd(oldState); break;
         case eGameFlowState::GAME_ROUND:
             FadeMusic();
-            // PENDING: ControllerRound (SetState START_ROUND; the caller configured the round)
+            // The caller configured the round before the transition.
+            if (ControllerRound* round = ControllerRound::_pInstance())
+                round->SetState(ControllerRound::eState::START_ROUND);
             ShowScreenClearingHistory("ScreenGame");
             break;
         case eGameFlowState::GAME_ROUND_MP:
@@ -166,7 +170,7 @@ void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
 void ControllerGameFlow::EnterInitialise() {
     // PENDING: RewardManager (LoadRewards; with rewards pending, the title "RewardsPopupTitle.UnclaimedRewards")
     PlayMenuMusic();
-    // PENDING: ScreenMap (_pCentreOnMarker)
+    ScreenMap::_pCentreOnMarker(true);
     if (IsPlayerSetUp()) ControllerPlayerProfile::SaveUserToLeaderboards();
     TransitionCover* cover = nullptr;
     if (!IsOnboardingComplete()) {
@@ -201,12 +205,16 @@ void ControllerGameFlow::EnterInitialise() {
 void ControllerGameFlow::EnterOnboarding() {
     if (ScreenGame* game = ScreenGame::_pInstance())
         game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, nullptr);
-    // PENDING: ControllerRound (Configure for the onboarding round, 10 matches to win, then START_ROUND)
+    if (ControllerRound* round = ControllerRound::_pInstance()) {
+        round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, 0, nullptr, 10, 1);
+        round->SetState(ControllerRound::eState::START_ROUND);
+    }
+    ShowScreenClearingHistory("ScreenGame");
 }
 
 void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
     PlayMenuMusic();
-    // PENDING: ControllerRound (SetState IDLE)
+    if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::IDLE);
     // PENDING: UsFriendsController (UpdateActivityLocally: online, FRONT_END)
     if (!_pScreenToLandOnFrontEnd()) _pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
     ScreenBase<>* landing = _pScreenToLandOnFrontEnd();

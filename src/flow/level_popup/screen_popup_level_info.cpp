@@ -9,11 +9,11 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/map/chapter_progress.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/opponent/ai_player.h"
 #include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -109,7 +109,7 @@ void ScreenPopupLevelInfo::Configure(const Level* level, const Chapter* chapter)
     if (_txtLevel)
         _txtLevel->SetText(
             Replace(Text("ScreenPopupLevelInfo.Level"), "{0}", std::to_string(level->_pLevelIndex() + 1)));
-    ChapterSaveData* record = chapter ? &ChapterProgress::Record(*chapter) : nullptr;
+    ChapterSaveData* record = chapter ? &chapter->GetPlayerSaveData() : nullptr;
     const int stars = record ? record->GetLevelStars(level->_pLevelIndex()) : 0;
     for (size_t i = 0; i < _levelStars.size(); ++i)
         if (auto* picture = _levelStars[i]->GetComponent<Picture>())
@@ -276,8 +276,8 @@ void ScreenPopupLevelInfo::Play(bool addRVMultiplier) {
     // PENDING: ControllerFtue (with freeze open and its lesson not done, a regular level takes freeze along)
     int multiplier = 1;
     if (addRVMultiplier && _level && _chapter) {
-        ChapterProgress::Record(*_chapter).SetFlags(_level->_pLevelIndex(),
-                                                    static_cast<int>(eLevelFlags::USED_RV_REWARD_MULTIPLIER), true);
+        _chapter->GetPlayerSaveData().SetFlags(_level->_pLevelIndex(),
+                                               static_cast<int>(eLevelFlags::USED_RV_REWARD_MULTIPLIER), true);
         multiplier = GameData::_pStoryModePreGameRVCoinMulti();
     }
     StartMapLevel({}, multiplier);
@@ -288,9 +288,11 @@ void ScreenPopupLevelInfo::StartMapLevel(std::function<void()> midTransitionActi
     const bool miniGame = _level->_pLevelType() == eLevelType::MINI_GAME;
     const eGameMode mode = miniGame ? eGameMode::MINI_GAME : eGameMode::SINGLE_PLAYER_STORY;
     const eGameFlowState next = miniGame ? eGameFlowState::MINI_GAME : eGameFlowState::GAME_ROUND;
-    // PENDING: ScreenGame (Configure SINGLE_PLAYER_STORY, CLASSIC, the level, no season, no music override)
-    // The round keeps a pointer to what it plays: the popup holds it until the next start.
+    // The round and the in-game screen keep a pointer to what they play: the popup holds it until the next start.
     _roundLevel = std::make_unique<RoundLevel>(ToRoundLevel(*_level));
+    if (!miniGame)
+        if (ScreenGame* game = ScreenGame::_pInstance())
+            game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, _roundLevel.get());
     if (ControllerRound* round = ControllerRound::_pInstance())
         round->Configure(mode, eGameRules::CLASSIC, _level->_pLevelIndex(), _roundLevel.get(), 10,
                          coinRewardMultiplier);
@@ -299,5 +301,5 @@ void ScreenPopupLevelInfo::StartMapLevel(std::function<void()> midTransitionActi
         cover->Configure(next, std::move(midTransitionAction), true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
     }
-    if (_chapter) ChapterProgress::Record(*_chapter).IncreaseLevelAttempts(_level->_pLevelIndex(), true);
+    if (_chapter) _chapter->GetPlayerSaveData().IncreaseLevelAttempts(_level->_pLevelIndex(), true);
 }

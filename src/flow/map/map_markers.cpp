@@ -3,7 +3,6 @@
 #include "content/config/chapter.h"
 #include "content/profile/chapter_save_data.h"
 #include "flow/level_popup/screen_popup_level_info.h"
-#include "flow/map/chapter_progress.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
@@ -51,14 +50,14 @@ void MapLevelMarker::Initialise(const Chapter& chapter, int passIndex) {
     if (_button) _button->_id = "MAP" + std::to_string(_levelIndex + 1) + chapter._pID();
     if (_txtLevelNumber) _txtLevelNumber->SetText(std::to_string(_levelIndex + 1));
     // PENDING: MapMarkerRewards (the level's reward chest, shown while locked or current)
-    const int current = ChapterProgress::MapLevelIndex(chapter);
+    const int current = chapter._pMapLevelIndex();
     SetState(_levelIndex == current ? eState::Current : _levelIndex < current ? eState::Complete : eState::Locked);
 }
 
 void MapLevelMarker::SetState(eState state) {
     _state = state;
     if (!_chapter || !_level) return;
-    ChapterSaveData& record = ChapterProgress::Record(*_chapter);
+    ChapterSaveData& record = _chapter->GetPlayerSaveData();
     const bool firstAttempt =
         record.CheckLevelFlags(_levelIndex, static_cast<int>(eLevelFlags::COMPLETED_FIRST_ATTEMPT));
     _interactable = state != eState::Locked;

@@ -6,7 +6,6 @@
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/level_popup/screen_popup_level_info.h"
-#include "flow/map/chapter_progress.h"
 #include "flow/map/map_content.h"
 #include "flow/map/map_markers.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
@@ -103,8 +102,8 @@ void ScreenMap::OnShowScreen() {
     if (_btnFindQuibby) _btnFindQuibby->Object().SetActive(false);
     _findQuibbyDirection.reset();
     if (_quibbyMarker && _pChapter()) {
-        const int current = ChapterProgress::MapLevelIndex(*_pChapter());
-        ChapterSaveData& record = ChapterProgress::Record(*_pChapter());
+        const int current = _pChapter()->_pMapLevelIndex();
+        ChapterSaveData& record = _pChapter()->GetPlayerSaveData();
         _quibbyMarker->SetCrownVisible(
             current > 0 &&
             record.CheckLevelFlags(current - 1, static_cast<int>(eLevelFlags::COMPLETED_FIRST_ATTEMPT)) &&
@@ -145,7 +144,7 @@ Routine ScreenMap::AfterContentLoaded() {
         _doLevelUnlockSequenceOnNextShowScreen = false;
         DoLevelUnlockedSequence();
     } else if (_pChapter()) {
-        MoveQuibbyToLevelMarker(ChapterProgress::MapLevelIndex(*_pChapter()), false, {});
+        MoveQuibbyToLevelMarker(_pChapter()->_pMapLevelIndex(), false, {});
     }
 }
 
@@ -187,7 +186,7 @@ void ScreenMap::CentreOnMapMarker(int level, bool doScroll) {
 }
 
 void ScreenMap::CentreOnHighestCompletedLevel(bool doScroll) {
-    if (_content && _pChapter()) CentreOnMapMarker(ChapterProgress::MapLevelIndex(*_pChapter()), doScroll);
+    if (_content && _pChapter()) CentreOnMapMarker(_pChapter()->_pMapLevelIndex(), doScroll);
 }
 
 void ScreenMap::MoveQuibbyToLevelMarker(int levelIdx, bool doJumpAnim, std::function<void()> onComplete) {
@@ -204,7 +203,7 @@ void ScreenMap::OnUpdate() {
     ScreenBaseProject<ScreenMap>::OnUpdate();
     if (_isDoingLevelUnlockedSequence || !_content || !_pChapter() || !_scrollRect) return;
     std::optional<eFindQuibbyDirection> direction;
-    if (MapLevelMarker* marker = _content->GetMapMarker(ChapterProgress::MapLevelIndex(*_pChapter()))) {
+    if (MapLevelMarker* marker = _content->GetMapMarker(_pChapter()->_pMapLevelIndex())) {
         const Rect view = _scrollRect->Viewport().WorldBounds();
         const float y = marker->Object().Position().y;
         if (y > view.y + view.height + kFindThresholdTop)
@@ -235,7 +234,7 @@ void ScreenMap::SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direc
         SceneObject& button = _btnFindQuibby->Object();
         Tweens::Kill(button);
         Tweens::Scale(button, 0, 0.2).OnComplete([&button] { button.SetActive(false); });
-        if (_pChapter()) MoveQuibbyToLevelMarker(ChapterProgress::MapLevelIndex(*_pChapter()), true, {});
+        if (_pChapter()) MoveQuibbyToLevelMarker(_pChapter()->_pMapLevelIndex(), true, {});
     }
 }
 
@@ -254,7 +253,7 @@ Routine ScreenMap::LevelUnlockedSequence() {
         _isDoingLevelUnlockedSequence = false;
         co_return;
     }
-    const int idx = ChapterProgress::MapLevelIndex(*chapter);
+    const int idx = chapter->_pMapLevelIndex();
     // How the map stood before the win.
     if (idx < 1) {
         MoveQuibbyToLevelMarker(idx, false, {});
@@ -287,7 +286,7 @@ Routine ScreenMap::LevelUnlockedSequence() {
     ProjectButton::EnableAllButtons();
     ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
     if (_doAutoOpenLevelInfoOnNextShowScreen && popup && _content) {
-        const int current = ChapterProgress::MapLevelIndex(*chapter);
+        const int current = chapter->_pMapLevelIndex();
         if (current >= 0 && current < static_cast<int>(chapter->_pLevels().size())) {
             popup->Configure(&chapter->_pLevels()[static_cast<size_t>(current)], chapter);
             if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(popup);

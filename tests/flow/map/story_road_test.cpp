@@ -7,7 +7,6 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/level_popup/screen_popup_level_info.h"
-#include "flow/map/chapter_progress.h"
 #include "flow/map/map_content.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
@@ -93,7 +92,7 @@ TEST_F(StoryRoadTest, TheFirstLevelOpensFromTheMapAndItsPlayButtonChargesOnceAnd
     EXPECT_TRUE(ScreenPopupLevelInfo::_pPlay());
     driver->RunSeconds(2);
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins - cost);
-    EXPECT_EQ(ChapterProgress::Record(*chapter).GetLevelAttempts(0), 1);
+    EXPECT_EQ(chapter->GetPlayerSaveData().GetLevelAttempts(0), 1);
     EXPECT_EQ(ScreenMap::_pLastLevelPlayed(), 0);
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::GAME_ROUND);
     EXPECT_EQ(State()->Get("errors")->Count(), 0u) << driver->Command("state");
@@ -104,7 +103,7 @@ TEST_F(StoryRoadTest, AFirstWinHopsQuibbyToTheNextLevelAndLeavesEveryButtonOn) {
     const Chapter* chapter = ScreenMap::_pChapter();
     ScreenMap* map = ScreenMap::_pInstance();
     // Leave the map, win the fifth level for the first time, and come back.
-    ChapterProgress::Record(*chapter).SetHighestCompletedMapLevelIndex(4, true, true);
+    chapter->GetPlayerSaveData().SetHighestCompletedMapLevelIndex(4, true, true);
     map->_pDoLevelUnlockSequenceOnNextShowScreen(true);
     ASSERT_EQ(driver->Command("tap NAV_HOME"), Ok());
     ASSERT_EQ(driver->Command("until ScreenHome 5"), Ok());
@@ -129,7 +128,7 @@ TEST_F(StoryRoadTest, AFirstWinHopsQuibbyToTheNextLevelAndLeavesEveryButtonOn) {
 TEST_F(StoryRoadTest, LeavingTheMapDuringTheSequenceLeavesNoButtonDisabled) {
     OpenMap();
     ScreenMap* map = ScreenMap::_pInstance();
-    ChapterProgress::Record(*ScreenMap::_pChapter()).SetHighestCompletedMapLevelIndex(0, true, true);
+    ScreenMap::_pChapter()->GetPlayerSaveData().SetHighestCompletedMapLevelIndex(0, true, true);
     map->_pDoLevelUnlockSequenceOnNextShowScreen(true);
     ScreenFacade::Instance()->ShowScreen(ScreenFacade::Instance()->FindScreen("ScreenHome"), false, true);
     driver->RunSeconds(0.5);
