@@ -13,6 +13,7 @@
 #include "flow/splash/screen_loading.h"
 #include "flow/splash/screen_splash.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
@@ -58,6 +59,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenLayerCountDown", Build<ScreenLayerCountDown>()},
         {"ScreenLayerGameComplete", Build<ScreenLayerGameComplete>()},
         {"ScreenLayerGameFastMatch", Build<ScreenLayerGameFastMatch>()},
+        {"ScreenLayerGameProjectiles", Build<ScreenLayerGameProjectiles>()},
         {"ScreenSplash", Build<ScreenSplash>(), true},
         {"ScreenLoading", Build<ScreenLoading>()},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},

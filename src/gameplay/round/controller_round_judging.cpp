@@ -110,7 +110,13 @@ void ControllerRound::PlayerMatch() {
     if (IOpponentFinger* finger = screen.Finger()) finger->Deactivate();
     // PENDING: ScreenLayerEffects (the match or wand effect at the symbol)
     screen.MatchImage(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1);
-    // PENDING: ScreenGame (the battle projectile or the stars' flight)
+    if (ScreenGame* game = ScreenGame::_pInstance()) {
+        if ((IsStory() && _levelType == eLevelType::BOSS) ||
+            (_gameMode == eGameMode::LOCAL_MULTIPLAYER && _gameRules == eGameRules::BATTLE))
+            game->MatchBattleProjectile(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1, _matchScore / 100);
+        else if (IsStory() && _levelType != eLevelType::SURVIVAL)
+            game->MatchStarsProjectile(_matchingSymbolID, bottom, _matchScore);
+    }
     // PENDING: ControllerPlayerProfile (first matches of a symbol become stickers)
 
     bool timedRound = (IsStory() && !IsOnboarding()) || _gameMode == eGameMode::SEASON_EVENT;

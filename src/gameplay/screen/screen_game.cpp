@@ -5,6 +5,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/effects/ai_finger.h"
+#include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
@@ -226,12 +227,13 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
 void ScreenGame::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenGame>::OnNewScreensRegistered();
     // PENDING: MultiplayerGame (the online overlay among the children)
-    // PENDING: ScreenLayerSettingsButton, ScreenLayerEffects, ScreenLayerBackground and ScreenLayerGameProjectiles
-    // (the layers of other parts join here, in their order)
+    // PENDING: ScreenLayerSettingsButton, ScreenLayerEffects and ScreenLayerBackground (the layers of other parts
+    // join here, in their order)
     for (ScreenBase<>* layer : std::initializer_list<ScreenBase<>*>{
              LayerOf<ScreenLayerCountDown>(), LayerOf<ScreenLayerTimer>(), LayerOf<ScreenLayerPlayerGamePanels>(),
              LayerOf<ScreenLayerGameComplete>(), LayerOf<ScreenLayerGameProgressBars>(),
-             LayerOf<ScreenLayerGameBackground>(), LayerOf<ScreenLayerGameFastMatch>()})
+             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerGameBackground>(),
+             LayerOf<ScreenLayerGameFastMatch>()})
         if (layer) AddLayer(layer);
 }
 

@@ -3,6 +3,8 @@
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/effects/ai_finger.h"
+#include "gameplay/effects/screen_layer_game_projectiles.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
@@ -95,22 +97,37 @@ void ScreenGame::MatchImage(const std::string& matchingSymbolID, Card* card1, Ca
 }
 
 void ScreenGame::MatchBattleProjectile(const std::string& /*matchingSymbolID*/, Card* cardTop, Card* cardBottom,
-                                       eLocalPlayer player, float /*multiplier*/) {
+                                       eLocalPlayer player, float multiplier) {
     if (!cardTop || !cardBottom) return;
     PlayerGamePanel* p1 = _pPlayer1Profile();
     PlayerGamePanel* p2 = _pPlayer2Profile();
     Picture* hit = nullptr;
+    Vector2 start{0, 0}, end{0, 0};
     if (p1 && p2) {
-        if (player == eLocalPlayer::PLAYER_2) hit = p1->_pImgBanner();
-        if (player == eLocalPlayer::PLAYER_1) hit = p2->_pImgBanner();
+        if (player == eLocalPlayer::PLAYER_2) {
+            start = p2->GetMatchScreenPos(), end = p1->GetHealthScreenPos();
+            hit = p1->_pImgBanner();
+        } else if (player == eLocalPlayer::PLAYER_1) {
+            start = p1->GetMatchScreenPos(), end = p2->GetHealthScreenPos();
+            hit = p2->_pImgBanner();
+        }
     }
-    // PENDING: ScreenLayerGameProjectiles (the shot flies from the winner's bubble to the loser's health)
-    if (hit) Tweens::ShakePosition(hit->Object(), 0.5, Vector3(50, 50, 0), 10);
+    if (auto* projectiles = ScreenBaseProject<ScreenLayerGameProjectiles>::_pInstance())
+        projectiles->MatchBattleProjectile(start, end, multiplier);
+    // The side that was hit shakes its banner as the blow lands.
+    if (hit) Tweens::ShakePosition(hit->Object(), 0.5, Vector3(50, 50, 0), 10).SetDelay(1.7);
 }
 
-void ScreenGame::MatchStarsProjectile(const std::string& /*matchingSymbolID*/, Card* cardBottom, float /*score*/) {
+void ScreenGame::MatchStarsProjectile(const std::string& /*matchingSymbolID*/, Card* cardBottom, float score) {
     if (!cardBottom) return;
-    // PENDING: ScreenLayerGameProjectiles (the stars fly from the player's bubble to the star bar)
+    bool vertical = _level && _level->_levelType == eLevelType::SURVIVAL;
+    auto* bars = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance();
+    auto* projectiles = ScreenBaseProject<ScreenLayerGameProjectiles>::_pInstance();
+    PlayerGamePanel* panel = _pPlayer1Profile();
+    if (!bars || !projectiles || !panel) return;
+    int trails = bars->GetNumStarTrails(vertical, static_cast<int>(score));
+    projectiles->MatchStarsProjectile(trails, score, vertical, panel->GetMatchScreenPos(),
+                                      bars->GetStarSliderScreenPosition(vertical));
 }
 
 void ScreenGame::KeepPlayingAIEmoji(eKeepPlayingEmoji type) {

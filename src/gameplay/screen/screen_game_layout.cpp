@@ -2,6 +2,7 @@
 // match images, the opponent's finger, the onboarding bubble and the undo button; and the layers around it.
 #include "gameplay/cards/card_decorations.h"
 #include "gameplay/effects/ai_finger.h"
+#include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
@@ -77,6 +78,7 @@ ScreenGame& ScreenGame::Create(SceneObject* parent, std::vector<ScreenBase<>*>& 
     MakeScreen<ScreenLayerCountDown>("ScreenLayerCountDown", parent, screens);
     MakeScreen<ScreenLayerGameComplete>("ScreenLayerGameComplete", parent, screens);
     MakeScreen<ScreenLayerGameFastMatch>("ScreenLayerGameFastMatch", parent, screens);
+    MakeScreen<ScreenLayerGameProjectiles>("ScreenLayerGameProjectiles", parent, screens);
     return MakeScreen<ScreenGame>("ScreenGame", parent, screens);
 }
 

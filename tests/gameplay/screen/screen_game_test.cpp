@@ -1,6 +1,8 @@
 #include "content/profile/controller_player_profile.h"
 #include "game_table.h"
 #include "gameplay/effects/ai_finger.h"
+#include "gameplay/effects/match_projectiles.h"
+#include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
 #include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
@@ -66,8 +68,17 @@ TEST_F(InGame, AStoryRoundDealsSlidesAndFliesTheMatchToThePlayer) {
     EXPECT_NEAR(landed.x, panel->GetMatchScreenPos().x, 2);
     EXPECT_NEAR(landed.y, panel->GetMatchScreenPos().y, 2);
     EXPECT_EQ(Count("GAME_BUBBLEPOP"), 1);
-    driver.RunSeconds(1.7);
+    // Meanwhile the pair's stars swirl up over the player's bubble and fly to the star bar.
+    auto* projectiles = ScreenBaseProject<ScreenLayerGameProjectiles>::_pInstance();
+    EXPECT_TRUE(projectiles->_pStarsProjectile()->Object().IsActiveSelf());
+    EXPECT_EQ(Count("GAME_STARFIRED"), 1);
+    driver.RunSeconds(0.45);
+    Shot("ingame-stars");
+    driver.RunSeconds(0.45);
+    EXPECT_EQ(Count("GAME_STARHIT"), 1);
+    driver.RunSeconds(0.8);
     EXPECT_FALSE(image->Object().IsActiveSelf());
+    EXPECT_FALSE(projectiles->_pStarsProjectile()->Object().IsActiveSelf());
 
     // The player's match moves the opponent's card down to the player and deals a new one on top.
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
