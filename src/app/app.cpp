@@ -26,6 +26,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/ui_system.h"
+#include "services/remote_config/remote_config_facade.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
 #include "storage/savedata/save_slot_facade.h"
@@ -120,6 +121,8 @@ bool App::Open(AppMode mode, std::string& error) {
     // The start-up graph comes first, so that the services' steps join it as they are made.
     if (_options.game) GameStart::CreateStartup();
     if (!_parts->services.Start(_options, *_parts->mixer, error)) return false;
+    // A forced update ends the game once its popup is done with.
+    RemoteConfigFacade::QuitApp() = [this] { RequestQuit(); };
     _lastSave = Clock::Current().RealSeconds();
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();

@@ -2,8 +2,10 @@
 
 #include "app/app_options.h"
 #include "backend/backend.h"
+#include "core/queues/global_download_queue.h"
 #include "platform/base/clock.h"
 #include "platform/device/reachability.h"
+#include "platform/files/files.h"
 #include "platform/files/folders.h"
 #include "platform/http/http.h"
 #include "platform/scene/scene_object.h"
@@ -12,6 +14,7 @@
 #include "services/launch/deep_link_checker.h"
 #include "services/launch/first_launch_checker.h"
 #include "services/lifecycle/app_session_events.h"
+#include "services/remote_config/remote_config_facade.h"
 #include "services/review/in_app_review_facade.h"
 #include "services/settings/project_settings.h"
 #include "services/sound/sound_facade.h"
@@ -56,13 +59,35 @@ void AddProxy(SceneObject& object, Component& target, Step* after = nullptr) {
 
 AppServices::AppServices() = default;
 
+std::string& AppServices::BackendUrl() {
+    static std::string url = "local://backend/";
+    return url;
+}
+
+void AppServices::ConfigureRemoteConfig(RemoteConfigFacade& facade) {
+    facade._clientApiVersion = 1;
+    facade._remoteFilesServerRoot = BackendUrl() + "config/";
+    facade._useRemoteConfig = true;
+    facade._useRemoteText = true;
+    facade._defaultStreamId = RemoteConfigFacade::DEFAULT_STREAM_ID;
+    if (std::optional<std::string> document = Files::Read(FileRoot::BuiltIn, "data/balancing.json")) {
+        facade._useStaticConfig = true;
+        facade._staticConfigJson = std::move(*document);
+    }
+    RemoteConfigFacade::AppVersionText() = [] { return KelvorBuildInfo::_pVersion(); };
+    RemoteConfigFacade::AppBuildText() = [] { return KelvorBuildInfo::_pBambooVersion(); };
+    // PENDING: AnalyticsFacade (the configuration id goes to the analytics globals)
+}
+
 AppServices::~AppServices() {
     if (_backend) Http::SetLocalHandler({});
 }
 
 bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& error) {
     if (options.server.empty()) {
-        _backend = Backend::Open({.database = (Folders::Data() / "backend.sqlite").string(), .trustSocialTokens = true},
+        _backend = Backend::Open({.database = (Folders::Data() / "backend.sqlite").string(),
+                                  .configFolder = Folders::BuiltIn() / "config",
+                                  .trustSocialTokens = true},
                                  Clock::Current());
         if (!_backend) {
             error = "The game's own backend could not be opened in " + Folders::Data().string();
@@ -72,6 +97,8 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
     } else {
         InternetTime::TimeSourceUrl() = options.server + (options.server.ends_with('/') ? "" : "/");
     }
+    BackendUrl() = InternetTime::TimeSourceUrl();
+    Scenes::KeepAcrossScenes(GlobalDownloadQueue::_pInstance()->Object());
 
     SceneObject& time = SceneObject::Create("InternetTime");
     time.SetActive(false);

@@ -20,6 +20,12 @@ public:
     // Opens the backend (false, with `error` set, when it cannot be opened), then builds the services' objects.
     bool Start(const AppOptions& options, Mixer& mixer, std::string& error);
 
+    // The address of the backend in use: the one in this process, or the server that was named.
+    static std::string& BackendUrl();
+    // Sets up the remote configuration's facade (from its built-in document and the backend's configuration
+    // files) and plugs in what it needs from the layers above.
+    static void ConfigureRemoteConfig(class RemoteConfigFacade& facade);
+
 private:
     std::unique_ptr<Backend> _backend;
 };

@@ -1,5 +1,6 @@
 #include "app/game/game_start.h"
 
+#include "app/app_services.h"
 #include "app/drive/driver.h"
 #include "app/game/ads_analytics_start.h"
 #include "app/game/screen_list.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_transform.h"
+#include "services/remote_config/remote_config_facade.h"
 #include "services/sound/sound_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/back_button_handler.h"
@@ -75,6 +77,17 @@ void BuildStartup() {
     // All at once: the splash must show on the first frames, and every screen it hands over to must exist.
     loader.screensToLoadPerFrame = static_cast<int>(loader.screensToLoad.size());
 
+    // The remote configuration waits for the screens, so that its forced-update popup can show.
+    SceneObject& config = startup.AddChild("RemoteConfig");
+    config.SetActive(false);
+    auto& remoteConfig = config.AddComponent<RemoteConfigFacade>();
+    AppServices::ConfigureRemoteConfig(remoteConfig);
+    auto& configStep = config.AddComponent<InitialisationProxy>();
+    configStep._targetScript = Ref<Component>(&remoteConfig);
+    configStep.AddInitialisationDependency(&loader);
+    // The game's content takes the served configuration's sections once it is ready.
+    gameData.AddInitialisationDependency(&configStep);
+
     SceneObject& splash = startup.AddChild("Splash");
     splash.SetActive(false);
     auto& splashWait = splash.AddComponent<WaitForSplashScreenAnimComplete>();
@@ -95,6 +108,7 @@ void BuildStartup() {
     proxy.AddInitialisationDependency(&loader);
     proxy.AddInitialisationDependency(&splashWait);
     if (sound) proxy.AddInitialisationDependency(sound);
+    proxy.AddInitialisationDependency(&configStep);
     proxy.AddInitialisationDependency(&gameData);
     // The round runs no frame until its own step has started.
     SceneObject& roundStep = startup.AddChild("Round");
@@ -110,6 +124,7 @@ void BuildStartup() {
     medals.SetActive(true);
     ftueObject.SetActive(true);
     screens.SetActive(true);
+    config.SetActive(true);
     splash.SetActive(true);
     roundStep.SetActive(true);
     flow.SetActive(true);

@@ -3,6 +3,7 @@
 #include "content/config/game_data_loader.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
+#include "services/remote_config/remote_config_facade.h"
 
 // The record is published as soon as the step exists, so that everything made after it can read it.
 void GameDataManager::OnCreate() {
@@ -14,8 +15,8 @@ void GameDataManager::OnCreate() {
 
 void GameDataManager::startInitialising() {
     GameData::Publish(_gameDataInspectorReference);
-    // PENDING: RemoteConfigFacade
-    const JsonPtr servedConfiguration;
+    const JsonPtr servedConfiguration =
+        RemoteConfigFacade::_pIsConfigDataReady() ? RemoteConfigFacade::_pInstance()->_pConfigData() : nullptr;
     if (servedConfiguration)
         _gameDataInspectorReference->ApplyRemoteConfig(servedConfiguration);
     else

@@ -66,6 +66,9 @@ public:
     bool doFail8x8Textures = false;
     int numAttempts = 0;
     int maxAttempts = MAX_RETRYS;
+    // The caller's check of a body, run before anything is kept: a body it refuses is a failed attempt, so a
+    // broken download never replaces the copy of an earlier run.
+    std::function<bool(std::string_view body)> _contentCheck;
 
     Event<DownloadRequest&> onSuccessCallBack;
     Event<DownloadRequest&> onFailCallback;

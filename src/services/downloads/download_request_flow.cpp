@@ -123,7 +123,7 @@ void DownloadRequest::startRemoteDownload() {
         request.toFile = _localFilePath;
         request.accept = [this](const HttpResponse& response, const std::filesystem::path& temporary) {
             HttpResponse judged = response;
-            if (doFail8x8Textures && _assetTypeExpected == EDownloadAssetType::TEXTURE)
+            if (_contentCheck || (doFail8x8Textures && _assetTypeExpected == EDownloadAssetType::TEXTURE))
                 judged.body = Files::Read(temporary).value_or("");
             return JudgeResponse(judged).empty();
         };
@@ -160,6 +160,7 @@ std::string DownloadRequest::JudgeResponse(const HttpResponse& response) const {
     if (response.status == 206) return "Download had response code 206 ( partial content )";
     if (doFail8x8Textures && _assetTypeExpected == EDownloadAssetType::TEXTURE && IsPng8x8(response.body))
         return "Download had 8x8 pixel texture. Assuming failed/corrupt download.";
+    if (_contentCheck && !_contentCheck(response.body)) return "Download failed its content check";
     return {};
 }
 
