@@ -4,6 +4,7 @@
 #include "core/utilities/utils.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "services/localisation/project_localisation_facade.h"
 
 Color ContentColour::_pColor() const {
     auto channel = [this](size_t i) { return i < _rgba.size() ? _rgba[i] : (i == 3 ? 1.0f : 0.0f); };
@@ -188,4 +189,14 @@ void EventSeason::OnLoaded() {
         _collectablesRewardTiers[i]._tier = static_cast<int>(i) + 1;
     for (size_t i = 0; i < _leaderboardRewardTiers.size(); ++i)
         _leaderboardRewardTiers[i]._tier = static_cast<int>(i) + 1;
+}
+
+const std::string& PowerUp::_pName() const {
+    if (_name.empty()) _name = ProjectLocalisationFacade::GetLocalisedText(_nameLocNode);
+    return _name;
+}
+
+const std::string& PowerUp::_pDesc() const {
+    if (_desc.empty()) _desc = ProjectLocalisationFacade::GetLocalisedText(_descLocNode);
+    return _desc;
 }

@@ -36,11 +36,23 @@ struct PowerUp {
     int _pCoinCost() const { return _coinCost; }
     float _pActiveTime() const { return _activeTime; }
     const std::string& _pNameLocNode() const { return _nameLocNode; }
+    const std::string& _pSprButton() const { return _sprButton; }
+    const std::string& _pSprIcon() const { return _sprIcon; }
+    const std::string& _pSprIconLarge() const { return _sprIconLarge; }
+    const std::string& _pFtueModule() const { return _ftueModule; }
+    const std::string& _pFtueModuleGameplay() const { return _ftueModuleGameplay; }
+    // The localised name and description, looked up once a text is found.
+    const std::string& _pName() const;
+    const std::string& _pDesc() const;
     static void Describe(TypeBuilder<PowerUp>& type);
+
+private:
+    mutable std::string _name, _desc;
 };
 
 struct PowerUpData {
     std::vector<PowerUp> _powerUps;
+    const std::vector<PowerUp>& _pPowerUps() const { return _powerUps; }
     static void Describe(TypeBuilder<PowerUpData>& type);
 };
 
