@@ -1,5 +1,6 @@
 #include "ads_analytics/ads/ad_facade.h"
 
+#include "ads_analytics/ads/ad_controllers.h"
 #include "ads_analytics/ads/ad_facade_state.h"
 #include "core/events/job_counter.h"
 #include "platform/scene/scene_object.h"
@@ -162,7 +163,7 @@ void AdFacade::Init(std::function<void()> onComplete) {
     State& state = Statics();
     _pSettings();
     state.BuildPlacements();
-    // PENDING: AdControllerBase (SetPrepareOnShowIfNotReady with the settings' _prepareOnShowIfNotReady)
+    AdControllerBase::SetPrepareOnShowIfNotReady(_pSettings()._prepareOnShowIfNotReady);
 
     SettingsStore& store = DeviceStore::Get();
     if (store.HasKey(USER_AGE_KEY)) state._userAge = store.GetInt(USER_AGE_KEY);
