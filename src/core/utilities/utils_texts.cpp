@@ -27,19 +27,22 @@ std::optional<DateTime> ParseBritish(std::string_view text) {
     const char separators[] = {'/', '/', ' ', ':', ':'};
     size_t at = 0;
     int count = 0;
+    size_t yearDigits = 0;
     while (count < 6) {
         const size_t start = at;
         while (at < text.size() && IsDigit(text[at])) ++at;
         const size_t digits = at - start;
         if (digits == 0 || digits > (count == 2 ? 4u : 2u)) return std::nullopt;
         fields[count] = std::atoi(std::string(text.substr(start, digits)).c_str());
+        if (count == 2) yearDigits = digits;
         ++count;
         if (at == text.size()) break;
         if (count == 6 || text[at] != separators[count - 1]) return std::nullopt;
         ++at;
     }
-    // A date alone, a date and hours with minutes, or all six fields; the year has its four digits.
-    if ((count != 3 && count != 5 && count != 6) || fields[2] < 1000) return std::nullopt;
+    // A date alone, a date and hours with minutes, or all six fields; the year is written with four digits, so
+    // "01/01/0001", which the game writes for its smallest date, reads back.
+    if ((count != 3 && count != 5 && count != 6) || yearDigits != 4) return std::nullopt;
     return DateTime::FromCivil(fields[2], fields[1], fields[0], fields[3], fields[4], fields[5], 0, DateTimeKind::Utc);
 }
 

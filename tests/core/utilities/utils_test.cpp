@@ -98,6 +98,8 @@ TEST(Utils, DatesAreUniversalInstants) {
               "[Utils] Couldn't parse date time string \"tomorrow\" - returning fallback value 2027-03-02T12:00:00Z");
 
     EXPECT_EQ(Utils::ToStringGB(*DateTime::FromCivil(2027, 3, 1, 9, 5, 7)), "01/03/2027 09:05:07");
+    // The smallest date, as the game writes it, reads back.
+    EXPECT_EQ(Utils::ParseDateTime(Utils::ToStringGB(DateTime::MinValue()), fallback).Ticks(), 0);
     EXPECT_EQ(Utils::ClampAboveZero(TimeSpan(-5)), TimeSpan::Zero());
     EXPECT_EQ(Utils::ClampAboveZero(TimeSpan(5)), TimeSpan(5));
 }
