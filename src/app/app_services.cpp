@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 
+#include "ads_analytics/analytics/analytics_facade.h"
 #include "app/app_options.h"
 #include "backend/backend.h"
 #include "core/queues/global_download_queue.h"
@@ -76,7 +77,9 @@ void AppServices::ConfigureRemoteConfig(RemoteConfigFacade& facade) {
     }
     RemoteConfigFacade::AppVersionText() = [] { return KelvorBuildInfo::_pVersion(); };
     RemoteConfigFacade::AppBuildText() = [] { return KelvorBuildInfo::_pBambooVersion(); };
-    // PENDING: AnalyticsFacade (the configuration id goes to the analytics globals)
+    RemoteConfigFacade::SetAnalyticsGlobal() = [](const std::string& key, const std::string& value) {
+        AnalyticsFacade::SetGlobalData(key, value);
+    };
 }
 
 AppServices::~AppServices() {

@@ -81,6 +81,7 @@ void RemoteConfigFacade::OnCreate() {
         return;
     }
     Instance() = Ref<RemoteConfigFacade>(this);
+    CreateDebugMenu();
 }
 
 void RemoteConfigFacade::OnDestroy() {

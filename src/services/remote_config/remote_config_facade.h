@@ -123,6 +123,8 @@ public:
 
     std::string BuildFullConfigID() const;
     void DoForceUpdate();
+    // (Re)builds the facade's page of the developer menu; done at creation and whenever an index is read.
+    void CreateDebugMenu();
 
     // The index readers, each given the parsed file.
     void ProcessStreamData(const JsonPtr& data);

@@ -116,6 +116,7 @@ void RemoteConfigFacade::ProcessStreamData(const JsonPtr& data) {
     }
     _streamsDict.emplace();
     for (const StreamData& stream : _streams) _streamsDict->try_emplace(stream._streamId, stream);
+    CreateDebugMenu();
     if (std::optional<std::string> choice = TryGetDeviceOverride(data)) SetCurrentStreamId(*choice);
 }
 
@@ -152,6 +153,7 @@ void RemoteConfigFacade::ProcessVersionData(const JsonPtr& data) {
     std::ranges::stable_sort(_versions, {}, &VersionData::_versionId);
     _versionsDict.emplace();
     for (const VersionData& version : _versions) _versionsDict->try_emplace(version._versionId, version);
+    CreateDebugMenu();
 }
 
 void RemoteConfigFacade::ProcessSegmentData(const JsonPtr& data) {
@@ -194,6 +196,7 @@ void RemoteConfigFacade::ProcessSegmentData(const JsonPtr& data) {
     }
     _segmentsDict.emplace();
     for (const SegmentData& segment : _segments) _segmentsDict->try_emplace(segment._segmentId, segment);
+    CreateDebugMenu();
     if (std::optional<std::string> choice = TryGetDeviceOverride(data)) SetCurrentSegmentId(*choice);
 }
 

@@ -1,6 +1,9 @@
 // The remote configuration against the real backend serving a folder of files, and against a server that is
 // absent, stalls or sends rubbish.
 #include "backend/backend.h"
+#include "core/debug_menu/vorn_debug_menu.h"
+#include "core/debug_menu/vorn_debug_menu_button.h"
+#include "core/debug_menu/vorn_debug_menu_manager.h"
 #include "platform/device/reachability.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
@@ -14,6 +17,8 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -194,11 +199,22 @@ TEST_F(RemoteConfig, TheSavedSegmentStaysUntilTheVersionChanges) {
     EXPECT_EQ(PlayerPrefsFacade::GetString("RCM_SID"), "A");
 }
 
-TEST_F(RemoteConfig, ForgettingTheSegmentDeletesTheSavedOne) {
+TEST_F(RemoteConfig, TheDebugPagesForgetSegmentDeletesTheSavedOne) {
+    // Pressed before any index was read this run: the saved id is not in memory yet, and must go all the same.
     PlayerPrefsFacade::SetString("RCM_SID", "B");
-    SceneObject& object = SceneObject::Create("RemoteConfig");
-    auto& config = object.AddComponent<RemoteConfigFacade>();
-    config.ForgetCurrentSegmentId();
+    SceneObject::Create("RemoteConfig").AddComponent<RemoteConfigFacade>();
+    const auto& menus = VornDebugMenuManager::_pCoreMenus();
+    auto page = std::ranges::find_if(menus, [](const auto& menu) { return menu->_pName() == "REMOTE CONFIG"; });
+    ASSERT_NE(page, menus.end());
+    bool pressed = false;
+    for (const auto& button : (*page)->_pButtons()) {
+        button->RefreshButtonText();
+        if (button->_pButtonText() == "Forget segment") {
+            button->Press();
+            pressed = true;
+        }
+    }
+    EXPECT_TRUE(pressed);
     EXPECT_FALSE(PlayerPrefsFacade::HasKey("RCM_SID"));
 }
 
