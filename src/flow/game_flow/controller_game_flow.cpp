@@ -1,5 +1,6 @@
 #include "flow/game_flow/controller_game_flow.h"
 
+#include "content/collections/reward_manager.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
@@ -168,7 +169,15 @@ void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
 }
 
 void ControllerGameFlow::EnterInitialise() {
-    // PENDING: RewardManager (LoadRewards; with rewards pending, the title "RewardsPopupTitle.UnclaimedRewards")
+    RewardManager::LoadRewards();
+    if (const auto* pending = RewardManager::_pCachedRewards(); pending && !pending->empty()) {
+        std::string title = ProjectLocalisationFacade::GetLocalisedText("RewardsPopupTitle.UnclaimedRewards");
+        static constexpr std::string_view kNewLine = "{NEW_LINE}";
+        static constexpr std::string_view kBreak = "<size=20%>\n\n<size=75%><color=white>";
+        for (size_t at = title.find(kNewLine); at != std::string::npos; at = title.find(kNewLine, at + kBreak.size()))
+            title.replace(at, kNewLine.size(), kBreak);
+        _nextRewardPopupTitleOverride = title;
+    }
     PlayMenuMusic();
     ScreenMap::_pCentreOnMarker(true);
     if (IsPlayerSetUp()) ControllerPlayerProfile::SaveUserToLeaderboards();
