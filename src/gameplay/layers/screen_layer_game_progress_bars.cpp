@@ -1,5 +1,6 @@
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 
+#include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "ui/theme/parts.h"
 
 #include <cmath>
@@ -88,8 +90,9 @@ void ScreenLayerGameProgressBars::InitialiseStarProgress(const RoundLevel* level
     _starScores = {0, 0, 0};
     if (level && level->_starScores.size() == 3)
         for (int i = 0; i < 3; ++i) _starScores[i] = static_cast<float>(level->_starScores[i]);
-    // PENDING: ControllerGameFlow (its onboarding state; until it exists the onboarding level stands for it)
-    if (level && level->_levelType == eLevelType::ONBOARDING) _starScores = {100, 200, 300};
+    if (ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING ||
+        (level && level->_levelType == eLevelType::ONBOARDING))
+        _starScores = {100, 200, 300};
     bool survival = level && level->_levelType == eLevelType::SURVIVAL;
     _maxScore = survival ? static_cast<float>(level->_matchesToWin) : _starScores[2];
     for (int i = 0; i < 3; ++i) {
@@ -182,10 +185,17 @@ void ScreenLayerGameProgressBars::SetStars(int numStars) {
 
 void ScreenLayerGameProgressBars::OnShowScreen() {
     ScreenBaseProject<ScreenLayerGameProgressBars>::OnShowScreen();
-    // PENDING: ControllerGameFlow (not in onboarding) and LandscapeManager (150 in landscape)
     if (SceneObject* place = _pSliderStarProgressBar()) {
+        // Against the computer the bar makes room for the player's panel, further in landscape.
+        bool landscape = false;
+        if (UiSystem::Exists()) {
+            const Rect& layout = UiSystem::Current().Frame().layout;
+            landscape = layout.width > layout.height;
+        }
+        bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
+        float x = ControllerRound::_pIsAI() && !onboarding ? (landscape ? 150.0f : 40.0f) : -20.0f;
         RectTransform* rect = place->GetComponent<RectTransform>();
-        rect->SetAnchoredPosition({ControllerRound::_pIsAI() ? 40.0f : -20.0f, rect->AnchoredPosition().y});
+        rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
     }
 }
 

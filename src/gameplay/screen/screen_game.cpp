@@ -4,6 +4,7 @@
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_count_down.h"
@@ -64,8 +65,8 @@ bool ScreenGame::IsLandscape() const {
 }
 
 bool ScreenGame::IsOnboardingFlow() const {
-    // PENDING: ControllerGameFlow (its ONBOARDING state; until it exists the onboarding level stands for it)
-    return _level && _level->_levelType == eLevelType::ONBOARDING;
+    return ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING ||
+           (_level && _level->_levelType == eLevelType::ONBOARDING);
 }
 
 void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const RoundLevel* level,
