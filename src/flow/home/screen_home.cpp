@@ -8,6 +8,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -30,6 +31,14 @@ void ScreenHome::OnShowScreen() {
     // PENDING: VornFriendsManager (invites-changed event; the friends button's pip counts the invites)
     ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { RefreshPlayWithFriends(); });
     RefreshPlayWithFriends();
+    // A landscape window is shorter but wider: Quibby stands on the meadow beside the buttons there.
+    if (_quibby)
+        if (auto* rect = _quibby->GetComponent<RectTransform>()) {
+            const CanvasFrame* frame = _pUiCamera();
+            const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
+            rect->SetSizeDelta(landscape ? Vector2(800, 800) : Vector2(900, 900));
+            rect->SetAnchoredPosition(landscape ? Vector2(-1000, -720) : Vector2(0, -30));
+        }
     Tweens::Kill(*this);
     if (_pDoIntroZoomOnNextShowScreen()) {
         _focalDistance = 0;
