@@ -25,6 +25,9 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
+#include "tutorial/presentation/ftue_finger.h"
+#include "tutorial/presentation/ftue_speech.h"
+#include "tutorial/presentation/screen_popup_ftue.h"
 
 #include <string>
 
@@ -70,6 +73,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupLevelInfo", Build<ScreenPopupLevelInfo>()},
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
+        {"ScreenPopupFtue", Build<ScreenPopupFtue>()},
     };
     return entries;
 }
@@ -80,6 +84,9 @@ namespace ScreenList {
 
 void RegisterTemplates() {
     for (const Entry& entry : Entries()) Templates::Register(entry.name, entry.builder);
+    // The tutorial's finger and speech bubble, which lessons clone onto the buttons they point at.
+    Templates::Register(FtueFinger::kTemplate, FtueFinger::BuildTemplate);
+    Templates::Register(FtueSpeech::kTemplate, FtueSpeech::BuildTemplate);
 }
 
 std::vector<ScreenLoaderInfo> Screens() {

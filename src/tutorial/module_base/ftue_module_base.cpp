@@ -2,7 +2,9 @@
 
 #include "core/routines/routine_helper.h"
 #include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
 #include "tutorial/controller/controller_ftue.h"
+#include "tutorial/presentation/ftue_speech.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_base_project.h"
 #include "ui/screens/screen_facade.h"
@@ -65,6 +67,19 @@ void FtueModuleBase::StopRoutine() {
         helper->EndRoutine(_routine);
     else
         _routine.Stop();
+}
+
+FtueFinger* FtueModuleBase::ShowFtueFinger(std::string_view id, Vector2 offset, float rotation, eFtueFingerMode mode) {
+    ProjectButton* button = ProjectButton::GetButtonById(id);
+    return button ? FtueFinger::Show(&button->Object(), offset, rotation, mode) : nullptr;
+}
+
+FtueSpeech* FtueModuleBase::ShowFtueSpeech(std::string_view id, Vector2 offset, const std::string& text, float fontSize,
+                                           float width, bool useButtonParent, bool flipX, bool flipY) {
+    ProjectButton* button = ProjectButton::GetButtonById(id);
+    if (!button) return nullptr;
+    SceneObject* anchor = useButtonParent ? button->Object().Parent() : &button->Object();
+    return FtueSpeech::Show(anchor, offset, text, fontSize, width, flipX, flipY);
 }
 
 ProjectButton* FtueModuleBase::DisableAllButtonsExcept(std::string_view id) {

@@ -20,12 +20,15 @@
 // Only one module runs at a time; `_pIsRunning` tells the game whether one does.
 #include "platform/base/enum.h"
 #include "platform/base/event.h"
+#include "platform/base/math.h"
 #include "platform/scene/routine.h"
+#include "tutorial/presentation/ftue_finger.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+class FtueSpeech;
 class ProjectButton;
 
 class FtueModuleBase {
@@ -77,6 +80,12 @@ public:
 protected:
     // A new step routine for this run.
     virtual Routine Module() = 0;
+
+    // The finger or a speech bubble on the registered button with that id (or, for the bubble, on its parent);
+    // none when no button has it.
+    static FtueFinger* ShowFtueFinger(std::string_view id, Vector2 offset, float rotation, eFtueFingerMode mode);
+    static FtueSpeech* ShowFtueSpeech(std::string_view id, Vector2 offset, const std::string& text, float fontSize,
+                                      float width, bool useButtonParent, bool flipX, bool flipY);
 
     static ProjectButton* DisableAllButtonsExcept(std::string_view id);
     static void DisableAllButtonsExcept(ProjectButton* button);

@@ -121,8 +121,8 @@ public:
     // In window pixels from the top left; (0, 0) when no button has the id.
     static Vector2 GetButtonScreenPosition(std::string_view id);
     static void HighlightForFtue(std::string_view id, bool highlight, bool doZoom);
-    // PENDING: FtueFinger, FtueSpeech (ShowFtueFinger and ShowFtueSpeech point the tutorial's finger and speech
-    // bubble at the button with an id; the tutorial builds them over GetButtonById)
+    // The tutorial's finger and speech bubble are pointed at a button with an id by the lesson base's
+    // ShowFtueFinger and ShowFtueSpeech, built over GetButtonById.
     static void PunchScale(std::string_view id, float punchAmount, float time);
     // Live registered buttons in registration order.
     static std::vector<ProjectButton*> AllButtons();

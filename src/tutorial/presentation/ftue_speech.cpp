@@ -1,0 +1,127 @@
+#include "tutorial/presentation/ftue_speech.h"
+
+#include "content/config/game_data.h"
+#include "platform/animation/clip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "services/sound/sound_facade.h"
+#include "tutorial/presentation/ftue_text.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+constexpr const char* kIn = "FtueSpeech_In";
+constexpr const char* kOut = "FtueSpeech_Out";
+
+}  // namespace
+
+FtueSpeech* FtueSpeech::Show(SceneObject* trans, Vector2 offset, const std::string& text, float fontSize, float width,
+                             bool flipX, bool flipY) {
+    if (!trans) return nullptr;
+    const std::string* configured = GameData::_pFtueSpeech();
+    std::string name = configured && !configured->empty() ? *configured : kTemplate;
+    if (!Templates::Exists(name)) return nullptr;
+    SceneObject* clone = Templates::Instantiate(name, trans);
+    if (!clone) return nullptr;
+    FtueSpeech* bubble = clone->GetComponent<FtueSpeech>();
+    if (!bubble) return nullptr;
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_FTUE_SPEECH_BUBBLE", 0);
+    bubble->_pOffset(offset);
+    bubble->SetText(FtueText::Fill(text));
+    bubble->SetFontSize(fontSize);
+    bubble->SetWidth(width);
+    bubble->SetOrientation(flipX, flipY);
+    if (ScreenFacade* facade = ScreenFacade::Instance()) facade->SetToPopupLayerAndBringToFront(clone);
+    return bubble;
+}
+
+void FtueSpeech::_pOffset(Vector2 offset) {
+    if (_rectTransPosition) _rectTransPosition->SetAnchoredPosition(offset);
+}
+
+void FtueSpeech::SetText(const std::string& text) {
+    _text = text;
+    if (_txtSpeech) _txtSpeech->SetText(_text);
+}
+
+void FtueSpeech::AppendText(const std::string& str) {
+    SetText(_text + "\n\n" + ProjectLocalisationFacade::GetLocalisedText(str));
+}
+
+void FtueSpeech::SetFontSize(float size) {
+    if (_txtSpeech) _txtSpeech->SetFontSize(size);
+}
+
+void FtueSpeech::SetWidth(float width) {
+    if (!_rectTransSpeechBubble) return;
+    Vector2 size = _rectTransSpeechBubble->SizeDelta();
+    _rectTransSpeechBubble->SetSizeDelta({width, size.y});
+}
+
+void FtueSpeech::SetOrientation(bool flipX, bool flipY) {
+    float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    for (RectTransform* rect : {_rectTransSpeechBubble.Get(), _rectTransTxtSpeech.Get()}) {
+        if (!rect) continue;
+        Vector3 scale = rect->Object().LocalScale();
+        rect->Object().SetLocalScale(Vector3(sx, sy, scale.z));
+    }
+}
+
+void FtueSpeech::OnEnable() {
+    _active = true;
+    if (_anim) _anim->Play(kIn);
+}
+
+void FtueSpeech::Dismiss() {
+    _active = false;
+    if (_anim) _anim->Play(kOut);
+}
+
+void FtueSpeech::OnUpdate() {
+    if (_done || _active) return;
+    if (!_anim || !_anim->IsPlaying(kOut)) {
+        _done = true;
+        Object().Destroy();
+    }
+}
+
+void FtueSpeech::OnDisable() {
+    if (!_done) Object().Destroy();
+}
+
+void FtueSpeech::BuildTemplate(SceneObject& root) {
+    root.AddComponent<RectTransform>();
+    theme::Node node(root);
+    auto position = node.Child("Position").Size(0, 0);
+    auto bubble = position.Child("Bubble").Size(900, 320);
+    // The tail sits behind the face, so that only its point shows; flipping the bubble turns it too.
+    auto tail = bubble.Child("Tail").Pin({0.5f, 0}, {0, -38}).Size(100, 100);
+    tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
+    theme::Slab(tail, theme::kCream, {.radius = 14, .lip = 0, .gloss = false, .shadow = false});
+    auto face = bubble.Child("Face");
+    face.Fill();
+    theme::Slab(face, theme::kCream, {.radius = 60, .lip = 14});
+    auto textNode = bubble.Child("Text");
+    textNode.Fill(50, 40, 50, 40);
+    auto& label = textNode.Object().AddComponent<Label>("", theme::Body(56, TextAlign::Center));
+
+    Clip in{.name = kIn, .length = 0.3f};
+    in.tracks.push_back({"Position", ClipProperty::Scale, Curve({{0, 0}, {0.2f, 1.08f}, {0.3f, 1}})});
+    Clip out{.name = kOut, .length = 0.2f};
+    out.tracks.push_back({"Position", ClipProperty::Scale, Curve({{0, 1}, {0.2f, 0}})});
+    auto& player = root.AddComponent<ClipPlayer>();
+    player.AddClip(in);
+    player.AddClip(out);
+
+    auto& speech = root.AddComponent<FtueSpeech>();
+    speech._anim = &player;
+    speech._rectTransPosition = &position.Rect();
+    speech._rectTransSpeechBubble = &bubble.Rect();
+    speech._rectTransTxtSpeech = &textNode.Rect();
+    speech._txtSpeech = &label;
+}

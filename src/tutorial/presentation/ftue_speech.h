@@ -1,0 +1,62 @@
+#pragma once
+// The tutorial's speech bubble: a cream bubble with a text, placed on any anchor and brought to the front of the
+// popup layer. It springs in when shown and shrinks away when dismissed; then it is gone. Hiding its anchor
+// destroys it.
+//
+//     FtueSpeech* bubble = FtueSpeech::Show(&button->Object(), {0, 260}, "Ftue.HomeScreen.02", 56, 900, false, false);
+//     bubble->AppendText("Ftue.HomeScreen.03");
+//     ...
+//     bubble->Dismiss();
+//
+// Its text is filled as the tutorial popup's is; flipping turns the bubble (and its text with it) about either
+// axis, so that its tail points the other way. Each bubble is a clone of the game's template ("FtueSpeech").
+#include "platform/base/math.h"
+#include "platform/base/ref.h"
+#include "platform/scene/component.h"
+
+#include <string>
+
+class ClipPlayer;
+class Label;
+class RectTransform;
+class SceneObject;
+
+class FtueSpeech : public Component {
+public:
+    static constexpr const char* kTemplate = "FtueSpeech";
+
+    // None without an anchor or a template.
+    static FtueSpeech* Show(SceneObject* trans, Vector2 offset, const std::string& text, float fontSize, float width,
+                            bool flipX, bool flipY);
+    static void BuildTemplate(SceneObject& root);
+
+    void Dismiss();
+    // Adds a blank line and the localised text of the key; the added text is not filled.
+    void AppendText(const std::string& str);
+    void _pOffset(Vector2 offset);
+
+    bool _pActive() const { return _active; }
+    const std::string& _pText() const { return _text; }
+
+    // --- Set by the template ---
+    Ref<ClipPlayer> _anim;
+    Ref<RectTransform> _rectTransPosition;
+    Ref<RectTransform> _rectTransSpeechBubble;
+    Ref<RectTransform> _rectTransTxtSpeech;
+    Ref<Label> _txtSpeech;
+
+protected:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    void SetText(const std::string& text);
+    void SetFontSize(float size);
+    void SetWidth(float width);
+    void SetOrientation(bool flipX, bool flipY);
+
+    bool _active = false;
+    bool _done = false;
+    std::string _text;
+};

@@ -1,0 +1,149 @@
+#include "tutorial/presentation/screen_popup_ftue.h"
+
+#include "platform/animation/clip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/sound/sound_facade.h"
+#include "tutorial/presentation/ftue_text.h"
+
+namespace {
+
+constexpr float kFirstTapDelay = 17.0f / 12.0f;
+constexpr float kNextTapDelay = 0.55f;
+
+}  // namespace
+
+void ScreenPopupFtue::OnCreate() {
+    ScreenBaseProject<ScreenPopupFtue>::OnCreate();
+}
+
+void ScreenPopupFtue::Initialise(float fontSize, float yOffset, float xOffset) {
+    if (_txtSpeech) _txtSpeech->SetFontSize(fontSize);
+    if (_rectTrans) _rectTrans->SetAnchoredPosition({xOffset, yOffset});
+    _strings.emplace();
+    _poses.emplace();
+    _textNumber = -1;
+}
+
+void ScreenPopupFtue::AddText(const std::string& text, eFtueCharacter pose) {
+    if (!_strings) _strings.emplace();
+    if (!_poses) _poses.emplace();
+    _strings->push_back(FtueText::Fill(text));
+    _poses->push_back(pose);
+}
+
+int ScreenPopupFtue::_pTextNumber() {
+    ScreenPopupFtue* popup = _pInstance();
+    return popup ? popup->_textNumber : 0;
+}
+
+bool ScreenPopupFtue::_pExiting() {
+    ScreenPopupFtue* popup = _pInstance();
+    return popup && popup->_state == eState::EXIT;
+}
+
+bool ScreenPopupFtue::IsExitingOrExited() {
+    ScreenPopupFtue* popup = _pInstance();
+    return !popup || popup->_state == eState::EXIT || !popup->_pIsShowing();
+}
+
+RectTransform* ScreenPopupFtue::_pCharacterTransform() const {
+    return _imgCharacter ? _imgCharacter->Object().GetComponent<RectTransform>() : nullptr;
+}
+
+bool ScreenPopupFtue::_pTapIndicatorShowing() const {
+    return _sceneObjectTap && _sceneObjectTap->IsActiveSelf();
+}
+
+void ScreenPopupFtue::PlaySound(const char* id, float delay) {
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, delay);
+}
+
+void ScreenPopupFtue::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupFtue>::OnShowScreen();
+    if (_anim) {
+        _anim->Stop(true);
+        _anim->Play(kClipIn);
+    }
+    _state = eState::IN;
+    _flowEnded = false;
+    SetFirstText();
+    PlaySound("GUI_FTUE_CHARACTER_APPEAR", 0);
+    PlaySound("GUI_FTUE_CHARACTER_LAND", 0.55f);
+    PlaySound("GUI_FTUE_SPEECH_BUBBLE", 1);
+}
+
+void ScreenPopupFtue::OnExitScreen() {
+    ScreenBaseProject<ScreenPopupFtue>::OnExitScreen();
+}
+
+void ScreenPopupFtue::OnScreenShowComplete() {
+    ScreenBaseProject<ScreenPopupFtue>::OnScreenShowComplete();
+}
+
+void ScreenPopupFtue::SetFirstText() {
+    ShowPage(kFirstTapDelay);
+}
+
+void ScreenPopupFtue::SetNextText() {
+    ShowPage(kNextTapDelay);
+}
+
+void ScreenPopupFtue::ShowPage(float tapDelay) {
+    if (!_strings || !_poses || _strings->empty() || _poses->empty()) return;
+    _timerTap = tapDelay;
+    ++_textNumber;
+    _shownText = std::move(_strings->front());
+    _strings->pop_front();
+    if (_txtSpeech) _txtSpeech->SetText(_shownText);
+    int pose = EnumInt(_poses->front());
+    _poses->pop_front();
+    // A pose with no picture keeps the one showing.
+    if (_imgCharacter && pose >= 0 && pose < static_cast<int>(_sprPoses.size()) && !_sprPoses[pose].empty())
+        _imgCharacter->SetPicture(_sprPoses[pose]);
+}
+
+void ScreenPopupFtue::OnUpdate() {
+    ScreenBaseProject<ScreenPopupFtue>::OnUpdate();
+    _timerTap -= Time::Delta();
+    if (_sceneObjectTap) {
+        bool show = _timerTap <= 0;
+        if (_sceneObjectTap->IsActiveSelf() != show) _sceneObjectTap->SetActive(show);
+    }
+    if (!_anim) return;
+    if (_state == eState::EXIT && !_anim->IsPlaying()) {
+        if (!_flowEnded) {
+            _flowEnded = true;
+            EndFlow();
+        }
+    } else if (_state == eState::IN && !_anim->IsPlaying())
+        _state = eState::WAIT;
+}
+
+void ScreenPopupFtue::OnBtnTap() {
+    if (_state != eState::WAIT || !_strings) return;
+    if (_strings->empty()) {
+        if (_anim) {
+            _anim->Stop(true);
+            _anim->Play(kClipOut);
+        }
+        _state = eState::EXIT;
+    } else {
+        if (_anim) {
+            _anim->Stop(true);
+            _anim->Play(kClipNextText);
+        }
+        _state = eState::IN;
+        PlaySound("GUI_FTUE_SPEECH_BUBBLE", 0.5f);
+    }
+    PlaySound("GUI_CLICK", 0);
+}
+
+void ScreenPopupFtue::OnDeviceBackButtonPressed(bool& isHandled) {
+    if (isHandled) return;
+    isHandled = true;
+    OnBtnTap();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The tutorial's character popup: the mascot (or Tamsi) speaks a queue of pages, each in its own pose, and the
+// player taps anywhere to go on. A lesson fills it and opens it above everything as a popup overlay:
+//
+//     ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance();
+//     popup->Initialise(60, {0, -300});
+//     popup->AddText("Ftue.HomeScreen.01", eFtueCharacter::QUIBBY_JOY);
+//     popup->AddText("Ftue.HomeScreen.02", eFtueCharacter::QUIBBY_STANDARD);
+//     ScreenFacade::Instance()->ShowPopupOverlay(popup);
+//     co_await Until([] { return ScreenPopupFtue::_pTextNumber() == 1; });    // the second page shows
+//     co_await Until([] { return ScreenPopupFtue::IsExitingOrExited(); });
+//
+// The tap area, the button "FTUE_CLOSE", covers the whole window, so lessons that hold every other button keep
+// that one. A tap counts only while the popup waits (`WAIT`): it turns to the next page, or on the last page plays
+// the popup out. The back button acts as a tap when the running lesson lets it through. Texts are filled as
+// `FtueText` describes.
+#include "platform/base/enum.h"
+#include "platform/base/math.h"
+#include "platform/base/ref.h"
+#include "ui/screens/screen_base_project.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ClipPlayer;
+class Label;
+class Picture;
+class ProjectButton;
+class RectTransform;
+class SceneObject;
+
+QUIBBO_ENUM(eFtueCharacter, int, QUIBBY_STANDARD = 0, QUIBBY_JOY = 1, QUIBBY_OOPS = 2, QUIBBY_CONCERNED = 3,
+            TAMSI_STANDARD = 4)
+
+class ScreenPopupFtue : public ScreenBaseProject<ScreenPopupFtue> {
+public:
+    QUIBBO_NESTED_ENUM(eState, int, IN = 0, WAIT = 1, EXIT = 2)
+
+    static constexpr const char* kClipIn = "ScreenPopupFtue_In";
+    static constexpr const char* kClipNextText = "ScreenPopupFtue_NextText";
+    static constexpr const char* kClipOut = "ScreenPopupFtue_Out";
+
+    void BuildLayout();
+
+    void Initialise(float fontSize, Vector2 offset) { Initialise(fontSize, offset.y, offset.x); }
+    void Initialise(float fontSize, float yOffset, float xOffset);
+    void AddText(const std::string& text, eFtueCharacter pose);
+
+    // The page showing, from 0; 0 without a popup.
+    static int _pTextNumber();
+    static bool _pExiting();
+    static bool IsExitingOrExited();
+
+    RectTransform* _pCharacterTransform() const;
+    eState _pState() const { return _state; }
+    const std::string& _pShownText() const { return _shownText; }
+    bool _pTapIndicatorShowing() const;
+
+    void SetFirstText();
+    void SetNextText();
+    void OnBtnTap();
+
+    void OnDeviceBackButtonPressed(bool& isHandled) override;
+
+protected:
+    void OnCreate() override;
+    void OnShowScreen() override;
+    void OnExitScreen() override;
+    void OnScreenShowComplete() override;
+    void OnUpdate() override;
+
+private:
+    void ShowPage(float tapDelay);
+    static void PlaySound(const char* id, float delay);
+
+    // --- Set by the layout ---
+    Ref<ClipPlayer> _anim;
+    Ref<RectTransform> _rectTrans;
+    Ref<Label> _txtSpeech;
+    Ref<Picture> _imgCharacter;
+    std::vector<std::string> _sprPoses;
+    Ref<SceneObject> _sceneObjectTap;
+    Ref<ProjectButton> _btnTap;
+
+    eState _state = eState::WAIT;
+    std::optional<std::deque<std::string>> _strings;
+    std::optional<std::deque<eFtueCharacter>> _poses;
+    int _textNumber = -1;
+    float _timerTap = 0;
+    std::string _shownText;
+    bool _flowEnded = false;
+};

@@ -1,0 +1,173 @@
+// The tutorial popup, finger and speech bubble in the whole game: pages and taps, the back button as a lesson
+// allows it, text filling, and how the finger and the bubble come and go.
+#include "app/drive/driver.h"
+#include "content/profile/controller_player_profile.h"
+#include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/presentation/ftue_finger.h"
+#include "tutorial/presentation/ftue_speech.h"
+#include "tutorial/presentation/ftue_text.h"
+#include "tutorial/presentation/screen_popup_ftue.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A lesson that speaks three pages in the popup, holding every button but the popup's own.
+class PopupLesson : public FtueModuleBase {
+public:
+    eModuleType _pModuleType() const override { return eModuleType::INTRO; }
+    std::string _pDescription() const override { return "Intro"; }
+    bool CanStart() override { return go; }
+    static inline bool go = false;
+    static inline bool allowBack = false;
+
+protected:
+    Routine Module() override { return Run(this); }
+    static Routine Run(PopupLesson* lesson) {
+        FtueModuleBase::_pAllowsDeviceBackButtonDuringFtue(allowBack);
+        ProjectButton::DisableAllButtonsExcept(std::vector<std::string>{"FTUE_CLOSE"});
+        ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance();
+        popup->Initialise(60, {1050, 100});
+        popup->AddText("Welcome, {0}!", eFtueCharacter::QUIBBY_JOY);
+        popup->AddText("You have {1} coins.", eFtueCharacter::QUIBBY_STANDARD);
+        popup->AddText("Ftue.NoSuchKey.01", eFtueCharacter::TAMSI_STANDARD);
+        ScreenFacade::Instance()->ShowPopupOverlay(popup);
+        co_await Until([] { return ScreenPopupFtue::IsExitingOrExited(); });
+        lesson->Finish();
+    }
+};
+
+class PresentationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControllerFtue::SetModuleFactories({[] { return std::make_shared<PopupLesson>(); }});
+        options.data = folder.Path();
+        options.width = 540;
+        options.height = 960;
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+    }
+    // Runs until the popup waits for a tap.
+    void UntilWaiting() {
+        for (int frame = 0; frame < 300 && ScreenPopupFtue::_pInstance()->_pState() != ScreenPopupFtue::eState::WAIT;
+             ++frame)
+            driver->Frame();
+        ASSERT_EQ(ScreenPopupFtue::_pInstance()->_pState(), ScreenPopupFtue::eState::WAIT);
+    }
+    void StartLesson(bool allowBack) {
+        PopupLesson::allowBack = allowBack;
+        PopupLesson::go = true;
+        driver->RunSeconds(0.1);
+        ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::INTRO);
+        PopupLesson::go = false;
+        UntilWaiting();
+    }
+
+    TempFolder folder;
+    AppOptions options;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(PresentationTest, TapsTurnThePagesAndTheLastPlaysThePopupOut) {
+    ControllerPlayerProfile::_pPlayerName("Ann<b>");
+    ControllerPlayerProfile::_pCoins(250);
+    StartLesson(false);
+    ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance();
+    EXPECT_EQ(popup->_pCharacterTransform()->Object().Parent()->GetComponent<RectTransform>()->AnchoredPosition(),
+              Vector2(1050, 100));
+    EXPECT_EQ(ScreenPopupFtue::_pTextNumber(), 0);
+    // The name cannot open a tag of its own.
+    EXPECT_EQ(popup->_pShownText(), "Welcome, <color=#9D5DB8>Ann<\u200Bb></color>!");
+    // The indicator waits, but a tap does not.
+    EXPECT_FALSE(popup->_pTapIndicatorShowing());
+    ASSERT_EQ(driver->Command("tap FTUE_CLOSE"), R"({"ok":true})");
+    UntilWaiting();
+    EXPECT_EQ(ScreenPopupFtue::_pTextNumber(), 1);
+    EXPECT_EQ(popup->_pShownText(), "You have <color=#FF8721>250</color> coins.");
+    driver->RunSeconds(0.6);
+    EXPECT_TRUE(popup->_pTapIndicatorShowing());
+    ASSERT_EQ(driver->Command("tap FTUE_CLOSE"), R"({"ok":true})");
+    UntilWaiting();
+    EXPECT_EQ(ScreenPopupFtue::_pTextNumber(), 2);
+    EXPECT_EQ(popup->_pShownText(), "");  // a key with no text shows nothing
+    EXPECT_FALSE(ScreenPopupFtue::IsExitingOrExited());
+    ASSERT_EQ(driver->Command("tap FTUE_CLOSE"), R"({"ok":true})");
+    EXPECT_TRUE(ScreenPopupFtue::IsExitingOrExited());
+    EXPECT_TRUE(ScreenPopupFtue::_pExiting());
+    driver->RunSeconds(1);
+    EXPECT_FALSE(popup->_pIsShowing());
+    EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::INTRO));
+    EXPECT_EQ(Json::Parse(driver->Command("state"))->Get("errors")->Count(), 0u);
+}
+
+TEST_F(PresentationTest, TheBackButtonTurnsAPageOnlyWhenTheLessonAllowsIt) {
+    for (bool allow : {false, true}) {
+        SCOPED_TRACE(allow);
+        if (allow) ControllerFtue::_pInstance()->ResetModules();
+        StartLesson(allow);
+        driver->Command("back");
+        driver->RunSeconds(0.8);
+        EXPECT_EQ(ScreenPopupFtue::_pTextNumber(), allow ? 1 : 0);
+        ScreenPopupFtue::_pInstance()->ClosePopupInstant();
+        driver->RunSeconds(0.2);
+        EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
+    }
+}
+
+TEST_F(PresentationTest, TextsOutsideTheTableAreFilledButNotLookedUp) {
+    EXPECT_EQ(FtueText::Fill("Plain {2} and {3}").find("Plain "), 0u);
+    EXPECT_EQ(FtueText::Fill("Ftue.Missing.01"), "");
+    EXPECT_EQ(FtueText::Fill("No placeholders"), "No placeholders");
+}
+
+TEST_F(PresentationTest, AFingerFadesInAndOutAndGoesWithItsAnchor) {
+    auto& anchor = ScreenFacade::Instance()->Object().AddChild("Anchor");
+    anchor.AddComponent<RectTransform>();
+    FtueFinger* finger = FtueFinger::Show(&anchor, {0, -100}, 30, eFtueFingerMode::TAMSI_CLICK);
+    ASSERT_NE(finger, nullptr);
+    Ref<FtueFinger> watch(finger);
+    for (int frame = 0; frame < 6; ++frame) driver->Frame();
+    EXPECT_NEAR(finger->_pAlpha(), 0.4f, 1e-4);
+    finger->Dismiss();
+    for (int frame = 0; frame < 3; ++frame) driver->Frame();
+    EXPECT_NEAR(finger->_pAlpha(), 0.0f, 1e-4);
+    driver->Frame();
+    EXPECT_FALSE(watch);
+
+    FtueFinger* second = FtueFinger::Show(&anchor, {0, 0}, 0, eFtueFingerMode::POINTER);
+    Ref<FtueFinger> watchSecond(second);
+    driver->Frame();
+    anchor.SetActive(false);
+    driver->Frame();
+    EXPECT_FALSE(watchSecond);
+    EXPECT_EQ(FtueFinger::Show(nullptr, {0, 0}, 0, eFtueFingerMode::POINTER), nullptr);
+}
+
+TEST_F(PresentationTest, ABubbleTakesItsWidthAndFlipsAndIsGoneOnceDismissed) {
+    auto& anchor = ScreenFacade::Instance()->Object().AddChild("Anchor");
+    anchor.AddComponent<RectTransform>();
+    FtueSpeech* bubble = FtueSpeech::Show(&anchor, {0, 200}, "Hello {0}", 50, 700, true, false);
+    ASSERT_NE(bubble, nullptr);
+    Ref<FtueSpeech> watch(bubble);
+    EXPECT_EQ(bubble->_rectTransSpeechBubble->SizeDelta().x, 700);
+    EXPECT_EQ(bubble->_rectTransSpeechBubble->Object().LocalScale().x, -1);
+    EXPECT_EQ(bubble->_rectTransTxtSpeech->Object().LocalScale().x, -1);
+    EXPECT_EQ(bubble->_rectTransSpeechBubble->Object().LocalScale().y, 1);
+    bubble->AppendText("Plain");
+    EXPECT_TRUE(bubble->_pText().ends_with("\n\nMISSING_NODE")) << bubble->_pText();
+    driver->RunSeconds(0.5);
+    bubble->Dismiss();
+    driver->RunSeconds(0.5);
+    EXPECT_FALSE(watch);
+    EXPECT_EQ(FtueSpeech::Show(nullptr, {0, 0}, "x", 50, 700, false, false), nullptr);
+}
+
+}  // namespace
