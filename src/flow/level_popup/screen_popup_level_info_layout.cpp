@@ -40,6 +40,8 @@ void ScreenPopupLevelInfo::BuildLayout() {
     auto popup = theme::Popup(root, {.title = Text("ScreenPopupLevelInfo.Level"), .width = 1200, .height = 1420});
     _rectPopup = &popup.panel.Rect();
     _txtLevel = popup.title;
+    // Configure names the level; until then the ribbon stays plain.
+    _txtLevel->SetText("");
     _btnClose = popup.close;
     _btnClose->_id = "LEVEL_CLOSE";
     _btnClose->_isDeviceBackButtonHandler = true;
@@ -69,11 +71,13 @@ void ScreenPopupLevelInfo::BuildLayout() {
     auto best = column.Row("HighScore", {.spacing = 20});
     best.Size(1020, 110);
     _highScore = &best.Object();
+    _highScore->SetActive(false);
     _txtScore = theme::InfoRow(best, "Best", "noto/trophy", Text("ScreenPopupLevelInfo.BestScore"), "0", 820).value;
     auto hard = popup.panel.Child("Hard").Pin({0, 1}, {-30, 40}).Size(300, 110);
     theme::Slab(hard, theme::kCoral, {.radius = 40, .lip = 8});
     hard.Label("Text", Text("ScreenPopupLevelInfo.Hard"), theme::Title(56), {280, 100});
     _hardLevelBadge = &hard.Object();
+    _hardLevelBadge->SetActive(false);
 
     auto powerUps = column.Row("PowerUps", {.spacing = 40});
     powerUps.Size(1000, 200);
