@@ -13,11 +13,13 @@
 // A download that does not parse is refused before it is cached, so the last good copy (or the built-in document)
 // stays. The stream, version and segment chosen persist in "RCM_STID", "RCM_VRID" and "RCM_SID".
 #include "core/startup/initialisation.h"
+#include "platform/base/enum.h"
 #include "platform/base/event.h"
 #include "platform/base/json.h"
 #include "platform/scene/component.h"
 #include "services/remote_config/remote_config_data.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -136,6 +138,77 @@ public:
     std::optional<std::string> AssignSegmentId();
     static bool CheckCleanInstallOptions(bool cleanInstallOnly, std::optional<int> upgradeFrom, int previousVersionId);
 
+    // --- Value setters: one variable from one JSON value, found by key in an object or a {"Key", "Value"} array.
+    // Each answers true only when the variable changed; a value outside the range is refused and logged.
+    template <typename T>
+    using DGetEnumFromString = std::function<bool(const std::string& text, T& value)>;
+    template <typename T>
+    using DOnProcessArrayElement = std::function<bool(const T& elementId, const JsonPtr& elementData)>;
+
+    static bool SetBoolHelper(const std::string& varId, bool& variable, JsonPtr valueData, std::string_view valueKey);
+    static bool SetBoolHelper(const std::string& varId, bool& variable, bool newValue);
+    static bool SetIntHelper(const std::string& varId, int& variable, JsonPtr valueData, std::string_view valueKey,
+                             int minValue, int maxValue);
+    static bool SetIntHelper(const std::string& varId, int& variable, int newValue, int minValue, int maxValue);
+    static bool SetLongHelper(const std::string& varId, std::int64_t& variable, JsonPtr valueData,
+                              std::string_view valueKey, std::int64_t minValue, std::int64_t maxValue);
+    static bool SetLongHelper(const std::string& varId, std::int64_t& variable, std::int64_t newValue,
+                              std::int64_t minValue, std::int64_t maxValue);
+    static bool SetULongHelper(const std::string& varId, std::uint64_t& variable, JsonPtr valueData,
+                               std::string_view valueKey, std::uint64_t minValue, std::uint64_t maxValue);
+    static bool SetULongHelper(const std::string& varId, std::uint64_t& variable, std::uint64_t newValue,
+                               std::uint64_t minValue, std::uint64_t maxValue);
+    static bool SetFloatHelper(const std::string& varId, float& variable, JsonPtr valueData, std::string_view valueKey,
+                               float minValue, float maxValue);
+    static bool SetFloatHelper(const std::string& varId, float& variable, float newValue, float minValue,
+                               float maxValue);
+    static bool SetDoubleHelper(const std::string& varId, double& variable, JsonPtr valueData,
+                                std::string_view valueKey, double minValue, double maxValue);
+    static bool SetDoubleHelper(const std::string& varId, double& variable, double newValue, double minValue,
+                                double maxValue);
+    static bool SetStringHelper(const std::string& varId, std::optional<std::string>& variable, JsonPtr valueData,
+                                std::string_view valueKey, bool allowNonString = false);
+    static bool SetStringHelper(const std::string& varId, std::optional<std::string>& variable,
+                                std::optional<std::string> newValue);
+
+    // From a looked-up JSON string, with a parser or by the member names (ignoring case; a number reads as the
+    // member of that value); from a text likewise; or directly.
+    template <typename T>
+    static bool SetEnumHelper(const std::string& varId, T& variable, JsonPtr valueData, std::string_view valueKey,
+                              const DGetEnumFromString<T>& getEnumFromString);
+    template <NamedEnum T>
+    static bool SetEnumHelper(const std::string& varId, T& variable, JsonPtr valueData, std::string_view valueKey);
+    template <typename T>
+    static bool SetEnumHelper(const std::string& varId, T& variable, const std::string& valueStr,
+                              const DGetEnumFromString<T>& getEnumFromString);
+    template <NamedEnum T>
+    static bool SetEnumHelper(const std::string& varId, T& variable, const std::string& valueStr);
+    template <typename T>
+    static bool SetEnumHelper(const std::string& varId, T& variable, T value, const DGetEnumFromString<T>&);
+
+    static JsonPtr GetKeyValueArrayValue(const JsonPtr& keyValueArray, std::string_view key);
+    static bool ProcessArrayHelper(const JsonPtr& arrayData, const DOnProcessArrayElement<int>& onProcessElement);
+    static bool ProcessArrayHelper(const JsonPtr& arrayData, std::string_view elementIdKey,
+                                   std::string_view elementDataKey,
+                                   const DOnProcessArrayElement<std::string>& onProcessElement);
+    // Replaces `valueData` with the value of `valueKey` in it; false when there is none.
+    static bool SetHelper_ValidateValueData(const std::string& varId, JsonPtr& valueData, std::string_view valueKey);
+    template <typename T>
+    static bool SetHelper_CheckSetValue(T& variable, const T& newValue) {
+        if (variable == newValue) return false;
+        variable = newValue;
+        return true;
+    }
+    template <typename T>
+    static bool SetHelper_CheckSetValue(const std::string& varId, T& variable, const T& newValue, const T& minValue,
+                                        const T& maxValue);
+    static bool SetHelper_CheckSetStringValue(std::optional<std::string>& variable,
+                                              const std::optional<std::string>& newValue);
+    template <typename T>
+    static bool SetHelper_CheckSetEnumValue(T& variable, T newValue) {
+        return SetHelper_CheckSetValue(variable, newValue);
+    }
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
@@ -175,3 +248,5 @@ private:
     // Requests sent without the download queue live here until they end.
     std::vector<std::shared_ptr<DownloadRequest>> _ownRequests;
 };
+
+#include "services/remote_config/remote_config_enum_setters.h"
