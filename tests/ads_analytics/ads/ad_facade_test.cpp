@@ -1,4 +1,6 @@
 #include "ad_fixture.h"
+#include "platform/device/reachability.h"
+#include "services/time/internet_check_facade.h"
 
 TEST_F(AdTest, ShowsFailWithTheirOwnErrorsBeforeAndOutsideTheFacade) {
     EAdResult result = EAdResult::NULL_;
@@ -178,4 +180,22 @@ TEST(AdResultTest, PredicatesSortTheResults) {
     EXPECT_FALSE(AdResult::ShouldReward(EAdResult::ERROR_NO_AD, false));
     EXPECT_TRUE(AdType::IsFullscreen(EAdType::OFFERWALL));
     EXPECT_FALSE(AdType::IsFullscreen(EAdType::REWARD_BANNER));
+}
+
+TEST_F(AdTest, NoAdRightAfterAReconnectionCountsAsNoInternet) {
+    StartFacade();
+    Reachability::Set(false);
+    InternetCheckFacade::RequestInternetCheck();
+    Reachability::Set(true);
+    InternetCheckFacade::RequestInternetCheck();  // online from now
+    struct Case {
+        double onlineFor;
+        EAdResult expected;
+    };
+    for (Case c : {Case{3, EAdResult::ERROR_NO_INTERNET}, Case{10, EAdResult::ERROR_NO_AD}}) {
+        clock->Advance(c.onlineFor - (c.onlineFor > 3 ? 3 : 0));
+        int prepares = adapter->prepares;
+        EXPECT_EQ(Show("daily_spin", EAdResult::ERROR_NO_AD), c.expected) << c.onlineFor;
+        EXPECT_EQ(adapter->prepares, prepares + 1);  // a new ad is asked for either way
+    }
 }
