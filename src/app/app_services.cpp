@@ -101,6 +101,11 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
         InternetTime::TimeSourceUrl() = options.server + (options.server.ends_with('/') ? "" : "/");
     }
     BackendUrl() = InternetTime::TimeSourceUrl();
+    if (!options.server.empty())
+        _probe = std::make_unique<HttpTransfer>(
+            Http::Send({.url = BackendUrl(), .timeoutSeconds = 5}, [](const HttpResponse& response) {
+                if (response.status > 0) Reachability::Set(true);
+            }));
     Scenes::KeepAcrossScenes(GlobalDownloadQueue::_pInstance()->Object());
 
     SceneObject& time = SceneObject::Create("InternetTime");

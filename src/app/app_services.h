@@ -28,4 +28,6 @@ public:
 
 private:
     std::unique_ptr<Backend> _backend;
+    // With a named server, its first answer of any kind tells that the network is reachable.
+    std::unique_ptr<class HttpTransfer> _probe;
 };

@@ -19,6 +19,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "services/sound/sound_facade.h"
+#include "services/time/internet_time.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/screen_facade.h"
@@ -85,6 +86,10 @@ void BuildStartup() {
     auto& configStep = config.AddComponent<InitialisationProxy>();
     configStep._targetScript = Ref<Component>(&remoteConfig);
     configStep.AddInitialisationDependency(&loader);
+    // And for the trusted time, by which the backend has answered when it can: offline, only copies are read.
+    if (InternetTime* time = Scenes::FindComponent<InternetTime>(true))
+        if (auto* timeStep = time->Object().GetComponent<InitialisationProxy>())
+            configStep.AddInitialisationDependency(timeStep);
     // The game's content takes the served configuration's sections once it is ready.
     gameData.AddInitialisationDependency(&configStep);
 
