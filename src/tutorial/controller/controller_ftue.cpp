@@ -1,5 +1,6 @@
 #include "tutorial/controller/controller_ftue.h"
 
+#include "ads_analytics/ads/project_ad_facade.h"
 #include "core/debug_menu/vorn_debug_menu.h"
 #include "core/debug_menu/vorn_debug_menu_button.h"
 #include "core/debug_menu/vorn_debug_menu_manager.h"
@@ -96,7 +97,7 @@ void ControllerFtue::TryStartFtueModule() {
 
 void ControllerFtue::StartModule(const ModulePtr& module) {
     Shared& shared = Statics();
-    // PENDING: ProjectAdFacade (OnBeginFtue with the module as the source of its tutorial-active request)
+    ProjectAdFacade::OnBeginFtue(*module, module->_pDescription());
     shared._activeModule = module;
     eModuleType type = module->_pModuleType();
     module->Start();
@@ -181,7 +182,7 @@ void ControllerFtue::OnFinishModule() {
     CompleteModuleType(type);
     shared.onFinishModule.Raise(type);
     shared.timeLastModuleEnd = static_cast<float>(Time::Elapsed());
-    // PENDING: ProjectAdFacade (OnEndFtue with the module that OnBeginFtue was given)
+    ProjectAdFacade::OnEndFtue(*module, module->_pDescription());
     shared._activeModule.reset();
     Retire(std::move(module));
 }
@@ -190,8 +191,7 @@ void ControllerFtue::OnStopAndResetModule() {
     Shared& shared = Statics();
     ModulePtr module = std::move(shared._activeModule);
     if (!module) return;
-    // PENDING: ProjectAdFacade (OnEndFtue with the module that OnBeginFtue was given)
-    shared._activeModule.reset();
+    ProjectAdFacade::OnEndFtue(*module, module->_pDescription());
 }
 
 void ControllerFtue::ResetModules() {

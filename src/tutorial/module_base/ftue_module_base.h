@@ -21,6 +21,7 @@
 #include "platform/base/enum.h"
 #include "platform/base/event.h"
 #include "platform/base/math.h"
+#include "platform/base/ref.h"
 #include "platform/scene/routine.h"
 #include "tutorial/presentation/ftue_finger.h"
 
@@ -31,7 +32,8 @@
 class FtueSpeech;
 class ProjectButton;
 
-class FtueModuleBase {
+// Tracked, so that the ad facade can pair a lesson's begin with its end.
+class FtueModuleBase : public Tracked {
 public:
     // The retired DEFUNCT_ members keep their values, so that stored records keep their meaning.
     QUIBBO_NESTED_ENUM(eModuleType, int, NULL_ = -1, ONBOARDING = 0, INTRO = 1, DEFUNCT_TICKETS = 2,

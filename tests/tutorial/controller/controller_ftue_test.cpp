@@ -1,5 +1,6 @@
 // The tutorial controller and the lesson base: the record, the list, the scan, starting, finishing, resetting, and
 // the guarantees that no lesson can leave the game locked.
+#include "ads_analytics/ads/ad_facade.h"
 #include "core/debug_menu/vorn_debug_menu.h"
 #include "core/debug_menu/vorn_debug_menu_button.h"
 #include "core/debug_menu/vorn_debug_menu_manager.h"
@@ -126,6 +127,9 @@ TEST_F(FtueTest, AnEarlyCompletionCountsOnceAndTheLessonLivesUntilItsRoutineEnds
 }
 
 TEST_F(FtueTest, HeldButtonsAndTheBackButtonComeBackAsTheyWereWhenALessonEnds) {
+    SceneObject::Create("AdFacade").AddComponent<AdFacade>();
+    AdFacade::ActivateInterstitials();
+    ASSERT_NE(AdFacade::_pInstance(), nullptr);
     auto& play = Button("PLAY");
     auto& locked = Button("LOCKED");
     auto& close = Button("FTUE_CLOSE");
@@ -144,12 +148,15 @@ TEST_F(FtueTest, HeldButtonsAndTheBackButtonComeBackAsTheyWereWhenALessonEnds) {
         lesson->canStart = true;
         Frames(1);
         ASSERT_TRUE(ControllerFtue::_pIsFtueActive());
+        // No interstitial interrupts a lesson.
+        EXPECT_EQ(AdFacade::_pInterstitialBlockedReasonStatic(), AdFacade::EInterstitialBlockedReason::FTUE_ACTIVE);
         EXPECT_FALSE(play.Interactable());
         EXPECT_FALSE(ControllerFtue::_pAllowsBackButtonDuringFtue());
         lesson->canStart = false;
         lesson->go = true;
         Frames(2);
         EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
+        EXPECT_NE(AdFacade::_pInterstitialBlockedReasonStatic(), AdFacade::EInterstitialBlockedReason::FTUE_ACTIVE);
         EXPECT_TRUE(play.Interactable());
         EXPECT_FALSE(locked.Interactable());
         EXPECT_TRUE(close.Interactable());
