@@ -149,8 +149,9 @@ public:
     static AdRevenueEvent& _OnAdRevenue();
 
     // --- remote configuration: applies the section "AdFacade"; true when any value changed.
-    // PENDING: RemoteConfigFacade (apply the section when the app loads, and again each time new data is ready)
     static bool ProcessConfigData(const class JsonNode& configData);
+    // Once when the app loads: applies the remote section after the first scene, now or once the data is ready.
+    static void StaticInit();
 
     // Forgets everything static; for tests, which run each in a fresh process but may build several facades.
     static void ResetStatics();

@@ -4,6 +4,8 @@
 
 #include "ads_analytics/ads/ad_facade_state.h"
 #include "platform/base/json.h"
+#include "platform/scene/scenes.h"
+#include "services/remote_config/remote_config_facade.h"
 #include "services/time/internet_time.h"
 
 #include <algorithm>
@@ -268,4 +270,21 @@ bool AdFacade::ProcessConfigData(const JsonNode& configData) {
     changed |= SetFrom(configData, "ADF_IPSM", "InterstitialPerSessionMax", pacing._perSessionMax);
     changed |= SetFrom(configData, "ADF_IPDM", "InterstitialPerDayMax", pacing._perDayMax);
     return changed;
+}
+
+namespace {
+void OnRemoteConfigDataReady() {
+    Log::Info("{}OnRemoteConfigDataReady", AdFacade::LOG_TAG);
+    if (RemoteConfigFacade* config = RemoteConfigFacade::_pInstance())
+        if (JsonPtr section = config->GetConfigDataSection("AdFacade")) AdFacade::ProcessConfigData(*section);
+}
+}  // namespace
+
+void AdFacade::StaticInit() {
+    Scenes::RunAfterFirstScene([] {
+        if (RemoteConfigFacade::_pIsConfigDataReady())
+            OnRemoteConfigDataReady();
+        else
+            RemoteConfigFacade::_OnConfigDataReady().Subscribe([] { OnRemoteConfigDataReady(); });
+    });
 }

@@ -5,6 +5,7 @@
 #include "core/events/boolean_state_requests.h"
 #include "core/routines/routine_helper.h"
 #include "platform/base/json.h"
+#include "services/remote_config/remote_config_facade.h"
 #include "services/sound/sound_volume_handler.h"
 
 #include <memory>
@@ -120,5 +121,12 @@ void ProjectAdFacade::ApplyConfigData(const JsonNode& section) {
 void ProjectAdFacade::Init() {
     ControllerPlayerProfile::_OnPlayerDoBChanged().Subscribe(
         [](DateTime) { AdFacade::SetAge(ControllerPlayerProfile::_pPlayerAge()); });
-    // PENDING: RemoteConfigFacade (apply the section "AdFacade" through ApplyConfigData now or when it is ready)
+    auto apply = [] {
+        if (RemoteConfigFacade* config = RemoteConfigFacade::_pInstance())
+            if (JsonPtr section = config->GetConfigDataSection("AdFacade")) ApplyConfigData(*section);
+    };
+    if (RemoteConfigFacade::_pIsConfigDataReady())
+        apply();
+    else
+        RemoteConfigFacade::_OnConfigDataReady().Subscribe(apply);
 }

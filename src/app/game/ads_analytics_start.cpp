@@ -10,6 +10,7 @@ namespace AdsAnalyticsStart {
 
 void StaticInit() {
     AnalyticsFacade::StaticInit();
+    AdFacade::StaticInit();
     ProjectAdFacade::Init();
 }
 
