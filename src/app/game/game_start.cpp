@@ -11,12 +11,16 @@
 #include "core/startup/initialisation.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/splash/screen_splash.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/cards/card_image.h"
 #include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "services/sound/sound_facade.h"
 #include "services/time/internet_time.h"
@@ -136,6 +140,36 @@ void BuildStartup() {
     AdsAnalyticsStart::BuildSteps(startup);
 }
 
+// The symbols of the player's card, where a tap would press them, and whether each is the pair's shared one.
+void WriteSymbols(JsonStreamWriter& json) {
+    json.WritePropertyName("symbols");
+    json.WriteArrayStart();
+    ScreenGame* screen = ScreenGame::_pInstance();
+    Card* card = screen && screen->_pIsShowing() ? screen->BottomCard() : nullptr;
+    if (card && UiSystem::Exists()) {
+        const std::string shared = ControllerRound::_pMatchingSymbolID();
+        for (const Ref<CardImage>& image : card->_pCardImages()) {
+            if (!image || !image->Object().IsActiveInHierarchy()) continue;
+            auto* rect = image->GetComponent<RectTransform>();
+            if (!rect) continue;
+            Corners corners = rect->WorldCorners();
+            Vector2 pixels = UiSystem::Current().Frame().ToPixels((corners[0] + corners[2]) * 0.5f);
+            json.WriteObjectStart();
+            json.WritePropertyName("id");
+            json.Write(image->_pID());
+            json.WritePropertyName("x");
+            json.Write(static_cast<int>(std::lround(pixels.x)));
+            json.WritePropertyName("y");
+            json.Write(static_cast<int>(std::lround(pixels.y)));
+            json.WritePropertyName("shared");
+            json.Write(image->_pID() == shared);
+            json.WriteObjectEnd();
+        }
+    }
+    // PENDING: ScreenMiniGameMemoryMatch (the memory grid's symbols, and "symbols2" for the second local player)
+    json.WriteArrayEnd();
+}
+
 void WireHooks() {
     WaitForSplashScreenAnimComplete::SetSplashCheck([] { return ScreenSplash::_pAnimComplete(); });
     // Once a process: the driver keeps its writers for every game it opens.
@@ -143,6 +177,11 @@ void WireHooks() {
         Driver::AddStateWriter([](JsonStreamWriter& json) {
             json.WritePropertyName("flow");
             json.Write(EnumName(ControllerGameFlow::_pGameFlowState()));
+            json.WritePropertyName("round");
+            json.Write(EnumName(ControllerRound::_pState()));
+            json.WritePropertyName("coins");
+            json.Write(ControllerPlayerProfile::_pCoins());
+            WriteSymbols(json);
         });
         return true;
     }();

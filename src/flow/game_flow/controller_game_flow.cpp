@@ -146,9 +146,8 @@ void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
         case eGameFlowState::GAME_ROUND:
             FadeMusic();
             // The caller configured the round before the transition.
-            if (ControllerRound* round = ControllerRound::_pInstance())
-                round->SetState(ControllerRound::eState::START_ROUND);
             ShowScreenClearingHistory("ScreenGame");
+            StartRoundWhenTableShows();
             break;
         case eGameFlowState::GAME_ROUND_MP:
             FadeMusic();
@@ -214,11 +213,27 @@ void ControllerGameFlow::EnterInitialise() {
 void ControllerGameFlow::EnterOnboarding() {
     if (ScreenGame* game = ScreenGame::_pInstance())
         game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, nullptr);
-    if (ControllerRound* round = ControllerRound::_pInstance()) {
+    if (ControllerRound* round = ControllerRound::_pInstance())
         round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, 0, nullptr, 10, 1);
-        round->SetState(ControllerRound::eState::START_ROUND);
-    }
     ShowScreenClearingHistory("ScreenGame");
+    StartRoundWhenTableShows();
+}
+
+void ControllerGameFlow::StartRoundWhenTableShows() {
+    // The round plays on the table, which makes itself the round's screen as it shows: starting the round before
+    // that would be ignored, so the start waits for the show when the table is not up yet.
+    auto start = [] {
+        if (ControllerRound* round = ControllerRound::_pInstance())
+            round->SetState(ControllerRound::eState::START_ROUND);
+    };
+    if (ControllerRound::_pScreen()) return start();
+    ScreenGame* table = ScreenGame::_pInstance();
+    if (!table) return;
+    auto subscription = std::make_shared<SubscriptionId>(0);
+    *subscription = table->_pOnShowScreen.Subscribe(*this, [table, subscription, start] {
+        table->_pOnShowScreen.Unsubscribe(*subscription);
+        start();
+    });
 }
 
 void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {

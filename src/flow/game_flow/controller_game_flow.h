@@ -74,6 +74,7 @@ private:
 
     void EnterInitialise();
     void EnterOnboarding();
+    void StartRoundWhenTableShows();
     void EnterFrontEnd(eGameFlowState oldState);
     void EnterLobby(eGameFlowState oldState, eGameFlowState newState);
 
