@@ -178,7 +178,7 @@ PillParts Pill(const Node& parent, std::string_view name, std::string_view icon,
     auto& picture = iconNode.Object().AddComponent<Picture>(std::string(icon));
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
-    float right = withPlus ? 120 : 30;
+    float right = withPlus ? 150 : 30;  // clear of the plus button and its outline
     Node text = parts.node.Child("Value");
     text.Fill(120, 0, right, 0);
     auto& label = text.Object().AddComponent<::Label>(std::string(value), Title(68));
