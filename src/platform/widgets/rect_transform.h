@@ -12,6 +12,7 @@
 //
 // The layout pass of the user interface resolves every rectangle once a frame, top down, and moves its object
 // there: an object with a RectTransform takes its local x and y from it, keeping its z, rotation and scale.
+#include "platform/base/enum.h"
 #include "platform/base/math.h"
 #include "platform/graphics/sprite_batch.h"
 #include "platform/scene/component.h"
@@ -39,6 +40,8 @@ struct UiParts {
 
 class RectTransform : public Component {
 public:
+    QUIBBO_NESTED_ENUM(Axis, int, Horizontal = 0, Vertical = 1)
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }

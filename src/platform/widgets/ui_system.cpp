@@ -116,8 +116,10 @@ void UiSystem::Collect(SceneObject& object, const Canvas& sorting, float alpha, 
         object.GetComponents(looked.graphics);
     }
     const UiParts& parts = rect ? rect->Parts() : looked;
-    if (Canvas* canvas = parts.canvas; canvas && canvas != &sorting && &canvas->SortingCanvas() == canvas)
-        return;  // drawn in its own turn
+    if (Canvas* canvas = parts.canvas; canvas && canvas != &sorting) {
+        if (!canvas->IsEnabled()) return;                // a disabled canvas hides what it holds
+        if (&canvas->SortingCanvas() == canvas) return;  // drawn in its own turn
+    }
     if (CanvasGroup* group = parts.group) {
         alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
         raycast = raycast && group->BlocksRaycasts();

@@ -11,6 +11,7 @@
 #include "core/expose/expose_screen_entry_ui.h"
 #include "core/expose/expose_ui.h"
 #include "platform/scene/scene_object.h"
+#include "ui/lists/scrolling_pooled_list_base.h"
 #include "ui/screens/screen_base.h"
 
 #include <memory>
@@ -19,23 +20,27 @@
 #include <vector>
 
 template <typename ExposeAttributeT>
-class ExposeScreenBase : public ScreenBase<>, public ExposeUI::IBuilderEventHandler {
+class ExposeScreenBase : public ScreenBase<>,
+                         public ExposeUI::IBuilderEventHandler,
+                         public ScrollingPooledListBase::IOwner {
 public:
+    // The vertical list that shows the rows, set by the screen's layout with this screen as its owner.
+    Ref<ScrollingPooledListBase> _list;
+
     struct EntryData {
         std::string _rootObjectName;
         std::shared_ptr<ExposeUI::ObjectData> _fieldData;
     };
 
     // What the scrolling list asks of its owner.
-    // PENDING: ScrollingPooledListBase (the list holds the row views and calls these through its IOwner)
-    int _pElementCount() const { return _entries ? int(_entries->size()) : 0; }
-    void InitialiseElementUI(SceneObject& elementUI, int elementIdx) {
+    int _pElementCount() const override { return _entries ? int(_entries->size()) : 0; }
+    void InitialiseElementUI(SceneObject& elementUI, int elementIdx) override {
         if (auto* row = elementUI.GetComponent<ExposeScreenEntryUI>()) {
             const EntryData& entry = (*_entries)[size_t(elementIdx)];
             row->Initialise(entry._rootObjectName, *entry._fieldData);
         }
     }
-    void UninitialiseElementUI(SceneObject& elementUI, int /*elementIdx*/) {
+    void UninitialiseElementUI(SceneObject& elementUI, int /*elementIdx*/) override {
         if (auto* row = elementUI.GetComponent<ExposeScreenEntryUI>()) row->Uninitialise();
     }
 
@@ -78,8 +83,9 @@ protected:
                    const Boxed& newValue) { OnValueChanged(valueId, valueType, oldValue, newValue); },
             ExposeUI::DEFAULT_MAX_DEPTH);
     }
+    // Every entry was built afresh, so every visible row is filled again.
     void EndBuildEntries() {
-        // PENDING: ScrollingPooledListBase (_list->OnElementCountChanged() once the list exists)
+        if (ScrollingPooledListBase* list = _list.Get()) list->FullReset();
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/expose/default_expose_screen.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/screens/screen_fixture.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,32 @@ TEST_F(ExposeScreenTest, ListsTheRootsMembersOnEveryShowAndDropsThemOnExit) {
     screen.OnClosePressed();
     Frames(1);
     EXPECT_EQ(screen._pElementCount(), 0);
+}
+
+TEST_F(ExposeScreenTest, ItsListFillsARowForEveryEntryWhenItShows) {
+    Templates::Register("ExposeRow", [](SceneObject& root) {
+        root.AddComponent<RectTransform>().Centre({100, 20});
+        root.AddComponent<ExposeScreenEntryUI>()._name = &root.AddChild("Name").AddComponent<Label>("");
+    });
+    auto& screen = MakeScreen<DefaultExposeScreen>("Expose");
+    SceneObject& host = screen.Object().AddChild("List");
+    host.SetActive(false);
+    host.AddComponent<RectTransform>();
+    auto& list = host.AddComponent<VerticalScrollingPooledList>();
+    list._owner = Ref<Tracked>(&screen);
+    list._listElementUITemplate = "ExposeRow";
+    list._listElementUIPoolSize = 8;
+    host.SetActive(true);
+    screen._list = Ref<ScrollingPooledListBase>(&list);
+    Tuning tuning;
+    screen.AddRootObject("Tuning", Boxed::Ref(tuning));
+
+    Main().ShowScreen(&screen, false, true);
+    Frames(1);
+    std::vector<std::string> names;
+    list.ForEachActiveElement(
+        [&names](SceneObject& row, int) { names.push_back(row.GetComponent<ExposeScreenEntryUI>()->_name->Text()); });
+    EXPECT_EQ(names, (std::vector<std::string>{"Tuning._speed", "Tuning._steps[0]", "Tuning._steps[1]"}));
 }
 
 }  // namespace
