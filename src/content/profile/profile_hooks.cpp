@@ -25,26 +25,12 @@ public:
     }
 };
 
-class ProfileRewards : public IRewardProfile {
-public:
-    using P = ControllerPlayerProfile;
-    void AddCoins(int count) override { P::_pCoins(P::_pCoins() + count); }
-    void AddKeys(int count) override { P::_pKeys(P::_pKeys() + count); }
-    void IncreasePowerUpCount(const std::string& powerUpId, int count) override {
-        P::IncreasePowerUpCount(powerUpId, count);
-    }
-    bool FullGameUnlocked() const override { return P::_pFullGameUnlocked(); }
-    void UnlockFullGame() override { P::UnlockFullGame(); }
-    void AddDailySpinExtraSpins(int count) override { P::_pDailySpinExtraSpins(P::_pDailySpinExtraSpins() + count); }
-    void InitialiseTamsisDailyCoins() override { P::InitialiseTamsisDailyCoins(); }
-};
-
 }  // namespace
 
 void ControllerPlayerProfile::StaticInit() {
     static ProfileCollectionItemRecords records;
-    static ProfileRewards rewards;
     CollectionItem::SetRecords(&records);
-    RewardManager::SetProfile(&rewards);
+    // Rewards go to this profile through the pipeline's own receiver of it.
+    RewardManager::SetProfile(&RewardManager::PlayerProfile());
     AppSessionEvents::_pOnEndSession().Subscribe([] { OnEndSession(); });
 }
