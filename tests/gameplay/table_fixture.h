@@ -57,11 +57,10 @@ protected:
         return card;
     }
 
-    // The centre of a symbol on the canvas, as of the last layout.
+    // A canvas point that hits a symbol of a card.
     Vector2 SymbolAt(const Card& card, const std::string& id) {
-        Layout();
-        SceneObject* symbol = card.GetTransformForSymbol(id);
-        return symbol->GetComponent<RectTransform>()->WorldBounds().Center();
+        UiSystem::Current().Layout();
+        return UiSystem::Current().PressPoint(*card.GetTransformForSymbol(id));
     }
     void TapSymbol(const Card& card, const std::string& id) { Tap(SymbolAt(card, id)); }
 

@@ -150,10 +150,9 @@ void WriteSymbols(JsonStreamWriter& json) {
         const std::string shared = ControllerRound::_pMatchingSymbolID();
         for (const Ref<CardImage>& image : card->_pCardImages()) {
             if (!image || !image->Object().IsActiveInHierarchy()) continue;
-            auto* rect = image->GetComponent<RectTransform>();
-            if (!rect) continue;
-            Corners corners = rect->WorldCorners();
-            Vector2 pixels = UiSystem::Current().Frame().ToPixels((corners[0] + corners[2]) * 0.5f);
+            if (!image->GetComponent<RectTransform>()) continue;
+            UiSystem& ui = UiSystem::Current();
+            Vector2 pixels = ui.Frame().ToPixels(ui.PressPoint(image->Object()));
             json.WriteObjectStart();
             json.WritePropertyName("id");
             json.Write(image->_pID());

@@ -162,6 +162,33 @@ Graphic* UiSystem::TopGraphic(Vector2 world) const {
     return hits.empty() ? nullptr : hits.front().graphic.Get();
 }
 
+Vector2 UiSystem::PressPoint(const SceneObject& target) const {
+    auto reaches = [&](Vector2 world) {
+        const Graphic* top = TopGraphic(world);
+        return top && (&top->Object() == &target || top->Object().IsChildOf(target));
+    };
+    auto* rect = target.GetComponent<RectTransform>();
+    if (!rect) return {};
+    const ::Rect bounds = rect->WorldBounds();
+    const Vector2 centre = bounds.Center();
+    if (reaches(centre)) return centre;
+    constexpr int kSteps = 24;
+    std::vector<Vector2> points;
+    points.reserve((kSteps - 1) * (kSteps - 1));
+    for (int i = 1; i < kSteps; ++i)
+        for (int j = 1; j < kSteps; ++j)
+            points.push_back(
+                {bounds.x + bounds.width * float(i) / kSteps, bounds.y + bounds.height * float(j) / kSteps});
+    auto away = [centre](Vector2 point) {
+        const Vector2 offset = point - centre;
+        return offset.x * offset.x + offset.y * offset.y;
+    };
+    std::ranges::stable_sort(points, {}, away);
+    for (Vector2 point : points)
+        if (reaches(point)) return point;
+    return centre;
+}
+
 bool UiSystem::GroupsAllowInteraction(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent())
         if (auto* group = at->GetComponent<CanvasGroup>()) {

@@ -52,6 +52,11 @@ public:
     std::vector<Hit> Raycast(Vector2 world) const;
     // The topmost raycast target under the point, or none.
     Graphic* TopGraphic(Vector2 world) const;
+    // A world point where a press reaches the object (it or one of its children is the topmost target there), as
+    // of the last layout: the centre of its rectangle when that serves, else the nearest point of the rectangle
+    // that does, since a centre can fall in a see-through part of a silhouette (a ring, a turned crescent). The
+    // centre when no point reaches it.
+    Vector2 PressPoint(const SceneObject& target) const;
     // Whether the groups above an object let it be used (interactable).
     static bool GroupsAllowInteraction(const SceneObject& object);
 

@@ -119,11 +119,10 @@ protected:
         return ControllerRound::_pState() == state;
     }
 
-    // The canvas centre of a symbol of a card.
+    // A canvas point that hits a symbol of a card.
     Vector2 SymbolAt(const Card& card, const std::string& id) {
         UiSystem::Current().Layout();
-        SceneObject* symbol = card.GetTransformForSymbol(id);
-        return symbol->GetComponent<RectTransform>()->WorldBounds().Center();
+        return UiSystem::Current().PressPoint(*card.GetTransformForSymbol(id));
     }
     // Presses and releases on a canvas point through the driver, as a finger would.
     void Touch(Vector2 at) {

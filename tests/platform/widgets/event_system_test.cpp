@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class Pointer : public UiTest {};
@@ -95,6 +97,40 @@ TEST_F(Pointer, SortingClipsAndSwitchingOffDecideWhatIsHit) {
     events.Process();
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(button.IsPressed());
+}
+
+TEST_F(Pointer, APressPointLiesOnTheSilhouetteAndOffWhatCoversIt) {
+    // A ring of 16 x 16 pixels: its middle is see-through, so the centre of its rectangle misses it.
+    Image ring(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const float dx = float(x) - 7.5f, dy = float(y) - 7.5f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            ring.Pixel(x, y)[3] = r >= 5 && r <= 7.5f ? 255 : 0;
+        }
+    pictures.Add("ring", ring);
+    auto& screen = MakeCanvas();
+    auto& target = MakeBox(screen, "Ring", {320, 320});
+    auto& picture = *target.GetComponent<Picture>();
+    picture.SetPicture("ring");
+    picture.SetAlphaHitThreshold(0.5f);
+    Layout();
+    EXPECT_EQ(ui.TopGraphic({0, 0}), nullptr);
+    Vector2 at = ui.PressPoint(target);
+    ASSERT_NE(ui.TopGraphic(at), nullptr);
+    EXPECT_EQ(&ui.TopGraphic(at)->Object(), &target);
+    EXPECT_LT(std::hypot(at.x, at.y), 160.0f);
+
+    // A plain box half covered by another gives a point of its uncovered half; a box wholly covered, its centre.
+    auto& box = MakeBox(screen, "Box", {200, 200}, {0, 1000});
+    auto& cover = MakeBox(screen, "Cover", {200, 200}, {60, 1000});
+    Layout();
+    at = ui.PressPoint(box);
+    EXPECT_EQ(&ui.TopGraphic(at)->Object(), &box);
+    EXPECT_LT(at.x, -40);
+    cover.GetComponent<RectTransform>()->Centre({400, 400}, {0, 1000});
+    Layout();
+    EXPECT_EQ(ui.PressPoint(box), Vector2(0, 1000));
 }
 
 TEST_F(Pointer, GroupsFadeWhatIsDrawnAndHiddenObjectsDrawNothing) {
