@@ -11,6 +11,7 @@
 #include "platform/http/http.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "services/identity/user_tracking_facade.h"
 #include "services/launch/app_info.h"
 #include "services/launch/deep_link_checker.h"
 #include "services/launch/first_launch_checker.h"
@@ -23,6 +24,7 @@
 #include "services/time/internet_check_facade.h"
 #include "services/time/internet_time.h"
 #include "services/timers/safe_timer.h"
+#include "storage/savedata/remote_save_backend.h"
 #include "ui/loading/kelvor_build_info.h"
 
 namespace {
@@ -120,6 +122,7 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
     AppSessionEvents::Init();
     SafeTimer::StaticInit();
     AppVersionFacade::BundleVersion() = [] { return KelvorBuildInfo::_pBundleVersion(); };
+    SaveDataBackend_RemoteSaveSerializedBase::InstallUserId() = [] { return UserTrackingFacade::_pUserID(); };
     FirstLaunchChecker::CheckSetFirstLaunchValue();
     DeepLinkChecker::Init();
     Scenes::RunAfterFirstScene([] { ProjectSettings::Init(); });

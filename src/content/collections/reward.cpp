@@ -8,9 +8,9 @@
 #include "content/config/remote_key.h"
 #include "core/utilities/text_compare.h"
 #include "core/utilities/utils.h"
-#include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "services/time/internet_time.h"
 
 #include <fmt/format.h>
 
@@ -305,12 +305,11 @@ DateTime RewardCode::_pExpiryDate() const {
 }
 
 bool RewardCode::_pIsExpired() const {
-    // PENDING: InternetTime
-    return Clock::Current().UtcNow() > _pExpiryDate();
+    return InternetTime::_pFallbackNowUtc() > _pExpiryDate();
 }
 
 bool RewardCode::_pIsValidYet() const {
-    return Clock::Current().UtcNow() >= _pValidFromDate();
+    return InternetTime::_pFallbackNowUtc() >= _pValidFromDate();
 }
 
 bool RewardCode::_pIsValidForCurrentUser() const {

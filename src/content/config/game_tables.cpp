@@ -2,9 +2,9 @@
 
 #include "content/config/remote_key.h"
 #include "core/utilities/utils.h"
-#include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "services/time/internet_time.h"
 
 Color ContentColour::_pColor() const {
     auto channel = [this](size_t i) { return i < _rgba.size() ? _rgba[i] : (i == 3 ? 1.0f : 0.0f); };
@@ -157,15 +157,14 @@ void EventSeason::Describe(TypeBuilder<EventSeason>& type) {
 
 bool EventSeason::_pIsActive() const {
     if (_forced >= 0) return _forced == 1;
-    // PENDING: InternetTime
-    const DateTime now = Clock::Current().UtcNow();
+    const DateTime now = InternetTime::_pFallbackNowUtc();
     const DateTime start = Utils::ParseDateTime(_dateStart, DateTime::MaxValue());
     const DateTime end = Utils::ParseDateTime(_dateEnd, DateTime::MinValue()).AddDays(1);
     return start <= now && now < end;
 }
 
 bool EventSeason::_pIsWithin7DaysAfterEnded() const {
-    const DateTime now = Clock::Current().UtcNow();
+    const DateTime now = InternetTime::_pFallbackNowUtc();
     const DateTime end = Utils::ParseDateTime(_dateEnd, DateTime::MaxValue().AddDays(-8));
     const DateTime ended = end.AddDays(1);
     return !_pIsActive() && ended <= now && now < ended.AddDays(7);

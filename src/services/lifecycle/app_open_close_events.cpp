@@ -33,7 +33,7 @@ Event<>& AppOpenCloseEvents::_pOnAppClose() {
 }
 
 std::function<bool()>& AppOpenCloseEvents::IsShowingFullScreenAd() {
-    // PENDING: AdFacade
+    // The ad facade installs its own test when it starts.
     static std::function<bool()> test;
     return test;
 }

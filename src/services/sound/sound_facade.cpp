@@ -187,7 +187,6 @@ bool SoundFacade::IsChannelMutedByUser(eVolumeChannels channel) {
 }
 
 void SoundFacade::LoadChannelSettings() {
-    // PENDING: PlayerPrefsValue
     for (int number = 0; number < EnumInt(eVolumeChannels::NUM_CHANNELS); ++number) {
         const auto channel = static_cast<eVolumeChannels>(number);
         const std::string muteKey = std::string(SAVE_KEY_MUTE) + std::to_string(number);

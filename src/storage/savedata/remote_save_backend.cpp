@@ -39,12 +39,17 @@ const NullableText& Remote::_pCurrentUserId() {
     return _currUserId;
 }
 
+std::function<NullableText()>& Remote::InstallUserId() {
+    static std::function<NullableText()> lookup;
+    return lookup;
+}
+
 void Remote::CheckCurrentUserId() {
     NullableText userId;
     if (_signInService) {
         if (_signInService->_pIsSignedIn()) userId = _signInService->_pUserId();
-    } else {
-        // PENDING: UserTrackingFacade (the install's own user id; until the app services give it, there is none)
+    } else if (InstallUserId()) {
+        userId = InstallUserId()();
     }
     if (userId == _currUserId) return;
     _currUserId = userId;

@@ -61,6 +61,10 @@ public:
     void Load(const DOnLoadSaveResult& onResult) override;
     void Save(const DOnLoadSaveResult& onResult) override;
 
+    // The install's own user id, for backends without a sign-in service. Storage sits below the app services that
+    // know it, so the app installs the lookup; until then there is no user.
+    static std::function<NullableText()>& InstallUserId();
+
     // The buffer's handler: the backend always works on its own buffer.
     void Load(SaveDataBuffer& buffer, const DOnLoadSaveResult& onResult) override;
     void Save(SaveDataBuffer& buffer, const DOnLoadSaveResult& onResult) override;

@@ -46,8 +46,8 @@ void Facade::InitOnLoad() {
 
 void Facade::RuntimeInitOnLoad() {
     Load();
-    // PENDING: AppOpenCloseEvents (its close event is raised once per pause or quit; until it exists, the
-    // engine's own pause and quit notices stand in for it)
+    // The app-close event lives in the app services above storage and is raised on exactly the engine's pause
+    // and quit notices, so the facade listens to those notices itself.
     if (!Engine::Exists()) return;
     FacadeState& state = State();
     state._closeListener = std::make_unique<Tracked>();

@@ -1,5 +1,6 @@
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/clock.h"
+#include "platform/scene/engine.h"
 #include "reward_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,11 @@ protected:
     }
     ~RedeemTest() override {
         ControllerPlayerProfile::ForgetCachedValues();
+        engine.reset();
         Clock::Install(nullptr);
     }
+    // The trusted clock that dates the codes lives in the scene.
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
 };
 
 }  // namespace
