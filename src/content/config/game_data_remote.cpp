@@ -3,6 +3,7 @@
 #include "content/config/game_data.h"
 #include "content/config/remote_key.h"
 #include "core/utilities/text_compare.h"
+#include "multiplayer/matchmaking/match_maker_bracket.h"
 #include "platform/base/log.h"
 
 #include <map>
@@ -76,10 +77,7 @@ void GameData::ApplyRemoteConfig(const JsonPtr& configRoot) {
         for (Chapter& chapter : _chapters)
             if (auto found = groups.find(chapter._id); found != groups.end()) chapter.Configure(found->second);
     }
-    if (JsonPtr section = Section(configRoot, "MatchMakingData")) {
-        // PENDING: MatchMakerBracket
-        (void)section;
-    }
+    if (JsonPtr section = Section(configRoot, "MatchMakingData")) MatchMakerBracket::PopulateFromRemoteConfig(section);
     ConfigureById<PowerUp>(_powerUpData._powerUps, Section(configRoot, "PowerUps"),
                            [](const PowerUp& r) -> const std::string& { return r._id; });
     ConfigureById<DailyQuest>(_dailyQuestData._dailyQuests, Section(configRoot, "DailyQuests"),

@@ -2,6 +2,7 @@
 
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/round_audio.h"
+#include "multiplayer/match/network_game.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -66,7 +67,6 @@ void ScreenLayerCountDown::BuildLayout() {
 void ScreenLayerCountDown::InitialiseCountDown(eGameMode gameMode, std::function<void()> onCountDownFinish) {
     _gameMode = gameMode;
     _onCountDownFinish = std::move(onCountDownFinish);
-    // PENDING: NetworkGame (a networked match counts down in the middle of the table)
     auto place = [](ClipPlayer* player, float y) {
         if (!player) return;
         player->Stop(true);
@@ -74,7 +74,8 @@ void ScreenLayerCountDown::InitialiseCountDown(eGameMode gameMode, std::function
         RectTransform* rect = player->Object().GetComponent<RectTransform>();
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
     };
-    switch (gameMode) {
+    // A networked match counts down in the middle of the table, whatever its mode.
+    switch (NetworkGame::_pExists() ? eGameMode::MULTIPLAYER : gameMode) {
         case eGameMode::SINGLE_PLAYER_STORY:
         case eGameMode::MINI_GAME: place(_animCountDown.Get(), 80), place(_animCountDown2.Get(), 80); break;
         case eGameMode::LOCAL_MULTIPLAYER: place(_animCountDown.Get(), -630), place(_animCountDown2.Get(), 630); break;
