@@ -1,6 +1,7 @@
 #include "app/button_hooks.h"
 
 #include "content/profile/controller_player_profile.h"
+#include "features/shop/screen_popup_out_of_coins.h"
 #include "ui/buttons/project_button.h"
 
 namespace ButtonHooks {
@@ -22,8 +23,7 @@ void Install() {
         .fullGameUnlocked = [] { return ControllerPlayerProfile::_pFullGameUnlocked(); },
         // PENDING: GameData (GetActiveEventSeason, and its record's OnCoinsSpentWhenEnteringGameRound)
         .onCoinsSpentWhenEnteringGameRound = {},
-        // PENDING: ScreenPopupOutOfCoins (opened through ScreenFacade::ShowPopupOverlay)
-        .showOutOfCoins = {},
+        .showOutOfCoins = [] { ScreenPopupOutOfCoins::Show(); },
         // PENDING: ProjectAnalyticsFacade (OnButtonPressed with the button's id)
         .onButtonPressed = {},
     });

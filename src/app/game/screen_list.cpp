@@ -1,5 +1,6 @@
 #include "app/game/screen_list.h"
 
+#include "features/shop/screen_popup_out_of_coins.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/home/screen_home.h"
 #include "flow/level_popup/screen_popup_level_info.h"
@@ -74,6 +75,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
         {"ScreenPopupFtue", Build<ScreenPopupFtue>()},
+        {"ScreenPopupOutOfCoins", Build<ScreenPopupOutOfCoins>()},
     };
     return entries;
 }

@@ -1,4 +1,5 @@
 // The info strip's look: the portrait at the top left, the coins pill beside it, the mailbox towards the right.
+#include "features/shop/screen_popup_out_of_coins.h"
 #include "flow/menu_layers/menu_layer_parts.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
@@ -60,8 +61,10 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     if (_btnAddCoins) {
         _btnAddCoins->_id = "INFO_ADD_COINS";
         _sceneObjectAddCoinsPlus = &_btnAddCoins->Object();
-        // PENDING: ScreenPopupOutOfCoins (_pHideTitleOnNextShowScreen, then the popup opens)
-        _btnAddCoins->_OnClick.Subscribe(*this, [] { ShowByName("ScreenPopupOutOfCoins", true); });
+        _btnAddCoins->_OnClick.Subscribe(*this, [] {
+            ScreenPopupOutOfCoins::_pHideTitleOnNextShowScreen(true);
+            ScreenPopupOutOfCoins::Show();
+        });
     }
 
     // The mailbox stands left of the settings button, which is a layer of its own.

@@ -1,0 +1,104 @@
+#include "features/shop/screen_popup_out_of_coins.h"
+
+#include "ads_analytics/ads/ad_facade.h"
+#include "ads_analytics/ads/project_ad_facade.h"
+#include "content/config/game_data.h"
+#include "content/config/global_defines.h"
+#include "content/profile/controller_player_profile.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "services/time/internet_time.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+#include <string>
+
+namespace {
+
+std::string Replace(std::string text, std::string_view token, std::string_view value) {
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+    return text;
+}
+
+}  // namespace
+
+bool ScreenPopupOutOfCoins::_pHideTitleOnNextShowScreen() {
+    return _pInstance() && _pInstance()->_hideTitleOnNextShowScreen;
+}
+
+void ScreenPopupOutOfCoins::_pHideTitleOnNextShowScreen(bool hide) {
+    if (auto* popup = _pInstance()) popup->_hideTitleOnNextShowScreen = hide;
+}
+
+void ScreenPopupOutOfCoins::Show() {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (facade && _pInstance() && !_pInstance()->_pIsShowing()) facade->ShowPopupOverlay(_pInstance());
+}
+
+void ScreenPopupOutOfCoins::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupOutOfCoins>::OnShowScreen();
+    RefreshVideoPanel();
+    _isWatchingAd = false;
+    // The title sits on its ribbon, which goes with it.
+    if (_txtHeader && _txtHeader->Object().Parent())
+        _txtHeader->Object().Parent()->SetActive(!_hideTitleOnNextShowScreen);
+    _hideTitleOnNextShowScreen = false;
+}
+
+void ScreenPopupOutOfCoins::OnUpdate() {
+    ScreenBaseProject<ScreenPopupOutOfCoins>::OnUpdate();
+    if (_pIsShowing()) RefreshVideoPanel();
+}
+
+void ScreenPopupOutOfCoins::RefreshVideoPanel() {
+    ControllerPlayerProfile::CheckResetCoinAdDate();
+    const bool adsOk = ControllerPlayerProfile::_pIsPlayerAdult() && ProjectAdFacade::_pAreAdsPossible();
+    if (_btnFreeCoins) _btnFreeCoins->_pInteractable(AdFacade::IsPlacementReady(std::string(AD_ID)));
+    const bool canWatch = !adsOk || ControllerPlayerProfile::_pCoinAdWatches() < GameData::_pMaxDailyAdCoins();
+    if (_freeCoinsSection) _freeCoinsSection->SetActive(adsOk);
+    // Without the video offer the panel closes up round the way to the shop.
+    if (RectTransform* panel = _pRectPopup()) panel->SetSizeDelta({1200, adsOk ? 1560.0f : 1120.0f});
+    if (_separator) _separator->SetActive(adsOk);
+    if (_freeCoinsButtonGroup) _freeCoinsButtonGroup->SetActive(canWatch);
+    if (_nextAdGroup) _nextAdGroup->SetActive(!canWatch);
+    if (!canWatch && _txtFreeCoinsNextAd) {
+        // The count of videos resets at local midnight.
+        const TimeSpan left =
+            ControllerPlayerProfile::_pCoinAdDate() + TimeSpan::FromDays(1) - InternetTime::_pFallbackNowLocal();
+        _txtFreeCoinsNextAd->SetText(ProjectLocalisationFacade::GetLocalisedText("ScreenPopupTickets.NextAd") +
+                                     "\n<size=120%><color=#FFFFFF>" +
+                                     GlobalDefines::TimeSpanToFormattedTimeString(left));
+    }
+    if (_txtGetFreeCoins)
+        _txtGetFreeCoins->SetText(
+            Replace(ProjectLocalisationFacade::GetLocalisedText("ScreenPopupOutOfCoins.GetSomeFreeCoins"), "{0}",
+                    std::to_string(GameData::_pCoinFreeWatchAd())));
+}
+
+void ScreenPopupOutOfCoins::OnBtnFreeCoins() {
+    if (!IsPopupInteractable() || _isWatchingAd) return;
+    _isWatchingAd = true;
+    Ref<ScreenPopupOutOfCoins> self(this);
+    ProjectAdFacade::ShowRewardVideoAd(std::string(AD_ID), [self](bool reward) {
+        ScreenPopupOutOfCoins* popup = self.Get();
+        if (popup) popup->_isWatchingAd = false;
+        if (!reward) return;
+        const int coins = GameData::_pCoinFreeWatchAd();
+        ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
+        ControllerPlayerProfile::_pCoinAdWatches(ControllerPlayerProfile::_pCoinAdWatches() + 1);
+        // PENDING: UIData (the strip's CoinExplosion: 5 coins of the video's value from the free-coins button)
+        if (popup && popup->_pIsShowing()) popup->ClosePopup();
+    });
+}
+
+void ScreenPopupOutOfCoins::OnBtnShop() {
+    if (!IsPopupInteractable()) return;
+    ClosePopup([] {
+        ScreenFacade* facade = ScreenFacade::Instance();
+        ScreenBase<>* shop = facade ? facade->FindScreen("ScreenShop") : nullptr;
+        if (shop && !shop->_pIsShowing()) facade->ShowScreen(shop, false, true);
+    });
+}
