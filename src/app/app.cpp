@@ -104,7 +104,10 @@ bool App::Open(AppMode mode, std::string& error) {
         Input::BeginFrame();
         _parts->events->Process();
     });
-    engine.AddHook(FramePhase::WebResults, "http", [] { Http::Poll(); });
+    engine.AddHook(FramePhase::WebResults, "http", [this] {
+        Http::Poll();
+        _parts->services.Poll();
+    });
     engine.AddHook(FramePhase::Tweens, "tweens and clips", [] {
         TweenRunner::Update(Time::Delta(), Time::UnscaledDelta());
         ClipPlayer::UpdateAll(Time::Delta(), Time::UnscaledDelta());

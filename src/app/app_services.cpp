@@ -5,6 +5,8 @@
 #include "backend/backend.h"
 #include "core/queues/global_download_queue.h"
 #include "platform/base/clock.h"
+#include "platform/cloud/cloud_api.h"
+#include "platform/cloud/cloud_realtime.h"
 #include "platform/device/reachability.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
@@ -36,6 +38,36 @@ std::string TargetOf(std::string_view url) {
     return slash == std::string_view::npos ? "/" : std::string(url.substr(slash));
 }
 
+// A realtime connection into the backend of this process. The backend delivers its frames while it handles a
+// request, inside the game's own turn; they are handed on at the next poll, as a socket's would be.
+class LocalRealtimeLink : public RealtimeLink {
+public:
+    LocalRealtimeLink(Backend& backend, const std::string& token, RealtimeCallbacks callbacks)
+        : _alive(std::make_shared<RealtimeCallbacks>(std::move(callbacks))) {
+        std::weak_ptr<RealtimeCallbacks> weak = _alive;
+        auto opened = backend.OpenRealtime(token, [weak](const std::string& frame) {
+            CloudRealtime::Post([weak, frame] {
+                if (auto callbacks = weak.lock(); callbacks && callbacks->frame) callbacks->frame(frame);
+            });
+        });
+        if (opened) {
+            _connection = std::move(opened.value);
+            return;
+        }
+        CloudRealtime::Post([weak] {
+            if (auto callbacks = weak.lock(); callbacks && callbacks->closed) callbacks->closed();
+        });
+    }
+    bool IsOpen() const override { return _connection != nullptr; }
+    void Send(const std::string& frame) override {
+        if (_connection) _connection->Receive(frame);
+    }
+
+private:
+    std::shared_ptr<RealtimeCallbacks> _alive;
+    std::unique_ptr<RealtimeConnection> _connection;
+};
+
 void PlugInProcess(Backend& backend) {
     Http::SetLocalHandler([&backend](const HttpRequest& request, Http::Respond respond) {
         BackendRequest asked{.method = request.method, .target = TargetOf(request.url), .body = request.body};
@@ -49,6 +81,9 @@ void PlugInProcess(Backend& backend) {
     });
     // A backend in the same process always answers: the game on its own is online.
     Reachability::Set(true);
+    CloudRealtime::SetOpener([&backend](const std::string& token, RealtimeCallbacks callbacks) {
+        return std::unique_ptr<RealtimeLink>(new LocalRealtimeLink(backend, token, std::move(callbacks)));
+    });
 }
 
 template <typename Step>
@@ -85,7 +120,20 @@ void AppServices::ConfigureRemoteConfig(RemoteConfigFacade& facade) {
 }
 
 AppServices::~AppServices() {
+    CloudRealtime::SetOpener({});
     if (_backend) Http::SetLocalHandler({});
+}
+
+void AppServices::Poll() {
+    CloudRealtime::Poll();
+    if (!_named || (_probe && !_probe->IsDone())) return;
+    const double now = Clock::Current().RealSeconds();
+    if (now < _nextProbe) return;
+    // Often enough that a server that went away or came back is noticed within the sign-in's own checks.
+    _nextProbe = now + 2;
+    _probe = std::make_unique<HttpTransfer>(
+        Http::Send({.url = BackendUrl(), .timeoutSeconds = 3},
+                   [](const HttpResponse& response) { Reachability::Set(response.status > 0); }));
 }
 
 bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& error) {
@@ -103,11 +151,14 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
         InternetTime::TimeSourceUrl() = options.server + (options.server.ends_with('/') ? "" : "/");
     }
     BackendUrl() = InternetTime::TimeSourceUrl();
-    if (!options.server.empty())
-        _probe = std::make_unique<HttpTransfer>(
-            Http::Send({.url = BackendUrl(), .timeoutSeconds = 5}, [](const HttpResponse& response) {
-                if (response.status > 0) Reachability::Set(true);
-            }));
+    CloudApi::SetRoot(BackendUrl());
+    _named = !options.server.empty();
+    if (_named) {
+        CloudRealtime::SetOpener([](const std::string& token, RealtimeCallbacks callbacks) {
+            return CloudRealtime::OpenWebSocket(CloudApi::RealtimeUrl(), token, std::move(callbacks));
+        });
+        Poll();
+    }
     Scenes::KeepAcrossScenes(GlobalDownloadQueue::_pInstance()->Object());
 
     SceneObject& time = SceneObject::Create("InternetTime");

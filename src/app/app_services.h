@@ -19,6 +19,8 @@ public:
 
     // Opens the backend (false, with `error` set, when it cannot be opened), then builds the services' objects.
     bool Start(const AppOptions& options, Mixer& mixer, std::string& error);
+    // Once a frame: the realtime connections' frames, and with a named server whether it still answers.
+    void Poll();
 
     // The address of the backend in use: the one in this process, or the server that was named.
     static std::string& BackendUrl();
@@ -28,6 +30,8 @@ public:
 
 private:
     std::unique_ptr<Backend> _backend;
-    // With a named server, its first answer of any kind tells that the network is reachable.
+    // With a named server, each answer of any kind tells that the network is reachable, and none that it is not.
     std::unique_ptr<class HttpTransfer> _probe;
+    double _nextProbe = 0;
+    bool _named = false;
 };
