@@ -24,6 +24,8 @@
 #include "services/remote_config/remote_config_facade.h"
 #include "services/sound/sound_facade.h"
 #include "services/time/internet_time.h"
+#include "social/friends/us_friends_controller.h"
+#include "social/sign_in/us_authentication_controller.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/screen_facade.h"
@@ -127,6 +129,19 @@ void BuildStartup() {
     proxy.AddInitialisationDependency(&roundProxy);
     proxy.AddInitialisationDependency(&ftueProxy);
 
+    // The sign-in never holds start-up: it finishes after one attempt and repairs itself later.
+    SceneObject& signIn = startup.AddChild("UsAuthentication");
+    signIn.SetActive(false);
+    auto& auth = signIn.AddComponent<UsAuthenticationController>();
+    if (InternetTime* time = Scenes::FindComponent<InternetTime>(true))
+        if (auto* timeStep = time->Object().GetComponent<InitialisationProxy>())
+            auth.AddInitialisationDependency(timeStep);
+
+    // The friends service starts once the player is signed in, and never holds start-up either.
+    SceneObject& friendsObject = startup.AddChild("UsFriends");
+    friendsObject.SetActive(false);
+    friendsObject.AddComponent<UsFriendsController>().AddInitialisationDependency(&auth);
+
     content.SetActive(true);
     permissions.SetActive(true);
     profileObject.SetActive(true);
@@ -137,6 +152,8 @@ void BuildStartup() {
     splash.SetActive(true);
     roundStep.SetActive(true);
     flow.SetActive(true);
+    signIn.SetActive(true);
+    friendsObject.SetActive(true);
     AdsAnalyticsStart::BuildSteps(startup);
 }
 

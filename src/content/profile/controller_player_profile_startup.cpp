@@ -9,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "services/identity/user_tracking_facade.h"
 #include "services/lifecycle/app_session_events.h"
+#include "social/sign_in/us_authentication_controller.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -35,7 +36,9 @@ void ControllerPlayerProfile::OnCreate() {
     Instance() = this;
     Scenes::KeepAcrossScenes(Object());
     SessionStart();
-    // PENDING: UsAuthenticationController (every change of _OnPlayerNameChanged goes to its UpdatePlayerName)
+    _OnPlayerNameChanged().Subscribe(*this, [](const std::string& name) {
+        if (UsAuthenticationController* auth = UsAuthenticationController::_pInstance()) auth->UpdatePlayerName(name);
+    });
     InvokeRepeating(&ControllerPlayerProfile::CheckDailySpinReady, 0, 1);
 }
 
