@@ -96,6 +96,13 @@ void Leaderboard::Describe(TypeBuilder<Leaderboard>& type) {
     type.Field("_coinRewards", &Leaderboard::_coinRewards).Attribute(RemoteKey("_coinRewards", RemoteKey::MATCH));
     type.Field("_displayTitle", &Leaderboard::_displayTitle);
     type.Field("_displaySubtitle", &Leaderboard::_displaySubtitle);
+    type.Field("_colourSubtitle", &Leaderboard::_colourSubtitle);
+    type.Field("_sprPanel", &Leaderboard::_sprPanel);
+    type.Field("_colourPanelSymbols", &Leaderboard::_colourPanelSymbols);
+    type.Field("_sprBadge", &Leaderboard::_sprBadge);
+    type.Field("_colourEntryOdd", &Leaderboard::_colourEntryOdd);
+    type.Field("_colourEntryEven", &Leaderboard::_colourEntryEven);
+    type.Field("_texturePanelSymbols", &Leaderboard::_texturePanelSymbols);
 }
 
 void LeaderboardData::Describe(TypeBuilder<LeaderboardData>& type) {

@@ -106,7 +106,18 @@ struct Leaderboard {
     std::vector<std::string> _rewards;      // "maxPosition|rewardId"
     std::vector<std::string> _coinRewards;  // "maxPosition|coins"
     std::string _displayTitle, _displaySubtitle;
+    // The look of the board's popup and badge: picture names and colours.
+    ContentColour _colourSubtitle;
+    std::string _sprPanel;
+    ContentColour _colourPanelSymbols;
+    std::string _sprBadge;
+    ContentColour _colourEntryOdd;
+    ContentColour _colourEntryEven;
+    std::string _texturePanelSymbols;
     const std::string& _pId() const { return _id; }
+    // The reward id and the coins won at a final position (1 is first); the leaderboard screens read them.
+    std::string GetRewardID(int position) const;
+    int GetCoinReward(int position) const;
     static void Describe(TypeBuilder<Leaderboard>& type);
 };
 
@@ -114,6 +125,7 @@ struct LeaderboardData {
     std::vector<Leaderboard> _leaderboards;
     const std::vector<Leaderboard>& _pLeaderboards() const { return _leaderboards; }
     const Leaderboard* GetLeaderboard(const std::string& id) const;
+    int GetMaxLeaderboardCapacity() const;
     static void Describe(TypeBuilder<LeaderboardData>& type);
 };
 

@@ -4,6 +4,7 @@
 #include "ui/buttons/project_button.h"
 
 #include <algorithm>
+#include "social/friends/us_friends_controller.h"
 
 bool ControllerPlayerProfile::CanAffordCoins(int coins) {
     return _pCoins() >= coins;
@@ -72,7 +73,8 @@ void Equip(SaveDataStringValue& slot, const std::string& id) {
     // PENDING: CollectionItem (release the old item's image, load the new one's with AssetAddressLoader)
     slot._pValue(id);
     // PENDING: ProjectAnalyticsFacade (OnItemEquipped with the id and the collection type)
-    // PENDING: UsFriendsController (UpdateActivityLocally ONLINE, FRONT_END, broadcast, not forced)
+    if (UsFriendsController* friends = UsFriendsController::_pInstance())
+        friends->UpdateActivityLocally(CloudAvailability::ONLINE, eFriendActivity::FRONT_END, true, false);
     ControllerPlayerProfile::SaveUserToLeaderboards();
 }
 

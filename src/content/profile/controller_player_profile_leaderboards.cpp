@@ -1,5 +1,7 @@
 // What the player has of each timed leaderboard on this device, and the push of the player's public details.
 #include "content/profile/profile_values.h"
+#include "social/leaderboards/controller_leaderboards.h"
+#include "social/sign_in/us_authentication_controller.h"
 
 namespace {
 
@@ -96,8 +98,10 @@ void ControllerPlayerProfile::LeaderboardResetAll() {
 
 void ControllerPlayerProfile::SaveUserToLeaderboards() {
     if (!_pInstance() || !_pPlayerSetup()) return;
-    // PENDING: UsAuthenticationController (active, signed in and with a player id, it sends ControllerLeaderboards
-    // the player id, name, avatar, frame and banner through SaveUser)
+    if (!UsAuthenticationController::_pExists() || !UsAuthenticationController::_pActiveAndValid()) return;
+    const std::string uid = UsAuthenticationController::_pPlayerID();
+    if (uid.empty()) return;
+    ControllerLeaderboards::SaveUser(uid, _pPlayerName(), _pPlayerAvatarID(), _pPlayerFrameID(), _pPlayerBannerID());
 }
 
 std::string ControllerPlayerProfile::_pPlayerName() {

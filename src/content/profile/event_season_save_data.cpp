@@ -9,6 +9,9 @@
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/base/random.h"
+#include "social/leaderboards/controller_leaderboards.h"
+#include "social/leaderboards/leaderboard_web_api.h"
+#include "social/sign_in/us_authentication_controller.h"
 #include "storage/savedata/save_data_facade.h"
 
 #include <algorithm>
@@ -154,8 +157,13 @@ void EventSeasonSaveData::UploadScoreToLeaderboard() {
     if (ControllerPlayerProfile::LeaderboardGetThreshold(id) < board->_threshold) return;
     ControllerPlayerProfile::LeaderboardScoreSet(id, _numOwnedCollectables);
     ControllerPlayerProfile::SaveUserToLeaderboards();
-    // PENDING: UsAuthenticationController (signed in, ControllerLeaderboards.UploadScore with the player id, the
-    // board, the profile's score and the season's end time as "yyyy-MM-dd HH:mm:ss")
+    if (!UsAuthenticationController::_pExists() || !UsAuthenticationController::_pActiveAndValid()) return;
+    const std::string uid = UsAuthenticationController::_pPlayerID();
+    if (uid.empty()) return;
+    // The season ends at the close of its last day.
+    const DateTime end = Utils::ParseDateTime(_season->_dateEnd, DateTime::MinValue()).AddDays(1);
+    ControllerLeaderboards::UploadScore(uid, id, ControllerPlayerProfile::LeaderboardGetScore(id),
+                                        LeaderboardWebApi::EndText(end));
 }
 
 void EventSeasonSaveData::SetHasNewEventSeasonPopupShown(bool value, bool save) {

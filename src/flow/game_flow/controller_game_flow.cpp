@@ -13,6 +13,8 @@
 #include "platform/scene/scenes.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
+#include "social/friends/us_friends_controller.h"
+#include "social/leaderboards/controller_leaderboards.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
@@ -104,12 +106,12 @@ void ControllerGameFlow::OnCreate() {
     Instance() = this;
     SetGameFlowState(eGameFlowState::INITIAL_LOADING);
     _shownDailyLoginThisSession = false;
-    // PENDING: ControllerLeaderboards (Initialise)
+    ControllerLeaderboards::Initialise();
 }
 
 void ControllerGameFlow::OnDestroy() {
     if (_isDuplicate) return;
-    // PENDING: ControllerLeaderboards (ShutDown)
+    ControllerLeaderboards::ShutDown();
     if (Instance().Get() == this) Instance() = nullptr;
 }
 
@@ -239,7 +241,8 @@ void ControllerGameFlow::StartRoundWhenTableShows() {
 void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
     PlayMenuMusic();
     if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::IDLE);
-    // PENDING: UsFriendsController (UpdateActivityLocally: online, FRONT_END)
+    if (UsFriendsController* friends = UsFriendsController::_pInstance())
+        friends->UpdateActivityLocally(CloudAvailability::ONLINE, eFriendActivity::FRONT_END, true, false);
     if (!_pScreenToLandOnFrontEnd()) _pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
     ScreenBase<>* landing = _pScreenToLandOnFrontEnd();
     if (landing && landing == ScreenHome::_pInstance()) ScreenHome::_pDoIntroZoomOnNextShowScreen(true);
