@@ -13,6 +13,7 @@
 #include "ui/screens/screen_facade.h"
 
 #include <cmath>
+#include "social/friends/vorn_friends_manager.h"
 
 bool& ScreenHome::DoIntroZoom() {
     static bool zoom = false;
@@ -28,7 +29,7 @@ void ScreenHome::OnNewScreensRegistered() {
 
 void ScreenHome::OnShowScreen() {
     ScreenBaseProject<ScreenHome>::OnShowScreen();
-    // PENDING: VornFriendsManager (invites-changed event; the friends button's pip counts the invites)
+    VornFriendsManager::_OnInvitesChanged().Subscribe(*this, [this] { RefreshPlayWithFriends(); });
     ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { RefreshPlayWithFriends(); });
     RefreshPlayWithFriends();
     // A landscape window is shorter but wider: Quibby stands on the meadow beside the buttons there.
@@ -56,14 +57,14 @@ void ScreenHome::OnShowScreen() {
 
 void ScreenHome::OnExitScreen() {
     ScreenBaseProject<ScreenHome>::OnExitScreen();
-    // PENDING: VornFriendsManager (its invites-changed subscription ends here)
+    VornFriendsManager::_OnInvitesChanged().UnsubscribeAll(*this);
     ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
 }
 
 void ScreenHome::RefreshPlayWithFriends() {
     if (!_btnPlayWithFriends) return;
-    // PENDING: VornFriendsManager (GetNumInvitesRecieved)
-    _btnPlayWithFriends->_pNotificationCount(0);
+    VornFriendsManager* friends = VornFriendsManager::_pInstance();
+    _btnPlayWithFriends->_pNotificationCount(friends ? friends->GetNumInvitesRecieved() : 0);
     _btnPlayWithFriends->Object().SetActive(ControllerPermissions::CheckPermission(eFeature::NAVIGATION_ONLINE));
 }
 

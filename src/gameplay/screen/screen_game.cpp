@@ -23,6 +23,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
+#include "social/friends/us_friends_controller.h"
 #include "ui/buttons/project_button.h"
 
 namespace {
@@ -250,7 +251,16 @@ void ScreenGame::OnShowScreen() {
     // PENDING: PowerUpButton (InitialisePowerUps)
     // PENDING: ChaosBase (the chaos effects the round may need are loaded here)
     // PENDING: SurvivalTree (loaded and initialised for a survival level)
-    // PENDING: UsFriendsController (the presence shows the player as playing)
+    if (UsFriendsController* friends = UsFriendsController::_pInstance()) {
+        const eGameMode mode = _gameMode;
+        if (mode == eGameMode::SINGLE_PLAYER_STORY || mode == eGameMode::LOCAL_MULTIPLAYER ||
+            mode == eGameMode::MULTIPLAYER || mode == eGameMode::MULTIPLAYER_3PLUS)
+            friends->UpdateActivityLocally(CloudAvailability::ONLINE,
+                                           mode == eGameMode::SINGLE_PLAYER_STORY ? eFriendActivity::PLAYING_SP
+                                           : mode == eGameMode::LOCAL_MULTIPLAYER ? eFriendActivity::PLAYING_OFFLINE_MP
+                                                                                  : eFriendActivity::PLAYING_ONLINE_MP,
+                                           true, false);
+    }
     // PENDING: ControllerMail (new-mail popups wait during two-player rounds)
     for (auto& image : _sceneObjectImgMatch)
         if (SceneObject* object = image.Get()) object->SetActive(false);
