@@ -31,6 +31,14 @@ public:
         return answer;
     }
     JsonPtr State() { return Do("state"); }
+    bool Shows(const std::string& screen) {
+        JsonPtr state = State();
+        for (const JsonPtr& name : state->Get("screens")->Elements())
+            if (name->String() == screen) return true;
+        return false;
+    }
+    // The answer, whether it is a success or not.
+    JsonPtr Json(const std::string& command) { return Json::Parse(driver.Command(command)); }
     std::string TopScreen() {
         JsonPtr screens = State()->Get("screens");
         return screens->Count() ? screens->At(0)->String() : std::string();
@@ -71,12 +79,18 @@ TEST(MainRoad, ANewPlayerReachesAndWinsTheirFirstRoundAndIsRememberedNextTime) {
         road.Tap("SETUP_PLAY");
         road.Do("run 2");
         ASSERT_EQ(road.TopScreen(), "ScreenHome");
+        ASSERT_TRUE(road.Shows("ScreenPopupFtue")) << "Quibby shows the new player round home";
+        for (int page = 0; page < 3; ++page) road.Tap("FTUE_CLOSE");
+        road.Do("run 1");
+        ASSERT_FALSE(road.Shows("ScreenPopupFtue"));
         const int coins = road.State()->Get("coins")->Int();
 
         road.Tap("HOME_STORY");
         ASSERT_EQ(road.TopScreen(), "ScreenChapterSelect");
         road.Tap("CHAPTER_GO");
         ASSERT_EQ(road.TopScreen(), "ScreenMap");
+        road.Do("run 1");
+        EXPECT_FALSE(road.Json("tap MAP_FIND_QUIBBY")->Get("ok")->Bool()) << "the first lesson points at level 1 only";
         road.Tap("MAP1QUIBBYSVILLAGE");
         road.Tap("LEVEL_PLAY");
         road.Do("run 4");
@@ -100,6 +114,9 @@ TEST(MainRoad, ANewPlayerReachesAndWinsTheirFirstRoundAndIsRememberedNextTime) {
             road.Do("run 0.5");
         }
         EXPECT_TRUE(round == "END_ROUND" || round == "WINNER") << "the round stood at " << round;
+        // Home, the map's first level, and the first level's popup and round.
+        EXPECT_EQ(road.Json("stored COMPLETEDFTUEMODULES")->Get("value")->String(),
+                  R"({"_completedModules":[19,1,5,6]})");
         EXPECT_EQ(road.State()->Get("errors")->Count(), 0u) << road.driver.Command("state");
         road.Do("quit");
     })) << "the first launch";

@@ -79,7 +79,7 @@ void ScreenHome::BuildLayout() {
     auto row = buttons.Row("Row", {.spacing = 40});
     row.Pin({0.5f, 0}, {0, 0}).Size(1180, 360);
     _btnPlayOnline = &TallButton(row, "Online", theme::kCoral, "noto/globe-showing-europe-africa",
-                                 Text("ScreenHome.Online"), "HOME_ONLINE");
+                                 Text("ScreenHome.Online"), "HOME_DUEL");
     _btnPlayWithFriends =
         &TallButton(row, "Friends", theme::kSky, "noto/video-game", Text("ScreenHome.Friends"), "HOME_FRIENDS");
 

@@ -1,6 +1,8 @@
 // The level popup's look: a cream panel under a teal title with the level's number, its stars, the goal and the
 // opponent face to face with Quibby, the power-ups, and the play button with its coin cost.
 #include "flow/level_popup/screen_popup_level_info.h"
+
+#include "content/config/global_defines.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -85,7 +87,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
     static constexpr const char* kIcons[] = {"noto/snowflake", "noto/hammer", "noto/magic-wand"};
     for (int i = 0; i < 3; ++i) {
         auto& button = theme::RoundButton(powerUps, "PowerUp" + std::to_string(i), theme::kSky, kIcons[i], 180);
-        button._id = "LEVEL_POWERUP_" + std::to_string(i);
+        button._id = "LEVELINFO_POWERUP_" + std::string(GlobalDefines::POWERUPNAMES[i]);
         theme::Node slot(button.Object());
         auto selected = slot.Child("Selected").Fill(-18, -18, -18, -18);
         selected.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kSun.face.WithAlpha(0.6f));

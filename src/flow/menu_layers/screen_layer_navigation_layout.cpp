@@ -35,12 +35,12 @@ void ScreenLayerNavigation::BuildLayout() {
         const char* screen;
     };
     const TabInfo infos[] = {
-        {"Home", "noto/house", "Navigation.Home", "NAV_HOME", &_btnHome, "ScreenHome"},
-        {"Events", "noto/party-popper", "Navigation.Events", "NAV_EVENTS", &_btnEvents, "ScreenEvents"},
-        {"EventSeason", "noto/wrapped-gift", "Navigation.EventSeason", "NAV_EVENT_SEASON", &_btnEventSeason, ""},
-        {"Collection", "noto/framed-picture", "Navigation.Collection", "NAV_COLLECTION", &_btnCollections,
+        {"Home", "noto/house", "Navigation.Home", "NAVIGATION_HOME", &_btnHome, "ScreenHome"},
+        {"Events", "noto/party-popper", "Navigation.Events", "NAVIGATION_EVENTS", &_btnEvents, "ScreenEvents"},
+        {"EventSeason", "noto/wrapped-gift", "Navigation.EventSeason", "NAVIGATION_EVENT_SEASON", &_btnEventSeason, ""},
+        {"Collection", "noto/framed-picture", "Navigation.Collection", "NAVIGATION_COLLECTIONS", &_btnCollections,
          "ScreenCollections"},
-        {"Shop", "noto/shopping-bags", "Navigation.Shop", "NAV_SHOP", &_btnShop, "ScreenShop"},
+        {"Shop", "noto/shopping-bags", "Navigation.Shop", "NAVIGATION_SHOP", &_btnShop, "ScreenShop"},
     };
     for (const TabInfo& info : infos) {
         auto tab =

@@ -53,6 +53,7 @@ public:
     const std::string& _pScoreText() const;
     float _pHealthShown() const { return _healthShown; }
     Picture* _pImgBanner() const { return _imgBanner.Get(); }
+    Picture* _pProfilePic() const { return _profilePic.Get(); }
 
     // Builds the panel under its object; `top` turns the layout for the opponent's corner.
     void BuildLayout(bool top);

@@ -3,6 +3,7 @@
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/minigame/mini_game.h"
@@ -199,8 +200,8 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
         case eGameMode::SINGLE_PLAYER_STORY:
             if (level) _level = *level;
             _levelNumber = levelNumber;
-            // PENDING: ControllerGameFlow (the flow's ONBOARDING state marks the lesson; here its level does)
-            if (level && level->_levelType == eLevelType::ONBOARDING) {
+            if (ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING ||
+                (level && level->_levelType == eLevelType::ONBOARDING)) {
                 _isAI = false;
                 _levelType = eLevelType::ONBOARDING;
                 _matchesToWin = 3;

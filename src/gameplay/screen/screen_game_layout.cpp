@@ -160,7 +160,7 @@ void ScreenGame::BuildLayout() {
     theme::Node corner = root.Child("UndoCorner");
     corner.Pin({1, 0}, {-70, 70}).Size(200, 260);
     ProjectButton& undo = theme::RoundButton(corner, "Undo", theme::kSky, "noto/right-arrow-curving-left", 190);
-    undo._id = "Undo";
+    undo._id = "UNDO_BUTTON_GAME";
     undo.Object().GetComponent<RectTransform>()->SetAnchoredPosition({0, 30});
     undo._OnClick.Subscribe(*this, [this] { OnBtnUndo(); });
     _btnUndo = &undo;

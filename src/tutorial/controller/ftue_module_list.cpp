@@ -1,14 +1,46 @@
 // The game's lessons, in priority order: when several could start in the same frame, the earlier one wins.
 #include "tutorial/controller/controller_ftue.h"
+#include "tutorial/modules/ftue_module_onboarding.h"
+#include "tutorial/modules/ftue_modules_front_end_tour.h"
+#include "tutorial/modules/ftue_modules_power_up.h"
+#include "tutorial/modules/ftue_modules_rewards.h"
+#include "tutorial/modules/ftue_modules_round_bonus.h"
+#include "tutorial/modules/ftue_modules_story_level.h"
+
+namespace {
+
+template <typename Module>
+ControllerFtue::ModuleFactory Make() {
+    return [] { return std::make_shared<Module>(); };
+}
+
+}  // namespace
 
 std::vector<ControllerFtue::ModuleFactory> ControllerFtue::DefaultModuleFactories() {
-    std::vector<ModuleFactory> factories;
-    // PENDING: FtueModuleOnboarding, FtueModuleIntro, FtueModuleCoinShop, FtueModuleFacingAnOpponent,
-    // FtueModuleFacingAnOpponentGamePlay, FtueModuleBeatFirstOpponent, FtueModuleTamsisBonus, FtueModuleBoss,
-    // FtueModuleBossGamePlay, FtueModuleFriendsList, FtueModuleHomeScreen, FtueModulePowerUpHammer,
-    // FtueModulePowerUpHammerGameplay, FtueModulePowerUpFreeze, FtueModulePowerUpFreezeGameplay,
-    // FtueModulePowerUpWand, FtueModulePowerUpWandGameplay, FtueModuleTamsisBonusGameplay,
-    // FtueModuleCustomisationItemReward, FtueModuleKeyReward, FtueModuleUndoGameplay, FtueModuleOnlineGameInfo,
-    // FtueModuleDailyTournaments, FtueModuleMedalUnlocked (one factory each, in this order)
-    return factories;
+    // PENDING: FtueModuleFriendsList (after the boss round's lesson), FtueModuleOnlineGameInfo and
+    // FtueModuleDailyTournaments (after the undo lesson)
+    // PENDING: ScreenPopupResults (the onboarding round's results lead on to player setup; until they do, the first
+    // lesson, which comes first of all, would leave a new player on the table)
+    return {
+        Make<FtueModuleIntro>(),
+        Make<FtueModuleCoinShop>(),
+        Make<FtueModuleFacingAnOpponent>(),
+        Make<FtueModuleFacingAnOpponentGamePlay>(),
+        Make<FtueModuleBeatFirstOpponent>(),
+        Make<FtueModuleTamsisBonus>(),
+        Make<FtueModuleBoss>(),
+        Make<FtueModuleBossGamePlay>(),
+        Make<FtueModuleHomeScreen>(),
+        Make<FtueModulePowerUpHammer>(),
+        Make<FtueModulePowerUpHammerGameplay>(),
+        Make<FtueModulePowerUpFreeze>(),
+        Make<FtueModulePowerUpFreezeGameplay>(),
+        Make<FtueModulePowerUpWand>(),
+        Make<FtueModulePowerUpWandGameplay>(),
+        Make<FtueModuleTamsisBonusGameplay>(),
+        Make<FtueModuleCustomisationItemReward>(),
+        Make<FtueModuleKeyReward>(),
+        Make<FtueModuleUndoGameplay>(),
+        Make<FtueModuleMedalUnlocked>(),
+    };
 }

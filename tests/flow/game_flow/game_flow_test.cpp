@@ -9,6 +9,7 @@
 #include "platform/base/json.h"
 #include "support/log_lines.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ protected:
         options.data = folder.Path();
         options.width = 540;
         options.height = 960;
+        // The road itself, without the lessons that guide a new player along it.
+        ControllerFtue::SetModuleFactories({});
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
     }

@@ -12,6 +12,7 @@
 #include "flow/map/screen_map.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -26,6 +27,8 @@ class StoryRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // The road itself, without the lessons that guide a new player along it.
+        ControllerFtue::SetModuleFactories({});
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
         ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), Ok());
@@ -105,7 +108,7 @@ TEST_F(StoryRoadTest, AFirstWinHopsQuibbyToTheNextLevelAndLeavesEveryButtonOn) {
     // Leave the map, win the fifth level for the first time, and come back.
     chapter->GetPlayerSaveData().SetHighestCompletedMapLevelIndex(4, true, true);
     map->_pDoLevelUnlockSequenceOnNextShowScreen(true);
-    ASSERT_EQ(driver->Command("tap NAV_HOME"), Ok());
+    ASSERT_EQ(driver->Command("tap NAVIGATION_HOME"), Ok());
     ASSERT_EQ(driver->Command("until ScreenHome 5"), Ok());
     ScreenMap::_pCentreOnMarker(true);
     ScreenFacade::Instance()->ShowScreen(map, false, true);

@@ -13,7 +13,7 @@ namespace {
 using Type = FtueModuleBase::eModuleType;
 
 TEST_F(FtueTest, WithoutLessonsEveryTypeReadsCompleteAndNothingRuns) {
-    ControllerFtue::SetModuleFactories(ControllerFtue::DefaultModuleFactories());
+    ControllerFtue::SetModuleFactories({});
     ControllerFtue::_pInstance()->OnStartInitialising();
     Frames(3);
     EXPECT_TRUE(ControllerFtue::_pIsAllModulesComplete());

@@ -1,0 +1,107 @@
+#include "tutorial/modules/ftue_modules_front_end_tour.h"
+
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/home/screen_home.h"
+#include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/screen_map.h"
+#include "flow/menu_layers/screen_layer_navigation.h"
+#include "tutorial/modules/ftue_lesson_tools.h"
+#include "ui/buttons/project_button.h"
+
+namespace {
+
+bool NoPopupInTheWay() {
+    return !LessonTools::IsShowing<ScreenPopupFtue>() && !ScreenBaseProject<>::ArePopupsShowing() &&
+           LessonTools::IsFrontEndQuiet();
+}
+
+// Lifts one button above the popup and points at it; the one lifted before goes back.
+void PointAt(Ref<FtueFinger>& finger, std::string_view previous, std::string_view id, Vector2 offset, float rotation,
+             bool zoom) {
+    if (!previous.empty()) ProjectButton::HighlightForFtue(previous, false, zoom);
+    LessonTools::Dismiss(finger);
+    if (id.empty()) return;
+    ProjectButton::HighlightForFtue(id, true, zoom);
+    if (ProjectButton* button = ProjectButton::GetButtonById(id))
+        finger = FtueFinger::Show(&button->Object(), offset, rotation, eFtueFingerMode::POINTER);
+}
+
+}  // namespace
+
+// --- Intro ---
+
+bool FtueModuleIntro::CanStart() {
+    const Chapter* village = GameData::_pChapterQuibbysVillage();
+    return LessonTools::IsShowing<ScreenMap>() && LessonTools::IsFrontEndQuiet() && village &&
+           village->_pMapLevelIndex() == 0;
+}
+
+Routine FtueModuleIntro::Module() {
+    ScreenMap::SetMapScrollable(false);
+    DisableAllButtons();
+    co_await Seconds(1);
+    DisableAllButtonsExcept("MAP1QUIBBYSVILLAGE");
+    _speech = ShowFtueSpeech("MAP1QUIBBYSVILLAGE", {120, 130}, "Ftue.Intro.01New", 60, 850, true, true, false);
+    _finger = ShowFtueFinger("MAP1QUIBBYSVILLAGE", {50, 0}, 0, eFtueFingerMode::QUIBBY_CLICK);
+    // The map may be left without the level (the window closing, a forced jump): the lesson is then given again.
+    co_await Until(
+        [] { return LessonTools::IsShowing<ScreenPopupLevelInfo>() || !LessonTools::IsShowing<ScreenMap>(); });
+    LessonTools::Dismiss(_speech);
+    LessonTools::Dismiss(_finger);
+    ScreenMap::SetMapScrollable(true);
+    if (!LessonTools::IsShowing<ScreenPopupLevelInfo>()) co_return StopAndReset();
+    Finish();
+}
+
+// --- Home screen ---
+
+bool FtueModuleHomeScreen::CanStart() {
+    return LessonTools::IsShowing<ScreenHome>() && NoPopupInTheWay();
+}
+
+Routine FtueModuleHomeScreen::Module() {
+    _pAllowsDeviceBackButtonDuringFtue(true);
+    DisableAllButtonsExcept("FTUE_CLOSE");
+    Vector2 offset = LessonTools::IsLandscape() ? Vector2{1050, 100} : Vector2{0, -900};
+    LessonTools::OpenPopup(60, offset,
+                           {{"Ftue.HomeScreen.01", eFtueCharacter::QUIBBY_STANDARD},
+                            {"Ftue.HomeScreen.02", eFtueCharacter::QUIBBY_STANDARD},
+                            {"Ftue.HomeScreen.03", eFtueCharacter::QUIBBY_JOY}});
+    co_await Seconds(1);
+    PointAt(_finger, "", "HOME_STORY", {0, 120}, 110, true);
+    co_await Until([] { return ScreenPopupFtue::_pTextNumber() >= 1 || ScreenPopupFtue::IsExitingOrExited(); });
+    PointAt(_finger, "HOME_STORY", "HOME_DUEL", {0, 120}, 160, true);
+    co_await Until([] { return ScreenPopupFtue::_pTextNumber() >= 2 || ScreenPopupFtue::IsExitingOrExited(); });
+    PointAt(_finger, "HOME_DUEL", "HOME_FRIENDS", {0, 120}, 110, true);
+    co_await Until([] { return ScreenPopupFtue::IsExitingOrExited(); });
+    PointAt(_finger, "HOME_FRIENDS", "", {}, 0, true);
+    EnableAllButtons();
+    Finish();
+}
+
+// --- Coin shop ---
+
+bool FtueModuleCoinShop::CanStart() {
+    return LessonTools::IsShowing<ScreenLayerNavigation>() && NoPopupInTheWay() &&
+           ControllerPlayerProfile::_pCoins() >= GameData::_pFtueCoinsToTriggerShop();
+}
+
+Routine FtueModuleCoinShop::Module() {
+    // A player who found the shop alone needs no lesson; it is recorded all the same.
+    if (LessonTools::IsShowing("ScreenShop") || ControllerPlayerProfile::_pVisitedShop()) co_return Finish();
+    ClosePopups();
+    _pAllowsDeviceBackButtonDuringFtue(true);
+    DisableAllButtonsExcept("FTUE_CLOSE");
+    LessonTools::OpenPopup(
+        60, {0, -400},
+        {{"Ftue.CoinShop.01", eFtueCharacter::QUIBBY_JOY}, {"Ftue.CoinShop.02", eFtueCharacter::QUIBBY_STANDARD}});
+    co_await Until([] { return ScreenPopupFtue::_pTextNumber() >= 1 || ScreenPopupFtue::IsExitingOrExited(); });
+    PointAt(_finger, "", "NAVIGATION_SHOP", {-50, 120}, 160, true);
+    co_await Until([] { return ScreenPopupFtue::IsExitingOrExited(); });
+    PointAt(_finger, "NAVIGATION_SHOP", "", {}, 0, true);
+    EnableAllButtons();
+    Finish();
+}

@@ -1,0 +1,87 @@
+#include "tutorial/modules/ftue_modules_rewards.h"
+
+#include "content/collections/collection_datas.h"
+#include "content/config/game_data.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/menu_layers/screen_layer_navigation.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "platform/scene/scene_object.h"
+#include "tutorial/modules/ftue_lesson_tools.h"
+#include "tutorial/presentation/ftue_speech.h"
+#include "ui/buttons/project_button.h"
+
+namespace {
+
+constexpr Vector2 kBubbleOffset{-250, 0};
+
+// The reward popup's mascot and the anchor of his bubble.
+// PENDING: ScreenPopupRewards (_pShowQuibby and _pTransQuibby: the mascot fades in beside the rewards)
+SceneObject* ShowQuibbyOnRewards() {
+    return nullptr;
+}
+
+// PENDING: ScreenPopupRewards (_pReceivedCustomisationItem, _pReceivedKey: what the shown rewards held)
+bool RewardsShowedCustomisationItem() {
+    return false;
+}
+bool RewardsShowedKey() {
+    return false;
+}
+
+FtueSpeech* BubbleOn(SceneObject* anchor) {
+    if (!anchor) return nullptr;
+    for (size_t i = 0; i < anchor->ChildCount(); ++i)
+        if (FtueSpeech* speech = anchor->Child(i).GetComponent<FtueSpeech>(); speech && speech->_pActive())
+            return speech;
+    return nullptr;
+}
+
+}  // namespace
+
+bool FtueModuleCustomisationItemReward::CanStart() {
+    return LessonTools::IsShowing("ScreenPopupRewards") && RewardsShowedCustomisationItem();
+}
+
+Routine FtueModuleCustomisationItemReward::Module() {
+    ShowQuibbyOnRewards();
+    co_await Seconds(0.5);
+    // The bubble stays on the popup until it closes; without the popup there is no anchor and nothing shows.
+    FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.CustomisationItemReward.01", 50, 900, false, false);
+    Finish();
+}
+
+bool FtueModuleKeyReward::CanStart() {
+    return LessonTools::IsShowing("ScreenPopupRewards") && RewardsShowedKey();
+}
+
+Routine FtueModuleKeyReward::Module() {
+    SceneObject* anchor = ShowQuibbyOnRewards();
+    if (FtueSpeech* speech = BubbleOn(anchor)) {
+        speech->AppendText("Ftue.KeyReward.01Extra");
+        co_return Finish();
+    }
+    co_await Seconds(0.5);
+    FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.KeyReward.01", 50, 900, false, false);
+    Finish();
+}
+
+bool FtueModuleMedalUnlocked::CanStart() {
+    const CollectionDatas* collections = GameData::_pCollections();
+    return LessonTools::IsShowing<ScreenLayerNavigation>() && !ControllerGameFlow::_pShowingPopups() &&
+           !ScreenBaseProject<>::ArePopupsShowing() && !LessonTools::IsShowing<ScreenPopupTransition>() &&
+           collections && collections->_pMedals()->GetNumOwned() > 0;
+}
+
+Routine FtueModuleMedalUnlocked::Module() {
+    _pAllowsDeviceBackButtonDuringFtue(true);
+    DisableAllButtonsExcept("FTUE_CLOSE");
+    co_await Seconds(1);
+    LessonTools::OpenPopup(60, {0, -400}, {{"Ftue.MedalUnlocked.01", eFtueCharacter::QUIBBY_JOY}});
+    ProjectButton::HighlightForFtue("NAVIGATION_COLLECTIONS", true, true);
+    _finger = ShowFtueFinger("NAVIGATION_COLLECTIONS", {-50, 120}, 160, eFtueFingerMode::POINTER);
+    co_await Until([] { return ScreenPopupFtue::IsExitingOrExited(); });
+    ProjectButton::HighlightForFtue("NAVIGATION_COLLECTIONS", false, true);
+    LessonTools::Dismiss(_finger);
+    EnableAllButtons();
+    Finish();
+}
