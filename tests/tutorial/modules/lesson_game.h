@@ -20,6 +20,28 @@ protected:
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
     }
+    // Through player setup by taps, as a new player does, onto home.
+    void SetUpPlayer() {
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})") << driver->Command("state");
+        Run(0.6);
+        JsonPtr field = State()->Get("fields")->At(0);
+        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                        std::to_string(field->Get("y")->Int()));
+        driver->Command("up");
+        driver->Command("type Robin");
+        driver->Command("enter");
+        Run(1);
+        ASSERT_TRUE(Tap("SETUP_PLAY"));
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+        Run(0.5);
+    }
+    // Taps the tutorial popup's pages away.
+    void TapThroughPopup() {
+        for (int page = 0; page < 6 && ShowsScreen("ScreenPopupFtue"); ++page) {
+            Tap("FTUE_CLOSE");
+            Run(1.5);
+        }
+    }
     JsonPtr State() { return Json::Parse(driver->Command("state")); }
     bool Tap(const std::string& id) { return Json::Parse(driver->Command("tap " + id))->Get("ok")->Bool(); }
     void Run(double seconds) { driver->RunSeconds(seconds); }

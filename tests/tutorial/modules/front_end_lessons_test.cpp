@@ -1,0 +1,150 @@
+// The lessons of the front end and the level popup in a whole game, played by taps.
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
+#include "flow/level_popup/screen_popup_level_info.h"
+#include "lesson_game.h"
+#include "platform/scene/scenes.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/presentation/ftue_speech.h"
+
+namespace {
+
+using Type = FtueModuleBase::eModuleType;
+
+size_t BubblesShowing() {
+    size_t count = 0;
+    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>()) count += speech->_pActive();
+    return count;
+}
+
+class FrontEndLessonsTest : public LessonGame {
+protected:
+    void SetUp() override {
+        Boot();
+        SetUpPlayer();
+    }
+    void ToMap() {
+        ASSERT_TRUE(Tap("HOME_STORY"));
+        Run(1.5);
+        ASSERT_TRUE(Tap("CHAPTER_GO"));
+        Run(2.5);
+        ASSERT_TRUE(ShowsScreen("ScreenMap"));
+    }
+};
+
+TEST_F(FrontEndLessonsTest, HomeShowsTheWaysToPlayAndTheBackButtonTurnsItsPages) {
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), Type::HOMESCREEN);
+    ASSERT_TRUE(ShowsScreen("ScreenPopupFtue"));
+    EXPECT_FALSE(Tap("HOME_STORY")) << "the lifted buttons stay held";
+    Run(1.5);
+    driver->Command("back");
+    Run(1);
+    driver->Command("back");
+    Run(1);
+    driver->Command("back");
+    Run(1.5);
+    EXPECT_FALSE(ShowsScreen("ScreenPopupFtue"));
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::HOMESCREEN));
+    EXPECT_TRUE(Tap("HOME_STORY")) << "every button is released";
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(FrontEndLessonsTest, TheShopLessonWaitsForFiveThousandCoinsAndIsSkippedByAPlayerWhoFoundTheShop) {
+    TapThroughPopup();
+    ControllerPlayerProfile::_pCoins(GameData::_pFtueCoinsToTriggerShop() - 1);
+    Run(1);
+    EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
+    ControllerPlayerProfile::_pCoins(GameData::_pFtueCoinsToTriggerShop());
+    Run(0.2);
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), Type::COINSHOP);
+    TapThroughPopup();
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::COINSHOP));
+    EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
+}
+
+TEST_F(FrontEndLessonsTest, APlayerWhoVisitedTheShopIsRecordedWithoutTheLesson) {
+    TapThroughPopup();
+    ControllerPlayerProfile::_pVisitedShop(true);
+    ControllerPlayerProfile::_pCoins(GameData::_pFtueCoinsToTriggerShop());
+    Run(0.5);
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::COINSHOP));
+    EXPECT_FALSE(ShowsScreen("ScreenPopupFtue"));
+}
+
+TEST_F(FrontEndLessonsTest, TheFirstLevelsPopupLessonComesBackUntilThePlayerPlays) {
+    TapThroughPopup();
+    ToMap();
+    Run(0.5);
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), Type::INTRO);
+    EXPECT_FALSE(Tap("MAP_FIND_QUIBBY"));
+    ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
+    Run(0.2);
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::INTRO));
+
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::FACINGANOPPONENT; }, 2));
+    Run(0.5);
+    EXPECT_EQ(BubblesShowing(), 1u);
+    ASSERT_TRUE(Tap("LEVEL_CLOSE"));
+    Run(1);
+    EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
+    EXPECT_FALSE(ControllerFtue::IsModuleComplete(Type::FACINGANOPPONENT));
+    EXPECT_EQ(BubblesShowing(), 0u) << "the bubble goes with the popup";
+
+    ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::FACINGANOPPONENT; }, 2));
+    Run(0.5);
+    EXPECT_EQ(BubblesShowing(), 1u) << "given again";
+    ASSERT_TRUE(Tap("LEVEL_PLAY"));
+    Run(0.3);
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::FACINGANOPPONENT));
+
+    // In the round that follows, the opponent is introduced before the countdown.
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::FACINGANOPPONENTGAMEPLAY; }, 4));
+    EXPECT_EQ(Round(), "START_ROUND") << "held for the introduction";
+    ASSERT_TRUE(RunUntil([&] { return Round() != "START_ROUND"; }, 3));
+    EXPECT_TRUE(ControllerFtue::_pIsFtueActive()) << "the bubble stays a little after the hold";
+    ASSERT_TRUE(RunUntil([] { return !ControllerFtue::_pIsFtueActive(); }, 3));
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::FACINGANOPPONENTGAMEPLAY));
+    EXPECT_EQ(Errors(), 0u) << driver->Command("tap MAP1QUIBBYSVILLAGE");
+}
+
+TEST_F(FrontEndLessonsTest, TheHammerIntroductionGrantsOneAndAsksForItUntilPlayIsPressed) {
+    TapThroughPopup();
+    ToMap();
+    Run(0.5);
+    ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::FACINGANOPPONENT; }, 2));
+    Run(0.5);
+    ASSERT_TRUE(Tap("LEVEL_CLOSE"));
+    Run(1);
+
+    // The hammer's lesson needs its feature, which a later level opens.
+    ControllerPermissions::SetPermission(eFeature::POWERUP_HAMMER, true, false);
+    ControllerFtue::CompleteModuleByType(Type::FACINGANOPPONENT);
+    ControllerPlayerProfile::IncreasePowerUpCount("HAMMER", -ControllerPlayerProfile::GetPowerUpCount("HAMMER"));
+    ASSERT_EQ(ControllerPlayerProfile::GetPowerUpCount("HAMMER"), 0);
+    ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE")) << driver->Command("state");
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::POWERUPHAMMER; }, 2));
+    Run(0.5);
+    EXPECT_EQ(ControllerPlayerProfile::GetPowerUpCount("HAMMER"), 1);
+    EXPECT_FALSE(Tap("LEVEL_CLOSE")) << "only the hammer may be pressed";
+    ASSERT_TRUE(Tap("LEVELINFO_POWERUP_HAMMER"));
+    Run(0.2);
+    EXPECT_TRUE(Tap("LEVEL_CLOSE")) << "released once chosen";
+    Run(1);
+    EXPECT_FALSE(ControllerFtue::IsModuleComplete(Type::POWERUPHAMMER));
+    EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
+
+    ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::POWERUPHAMMER; }, 2));
+    Run(0.5);
+    EXPECT_EQ(ControllerPlayerProfile::GetPowerUpCount("HAMMER"), 1) << "one held already: nothing more granted";
+    ASSERT_TRUE(Tap("LEVEL_PLAY"));
+    Run(0.5);
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::POWERUPHAMMER));
+    EXPECT_EQ(Errors(), 0u) << driver->Command("state");
+}
+
+}  // namespace
