@@ -2,6 +2,7 @@
 
 #include "ads_analytics/analytics/analytics_facade.h"
 #include "app/app_options.h"
+#include "app/relay_link.h"
 #include "backend/backend.h"
 #include "core/queues/global_download_queue.h"
 #include "platform/base/clock.h"
@@ -13,6 +14,7 @@
 #include "platform/http/http.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/session/session_transport.h"
 #include "services/identity/user_tracking_facade.h"
 #include "services/launch/app_info.h"
 #include "services/launch/deep_link_checker.h"
@@ -122,6 +124,7 @@ void AppServices::ConfigureRemoteConfig(RemoteConfigFacade& facade) {
 AppServices::~AppServices() {
     CloudRealtime::SetOpener({});
     if (_backend) Http::SetLocalHandler({});
+    SessionTransports::SetConnector({});
 }
 
 void AppServices::Poll() {
@@ -147,7 +150,10 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
             return false;
         }
         PlugInProcess(*_backend);
+        SessionTransports::SetConnector(
+            [relay = &_backend->SessionRelay()] { return std::make_unique<RelayLink>(*relay); });
     } else {
+        SessionTransports::SetConnector([server = options.server] { return SessionTransports::OpenWebSocket(server); });
         InternetTime::TimeSourceUrl() = options.server + (options.server.ends_with('/') ? "" : "/");
     }
     BackendUrl() = InternetTime::TimeSourceUrl();

@@ -31,6 +31,7 @@ std::unique_ptr<Backend> Backend::Open(const BackendSettings& settings, const Cl
     backend->_commands = std::make_unique<LeaderboardCommands>(*backend->_leaderboards, *backend->_accounts);
     backend->_configFiles = std::make_unique<ConfigFiles>(settings.configFolder);
     backend->_rateLimiter = std::make_unique<RateLimiter>(settings.requestsPerSecond, settings.requestBurst);
+    backend->_relay = std::make_unique<Relay>(settings.relay, clock);
     backend->_friends->ForgetStalePresence();
     return backend;
 }

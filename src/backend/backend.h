@@ -1,7 +1,7 @@
 #pragma once
-// The whole backend: accounts, friends, leaderboards, the time header and the configuration files, over one
-// database and one clock, behind one request handler. The game's own process runs one and hands it "local://"
-// requests; `quibbo-server` runs one behind its socket. Neither knows any game code.
+// The whole backend: accounts, friends, leaderboards, the session relay of online matches, the time header and the
+// configuration files, over one database and one clock, behind one request handler. The game's own process runs one and
+// hands it "local://" requests; `quibbo-server` runs one behind its socket. Neither knows any game code.
 //
 //     auto backend = Backend::Open({.database = dataFolder / "backend.sqlite", .trustSocialTokens = true}, clock);
 //     BackendResponse response = backend->Handle({.method = "POST", .target = "/api/auth/anonymous"});
@@ -12,6 +12,7 @@
 // docs/server.md lists every route. Thread-safe: the server calls it from several threads.
 #include "backend/http/backend_message.h"
 #include "backend/realtime/realtime_hub.h"
+#include "backend/relay/relay.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,8 @@ struct BackendSettings {
     // Requests a second for each client, and how many may come at once; 0 sets no limit.
     double requestsPerSecond = 0;
     double requestBurst = 0;
+    // The session relay of online matches; its region is this server's.
+    RelaySettings relay;
 };
 
 class Backend;
@@ -94,6 +97,7 @@ public:
     Friends& FriendsService() { return *_friends; }
     Accounts& AccountsService() { return *_accounts; }
     Leaderboards& LeaderboardsService() { return *_leaderboards; }
+    Relay& SessionRelay() { return *_relay; }
     const BackendSettings& Settings() const { return _settings; }
     // The "Date" header of a reply made now; the server puts it on the refusals it makes itself.
     std::string DateHeader() const;
@@ -117,4 +121,5 @@ private:
     std::unique_ptr<LeaderboardCommands> _commands;
     std::unique_ptr<ConfigFiles> _configFiles;
     std::unique_ptr<RateLimiter> _rateLimiter;
+    std::unique_ptr<Relay> _relay;
 };

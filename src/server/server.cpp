@@ -41,7 +41,8 @@ struct Server::State : std::enable_shared_from_this<Server::State> {
           acceptor(io),
           signals(io),
           listenerStrand(net::make_strand(io)),
-          listenerTimer(listenerStrand) {}
+          listenerTimer(listenerStrand),
+          sweepTimer(listenerStrand) {}
 
     Backend& backend;
     ServerSettings settings;
@@ -50,6 +51,8 @@ struct Server::State : std::enable_shared_from_this<Server::State> {
     net::signal_set signals;
     net::strand<net::io_context::executor_type> listenerStrand;
     net::steady_timer listenerTimer;
+    // Drops the session peers that have gone silent.
+    net::steady_timer sweepTimer;
     std::unique_ptr<net::posix::stream_descriptor> listenerSocket;
     int listenerFd = -1;
     std::atomic<size_t> connections{0};
@@ -79,6 +82,7 @@ struct Server::State : std::enable_shared_from_this<Server::State> {
     }
 
     void Accept();
+    void Sweep();
     void WatchListener();
     void DrainListener();
     std::string ClientOf(const tcp::socket& socket, const http::request<http::string_body>& request) const;
@@ -190,6 +194,109 @@ private:
     std::uint64_t _closer = 0;
 };
 
+// One WebSocket of a session peer: its frames go to the relay, and the relay's frames for it queue on its strand.
+class RelaySocket : public std::enable_shared_from_this<RelaySocket> {
+public:
+    RelaySocket(std::shared_ptr<Server::State> state, beast::tcp_stream stream)
+        : _state(std::move(state)), _ws(std::move(stream)) {}
+    ~RelaySocket() {
+        _state->RemoveCloser(_closer);
+        --_state->connections;
+    }
+
+    void Start(http::request<http::string_body> request, beast::flat_buffer buffer) {
+        _buffer = std::move(buffer);
+        std::weak_ptr<RelaySocket> weak = shared_from_this();
+        _closer = _state->AddCloser([weak] {
+            if (auto self = weak.lock()) self->Close();
+        });
+        beast::get_lowest_layer(_ws).expires_never();
+        auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeout.keep_alive_pings = true;
+        _ws.set_option(timeout);
+        _ws.read_message_max(_state->settings.maxFrameBytes);
+        _ws.async_accept(request, beast::bind_front_handler(&RelaySocket::OnAccept, shared_from_this()));
+    }
+
+private:
+    void OnAccept(error_code error) {
+        if (error) return;
+        std::weak_ptr<RelaySocket> weak = shared_from_this();
+        _peer = _state->backend.SessionRelay().Connect(
+            [weak](const std::string& frame) {
+                if (auto self = weak.lock()) self->Send(frame);
+            },
+            [weak] {
+                if (auto self = weak.lock()) self->Close();
+            });
+        if (!_peer) return Close();
+        Read();
+    }
+
+    void Read() { _ws.async_read(_buffer, beast::bind_front_handler(&RelaySocket::OnRead, shared_from_this())); }
+
+    void OnRead(error_code error, size_t) {
+        if (error) return End();
+        const std::string frame = beast::buffers_to_string(_buffer.data());
+        _buffer.consume(_buffer.size());
+        _state->backend.SessionRelay().Receive(_peer, frame);
+        Read();
+    }
+
+    void Send(const std::string& frame) {
+        net::post(_ws.get_executor(), [self = shared_from_this(), frame] {
+            if (self->_closed) return;
+            if (self->_queue.size() >= kMaxQueuedFrames) {
+                Log::Warning("[Server] A session peer fell too far behind and was let go");
+                return self->Close();
+            }
+            self->_queue.push_back(frame);
+            if (self->_queue.size() == 1) self->Write();
+        });
+    }
+
+    void Write() {
+        _ws.text(true);
+        _ws.async_write(net::buffer(_queue.front()), [self = shared_from_this()](error_code error, size_t) {
+            if (error) return self->End();
+            self->_queue.pop_front();
+            if (!self->_queue.empty())
+                self->Write();
+            else if (self->_closed)
+                self->Shut();
+        });
+    }
+
+    // Closes once the frames already queued (a last "closed" frame, say) are written, or at once when none are.
+    void Close() {
+        net::post(_ws.get_executor(), [self = shared_from_this()] {
+            if (self->_closed) return;
+            self->_closed = true;
+            if (self->_queue.empty()) self->Shut();
+        });
+    }
+
+    void Shut() {
+        error_code ignored;
+        beast::get_lowest_layer(_ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(_ws).close();
+    }
+
+    void End() {
+        _queue.clear();
+        if (_peer) _state->backend.SessionRelay().Disconnect(_peer);
+        _peer = 0;
+    }
+
+    std::shared_ptr<Server::State> _state;
+    websocket::stream<beast::tcp_stream> _ws;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _queue;
+    Relay::PeerId _peer = 0;
+    bool _closed = false;
+    std::uint64_t _closer = 0;
+};
+
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(std::shared_ptr<Server::State> state, tcp::socket socket)
@@ -229,6 +336,11 @@ private:
         if (error) return;
 
         http::request<http::string_body> request = _parser->release();
+        if (websocket::is_upgrade(request) && request.target() == "/api/session") {
+            _upgraded = true;
+            std::make_shared<RelaySocket>(_state, std::move(_stream))->Start(std::move(request), std::move(_buffer));
+            return;
+        }
         if (websocket::is_upgrade(request)) {
             if (request.target() != "/api/realtime") return Refuse(http::status::not_found, "not_found");
             _upgraded = true;
@@ -326,6 +438,15 @@ void Server::State::Accept() {
     });
 }
 
+void Server::State::Sweep() {
+    sweepTimer.expires_after(std::chrono::milliseconds(500));
+    sweepTimer.async_wait([self = shared_from_this()](error_code error) {
+        if (error || self->stopping) return;
+        self->backend.SessionRelay().Sweep();
+        self->Sweep();
+    });
+}
+
 // With PostgreSQL, frames from other servers arrive on the listener's socket. It is watched for reading, and also
 // drained now and then, so a wake-up missed between two reads delays a frame by a moment at most.
 void Server::State::WatchListener() {
@@ -386,6 +507,7 @@ bool Server::Start() {
         return false;
     }
     _state->Accept();
+    _state->Sweep();
     if (_state->backend.RealtimeSocket() >= 0)
         net::dispatch(_state->listenerStrand, [s = _state] { s->WatchListener(); });
     if (_state->settings.stopOnSignals) {
@@ -422,6 +544,7 @@ void Server::Stop() {
         state->CloseAll();
     });
     net::post(_state->listenerStrand, [state = _state] {
+        state->sweepTimer.cancel();
         state->listenerTimer.cancel();
         state->listenerSocket.reset();
     });

@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
     app.add_option("--max-body", backendSettings.maxBodyBytes, "Largest request body in bytes")->capture_default_str();
     app.add_option("--max-connections", serverSettings.maxConnections, "Most open connections")->capture_default_str();
     app.add_option("--threads", serverSettings.threads, "Network threads")->capture_default_str();
+    app.add_option("--region", backendSettings.relay.region, "The region whose online sessions this server holds")
+        ->capture_default_str();
+    app.add_option("--max-sessions", backendSettings.relay.maxSessions, "Most online sessions at once")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // Everything the server writes is the players' data.

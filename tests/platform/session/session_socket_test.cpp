@@ -1,0 +1,79 @@
+// Peers on a real server's WebSocket, on the real clock: the same relay behind a socket.
+#include "backend/backend.h"
+#include "server/server.h"
+#include "session_fixture.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class SocketTest : public SessionTest {
+protected:
+    SocketTest() {
+        Clock::Install(realClock);
+        backend = Backend::Open({.database = (folder / "backend.sqlite").string()}, *realClock);
+        server = std::make_unique<Server>(*backend, ServerSettings{.stopOnSignals = false});
+        EXPECT_TRUE(server->Start());
+        thread = std::thread([this] { server->Run(); });
+        url = "http://127.0.0.1:" + std::to_string(server->Port()) + "/";
+    }
+    ~SocketTest() override {
+        server->Stop();
+        thread.join();
+    }
+    std::unique_ptr<SessionTransport> Link() override { return SessionTransports::OpenWebSocket(url); }
+
+    // Real frames: a few milliseconds apart, for at most `seconds`.
+    bool Wait(const std::function<bool()>& condition, double seconds = 5) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            engine.RunFrame();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        return false;
+    }
+
+    std::shared_ptr<SystemClock> realClock = std::make_shared<SystemClock>();
+    TempFolder folder;
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<Server> server;
+    std::thread thread;
+    std::string url;
+};
+
+TEST_F(SocketTest, PeersMeetPlayAndPartOverTheServer) {
+    auto host = MakePeer("Host"), guest = MakePeer("Guest");
+    guest->runner->JoinSessionLobby("", guest->Record());
+    ASSERT_TRUE(Wait([&] { return guest->runner->IsInLobby(); }));
+    host->runner->StartGame(Room("NET", SessionStartHow::CreateOnly, 2), host->Record());
+    ASSERT_TRUE(Wait([&] { return !guest->lists.empty() && !guest->lists.back().empty(); }));
+    guest->runner->StartGame(Room(guest->lists.back().front().name, SessionStartHow::JoinOnly, 2), guest->Record());
+    ASSERT_TRUE(Wait([&] { return guest->runner->IsRunning() && host->runner->ActivePlayers().size() == 2; }));
+
+    auto* match = static_cast<Counter*>(host->runner->Spawn("Counter", nullptr, true));
+    ASSERT_TRUE(Wait([&] { return guest->Find(match->ObjectId()); }));
+    Counter* copy = guest->Find(match->ObjectId());
+    copy->Rpc("Rpc_Hit", Json::Parse("[1]"));
+    ASSERT_TRUE(Wait([&] { return match->hits.size() == 1; }));
+    match->SetWord(Counter::kNumber, 5);
+    ASSERT_TRUE(Wait([&] { return copy->Word(Counter::kNumber) == 5; }));
+    EXPECT_LE(std::abs(host->runner->Tick() - guest->runner->Tick()), 3);
+    EXPECT_GT(guest->runner->GetPlayerRtt(guest->runner->LocalPlayer()), 0.0);
+
+    // The master goes: the guest carries the match on.
+    host->runner->Shutdown();
+    ASSERT_TRUE(Wait([&] { return guest->runner->IsMasterClient(); }));
+    EXPECT_TRUE(copy->HasStateAuthority());
+
+    // The server stops: the guest's session ends, never hangs.
+    server->Stop();
+    ASSERT_TRUE(Wait([&] { return !guest->shutdowns.empty(); }, 8));
+    EXPECT_FALSE(guest->runner->IsRunning());
+}
+
+}  // namespace
