@@ -1,5 +1,6 @@
 #include "app/button_hooks.h"
 
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "ui/buttons/project_button.h"
@@ -24,8 +25,7 @@ void Install() {
         // PENDING: GameData (GetActiveEventSeason, and its record's OnCoinsSpentWhenEnteringGameRound)
         .onCoinsSpentWhenEnteringGameRound = {},
         .showOutOfCoins = [] { ScreenPopupOutOfCoins::Show(); },
-        // PENDING: ProjectAnalyticsFacade (OnButtonPressed with the button's id)
-        .onButtonPressed = {},
+        .onButtonPressed = [](const std::string& buttonId) { ProjectAnalyticsFacade::OnButtonPressed(buttonId); },
     });
 }
 

@@ -2,9 +2,14 @@
 
 #include "ads_analytics/ads/ad_facade.h"
 #include "ads_analytics/ads/project_ad_facade.h"
+#include "ads_analytics/analytics/adapters/analytics_system_dormant.h"
+#include "ads_analytics/analytics/adapters/analytics_system_facebook_analytics.h"
+#include "ads_analytics/analytics/adapters/analytics_system_game_stats_sdk.h"
 #include "ads_analytics/analytics/analytics_facade.h"
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "core/startup/initialisation.h"
 #include "platform/scene/scene_object.h"
+#include "platform/vendor_kits/analytics/app_events_kit.h"
 
 namespace AdsAnalyticsStart {
 
@@ -12,7 +17,37 @@ void StaticInit() {
     AnalyticsFacade::StaticInit();
     AdFacade::StaticInit();
     ProjectAdFacade::Init();
+    ProjectAnalyticsFacade::Init();
+    // PENDING: FacebookFacade (it initialises the social-network SDK at start-up; until it exists the app does)
+    AppEventsKit::MarkInitialised();
 }
+
+namespace {
+
+// The two adapters that take part, as the main ones, beside the dormant ones that the facade can find by id.
+void AddAnalyticsAdapters(SceneObject& analytics, AnalyticsFacade& facade) {
+    SceneObject& stats = analytics.AddChild("AnalyticsSystem_GameStatsSdk");
+    stats.AddComponent<AnalyticsSystem_GameStatsSdk>()._checkConsentDenied = true;
+    SceneObject& appEvents = analytics.AddChild("AnalyticsSystem_FacebookAnalytics");
+    appEvents.AddComponent<AnalyticsSystem_FacebookAnalytics>()._manualLogAppEventsEnabled = true;
+    facade._mainEventSystems = {Ref<SceneObject>(&stats), Ref<SceneObject>(&appEvents)};
+
+    SceneObject& dormant = analytics.AddChild("DormantAnalyticsSystems");
+    dormant.AddComponent<AnalyticsSystem_Adjust>();
+    dormant.AddComponent<AnalyticsSystem_Amplitude>();
+    dormant.AddComponent<AnalyticsSystem_AppsFlyer>();
+    dormant.AddComponent<AnalyticsSystem_DeltaDNA>();
+    dormant.AddComponent<AnalyticsSystem_Firebase>();
+    dormant.AddComponent<AnalyticsSystem_Flurry>();
+    dormant.AddComponent<AnalyticsSystem_GameAnalytics>();
+    dormant.AddComponent<AnalyticsSystem_Internal>();
+    dormant.AddComponent<AnalyticsSystem_LionKit>();
+    dormant.AddComponent<AnalyticsSystem_LionSuite>();
+    dormant.AddComponent<AnalyticsSystem_Singular>();
+    dormant.AddComponent<AnalyticsSystem_EngineAnalytics>();
+}
+
+}  // namespace
 
 void BuildSteps(SceneObject& startup) {
     SceneObject& ads = startup.AddChild("AdFacade");
@@ -25,6 +60,7 @@ void BuildSteps(SceneObject& startup) {
     analytics.SetActive(false);
     auto& analyticsFacade = analytics.AddComponent<AnalyticsFacade>();
     analytics.AddComponent<InitialisationProxy>()._targetScript = Ref<Component>(&analyticsFacade);
+    AddAnalyticsAdapters(analytics, analyticsFacade);
 
     ads.SetActive(true);
     analytics.SetActive(true);

@@ -1,4 +1,5 @@
 // The progress arithmetic of a medal's record: tiers reached, the deed that reaches one, and the claim.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collectable_deck.h"
 #include "content/collections/reward_manager.h"
 #include "content/medals/medal_extensions.h"
@@ -69,7 +70,7 @@ void CollectionItemSaveData_Medal::AddProgress() {
         if (ControllerPlayerProfile::_pPlayerShowcaseMedalID().empty())
             ControllerPlayerProfile::_pPlayerShowcaseMedalID(_medal->_pId());
         if (!_pIsNotifying()) _pIsNotifying(true);
-        // PENDING: ProjectAnalyticsFacade (OnMedalUpgraded with the medal's id and the new tier index)
+        ProjectAnalyticsFacade::OnMedalUpgraded(_medal->_pId(), static_cast<eMedalTier>(_pCurrentTierIndex()));
     }
     Save();
 }
@@ -92,7 +93,7 @@ void CollectionItemSaveData_Medal::Claim(bool showRewardPopup) {
     (void)showRewardPopup;
     RewardManager::FlushRewards(eRewardSource::MEDAL);
     ++_highestClaimedTierIndex;
-    // PENDING: ProjectAnalyticsFacade (OnMedalClaimed with the medal's id and the new claimed index)
+    ProjectAnalyticsFacade::OnMedalClaimed(_medal->_pId(), static_cast<eMedalTier>(_highestClaimedTierIndex));
     Save();
 }
 

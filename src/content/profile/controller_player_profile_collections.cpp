@@ -1,4 +1,5 @@
 // The profile's collection-item records and the equipped cosmetics chosen from the collections.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
@@ -196,7 +197,7 @@ void ControllerPlayerProfile::NotifySymbolMatched(eImageSet imageSet, const std:
     if (!record || record->GetSymbolMatched(symbolID)) return;
     record->SetSymbolMatched(symbolID, true);
     if (record->_pNumSymbolsMatched() != deck->_pNumSymbolsTotal()) return;
-    // PENDING: ProjectAnalyticsFacade (OnDeckCompleted with the deck's id)
+    ProjectAnalyticsFacade::OnDeckCompleted(deck->_pId());
     MedalsProgressManager::OnDeckCompleted();
     // PENDING: ControllerFlow (the deck-completed popup on the next return to the front end)
 }

@@ -1,4 +1,5 @@
 // Balances, power-up counts, the full-game flag and the equipped cosmetics.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/profile_values.h"
 #include "ui/buttons/project_button.h"
@@ -13,9 +14,7 @@ bool ControllerPlayerProfile::CanAffordCoins(int coins) {
 void ControllerPlayerProfile::SpendCoins(int amount, eSpendCoinsPlacement placement, const std::string& itemID) {
     int before = _pCoins();
     _pCoins(std::max(before - amount, 0));
-    // PENDING: ProjectAnalyticsFacade (OnSpendCoins with amount, before, placement and itemID)
-    (void)placement;
-    (void)itemID;
+    ProjectAnalyticsFacade::OnSpendCoins(amount, before, placement, itemID);
 }
 
 bool ControllerPlayerProfile::CanAffordKeys(int amount) {
@@ -25,9 +24,7 @@ bool ControllerPlayerProfile::CanAffordKeys(int amount) {
 void ControllerPlayerProfile::SpendKeys(int amount, eSpendKeysPlacement placement, const std::string& itemID) {
     int before = _pKeys();
     _pKeys(before - amount);
-    // PENDING: ProjectAnalyticsFacade (OnSpendKeys with amount, before, placement and itemID)
-    (void)placement;
-    (void)itemID;
+    ProjectAnalyticsFacade::OnSpendKeys(amount, before, placement, itemID);
 }
 
 int ControllerPlayerProfile::_pKeys() {
@@ -68,11 +65,11 @@ namespace {
 
 // The equip of an avatar, frame or banner: the image of the equipped item stays loaded while it is equipped, and
 // the change is told to analytics, the friends' presence and the leaderboards.
-void Equip(SaveDataStringValue& slot, const std::string& id) {
+void Equip(SaveDataStringValue& slot, const std::string& id, eCollectionType type) {
     if (slot._pValue() == id) return;
     // PENDING: CollectionItem (release the old item's image, load the new one's with AssetAddressLoader)
     slot._pValue(id);
-    // PENDING: ProjectAnalyticsFacade (OnItemEquipped with the id and the collection type)
+    ProjectAnalyticsFacade::OnItemEquipped(id, type);
     if (UsFriendsController* friends = UsFriendsController::_pInstance())
         friends->UpdateActivityLocally(CloudAvailability::ONLINE, eFriendActivity::FRONT_END, true, false);
     ControllerPlayerProfile::SaveUserToLeaderboards();
@@ -84,17 +81,17 @@ std::string ControllerPlayerProfile::_pPlayerAvatarID() {
     return V()._playerAvatarID._pValue();
 }
 void ControllerPlayerProfile::_pPlayerAvatarID(const std::string& id) {
-    Equip(V()._playerAvatarID, id);
+    Equip(V()._playerAvatarID, id, eCollectionType::AVATAR);
 }
 std::string ControllerPlayerProfile::_pPlayerFrameID() {
     return V()._playerFrameID._pValue();
 }
 void ControllerPlayerProfile::_pPlayerFrameID(const std::string& id) {
-    Equip(V()._playerFrameID, id);
+    Equip(V()._playerFrameID, id, eCollectionType::FRAME);
 }
 std::string ControllerPlayerProfile::_pPlayerBannerID() {
     return V()._playerBannerID._pValue();
 }
 void ControllerPlayerProfile::_pPlayerBannerID(const std::string& id) {
-    Equip(V()._playerBannerID, id);
+    Equip(V()._playerBannerID, id, eCollectionType::BANNER);
 }

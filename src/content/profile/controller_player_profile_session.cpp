@@ -1,5 +1,6 @@
 // The profile's bookkeeping at the start of every run, and the one-time move of the old single-map progress into
 // the chapter records.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/config/game_data.h"
 #include "content/profile/profile_values.h"
 #include "storage/savedata/save_data_facade.h"
@@ -10,12 +11,15 @@ void ControllerPlayerProfile::SessionStart() {
     int oldVersion = _pVersionCached();
     int newVersion = GameData::_pVersion();
     if (oldVersion != -1 && oldVersion != newVersion) _pShowNewVersionPopup(true);
-    // PENDING: ProjectAnalyticsFacade (OnVersionUpdate: updated false for a first run, else true when it differs)
+    if (oldVersion == -1)
+        ProjectAnalyticsFacade::OnVersionUpdate(false, -1, newVersion);
+    else if (oldVersion != newVersion)
+        ProjectAnalyticsFacade::OnVersionUpdate(true, oldVersion, newVersion);
     _pVersionCached(newVersion);
 
     if (_pInstallDate() == UNSET_DATE) {
         _pInstallDate(ProfileTime::NowLocal());
-        // PENDING: ProjectAnalyticsFacade (OnFirstLaunch with the install date)
+        ProjectAnalyticsFacade::OnFirstLaunch(_pInstallDate());
     }
 
     for (const PowerUp& powerUp : GameData::_pPowerUps())

@@ -1,4 +1,5 @@
 // The profile's scene component: the session start, the start-up job, the daily-spin check and the full reset.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/global_defines.h"
 #include "content/permissions/controller_permissions.h"
@@ -61,7 +62,7 @@ void ControllerPlayerProfile::CheckDailySpinReady() {
 }
 
 void ControllerPlayerProfile::OnEndSession() {
-    // PENDING: ProjectAnalyticsFacade (OnSessionTime with _pSessionTime and _pTotalSessionTime)
+    ProjectAnalyticsFacade::OnSessionTime(_pSessionTime(), _pTotalSessionTime());
 }
 
 float ControllerPlayerProfile::_pSessionTime() {

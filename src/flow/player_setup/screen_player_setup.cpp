@@ -1,5 +1,6 @@
 #include "flow/player_setup/screen_player_setup.h"
 
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
@@ -162,7 +163,8 @@ void ScreenPlayerSetup::OnBtnPlay() {
         cover->Configure(eGameFlowState::FRONTEND, {}, true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
     }
-    // PENDING: ProjectAnalyticsFacade (OnPlayerProfileSetup with the age, the avatar and the rejected names)
+    ProjectAnalyticsFacade::OnPlayerProfileSetup(ControllerPlayerProfile::_pPlayerAge(), _pSelectedAvatarId(),
+                                                 _filteredNames);
 }
 
 void ScreenPlayerSetup::AnimateOut() {

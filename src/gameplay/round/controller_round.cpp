@@ -220,7 +220,7 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
                 }
             }
             ResetPowerUpCounts();
-            // PENDING: ProjectAnalyticsFacade (OnMapLevelStart)
+            SendLevelStartAnalytics();
             break;
         case eGameMode::LOCAL_MULTIPLAYER:
             _levelNumber = 0;
@@ -251,7 +251,7 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
                 }
             }
             ResetPowerUpCounts();
-            // PENDING: ProjectAnalyticsFacade (OnMapLevelStart)
+            SendLevelStartAnalytics();
             if (level)
                 ControllerMiniGame::InitialiseMiniGame(static_cast<eMiniGameType>(level->_miniGameType),
                                                        {std::any(static_cast<const RoundLevel*>(&*_level))});

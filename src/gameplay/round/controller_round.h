@@ -178,6 +178,9 @@ private:
     void UpdateClock(float dt, bool& stop);
     void StopLeftovers();
     void ResetPowerUpCounts();
+    // Analytics of a story or mini-game level's start and end.
+    void SendLevelStartAnalytics() const;
+    void SendLevelEndAnalytics() const;
     const CardMotion* MotionFor(bool topCard) const;
     bool IsStory() const { return _gameMode == eGameMode::SINGLE_PLAYER_STORY; }
     bool IsOnboarding() const { return _levelType == eLevelType::ONBOARDING; }

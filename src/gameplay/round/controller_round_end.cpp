@@ -117,7 +117,7 @@ void ControllerRound::EndRound() {
             // PENDING: GameData (`Level.SetStars` pays the coins of new stars; until then none are paid)
             _showCoins = _coinsToDisplay != 0;
         }
-        // PENDING: ProjectAnalyticsFacade (OnMapLevelEnd)
+        if (!IsOnboarding()) SendLevelEndAnalytics();
     } else if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) {
         _showTotalWins = true;
         if (_winningPlayer == eLocalPlayer::PLAYER_1) ++_player1TotalWins;

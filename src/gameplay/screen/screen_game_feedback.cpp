@@ -1,5 +1,6 @@
 // What the in-game screen shows when a pair is won, the opponent's emoji, the undo of the opponent's last pair
 // with its button, and leaving a round.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/effects/ai_finger.h"
@@ -218,5 +219,17 @@ void ScreenGame::OnBtnLeaveGame() {
 }
 
 void ScreenGame::SendQuitGameAnalytics() {
-    // PENDING: ProjectAnalyticsFacade (OnQuitGame with the mode and, offline, the player's matches so far)
+    switch (_gameMode) {
+        case eGameMode::MULTIPLAYER:
+        case eGameMode::MULTIPLAYER_3PLUS:
+            // PENDING: ControllerNetwork (a match from automatic matchmaking first reports its end as a quit)
+            ProjectAnalyticsFacade::OnQuitGame(_gameMode, 0);
+            break;
+        case eGameMode::SINGLE_PLAYER_STORY:
+        case eGameMode::LOCAL_MULTIPLAYER:
+        case eGameMode::SEASON_EVENT:
+            ProjectAnalyticsFacade::OnQuitGame(_gameMode, ControllerRound::_pPlayer1Matches());
+            break;
+        default: ProjectAnalyticsFacade::OnQuitGame(_gameMode, 0); break;
+    }
 }

@@ -1,6 +1,7 @@
 #include "tutorial/controller/controller_ftue.h"
 
 #include "ads_analytics/ads/project_ad_facade.h"
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "core/debug_menu/vorn_debug_menu.h"
 #include "core/debug_menu/vorn_debug_menu_button.h"
 #include "core/debug_menu/vorn_debug_menu_manager.h"
@@ -161,9 +162,7 @@ void ControllerFtue::CompleteModuleType(eModuleType type) {
     }
     shared.onModuleComplete.Raise(type);
     SaveCompletedModules();
-    if (found) {
-        // PENDING: ProjectAnalyticsFacade (OnFtueComplete with the type's value and found->_pDescription())
-    }
+    if (found) ProjectAnalyticsFacade::OnFtueComplete(EnumInt(type), found->_pDescription());
     Log::Info("<color=cyan>{0} Completed Module: {1}</color>", DEBUG_LOG_PREFIX, EnumName(type));
 }
 

@@ -1,0 +1,53 @@
+// What a story or mini-game level reports to analytics when it starts and ends.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
+#include "content/profile/controller_player_profile.h"
+#include "gameplay/minigame/mini_game_memory_match.h"
+#include "gameplay/round/controller_round.h"
+
+#include <cmath>
+
+namespace {
+
+int RoundHalfEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+// The id of the level's chapter, empty without one.
+std::string ChapterId() {
+    // PENDING: GameData (the chapter of the round's level, once the round plays the game data's own levels)
+    return {};
+}
+
+}  // namespace
+
+void ControllerRound::SendLevelStartAnalytics() const {
+    ProjectAnalyticsFacade::OnMapLevelStart(_levelNumber + 1, _level ? ChapterId() : std::string());
+}
+
+void ControllerRound::SendLevelEndAnalytics() const {
+    ProjectAnalyticsFacade::MapLevelEnd level;
+    level.levelNumber = _levelNumber + 1;
+    level.chapterID = ChapterId();
+    level.levelType = _levelType;
+    level.won = _winningPlayer == eLocalPlayer::PLAYER_1;
+    level.stars = _stars;
+    level.powerUpsUsed.emplace(_powerUpsUsed.begin(), _powerUpsUsed.end());
+    level.undosUsed = _undoCount;
+    level.keepPlayingUsedCoins = _keepPlayingUsedCoins;
+    level.keepPlayingUsedAds = _keepPlayingUsedAds;
+    level.timeRemaining = _timeRemaining;
+    level.coinsRemaining = ControllerPlayerProfile::_pCoins() + _coinsToDisplay;
+    if (_gameMode == eGameMode::MINI_GAME) {
+        level.score = RoundHalfEven(static_cast<float>(MiniGameMemoryMatch::_pScore()));
+        level.playerMatches = static_cast<int>(MiniGameMemoryMatch::_pFoundCards().size()) / 2;
+        level.aiMatches = _player2Matches;
+    } else {
+        level.score = RoundHalfEven(_player1Score);
+        level.playerMatches = _player1Matches;
+        level.aiMatches = _player2Matches;
+        level.playerHealth = RoundHalfEven(_player1Health);
+        level.bossHealth = RoundHalfEven(_player2Health);
+        level.aiReactionSpeed = _initialAiReactionSpeed;
+    }
+    ProjectAnalyticsFacade::OnMapLevelEnd(level);
+}
