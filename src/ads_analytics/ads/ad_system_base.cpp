@@ -152,6 +152,11 @@ void AdSystemBase::UpdateWaitingForInitComplete(float elapsed) {
     OnInitComplete();
 }
 
+void AdSystemBase::OnAppPause(bool paused) {
+    for (RewardedAdControllerBase* controller : _rvAdControllers)
+        if (controller) controller->_pResultHandler().OnApplicationPause(paused);
+}
+
 void AdSystemBase::OnUpdate() {
     UpdateWaitingForInitComplete(Time::UnscaledDelta());
     for (RewardedAdControllerBase* controller : _rvAdControllers)

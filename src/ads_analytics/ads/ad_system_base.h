@@ -10,6 +10,7 @@
 //     };
 #include "ads_analytics/ads/ad_controllers.h"
 #include "platform/base/describe.h"
+#include "platform/scene/app_listener.h"
 #include "platform/scene/component.h"
 
 #include <map>
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class AdSystemBase : public Component, public IAdSystem {
+class AdSystemBase : public Component, public IAdSystem, public AppListener {
 public:
     static constexpr std::string_view LOG_TAG = "[AdSystemBase] ";
 
@@ -73,6 +74,8 @@ protected:
     virtual std::unique_ptr<BannerAdController> CreateBannerAdController(const PlacementId& placementID) = 0;
     virtual std::unique_ptr<RewardVideoAdController> CreateRewardVideoAdController(const PlacementId& placementID) = 0;
     void OnUpdate() override;
+    // Tells the rewarded controllers' result handlers; an adapter that overrides it calls this first.
+    void OnAppPause(bool paused) override;
 
     AdControllerBase* GetAdController(const PlacementId& placementID, EAdType adType);
     AdControllerBase* GetAdController(const AdPlacementDefinition& placementDef) {

@@ -1,12 +1,16 @@
 #include "app/game/ads_analytics_start.h"
 
 #include "ads_analytics/ads/ad_facade.h"
+#include "ads_analytics/ads/adapters/ad_system_mediation_sdk.h"
+#include "ads_analytics/ads/house_kit/house_ad_kit.h"
+#include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "ads_analytics/ads/project_ad_facade.h"
 #include "ads_analytics/analytics/adapters/analytics_system_dormant.h"
 #include "ads_analytics/analytics/adapters/analytics_system_facebook_analytics.h"
 #include "ads_analytics/analytics/adapters/analytics_system_game_stats_sdk.h"
 #include "ads_analytics/analytics/analytics_facade.h"
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
+#include "core/singletons/resources.h"
 #include "core/startup/initialisation.h"
 #include "platform/scene/scene_object.h"
 #include "platform/vendor_kits/analytics/app_events_kit.h"
@@ -54,7 +58,13 @@ void BuildSteps(SceneObject& startup) {
     ads.SetActive(false);
     auto& adFacade = ads.AddComponent<AdFacade>();
     ads.AddComponent<InitialisationProxy>()._targetScript = Ref<Component>(&adFacade);
-    // PENDING: MediationAdSystem (the house-ad adapter joins here as the one main system)
+    // The mediation adapter, over the house-ad kit, is the one main system; its card shows as a popup.
+    HouseAdKit::SetCardPresenter(&ScreenPopupHouseAd::Present);
+    SceneObject& mediation = ads.AddChild("AdSystem_MediationSdk");
+    auto& mediationSdk = mediation.AddComponent<AdSystem_MediationSdk>();
+    if (auto settings = Resources::Load<AdSystem_MediationSdk::SettingsAsset>("AdSystem_MediationSdkSettings"))
+        mediationSdk._settings = settings->_data;
+    adFacade._mainAdSystems = {&mediation};
 
     SceneObject& analytics = startup.AddChild("AnalyticsFacade");
     analytics.SetActive(false);

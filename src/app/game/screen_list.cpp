@@ -1,5 +1,6 @@
 #include "app/game/screen_list.h"
 
+#include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/home/screen_home.h"
@@ -72,6 +73,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenChapterSelect", Build<ScreenChapterSelect>()},
         {"ScreenMap", Build<ScreenMap>()},
         {"ScreenPopupLevelInfo", Build<ScreenPopupLevelInfo>()},
+        {"ScreenPopupHouseAd", Build<ScreenPopupHouseAd>()},
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
         {"ScreenPopupFtue", Build<ScreenPopupFtue>()},
