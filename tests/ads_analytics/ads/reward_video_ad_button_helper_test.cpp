@@ -81,9 +81,9 @@ TEST_F(RewardVideoButtonTest, APressPlaysTheVideoAndReportsWhatCameOfIt) {
         EAdResult answer;
         std::vector<std::string> events;
     };
-    for (const Case& c : {Case{EAdResult::OK_COMPLETED, {"started", "rewarded", "complete true"}},
-                          Case{EAdResult::OK_SKIPPED, {"started", "complete false"}},
-                          Case{EAdResult::ERROR_UNKNOWN, {}}}) {
+    for (const Case& c :
+         {Case{EAdResult::OK_COMPLETED, {"started", "rewarded", "complete true"}},
+          Case{EAdResult::OK_SKIPPED, {"started", "complete false"}}, Case{EAdResult::ERROR_UNKNOWN, {}}}) {
         handlers.events.clear();
         last.clear();
         Press(helper);
@@ -118,6 +118,6 @@ TEST_F(RewardVideoButtonTest, PressesThatCannotPlayAndTheGoneReport) {
     helper.OnOtherUserAction("shop");
     helper.OnButtonGone();
     helper.OnButtonGone();
-    EXPECT_EQ(handlers.events, (std::vector<std::string>{"shown an_offer", "gone PRESS ", "shown an_offer",
-                                                         "gone OTHER shop"}));
+    EXPECT_EQ(handlers.events,
+              (std::vector<std::string>{"shown an_offer", "gone PRESS ", "shown an_offer", "gone OTHER shop"}));
 }
