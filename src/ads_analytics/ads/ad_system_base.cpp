@@ -116,7 +116,8 @@ const std::map<std::string, std::string>& AdSystemBase::_pPlacementIdMap() {
     if (!_runtimePlacementIdMap) {
         _runtimePlacementIdMap.emplace();
         for (const PlacementIdMapEntry& entry : _pSettings()._placementIdMap)
-            _runtimePlacementIdMap->emplace(entry._appPlacementId, entry._sysPlacementId);
+            if (TargetPlatform::Applies(entry._platformSpecific))
+                _runtimePlacementIdMap->emplace(entry._appPlacementId, entry._sysPlacementId);
     }
     return *_runtimePlacementIdMap;
 }

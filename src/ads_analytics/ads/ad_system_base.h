@@ -9,6 +9,7 @@
 //         ... } std::unique_ptr<RewardVideoAdController> CreateRewardVideoAdController(const PlacementId&) override;
 //     };
 #include "ads_analytics/ads/ad_controllers.h"
+#include "core/device_helpers/target_platform.h"
 #include "platform/base/describe.h"
 #include "platform/scene/app_listener.h"
 #include "platform/scene/component.h"
@@ -28,10 +29,12 @@ public:
     struct PlacementIdMapEntry {
         std::string _appPlacementId;
         std::string _sysPlacementId;
-        // PENDING: ETargetPlatform (entries for one platform only; every entry applies until then)
+        // The platform the entry is for; NULL for every platform.
+        ETargetPlatform _platformSpecific = ETargetPlatform::NULL_;
         static void Describe(TypeBuilder<PlacementIdMapEntry>& type) {
             type.Field("_appPlacementId", &PlacementIdMapEntry::_appPlacementId);
             type.Field("_sysPlacementId", &PlacementIdMapEntry::_sysPlacementId);
+            type.Field("_platformSpecific", &PlacementIdMapEntry::_platformSpecific);
         }
     };
 

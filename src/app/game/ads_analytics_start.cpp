@@ -2,6 +2,10 @@
 
 #include "ads_analytics/ads/ad_facade.h"
 #include "ads_analytics/ads/adapters/ad_system_mediation_sdk.h"
+#include "ads_analytics/ads/adapters/ad_system_no_ads.h"
+#include "ads_analytics/ads/adapters/dormant_ad_systems.h"
+#include "ads_analytics/ads/adapters/dormant_component_ad_systems.h"
+#include "ads_analytics/ads/fake/ad_system_fake_ads.h"
 #include "ads_analytics/ads/house_kit/house_ad_kit.h"
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "ads_analytics/ads/project_ad_facade.h"
@@ -65,6 +69,18 @@ void BuildSteps(SceneObject& startup) {
     if (auto settings = Resources::Load<AdSystem_MediationSdk::SettingsAsset>("AdSystem_MediationSdkSettings"))
         mediationSdk._settings = settings->_data;
     adFacade._mainAdSystems = {&mediation};
+    // The other systems the facade knows: the one that grants without ads, and the networks the game does not ship,
+    // which the facade switches off. The one that would take part but never finish a show is left out.
+    ads.AddChild("AdSystem_NoAds").AddComponent<AdSystem_NoAds>();
+    ads.AddChild("AdSystem_AppLovin").AddComponent<AdSystem_AppLovin>();
+    ads.AddChild("AdSystem_LionSuite").AddComponent<AdSystem_LionSuite>();
+    ads.AddChild("AdSystem_Adincube").AddComponent<AdSystem_Adincube>();
+    ads.AddChild("AdSystem_FacebookAudienceNetwork").AddComponent<AdSystem_FacebookAudienceNetwork>();
+    ads.AddChild("AdSystem_OdeeoPlayOn").AddComponent<AdSystem_OdeeoPlayOn>();
+    ads.AddChild("AdSystem_TapDaq").AddComponent<AdSystem_TapDaq>();
+    ads.AddChild("AdSystem_Tapjoy").AddComponent<AdSystem_Tapjoy>();
+    ads.AddChild("AdSystem_EngineAds").AddComponent<AdSystem_EngineAds>();
+    ads.AddChild("AdSystem_FakeAds").AddComponent<AdSystem_FakeAds>();
 
     SceneObject& analytics = startup.AddChild("AnalyticsFacade");
     analytics.SetActive(false);
