@@ -6,6 +6,7 @@
 #include "ads_analytics/ads/adapters/dormant_ad_systems.h"
 #include "ads_analytics/ads/adapters/dormant_component_ad_systems.h"
 #include "ads_analytics/ads/fake/ad_system_fake_ads.h"
+#include "ads_analytics/ads/fake/fake_ads.h"
 #include "ads_analytics/ads/house_kit/house_ad_kit.h"
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "ads_analytics/ads/project_ad_facade.h"
@@ -55,20 +56,15 @@ void AddAnalyticsAdapters(SceneObject& analytics, AnalyticsFacade& facade) {
     dormant.AddComponent<AnalyticsSystem_EngineAnalytics>();
 }
 
-}  // namespace
-
-void BuildSteps(SceneObject& startup) {
-    SceneObject& ads = startup.AddChild("AdFacade");
-    ads.SetActive(false);
-    auto& adFacade = ads.AddComponent<AdFacade>();
-    ads.AddComponent<InitialisationProxy>()._targetScript = Ref<Component>(&adFacade);
+// The mediation adapter over the house-ad kit as the one main ad system, beside the others the facade can find.
+void AddAdAdapters(SceneObject& ads, AdFacade& facade) {
     // The mediation adapter, over the house-ad kit, is the one main system; its card shows as a popup.
     HouseAdKit::SetCardPresenter(&ScreenPopupHouseAd::Present);
     SceneObject& mediation = ads.AddChild("AdSystem_MediationSdk");
     auto& mediationSdk = mediation.AddComponent<AdSystem_MediationSdk>();
     if (auto settings = Resources::Load<AdSystem_MediationSdk::SettingsAsset>("AdSystem_MediationSdkSettings"))
         mediationSdk._settings = settings->_data;
-    adFacade._mainAdSystems = {&mediation};
+    facade._mainAdSystems = {&mediation};
     // The other systems the facade knows: the one that grants without ads, and the networks the game does not ship,
     // which the facade switches off. The one that would take part but never finish a show is left out.
     ads.AddChild("AdSystem_NoAds").AddComponent<AdSystem_NoAds>();
@@ -80,7 +76,19 @@ void BuildSteps(SceneObject& startup) {
     ads.AddChild("AdSystem_TapDaq").AddComponent<AdSystem_TapDaq>();
     ads.AddChild("AdSystem_Tapjoy").AddComponent<AdSystem_Tapjoy>();
     ads.AddChild("AdSystem_EngineAds").AddComponent<AdSystem_EngineAds>();
-    ads.AddChild("AdSystem_FakeAds").AddComponent<AdSystem_FakeAds>();
+    SceneObject& fake = ads.AddChild("AdSystem_FakeAds");
+    fake.AddComponent<FakeAds>();
+    fake.AddComponent<AdSystem_FakeAds>();
+}
+
+}  // namespace
+
+void BuildSteps(SceneObject& startup) {
+    SceneObject& ads = startup.AddChild("AdFacade");
+    ads.SetActive(false);
+    auto& adFacade = ads.AddComponent<AdFacade>();
+    ads.AddComponent<InitialisationProxy>()._targetScript = Ref<Component>(&adFacade);
+    AddAdAdapters(ads, adFacade);
 
     SceneObject& analytics = startup.AddChild("AnalyticsFacade");
     analytics.SetActive(false);
