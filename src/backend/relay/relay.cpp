@@ -5,6 +5,7 @@
 #include "platform/base/number_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,16 @@ struct Peer {
 
 std::string Number(double value) {
     return NumberText::Format(value);
+}
+
+// Room names carry the region in upper case.
+bool OtherRegion(std::string_view asked, std::string_view own) {
+    if (asked.empty()) return false;
+    if (asked.size() != own.size()) return true;
+    for (size_t i = 0; i < asked.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(asked[i])) != std::tolower(static_cast<unsigned char>(own[i])))
+            return true;
+    return false;
 }
 
 void WriteWords(std::string& out, const std::vector<std::int32_t>& words) {
@@ -168,7 +179,7 @@ public:
                 session = &found->second;
         switch (request.kind) {
             case Kind::Lobby:
-                if (!request.region.empty() && request.region != _settings.region)
+                if (OtherRegion(request.region, _settings.region))
                     return Fail(peer, "lobby_failed", "unknown region " + request.region);
                 if (session) return Fail(peer, "lobby_failed", "in a session");
                 peer.inLobby = true;
@@ -236,7 +247,7 @@ private:
     void Start(Relay::PeerId id, Peer& peer, Session* current, const RelayRequest& request) {
         using How = RelayRequest::How;
         if (current) return Fail(peer, "start_failed", "already in a session");
-        if (!request.region.empty() && request.region != _settings.region)
+        if (OtherRegion(request.region, _settings.region))
             return Fail(peer, "start_failed", "unknown region " + request.region);
         auto found = _state.sessions.find(request.name);
         if (found == _state.sessions.end()) {

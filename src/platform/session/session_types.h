@@ -14,11 +14,11 @@ using PlayerRef = int;
 
 // A custom session property: an integer or a text. The order of the properties is kept.
 using SessionProperty = std::variant<int, std::string>;
-using SessionProperties = std::vector<std::pair<std::string, SessionProperty>>;
+using SessionPropertyList = std::vector<std::pair<std::string, SessionProperty>>;
 
 // The value of a property, or none when it is missing or of the other kind.
-const int* FindIntProperty(const SessionProperties& properties, std::string_view key);
-const std::string* FindTextProperty(const SessionProperties& properties, std::string_view key);
+const int* FindIntProperty(const SessionPropertyList& properties, std::string_view key);
+const std::string* FindTextProperty(const SessionPropertyList& properties, std::string_view key);
 
 struct SessionInfo {
     std::string name;
@@ -27,7 +27,7 @@ struct SessionInfo {
     bool isVisible = true;
     int playerCount = 0;
     int maxPlayers = 0;
-    SessionProperties properties;
+    SessionPropertyList properties;
 };
 
 struct LobbyInfo {
@@ -48,7 +48,7 @@ struct StartGameArgs {
     SessionStartHow how = SessionStartHow::JoinOrCreate;
     std::string sessionName;
     int playerCount = 2;
-    SessionProperties properties;
+    SessionPropertyList properties;
     // Empty: the relay's own region.
     std::string fixedRegion;
     bool isOpen = true;

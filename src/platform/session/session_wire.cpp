@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-const int* FindIntProperty(const SessionProperties& properties, std::string_view key) {
+const int* FindIntProperty(const SessionPropertyList& properties, std::string_view key) {
     for (const auto& [name, value] : properties)
         if (name == key) return std::get_if<int>(&value);
     return nullptr;
 }
 
-const std::string* FindTextProperty(const SessionProperties& properties, std::string_view key) {
+const std::string* FindTextProperty(const SessionPropertyList& properties, std::string_view key) {
     for (const auto& [name, value] : properties)
         if (name == key) return std::get_if<std::string>(&value);
     return nullptr;

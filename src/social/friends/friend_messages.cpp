@@ -1,5 +1,7 @@
 #include "social/friends/friend_messages.h"
 
+#include "multiplayer/session/network_session_properties.h"
+
 namespace {
 
 std::optional<int> IntOf(const JsonNode& object, std::string_view key) {
@@ -23,9 +25,9 @@ JsonPtr TextNode(const std::optional<std::string>& text) {
 }  // namespace
 
 DataVersions DataVersions::Local() {
-    // PENDING: NetworkSessionProperties (_pDataVersionNetwork, _pDataVersionPlayer and _pDataVersionGame, whose
-    // defaults these are)
-    return {.network = 1, .player = 1, .game = 2};
+    return {.network = NetworkSessionProperties::_pDataVersionNetwork(),
+            .player = NetworkSessionProperties::_pDataVersionPlayer(),
+            .game = NetworkSessionProperties::_pDataVersionGame()};
 }
 
 std::string DataVersions::ToText() const {

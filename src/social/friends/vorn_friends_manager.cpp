@@ -1,6 +1,7 @@
 #include "social/friends/vorn_friends_manager.h"
 
 #include "content/medals/medals_progress_manager.h"
+#include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -143,13 +144,7 @@ void VornFriendsManager::SendGameInviteMessage(VornFriend* friendRecord) {
 
 void VornFriendsManager::SendGameInviteMessage(const std::string& friendId) {
     VornUsFriendMsgLobbyInvite message;
-    // PENDING: NetworkSessionProperties (PopulateInviteMessage fills the invitation from the local session)
-    message._dataVersionNetwork = DataVersions::Local().network;
-    message._dataVersionPlayer = DataVersions::Local().player;
-    message._dataVersionGame = DataVersions::Local().game;
-    message._dataVersionSeshProps = 1;
-    message._playerNameHost = UsAuthenticationController::_pPlayerName();
-    message._playerIdHost = UsAuthenticationController::_pPlayerID();
+    NetworkSessionProperties::PopulateInviteMessage(message);
     if (Controller()) Controller()->SendMessageToUserById(friendId, message);
 }
 
