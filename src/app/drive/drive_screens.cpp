@@ -1,6 +1,7 @@
 #include "app/drive/drive_screens.h"
 
 #include "app/drive/driver.h"
+#include "app/drive/gallery_states.h"
 #include "platform/base/json.h"
 #include "platform/base/type_name.h"
 #include "platform/scene/scene_object.h"
@@ -10,6 +11,7 @@
 #include "ui/screens/screen_flow.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace DriveScreens {
@@ -26,6 +28,11 @@ bool Moving(const ScreenBase<>& screen) {
     if (screen._pIsTweening()) return true;
     const auto* game = dynamic_cast<const ScreenBaseProject<>*>(&screen);
     return game && game->_pIsPopup() && !game->IsPopupInteractable();
+}
+
+std::map<std::string, std::function<void()>>& Fills() {
+    static std::map<std::string, std::function<void()>> fills;
+    return fills;
 }
 
 bool WaitUntilStill(Driver& driver, double seconds) {
@@ -70,8 +77,13 @@ void Install() {
         });
 }
 
+void SetGalleryFill(const std::string& className, std::function<void()> fill) {
+    Fills()[className] = std::move(fill);
+}
+
 std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error) {
     std::vector<std::string> written;
+    GalleryStates::Install();
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!facade) {
         error = "no screens are registered";
@@ -85,6 +97,7 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
         if (screen->_pIsLayer() || !seen.insert(name).second) continue;
         const auto* game = dynamic_cast<const ScreenBaseProject<>*>(screen);
         const bool popup = game && game->_pIsPopup();
+        if (auto fill = Fills().find(name); fill != Fills().end()) fill->second();
         if (popup)
             facade->ShowPopupOverlay(screen);
         else

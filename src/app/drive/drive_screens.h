@@ -2,6 +2,7 @@
 // What the driver learns from the screen framework: which screens show and whether they are still, and the game
 // buttons by id. It also draws the gallery: every registered screen and popup, one picture each.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ std::vector<std::string> ShowingScreens();
 std::string TopScreen();
 // No flow is changing screens and no showing screen or popup is animating.
 bool Still();
+// Puts the screen of that class name into a filled, typical state before the gallery draws it (a message in the
+// dialogue, say), for screens that show nothing worth looking at until something configures them.
+void SetGalleryFill(const std::string& className, std::function<void()> fill);
 // Shows each registered screen, and opens each popup, in turn, waits until it is still and writes
 // DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn.
 std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error);

@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "flow/chapter_select/screen_chapter_select.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/home/screen_home.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
@@ -78,6 +79,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
         {"ScreenPopupFtue", Build<ScreenPopupFtue>()},
         {"ScreenPopupOutOfCoins", Build<ScreenPopupOutOfCoins>()},
+        {"ScreenPopupDialogue", Build<ScreenPopupDialogue>()},
     };
     return entries;
 }

@@ -4,6 +4,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
+#include "flow/router/screen_helper.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/round/controller_round.h"
@@ -258,10 +259,13 @@ void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
 }
 
 void ControllerGameFlow::EnterLobby(eGameFlowState oldState, eGameFlowState newState) {
-    (void)oldState;
-    (void)newState;
-    // PENDING: ScreenHelper (ShowLoadingScreenLoadSceneAndShowScreen "Online" with ScreenLoadingMp)
+    const char* target = newState == eGameFlowState::LOBBY_MANUAL ? "ScreenMpLobby" : "ScreenMpAutoMatchMaking3Plus";
+    if (oldState != eGameFlowState::GAME_ROUND_MP) {
+        ScreenHelper::ShowLoadingScreenLoadSceneAndShowScreen("Online", target, {}, "ScreenLoadingMp");
+        return;
+    }
     // PENDING: ControllerNetwork (Shutdown, keeping the controller, when coming from GAME_ROUND_MP)
+    ShowScreenClearingHistory(target);
 }
 
 void ControllerGameFlow::LoadOffLineScene(std::function<void()> onComplete) {

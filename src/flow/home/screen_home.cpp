@@ -1,5 +1,9 @@
 #include "flow/home/screen_home.h"
 
+#include "flow/dialogs/screen_popup_dialogue.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "services/remote_config/remote_config_facade.h"
+
 #include "content/permissions/controller_permissions.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
@@ -86,7 +90,12 @@ void ScreenHome::OnDeviceBackButtonPressed(bool& isHandled) {
     ScreenBaseProject<ScreenHome>::OnDeviceBackButtonPressed(isHandled);
     if (isHandled) return;
     isHandled = true;
-    // PENDING: ScreenPopupDialogue (ShowYesNo "Quit.App.Title" / "Quit.App.Body"; Yes quits the app)
+    ScreenPopupDialogue::ShowYesNo(ProjectLocalisationFacade::GetLocalisedText("Quit.App.Title"),
+                                   ProjectLocalisationFacade::GetLocalisedText("Quit.App.Body"),
+                                   [] {
+                                       if (auto& quit = RemoteConfigFacade::QuitApp()) quit();
+                                   },
+                                   {});
 }
 
 void ScreenHome::OnBtnStory() {

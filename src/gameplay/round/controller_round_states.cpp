@@ -1,6 +1,7 @@
 // The round's state machine: each state's entry action and its per-frame action, and what every frame does
 // before them (freeze timers, the clock and its time-outs, the fast-match windows).
 #include "content/profile/controller_player_profile.h"
+#include "flow/router/screen_helper.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
@@ -184,7 +185,7 @@ void ControllerRound::UpdateState(float dt) {
                 SetState(eState::WAIT_COUNTDOWN);
                 break;
             }
-            // PENDING: ScreenHelper (the round also waits while the transition popup shows)
+            if (ScreenHelper::IsScreenShowing("ScreenPopupTransition")) break;
             if (_startRoundHold && IsStory()) break;
             screen.StartCountDown();
             SetState(eState::WAIT_COUNTDOWN);

@@ -1,0 +1,24 @@
+#include "app/drive/gallery_states.h"
+
+#include "app/drive/drive_screens.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
+#include "services/localisation/project_localisation_facade.h"
+
+namespace GalleryStates {
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+}  // namespace
+
+void Install() {
+    DriveScreens::SetGalleryFill("ScreenPopupDialogue", [] {
+        if (ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance())
+            dialogue->ConfigureYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), {}, {});
+    });
+}
+
+}  // namespace GalleryStates

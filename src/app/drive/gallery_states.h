@@ -1,0 +1,8 @@
+#pragma once
+// The filled, typical states in which the gallery draws the screens that show nothing until something configures
+// them: a message in the dialogue, a code in the redeem popup, and so on.
+namespace GalleryStates {
+
+void Install();
+
+}  // namespace GalleryStates

@@ -1,0 +1,61 @@
+#pragma once
+// The game's one message box: a heading, a body in the title face or the body face, and yes and no buttons, an OK
+// button or a white button with a label of its own. Every part of the game shows its confirmations and notices
+// through it; each Show reconfigures the one instance.
+//
+//     ScreenPopupDialogue::ShowYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), [] { QuitApp(); }, {});
+//     ScreenPopupDialogue::ShowOK("", Text("NameTooShortMessage"), {});
+//
+// A button that closes the popup runs its action once the popup has gone; one that does not runs it at once and
+// leaves the popup up, so that the action itself must move on. The dialogue stays usable while a lesson holds
+// every other button.
+#include "platform/base/enum.h"
+#include "ui/screens/screen_base_project.h"
+
+#include <functional>
+#include <string>
+
+class Label;
+class ProjectButton;
+
+class ScreenPopupDialogue : public ScreenBaseProject<ScreenPopupDialogue> {
+public:
+    using Action = std::function<void()>;
+    QUIBBO_NESTED_ENUM(eFont, int, LUCKIEST_GUY = 0, PASSION_ONE = 1)
+
+    static void ShowYesNo(const std::string& heading, const std::string& body, Action yesAction, Action noAction,
+                          bool closeOnYes = true, bool closeOnNo = true, eFont font = eFont::PASSION_ONE);
+    static void ShowOK(const std::string& heading, const std::string& body, Action okAction, bool closeOnOk = true,
+                       eFont font = eFont::PASSION_ONE);
+
+    void ConfigureYesNo(const std::string& heading, const std::string& body, Action yesAction, Action noAction,
+                        bool closeOnYes = true, bool closeOnNo = true, eFont font = eFont::PASSION_ONE);
+    void ConfigureOK(const std::string& heading, const std::string& body, Action okAction, bool closeOnOk = true,
+                     eFont font = eFont::PASSION_ONE);
+    void Configure(const std::string& heading, const std::string& body, bool showYesNo, Action yesAction,
+                   bool closeOnYes, Action noAction, bool closeOnNo, bool showOk, Action okAction, bool closeOnOk,
+                   Action closeAction, bool showWhiteButton, const std::string& whiteButtonText,
+                   Action whiteButtonAction, eFont font);
+
+    void OnBtnYes();
+    void OnBtnNo();
+    void OnBtnOk();
+    void OnBtnClose();
+    void OnBtnWhite();
+
+    bool _pIgnoreDisableAllButtons() const override { return true; }
+    const std::string& _pHeading() const { return _heading; }
+    const std::string& _pBody() const { return _body; }
+
+    void BuildLayout();
+
+private:
+    // Closes and then runs the action, or runs it at once and stays.
+    void Answer(const Action& action, bool close);
+
+    Ref<Label> _txtHeading, _txtBody_LuckiestGuy, _txtBody_PassionOne, _txtWhiteButtonLabel;
+    Ref<SceneObject> _headingGroup, _yesNoGroup, _okGroup, _whiteButtonGroup;
+    Action _yesAction, _noAction, _okAction, _closeAction, _whiteButtonAction;
+    bool _closeOnYes = true, _closeOnNo = true, _closeOnOk = true;
+    std::string _heading, _body;
+};

@@ -1,0 +1,81 @@
+// Sending the player to a call-to-action area, with the back button pointing where they came from.
+#include "flow/chapter_select/screen_chapter_select.h"
+#include "flow/menu_layers/screen_layer_back_button.h"
+#include "flow/router/screen_helper.h"
+#include "platform/base/log.h"
+#include "ui/screens/screen_facade.h"
+
+namespace {
+
+void OpenPopup(std::string_view name) {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (ScreenBase<>* popup = facade ? facade->FindScreen(name) : nullptr)
+        facade->ShowPopupOverlay(popup);
+    else
+        Log::Warning("{}No popup {} to open", ScreenHelper::DEBUG_LOG_PREFIX, name);
+}
+
+void OpenScreen(std::string_view name) {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (ScreenBase<>* screen = facade ? facade->FindScreen(name) : nullptr)
+        facade->ShowScreen(screen, false, true);
+    else
+        Log::Warning("{}No screen {} to show", ScreenHelper::DEBUG_LOG_PREFIX, name);
+}
+
+// PENDING: ScreenShop (ShowPanel with the panel, showing the screen if it does not show, sliding from the left)
+void OpenShopPanel(std::string_view panel) {
+    Log::Warning("{}No shop panel {} to open", ScreenHelper::DEBUG_LOG_PREFIX, panel);
+}
+
+// PENDING: ScreenCollections (ShowPanel with the panel, showing the screen if it does not show)
+void OpenCollectionPanel(std::string_view panel) {
+    Log::Warning("{}No collection panel {} to open", ScreenHelper::DEBUG_LOG_PREFIX, panel);
+}
+
+void OpenChapter(const char* chapterId) {
+    if (ScreenChapterSelect* select = ScreenChapterSelect::_pInstance()) select->SetForcedChapter(chapterId);
+    OpenScreen("ScreenChapterSelect");
+}
+
+}  // namespace
+
+void ScreenHelper::GoToCallToActionArea(eCallToActionArea area, Callback onBack, Callback onBackBefore) {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    Ref<ScreenBase<>> previous(facade ? facade->_pCurrentScreen() : nullptr);
+    using A = eCallToActionArea;
+    switch (area) {
+        case A::DAILY_QUESTS: OpenPopup("ScreenPopupDailyQuests"); break;
+        case A::STAR_SHOP: OpenShopPanel("STAR_SHOP"); break;
+        case A::EVENTS: OpenScreen("ScreenEvents"); break;
+        case A::TREASURE_VAULT: OpenPopup("ScreenPopupVault"); break;
+        case A::DAILY_SPIN: OpenScreen("ScreenDailySpin"); break;
+        case A::DECKS: OpenCollectionPanel("DECKS"); break;
+        case A::AVATARS: OpenCollectionPanel("AVATARS"); break;
+        case A::FRAMES: OpenCollectionPanel("FRAMES"); break;
+        case A::BANNERS: OpenCollectionPanel("BANNERS"); break;
+        case A::EMOJIS: OpenCollectionPanel("EMOJIS"); break;
+        case A::CHAT_PHRASES: OpenCollectionPanel("PHRASES"); break;
+        case A::CHAT_STYLES: OpenCollectionPanel("CHAT_STYLE"); break;
+        case A::MEDALS: OpenCollectionPanel("MEDALS"); break;
+        case A::STICKERS: OpenCollectionPanel("DECK_SYMBOLS"); break;
+        case A::FRIENDS: OpenPopup("ScreenPopupFriendsList"); break;
+        case A::ONLINE: OpenScreen("ScreenOnline"); break;
+        case A::CHAPTER_QUIBBYSVILLAGE: OpenChapter("QUIBBYSVILLAGE"); break;
+        case A::CHAPTER_TWINTROPICS: OpenChapter("TWINTROPICS"); break;
+        case A::CHAPTER_PAIRADISEPALMS: OpenChapter("PAIRADISEPALMS"); break;
+        case A::CHAPTER_MATCHMOUNTAIN: OpenChapter("MATCHMOUNTAIN"); break;
+        case A::CHAPTER_DARKCLOUDKINGDOM: OpenChapter("DARKCLOUDKINGDOM"); break;
+        case A::TOURNAMENTS: Log::Error("TODO: Go to tournaments"); break;
+        case A::DAILY_PUZZLE: Log::Error("TODO: Go to daily puzzle"); break;
+        default: Log::Error("Unhandled case: {}", EnumName(area)); return;
+    }
+    ScreenLayerBackButton* back = ScreenLayerBackButton::_pInstance();
+    if (!back || !back->_pIsShowing() || !facade || facade->_pCurrentScreen() == previous.Get()) return;
+    back->Configure([previous, onBack, onBackBefore] {
+        if (onBackBefore) onBackBefore();
+        if (ScreenFacade* screens = ScreenFacade::Instance(); screens && previous)
+            screens->ShowScreen(previous.Get(), false, true);
+        if (onBack) onBack();
+    });
+}
