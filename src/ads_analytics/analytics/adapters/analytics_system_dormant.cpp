@@ -50,7 +50,7 @@ bool DormantAnalyticsSystem::Initialise(std::optional<bool>, std::function<void(
 
 void DormantAnalyticsSystem::SetUserConsent(std::optional<bool>) {
     if (_row.consent == DormantAnalyticsRow::Consent::NotImplemented)
-        throw ProgrammingError(std::string(_row.id) + " does not take consent");
+        throw ProgrammingError("Not implemented: " + std::string(_row.id) + " takes no consent");
 }
 
 bool DormantAnalyticsSystem::CustomEvent(const std::string& eventId, const AnalyticsEventData& eventData) {

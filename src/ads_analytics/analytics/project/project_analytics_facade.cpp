@@ -27,19 +27,19 @@ const DateTime UNSET_DATE = DateTime::MinValue();
 using Dictionary = SaveDataDictionary<std::string, int>;
 
 struct LayerState {
-    SaveDataValue<int> sessionCount{"PrAnFa_SeCo", SaveDataFacade::GetInt, SaveDataFacade::SetInt, 0};
-    SaveDataValue<int> daysCount{"PrAnFa_DaCo", SaveDataFacade::GetInt, SaveDataFacade::SetInt, 0};
-    SaveDataValue<DateTime> firstSessionDay{"PrAnFa_FiSeDa", SaveDataFacade::GetDateTime, SaveDataFacade::SetDateTime,
+    SaveDataValue<int> _sessionCount{"PrAnFa_SeCo", SaveDataFacade::GetInt, SaveDataFacade::SetInt, 0};
+    SaveDataValue<int> _daysCount{"PrAnFa_DaCo", SaveDataFacade::GetInt, SaveDataFacade::SetInt, 0};
+    SaveDataValue<DateTime> _firstSessionDay{"PrAnFa_FiSeDa", SaveDataFacade::GetDateTime, SaveDataFacade::SetDateTime,
+                                             UNSET_DATE};
+    SaveDataValue<DateTime> _lastSessionDay{"PrAnFa_LaSeDa", SaveDataFacade::GetDateTime, SaveDataFacade::SetDateTime,
                                             UNSET_DATE};
-    SaveDataValue<DateTime> lastSessionDay{"PrAnFa_LaSeDa", SaveDataFacade::GetDateTime, SaveDataFacade::SetDateTime,
-                                           UNSET_DATE};
-    SaveDataValue<int> lifetimeAds{"PrAnFa_LiAdWaCo", SaveDataFacade::GetInt, SaveDataFacade::SetInt, 0};
-    SaveDataValue<int> sessionAds{"PrAnFa_SeAdWaCo", SaveDataFacade::GetInt, SaveDataFacade::SetInt, 0};
-    Dictionary screenVisits{"PrAnFa_ScViCo", SerializerUtils::TryParseString, SerializerUtils::TryParseInt};
-    Dictionary buttonPresses{"PrAnFa_BuPrCo", SerializerUtils::TryParseString, SerializerUtils::TryParseInt};
-    SafeTimer totalAppTimer{"PrAnFa_ToApTi", false, true, SafeTimer::eTickDirection::UP};
-    SafeTimer currentScreenTimer{"PrAnFa_CuScTi", false, true, SafeTimer::eTickDirection::UP};
-    std::optional<float> remoteConfigStart;
+    SaveDataValue<int> _lifetimeAdsWatchedCount{"PrAnFa_LiAdWaCo", SaveDataFacade::GetInt, SaveDataFacade::SetInt, 0};
+    SaveDataValue<int> _sessionAdsWatchedCount{"PrAnFa_SeAdWaCo", SaveDataFacade::GetInt, SaveDataFacade::SetInt, 0};
+    Dictionary _screenVisitCounts{"PrAnFa_ScViCo", SerializerUtils::TryParseString, SerializerUtils::TryParseInt};
+    Dictionary _buttonPressCounts{"PrAnFa_BuPrCo", SerializerUtils::TryParseString, SerializerUtils::TryParseInt};
+    SafeTimer _totalAppTimer{"PrAnFa_ToApTi", false, true, SafeTimer::eTickDirection::UP};
+    SafeTimer _currentScreenTimer{"PrAnFa_CuScTi", false, true, SafeTimer::eTickDirection::UP};
+    std::optional<float> _remoteConfigDownloadStartTime;
     Tracked listener;
 };
 
@@ -83,10 +83,10 @@ void GetScreens(std::string& current, std::string& previous) {
 void OnScreenVisited(const std::string& screen, const std::string& prevScreen) {
     if (screen.empty()) return;
     LayerState& state = State();
-    const float gameTime = state.totalAppTimer._pTimeSecs();
+    const float gameTime = state._totalAppTimer._pTimeSecs();
     AnalyticsEventData data;
     data.Set("Screen", screen);
-    data.Set("Count", std::int32_t(Increment(state.screenVisits, screen)));
+    data.Set("Count", std::int32_t(Increment(state._screenVisitCounts, screen)));
     data.Set("Gametime", gameTime);
     if (!prevScreen.empty()) data.Set("Prev_Screen", prevScreen);
     ProjectAnalyticsFacade::SendCustomEvent("Screen_Visited", data);
@@ -95,9 +95,9 @@ void OnScreenVisited(const std::string& screen, const std::string& prevScreen) {
 void OnScreenExited(const std::string& screen) {
     if (screen.empty()) return;
     LayerState& state = State();
-    const float gameTime = state.totalAppTimer._pTimeSecs();
-    const float screenTime = state.currentScreenTimer._pTimeSecs();
-    state.currentScreenTimer.Reset(false);
+    const float gameTime = state._totalAppTimer._pTimeSecs();
+    const float screenTime = state._currentScreenTimer._pTimeSecs();
+    state._currentScreenTimer.Reset(false);
     ProjectAnalyticsFacade::SendCustomEvent("Screen_Exited",
                                             {{"Screen", screen}, {"Screen_Time", screenTime}, {"Gametime", gameTime}});
 }
@@ -126,16 +126,29 @@ void OnAdResult(const std::string& placementID, EAdType adType, IAdSystem*, EAdR
     if (!AdResult::WasAdShown(result)) return;
     if (adType == EAdType::REWARD_BANNER && !AdResult::ShouldReward(result, false)) return;
     LayerState& state = State();
-    const int lifetime = state.lifetimeAds._pValue() + 1;
-    const int session = state.sessionAds._pValue() + 1;
-    state.lifetimeAds._pValue(lifetime);
-    state.sessionAds._pValue(session);
+    const int lifetime = state._lifetimeAdsWatchedCount._pValue() + 1;
+    const int session = state._sessionAdsWatchedCount._pValue() + 1;
+    state._lifetimeAdsWatchedCount._pValue(lifetime);
+    state._sessionAdsWatchedCount._pValue(session);
     ProjectAnalyticsFacade::SendCustomEvent(
         "AdWatched", {{"Placement", placementID}, {"LifetimeCount", lifetime}, {"SessionCount", session}});
 }
 
 float SecondsSinceStart() {
     return static_cast<float>(Clock::Current().RealSeconds());
+}
+
+void OnRemoteConfigDownloadStart() {
+    State()._remoteConfigDownloadStartTime = SecondsSinceStart();
+}
+
+void OnRemoteConfigDownloadFinish() {
+    const std::optional<float> start = State()._remoteConfigDownloadStartTime;
+    if (!start) {
+        Log::Error("{}OnRemoteConfigDownloadFinish: No start time recorded", ProjectAnalyticsFacade::LOG_TAG);
+        return;
+    }
+    ProjectAnalyticsFacade::SendCustomEvent("RemoteConfigPassed", {{"LoadingTime", SecondsSinceStart() - *start}});
 }
 
 }  // namespace
@@ -149,16 +162,8 @@ void ProjectAnalyticsFacade::Init() {
     AppSessionEvents::_pOnBeginSession().Subscribe(state.listener, [] { OnBeginSession(); });
     ScreenFacade::_pOnCurrentLocationChanged().Subscribe(state.listener, [] { OnCurrentLocationChanged(); });
     AdFacade::_OnAdResult().Subscribe(state.listener, &OnAdResult);
-    RemoteConfigFacade::_OnBeginInitialize().Subscribe(state.listener,
-                                                       [] { State().remoteConfigStart = SecondsSinceStart(); });
-    RemoteConfigFacade::_OnConfigDataReady().Subscribe(state.listener, [] {
-        const std::optional<float> start = State().remoteConfigStart;
-        if (!start) {
-            Log::Error("{}OnRemoteConfigDownloadFinish: No start time recorded", LOG_TAG);
-            return;
-        }
-        SendCustomEvent("RemoteConfigPassed", {{"LoadingTime", SecondsSinceStart() - *start}});
-    });
+    RemoteConfigFacade::_OnBeginInitialize().Subscribe(state.listener, &OnRemoteConfigDownloadStart);
+    RemoteConfigFacade::_OnConfigDataReady().Subscribe(state.listener, &OnRemoteConfigDownloadFinish);
 }
 
 void ProjectAnalyticsFacade::Shutdown() {
@@ -170,31 +175,31 @@ void ProjectAnalyticsFacade::SendCustomEvent(const std::string& eventID, const A
 }
 
 int ProjectAnalyticsFacade::_pSessionCount() {
-    return State().sessionCount._pValue();
+    return State()._sessionCount._pValue();
 }
 int ProjectAnalyticsFacade::_pDaysCount() {
-    return State().daysCount._pValue();
+    return State()._daysCount._pValue();
 }
 DateTime ProjectAnalyticsFacade::_pFirstSessionDay() {
     LayerState& state = State();
-    if (state.firstSessionDay._pValue() == UNSET_DATE) state.firstSessionDay._pValue(_pToday());
-    return state.firstSessionDay._pValue();
+    if (state._firstSessionDay._pValue() == UNSET_DATE) state._firstSessionDay._pValue(_pToday());
+    return state._firstSessionDay._pValue();
 }
 DateTime ProjectAnalyticsFacade::_pLastSessionDay() {
-    return State().lastSessionDay._pValue();
+    return State()._lastSessionDay._pValue();
 }
 int ProjectAnalyticsFacade::_pLifetimeAdsWatchedCount() {
-    return State().lifetimeAds._pValue();
+    return State()._lifetimeAdsWatchedCount._pValue();
 }
 int ProjectAnalyticsFacade::_pSessionAdsWatchedCount() {
-    return State().sessionAds._pValue();
+    return State()._sessionAdsWatchedCount._pValue();
 }
 DateTime ProjectAnalyticsFacade::_pToday() {
     return InternetTime::_pFallbackTodayLocal();
 }
 
 void ProjectAnalyticsFacade::OnFirstLaunch(const DateTime& launchDateTime) {
-    State().firstSessionDay._pValue(_pToday());
+    State()._firstSessionDay._pValue(_pToday());
     SendCustomEvent("FirstLaunch", {{"LaunchDateTime", InvariantText::FormatDateTime(launchDateTime)}});
 }
 
@@ -208,35 +213,35 @@ void ProjectAnalyticsFacade::OnSessionTime(float sessionTime, float totalSession
 
 void ProjectAnalyticsFacade::OnBeginSession() {
     LayerState& state = State();
-    const int sessions = state.sessionCount._pValue() + 1;
-    state.sessionCount._pValue(sessions);
+    const int sessions = state._sessionCount._pValue() + 1;
+    state._sessionCount._pValue(sessions);
     SendCustomEvent("Session_Start", {{"Session_Count", sessions}});
 
     const DateTime today = _pToday();
     const DateTime firstDay = _pFirstSessionDay();
     const int sinceInstall = WholeDays(firstDay, today);
     std::optional<int> sinceLast;
-    if (state.lastSessionDay._pValue() != UNSET_DATE) sinceLast = WholeDays(state.lastSessionDay._pValue(), today);
-    state.lastSessionDay._pValue(today);
+    if (state._lastSessionDay._pValue() != UNSET_DATE) sinceLast = WholeDays(state._lastSessionDay._pValue(), today);
+    state._lastSessionDay._pValue(today);
     if (!sinceLast || *sinceLast > 0) {
-        const int days = state.daysCount._pValue() + 1;
-        state.daysCount._pValue(days);
+        const int days = state._daysCount._pValue() + 1;
+        state._daysCount._pValue(days);
         AnalyticsEventData data{{"Install_Date", InvariantText::FormatShortDate(firstDay)},
                                 {"Days_Since_Install", sinceInstall},
                                 {"Days_Played", days}};
         if (sinceLast) data.Set("Days_Since_Last_Played", *sinceLast);
         SendCustomEvent("Played_Today", data);
     }
-    state.sessionAds._pValue(0);
+    state._sessionAdsWatchedCount._pValue(0);
 }
 
 void ProjectAnalyticsFacade::OnButtonPressed(const std::string& buttonID) {
     LayerState& state = State();
-    const float gameTime = state.totalAppTimer._pTimeSecs();
-    const float screenTime = state.currentScreenTimer._pTimeSecs();
+    const float gameTime = state._totalAppTimer._pTimeSecs();
+    const float screenTime = state._currentScreenTimer._pTimeSecs();
     AnalyticsEventData data;
     data.Set("Button", buttonID);
-    data.Set("Count", std::int32_t(Increment(state.buttonPresses, buttonID)));
+    data.Set("Count", std::int32_t(Increment(state._buttonPressCounts, buttonID)));
     data.Set("Gametime", gameTime);
     if (ScreenFacade* screens = ScreenFacade::Instance(); screens && screens->_pCurrentScreen()) {
         data.Set("Screen", screens->_pCurrentScreen()->Object().Name());
