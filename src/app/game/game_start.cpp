@@ -1,4 +1,5 @@
 #include "app/game/game_start.h"
+#include "flow/ui_data/ui_data.h"
 
 #include "app/app_services.h"
 #include "app/drive/driver.h"
@@ -47,6 +48,7 @@ void BuildInterface() {
     facade._canvasUiMainCanvas = &canvas;
     ui.AddComponent<BackButtonHandler>();
     ui.SetActive(true);
+    SceneObject::Create("UIData").AddComponent<UIData>();
 }
 
 // The game's steps, as children of the start-up graph's facade. The game flow's step waits for the screens, the

@@ -1,4 +1,6 @@
 #include "app/game/screen_list.h"
+#include "flow/ui_data/floating_coin.h"
+#include "flow/ui_data/floating_collectable.h"
 
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "features/shop/screen_popup_out_of_coins.h"
@@ -93,6 +95,9 @@ void RegisterTemplates() {
     // The tutorial's finger and speech bubble, which lessons clone onto the buttons they point at.
     Templates::Register(FtueFinger::kTemplate, FtueFinger::BuildTemplate);
     Templates::Register(FtueSpeech::kTemplate, FtueSpeech::BuildTemplate);
+    // The shared effects' pieces: a flying coin and a floating season collectable.
+    Templates::Register(FloatingCoin::kTemplate, FloatingCoin::BuildTemplate);
+    Templates::Register(FloatingCollectable::kTemplate, FloatingCollectable::BuildTemplate);
 }
 
 std::vector<ScreenLoaderInfo> Screens() {
