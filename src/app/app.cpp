@@ -4,6 +4,7 @@
 
 #include "app/app_services.h"
 #include "app/game/game_start.h"
+#include "content/config/event_season.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/audio/mixer.h"
@@ -88,6 +89,8 @@ bool App::Open(AppMode mode, std::string& error) {
     SaveDataFacade::InitOnLoad();
     if (!_options.server.empty()) Http::AllowPlainHttp(_options.server);
     if (!_options.link.empty()) LaunchLink::Give(_options.link);
+    // Dates that the developer tools stored for the event seasons count only in a developer's run.
+    EventSeason::AllowDeveloperOverrides(_options.dev);
     _parts->orientation = _options.landscape ? CanvasOrientation::Landscape : CanvasOrientation::Portrait;
     // The headless game keeps the mixer's time but opens no sound device.
     _parts->mixer = std::make_unique<Mixer>(MixerOptions{.openDevice = mode == AppMode::Window});

@@ -10,6 +10,8 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/startup/initialisation.h"
+#include "features/quests/controller_daily_quests.h"
+#include "features/seasons/project_deep_links.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/splash/screen_splash.h"
 #include "gameplay/cards/card.h"
@@ -78,6 +80,14 @@ void BuildStartup() {
     SceneObject& medals = startup.AddChild("MedalsProgressManager");
     medals.SetActive(false);
     medals.AddComponent<MedalsProgressManager>();
+
+    // The daily quests draw from the published content.
+    SceneObject& quests = startup.AddChild("DailyQuests");
+    quests.SetActive(false);
+    auto& dailyQuests = quests.AddComponent<ControllerDailyQuests>();
+    auto& questsStep = quests.AddComponent<InitialisationProxy>();
+    questsStep._targetScript = Ref<Component>(&dailyQuests);
+    questsStep.AddInitialisationDependency(&gameData);
 
     SceneObject& screens = startup.AddChild("Screens");
     screens.SetActive(false);
@@ -148,6 +158,7 @@ void BuildStartup() {
     permissions.SetActive(true);
     profileObject.SetActive(true);
     medals.SetActive(true);
+    quests.SetActive(true);
     ftueObject.SetActive(true);
     screens.SetActive(true);
     config.SetActive(true);
@@ -222,6 +233,7 @@ void Start() {
     AdsAnalyticsStart::StaticInit();
     ScreenList::RegisterTemplates();
     WireHooks();
+    ProjectDeepLinks::Init();
     // "Main" builds what lives for the whole run; the front end's own scenes hold nothing of their own yet.
     Scenes::Register("Main", [](Scene&) {
         BuildInterface();

@@ -102,7 +102,7 @@ bool RewardPlacement::GetUnlockMessageAndCTA(std::string& message, eCallToAction
             return true;
         case P::SEASONAL_COLLECTABLES: {
             const EventSeason* season = GameData::GetEventSeason(_eventSeason);
-            const auto* tier = season ? season->GetCollectablesRewardTierData(_tier) : nullptr;
+            const auto* tier = season ? &season->GetCollectablesRewardTierData(_tier) : nullptr;
             if (!tier || tier->_numRequiredCollectables < 1) return false;
             const int needed = tier->_numRequiredCollectables;
             say("UnlockMessage.SeasonalCollectables", A::NONE);

@@ -1,5 +1,7 @@
 #include "content/config/game_tables.h"
 
+#include "content/config/game_data.h"
+#include "content/config/level.h"
 #include "content/config/remote_key.h"
 #include "core/utilities/utils.h"
 #include "platform/base/log.h"
@@ -46,6 +48,29 @@ void DailyQuest::Describe(TypeBuilder<DailyQuest>& type) {
     type.Field("_goalEasy", &DailyQuest::_goalEasy).Attribute(RemoteKey("_goalEasy"));
     type.Field("_goalMedium", &DailyQuest::_goalMedium).Attribute(RemoteKey("_goalMedium"));
     type.Field("_goalHard", &DailyQuest::_goalHard).Attribute(RemoteKey("_goalHard"));
+}
+
+const Objective* DailyQuest::_pObjective() const {
+    return GameData::GetObjective(_objective);
+}
+
+int DailyQuest::GetGoal(eDailyQuestDifficulty difficulty) const {
+    switch (difficulty) {
+        case eDailyQuestDifficulty::EASY: return _goalEasy;
+        case eDailyQuestDifficulty::MEDIUM: return _goalMedium;
+        case eDailyQuestDifficulty::HARD: return _goalHard;
+    }
+    Log::Error("Unhandled difficulty: {}", difficulty);
+    return 0;
+}
+
+std::string DailyQuest::GetObjectiveDescripion(eDailyQuestDifficulty difficulty) const {
+    const Objective* objective = _pObjective();
+    return objective ? objective->GetDescription(GetGoal(difficulty)) : std::string();
+}
+
+std::string DailyQuest::GetRewardID(eDailyQuestDifficulty difficulty) {
+    return "DAILY_QUEST_" + EnumName(difficulty);
 }
 
 void DailyQuestData::Describe(TypeBuilder<DailyQuestData>& type) {
@@ -114,87 +139,6 @@ const Leaderboard* LeaderboardData::GetLeaderboard(const std::string& id) const 
         if (board._id == id) return &board;
     Log::Error("Couldn't get leaderboard with id \"{}\"", id);
     return nullptr;
-}
-
-void EventSeason::CollectablesRewardTierData::Describe(TypeBuilder<CollectablesRewardTierData>& type) {
-    type.Field("_numRequiredCollectables", &CollectablesRewardTierData::_numRequiredCollectables);
-    type.Field("_rewardID", &CollectablesRewardTierData::_rewardID);
-    type.Field("_rewardsPopupIcon", &CollectablesRewardTierData::_rewardsPopupIcon);
-}
-
-void EventSeason::LeaderboardRewardTierData::Describe(TypeBuilder<LeaderboardRewardTierData>& type) {
-    type.Field("_placementPercent", &LeaderboardRewardTierData::_placementPercent);
-    type.Field("_rewardID", &LeaderboardRewardTierData::_rewardID);
-}
-
-void EventSeason::LeaderboardCardSetData::Describe(TypeBuilder<LeaderboardCardSetData>& type) {
-    type.Field("_placementPercent", &LeaderboardCardSetData::_placementPercent);
-    type.Field("_cardSet", &LeaderboardCardSetData::_cardSet);
-}
-
-void EventSeason::LeaderboardAIModifierData::Describe(TypeBuilder<LeaderboardAIModifierData>& type) {
-    type.Field("_placementPercent", &LeaderboardAIModifierData::_placementPercent);
-    type.Field("_aiModifier", &LeaderboardAIModifierData::_aiModifier);
-}
-
-void EventSeason::Describe(TypeBuilder<EventSeason>& type) {
-    type.Field("_season", &EventSeason::_season);
-    type.Field("_dateStart", &EventSeason::_dateStart);
-    type.Field("_dateEnd", &EventSeason::_dateEnd);
-    type.Field("_mapScreenSideButtonSprite", &EventSeason::_mapScreenSideButtonSprite);
-    type.Field("_eventsScreenButtonSprite", &EventSeason::_eventsScreenButtonSprite);
-    type.Field("_eventScreenButtonBgCol", &EventSeason::_eventScreenButtonBgCol);
-    type.Field("_collectablesSprites", &EventSeason::_collectablesSprites);
-    type.Field("_bossID", &EventSeason::_bossID);
-    type.Field("_leaderboardID", &EventSeason::_leaderboardID);
-    type.Field("_defaultCardSet", &EventSeason::_defaultCardSet);
-    type.Field("_leaderboardCardSets", &EventSeason::_leaderboardCardSets);
-    type.Field("_leaderboardAIModifiers", &EventSeason::_leaderboardAIModifiers);
-    type.Field("_bossGameTime", &EventSeason::_bossGameTime);
-    type.Field("_collectableNameSingular", &EventSeason::_collectableNameSingular);
-    type.Field("_collectableNamePlural", &EventSeason::_collectableNamePlural);
-    type.Field("_matchesToCollectables", &EventSeason::_matchesToCollectables);
-    type.Field("_matchesToCoins", &EventSeason::_matchesToCoins);
-    type.Field("_backgroundAssetRef", &EventSeason::_backgroundAssetRef);
-    type.Field("_backgroundBlurredAssetRef", &EventSeason::_backgroundBlurredAssetRef);
-    type.Field("_collectablesRewardTiers", &EventSeason::_collectablesRewardTiers);
-    type.Field("_leaderboardRewardTiers", &EventSeason::_leaderboardRewardTiers);
-    type.Field("_music", &EventSeason::_music);
-}
-
-bool EventSeason::_pIsActive() const {
-    if (_forced >= 0) return _forced == 1;
-    const DateTime now = InternetTime::_pFallbackNowUtc();
-    const DateTime start = Utils::ParseDateTime(_dateStart, DateTime::MaxValue());
-    const DateTime end = Utils::ParseDateTime(_dateEnd, DateTime::MinValue()).AddDays(1);
-    return start <= now && now < end;
-}
-
-bool EventSeason::_pIsWithin7DaysAfterEnded() const {
-    const DateTime now = InternetTime::_pFallbackNowUtc();
-    const DateTime end = Utils::ParseDateTime(_dateEnd, DateTime::MaxValue().AddDays(-8));
-    const DateTime ended = end.AddDays(1);
-    return !_pIsActive() && ended <= now && now < ended.AddDays(7);
-}
-
-void EventSeason::ForceActiveState(bool active) {
-    _forced = active ? 1 : 0;
-}
-
-void EventSeason::ClearForcedState() {
-    _forced = -1;
-}
-
-const EventSeason::CollectablesRewardTierData* EventSeason::GetCollectablesRewardTierData(int tier) const {
-    if (tier < 1 || static_cast<size_t>(tier) > _collectablesRewardTiers.size()) return nullptr;
-    return &_collectablesRewardTiers[static_cast<size_t>(tier - 1)];
-}
-
-void EventSeason::OnLoaded() {
-    for (size_t i = 0; i < _collectablesRewardTiers.size(); ++i)
-        _collectablesRewardTiers[i]._tier = static_cast<int>(i) + 1;
-    for (size_t i = 0; i < _leaderboardRewardTiers.size(); ++i)
-        _leaderboardRewardTiers[i]._tier = static_cast<int>(i) + 1;
 }
 
 const std::string& PowerUp::_pName() const {

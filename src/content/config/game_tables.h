@@ -3,21 +3,14 @@
 // opponents, daily quests, daily-spin wheels, leaderboards and event seasons. Each record is plain data loaded from
 // assets/data/; the served configuration may retune the members marked with a RemoteKey, matched by id.
 #include "content/collections/value_tables.h"
+#include "content/config/content_colour.h"
+#include "content/config/event_season.h"
 #include "content/config/game_enums.h"
 #include "platform/base/describe.h"
 #include "platform/base/math.h"
 
 #include <string>
 #include <vector>
-
-// A colour in content files: [r, g, b, a] from 0 to 1.
-struct ContentColour {
-    std::vector<float> _rgba = {0, 0, 0, 0};
-    Color _pColor() const;
-    // Not all four channels zero.
-    bool _pIsSet() const;
-    static void Describe(TypeBuilder<ContentColour>& type);
-};
 
 struct PowerUp {
     std::string _id;
@@ -56,11 +49,27 @@ struct PowerUpData {
     static void Describe(TypeBuilder<PowerUpData>& type);
 };
 
+// The slot of a daily quest in the player's set of three.
+QUIBBO_ENUM(eDailyQuestDifficulty, int, EASY = 0, MEDIUM = 1, HARD = 2)
+
+struct Objective;
+
 struct DailyQuest {
     std::string _id;
     eObjective _objective = eObjective::NONE;
     int _goalEasy = 1, _goalMedium = 1, _goalHard = 1;
     const std::string& _pId() const { return _id; }
+    int _pGoalEasy() const { return _goalEasy; }
+    int _pGoalMedium() const { return _goalMedium; }
+    int _pGoalHard() const { return _goalHard; }
+    // The wording of the quest's objective in the game data, or none.
+    const Objective* _pObjective() const;
+    // The progress needed at a difficulty; 0, logged, for a value that names none.
+    int GetGoal(eDailyQuestDifficulty difficulty) const;
+    // "Make 15 matches": the objective's text for the goal of that difficulty; empty without an objective.
+    std::string GetObjectiveDescripion(eDailyQuestDifficulty difficulty) const;
+    // "DAILY_QUEST_EASY", "DAILY_QUEST_MEDIUM" or "DAILY_QUEST_HARD".
+    static std::string GetRewardID(eDailyQuestDifficulty difficulty);
     static void Describe(TypeBuilder<DailyQuest>& type);
 };
 
@@ -127,66 +136,4 @@ struct LeaderboardData {
     const Leaderboard* GetLeaderboard(const std::string& id) const;
     int GetMaxLeaderboardCapacity() const;
     static void Describe(TypeBuilder<LeaderboardData>& type);
-};
-
-struct EventSeason {
-    struct CollectablesRewardTierData {
-        int _tier = 0;
-        int _numRequiredCollectables = 0;
-        std::string _rewardID;
-        std::string _rewardsPopupIcon;
-        static void Describe(TypeBuilder<CollectablesRewardTierData>& type);
-    };
-    struct LeaderboardRewardTierData {
-        int _tier = 0;
-        int _placementPercent = 100;
-        std::string _rewardID;
-        static void Describe(TypeBuilder<LeaderboardRewardTierData>& type);
-    };
-    struct LeaderboardCardSetData {
-        int _placementPercent = 100;
-        eCardSet _cardSet = eCardSet::CLASSIC_8;
-        static void Describe(TypeBuilder<LeaderboardCardSetData>& type);
-    };
-    struct LeaderboardAIModifierData {
-        int _placementPercent = 100;
-        float _aiModifier = 1;
-        static void Describe(TypeBuilder<LeaderboardAIModifierData>& type);
-    };
-
-    eEventSeason _season = eEventSeason::CHRISTMAS_2023;
-    std::string _dateStart, _dateEnd;  // UTC days, day/month/year
-    std::string _mapScreenSideButtonSprite, _eventsScreenButtonSprite;
-    ContentColour _eventScreenButtonBgCol;
-    std::vector<std::string> _collectablesSprites;
-    std::string _bossID;
-    std::string _leaderboardID;
-    eCardSet _defaultCardSet = eCardSet::CLASSIC_8;
-    std::vector<LeaderboardCardSetData> _leaderboardCardSets;
-    std::vector<LeaderboardAIModifierData> _leaderboardAIModifiers;
-    int _bossGameTime = 60;
-    std::string _collectableNameSingular, _collectableNamePlural;
-    IntRangeRemapData _matchesToCollectables;
-    IntRangeRemapData _matchesToCoins;
-    std::string _backgroundAssetRef, _backgroundBlurredAssetRef;
-    std::vector<CollectablesRewardTierData> _collectablesRewardTiers;
-    std::vector<LeaderboardRewardTierData> _leaderboardRewardTiers;
-    std::string _music;
-
-    eEventSeason _pSeason() const { return _season; }
-    // Whether the season runs at this moment, by the trusted clock.
-    bool _pIsActive() const;
-    bool _pIsWithin7DaysAfterEnded() const;
-    // The developer pages can hold a season open or shut whatever its dates say.
-    void ForceActiveState(bool active);
-    void ClearForcedState();
-    // The tier that `tier` (1-based) names, or none.
-    const CollectablesRewardTierData* GetCollectablesRewardTierData(int tier) const;
-    // Numbers the tiers from 1, in list order.
-    void OnLoaded();
-
-    static void Describe(TypeBuilder<EventSeason>& type);
-
-private:
-    int _forced = -1;  // -1 follows the dates, 0 shut, 1 open
 };

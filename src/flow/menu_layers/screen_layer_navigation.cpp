@@ -1,6 +1,10 @@
 #include "flow/menu_layers/screen_layer_navigation.h"
 
+#include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
+#include "features/quests/controller_daily_quests.h"
 #include "flow/home/screen_home.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
@@ -18,6 +22,14 @@ constexpr const char* kEventsScreen = "ScreenEvents";
 constexpr const char* kEventSeasonScreen = "ScreenEventSeasonHome";
 constexpr const char* kCollectionsScreen = "ScreenCollections";
 constexpr const char* kShopScreen = "ScreenShop";
+constexpr const char* kDailyQuestsPopup = "ScreenPopupDailyQuests";
+
+// The showing-changed event of a screen known by its class name, when it is registered.
+Event<>* ShowingChanged(std::string_view screenName) {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    auto* screen = dynamic_cast<ScreenBaseProject<>*>(facade ? facade->FindScreen(screenName) : nullptr);
+    return screen ? &screen->_OnShowingChanged : nullptr;
+}
 
 bool IsShowing(std::string_view screenName) {
     ScreenFacade* facade = ScreenFacade::Instance();
@@ -34,8 +46,7 @@ bool IsShowing(ScreenBase<>* screen) {
 bool ScreenLayerNavigation::_pEventsButtonEnabled() {
     static constexpr eFeature kEvents[] = {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT,
                                            eFeature::MARVIK_SUNDAY, eFeature::DAILY_LOGIN_BONUS};
-    // PENDING: GameData (GetActiveEventSeason: a season on opens the events too)
-    return ControllerPermissions::CheckAnyPermission(kEvents);
+    return ControllerPermissions::CheckAnyPermission(kEvents) || GameData::GetActiveEventSeason();
 }
 
 void ScreenLayerNavigation::JiggleEventButton() {
@@ -57,7 +68,14 @@ void ScreenLayerNavigation::OnShowScreen() {
     ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { UpdateFeatureLockedButtons(); });
     UpdatePips();
     ScreenFacade::_pOnCurrentScreenChanged().Subscribe(*this, [this] { UpdatePips(); });
-    // PENDING: VornFriendsManager, ControllerPlayerProfile, ControllerDailyQuests (the pips' events)
+    // PENDING: VornFriendsManager (the home pip follows the invites)
+    ControllerPlayerProfile::_OnDailySpinReady().Subscribe(*this, [this] { UpdatePips(); });
+    ControllerDailyQuests::_OnNumClaimableQuestsChanged().Subscribe(*this, [this] { UpdatePips(); });
+    for (const char* name : {kDailyQuestsPopup, kEventSeasonScreen})
+        if (Event<>* changed = ShowingChanged(name)) changed->Subscribe(*this, [this] { UpdatePips(); });
+    _pipSeason = GameData::GetActiveEventSeason();
+    if (_pipSeason)
+        _pipSeason->GetPlayerSaveData()._pNumOwnedCollectablesChanged.Subscribe(*this, [this] { UpdatePips(); });
     SelectButtons(false);
     ControllerFtue::_OnFinishModule().Subscribe(*this, [this](FtueModuleBase::eModuleType) { SelectButtons(false); });
     if (_eventButtonJiggleAnim) _eventButtonJiggleAnim->Sample("Jiggle", 0);
@@ -70,6 +88,12 @@ void ScreenLayerNavigation::OnExitScreen() {
     ScreenFacade::_pOnCurrentScreenChanged().UnsubscribeAll(*this);
     ControllerFtue::_OnFinishModule().UnsubscribeAll(*this);
     ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
+    ControllerPlayerProfile::_OnDailySpinReady().UnsubscribeAll(*this);
+    ControllerDailyQuests::_OnNumClaimableQuestsChanged().UnsubscribeAll(*this);
+    for (const char* name : {kDailyQuestsPopup, kEventSeasonScreen})
+        if (Event<>* changed = ShowingChanged(name)) changed->UnsubscribeAll(*this);
+    if (_pipSeason) _pipSeason->GetPlayerSaveData()._pNumOwnedCollectablesChanged.UnsubscribeAll(*this);
+    _pipSeason = nullptr;
     // PENDING: UIData (the floating season collectables are destroyed here)
 }
 
@@ -85,12 +109,22 @@ void ScreenLayerNavigation::UpdateFeatureLockedButtons() {
 void ScreenLayerNavigation::UpdatePips() {
     // PENDING: VornFriendsManager (the home pip counts friend invites while home is not showing)
     if (_btnHome) _btnHome->_pNotificationCount(0);
-    // PENDING: ControllerPlayerProfile, ControllerDailyQuests, EventSeasonSaveData (the events pip's sum)
-    if (_btnEvents) _btnEvents->_pNotificationCount(0);
+    if (_btnEvents) _btnEvents->_pNotificationCount(IsShowing(kEventsScreen) ? 0 : EventsPipCount());
     if (_btnEventSeason) _btnEventSeason->_pNotificationCount(0);
     // PENDING: CollectionDatas (GetNumItemsNotifying)
     if (_btnCollections) _btnCollections->_pNotificationCount(0);
     if (_btnShop) _btnShop->_pNotificationCount(0);
+}
+
+int ScreenLayerNavigation::EventsPipCount() {
+    int count = 0;
+    if (ControllerPermissions::CheckPermission(eFeature::DAILY_SPIN) && ControllerPlayerProfile::_pIsDailySpinReady())
+        ++count;
+    if (ControllerPermissions::CheckPermission(eFeature::DAILY_QUESTS))
+        count += ControllerDailyQuests::_pNumClaimableQuests();
+    if (const EventSeason* season = GameData::GetActiveEventSeason(); season && !IsShowing(kEventSeasonScreen))
+        count += season->GetPlayerSaveData().GetNumClaimableCollectablesRewards();
+    return count;
 }
 
 void ScreenLayerNavigation::SelectButtons(bool animate) {

@@ -9,6 +9,7 @@
 
 class ClipPlayer;
 class ProjectButton;
+struct EventSeason;
 
 class ScreenLayerNavigation : public ScreenBaseProject<ScreenLayerNavigation> {
 public:
@@ -30,6 +31,8 @@ protected:
 private:
     void UpdateFeatureLockedButtons();
     void UpdatePips();
+    // Spin, quests and season rewards waiting, as the events tab counts them.
+    static int EventsPipCount();
     void SelectButtons(bool animate);
     void SelectButton(ProjectButton* button, bool selected, bool animate);
     void OnAnyScreenShown(ScreenBaseProject<>* screen);
@@ -45,4 +48,6 @@ private:
     SceneObject* _collectableEffectDestination = nullptr;
     ClipPlayer* _eventButtonJiggleAnim = nullptr;
     std::map<ProjectButton*, float> _initialButtonScales;
+    // The season whose record the events pip follows while the bar shows.
+    const EventSeason* _pipSeason = nullptr;
 };

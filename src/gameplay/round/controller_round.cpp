@@ -3,6 +3,7 @@
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/quests/controller_daily_quests.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
@@ -172,7 +173,7 @@ void ControllerRound::OnStart() {
 
 void ControllerRound::PowerUpUsed(const std::string& id) {
     if (auto found = _powerUpsUsed.find(id); found != _powerUpsUsed.end()) ++found->second;
-    // PENDING: ControllerDailyQuests (told that a power-up was used)
+    ControllerDailyQuests::NotifyPowerupUsed();
 }
 
 void ControllerRound::ResetPowerUpCounts() {

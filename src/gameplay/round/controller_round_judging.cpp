@@ -2,6 +2,7 @@
 // matches, score and health once a pair is taken.
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/quests/controller_daily_quests.h"
 #include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
@@ -195,6 +196,7 @@ void ControllerRound::EnterMatchFoundWait() {
     if (!IsStory() || IsOnboarding()) return;
     if (_playerMatched == eLocalPlayer::PLAYER_1) {
         // PENDING: MedalsProgressManager (told of a match, and of a fast one)
+        if (_player1FastMatchTimer > 0) ControllerDailyQuests::NotifyFastMatchMade();
     } else {
         Invoke([this] { OfferUndo(); }, 0.5);
     }
@@ -211,6 +213,8 @@ void ControllerRound::CountMatch() {
     bool byPlayer = _playerMatched == eLocalPlayer::PLAYER_1;
     if (_gameMode == eGameMode::SEASON_EVENT) {
         ++(byPlayer ? _player1Matches : _player2Matches);
+        if (byPlayer)
+            ControllerDailyQuests::NotifyMatchMade(GameData::GetImageDefinition(_imageSet, _matchingSymbolID));
     } else if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) {
         if (_gameRules == eGameRules::BATTLE) {
             ++(byPlayer ? _player1Matches : _player2Matches);
@@ -241,7 +245,7 @@ void ControllerRound::CountMatch() {
         } else if (byPlayer) {
             ++_player1Matches;
             _player1Score += _matchScore;
-            // PENDING: ControllerDailyQuests (told of the match)
+            ControllerDailyQuests::NotifyMatchMade(GameData::GetImageDefinition(_imageSet, _matchingSymbolID));
         } else {
             ++_player2Matches;
         }
