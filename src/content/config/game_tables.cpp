@@ -6,7 +6,6 @@
 #include "core/utilities/utils.h"
 #include "platform/base/log.h"
 #include "services/localisation/project_localisation_facade.h"
-#include "services/time/internet_time.h"
 
 Color ContentColour::_pColor() const {
     auto channel = [this](size_t i) { return i < _rgba.size() ? _rgba[i] : (i == 3 ? 1.0f : 0.0f); };

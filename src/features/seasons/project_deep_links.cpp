@@ -65,6 +65,8 @@ void ProjectDeepLinks::Init() {
 }
 
 void ProjectDeepLinks::OnAppOpenViaDeepLink() {
+    // An app opened with no link has nothing to follow.
+    if (!DeepLinkChecker::_pUrlScheme()) return;
     // "quibbo://launch?..." reads "launch" as the host and leaves the path empty: either names the path here.
     std::optional<std::string> path = DeepLinkChecker::_pUrlPath();
     if ((!path || path->empty() || *path == "/") && DeepLinkChecker::_pUrlHost()) path = DeepLinkChecker::_pUrlHost();
