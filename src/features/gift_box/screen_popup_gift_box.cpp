@@ -1,0 +1,64 @@
+#include "features/gift_box/screen_popup_gift_box.h"
+
+#include "ads_analytics/ads/project_ad_facade.h"
+#include "content/config/game_data.h"
+#include "content/config/global_defines.h"
+#include "content/profile/controller_player_profile.h"
+#include "platform/base/number_text.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/project_button.h"
+
+void ScreenPopupGiftBox::OnRegisterScreen() {
+    ScreenBaseProject<ScreenPopupGiftBox>::OnRegisterScreen();
+    if (_txtCoins) _txtCoins->SetText(NumberText::Grouped(GameData::_pGiftBoxCoins()));
+}
+
+void ScreenPopupGiftBox::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupGiftBox>::OnShowScreen();
+    if (_txtCoins) _txtCoins->SetText(NumberText::Grouped(GameData::_pGiftBoxCoins()));
+    if (_sceneObjectCoins) _sceneObjectCoins->SetActive(true);
+    RefreshPanel();
+}
+
+void ScreenPopupGiftBox::OnUpdate() {
+    ScreenBaseProject<ScreenPopupGiftBox>::OnUpdate();
+    if (_pIsShowing() && !_pIsPopupExiting()) RefreshPanel();
+}
+
+void ScreenPopupGiftBox::RefreshPanel() {
+    const bool ready = ControllerPlayerProfile::_pIsGiftBoxReady();
+    if (_transReady && _transReady->IsActiveSelf() != ready) _transReady->SetActive(ready);
+    if (_transNotReady && _transNotReady->IsActiveSelf() == ready) _transNotReady->SetActive(!ready);
+    if (!ready && _txtTimer)
+        _txtTimer->SetText(
+            GlobalDefines::TimeSpanToFormattedTimeString(ControllerPlayerProfile::_pTimeUntilGiftBoxReady()));
+}
+
+void ScreenPopupGiftBox::OnBtnCollect() {
+    if (!IsPopupInteractable() || !ControllerPlayerProfile::_pIsGiftBoxReady() || !_sceneObjectCoins ||
+        !_sceneObjectCoins->IsActiveSelf())
+        return;
+    _sceneObjectCoins->SetActive(false);
+    ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + GameData::_pGiftBoxCoins());
+    // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion: 20 coins fly from the gift to the coin display)
+    ControllerPlayerProfile::ResetGiftBoxTimer();
+    ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
+    Ref<ScreenPopupGiftBox> self(this);
+    ClosePopup([self] {
+        if (self) self->OnClosedAfterCollect();
+    });
+}
+
+void ScreenPopupGiftBox::OnClosedAfterCollect() {
+    auto goOn = [] {
+        ProjectButton::EnableAllButtons();
+        // PENDING: ControllerGameFlow (TryShowNotificationsPopup)
+    };
+    // The buttons come back when the interstitial is over, or at once when none shows.
+    ProjectAdFacade::TryShowInterstitial(ProjectAdFacade::eInterstitialPlacement::POST_GIFTBOX_POST_REWARDS, 1, goOn);
+}
+
+void ScreenPopupGiftBox::OnBtnClose() {
+    if (IsPopupInteractable()) ClosePopup();
+}

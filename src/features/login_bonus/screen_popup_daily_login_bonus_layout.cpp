@@ -1,0 +1,77 @@
+// The login bonus's look: the week as seven cream cards on the panel, three and three and a wide seventh, each
+// with its day, its prize and a tick once collected; the collect button or the time until the next bonus beneath.
+#include "features/login_bonus/screen_popup_daily_login_bonus.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/animation/clip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+// The prize pictures of the week, by day.
+constexpr const char* kDayIcons[] = {"noto/coin", "noto/coin",      "noto/magic-wand",  "noto/money-bag",
+                                     "noto/key",  "noto/money-bag", "noto/wrapped-gift"};
+
+}  // namespace
+
+void ScreenPopupDailyLoginBonus::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto popup = theme::Popup(root, {.title = Text("DailyBonus.Title"), .width = 1260, .height = 1900});
+    _rectPopup = &popup.panel.Rect();
+    popup.close->_id = "DAILYBONUS_CLOSE";
+    popup.close->_OnClick.Subscribe(this, &ScreenPopupDailyLoginBonus::OnBtnClose);
+    _sceneObjectCloseButton = &popup.close->Object();
+
+    auto column = popup.body.Column("Week", {.spacing = 30, .align = Alignment::UpperCenter});
+    column.Fill(0, 0, 0, 30);
+    theme::Node rows[] = {column.Row("Row1", {.spacing = 30}), column.Row("Row2", {.spacing = 30}),
+                          column.Row("Row3", {.spacing = 30})};
+    for (const theme::Node& row : rows) row.Size(1140, 400);
+    for (int i = 0; i < kDays; ++i) {
+        const size_t at = static_cast<size_t>(i);
+        const bool last = i == kDays - 1;
+        auto panel = rows[i / 3].Child("Day" + std::to_string(i + 1)).Size(last ? 1140 : 360, 400);
+        theme::Slab(panel, last ? theme::kSun : theme::kSky, {.radius = 44, .lip = 12});
+        _sceneObjectPanels[at] = &panel.Object();
+        auto& day = panel.Label("Label", "", theme::Title(58), {last ? 600.0f : 330.0f, 80});
+        theme::Node(day.Object()).Pin({0.5f, 1}, {0, -50});
+        _txtDays[at] = &day;
+        _txtDaysCopy[at] = &day;
+        auto icon = panel.Child("Icon").Pin({0.5f, 0.5f}, {0, 0}).Size(180, 180);
+        icon.Object().AddComponent<Picture>(kDayIcons[i]).SetPreserveAspect(true);
+        auto& count = panel.Label("Count", "", theme::Title(64), {330, 90});
+        theme::Node(count.Object()).Pin({0.5f, 0}, {0, 60});
+        _txtRewardCounts[at] = &count;
+        auto tick = panel.Child("Tick").Pin({1, 1}, {-40, -40}).Size(130, 130);
+        tick.Object().AddComponent<Picture>("noto/check-mark-button").SetPreserveAspect(true);
+        _sceneObjectTicks[at] = &tick.Object();
+        tick.Object().SetActive(false);
+        // The day that is due breathes.
+        Clip due{.name = "Due", .length = 1.2f, .loop = true};
+        due.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.6f, 1.07f}, {1.2f, 1}})});
+        auto& animation = panel.Object().AddComponent<ClipPlayer>();
+        animation.AddClip(due);
+        _panelAnimations[at] = &animation;
+    }
+
+    auto footer = popup.body.Child("Footer").Pin({0.5f, 0}, {0, 30}).Size(1100, 230);
+    auto& collect = theme::Button(footer, "Collect", theme::kLeaf,
+                                  {.text = Text("General.Collect"), .id = "DAILYBONUS_COLLECT", .width = 700});
+    collect._sound = ProjectButton::eSound::CLAIM;
+    collect._OnClick.Subscribe(this, &ScreenPopupDailyLoginBonus::OnBtnCollect);
+    _sceneObjectCollectButton = &collect.Object();
+    _txtNextReward = &footer.Label("Next", "", theme::Strong(64, TextAlign::Center), {1060, 210});
+    _txtNextReward->Object().SetActive(false);
+}
