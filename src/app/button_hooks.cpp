@@ -4,6 +4,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "ui/buttons/project_button.h"
+#include "ui/cost/coin_cost.h"
 
 namespace ButtonHooks {
 
@@ -26,6 +27,10 @@ void Install() {
         .onCoinsSpentWhenEnteringGameRound = {},
         .showOutOfCoins = [] { ScreenPopupOutOfCoins::Show(); },
         .onButtonPressed = [](const std::string& buttonId) { ProjectAnalyticsFacade::OnButtonPressed(buttonId); },
+    });
+    CoinCost::SetHooks({
+        .canAfford = [](int cost) { return ControllerPlayerProfile::CanAffordCoins(cost); },
+        .coinsChanged = []() -> Event<int>& { return ControllerPlayerProfile::_OnCoinsChanged(); },
     });
 }
 

@@ -3,7 +3,11 @@
 #include "flow/ui_data/floating_collectable.h"
 
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
+#include "features/shop/screen_popup_mystery_box_purchase_confirm.h"
 #include "features/shop/screen_popup_out_of_coins.h"
+#include "features/shop/screen_popup_purchase_power_up.h"
+#include "features/shop/screen_popup_soft_purchase_confirm.h"
+#include "features/shop/screen_shop.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/home/screen_home.h"
@@ -80,6 +84,10 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
         {"ScreenPopupFtue", Build<ScreenPopupFtue>()},
+        {"ScreenShop", Build<ScreenShop>()},
+        {"ScreenPopupSoftPurchaseConfirm", Build<ScreenPopupSoftPurchaseConfirm>()},
+        {"ScreenPopupPurchasePowerUp", Build<ScreenPopupPurchasePowerUp>()},
+        {"ScreenPopupMysteryBoxPurchaseConfirm", Build<ScreenPopupMysteryBoxPurchaseConfirm>()},
         {"ScreenPopupOutOfCoins", Build<ScreenPopupOutOfCoins>()},
         {"ScreenPopupDialogue", Build<ScreenPopupDialogue>()},
     };

@@ -383,6 +383,9 @@ public:
     static const Reward* GetReward(const std::string& id, bool logErrorIfNotFound = true);
     static std::string GetRandomVaultRewardID();
     static const RewardCode* GetRewardCode(const std::string& code);
+    // The discount range (lowest, highest percent) of an item deal by the item's price, and of a power-up deal.
+    static IntPair GetDailyDealCollectionItemPercentDiscountRange(int itemCoinCost);
+    static IntPair GetDailyDealPowerUpPercentDiscountRange();
     static int GetDailyDealCollectionItemPercentDiscount(int itemCoinCost, RandomGenerator& random);
     static int GetDailyDealPowerUpPercentDiscount(RandomGenerator& random);
 

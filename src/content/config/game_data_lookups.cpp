@@ -192,20 +192,26 @@ const RewardCode* GameData::GetRewardCode(const std::string& code) {
     return nullptr;
 }
 
+IntPair GameData::GetDailyDealCollectionItemPercentDiscountRange(int itemCoinCost) {
+    if (!Published()) return {};
+    for (const DailyDealItemDiscountBracket& bracket : Published()->_dailyDealItemDiscountBrackets)
+        if (bracket._maxItemCoinValue >= itemCoinCost) return bracket._percentDiscountRange;
+    return Published()->_defaultDailyDealItemDiscountPercentRange;
+}
+
+IntPair GameData::GetDailyDealPowerUpPercentDiscountRange() {
+    return Published() ? Published()->_dailyDealPowerUpDiscountPercentRange : IntPair{};
+}
+
 int GameData::GetDailyDealCollectionItemPercentDiscount(int itemCoinCost, RandomGenerator& random) {
     if (!Published()) return 0;
-    IntPair range = Published()->_defaultDailyDealItemDiscountPercentRange;
-    for (const DailyDealItemDiscountBracket& bracket : Published()->_dailyDealItemDiscountBrackets)
-        if (bracket._maxItemCoinValue >= itemCoinCost) {
-            range = bracket._percentDiscountRange;
-            break;
-        }
+    const IntPair range = GetDailyDealCollectionItemPercentDiscountRange(itemCoinCost);
     return ExtensionMethods::NextRoundedToNearest(random, range.x, range.y, 5);
 }
 
 int GameData::GetDailyDealPowerUpPercentDiscount(RandomGenerator& random) {
     if (!Published()) return 0;
-    const IntPair range = Published()->_dailyDealPowerUpDiscountPercentRange;
+    const IntPair range = GetDailyDealPowerUpPercentDiscountRange();
     return ExtensionMethods::NextRoundedToNearest(random, range.x, range.y, 5);
 }
 

@@ -85,11 +85,6 @@ Color Set(Color colour, std::optional<float> a, std::optional<float> r, std::opt
     return {r.value_or(colour.r), g.value_or(colour.g), b.value_or(colour.b), a.value_or(colour.a)};
 }
 
-int NextRoundedToNearest(RandomGenerator& random, int min, int max, int nearest) {
-    const int v = random.Range(min, max + nearest);
-    return nearest * static_cast<int>(std::floor(static_cast<float>(v) / static_cast<float>(nearest)));
-}
-
 std::vector<int> ToIntList(const JsonNode& targ) {
     std::vector<int> list;
     list.reserve(targ.Count());

@@ -16,6 +16,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numeric>
@@ -153,8 +154,13 @@ T GetRandomWeighted(const std::vector<T>& targ) {
     return targ.back();
 }
 
-// A multiple of `nearest` under a draw from [min, max + nearest): a max that is no multiple of it can be passed.
-int NextRoundedToNearest(RandomGenerator& random, int min, int max, int nearest);
+// A multiple of `nearest` under a draw from [min, max + nearest): a max that is no multiple of it can be passed. Any
+// generator with `Range(minInclusive, maxExclusive)` serves; the quotient is taken in single precision.
+template <typename Generator>
+int NextRoundedToNearest(Generator& random, int min, int max, int nearest) {
+    const int v = random.Range(min, max + nearest);
+    return nearest * static_cast<int>(std::floor(static_cast<float>(v) / static_cast<float>(nearest)));
+}
 
 // --- JSON lists ---
 

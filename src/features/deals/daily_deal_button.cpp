@@ -1,0 +1,116 @@
+#include "features/deals/daily_deal_button.h"
+
+#include "ads_analytics/ads/project_ad_facade.h"
+#include "content/collections/collection_item.h"
+#include "content/config/game_data.h"
+#include "content/config/global_defines.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/collections/collection_item_visual.h"
+#include "features/deals/controller_featured_shop.h"
+#include "features/shop/shop_dialogues.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/cost/coin_cost.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+}  // namespace
+
+bool DailyDealButton::_pIsRV() const {
+    return _dailyDealIdx == ControllerFeaturedShop::RV_DAILY_DEAL_IDX && ControllerPlayerProfile::_pIsPlayerAdult() &&
+           ProjectAdFacade::_pAreAdsPossible();
+}
+
+void DailyDealButton::OnEnable() {
+    ProjectButton::OnEnable();
+    UpdateDeal();
+    InvokeRepeating(&DailyDealButton::UpdateDeal, 1, 1);
+}
+
+void DailyDealButton::OnDisable() {
+    CancelInvoke(&DailyDealButton::UpdateDeal);
+    // The item's picture goes with the page; it is drawn again when the button next shows.
+    SetCollectionItem(nullptr);
+    ProjectButton::OnDisable();
+}
+
+void DailyDealButton::UpdateDeal() {
+    const bool taken = ControllerFeaturedShop::HasPurchasedTodaysDeal(_dailyDealIdx);
+    _pInteractable(!taken);
+    if (_goPurchased) _goPurchased->SetActive(taken);
+    if (_txtEndsIn)
+        _txtEndsIn->SetText(Text("General.EndsIn") + " <#FFFFFF>" +
+                            GlobalDefines::TimeSpanToFormattedTimeString(ControllerFeaturedShop::_pDailyDealEndsIn()));
+    const CollectionItem* item = nullptr;
+    const PowerUp* powerUp = nullptr;
+    int cost = 0, percent = 0;
+    const auto kind = ControllerFeaturedShop::GetTodaysDeal(_dailyDealIdx, item, powerUp, cost, percent);
+    if (_txtCost) _txtCost->SetCost(cost);
+    const bool rv = _pIsRV();
+    if (_goCost) _goCost->SetActive(!rv);
+    if (_goRV) _goRV->SetActive(rv);
+    if (_txtDiscount)
+        _txtDiscount->SetText(rv ? Text("Shop.Free")
+                                 : ShopDialogues::Format(Text("Shop.Discount"), std::to_string(percent)));
+    if (kind == ControllerFeaturedShop::eDailyDealType::COLLECTION_ITEM) {
+        SetCollectionItem(item);
+        SetPowerUp(nullptr);
+    } else {
+        SetCollectionItem(nullptr);
+        SetPowerUp(powerUp);
+    }
+}
+
+void DailyDealButton::SetCollectionItem(const CollectionItem* item) {
+    if (item == _shownItem && (!item || (_goCollectionItem && _goCollectionItem->IsActiveSelf()))) return;
+    _shownItem = item;
+    if (!_goCollectionItem) return;
+    _goCollectionItem->SetActive(false);
+    for (size_t i = _goCollectionItem->ChildCount(); i-- > 0;) _goCollectionItem->Child(i).Destroy();
+    if (!item) return;
+    switch (item->_pCollectionType()) {
+        case eCollectionType::AVATAR:
+        case eCollectionType::FRAME:
+        case eCollectionType::BANNER:
+        case eCollectionType::SOCIAL_EMOJI:
+        case eCollectionType::SOCIAL_PHRASE:
+        case eCollectionType::SOCIAL_CHAT_STYLE:
+            CollectionItemVisual::Show(theme::Node(*_goCollectionItem), *item, 300);
+            _goCollectionItem->SetActive(true);
+            if (_txtName) _txtName->SetText(item->_pName());
+            break;
+        default: Log::Error("Unhandled collection type: {}", item->_pCollectionType()); break;
+    }
+}
+
+void DailyDealButton::SetPowerUp(const PowerUp* powerUp) {
+    if (_goPowerUp) _goPowerUp->SetActive(false);
+    if (!powerUp) return;
+    if (_goPowerUp) _goPowerUp->SetActive(true);
+    if (_txtName) _txtName->SetText(powerUp->_pName());
+    if (_imgPowerUpIcon) _imgPowerUpIcon->SetPicture(powerUp->_pSprIcon());
+}
+
+void DailyDealButton::OnBtnInfo() {
+    ShopDialogues::ShowOK(Text("Shop.DailyDeal.Title"), "<size=75%>" + Text("Shop.DailyDeal.Info"));
+}
+
+void MysteryBoxButton::OnEnable() {
+    ProjectButton::OnEnable();
+    UpdateCost();
+}
+
+void MysteryBoxButton::UpdateCost() {
+    if (_txtCost) _txtCost->SetCost(GameData::_pMysteryBoxCoinCost());
+}
+
+void MysteryBoxButton::OnBtnInfo() {
+    ShopDialogues::ShowOK(Text("Shop.MysteryBox.Title"), "<size=75%>" + Text("Shop.MysteryBox.Info"));
+}

@@ -1,0 +1,305 @@
+// The shop's look: a title ribbon and two tabs under the info strip, and below them the pages: the featured
+// page's three deal cards and the mystery box, the star shop's big buttons, and the catalogue grids.
+#include "content/collections/collection_item.h"
+#include "features/collections/collection_item_button.h"
+#include "features/deals/daily_deal_button.h"
+#include "features/shop/screen_shop.h"
+#include "features/shop/shop_layout_parts.h"
+#include "features/shop/shop_panels.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/cost/coin_cost.h"
+#include "ui/panels/panel_header.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+// The area the pages fill: below the strip, the ribbon and the tabs, above the navigation bar.
+theme::Node PageArea(const theme::Node& parent, std::string_view name) {
+    auto page = parent.Child(name);
+    page.Fill(60, 330, 60, 720);
+    return page;
+}
+
+// A page's header: its title on a sand slab, with a back button to the page before it.
+void Header(Panel& panel, const theme::Node& page, const std::string& title) {
+    auto header = page.Child("Header").Pin({0.5f, 1}, {0, -70}).Size(1200, 160);
+    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 14});
+    auto& text = header.Label("Title", title, theme::Title(84), {900, 140});
+    auto& back = theme::RoundButton(header, "Back", theme::kSky, "mingcute/left-fill", 150);
+    back._id = "SHOP_BACK_" + panel._pId();
+    theme::Node(back.Object()).Pin({0, 0.5f}, {-10, 0});
+    auto& component = header.Object().AddComponent<PanelHeader>();
+    component._animRoot = &header.Rect();
+    component._txtTitle = &text;
+    component._btnBack = &back;
+}
+
+// A big square button of the star shop: an icon over its caption.
+ProjectButton& BigButton(const theme::Node& parent, std::string_view name, theme::Tone tone, std::string_view icon,
+                         const std::string& caption, std::string id) {
+    auto& button = theme::Button(parent, name, tone, {.id = std::move(id), .width = 560, .height = 480});
+    theme::Node face(button.Object());
+    face.Child("Icon")
+        .Pin({0.5f, 1}, {0, -50})
+        .Size(260, 260)
+        .Object()
+        .AddComponent<Picture>(std::string(icon))
+        .SetRaycastTarget(false);
+    auto& label = face.Label("Caption", caption, theme::Title(80), {520, 110});
+    theme::Node(label.Object()).Pin({0.5f, 0}, {0, 60});
+    label.SetRaycastTarget(false);
+    return button;
+}
+
+// A card of the featured page: a deal, with its discount badge, picture, name, price and countdown.
+DailyDealButton& DealCard(const theme::Node& parent, int index) {
+    auto node = parent.Child("Deal" + std::to_string(index));
+    node.Size(400, 720);
+    theme::Slab(node, theme::kCream, {.radius = 52, .lip = 18});
+    auto& hit = node.Object().AddComponent<Picture>();
+    hit.SetColor(Color::Clear());
+    auto& button = node.Object().AddComponent<DailyDealButton>();
+    button._dailyDealIdx = index;
+    button._id = "SHOP_DEAL_" + std::to_string(index);
+    auto badge = node.Child("Discount").Pin({0.5f, 1}, {0, 10}).Size(300, 110);
+    theme::Slab(badge, theme::kCoral, {.radius = 40, .lip = 10});
+    button._txtDiscount = &badge.Label("Text", "", theme::Title(62), {280, 100});
+    auto item = node.Child("Item").Pin({0.5f, 1}, {0, -130}).Size(300, 300);
+    button._goCollectionItem = &item.Object();
+    auto powerUp = node.Child("PowerUp").Pin({0.5f, 1}, {0, -130}).Size(300, 300);
+    theme::Slab(powerUp, theme::kSky, {.radius = 70, .lip = 18});
+    button._imgPowerUpIcon = &powerUp.Picture("Icon", "noto/hammer", 210);
+    button._goPowerUp = &powerUp.Object();
+    powerUp.Object().SetActive(false);
+    button._txtName = &node.Label("Name", "", theme::Strong(52, TextAlign::Center), {370, 80});
+    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 222});
+    auto costSlot = node.Child("Price").Pin({0.5f, 0}, {0, 100}).Size(340, 110);
+    theme::Slab(costSlot, theme::kLeaf, {.radius = 40, .lip = 10});
+    button._goCost = &costSlot.Object();
+    button._txtCost = &ShopLayout::Price(costSlot, "Cost", 60, {300, 90});
+    auto rv = node.Child("Video").Pin({0.5f, 0}, {0, 100}).Size(340, 110);
+    theme::Slab(rv, theme::kSky, {.radius = 40, .lip = 10});
+    rv.Picture("Icon", "noto/clapper-board", 80);
+    button._goRV = &rv.Object();
+    rv.Object().SetActive(false);
+    button._txtEndsIn = &node.Label("EndsIn", "", theme::Body(48, TextAlign::Center), {380, 70});
+    theme::Node(button._txtEndsIn->Object()).Pin({0.5f, 0}, {0, 24});
+    button._txtEndsIn->SetColor(theme::kInk);
+    auto taken = node.Child("Purchased").Fill();
+    theme::Slab(taken, {theme::kVeil, theme::kVeil},
+                {.radius = 52, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+    taken.Picture("Tick", "noto/check-mark-button", 200);
+    button._goPurchased = &taken.Object();
+    taken.Object().SetActive(false);
+    return button;
+}
+
+}  // namespace
+
+void ScreenShop::BuildLayout() {
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+
+    auto header = root.Child("Header").Pin({0.5f, 1}, {0, -300}).Size(900, 170);
+    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 16});
+    header.Label("Title", Text("Shop.Title"), theme::Title(100), {820, 150});
+    _header = &header.Object();
+
+    auto tabs = root.Row("Tabs", {.spacing = 30});
+    tabs.Pin({0.5f, 1}, {0, -540}).Size(1200, 170);
+    auto makeTab = [&](std::string_view name, const std::string& caption, std::string id) -> ShopTabButton& {
+        auto& button = theme::Button(tabs, name, theme::kSun, {.id = std::move(id), .width = 560, .height = 160});
+        theme::Node face(button.Object());
+        auto selected = face.Child("Selected").Fill();
+        theme::Slab(selected, theme::kTeal, {.radius = 50, .lip = 14});
+        auto& label = face.Label("Caption", caption, theme::Title(72), {520, 120});
+        label.SetRaycastTarget(false);
+        auto& tab = button.Object().AddComponent<ShopTabButton>();
+        tab._button = &button;
+        tab._bgSelected = &selected.Object();
+        tab._txtLabel = &label;
+        return tab;
+    };
+    _tabButtonFeatured = &makeTab("Featured", Text("Shop.Tabs.Featured"), "SHOP_TAB_FEATURED");
+    _tabButtonFeatured->_button->_OnClick.Subscribe(this, &ScreenShop::OnBtnFeatured);
+    _tabButtonStarShop = &makeTab("StarShop", Text("Shop.Tabs.StarShop"), "SHOP_TAB_STARSHOP");
+    _tabButtonStarShop->_button->_OnClick.Subscribe(this, &ScreenShop::OnBtnStarShop);
+
+    auto pages = root.Child("Pages");
+    pages.Fill();
+    _panelManager = &pages.Object().AddComponent<PanelManager>();
+
+    // Featured: the three deals in a row, the mystery box beneath.
+    {
+        auto page = PageArea(pages, "Featured");
+        auto& panel = page.Object().AddComponent<ShopPanel_Featured>();
+        auto column = page.Column("Column", {.spacing = 50, .align = Alignment::UpperCenter});
+        column.Fill(0, 0, 0, 40);
+        column.Label("Heading", Text("Shop.DailyDeal.Title"), theme::Title(84), {1200, 110});
+        auto deals = column.Row("Deals", {.spacing = 30});
+        deals.Size(1300, 760);
+        for (int i = 0; i < 3; ++i) {
+            DailyDealButton& deal = DealCard(deals, i);
+            deal._OnClick.Subscribe(panel, [&panel, d = &deal] { panel.OnBtnDailyDeal(d); });
+            panel._dailyDeals.push_back(&deal);
+        }
+        auto box = column.Child("MysteryBox").Size(1260, 520);
+        theme::Slab(box, theme::kSun, {.radius = 60, .lip = 20});
+        box.Object().AddComponent<Picture>().SetColor(Color::Clear());
+        auto& boxButton = box.Object().AddComponent<MysteryBoxButton>();
+        boxButton._id = "SHOP_MYSTERYBOX";
+        box.Picture("Sparkles", "noto/sparkles", 360).Rect().SetAnchoredPosition({-380, 20});
+        box.Picture("Package", "noto/package", 330).Rect().SetAnchoredPosition({-380, 0});
+        auto& title = box.Label("Title", Text("Shop.MysteryBox.Title"), theme::Title(96), {700, 130});
+        title.Rect().SetAnchoredPosition({210, 120});
+        auto price = box.Child("Price").Size(420, 130);
+        price.Rect().SetAnchoredPosition({210, -90});
+        theme::Slab(price, theme::kLeaf, {.radius = 46, .lip = 12});
+        boxButton._txtCost = &ShopLayout::Price(price, "Cost", 70, {380, 100});
+        boxButton._OnClick.Subscribe(panel, [&panel] { panel.OnBtnMysteryBox(); });
+        panel._btnMysteryBox = &boxButton;
+    }
+
+    // Star shop: a big button for each part of the catalogue.
+    {
+        auto page = PageArea(pages, "StarShop");
+        auto& panel = page.Object().AddComponent<ShopPanel_StarShop>();
+        auto grid = page.Child("Grid");
+        grid.Fill(0, 0, 0, 40);
+        auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
+        layout.SetCellSize({560, 480});
+        layout.SetSpacing({40, 40});
+        layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
+        layout.SetChildAlignment(Alignment::UpperCenter);
+        struct Entry {
+            const char* name;
+            theme::Tone tone;
+            const char* icon;
+            const char* caption;
+            ePanelId panel;
+        };
+        const Entry entries[] = {
+            {"Avatars", theme::kSky, "noto/bust-in-silhouette", "Collections.Avatars.Plural", ePanelId::AVATARS},
+            {"Frames", theme::kCoral, "noto/framed-picture", "Collections.Frames.Plural", ePanelId::FRAMES},
+            {"Banners", theme::kTeal, "noto/triangular-flag", "Collections.Banners.Plural", ePanelId::BANNERS},
+            {"Social", theme::kSun, "noto/speech-balloon", "Shop.Social", ePanelId::SOCIAL},
+            {"PowerUps", theme::kLeaf, "noto/magic-wand", "Shop.PowerUps", ePanelId::POWERUPS},
+        };
+        for (const Entry& entry : entries) {
+            auto& button = BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption),
+                                     "SHOP_STAR_" + EnumName(entry.panel));
+            const int id = EnumInt(entry.panel);
+            button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
+            if (entry.panel == ePanelId::POWERUPS) panel._btnPowerups = &button;
+        }
+    }
+
+    // Social: emojis, phrases, chat styles and effects.
+    {
+        auto page = PageArea(pages, "Social");
+        auto& panel = page.Object().AddComponent<ShopPanel_Social>();
+        Header(panel, page, Text("Shop.Social"));
+        auto grid = page.Child("Grid");
+        grid.Fill(0, 0, 0, 300);
+        auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
+        layout.SetCellSize({560, 480});
+        layout.SetSpacing({40, 40});
+        layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
+        layout.SetChildAlignment(Alignment::UpperCenter);
+        struct Entry {
+            const char* name;
+            theme::Tone tone;
+            const char* icon;
+            const char* caption;
+            ePanelId panel;
+        };
+        const Entry entries[] = {
+            {"Emojis", theme::kSun, "noto/grinning-face", "Collections.Emojis.Plural", ePanelId::EMOJIS},
+            {"Phrases", theme::kSky, "noto/speech-balloon", "Collections.Phrases.Plural", ePanelId::PHRASES},
+            {"ChatStyles", theme::kCoral, "noto/artist-palette", "Collections.ChatStyles.Plural", ePanelId::CHAT_STYLE},
+            {"Effects", theme::kTeal, "noto/sparkles", "Collections.FX.Plural", ePanelId::FX},
+        };
+        for (const Entry& entry : entries) {
+            auto& button = BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption),
+                                     "SHOP_SOCIAL_" + EnumName(entry.panel));
+            const int id = EnumInt(entry.panel);
+            button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
+        }
+    }
+
+    // The catalogue: one grid of items for each kind.
+    struct Catalogue {
+        const char* name;
+        ePanelId panel;
+        ePanelId previous;
+        eCollectionType type;
+        const char* caption;
+    };
+    const Catalogue catalogues[] = {
+        {"Avatars", ePanelId::AVATARS, ePanelId::STAR_SHOP, eCollectionType::AVATAR, "Collections.Avatars.Plural"},
+        {"Frames", ePanelId::FRAMES, ePanelId::STAR_SHOP, eCollectionType::FRAME, "Collections.Frames.Plural"},
+        {"Banners", ePanelId::BANNERS, ePanelId::STAR_SHOP, eCollectionType::BANNER, "Collections.Banners.Plural"},
+        {"Emojis", ePanelId::EMOJIS, ePanelId::SOCIAL, eCollectionType::SOCIAL_EMOJI, "Collections.Emojis.Plural"},
+        {"Phrases", ePanelId::PHRASES, ePanelId::SOCIAL, eCollectionType::SOCIAL_PHRASE, "Collections.Phrases.Plural"},
+        {"ChatStyles", ePanelId::CHAT_STYLE, ePanelId::SOCIAL, eCollectionType::SOCIAL_CHAT_STYLE,
+         "Collections.ChatStyles.Plural"},
+        {"Effects", ePanelId::FX, ePanelId::SOCIAL, eCollectionType::SOCIAL_FX, "Collections.FX.Plural"},
+    };
+    for (const Catalogue& catalogue : catalogues) {
+        auto page = PageArea(pages, catalogue.name);
+        auto& panel = page.Object().AddComponent<ShopPanel_Collection>();
+        panel._panelId = EnumName(catalogue.panel);
+        panel._prevPanelId = EnumName(catalogue.previous);
+        panel._collectionType = catalogue.type;
+        Header(panel, page, Text(catalogue.caption));
+        auto area = page.Child("Items");
+        area.Fill(0, 0, 0, 280);
+        theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {400, 520}, 3, 30);
+        const std::string prefix = "SHOP_ITEM_";
+        panel._makeButton = [content, prefix](const CollectionItem& item) -> CollectionItemButton& {
+            return MakeCollectionItemButton(content, prefix + item._pId(), true);
+        };
+    }
+
+    // Power-ups: one button each, and the starter bundle that the tutorial points at.
+    {
+        auto page = PageArea(pages, "PowerUps");
+        auto& panel = page.Object().AddComponent<ShopPanel_PowerUps>();
+        Header(panel, page, Text("Shop.PowerUps"));
+        auto column = page.Column("Column", {.spacing = 40, .align = Alignment::UpperCenter});
+        column.Fill(0, 0, 0, 300);
+        auto& bundle = theme::Button(column, "FtueBundle", theme::kLeaf,
+                                     {.text = Text("Shop.FreePowerUps"),
+                                      .id = "SHOP_FTUE_BUNDLE",
+                                      .icon = "noto/wrapped-gift",
+                                      .width = 900,
+                                      .height = 200});
+        bundle._OnClick.Subscribe(panel, [&panel] { panel.OnFtueFreeBundleClicked(); });
+        panel._btnFtueBundle = &bundle;
+        panel._makeButton = [column](const PowerUp&) -> ShopPowerUpButton& {
+            auto node = column.Child("PowerUp");
+            node.Size(1100, 300);
+            theme::Slab(node, theme::kSky, {.radius = 60, .lip = 20});
+            node.Object().AddComponent<Picture>().SetColor(Color::Clear());
+            auto& button = node.Object().AddComponent<ShopPowerUpButton>();
+            auto icon = node.Child("Icon").Pin({0, 0.5f}, {170, 10}).Size(220, 220);
+            icon.Object().AddComponent<Picture>("noto/hammer").SetRaycastTarget(false);
+            button._imgIcon = &icon.Object();
+            button._txtName = &node.Label("Name", "", theme::Title(84, TextAlign::Left), {700, 130});
+            theme::Node(button._txtName->Object()).Pin({0, 0.5f}, {680, 10});
+            return button;
+        };
+    }
+}

@@ -1,0 +1,56 @@
+#include "features/shop/shop_layout_parts.h"
+
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/cost/coin_cost.h"
+#include "ui/theme/palette.h"
+
+namespace ShopLayout {
+
+CoinCost& Price(const theme::Node& parent, std::string_view name, float textSize, Vector2 size) {
+    auto row = parent.Row(name, {.spacing = 12});
+    row.Size(size.x, size.y);
+    row.Picture("Coin", "noto/coin", textSize * 1.1f).SetRaycastTarget(false);
+    auto& amount = row.Label("Amount", "0", theme::Title(textSize), {size.x - textSize * 1.3f, size.y});
+    amount.SetRaycastTarget(false);
+    auto& cost = row.Object().AddComponent<CoinCost>();
+    cost._txtCost = &amount;
+    cost._txtCost2 = &amount;
+    cost._colorCanAfford = theme::kWhite;
+    cost._colorCantAfford = theme::kCoral.face;
+    return cost;
+}
+
+theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2 cell, int columns, float spacing) {
+    auto view = parent.Child(name);
+    view.Fill();
+    view.Object().AddComponent<RectClip>().SetSoftness({0, 40});
+    auto content = view.Child("Content");
+    RectTransform& rect = content.Rect();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    // An invisible face, so that a drag anywhere on the content moves it.
+    content.Object().AddComponent<Picture>().SetColor(Color(0, 0, 0, 0));
+    auto& grid = content.Object().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize(cell);
+    grid.SetSpacing({spacing, spacing});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
+    grid.SetPadding({0, 0, 40, 160});
+    grid.SetChildAlignment(Alignment::UpperCenter);
+    content.Object().AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
+                                                              ContentSizeFitter::Fit::PreferredSize);
+    auto& scroll = view.Object().AddComponent<ScrollView>();
+    scroll.SetDirections(false, true);
+    scroll.SetViewport(&view.Rect());
+    scroll.SetContent(&rect);
+    return content;
+}
+
+}  // namespace ShopLayout
