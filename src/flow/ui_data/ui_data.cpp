@@ -124,7 +124,9 @@ void UIData::CoinExplosion(int totalCoinValue, int numCoins, Vector3 worldStart,
         sound->PlayOneShotSFX("GUI_COIN_EXPLOSION_2", 0.35f);
     }
     UIData* data = _pInstance();
-    if (!data || numCoins <= 0 || !data->_floatingCoinPool) return;
+    if (!data || !data->_floatingCoinPool) return;
+    // Fewer than one coin still flies one, carrying the whole total, so that both completions are heard.
+    numCoins = std::max(numCoins, 1);
     const Vector2 localStart = ToLocal(parent, {worldStart.x, worldStart.y, 0});
     const Vector2 localEnd = ToLocal(parent, worldEnd);
     const Vector2 endToStart = localStart - localEnd;

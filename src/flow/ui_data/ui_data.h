@@ -85,8 +85,8 @@ public:
                                                   bool showItemName = true, bool showRarity = true);
 
     // Bursts `numCoins` pooled coins from `worldStart` and flies them to `worldEnd` under `parent`, the total split
-    // between them (the last takes the remainder). Each coin's arrival calls `onCoinComplete`; the last one's also
-    // `onAllCoinsComplete`.
+    // between them (the last takes the remainder); fewer than one coin flies one with the whole total. Each coin's
+    // arrival calls `onCoinComplete`; the last one's also `onAllCoinsComplete`.
     static void CoinExplosion(int totalCoinValue, int numCoins, Vector3 worldStart, Vector3 worldEnd,
                               SceneObject& parent, std::function<void(FloatingCoin&)> onCoinComplete = {},
                               std::function<void()> onAllCoinsComplete = {});

@@ -29,7 +29,7 @@ protected:
             total, coins, {0, 0, 0}, {0, 1200, 0}, *canvas,
             [&](FloatingCoin& coin) { values.push_back(coin._pCoinValue()); }, [&] { ++doneCalls; });
         RunSeconds(2);
-        EXPECT_EQ(doneCalls, coins > 0 ? 1 : 0);
+        EXPECT_EQ(doneCalls, 1);
         return values;
     }
 
@@ -43,7 +43,7 @@ TEST_F(SharedLook, ACoinExplosionSplitsTheAmountAndTheLastCoinTakesTheRest) {
     EXPECT_EQ(Explode(10, 4), (std::vector<int>{2, 2, 2, 4}));  // 2.5 rounds to the even 2
     EXPECT_EQ(Explode(3, 4), (std::vector<int>{1, 1, 1, 0}));
     EXPECT_EQ(Explode(5, 2), (std::vector<int>{2, 3}));
-    EXPECT_TRUE(Explode(50, 0).empty());
+    EXPECT_EQ(Explode(50, 0), std::vector<int>{50}) << "no coins asked for still flies one with the total";
     // Every coin went back to the pool once its trail faded.
     Frames(30);
     EXPECT_EQ(data->_pFloatingCoinPool()->_pActiveCount(), 0);
