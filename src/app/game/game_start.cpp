@@ -18,6 +18,7 @@
 #include "gameplay/cards/card_image.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/session/controller_network.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -234,13 +235,14 @@ void Start() {
     ScreenList::RegisterTemplates();
     WireHooks();
     ProjectDeepLinks::Init();
-    // "Main" builds what lives for the whole run; the front end's own scenes hold nothing of their own yet.
+    // "Main" builds what lives for the whole run; the offline scene holds nothing of its own yet.
     Scenes::Register("Main", [](Scene&) {
         BuildInterface();
         BuildStartup();
     });
     Scenes::Register("Offline", [](Scene&) {});
-    Scenes::Register("Online", [](Scene&) {});
+    // The online scene holds the session runner and its controller.
+    Scenes::Register("Online", [](Scene&) { ControllerNetwork::BuildNetworkObject(); });
     Scenes::Load("Main");
 }
 

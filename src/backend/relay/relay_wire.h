@@ -19,7 +19,7 @@ struct RelayLimits {
     size_t maxTemplateBytes = 64;
     size_t maxProperties = 16;
     size_t maxPropertyText = 256;
-    size_t maxWords = 128;
+    size_t maxWords = 256;
     size_t maxArgsBytes = 2048;
     int maxPlayers = 8;
 };

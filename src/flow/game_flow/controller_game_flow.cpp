@@ -9,6 +9,7 @@
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/session/controller_network.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -264,15 +265,23 @@ void ControllerGameFlow::EnterLobby(eGameFlowState oldState, eGameFlowState newS
         ScreenHelper::ShowLoadingScreenLoadSceneAndShowScreen("Online", target, {}, "ScreenLoadingMp");
         return;
     }
-    // PENDING: ControllerNetwork (Shutdown, keeping the controller, when coming from GAME_ROUND_MP)
+    // Back from a match to the lobby: the session ends, the controller stays for the next one.
+    if (ControllerNetwork* network = ControllerNetwork::_pInstance()) network->Shutdown(false, ShutdownReason::Ok);
     ShowScreenClearingHistory(target);
 }
 
 void ControllerGameFlow::LoadOffLineScene(std::function<void()> onComplete) {
-    // PENDING: ControllerNetwork (Shutdown destroying the controller; a failed shutdown still loads the scene)
-    auto load = Scenes::LoadAsync("Offline");
-    if (!load) return;
-    if (onComplete) load->WhenDone(*load, std::move(onComplete));
+    auto load = [onComplete = std::move(onComplete)] {
+        auto loading = Scenes::LoadAsync("Offline");
+        if (!loading) return;
+        if (onComplete) loading->WhenDone(*loading, onComplete);
+    };
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    if (!network) return load();
+    std::shared_ptr<AsyncOperation> shutdown = network->Shutdown(true, ShutdownReason::Ok);
+    if (shutdown->IsDone()) return load();
+    // The flow's controller lives for the whole run; the wait must not hang on the session's object, which goes.
+    if (ControllerGameFlow* flow = _pInstance()) shutdown->WhenDone(*flow, load);
 }
 
 void ControllerGameFlow::ActivateMailNotifications() {

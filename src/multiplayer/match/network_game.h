@@ -1,14 +1,14 @@
 #pragma once
 // The networked match object of an online match. The master spawns exactly one per session when the match is to
 // begin, in the form that fits the players (a duel, a match against a computer player, a party match), and every
-// peer of the session holds its copy. There is at most one at a time, and the offline game asks it only whether
-// an online match exists:
+// peer of the session holds its copy. It is shared: when the master leaves, the next master carries it on. There is at
+// most one at a time, and the offline game asks it only whether an online match exists:
 //
 //     if (!NetworkGame::_pExists()) ... // a story round, a local match or the mini-game
 #include "platform/base/enum.h"
-#include "platform/scene/component.h"
+#include "platform/session/network_behaviour.h"
 
-class NetworkGame : public Component {
+class NetworkGame : public NetworkBehaviour {
 public:
     static constexpr int DATA_VERSION = 2;
 

@@ -26,6 +26,7 @@ double Now() {
 
 }  // namespace
 
+SessionRunner::SessionRunner() = default;
 SessionRunner::~SessionRunner() = default;
 
 template <typename F>

@@ -54,6 +54,7 @@ public:
     using Done = std::function<void(const SessionResult& result)>;
     using Fill = std::function<void(NetworkBehaviour& behaviour)>;
 
+    SessionRunner();
     ~SessionRunner() override;
 
     void AddCallbacks(Callbacks& callbacks);

@@ -15,7 +15,7 @@
 
 namespace SessionWire {
 
-inline constexpr size_t kMaxWords = 128;
+inline constexpr size_t kMaxWords = 256;
 inline constexpr size_t kMaxObjects = 64;
 inline constexpr size_t kMaxSessions = 500;
 inline constexpr int kMaxPlayers = 16;

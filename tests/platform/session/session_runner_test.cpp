@@ -1,15 +1,8 @@
 // Peers of one relay in this process: the lobby and its lists, sessions by name, objects and their state, remote
 // calls and who may send them, the master's hand-over, the session clock, and peers that go silent or misbehave.
-#include "app/relay_link.h"
-#include "session_fixture.h"
+#include "support/session_peers.h"
 
 #include <gtest/gtest.h>
-
-std::unique_ptr<SessionTransport> SessionTest::Link() {
-    auto link = std::make_unique<RelayLink>(relay);
-    if (delay <= 0 && jitter <= 0) return link;
-    return std::make_unique<LaggyLink>(std::move(link), delay, jitter, seed++);
-}
 
 namespace {
 

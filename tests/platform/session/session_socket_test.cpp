@@ -1,7 +1,7 @@
 // Peers on a real server's WebSocket, on the real clock: the same relay behind a socket.
 #include "backend/backend.h"
 #include "server/server.h"
-#include "session_fixture.h"
+#include "support/session_peers.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

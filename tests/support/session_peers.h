@@ -1,7 +1,9 @@
 #pragma once
 // Several session peers in one process, each a runner of its own on one relay: in process, through a link that
-// adds delay and jitter, or over a real server's WebSocket. A peer records what its runner reported, and the
-// "Counter" template is a networked object with a number, a text and two remote calls.
+// adds delay and jitter, or over a real server's WebSocket. Programs that use it link the app and the server. A peer
+// records what its runner reported, and the "Counter" template is a networked object with a number, a text and two
+// remote calls.
+#include "app/relay_link.h"
 #include "backend/relay/relay.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
@@ -127,7 +129,11 @@ protected:
     }
     ~SessionTest() override { SessionTransports::SetConnector({}); }
 
-    virtual std::unique_ptr<SessionTransport> Link();
+    virtual std::unique_ptr<SessionTransport> Link() {
+        auto link = std::make_unique<RelayLink>(relay);
+        if (delay <= 0 && jitter <= 0) return link;
+        return std::make_unique<LaggyLink>(std::move(link), delay, jitter, seed++);
+    }
 
     std::unique_ptr<Peer> MakePeer(std::string name) { return std::make_unique<Peer>(std::move(name)); }
     // Steps frames until the condition holds, for at most `seconds`.
