@@ -9,7 +9,11 @@
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/screen_shop.h"
 #include "flow/chapter_select/screen_chapter_select.h"
+#include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
+#include "flow/dialogs/screen_popup_forced_update.h"
+#include "flow/dialogs/screen_popup_new_version.h"
+#include "flow/dialogs/screen_popup_rate_app.h"
 #include "flow/home/screen_home.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
@@ -90,6 +94,11 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupMysteryBoxPurchaseConfirm", Build<ScreenPopupMysteryBoxPurchaseConfirm>()},
         {"ScreenPopupOutOfCoins", Build<ScreenPopupOutOfCoins>()},
         {"ScreenPopupDialogue", Build<ScreenPopupDialogue>()},
+        {"ScreenPopupForcedUpdate", Build<ScreenPopupForcedUpdate>()},
+        {"ScreenPopupNewVersion", Build<ScreenPopupNewVersion>()},
+        {"ScreenPopupHavingFun", Build<ScreenPopupHavingFun>()},
+        {"ScreenPopupRateApp", Build<ScreenPopupRateApp>()},
+        {"ScreenPopupDebugOverlay", Build<ScreenPopupDebugOverlay>()},
     };
     return entries;
 }

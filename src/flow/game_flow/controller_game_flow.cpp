@@ -283,17 +283,3 @@ void ControllerGameFlow::LoadOffLineScene(std::function<void()> onComplete) {
     // The flow's controller lives for the whole run; the wait must not hang on the session's object, which goes.
     if (ControllerGameFlow* flow = _pInstance()) shutdown->WhenDone(*flow, load);
 }
-
-void ControllerGameFlow::ActivateMailNotifications() {
-    // PENDING: ControllerMail (enables mail notifications once the landing transition has gone)
-}
-
-void ControllerGameFlow::CalculateRequiredPopups() {
-    Log::Info("{}CalculateRequiredPopups", DEBUG_LOG_PREFIX);
-    _showingPopups = false;
-    // PENDING: ControllerPlayerProfile (new version, daily login bonus, rate app)
-    // PENDING: ControllerPermissions (features unlocked)
-    // PENDING: RewardManager (unclaimed rewards and claimable medals)
-    // PENDING: GameData (ended and new event seasons)
-    Log::Info("{}   _showingPopups: {}", DEBUG_LOG_PREFIX, _showingPopups ? "True" : "False");
-}

@@ -14,12 +14,15 @@
 #include "flow/game_flow/game_flow_state.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 template <typename T>
 class ScreenBase;
+struct CollectableDeck;
 
 class ControllerGameFlow : public Component, public InitialisationProxy::ITarget {
 public:
@@ -53,9 +56,28 @@ public:
     void OnStartInitialising() override;
     InitialisationState OnUpdateInitialising() override { return _initState; }
 
-    // The landing popups.
+    // The landing popups (their own folder, flow/landing). The calculation decides at landing what is waiting and
+    // starts the routine that shows it, one popup after another. One routine runs at a time: a landing while it
+    // runs adds what it finds to what the running routine still shows.
+    struct LandingPopups {
+        bool showNewVersionPopup = false, showNewSymbolsPopup = false, showFeatureUnlockedPopup = false,
+             showDailyLoginBonus = false, showRewardPopup = false, showEndedEventSeason = false,
+             showNewEventSeason = false, showRateAppPopup = false;
+        bool Any() const;
+        void Add(const LandingPopups& more);
+    };
     void ActivateMailNotifications();
     void CalculateRequiredPopups();
+    static void TryShowNotificationsPopup();
+    // The deck whose unlocking is shown at the next landing; kept in memory only.
+    static const CollectableDeck* _pDeckUnlockedPopupToShowWhenReturnToFrontEnd();
+    static void _pDeckUnlockedPopupToShowWhenReturnToFrontEnd(const CollectableDeck* deck);
+    // The completed decks whose popup and rewards wait for a landing, oldest first. They are stored, so that a
+    // player who quits first, or completes a second deck before landing, loses none of them. Reading gives the
+    // oldest; writing a deck adds it to the queue, and none takes the oldest off.
+    static const CollectableDeck* _pDeckCompletedPopupToShowWhenReturnToFrontEnd();
+    static void _pDeckCompletedPopupToShowWhenReturnToFrontEnd(const CollectableDeck* deck);
+    static constexpr const char* SAVEKEY_DECKS_COMPLETED_TO_SHOW = "CGF_DCPTS";
 
     const std::string& _pNextRewardPopupTitleOverride() const { return _nextRewardPopupTitleOverride; }
 
@@ -77,6 +99,10 @@ private:
     void StartRoundWhenTableShows();
     void EnterFrontEnd(eGameFlowState oldState);
     void EnterLobby(eGameFlowState oldState, eGameFlowState newState);
+    Routine ShowPopups(LandingPopups popups);
+    // Waits until the landing screen is on top again; false when the front end was left meanwhile.
+    Task<bool> WaitForLandingScreen();
+    void EndShowingPopups();
 
     eGameFlowState _gameFlowState = eGameFlowState::INITIAL_LOADING;
     InitialisationState _initState = InitialisationState::WAITING_TO_START;
@@ -84,4 +110,8 @@ private:
     bool _shownDailyLoginThisSession = false;
     std::string _nextRewardPopupTitleOverride;
     bool _isDuplicate = false;
+    RoutineHandle _popupsRoutine;
+    LandingPopups _queuedPopups;
+    // By id: the content can be replaced while the game runs.
+    std::string _deckUnlockedId;
 };

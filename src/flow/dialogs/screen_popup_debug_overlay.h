@@ -1,0 +1,23 @@
+#pragma once
+// Lines of developer text over the game, for one frame each: whoever wants a line shown adds it every frame.
+#include "ui/screens/screen_base_project.h"
+
+#include <string>
+
+class Label;
+
+class ScreenPopupDebugOverlay : public ScreenBaseProject<ScreenPopupDebugOverlay> {
+public:
+    void AddText(const std::string& text);
+    const std::string& _pShownText() const { return _shown; }
+
+    void BuildLayout();
+
+protected:
+    void OnShowScreen() override;
+    void OnLateUpdate() override;
+
+private:
+    Ref<Label> _text;
+    std::string _gathered, _shown;
+};

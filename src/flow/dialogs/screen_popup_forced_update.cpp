@@ -1,0 +1,90 @@
+// The forced update and the developer overlay, with their looks: both are a few lines.
+#include "flow/dialogs/screen_popup_forced_update.h"
+
+#include "core/utilities/utils.h"
+#include "flow/dialogs/front_end_links.h"
+#include "flow/dialogs/screen_popup_debug_overlay.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "services/remote_config/remote_config_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+}  // namespace
+
+void ScreenPopupForcedUpdate::OnRegisterScreen() {
+    ScreenBaseProject<ScreenPopupForcedUpdate>::OnRegisterScreen();
+    Ref<ScreenPopupForcedUpdate> self(this);
+    RemoteConfigFacade::_pForceUpdatePopup() = [self](std::function<void()> onFlowEnd) {
+        if (ScreenFacade* facade = ScreenFacade::Instance(); facade && self)
+            facade->ShowPopupOverlay(self.Get(), {}, std::move(onFlowEnd));
+    };
+}
+
+void ScreenPopupForcedUpdate::OnBtnUpdate() {
+    if (!IsPopupInteractable()) return;
+    Utils::OpenURLWithPinPadIfChild(FrontEndLinks::StorePage());
+    ClosePopup();
+}
+
+void ScreenPopupForcedUpdate::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kCover + 50;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto popup =
+        theme::Popup(root, {.title = Text("ForcedUpdate.Title"), .width = 1160, .height = 1280, .close = false});
+    _rectPopup = &popup.panel.Rect();
+    auto column = popup.body.Column("Lines", {.spacing = 40, .align = Alignment::UpperCenter});
+    column.Fill(0, 240, 0, 30);
+    column.Picture("Quibby", "art/quibby/pointing", 420).SetRaycastTarget(false);
+    column.Label("Body", Text("ForcedUpdate.Body"), theme::Body(60, TextAlign::Center), {1000, 260});
+    auto& update = theme::Button(popup.panel, "Update", theme::kLeaf,
+                                 {.text = Text("ForcedUpdate.Update"), .id = "FORCEDUPDATE_UPDATE", .width = 620});
+    theme::Node(update.Object()).Pin({0.5f, 0}, {0, 150});
+    update._OnClick.Subscribe(this, &ScreenPopupForcedUpdate::OnBtnUpdate);
+}
+
+// --- The developer overlay ---
+
+void ScreenPopupDebugOverlay::AddText(const std::string& text) {
+    _gathered += (_gathered.empty() ? "" : "\n") + text;
+}
+
+void ScreenPopupDebugOverlay::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupDebugOverlay>::OnShowScreen();
+    _gathered.clear();
+}
+
+void ScreenPopupDebugOverlay::OnLateUpdate() {
+    ScreenBaseProject<ScreenPopupDebugOverlay>::OnLateUpdate();
+    _shown = _gathered;
+    if (_text) _text->SetText(_shown);
+    _gathered.clear();
+}
+
+void ScreenPopupDebugOverlay::BuildLayout() {
+    _isPopup = true;
+    _popupInMovement = ePopupMovement::NONE;
+    _canvasUiScreenDepth = ScreenDepth::kCover + 60;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto& text = root.Label("Text", "", theme::Strong(48, TextAlign::Left), {1300, 900});
+    theme::Node(text.Object()).Pin({0, 1}, {700, -500});
+    text.SetPlain(true);
+    text.SetRaycastTarget(false);
+    _text = &text;
+}
