@@ -29,6 +29,7 @@
 #include "services/time/internet_time.h"
 #include "services/timers/safe_timer.h"
 #include "storage/savedata/remote_save_backend.h"
+#include "ui/input/hyperlink_handler.h"
 #include "ui/loading/kelvor_build_info.h"
 
 namespace {
@@ -182,7 +183,10 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
     SaveDataBackend_RemoteSaveSerializedBase::InstallUserId() = [] { return UserTrackingFacade::_pUserID(); };
     FirstLaunchChecker::CheckSetFirstLaunchValue();
     DeepLinkChecker::Init();
-    Scenes::RunAfterFirstScene([] { ProjectSettings::Init(); });
+    Scenes::RunAfterFirstScene([] {
+        ProjectSettings::Init();
+        HyperlinkHandler::SetOpenURLFunction(ProjectSettings::OpenUrlFunction());
+    });
     SceneObject::Create("InAppReviewFacadeInitializer").AddComponent<InAppReviewFacadeInitializer>();
 
     SoundFacade::AddBuses(mixer);

@@ -32,6 +32,27 @@ void Send(SceneObject* object, F&& call) {
 
 }  // namespace
 
+namespace {
+
+EventSystem*& CurrentSystem() {
+    static EventSystem* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+EventSystem::EventSystem(UiSystem& ui) : _ui(ui), _previous(CurrentSystem()) {
+    CurrentSystem() = this;
+}
+
+EventSystem::~EventSystem() {
+    if (CurrentSystem() == this) CurrentSystem() = _previous;
+}
+
+EventSystem* EventSystem::Current() {
+    return CurrentSystem();
+}
+
 SceneObject* EventSystem::HitObject(Vector2 world) const {
     Graphic* graphic = _ui.TopGraphic(world);
     return graphic ? &graphic->Object() : nullptr;

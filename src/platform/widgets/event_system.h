@@ -13,7 +13,13 @@ class UiSystem;
 
 class EventSystem {
 public:
-    explicit EventSystem(UiSystem& ui) : _ui(ui) {}
+    explicit EventSystem(UiSystem& ui);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The input dispatcher of the user interface now, or none; the latest made while several exist.
+    static EventSystem* Current();
 
     // Reads every pointer event waiting in `Input` and the wheel, and dispatches them.
     void Process();
@@ -41,6 +47,7 @@ private:
     SceneObject* HitObject(Vector2 world) const;
 
     UiSystem& _ui;
+    EventSystem* _previous = nullptr;
     bool _enabled = true;
     float _dragThreshold = 30;
     std::map<int, Press> _presses;

@@ -13,6 +13,6 @@ void ProjectSettings::Init() {
     // Numbers and dates are written by the one locale-free formatter, whatever the device's culture.
     ScreenSleep::SetTimeout(ScreenSleep::NEVER_SLEEP);
     // The window runs as a window on every desktop.
-    // PENDING: HyperlinkHandler (SetOpenURLFunction with OpenUrlFunction())
+    // The links of texts open through OpenUrlFunction; the app hands it to the screens layer's link handler.
     Input::SetMultiTouch(false);
 }
