@@ -1,0 +1,161 @@
+#include "multiplayer/matchmaking/match_maker_auto.h"
+
+#include "content/config/game_data.h"
+#include "multiplayer/matchmaking/session_scan.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "platform/base/log.h"
+#include "platform/scene/time.h"
+
+#include <algorithm>
+
+using Status = ControllerNetwork::eConnectionStatus;
+
+MatchMakerAuto::~MatchMakerAuto() {
+    SwitchToState(eState::IDLE);
+}
+
+void MatchMakerAuto::Start(bool startSpGameAfterWait) {
+    _startSpGame = startSpGameAfterWait;
+    _progress = 0;
+    if (ControllerNetwork::_pExists())
+        SwitchToState(eState::ENTERING_LOBBY);
+    else
+        SwitchToState(eState::IN_ERROR, "no network controller exists.");
+}
+
+float MatchMakerAuto::_pProgressNorm() const {
+    return std::clamp(_progress, 0.0f, 1.0f);
+}
+
+bool MatchMakerAuto::_pSessionRequirementsMet() const {
+    SessionRunner* runner = ControllerNetwork::_pRunner();
+    return runner && runner->IsConnected() && runner->Session() && !runner->Session()->isOpen;
+}
+
+std::string MatchMakerAuto::GetDynamicInfoString() const {
+    if (!_hasText) return {};
+    std::string text = fmt::format("MM State: {}\n", _stateCurrent);
+    if (_stateCurrent == eState::MATCHMAKING)
+        text += fmt::format("{:.2f} / {:.2f}\n", _timerState, GameData::_pTimeMatchMakingWait());
+    else if (_stateCurrent == eState::WAITING_FOR_OTHERS)
+        text += fmt::format("{:.2f} / {:.2f}\n", _timerState, GameData::_pTimeOtherPlayerWait());
+    return text;
+}
+
+void MatchMakerAuto::MatchMakeSessionList(const std::vector<SessionInfo>* sessions) {
+    _sessionToJoin = SessionScan::Choose(sessions, false, DEBUG_LOG_PREFIX);
+}
+
+void MatchMakerAuto::SwitchToState(eState newState, const std::string& info) {
+    if (newState == _stateCurrent) return;
+    if (_stateCurrent == eState::MATCHMAKING && _listSubscription) {
+        ControllerNetwork::_OnSessionListUpdated().Unsubscribe(_listSubscription);
+        _listSubscription = 0;
+    }
+    _timerState = 0;
+    _stateCurrent = newState;
+    Log::Info("{}switching to state: {}", DEBUG_LOG_PREFIX, newState);
+    if (!info.empty()) Log::Info("{}info: {}", DEBUG_LOG_PREFIX, info);
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    switch (newState) {
+        case eState::IDLE:
+            _hasText = false;
+            _sessionToJoin.reset();
+            _leaving.reset();
+            break;
+        case eState::LEAVING_SESSION:
+            // The single-player session starts once the shared one has shut down; the step watches the wait.
+            if (network) _leaving = network->Shutdown(false, ShutdownReason::Ok);
+            break;
+        case eState::CREATING_SINGLE_PLAYER_SESSION:
+            NetworkSessionProperties::_pIsHosting(true);
+            if (network) network->CreateNewSessionSpFromLocalProperties();
+            break;
+        case eState::ENTERING_LOBBY:
+            if (network) network->JoinLobby("");
+            break;
+        case eState::MATCHMAKING:
+            _listSubscription = ControllerNetwork::_OnSessionListUpdated().Subscribe(
+                *this, [this](const std::vector<SessionInfo>* sessions) { MatchMakeSessionList(sessions); });
+            MatchMakeSessionList(network ? network->_pSessionList() : nullptr);
+            break;
+        case eState::CREATING_SESSION:
+            NetworkSessionProperties::_pIsHosting(true);
+            if (network) network->CreateNewSessionMpFromLocalProperties(false);
+            break;
+        case eState::JOINING_SESSION:
+            NetworkSessionProperties::_pIsHosting(false);
+            if (network && _sessionToJoin) network->JoinExistingSession(&*_sessionToJoin);
+            break;
+        default: break;
+    }
+    _OnStateChanged.Raise(newState);
+}
+
+void MatchMakerAuto::UpdateProgress(float seconds) {
+    const float t = _timerState;
+    auto clamp01 = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+    float target = 0;
+    switch (_stateCurrent) {
+        case eState::IDLE:
+        case eState::LEAVING_SESSION:
+        case eState::CREATING_SINGLE_PLAYER_SESSION:
+        case eState::READY_SINGLE_PLAYER: _progress = 0; return;
+        case eState::IN_ERROR:
+        case eState::NOTHING_FOUND:
+        case eState::READY: _progress = 1; return;
+        case eState::ENTERING_LOBBY: target = 0.2f * clamp01(t / 3); break;
+        case eState::MATCHMAKING: target = 0.2f + 0.2f * clamp01(t / GameData::_pTimeMatchMakingWait()); break;
+        case eState::CREATING_SESSION:
+        case eState::JOINING_SESSION: target = 0.4f + 0.1f * clamp01(t / 2); break;
+        case eState::WAITING_FOR_OTHERS: target = 0.5f + 0.5f * clamp01(t / GameData::_pTimeOtherPlayerWait()); break;
+    }
+    _progress = SessionScan::Toward(_progress, target, seconds);
+}
+
+void MatchMakerAuto::Update() {
+    const float seconds = Time::Delta();
+    _timerState += seconds;
+    UpdateProgress(seconds);
+    if (_stateCurrent == eState::IN_ERROR) return;
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    if (!network) return SwitchToState(eState::IN_ERROR, "network controller has ceased to exist.");
+    const Status status = network->_pStatus();
+    if (status == Status::IN_ERROR) return SwitchToState(eState::IN_ERROR, "Network Controller status in error");
+    if (_stateCurrent > eState::ENTERING_LOBBY && status == Status::DISCONNECTED)
+        return SwitchToState(eState::IDLE, "Network Controller has been disconnected. ");
+    switch (_stateCurrent) {
+        case eState::LEAVING_SESSION:
+            if (_leaving && _leaving->IsDone()) SwitchToState(eState::CREATING_SINGLE_PLAYER_SESSION);
+            return;
+        case eState::CREATING_SINGLE_PLAYER_SESSION:
+            if (status == Status::IN_SESSION) SwitchToState(eState::READY);
+            return;
+        case eState::ENTERING_LOBBY:
+            if (status >= Status::IN_LOBBY) return SwitchToState(eState::MATCHMAKING);
+            if (status == Status::DISCONNECTED) network->JoinLobby("");
+            return;
+        case eState::MATCHMAKING:
+            if (_sessionToJoin) return SwitchToState(eState::JOINING_SESSION);
+            if (_timerState >= GameData::_pTimeMatchMakingWait()) return SwitchToState(eState::CREATING_SESSION);
+            return;
+        case eState::CREATING_SESSION:
+            if (status == Status::IN_SESSION) SwitchToState(eState::WAITING_FOR_OTHERS);
+            return;
+        case eState::JOINING_SESSION:
+            if (status == Status::IN_SESSION) SwitchToState(eState::READY);
+            return;
+        case eState::WAITING_FOR_OTHERS:
+            if (status != Status::IN_SESSION) return SwitchToState(eState::IN_ERROR, "Session Lost");
+            if (_pSessionRequirementsMet()) return SwitchToState(eState::READY);
+            if (_timerState >= GameData::_pTimeOtherPlayerWait())
+                SwitchToState(_startSpGame ? eState::LEAVING_SESSION : eState::NOTHING_FOUND);
+            return;
+        case eState::NOTHING_FOUND:
+            if (status != Status::IN_SESSION) return SwitchToState(eState::IN_ERROR, "Session Lost");
+            if (_pSessionRequirementsMet()) SwitchToState(eState::READY);
+            return;
+        default: return;
+    }
+}

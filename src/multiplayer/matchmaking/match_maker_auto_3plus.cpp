@@ -1,0 +1,178 @@
+#include "multiplayer/matchmaking/match_maker_auto_3plus.h"
+
+#include "content/config/game_data.h"
+#include "multiplayer/match/network_player.h"
+#include "multiplayer/matchmaking/session_scan.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "platform/base/log.h"
+#include "platform/scene/time.h"
+
+#include <algorithm>
+
+using Status = ControllerNetwork::eConnectionStatus;
+
+MatchMakerAuto3Plus::~MatchMakerAuto3Plus() {
+    SwitchToState(eState::IDLE);
+}
+
+void MatchMakerAuto3Plus::Start() {
+    _progress = 0;
+    if (ControllerNetwork::_pExists())
+        SwitchToState(eState::ENTERING_LOBBY);
+    else
+        SwitchToState(eState::IN_ERROR, "no network controller exists.");
+}
+
+float MatchMakerAuto3Plus::_pProgressNorm() const {
+    return std::clamp(_progress, 0.0f, 1.0f);
+}
+
+namespace {
+
+// Everyone taking part: the members of the session, whose records may still be on their way, and the computer
+// players.
+int Participants(const ControllerNetwork& network, const SessionRunner& runner) {
+    const auto computers = network.GetAllAiPlayers();
+    return static_cast<int>(runner.ActivePlayers().size() + (computers ? computers->size() : 0));
+}
+
+}  // namespace
+
+bool MatchMakerAuto3Plus::_pSessionRequirementsMet() const {
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    SessionRunner* runner = ControllerNetwork::_pRunner();
+    if (!network || !runner || !runner->IsConnected() || !runner->Session()) return false;
+    const int full = NetworkSessionProperties::_pStake() + 1;
+    // A member whose record has not come yet still counts, or the game would start without it.
+    return network->_pNumPlayersInSessionIncAi() == full && Participants(*network, *runner) == full;
+}
+
+std::string MatchMakerAuto3Plus::GetDynamicInfoString() const {
+    if (!_hasText) return {};
+    std::string text = fmt::format("MM State: {}\n", _stateCurrent);
+    if (_stateCurrent == eState::MATCHMAKING)
+        text += fmt::format("{:.2f} / {:.2f}\n", _timerState, GameData::_pTimeMatchMakingWait());
+    else if (_stateCurrent == eState::WAITING_FOR_OTHERS)
+        text += fmt::format("{:.2f} / {:.2f}\n", _timerState, GameData::_pTimeOtherPlayerWait());
+    return text;
+}
+
+void MatchMakerAuto3Plus::SwitchToState(eState newState, const std::string& info) {
+    if (newState == _stateCurrent) return;
+    if (_stateCurrent == eState::MATCHMAKING && _listSubscription) {
+        ControllerNetwork::_OnSessionListUpdated().Unsubscribe(_listSubscription);
+        _listSubscription = 0;
+    }
+    _timerState = 0;
+    _stateCurrent = newState;
+    Log::Info("{}switching to state: {}", DEBUG_LOG_PREFIX, newState);
+    if (!info.empty()) Log::Info("{}info: {}", DEBUG_LOG_PREFIX, info);
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    switch (newState) {
+        case eState::IDLE:
+            _hasText = false;
+            _sessionToJoin.reset();
+            break;
+        case eState::ENTERING_LOBBY:
+            if (network) network->JoinLobby("");
+            break;
+        case eState::MATCHMAKING:
+            _listSubscription = ControllerNetwork::_OnSessionListUpdated().Subscribe(
+                *this, [this](const std::vector<SessionInfo>* sessions) { MatchMakeSessionList(sessions); });
+            MatchMakeSessionList(network ? network->_pSessionList() : nullptr);
+            break;
+        case eState::CREATING_SESSION:
+            NetworkSessionProperties::_pIsHosting(true);
+            if (network) network->CreateNewSessionMpFromLocalProperties(false);
+            break;
+        case eState::JOINING_SESSION:
+            NetworkSessionProperties::_pIsHosting(false);
+            if (network && _sessionToJoin) network->JoinExistingSession(&*_sessionToJoin);
+            break;
+        default: break;
+    }
+    _OnStateChanged.Raise(newState);
+}
+
+void MatchMakerAuto3Plus::MatchMakeSessionList(const std::vector<SessionInfo>* sessions) {
+    _sessionToJoin = SessionScan::Choose(sessions, true, DEBUG_LOG_PREFIX);
+}
+
+// A player who arrives just as a computer player is added makes one too many, and a session that is never exactly
+// full would wait for ever: the computer player makes way.
+void MatchMakerAuto3Plus::DropSurplusComputerPlayer() {
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    SessionRunner* runner = ControllerNetwork::_pRunner();
+    if (!network || !runner || Participants(*network, *runner) <= NetworkSessionProperties::_pStake() + 1) return;
+    if (auto computers = network->GetAllAiPlayers())
+        for (NetworkPlayer* computer : *computers)
+            if (computer->HasStateAuthority()) {
+                Log::Info("{}one player too many: a computer player leaves", DEBUG_LOG_PREFIX);
+                return runner->Despawn(*computer);
+            }
+}
+
+void MatchMakerAuto3Plus::UpdateProgress(float seconds) {
+    const float t = _timerState;
+    auto clamp01 = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+    float target = 0;
+    switch (_stateCurrent) {
+        case eState::IDLE: _progress = 0; return;
+        case eState::IN_ERROR:
+        case eState::NOTHING_FOUND:
+        case eState::READY: _progress = 1; return;
+        case eState::ENTERING_LOBBY: target = 0.2f * clamp01(t / 3); break;
+        case eState::MATCHMAKING: target = 0.2f + 0.2f * clamp01(t / GameData::_pTimeMatchMakingWait()); break;
+        case eState::CREATING_SESSION:
+        case eState::JOINING_SESSION: target = 0.4f + 0.1f * clamp01(t / 2); break;
+        case eState::WAITING_FOR_OTHERS: target = 0.5f + 0.5f * clamp01(t / GameData::_pTimeOtherPlayerWait()); break;
+    }
+    _progress = SessionScan::Toward(_progress, target, seconds);
+}
+
+void MatchMakerAuto3Plus::Update() {
+    const float seconds = Time::Delta();
+    _timerState += seconds;
+    UpdateProgress(seconds);
+    if (_stateCurrent == eState::IN_ERROR) return;
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    if (!network) return SwitchToState(eState::IN_ERROR, "network controller has ceased to exist.");
+    const Status status = network->_pStatus();
+    if (status == Status::IN_ERROR) return SwitchToState(eState::IN_ERROR, "Network Controller status in error");
+    if (_stateCurrent > eState::ENTERING_LOBBY && status == Status::DISCONNECTED)
+        return SwitchToState(eState::IDLE, "Network Controller has been disconnected. ");
+    switch (_stateCurrent) {
+        case eState::ENTERING_LOBBY:
+            if (status >= Status::IN_LOBBY) return SwitchToState(eState::MATCHMAKING);
+            if (status == Status::DISCONNECTED) network->JoinLobby("");
+            return;
+        case eState::MATCHMAKING:
+            if (_sessionToJoin) return SwitchToState(eState::JOINING_SESSION);
+            if (_timerState >= GameData::_pTimeMatchMakingWait()) return SwitchToState(eState::CREATING_SESSION);
+            return;
+        case eState::CREATING_SESSION:
+            if (status == Status::IN_SESSION) SwitchToState(eState::WAITING_FOR_OTHERS);
+            return;
+        case eState::JOINING_SESSION:
+            if (status == Status::IN_SESSION) SwitchToState(eState::READY);
+            return;
+        case eState::WAITING_FOR_OTHERS:
+            if (status != Status::IN_SESSION) return SwitchToState(eState::IN_ERROR, "Session Lost");
+            DropSurplusComputerPlayer();
+            if (_pSessionRequirementsMet()) return SwitchToState(eState::READY);
+            if (_timerState >= GameData::_pTimeOtherPlayerWait3Plus()) {
+                _timerState = 0;
+                SessionRunner* runner = ControllerNetwork::_pRunner();
+                if (runner && Participants(*network, *runner) < NetworkSessionProperties::_pStake() + 1)
+                    network->SpawnLocalNetworkPlayerFake();
+            }
+            return;
+        case eState::NOTHING_FOUND:
+            if (status != Status::IN_SESSION) return SwitchToState(eState::IN_ERROR, "Session Lost");
+            DropSurplusComputerPlayer();
+            if (_pSessionRequirementsMet()) SwitchToState(eState::READY);
+            return;
+        default: return;
+    }
+}
