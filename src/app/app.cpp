@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/button_hooks.h"
+#include "app/front_end_hooks.h"
 
 #include "app/app_services.h"
 #include "app/game/game_start.h"
@@ -133,6 +134,7 @@ bool App::Open(AppMode mode, std::string& error) {
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();
     ButtonHooks::Install();
+    FrontEndHooks::Install();
     if (_options.game) GameStart::Start();
     return true;
 }

@@ -22,6 +22,8 @@
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/menu_layers/screen_layer_settings_button.h"
+#include "flow/parental/screen_popup_pin_pad.h"
+#include "flow/parental/screen_popup_redeem_code.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/splash/screen_splash.h"
@@ -99,6 +101,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupHavingFun", Build<ScreenPopupHavingFun>()},
         {"ScreenPopupRateApp", Build<ScreenPopupRateApp>()},
         {"ScreenPopupDebugOverlay", Build<ScreenPopupDebugOverlay>()},
+        {"ScreenPopupPinPad", Build<ScreenPopupPinPad>()},
+        {"ScreenPopupRedeemCode", Build<ScreenPopupRedeemCode>()},
     };
     return entries;
 }

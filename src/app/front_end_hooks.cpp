@@ -1,0 +1,25 @@
+#include "app/front_end_hooks.h"
+
+#include "content/profile/controller_player_profile.h"
+#include "core/utilities/utils.h"
+#include "flow/parental/screen_popup_pin_pad.h"
+#include "ui/screens/screen_facade.h"
+
+namespace FrontEndHooks {
+
+void Install() {
+    Utils::SetParentalGate({
+        .isAdultAndSetUp =
+            [] { return ControllerPlayerProfile::_pPlayerSetup() && ControllerPlayerProfile::_pIsPlayerAdult(); },
+        .askBeforeOpening =
+            [](std::function<void()> onSuccess) {
+                ScreenPopupPinPad* gate = ScreenPopupPinPad::_pInstance();
+                ScreenFacade* facade = ScreenFacade::Instance();
+                if (!gate || !facade) return;
+                gate->ConfigureOpenURL(std::move(onSuccess));
+                facade->ShowPopupOverlay(gate);
+            },
+    });
+}
+
+}  // namespace FrontEndHooks

@@ -1,0 +1,52 @@
+#include "flow/parental/screen_popup_redeem_code.h"
+
+#include "content/collections/reward.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/text_field.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+
+void ScreenPopupRedeemCode::OnRegisterScreen() {
+    ScreenBaseProject<ScreenPopupRedeemCode>::OnRegisterScreen();
+    if (_txtCode)
+        _txtCode->_OnValueChanged.Subscribe(*this, [this](const std::string& text) { OnTxtCodeTextChanged(text); });
+}
+
+void ScreenPopupRedeemCode::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupRedeemCode>::OnShowScreen();
+    if (_txtCode) _txtCode->SetText("");
+    OnTxtCodeTextChanged("");
+}
+
+void ScreenPopupRedeemCode::OnTxtCodeTextChanged(const std::string& text) {
+    if (_btnRedeem) _btnRedeem->_pInteractable(!text.empty());
+    if (_btnRedeemCanvasGroup) _btnRedeemCanvasGroup->SetAlpha(text.empty() ? 0.5f : 1);
+}
+
+void ScreenPopupRedeemCode::ShowMessage(const std::string& key) {
+    _lastMessage = key;
+    ScreenPopupDialogue::ShowOK("", ProjectLocalisationFacade::GetLocalisedText(key), {}, true,
+                                ScreenPopupDialogue::eFont::PASSION_ONE);
+}
+
+void ScreenPopupRedeemCode::OnBtnRedeem() {
+    if (!IsPopupInteractable() || !_txtCode) return;
+    // A code is as good as a voucher: the log never holds the typed text, only how the lookup ended.
+    Log::Info("{}Get reward code for the typed code...", DEBUG_LOG_PREFIX);
+    const std::string message = RedeemCodes::Redeem(_txtCode->Text());
+    if (!message.empty()) {
+        Log::Info("{}...refused: {}", DEBUG_LOG_PREFIX, message);
+        return ShowMessage(message);
+    }
+    Log::Info("{}...redeemed", DEBUG_LOG_PREFIX);
+    _lastMessage.clear();
+    // PENDING: ScreenPopupRewards (Configure for REDEEMED_CODE, no title override, no forced box; shown above this
+    // popup, which stays open beneath it)
+}
+
+void ScreenPopupRedeemCode::OnBtnClose() {
+    if (IsPopupInteractable()) ClosePopup();
+}
