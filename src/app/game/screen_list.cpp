@@ -40,6 +40,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
+#include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
@@ -103,6 +104,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupDebugOverlay", Build<ScreenPopupDebugOverlay>()},
         {"ScreenPopupPinPad", Build<ScreenPopupPinPad>()},
         {"ScreenPopupRedeemCode", Build<ScreenPopupRedeemCode>()},
+        {"ScreenPopupOnlineLeaderboard", Build<ScreenPopupOnlineLeaderboard>()},
     };
     return entries;
 }

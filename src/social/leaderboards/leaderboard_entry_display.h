@@ -1,0 +1,68 @@
+#pragma once
+// The rows of a leaderboard list. `LeaderboardEntryDisplayOnline` is one row of an online board (rank, portrait,
+// name, score, the prize chest and coins of that place), highlighted when it is the player's own;
+// `LeaderboardEntryDisplay` is a plainer row with a collectable icon in place of prizes. `BuildOnline` makes a row
+// in the theme's look:
+//
+//     LeaderboardEntryDisplayOnline& row = LeaderboardEntryDisplayOnline::BuildOnline(list, "Row1");
+//     row.SetEntry(0, "1", "ANN#12", "300", "AV_FOX", "", "DUEL_LEADERBOARD_1", 500, odd, false);
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+
+#include <string>
+
+class Label;
+class Picture;
+namespace theme {
+class Node;
+}
+
+class LeaderboardEntryDisplay : public Component {
+public:
+    static LeaderboardEntryDisplay& Build(const theme::Node& parent, std::string_view name);
+    void SetVisible(bool visible);
+    void SetEntry(const std::string& rank, const std::string& name, const std::string& score, const std::string& avatar,
+                  const std::string& frame, bool highlight);
+
+    Picture* _profilePic = nullptr;
+    Label* _txtRank = nullptr;
+    Label* _txtName = nullptr;
+    Label* _txtScore = nullptr;
+    Picture* _imgPanel = nullptr;
+    Picture* _imgCollectable = nullptr;
+    std::string _sprPanelHighlight;
+    std::string _sprCollectableHighlight;
+    SceneObject* _sceneObjectRoot = nullptr;
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::string _sprPanelOriginal;
+    std::string _sprCollectableOriginal;
+};
+
+class LeaderboardEntryDisplayOnline : public Component {
+public:
+    static LeaderboardEntryDisplayOnline& BuildOnline(const theme::Node& parent, std::string_view name);
+    void SetVisible(bool visible);
+    void SetEntry(int index, const std::string& rank, const std::string& name, const std::string& score,
+                  const std::string& avatar, const std::string& frame, const std::string& rewardID, int rewardCoins,
+                  Color colorPanel, bool highlight);
+    Vector3 GetCoinPosition() const;
+    void HideCoin();
+
+    Picture* _profilePic = nullptr;
+    Label* _txtRank = nullptr;
+    Label* _txtName = nullptr;
+    Label* _txtScore = nullptr;
+    Picture* _imgPanel = nullptr;
+    Color _panelHighlight;
+    SceneObject* _sceneObjectRoot = nullptr;
+    SceneObject* _sceneObjectChest = nullptr;
+    Picture* _imgChest = nullptr;
+    SceneObject* _sceneObjectCoin = nullptr;
+    Label* _txtCoinAmount = nullptr;
+    // The reward the chest stands for.
+    std::string _rewardID;
+};

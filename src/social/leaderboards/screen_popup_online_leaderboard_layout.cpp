@@ -1,0 +1,126 @@
+// The board popup's look: the board's crown and time left under the title, the ranked rows in a sunken tray with
+// the player's own place pinned below, and one button to play or claim.
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/scroll_view.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "social/leaderboards/leaderboard_entry_display.h"
+#include "social/leaderboards/leaderboard_readers.h"
+#include "social/leaderboards/screen_popup_online_leaderboard.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+constexpr float kWidth = 1240;
+constexpr float kHeight = 2250;
+constexpr float kBodyWidth = kWidth - 140;
+constexpr float kTrayHeight = 1240;
+
+// A node pinned below the body's top edge, `top` units down, `height` tall and centred across.
+theme::Node Band(const theme::Node& body, std::string_view name, float top, float width, float height) {
+    auto node = body.Child(name);
+    node.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    node.Rect().SetPivot({0.5f, 1});
+    node.Rect().SetSizeDelta({width, height});
+    node.Rect().SetAnchoredPosition({0, -top});
+    return node;
+}
+
+}  // namespace
+
+void ScreenPopupOnlineLeaderboard::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    _leaderboardResultsReader = &Object().AddComponent<LeaderboardResultsReader>();
+    theme::Node root(Object());
+    root.Fill();
+    auto popup = theme::Popup(root, {.title = " ", .width = kWidth, .height = kHeight});
+    _rectPopup = &popup.panel.Rect();
+    _txtTitle = popup.title;
+    _btnClose = popup.close;
+    _btnClose->_id = "LEADERBOARD_CLOSE";
+    _btnClose->_OnClick.Subscribe(this, &ScreenPopupOnlineLeaderboard::OnBtnClose);
+
+    // The board's crown beside its subtitle and the time left.
+    auto header = Band(popup.body, "Header", 20, kBodyWidth, 220);
+    auto badge = header.Child("Badge");
+    badge.Pin({0, 0.5f}, {10, 0}).Size(200, 200);
+    _imgBadge = &badge.Object().AddComponent<Picture>("noto/crown");
+    _imgBadge->SetPreserveAspect(true);
+    _imgBadge->SetRaycastTarget(false);
+    auto lines = header.Column("Lines", {.spacing = 12, .align = Alignment::MiddleLeft});
+    lines.Fill(240, 0, 0, 0);
+    _txtSubtitle = &lines.Label("Subtitle", "", theme::Strong(62), {860, 80});
+    auto endsIn = lines.Child("EndsIn");
+    endsIn.Size(640, 110);
+    _sceneObjectEndsIn = &endsIn.Object();
+    Slab(endsIn, theme::kInkTone, {.radius = 44, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+    auto clock = endsIn.Child("Clock");
+    clock.Pin({0, 0.5f}, {30, 0}).Size(72, 72);
+    clock.Object().AddComponent<Picture>("noto/stopwatch").SetRaycastTarget(false);
+    auto endsText = endsIn.Child("Text");
+    endsText.Fill(124, 0, 24, 0);
+    _txtEndsIn = &endsText.Object().AddComponent<Label>("", theme::Title(54, TextAlign::Left));
+    _txtEndsIn->SetAlignment(TextAlign::Left, TextVerticalAlign::Middle);
+    _txtEndsIn->SetRaycastTarget(false);
+
+    _txtMyRank = &Band(popup.body, "Caption", 260, kBodyWidth, 90)
+                      .Object()
+                      .AddComponent<Label>("", theme::Strong(62, TextAlign::Center));
+
+    // The ranked rows, in a sunken tray that scrolls.
+    auto tray = Band(popup.body, "Tray", 360, kBodyWidth, kTrayHeight);
+    _sceneObjectLeaderboardActive = &tray.Object();
+    Slab(tray, {theme::kCream.lip, theme::kCream.lip},
+         {.radius = 48, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+    auto& catcher = tray.Object().AddComponent<Picture>();
+    catcher.SetColor(Color::Clear());
+    _scrollRect = &tray.Object().AddComponent<ScrollView>();
+    _scrollRect->SetDirections(false, true);
+    auto viewport = tray.Child("Viewport");
+    viewport.Fill(0, 18, 0, 18);
+    viewport.Object().AddComponent<RectClip>().SetSoftness({0, 30});
+    _scrollRect->SetViewport(&viewport.Rect());
+    auto content = viewport.Column("Rows", {.spacing = 14, .padding = {0, 0, 10, 10}, .align = Alignment::UpperCenter});
+    content.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    content.Rect().SetPivot({0.5f, 1});
+    content.Rect().SetSizeDelta({1060, 164});
+    _transLeaderboardEntries = &content.Rect();
+    _scrollRect->SetContent(_transLeaderboardEntries);
+    auto spinner = tray.Child("Spinner");
+    spinner.Size(220, 220);
+    spinner.Object().AddComponent<Picture>("noto/hourglass-not-done").SetRaycastTarget(false);
+    _sceneObjectSpinner = &spinner.Object();
+
+    // A board the player is not on yet: what it takes to join.
+    auto inactive = Band(popup.body, "Inactive", 360, kBodyWidth, kTrayHeight);
+    _sceneObjectLeaderboardInactive = &inactive.Object();
+    auto column = inactive.Column("Lines", {.spacing = 50});
+    column.Fill();
+    column.Picture("Trophy", "noto/trophy", 460).SetRaycastTarget(false);
+    _txtPlayMoreGames = &column.Label("PlayMore", "", theme::Body(64, TextAlign::Center), {980, 300});
+    auto basket = column.Row("Basket", {.spacing = 24});
+    basket.Size(400, 150);
+    _sceneObjectEventBasket = &basket.Object();
+    basket.Picture("Icon", "noto/glowing-star", 130).SetRaycastTarget(false);
+    _txtBasketCount = &basket.Label("Count", "0", theme::Strong(84), {200, 130});
+
+    // The player's own place, pinned below the rows.
+    auto pinned = Band(popup.body, "Player", 360 + kTrayHeight + 30, 1040, 150);
+    _sceneObjectEntryPlayer = &pinned.Object();
+    _leaderboardEntryPlayer = &LeaderboardEntryDisplayOnline::BuildOnline(pinned, "Row");
+    theme::Node(_leaderboardEntryPlayer->Object()).Fill();
+
+    auto buttons = Band(popup.body, "Buttons", 360 + kTrayHeight + 210, kBodyWidth, 200);
+    _sceneObjectBtn = &buttons.Object();
+    _btnMain = &theme::Button(buttons, "Main", theme::kLeaf, {.text = " ", .id = "LEADERBOARD_MAIN", .width = 720});
+    _btnMain->_OnClick.Subscribe(this, &ScreenPopupOnlineLeaderboard::OnBtnMain);
+    _txtBtn = _btnMain->Object().GetComponentInChildren<Label>(true);
+}

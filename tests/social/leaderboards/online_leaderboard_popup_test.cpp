@@ -1,0 +1,103 @@
+// The board popup over the game's own backend: the rows of a board the player is on, the player's place pinned
+// and highlighted, the view of a board the player is not on, and claiming an ended board's prize.
+#include "app/drive/driver.h"
+#include "content/profile/controller_player_profile.h"
+#include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "social/leaderboards/controller_leaderboards.h"
+#include "social/leaderboards/screen_popup_online_leaderboard.h"
+#include "social/sign_in/us_authentication_controller.h"
+#include "support/temp_folder.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LeaderboardPopup : public ::testing::Test {
+protected:
+    LeaderboardPopup() : driver(Options()) { driver.Command("run 3"); }
+
+    AppOptions Options() {
+        AppOptions options;
+        options.data = folder.Path();
+        options.seed = 9;
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        return options;
+    }
+    void Upload(int score) {
+        ControllerLeaderboards::UploadScore(UsAuthenticationController::_pPlayerID(), board, score, "");
+        for (int i = 0; i < 120 && !ControllerPlayerProfile::LeaderboardIDExists(board); ++i)
+            driver.Command("run 0.05");
+        driver.Command("run 0.2");
+    }
+    void Open() {
+        ScreenPopupOnlineLeaderboard* popup = ScreenPopupOnlineLeaderboard::_pInstance();
+        ASSERT_TRUE(popup);
+        popup->Configure(board, true, false, false);
+        ScreenFacade::Instance()->ShowPopupOverlay(popup);
+        driver.Command("run 2.5");
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        JsonPtr state = Json::Parse(driver.Command("state"));
+        for (const JsonPtr& text : state->Get("texts")->Elements()) texts.push_back(text->String());
+        return texts;
+    }
+    bool Shows(const std::string& text) {
+        auto texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("QUIBBO_SHOTS"))
+            driver.Command(std::string("shot ") + dir + "/" + name + ".png");
+    }
+
+    TempFolder folder;
+    Driver driver;
+    const std::string board = "DUEL_CLASSIC_DAILY";
+};
+
+}  // namespace
+
+TEST_F(LeaderboardPopup, ARunningBoardShowsItsRowsAndThePlayersPlacePinned) {
+    ControllerPlayerProfile::_pPlayerName("BOB");
+    ControllerLeaderboards::SaveUser(UsAuthenticationController::_pPlayerID(), "BOB", "AV_FOX", "", "");
+    Upload(2400);
+    Open();
+    Shot("ScreenPopupOnlineLeaderboard");
+    EXPECT_TRUE(Shows("Daily Classic"));
+    EXPECT_TRUE(Shows("Top players today"));
+    EXPECT_TRUE(Shows("2400"));
+    // The player's row among the rows, and again pinned below them.
+    const auto texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "BOB"), 2);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("Ends in"); }));
+}
+
+TEST_F(LeaderboardPopup, ABoardThePlayerIsNotOnTellsHowManyGamesQualify) {
+    ControllerPlayerProfile::LeaderboardThresholdSet(board, 1);
+    Open();
+    Shot("ScreenPopupOnlineLeaderboard-unranked");
+    EXPECT_TRUE(Shows("Not ranked yet"));
+    EXPECT_TRUE(Shows("Play 2 more games to join the leaderboard!"));
+    EXPECT_TRUE(Shows("--"));
+}
+
+TEST_F(LeaderboardPopup, ClaimingAnEndedBoardPaysThePrizeAndForgetsTheBoard) {
+    Upload(5000);
+    ASSERT_TRUE(ControllerPlayerProfile::LeaderboardIDExists(board));
+    const int coins = ControllerPlayerProfile::_pCoins();
+    // The board has ended: a day later.
+    driver.Command("clock 2027-03-02T12:00:00Z");
+    Open();
+    Shot("ScreenPopupOnlineLeaderboard-ended");
+    EXPECT_TRUE(Shows("Claim rewards"));
+    driver.Command("run 1.5");
+    EXPECT_EQ(Json::Parse(driver.Command("tap LEADERBOARD_MAIN"))->Get("ok")->Bool(), true);
+    driver.Command("run 3");
+    EXPECT_FALSE(ControllerPlayerProfile::LeaderboardIDExists(board));
+    // First place of the six: the top coin prize of the board's table.
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins + 500);
+}
