@@ -40,7 +40,11 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
+#include "social/friends_popup/screen_popup_connect.h"
+#include "social/friends_popup/screen_popup_friends_list.h"
+#include "social/friends_popup/screen_popup_invite_friend.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
+#include "social/play_with_friends/screen_popup_play_with_friends.h"
 #include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
@@ -105,6 +109,12 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupPinPad", Build<ScreenPopupPinPad>()},
         {"ScreenPopupRedeemCode", Build<ScreenPopupRedeemCode>()},
         {"ScreenPopupOnlineLeaderboard", Build<ScreenPopupOnlineLeaderboard>()},
+        {"ScreenPopupFriendsList", Build<ScreenPopupFriendsList>()},
+        {"ScreenPopupInviteFriend", Build<ScreenPopupInviteFriend>()},
+        {"ScreenPopupConnect", Build<ScreenPopupConnect>()},
+        {"ScreenPopupPlayWithFriends", Build<ScreenPopupPlayWithFriends>()},
+        {"ScreenPopupPartyPlay", Build<ScreenPopupPartyPlay>()},
+        {"ScreenPopupInviteFriendsToLobby", Build<ScreenPopupInviteFriendsToLobby>()},
     };
     return entries;
 }

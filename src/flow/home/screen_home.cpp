@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include "social/friends/vorn_friends_manager.h"
+#include "social/play_with_friends/screen_popup_play_with_friends.h"
+#include "social/sign_in/us_authentication_controller.h"
 
 bool& ScreenHome::DoIntroZoom() {
     static bool zoom = false;
@@ -114,9 +116,19 @@ void ScreenHome::OnBtnStory() {
 }
 
 void ScreenHome::OnBtnPlayOnline() {
-    // PENDING: UsAuthenticationController (CheckActiveAndValid with its offline warning, then ScreenOnline)
+    if (!UsAuthenticationController::CheckActiveAndValid(true)) return;
+    // PENDING: ScreenOnline (the online menu, shown in the main flow)
 }
 
 void ScreenHome::OnBtnPlayWithFriends() {
-    // PENDING: ScreenPopupPlayWithFriends (portrait), ScreenPopupPartyPlay (landscape, once signed in)
+    const CanvasFrame* frame = _pUiCamera();
+    const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!facade) return;
+    if (landscape) {
+        if (!UsAuthenticationController::CheckActiveAndValid(true)) return;
+        if (auto* popup = ScreenPopupPartyPlay::_pInstance()) facade->ShowPopupOverlay(popup);
+    } else if (auto* popup = ScreenPopupPlayWithFriends::_pInstance()) {
+        facade->ShowPopupOverlay(popup);
+    }
 }

@@ -7,7 +7,7 @@ namespace {
 std::optional<int> IntOf(const JsonNode& object, std::string_view key) {
     JsonPtr value = object.Get(key);
     if (!value || !(value->IsInt() || value->IsLong())) return std::nullopt;
-    const std::int64_t number = value->Long();
+    const std::int64_t number = value->IsInt() ? value->Int() : value->Long();
     if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
     return static_cast<int>(number);
 }

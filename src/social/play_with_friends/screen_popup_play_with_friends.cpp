@@ -1,0 +1,195 @@
+#include "social/play_with_friends/screen_popup_play_with_friends.h"
+
+#include "content/permissions/controller_permissions.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/text_field.h"
+#include "social/friends/us_friends_controller.h"
+#include "social/friends/vorn_friends_manager.h"
+#include "social/friends_popup/screen_popup_friends_list.h"
+#include "social/sign_in/us_authentication_controller.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+#include <algorithm>
+
+namespace {
+
+int InvitesReceived() {
+    VornFriendsManager* friends = VornFriendsManager::_pInstance();
+    return friends ? friends->GetNumInvitesRecieved() : 0;
+}
+
+template <typename Popup>
+void ShowPopup() {
+    if (Popup* popup = Popup::_pInstance()) ScreenFacade::Instance()->ShowPopupOverlay(popup);
+}
+
+}  // namespace
+
+// --- Play with friends ---
+
+void ScreenPopupPlayWithFriends::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupPlayWithFriends>::OnShowScreen();
+    UpdateCount();
+    VornFriendsManager::_OnInvitesChanged().Subscribe(*this, [this] { UpdateCount(); });
+    if (_goLocal) _goLocal->SetActive(true);
+}
+
+void ScreenPopupPlayWithFriends::OnExitScreen() {
+    ScreenBaseProject<ScreenPopupPlayWithFriends>::OnExitScreen();
+    VornFriendsManager::_OnInvitesChanged().UnsubscribeAll(*this);
+}
+
+void ScreenPopupPlayWithFriends::UpdateCount() {
+    if (_btnPartyPlay) _btnPartyPlay->_pNotificationCount(InvitesReceived());
+}
+
+void ScreenPopupPlayWithFriends::OnBtnClose() {
+    if (IsPopupInteractable()) ClosePopup();
+}
+
+void ScreenPopupPlayWithFriends::OnBtnPartyPlay() {
+    if (!IsPopupInteractable() || !UsAuthenticationController::CheckActiveAndValid(true)) return;
+    ClosePopup([] { ShowPopup<ScreenPopupPartyPlay>(); });
+}
+
+void ScreenPopupPlayWithFriends::OnBtnLocal() {
+    if (!IsPopupInteractable()) return;
+    ClosePopup([] {
+        // PENDING: ScreenGameSetup (Configure LOCAL with the home screen to return to, shown in the main flow with
+        // the history kept and the current screen added)
+    });
+}
+
+// --- Party play ---
+
+void ScreenPopupPartyPlay::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupPartyPlay>::OnShowScreen();
+    UpdateHost();
+    CancelInvoke(&ScreenPopupPartyPlay::UpdateHost);
+    InvokeRepeating(&ScreenPopupPartyPlay::UpdateHost, 1, 1);
+    UpdateFriendsCount();
+    VornFriendsManager::_OnInvitesChanged().Subscribe(*this, [this] { UpdateFriendsCount(); });
+    UpdateFriends();
+    ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { UpdateFriends(); });
+}
+
+void ScreenPopupPartyPlay::OnExitScreen() {
+    ScreenBaseProject<ScreenPopupPartyPlay>::OnExitScreen();
+    CancelInvoke(&ScreenPopupPartyPlay::UpdateHost);
+    VornFriendsManager::_OnInvitesChanged().UnsubscribeAll(*this);
+    ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
+}
+
+void ScreenPopupPartyPlay::UpdateHost() {
+    const bool hasFriends = UsFriendsController::_pExists() && UsFriendsController::_pInstance()->_pHasFriends();
+    if (_goHost) _goHost->SetActive(hasFriends);
+    if (_goNoFriends) _goNoFriends->SetActive(!hasFriends);
+}
+
+void ScreenPopupPartyPlay::UpdateFriendsCount() {
+    if (_btnFriends) _btnFriends->_pNotificationCount(InvitesReceived());
+}
+
+void ScreenPopupPartyPlay::UpdateFriends() {
+    if (_goFriends) _goFriends->SetActive(ControllerPermissions::CheckPermission(eFeature::NAVIGATION_FRIENDS));
+}
+
+void ScreenPopupPartyPlay::OnBtnClose() {
+    if (!IsPopupInteractable()) return;
+    const CanvasFrame* frame = _pUiCamera();
+    const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
+    ClosePopup([landscape] {
+        if (!landscape) ShowPopup<ScreenPopupPlayWithFriends>();
+    });
+}
+
+void ScreenPopupPartyPlay::OnBtnJoin() {
+    if (!IsPopupInteractable()) return;
+    // PENDING: ScreenPopupMpJoinGame (shown as a popup overlay)
+}
+
+void ScreenPopupPartyPlay::OnBtnHost() {
+    if (!IsPopupInteractable()) return;
+    ClosePopup([] {
+        // PENDING: NetworkSessionProperties (_isHosting true, _joinOnly false), then ScreenGameSetup (Configure
+        // ONLINE with the home screen to return to, shown in the main flow with the history kept)
+    });
+}
+
+void ScreenPopupPartyPlay::OnBtnFriends() {
+    if (!IsPopupInteractable() || !UsAuthenticationController::CheckActiveAndValid(true)) return;
+    ShowPopup<ScreenPopupFriendsList>();
+}
+
+// --- Inviting friends to a lobby ---
+
+void ScreenPopupInviteFriendsToLobby::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupInviteFriendsToLobby>::OnShowScreen();
+    if (_txtSearch) _txtSearch->SetText("");
+    if (_imgSearchIcon) _imgSearchIcon->Object().SetActive(true);
+    if (_btnClearSearch) _btnClearSearch->Object().SetActive(false);
+    // PENDING: MpFriendList (PopulateList: one row per friend, the lobby's own list)
+    RefreshInviteButton();
+}
+
+void ScreenPopupInviteFriendsToLobby::ResetInviteList() {
+    _inviteSent.clear();
+    _invitePending.clear();
+    RefreshInviteButton();
+}
+
+void ScreenPopupInviteFriendsToLobby::AddTentativeInvite(const std::string& friendId) {
+    if (HasInvitedFriend(friendId) || HasTentativelyInvitedFriend(friendId)) return;
+    _invitePending.push_back(friendId);
+    RefreshInviteButton();
+}
+
+void ScreenPopupInviteFriendsToLobby::RemoveTentativeInvite(const std::string& friendId) {
+    std::erase(_invitePending, friendId);
+    RefreshInviteButton();
+}
+
+bool ScreenPopupInviteFriendsToLobby::HasInvitedFriend(const std::string& friendId) const {
+    return std::find(_inviteSent.begin(), _inviteSent.end(), friendId) != _inviteSent.end();
+}
+
+bool ScreenPopupInviteFriendsToLobby::HasTentativelyInvitedFriend(const std::string& friendId) const {
+    return std::find(_invitePending.begin(), _invitePending.end(), friendId) != _invitePending.end();
+}
+
+void ScreenPopupInviteFriendsToLobby::RefreshInviteButton() {
+    if (_cnvsGrpBtnInvite) _cnvsGrpBtnInvite->SetAlpha(_pHasTentativeInvites() ? 1 : ALPHA_BUTTON_FADE);
+    if (_btnInvite) _btnInvite->_pInteractable(_pHasTentativeInvites());
+}
+
+void ScreenPopupInviteFriendsToLobby::OnBtnSendInvites() {
+    VornFriendsManager* friends = VornFriendsManager::_pInstance();
+    for (const std::string& id : _invitePending) {
+        if (HasInvitedFriend(id)) continue;
+        _inviteSent.push_back(id);
+        if (friends)
+            if (VornFriend* record = friends->GetFriendByPlayerId(id)) friends->SendGameInviteMessage(record);
+    }
+    _invitePending.clear();
+    RefreshInviteButton();
+    if (IsPopupInteractable()) ClosePopup();
+}
+
+void ScreenPopupInviteFriendsToLobby::OnBtnClose() {
+    if (IsPopupInteractable()) ClosePopup();
+    _invitePending.clear();
+}
+
+void ScreenPopupInviteFriendsToLobby::OnSearchTextChanged() {
+    const std::string text = _txtSearch ? _txtSearch->Text() : std::string();
+    if (_imgSearchIcon) _imgSearchIcon->Object().SetActive(text.empty());
+    if (_btnClearSearch) _btnClearSearch->Object().SetActive(!text.empty());
+    // PENDING: MpFriendList (SetFilter with the text)
+}
+
+void ScreenPopupInviteFriendsToLobby::OnBtnClearSearch() {
+    if (_txtSearch) _txtSearch->SetText("");
+}

@@ -1,0 +1,160 @@
+// The friends popup against the game's own backend, with a second player who signs up on the same backend and
+// befriends this one: requests arrive, are accepted and answered by real taps, presence shows in the rows.
+#include "app/drive/driver.h"
+#include "platform/base/json.h"
+#include "platform/http/http.h"
+#include "social/friends/us_friends_controller.h"
+#include "social/friends/vorn_friends_manager.h"
+#include "social/friends_popup/screen_popup_friends_list.h"
+#include "social/sign_in/us_authentication_controller.h"
+#include "support/temp_folder.h"
+#include "ui/screens/screen_facade.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FriendsPopup : public ::testing::Test {
+protected:
+    FriendsPopup() : driver(Options()) { driver.Command("run 3"); }
+
+    AppOptions Options() {
+        AppOptions options;
+        options.data = folder.Path();
+        options.seed = 4;
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        return options;
+    }
+
+    // A request of the other player, answered through the running game's frames.
+    JsonPtr Call(const std::string& method, const std::string& path, const std::string& body = "") {
+        HttpRequest request{.url = "local://backend/" + path, .method = method, .body = body};
+        if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
+        if (!body.empty()) request.headers.emplace_back("Content-Type", "application/json");
+        JsonPtr reply;
+        bool done = false;
+        HttpTransfer transfer = Http::Send(request, [&](const HttpResponse& response) {
+            reply = Json::Parse(response.body);
+            done = true;
+        });
+        for (int i = 0; i < 60 && !done; ++i) driver.Command("run 0.0167");
+        driver.Command("run 0.1");
+        return reply;
+    }
+    // The other player signs up and takes a name.
+    void SignUpAnn() {
+        JsonPtr made = Call("POST", "api/auth/anonymous");
+        token = made->Get("token")->String();
+        annName = Call("POST", "api/auth/name", R"({"name":"ANN"})")->Get("player")->Get("name")->String();
+        annId = made->Get("player")->Get("id")->String();
+    }
+    void OpenPopup() {
+        ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupFriendsList::_pInstance());
+        driver.Command("run 1");
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        const std::string answer = driver.Command("state");
+        JsonPtr state = Json::Parse(answer);
+        if (!state || !state->Get("texts")) {
+            ADD_FAILURE() << answer;
+            return texts;
+        }
+        for (const JsonPtr& text : state->Get("texts")->Elements()) texts.push_back(text->String());
+        return texts;
+    }
+    bool Shows(const std::string& text) {
+        auto texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    bool Tap(const std::string& what) {
+        const bool ok = Json::Parse(driver.Command("tap " + what))->Get("ok")->Bool();
+        driver.Command("run 1");
+        return ok;
+    }
+    // Presses the add-friend popup's field where it shows, as a finger would, and types.
+    void TypeId(const std::string& text) {
+        JsonPtr state = Json::Parse(driver.Command("state"));
+        for (const JsonPtr& field : state->Get("fields")->Elements()) {
+            if (field->Get("path")->String().find("ScreenPopupInviteFriend") == std::string::npos) continue;
+            driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                           std::to_string(field->Get("y")->Int()));
+            driver.Command("up");
+        }
+        driver.Command("type " + text);
+        driver.Command("run 0.3");
+    }
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("QUIBBO_SHOTS"))
+            driver.Command(std::string("shot ") + dir + "/" + name + ".png");
+    }
+
+    TempFolder folder;
+    Driver driver;
+    std::string token, annName, annId;
+};
+
+}  // namespace
+
+TEST_F(FriendsPopup, ARequestIsAcceptedByTapAndTheFriendsPresenceShowsInItsRow) {
+    ASSERT_TRUE(UsFriendsController::_pInstance() && UsFriendsController::_pInstance()->_pIsSetUp());
+    SignUpAnn();
+    ASSERT_TRUE(annName.starts_with("ANN#"));
+    Call("POST", "api/friends/add", R"({"id":")" + UsAuthenticationController::_pPlayerID() + R"("})");
+    EXPECT_EQ(VornFriendsManager::_pInstance()->GetNumInvitesRecieved(), 1);
+
+    OpenPopup();
+    // The requests tab counts the request until it is opened.
+    EXPECT_TRUE(Shows(UsAuthenticationController::_pPlayerName()));
+    ASSERT_TRUE(Tap("FRIENDS_INVITES_TAB"));
+    EXPECT_TRUE(Shows(annName));
+    EXPECT_TRUE(Shows("Received"));
+    EXPECT_FALSE(Shows("Sent"));
+    Shot("ScreenPopupFriendsList-requests");
+    const std::string row =
+        "UI/ScreenPopupFriendsList/Popup/Panel/Body/InvitesPage/Tray/Viewport/Rows/Row1/Strip/Accept";
+    ASSERT_TRUE(Tap(row));
+    driver.Command("run 1");
+    EXPECT_EQ(VornFriendsManager::_pInstance()->GetFriends().size(), 1u);
+
+    // The friend says it is playing the story; the row says so.
+    Call("POST", "api/presence", R"({"availability":"online","activity":{"_pActivity":1,"_pIdAvatar":"AV_FOX"}})");
+    ASSERT_TRUE(Tap("FRIENDS_TAB"));
+    EXPECT_TRUE(Shows(annName));
+    EXPECT_TRUE(Shows("Playing the story")) << fmt::format("{}", fmt::join(Texts(), " | "));
+    Shot("ScreenPopupFriendsList");
+    Call("POST", "api/presence", R"({"availability":"offline"})");
+    EXPECT_TRUE(Shows("Offline"));
+
+    // Removing slides the row out and only then asks the service.
+    ASSERT_TRUE(Tap("UI/ScreenPopupFriendsList/Popup/Panel/Body/FriendsPage/Tray/Viewport/Rows/Row1/Strip/Remove"));
+    driver.Command("run 1");
+    EXPECT_TRUE(VornFriendsManager::_pInstance()->GetFriends().empty());
+    EXPECT_FALSE(Shows(annName));
+}
+
+TEST_F(FriendsPopup, AnIdTypedInLowerCaseIsSentUpperCasedAndTheOtherPlayerReceivesTheRequest) {
+    SignUpAnn();
+    OpenPopup();
+    ASSERT_TRUE(Tap("FRIENDS_ADD"));
+    std::string lower = annName;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    TypeId(lower);
+    EXPECT_TRUE(Shows(annName));
+    Shot("ScreenPopupInviteFriend");
+    ASSERT_TRUE(Tap("INVITEFRIEND_SEND"));
+    driver.Command("run 1");
+    EXPECT_EQ(VornFriendsManager::_pInstance()->GetNumInvitesSent(), 1u);
+    // Ann's side knows the request.
+    JsonPtr list = Call("GET", "api/friends");
+    ASSERT_EQ(list->Get("relationships")->Count(), 1u);
+    EXPECT_EQ(list->Get("relationships")->At(0)->Get("kind")->String(), "friend_request");
+    // A second request to the same player fails at once and is not recorded twice.
+    ASSERT_TRUE(Tap("FRIENDS_ADD"));
+    TypeId(annName);
+    ASSERT_TRUE(Tap("INVITEFRIEND_SEND"));
+    EXPECT_EQ(VornFriendsManager::_pInstance()->GetNumInvitesSent(), 1u);
+    EXPECT_TRUE(Shows("Oops! We couldn't send that request. Check the ID and try again."));
+}
