@@ -1,6 +1,7 @@
 #include "social/friends_popup/screen_popup_friends_list.h"
 
 #include "content/config/global_defines.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -11,6 +12,7 @@
 #include "social/friends_popup/player_list.h"
 #include "social/friends_popup/screen_popup_connect.h"
 #include "social/friends_popup/screen_popup_invite_friend.h"
+#include "social/shared/social_text.h"
 #include "social/sharing/project_share_facade.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "ui/buttons/project_button.h"
@@ -22,21 +24,25 @@ VornFriendsManager* Friends() {
     return VornFriendsManager::_pInstance();
 }
 
-// What a confirmation would ask, with the player's name standing out.
+// What a confirmation asks, with the player's name standing out.
 std::string Ask(std::string_view key, const std::string& name) {
-    std::string text = ProjectLocalisationFacade::GetLocalisedText(key);
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
-    return text;
+    return SocialText::WithName(ProjectLocalisationFacade::GetLocalisedText(key), name);
 }
 
-// Runs `answer` for the player the question was asked about, whatever the row shows by then.
-void Confirm(const std::string& question, PlayerListItem& item,
+// Asks, and on Yes slides the row out and then runs `answer` for the player the question was asked about, even if
+// the row has been given to another player by then.
+void Confirm(const std::string& heading, const std::string& question, PlayerListItem& item,
              const std::function<void(const std::string& playerId)>& answer) {
     const std::string playerId = item._pPlayerID();
-    // PENDING: ScreenPopupDialogue (ShowYesNo with this question, first font, both buttons closing it; Yes runs the
-    // rest). Until it exists the answer is Yes.
-    (void)question;
-    item.FadeOut([playerId, answer] { answer(playerId); });
+    ScreenPopupDialogue::ShowYesNo(
+        heading, question,
+        [row = Ref<PlayerListItem>(&item), playerId, answer] {
+            if (row && row->_pPlayerID() == playerId)
+                row->FadeOut([playerId, answer] { answer(playerId); });
+            else
+                answer(playerId);
+        },
+        {}, true, true, ScreenPopupDialogue::eFont::LUCKIEST_GUY);
 }
 
 }  // namespace
@@ -91,9 +97,9 @@ void FriendsListTab_Friends::OnBtnClearSearch() {
 }
 
 void FriendsListTab_Friends::OnBtnRemoveFriend(PlayerListItem& item) {
-    Confirm(ProjectLocalisationFacade::GetLocalisedText("ScreenPopupFriendsList.RemoveFriend.Title") + "\n" +
-                Ask("ScreenPopupFriendsList.RemoveFriend.Body", item._pPlayerName()),
-            item, [](const std::string& playerId) {
+    Confirm(ProjectLocalisationFacade::GetLocalisedText("ScreenPopupFriendsList.RemoveFriend.Title"),
+            Ask("ScreenPopupFriendsList.RemoveFriend.Body", item._pPlayerName()), item,
+            [](const std::string& playerId) {
                 if (Friends()) Friends()->RemoveFriend(playerId);
             });
 }
@@ -157,7 +163,7 @@ void FriendsListTab_Invites::PlaceHeading(SceneObject* heading, int type) {
 }
 
 void FriendsListTab_Invites::OnBtnAcceptRequest(PlayerListItem& item) {
-    Confirm(Ask("ScreenPopupFriendsList.AcceptInvite", item._pPlayerName()), item, [](const std::string& playerId) {
+    Confirm("", Ask("ScreenPopupFriendsList.AcceptInvite", item._pPlayerName()), item, [](const std::string& playerId) {
         if (Friends()) Friends()->AcceptInvite(playerId);
     });
 }
@@ -165,6 +171,7 @@ void FriendsListTab_Invites::OnBtnAcceptRequest(PlayerListItem& item) {
 void FriendsListTab_Invites::OnBtnRejectRequest(PlayerListItem& item) {
     const bool sent = item._pFriendType() == eFriendType::INVITE_SENT;
     Confirm(
+        "",
         Ask(sent ? "ScreenPopupFriendsList.CancelInvite" : "ScreenPopupFriendsList.RejectInvite", item._pPlayerName()),
         item, [](const std::string& playerId) {
             if (Friends()) Friends()->RejectInvite(playerId);

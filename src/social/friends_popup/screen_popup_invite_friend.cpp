@@ -1,6 +1,7 @@
 #include "social/friends_popup/screen_popup_invite_friend.h"
 
 #include "content/medals/medals_progress_manager.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -63,7 +64,6 @@ void ScreenPopupInviteFriend::BuildLayout() {
     spinner.Size(130, 130);
     spinner.Object().AddComponent<Picture>("noto/hourglass-not-done").SetRaycastTarget(false);
     _spinner = &spinner.Object();
-    _txtMessage = &column.Label("Message", "", theme::Body(56, TextAlign::Center), {1000, 150});
 }
 
 void ScreenPopupInviteFriend::OnRegisterScreen() {
@@ -77,7 +77,6 @@ void ScreenPopupInviteFriend::OnShowScreen() {
     ScreenBaseProject<ScreenPopupInviteFriend>::OnShowScreen();
     if (_txtFriendID) _txtFriendID->SetText("");
     if (_btnInvite) _btnInvite->Object().SetActive(false);
-    if (_txtMessage) _txtMessage->SetText("");
     Spin(false);
 }
 
@@ -98,11 +97,9 @@ void ScreenPopupInviteFriend::OnFriendIDTextChanged(const std::string& text) {
     if (_btnInvite) _btnInvite->Object().SetActive(!upper.empty());
 }
 
-void ScreenPopupInviteFriend::Answer(const std::string& message) {
+void ScreenPopupInviteFriend::Answer(const std::string& heading, const std::string& message) {
     _lastMessage = message;
-    // PENDING: ScreenPopupDialogue (ShowOK without heading, first font). Until it exists the message stands in the
-    // popup, or, after a success, the popup closes on it.
-    if (_txtMessage) _txtMessage->SetText(message);
+    ScreenPopupDialogue::ShowOK(heading, message, {}, true, ScreenPopupDialogue::eFont::LUCKIEST_GUY);
 }
 
 void ScreenPopupInviteFriend::OnBtnInvite() {
@@ -112,14 +109,17 @@ void ScreenPopupInviteFriend::OnBtnInvite() {
     const std::string name = Upper(Trim(_txtFriendID->Text()));
     auto onSuccess = [ref = Ref<ScreenPopupInviteFriend>(this)](const std::string&) {
         if (!ref || !ref->_pIsShowing() || !ref->IsPopupInteractable()) return;
-        ref->Answer(Text("ScreenPopupInviteFriend.Success.Message"));
-        ref->ClosePopup();
+        ref->_lastMessage = Text("ScreenPopupInviteFriend.Success.Message");
+        ref->ClosePopup([] {
+            ScreenPopupDialogue::ShowOK("", Text("ScreenPopupInviteFriend.Success.Message"), {}, true,
+                                        ScreenPopupDialogue::eFont::LUCKIEST_GUY);
+        });
         MedalsProgressManager::OnFriendAdded();
     };
     auto onFail = [ref = Ref<ScreenPopupInviteFriend>(this)](const std::string&) {
         if (!ref || !ref->_pIsShowing() || !ref->IsPopupInteractable()) return;
         ref->Spin(false);
-        ref->Answer(Text("ScreenPopupInviteFriend.UnknownError.Title") + " " +
+        ref->Answer(Text("ScreenPopupInviteFriend.UnknownError.Title"),
                     Text("ScreenPopupInviteFriend.UnknownError.Message"));
     };
     if (!friends) {

@@ -15,7 +15,7 @@ public:
     void OnBtnNo();
     void OnFriendIDTextChanged(const std::string& text);
 
-    // The message shown after the last answer (success or failure), for the player to read.
+    // The message of the last answer (success or failure).
     const std::string& _pLastMessage() const { return _lastMessage; }
 
 protected:
@@ -24,13 +24,12 @@ protected:
 
 private:
     void Spin(bool on);
-    void Answer(const std::string& message);
+    void Answer(const std::string& heading, const std::string& message);
 
     TextField* _txtFriendID = nullptr;
     ProjectButton* _btnInvite = nullptr;
     SceneObject* _spinner = nullptr;
     Label* _txtInvite = nullptr;
-    Label* _txtMessage = nullptr;
     std::string _lastMessage;
     bool _writingBack = false;
 };

@@ -5,6 +5,7 @@
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/routines/routine_helper.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -204,9 +205,12 @@ void ScreenPopupOnlineLeaderboard::OnUpdate() {
     if (IsPopupInteractable() && _showError && !_errorShown) {
         _errorShown = true;
         ShowSpinner(false);
-        // PENDING: ScreenPopupDialogue (ShowOK "Leaderboard.Error" / "General.OfflineWarningMessage", PASSION_ONE;
-        // its OK closes this popup). Until it exists the message stands in the popup.
-        if (_txtMyRank) _txtMyRank->SetText(Text("General.OfflineWarningMessage"));
+        ScreenPopupDialogue::ShowOK(
+            Text("Leaderboard.Error"), Text("General.OfflineWarningMessage"),
+            [popup = Ref<ScreenPopupOnlineLeaderboard>(this)] {
+                if (popup) popup->ClosePopup();
+            },
+            true, ScreenPopupDialogue::eFont::PASSION_ONE);
     }
     if (_scrollRect) _scrollRect->SetDirections(false, !_ended);
     if (_scrollToOwnRow && _scrollRect && _leaderboardDisplayEntryPlayer) {

@@ -1,5 +1,6 @@
 #include "social/sign_in/us_authentication_controller.h"
 
+#include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -90,8 +91,7 @@ bool UsAuthenticationController::CheckActiveAndValid(bool showWarningPopupIfNot)
     if (showWarningPopupIfNot) {
         const std::string heading = ProjectLocalisationFacade::GetLocalisedText("General.OfflineWarning");
         const std::string body = ProjectLocalisationFacade::GetLocalisedText("General.OfflineWarningMessage");
-        // PENDING: ScreenPopupDialogue (ShowOK with this heading and body, no action, closing on OK, PASSION_ONE)
-        Log::Info("{}Offline: {}", LOG_PREFIX, heading.empty() ? body : heading);
+        ScreenPopupDialogue::ShowOK(heading, body, {}, true, ScreenPopupDialogue::eFont::PASSION_ONE);
     }
     return false;
 }

@@ -116,6 +116,9 @@ TEST_F(FriendsPopup, ARequestIsAcceptedByTapAndTheFriendsPresenceShowsInItsRow) 
     const std::string row =
         "UI/ScreenPopupFriendsList/Popup/Panel/Body/InvitesPage/Tray/Viewport/Rows/Row1/Strip/Accept";
     ASSERT_TRUE(Tap(row));
+    EXPECT_TRUE(Shows("Become friends with " + annName + "?"));
+    Shot("ScreenPopupDialogue-accept");
+    ASSERT_TRUE(Tap("DIALOGUE_YES"));
     driver.Command("run 1");
     EXPECT_EQ(VornFriendsManager::_pInstance()->GetFriends().size(), 1u);
 
@@ -130,6 +133,12 @@ TEST_F(FriendsPopup, ARequestIsAcceptedByTapAndTheFriendsPresenceShowsInItsRow) 
 
     // Removing slides the row out and only then asks the service.
     ASSERT_TRUE(Tap("UI/ScreenPopupFriendsList/Popup/Panel/Body/FriendsPage/Tray/Viewport/Rows/Row1/Strip/Remove"));
+    EXPECT_TRUE(Shows("Remove friend?"));
+    // No keeps the friend.
+    ASSERT_TRUE(Tap("DIALOGUE_NO"));
+    EXPECT_EQ(VornFriendsManager::_pInstance()->GetFriends().size(), 1u);
+    ASSERT_TRUE(Tap("UI/ScreenPopupFriendsList/Popup/Panel/Body/FriendsPage/Tray/Viewport/Rows/Row1/Strip/Remove"));
+    ASSERT_TRUE(Tap("DIALOGUE_YES"));
     driver.Command("run 1");
     EXPECT_TRUE(VornFriendsManager::_pInstance()->GetFriends().empty());
     EXPECT_FALSE(Shows(annName));
@@ -147,6 +156,8 @@ TEST_F(FriendsPopup, AnIdTypedInLowerCaseIsSentUpperCasedAndTheOtherPlayerReceiv
     ASSERT_TRUE(Tap("INVITEFRIEND_SEND"));
     driver.Command("run 1");
     EXPECT_EQ(VornFriendsManager::_pInstance()->GetNumInvitesSent(), 1u);
+    EXPECT_TRUE(Shows("Friend request sent!"));
+    ASSERT_TRUE(Tap("DIALOGUE_OK"));
     // Ann's side knows the request.
     JsonPtr list = Call("GET", "api/friends");
     ASSERT_EQ(list->Get("relationships")->Count(), 1u);
@@ -156,5 +167,5 @@ TEST_F(FriendsPopup, AnIdTypedInLowerCaseIsSentUpperCasedAndTheOtherPlayerReceiv
     TypeId(annName);
     ASSERT_TRUE(Tap("INVITEFRIEND_SEND"));
     EXPECT_EQ(VornFriendsManager::_pInstance()->GetNumInvitesSent(), 1u);
-    EXPECT_TRUE(Shows("Oops! We couldn't send that request. Check the ID and try again."));
+    EXPECT_TRUE(Shows("We couldn't send that request. Check the ID and try again."));
 }
