@@ -3,8 +3,10 @@
 #include "flow/ui_data/floating_collectable.h"
 
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
+#include "features/collections/screen_collections.h"
 #include "features/shop/screen_popup_mystery_box_purchase_confirm.h"
 #include "features/shop/screen_popup_out_of_coins.h"
+#include "features/shop/screen_popup_power_ups.h"
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/screen_shop.h"
@@ -100,6 +102,9 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupPurchasePowerUp", Build<ScreenPopupPurchasePowerUp>()},
         {"ScreenPopupMysteryBoxPurchaseConfirm", Build<ScreenPopupMysteryBoxPurchaseConfirm>()},
         {"ScreenPopupOutOfCoins", Build<ScreenPopupOutOfCoins>()},
+        {"ScreenCollections", Build<ScreenCollections>()},
+        {"ScreenPopupPowerUps", Build<ScreenPopupPowerUps>()},
+        {"ScreenPopupPowerUpInfo", Build<ScreenPopupPowerUpInfo>()},
         {"ScreenPopupDialogue", Build<ScreenPopupDialogue>()},
         {"ScreenPopupForcedUpdate", Build<ScreenPopupForcedUpdate>()},
         {"ScreenPopupNewVersion", Build<ScreenPopupNewVersion>()},

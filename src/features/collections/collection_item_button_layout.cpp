@@ -18,14 +18,17 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     auto& button = node.Object().AddComponent<CollectionItemButton>();
     button._id = std::move(id);
     button._sound = ProjectButton::eSound::NONE;
-    auto stage = node.Child("Stage").Pin({0.5f, 1}, {0, -22}).Size(340, 280);
+    auto stage = node.Child("Stage").Pin({0.5f, 1}, {0, -22}).Size(340, 256);
     theme::Slab(stage, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     auto visual = stage.Child("Visual");
     button._visual = &visual.Object();
-    button._visualSize = 260;
-    button._txtName = &node.Label("Name", "", theme::Strong(48, TextAlign::Center), {380, 70});
-    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 148});
+    button._visualSize = 240;
+    // A long name takes two lines.
+    TextStyle nameStyle = theme::Strong(48, TextAlign::Center);
+    nameStyle.wrap = true;
+    button._txtName = &node.Label("Name", "", nameStyle, {380, 110});
+    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 134});
     button._txtName->SetRaycastTarget(false);
 
     auto owned = node.Child("Owned").Pin({0.5f, 0}, {0, 40}).Size(90, 90);

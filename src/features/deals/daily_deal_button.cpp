@@ -99,7 +99,7 @@ void DailyDealButton::SetPowerUp(const PowerUp* powerUp) {
 }
 
 void DailyDealButton::OnBtnInfo() {
-    ShopDialogues::ShowOK(Text("Shop.DailyDeal.Title"), "<size=75%>" + Text("Shop.DailyDeal.Info"));
+    ShopDialogues::ShowInfo(Text("Shop.DailyDeal.Title"), "<size=75%>" + Text("Shop.DailyDeal.Info"));
 }
 
 void MysteryBoxButton::OnEnable() {
@@ -112,5 +112,5 @@ void MysteryBoxButton::UpdateCost() {
 }
 
 void MysteryBoxButton::OnBtnInfo() {
-    ShopDialogues::ShowOK(Text("Shop.MysteryBox.Title"), "<size=75%>" + Text("Shop.MysteryBox.Info"));
+    ShopDialogues::ShowInfo(Text("Shop.MysteryBox.Title"), "<size=75%>" + Text("Shop.MysteryBox.Info"));
 }

@@ -1,20 +1,23 @@
 #include "features/shop/shop_dialogues.h"
 
 #include "content/profile/controller_player_profile.h"
-#include "platform/base/log.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
+#include "flow/ui_data/ui_data.h"
 #include "services/localisation/project_localisation_facade.h"
 
 namespace ShopDialogues {
 
 void ShowOK(const std::string& heading, const std::string& body) {
-    Log::Info("[ShopDialogues] {}: {}", heading, body);
-    // PENDING: ScreenPopupDialogue (ShowOK with the heading and body, closing on OK, font LUCKIEST_GUY)
+    ScreenPopupDialogue::ShowOK(heading, body, {}, true, ScreenPopupDialogue::eFont::LUCKIEST_GUY);
+}
+
+void ShowInfo(const std::string& heading, const std::string& body) {
+    ScreenPopupDialogue::ShowOK(heading, body, {}, true, ScreenPopupDialogue::eFont::PASSION_ONE);
 }
 
 void ShowYesNo(const std::string& heading, const std::string& body, std::function<void()> onYes) {
-    Log::Info("[ShopDialogues] {}: {}", heading, body);
-    // PENDING: ScreenPopupDialogue (ShowYesNo closing on yes and on no, font LUCKIEST_GUY; yes runs onYes)
-    (void)onYes;
+    ScreenPopupDialogue::ShowYesNo(heading, body, std::move(onYes), {}, true, true,
+                                   ScreenPopupDialogue::eFont::LUCKIEST_GUY);
 }
 
 void ShowNotEnoughCoins(int cost) {
@@ -32,8 +35,7 @@ std::string Format(std::string text, std::string_view value) {
 }
 
 std::string Highlight(const std::string& text) {
-    // PENDING: UIData (HighlightText with the theme's highlight colour)
-    return text;
+    return UIData::HighlightText(text);
 }
 
 }  // namespace ShopDialogues

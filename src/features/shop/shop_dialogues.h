@@ -8,6 +8,8 @@
 namespace ShopDialogues {
 
 void ShowOK(const std::string& heading, const std::string& body);
+// An explanation, with its body in the body face.
+void ShowInfo(const std::string& heading, const std::string& body);
 void ShowYesNo(const std::string& heading, const std::string& body, std::function<void()> onYes);
 // The not-enough-coins message for a price the player cannot pay, naming how many coins are missing.
 void ShowNotEnoughCoins(int cost);

@@ -6,6 +6,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "core/extensions/extension_methods_scene.h"
 #include "core/routines/routine_helper.h"
+#include "features/collections/screen_collections.h"
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/shop_dialogues.h"
@@ -73,9 +74,7 @@ void ShopPanel::EquipItem(const CollectionItem& item) {
             item._pIsSelected(true);
             // PENDING: ScreenLayerPlayerInfoStrip (UpdateProfilePic(true) or UpdateBanner(true) while it shows)
             break;
-        default:
-            // PENDING: ScreenCollections (ShowCollectionItem(item, true): the item's panel, scrolled to it, marked new)
-            break;
+        default: ScreenCollections::ShowCollectionItem(item, true); break;
     }
     if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_EQUIP");
 }

@@ -1,0 +1,240 @@
+#include "features/collections/collection_panels.h"
+
+#include "content/collections/collectable_deck.h"
+#include "content/collections/collection_datas.h"
+#include "content/collections/collection_item.h"
+#include "content/config/game_data.h"
+#include "content/medals/medal_extensions.h"
+#include "content/profile/collection_item_extensions.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/collections/collection_item_button.h"
+#include "features/collections/deck_symbols_panel.h"
+#include "features/collections/equip_panel.h"
+#include "features/collections/screen_collections.h"
+#include "features/deals/controller_featured_shop.h"
+#include "features/shop/screen_popup_power_ups.h"
+#include "features/shop/shop_dialogues.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "services/sound/sound_facade.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/screens/screen_facade.h"
+
+namespace {
+
+void Play(const char* sound) {
+    if (auto* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
+}
+
+}  // namespace
+
+// --- Every item page ---
+
+void CollectionPanel::OnRegisterScreen() {
+    Panel::OnRegisterScreen();
+    const CollectionDatas* collections = GameData::_pCollections();
+    const CollectionData* collection = collections ? collections->GetCollection(_pCollectionType()) : nullptr;
+    if (collection && _categoryTemplate) {
+        // Every item goes into the one built-in category.
+        CollectionPanelCategory& category = *_categoryTemplate;
+        category._parentCollectionPanel = this;
+        category.SetCategory(CollectionItemCategory::_pMiscCategory());
+        category.AddItems(collection->_pCollectionItems());
+        _categories.push_back(&category);
+        for (CollectionItemButton* button : category._pButtons()) {
+            _buttons.push_back(button);
+            button->_OnItemClicked.Subscribe(*this,
+                                             [this](CollectionItemButton* b) { OnCollectionItemButtonClicked(b); });
+        }
+        if (category._pCategory() && category._pCategory()->_pCompletionReward().empty()) category.HideHeader();
+    }
+    SetButtonsVisibility();
+}
+
+bool CollectionPanel::ShouldShowButton(const CollectionItemButton& button) const {
+    const CollectionItem* item = button._pCollectionItem();
+    return item && !item->_pIsHidden();
+}
+
+void CollectionPanel::SetButtonsVisibility() {
+    for (CollectionItemButton* button : _buttons) button->Object().SetActive(ShouldShowButton(*button));
+}
+
+void CollectionPanel::UpdateButtonsSelected(bool doAnimate) {
+    for (CollectionItemButton* button : _buttons) button->UpdateSelected(doAnimate);
+}
+
+void CollectionPanel::OnPreShow(bool doAnimate) {
+    Panel::OnPreShow(doAnimate);
+    SetButtonsVisibility();
+    for (CollectionPanelCategory* category : _categories) category->SortButtons();
+    if (!_pButtonToScrollToOnNextShow())
+        for (CollectionItemButton* button : _buttons)
+            if (button->Object().IsActiveSelf() && button->_pCollectionItem() &&
+                button->_pCollectionItem()->_pIsNotifying()) {
+                _pButtonToScrollToOnNextShow(button);
+                break;
+            }
+    // Pictures load outward from the button the page will scroll to.
+    int anchor = 0;
+    for (size_t i = 0; i < _buttons.size(); ++i)
+        if (_buttons[i] == _pButtonToScrollToOnNextShow()) anchor = static_cast<int>(i);
+    const int count = static_cast<int>(_buttons.size());
+    for (int step = 0; step < 2 * count; ++step) {
+        const int index = anchor + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
+        if (index >= 0 && index < count) _buttons[index]->LoadAssets();
+    }
+}
+
+void CollectionPanel::OnHideComplete(bool didAnimate) {
+    Panel::OnHideComplete(didAnimate);
+    for (CollectionItemButton* button : _buttons) button->UnloadAssets();
+}
+
+void CollectionPanel::RefreshAfterUnlock(CollectionItemButton* button) {
+    if (button) button->UpdateOwned(true);
+    for (CollectionPanelCategory* category : _categories) category->UpdateNumUnlockedAndClaimState();
+}
+
+void CollectionPanel::OnCollectionItemButtonClicked(CollectionItemButton* button) {
+    if (_pIsAnimatingOut() || !button || !button->_pCollectionItem()) return;
+    const CollectionItem& item = *button->_pCollectionItem();
+    button->_pNotificationCount(0);
+    CollectionItemSaveData_Extensions::SetNotifying(item, false);
+    Ref<CollectionPanel> self(this);
+    Ref<CollectionItemButton> shown(button);
+    auto onUnlocked = [self, shown] {
+        if (self) self->RefreshAfterUnlock(shown.Get());
+    };
+    auto onEquipped = [self] {
+        if (self) self->UpdateButtonsSelected(true);
+    };
+    if (!item._pIsOwned()) {
+        if (button->_pIsRVBasic()) {
+            Play("GUI_BUTTON_ACCEPT");
+            // PENDING: ProjectAdFacade (DoCollectionItemRV(item, onUnlocked, onEquipped) on "collection_item")
+        } else if (button->_pIsRVDailyDeal()) {
+            Play("GUI_BUTTON_ACCEPT");
+            ControllerFeaturedShop::DoDailyDealRV(onUnlocked, onEquipped);
+        } else {
+            Play("GUI_BUTTON_DECLINE");
+            // PENDING: ScreenPopupCollectionItemLocked (Configure with the item, then open it) when the page shows it
+        }
+        return;
+    }
+    if (!_pToggleCollectionItemSelectedOnClicked()) return;
+    item._pIsSelected(!item._pIsSelected());
+    Play(item._pIsSelected() ? "GUI_EQUIP" : "GUI_BUTTON_DECLINE");
+    UpdateButtonsSelected(true);
+}
+
+// --- Main and social ---
+
+void CollectionPanel_Main::OnBtn(int panelId) {
+    if (_pIsAnimatingOut()) return;
+    ScreenCollections::ShowPanelStatic(static_cast<ScreenCollections::ePanelId>(panelId), false);
+}
+
+void CollectionPanel_Main::OnBtnPowerups() {
+    if (_pIsAnimatingOut()) return;
+    if (auto* popup = ScreenPopupPowerUps::_pInstance())
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(popup);
+}
+
+void CollectionPanel_Social::OnBtn(int panelId) {
+    if (_pIsAnimatingOut()) return;
+    ScreenCollections::ShowPanelStatic(static_cast<ScreenCollections::ePanelId>(panelId), false);
+}
+
+// --- Avatars, frames and banners ---
+
+template <eCollectionType Type>
+void CollectionPanelLook<Type>::OnCollectionItemButtonClicked(CollectionItemButton* button) {
+    if (this->_pIsAnimatingOut()) return;
+    CollectionPanel::OnCollectionItemButtonClicked(button);
+    // PENDING: ScreenLayerPlayerInfoStrip (0.15 s later, UpdateProfilePic(true), or UpdateBanner(true) for banners)
+}
+
+template class CollectionPanelLook<eCollectionType::AVATAR>;
+template class CollectionPanelLook<eCollectionType::FRAME>;
+template class CollectionPanelLook<eCollectionType::BANNER>;
+
+// --- Emojis and phrases ---
+
+template <eCollectionType Type>
+void CollectionPanelEquippable<Type>::OnRegisterScreen() {
+    CollectionPanel::OnRegisterScreen();
+    if (_equipPanel)
+        _equipPanel->_OnSlotUnequipped.Subscribe(*this, [this](EquipSlot*) { this->UpdateButtonsSelected(true); });
+}
+
+template <eCollectionType Type>
+void CollectionPanelEquippable<Type>::OnPreSetShowing(bool showing, bool doAnimate) {
+    CollectionPanel::OnPreSetShowing(showing, doAnimate);
+    if (_equipPanel) _equipPanel->SetShowing(showing, doAnimate);
+}
+
+template <eCollectionType Type>
+void CollectionPanelEquippable<Type>::OnCollectionItemButtonClicked(CollectionItemButton* button) {
+    if (this->_pIsAnimatingOut() || !button || !button->_pCollectionItem()) return;
+    const CollectionItem& item = *button->_pCollectionItem();
+    const bool emojis = Type == eCollectionType::SOCIAL_EMOJI;
+    if (item._pIsOwned() && !item._pIsSelected()) {
+        const CollectionDatas* collections = GameData::_pCollections();
+        const int limit = !collections ? 0
+                          : emojis     ? collections->_pEmojis()->_pMaxAllowedEquipped()
+                                       : collections->_pPhrases()->_pMaxAllowedEquipped();
+        const size_t equipped = emojis ? ControllerPlayerProfile::_pEquippedEmojiIDs().size()
+                                       : ControllerPlayerProfile::_pEquippedPhraseIDs().size();
+        if (static_cast<int>(equipped) >= limit) {
+            Play("GUI_BUTTON_DECLINE");
+            ShopDialogues::ShowOK("", ProjectLocalisationFacade::GetLocalisedText(emojis ? "Collections.Emojis.Full"
+                                                                                         : "Collections.Phrases.Full"));
+            return;
+        }
+    }
+    CollectionPanel::OnCollectionItemButtonClicked(button);
+    if (_equipPanel) _equipPanel->PopulateSlotsFromPlayerProfile(true);
+}
+
+template class CollectionPanelEquippable<eCollectionType::SOCIAL_EMOJI>;
+template class CollectionPanelEquippable<eCollectionType::SOCIAL_PHRASE>;
+
+// --- Decks ---
+
+bool CollectionPanel_Decks::ShouldShowButton(const CollectionItemButton& button) const {
+    const auto* deck = dynamic_cast<const CollectableDeck*>(button._pCollectionItem());
+    if (!deck) return false;
+    if (deck->_pIsOwned()) return true;
+    if (deck->_pIsHidden()) return false;
+    // A season's deck shows only while its season is on.
+    const EventSeason* season = deck->GetAssociatedEventSeason();
+    return !season || season->_pIsActive();
+}
+
+void CollectionPanel_Decks::OnCollectionItemButtonClicked(CollectionItemButton* button) {
+    if (_pIsAnimatingOut() || !button) return;
+    CollectionPanel::OnCollectionItemButtonClicked(button);
+    const auto* deck = dynamic_cast<const CollectableDeck*>(button->_pCollectionItem());
+    if (!deck || !deck->_pIsOwned()) return;
+    if (DeckSymbolsPanel* symbols = ScreenCollections::_pDeckSymbolsPanelStatic()) symbols->SetDeck(deck);
+    ScreenCollections::ShowPanelStatic(ScreenCollections::ePanelId::DECK_SYMBOLS, false);
+}
+
+// --- Medals ---
+
+void CollectionPanel_Medals::OnCollectionItemButtonClicked(CollectionItemButton* button) {
+    if (_pIsAnimatingOut() || !button) return;
+    CollectionPanel::OnCollectionItemButtonClicked(button);
+    const auto* medal = dynamic_cast<const Medal*>(button->_pCollectionItem());
+    if (!medal) return;
+    if (CollectionItemSaveData_Medal_Extensions::CanClaim(*medal)) {
+        Play("GUI_BUTTON_ACCEPT");
+        CollectionItemSaveData_Medal_Extensions::Claim(*medal, true);
+        RefreshAfterUnlock(button);
+    } else {
+        Play("GUI_SELECT");
+        // PENDING: ScreenPopupMedalInfo (opened for the medal; the showcase medal is chosen there)
+    }
+}

@@ -1,0 +1,119 @@
+#include "features/collections/screen_collections.h"
+
+#include "content/collections/collection_item.h"
+#include "content/profile/collection_item_extensions.h"
+#include "features/collections/collection_button.h"
+#include "features/collections/collection_item_button.h"
+#include "features/collections/collection_panels.h"
+#include "features/collections/deck_symbols_panel.h"
+#include "flow/menu_layers/screen_layer_back_button.h"
+#include "flow/menu_layers/screen_layer_background.h"
+#include "flow/menu_layers/screen_layer_navigation.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/screens/screen_facade.h"
+
+void ScreenCollections::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenCollections>::OnNewScreensRegistered();
+    if (auto* layer = ScreenLayerSettingsButton::_pInstance()) AddLayer(layer);
+    if (auto* layer = ScreenLayerNavigation::_pInstance()) AddLayer(layer);
+    if (auto* layer = ScreenLayerBackground::_pInstance()) AddLayer(layer);
+    if (auto* layer = ScreenLayerBackButton::_pInstance()) AddLayer(layer);
+    if (auto* layer = ScreenLayerPlayerInfoStrip::_pInstance()) AddLayer(layer);
+}
+
+void ScreenCollections::OnShowScreen() {
+    ScreenBaseProject<ScreenCollections>::OnShowScreen();
+    if (_header)
+        if (auto* rect = _header->GetComponent<RectTransform>()) {
+            Tweens::Kill(*rect);
+            rect->SetAnchoredPosition(_headerRest + Vector2(0, 1000));
+            Tweens::AnchorPosition(*rect, _headerRest, 0.35).SetEase(Ease::OutBack).SetTarget(*rect).SetUnscaled(true);
+        }
+    StartRoutine(ShowFirstPanel(_panelToShowOnNextShowScreen));
+    _panelToShowOnNextShowScreen = ePanelId::MAIN;
+    if (auto* background = ScreenLayerBackground::_pInstance())
+        background->SetColor(ScreenLayerBackground::eColor::YELLOW);
+    if (auto* back = ScreenLayerBackButton::_pInstance()) back->ConfigureShowHomeOrMapScreen();
+    // PENDING: ProjectAnalyticsFacade (OnProfileVisited)
+    const CanvasFrame* frame = _pUiCamera();
+    const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
+    if (_header) _header->SetActive(!landscape);
+    for (SceneObject* spacer : _goSpacersForLandscape) spacer->SetActive(landscape);
+}
+
+Routine ScreenCollections::ShowFirstPanel(ePanelId panel) {
+    co_await SecondsRealtime(0.15);
+    ShowPanel(panel, false);
+}
+
+void ScreenCollections::ShowPanel(ePanelId panel, bool showScreenIfNotShowing) {
+    if (_pCurrentPanelID() == panel) return;
+    if (!_pIsShowing()) {
+        if (!showScreenIfNotShowing) {
+            Log::Error(
+                "Can't show panel - screen is not showing. Set showScreenIfNotShowing to true to automatically show "
+                "this screen if it is not showing.");
+            return;
+        }
+        _panelToShowOnNextShowScreen = panel;
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowScreen(this, false, true);
+        return;
+    }
+    if (_panelManager) _panelManager->ShowPanel(EnumName(panel), true, -1);
+}
+
+void ScreenCollections::ShowPanelStatic(ePanelId panel, bool showScreenIfNotShowing) {
+    if (ScreenCollections* screen = _pInstance()) screen->ShowPanel(panel, showScreenIfNotShowing);
+}
+
+void ScreenCollections::ShowCollectionItem(const CollectionItem& item, bool showScreenIfNotShowing) {
+    ScreenCollections* screen = _pInstance();
+    static constexpr ePanelId kPanels[] = {ePanelId::AVATARS, ePanelId::FRAMES,  ePanelId::BANNERS,
+                                           ePanelId::EMOJIS,  ePanelId::PHRASES, ePanelId::CHAT_STYLE,
+                                           ePanelId::FX,      ePanelId::DECKS,   ePanelId::MEDALS};
+    const int type = EnumInt(item._pCollectionType());
+    if (!screen || type < 0 || type >= static_cast<int>(std::size(kPanels))) {
+        Log::Error("{}() - couldn't get panel for {}", "ShowCollectionItem", item._pCollectionType());
+        return;
+    }
+    const ePanelId panelId = kPanels[type];
+    auto* panel = screen->_panelManager
+                      ? dynamic_cast<CollectionPanel*>(screen->_panelManager->GetPanel(EnumName(panelId)))
+                      : nullptr;
+    CollectionItemButton* found = nullptr;
+    if (panel)
+        for (CollectionItemButton* button : panel->_pButtons())
+            if (button->Object().IsActiveSelf() && button->_pCollectionItem() == &item) found = button;
+    if (found) {
+        CollectionItemSaveData_Extensions::SetNotifying(item, true);
+        panel->_pButtonToScrollToOnNextShow(found);
+    } else {
+        Log::Error("ShowCollectionItem() - couldn't get button for {}", item._pId());
+    }
+    screen->ShowPanel(panelId, showScreenIfNotShowing);
+}
+
+std::optional<ScreenCollections::ePanelId> ScreenCollections::_pCurrentPanelID() const {
+    Panel* current = _panelManager ? _panelManager->_pCurrentPanel() : nullptr;
+    if (!current) return std::nullopt;
+    return EnumParse<ePanelId>(current->_pId());
+}
+
+DeckSymbolsPanel* ScreenCollections::_pDeckSymbolsPanelStatic() {
+    return _pInstance() ? _pInstance()->_deckSymbolsPanel : nullptr;
+}
+
+std::vector<CollectionButton*> ScreenCollections::GetNotifyingCollectionButtons() {
+    std::vector<CollectionButton*> buttons;
+    ScreenCollections* screen = _pInstance();
+    if (!screen || !screen->_panelManager || !screen->_mainPanel) return buttons;
+    for (CollectionButton* button : screen->_mainPanel->_collectionButtons)
+        if (button->Object().IsActiveInHierarchy() && button->_pNotificationCount() > 0) buttons.push_back(button);
+    return buttons;
+}

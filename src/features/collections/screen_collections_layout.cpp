@@ -1,0 +1,305 @@
+// The collections' look: a title ribbon under the info strip, the main page's big buttons with their counts, and
+// each kind's page: a header with the way back, the grid of item cards, and for emojis and phrases the row of
+// equipped slots along the bottom.
+#include "content/collections/collection_item.h"
+#include "features/collections/collection_button.h"
+#include "features/collections/collection_item_button.h"
+#include "features/collections/collection_panels.h"
+#include "features/collections/deck_symbols_panel.h"
+#include "features/collections/equip_panel.h"
+#include "features/collections/screen_collections.h"
+#include "features/shop/shop_layout_parts.h"
+#include "flow/menu_layers/menu_layer_parts.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/panels/panel_header.h"
+#include "ui/panels/panel_manager.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+using ePanelId = ScreenCollections::ePanelId;
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+theme::Node PageArea(const theme::Node& parent, std::string_view name) {
+    auto page = parent.Child(name);
+    page.Fill(60, 330, 60, 520);
+    return page;
+}
+
+void Header(Panel& panel, const theme::Node& page, const std::string& title, float height = 160) {
+    auto header = page.Child("Header").Pin({0.5f, 1}, {0, -20}).Size(1200, height);
+    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 14});
+    auto& text = header.Label("Title", title, theme::Title(84), {900, height - 20});
+    auto& back = theme::RoundButton(header, "Back", theme::kSky, "mingcute/left-fill", 150);
+    back._id = "COLLECTIONS_BACK_" + panel._pId();
+    theme::Node(back.Object()).Pin({0, 0.5f}, {-10, 0});
+    auto& component = header.Object().AddComponent<PanelHeader>();
+    component._animRoot = &header.Rect();
+    component._txtTitle = &text;
+    component._btnBack = &back;
+}
+
+// A big button of the main and social pages: an icon, the caption and, for kinds, the count owned.
+ProjectButton& BigButton(const theme::Node& parent, std::string_view name, theme::Tone tone, std::string_view icon,
+                         const std::string& caption, std::string id, std::vector<eCollectionType> types) {
+    auto node = parent.Child(name);
+    node.Size(560, 420);
+    theme::Slab(node, tone, {.radius = 52, .lip = 20});
+    node.Object().AddComponent<Picture>().SetColor(Color::Clear());
+    ProjectButton* button = nullptr;
+    if (types.empty()) {
+        button = &node.Object().AddComponent<ProjectButton>();
+    } else {
+        auto& collection = node.Object().AddComponent<CollectionButton>();
+        collection._collectionTypes = std::move(types);
+        button = &collection;
+    }
+    button->_id = std::move(id);
+    node.Child("Icon")
+        .Pin({0.5f, 1}, {0, -40})
+        .Size(220, 220)
+        .Object()
+        .AddComponent<Picture>(std::string(icon))
+        .SetRaycastTarget(false);
+    auto& label = node.Label("Caption", caption, theme::Title(76), {520, 100});
+    theme::Node(label.Object()).Pin({0.5f, 0}, {0, 90});
+    label.SetRaycastTarget(false);
+    if (auto* collection = dynamic_cast<CollectionButton*>(button)) {
+        auto count = node.Child("Count").Pin({0.5f, 0}, {0, 24}).Size(220, 70);
+        theme::Slab(count, theme::kInkTone, {.radius = 34, .lip = 0, .gloss = false, .shadow = false});
+        collection->_txtNumOwned = &count.Label("Text", "0/0", theme::Title(52), {200, 64});
+        AddPip(*collection, {1, 1}, {-30, -30});
+    }
+    return *button;
+}
+
+theme::Node Grid(const theme::Node& page, float top) {
+    auto grid = page.Child("Grid");
+    grid.Fill(0, 0, 0, top);
+    auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
+    layout.SetCellSize({560, 420});
+    layout.SetSpacing({40, 40});
+    layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
+    layout.SetChildAlignment(Alignment::UpperCenter);
+    return grid;
+}
+
+// An item page: its header, and the grid of its one category inside a scroll view.
+template <typename T>
+T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& title, float bottom) {
+    auto page = PageArea(pages, name);
+    auto& panel = page.Object().AddComponent<T>();
+    Header(panel, page, title);
+    auto area = page.Child("Items");
+    area.Fill(0, bottom, 0, 200);
+    theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {400, 520}, 3, 30);
+    auto& category = content.Object().AddComponent<CollectionPanelCategory>();
+    category._buttonsGrid = &content.Object();
+    const std::string prefix = "COLLECTION_ITEM_";
+    category._makeButton = [content, prefix](const CollectionItem& item) -> CollectionItemButton& {
+        return MakeCollectionItemButton(content, prefix + item._pId(), false);
+    };
+    panel._categoryTemplate = &category;
+    return panel;
+}
+
+// The slots of the equipped emojis or phrases, along the bottom of their page.
+EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection, int slots) {
+    auto holder = page.Child("Equipped").Pin({0.5f, 0}, {0, 0}).Size(1320, 380);
+    auto slide = holder.Child("Slide").Fill();
+    theme::Slab(slide, theme::kCream, {.radius = 56, .lip = 18});
+    auto& panel = holder.Object().AddComponent<EquipPanel>();
+    panel._collection = collection;
+    panel._animRoot = &slide.Rect();
+    slide.Label("Title", Text("Collections.Equipped"), theme::Strong(56, TextAlign::Center), {1200, 70})
+        .Rect()
+        .SetAnchoredPosition({0, 140});
+    auto row = slide.Row("Slots", {.spacing = 14});
+    row.Size(1280, 260).Rect().SetAnchoredPosition({0, -30});
+    const float width = (1240.0f - 14 * static_cast<float>(slots - 1)) / static_cast<float>(slots);
+    for (int i = 0; i < slots; ++i) {
+        auto slotNode = row.Child("Slot" + std::to_string(i));
+        slotNode.Size(width, 250);
+        auto& slot = slotNode.Object().AddComponent<EquipSlot>();
+        auto offset = slotNode.Child("Curve").Fill();
+        slot._curveOffsetter = &offset.Object();
+        auto equipped = offset.Child("Equipped").Fill();
+        theme::Slab(equipped, {theme::kSand, theme::kSand},
+                    {.radius = 36, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+        auto picture = equipped.Child("Picture").Pin({0.5f, 1}, {0, -10});
+        picture.Size(150, 150);
+        slot._imgSprite = &picture.Object();
+        auto& remove = theme::RoundButton(equipped, "Remove", theme::kCoral, "mingcute/close-fill", 140);
+        remove._id = "COLLECTIONS_UNEQUIP_" + EnumName(collection) + "_" + std::to_string(i);
+        theme::Node(remove.Object()).Pin({0.5f, 0}, {0, -50});
+        remove._OnClick.Subscribe(slot, [&slot] { slot.OnRemoveClicked(); });
+        slot._btnRemove = &remove;
+        slot._content_Equipped = &equipped.Object();
+        auto empty = offset.Child("Empty").Fill();
+        theme::Slab(empty, {theme::kSand.WithAlpha(0.5f), theme::kSand},
+                    {.radius = 36, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+        empty.Picture("Plus", "mingcute/add-fill", 80).SetColor(theme::kCream.lip);
+        slot._content_Unequipped = &empty.Object();
+    }
+    return panel;
+}
+
+}  // namespace
+
+void ScreenCollections::BuildLayout() {
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+
+    auto header = root.Child("Header").Pin({0.5f, 1}, {0, -300}).Size(900, 170);
+    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 16});
+    header.Label("Title", Text("Collections.Title"), theme::Title(100), {820, 150});
+    _header = &header.Object();
+    _headerRest = header.Rect().AnchoredPosition();
+
+    auto pages = root.Child("Pages");
+    pages.Fill();
+    _panelManager = &pages.Object().AddComponent<PanelManager>();
+
+    {
+        auto page = PageArea(pages, "Main");
+        auto& panel = page.Object().AddComponent<CollectionPanel_Main>();
+        _mainPanel = &panel;
+        auto grid = Grid(page, 20);
+        struct Entry {
+            const char* name;
+            theme::Tone tone;
+            const char* icon;
+            const char* caption;
+            ePanelId panel;
+            std::vector<eCollectionType> types;
+        };
+        const std::vector<Entry> entries = {
+            {"Avatars",
+             theme::kSky,
+             "noto/bust-in-silhouette",
+             "Collections.Avatars.Plural",
+             ePanelId::AVATARS,
+             {eCollectionType::AVATAR}},
+            {"Frames",
+             theme::kCoral,
+             "noto/framed-picture",
+             "Collections.Frames.Plural",
+             ePanelId::FRAMES,
+             {eCollectionType::FRAME}},
+            {"Banners",
+             theme::kTeal,
+             "noto/triangular-flag",
+             "Collections.Banners.Plural",
+             ePanelId::BANNERS,
+             {eCollectionType::BANNER}},
+            {"Social",
+             theme::kSun,
+             "noto/speech-balloon",
+             "Shop.Social",
+             ePanelId::SOCIAL,
+             {eCollectionType::SOCIAL_EMOJI, eCollectionType::SOCIAL_PHRASE, eCollectionType::SOCIAL_CHAT_STYLE,
+              eCollectionType::SOCIAL_FX}},
+            {"Decks",
+             theme::kLeaf,
+             "noto/package",
+             "Collections.Decks.Plural",
+             ePanelId::DECKS,
+             {eCollectionType::DECK}},
+            {"Medals",
+             theme::kSun,
+             "noto/sports-medal",
+             "Collections.Medals.Plural",
+             ePanelId::MEDALS,
+             {eCollectionType::MEDAL}},
+        };
+        for (const Entry& entry : entries) {
+            auto& button = BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption),
+                                     "COLLECTIONS_" + EnumName(entry.panel), entry.types);
+            const int id = EnumInt(entry.panel);
+            button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
+            if (auto* collection = dynamic_cast<CollectionButton*>(&button))
+                panel._collectionButtons.push_back(collection);
+        }
+        auto& powerUps = BigButton(grid, "PowerUps", theme::kSky, "noto/magic-wand", Text("Shop.PowerUps"),
+                                   "COLLECTIONS_POWERUPS", {});
+        powerUps._OnClick.Subscribe(panel, [&panel] { panel.OnBtnPowerups(); });
+    }
+
+    {
+        auto page = PageArea(pages, "Social");
+        auto& panel = page.Object().AddComponent<CollectionPanel_Social>();
+        Header(panel, page, Text("Shop.Social"));
+        auto grid = Grid(page, 220);
+        struct Entry {
+            const char* name;
+            theme::Tone tone;
+            const char* icon;
+            const char* caption;
+            ePanelId panel;
+            eCollectionType type;
+        };
+        const Entry entries[] = {
+            {"Emojis", theme::kSun, "noto/grinning-face", "Collections.Emojis.Plural", ePanelId::EMOJIS,
+             eCollectionType::SOCIAL_EMOJI},
+            {"Phrases", theme::kSky, "noto/speech-balloon", "Collections.Phrases.Plural", ePanelId::PHRASES,
+             eCollectionType::SOCIAL_PHRASE},
+            {"ChatStyles", theme::kCoral, "noto/artist-palette", "Collections.ChatStyles.Plural", ePanelId::CHAT_STYLE,
+             eCollectionType::SOCIAL_CHAT_STYLE},
+            {"Effects", theme::kTeal, "noto/sparkles", "Collections.FX.Plural", ePanelId::FX,
+             eCollectionType::SOCIAL_FX},
+        };
+        for (const Entry& entry : entries) {
+            auto& button = BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption),
+                                     "COLLECTIONS_" + EnumName(entry.panel), {entry.type});
+            const int id = EnumInt(entry.panel);
+            button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
+        }
+    }
+
+    ItemPage<CollectionPanel_Avatars>(pages, "Avatars", Text("Collections.Avatars.Plural"), 0);
+    ItemPage<CollectionPanel_Frames>(pages, "Frames", Text("Collections.Frames.Plural"), 0);
+    ItemPage<CollectionPanel_Banners>(pages, "Banners", Text("Collections.Banners.Plural"), 0);
+    ItemPage<CollectionPanel_ChatStyles>(pages, "ChatStyles", Text("Collections.ChatStyles.Plural"), 0);
+    ItemPage<CollectionPanel_FX>(pages, "Effects", Text("Collections.FX.Plural"), 0);
+    ItemPage<CollectionPanel_Decks>(pages, "Decks", Text("Collections.Decks.Plural"), 0);
+    ItemPage<CollectionPanel_Medals>(pages, "Medals", Text("Collections.Medals.Plural"), 0);
+    {
+        auto& emojis = ItemPage<CollectionPanel_Emojis>(pages, "Emojis", Text("Collections.Emojis.Plural"), 400);
+        emojis._equipPanel = &EquipRow(theme::Node(emojis.Object()), EquipPanel::eCollection::EMOJIS, 5);
+        auto& phrases = ItemPage<CollectionPanel_Phrases>(pages, "Phrases", Text("Collections.Phrases.Plural"), 400);
+        phrases._equipPanel = &EquipRow(theme::Node(phrases.Object()), EquipPanel::eCollection::PHRASES, 6);
+    }
+
+    {
+        auto page = PageArea(pages, "DeckSymbols");
+        auto& panel = page.Object().AddComponent<DeckSymbolsPanel>();
+        Header(panel, page, "", 220);
+        panel._txtTitle = page.Object().Find("Header/Title")->GetComponent<Label>();
+        auto area = page.Child("Symbols");
+        area.Fill(0, 0, 0, 270);
+        theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {240, 240}, 5, 18);
+        panel._makeSymbol = [content]() -> CollectableDeckSymbol& {
+            auto node = content.Child("Symbol");
+            node.Size(240, 240);
+            theme::Slab(node, theme::kCream, {.radius = 60, .lip = 10});
+            auto& symbol = node.Object().AddComponent<CollectableDeckSymbol>();
+            symbol._imgUnlocked = &node.Picture("Unlocked", "noto/coin", 190);
+            symbol._imgLocked = &node.Picture("Locked", "noto/coin", 190);
+            symbol._imgLocked->SetGrey(1);
+            symbol._imgLocked->SetAlpha(0.35f);
+            return symbol;
+        };
+        _deckSymbolsPanel = &panel;
+    }
+}

@@ -1,0 +1,83 @@
+// The power-ups popups' look: three slabs side by side, each a power-up with its count (or its lock) and a buy
+// button beneath; and the single power-up's description.
+#include "features/shop/screen_popup_power_ups.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+}  // namespace
+
+void ScreenPopupPowerUps::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto popup = theme::Popup(root, {.title = Text("Shop.PowerUps"), .width = 1260, .height = 1100});
+    _rectPopup = &popup.panel.Rect();
+    popup.close->_id = "POWERUPS_CLOSE";
+    popup.close->_OnClick.Subscribe(this, &ScreenPopupPowerUps::OnBtnClose);
+    auto row = popup.body.Row("PowerUps", {.spacing = 36});
+    row.Fill(0, 0, 0, 60);
+    static constexpr const char* kIcons[] = {"noto/ice", "noto/hammer", "noto/magic-wand"};
+    for (int i = 0; i < 3; ++i) {
+        auto column = row.Column("PowerUp" + std::to_string(i), {.spacing = 30, .align = Alignment::UpperCenter});
+        column.Size(340, 760);
+        auto& tile = theme::Button(column, "Tile", theme::kSky,
+                                   {.id = "POWERUPS_INFO_" + std::to_string(i), .width = 330, .height = 400});
+        tile._OnClick.Subscribe(*this, [this, i] { OnBtnPowerUp(i); });
+        theme::Node face(tile.Object());
+        Slot& slot = _slots[static_cast<size_t>(i)];
+        slot.picture = &face.Picture("Icon", kIcons[i], 230);
+        slot.picture->SetRaycastTarget(false);
+        auto lock = face.Child("Lock").Pin({1, 0}, {-10, 10}).Size(120, 120);
+        lock.Object().AddComponent<Picture>("noto/locked").SetRaycastTarget(false);
+        slot.lock = &lock.Object();
+        auto count = face.Child("Count").Pin({1, 0}, {-10, 20}).Size(130, 100);
+        theme::Slab(count, theme::kInkTone, {.radius = 40, .lip = 0, .gloss = false, .shadow = false});
+        slot.count = &count.Label("Text", "0", theme::Title(64), {120, 90});
+        slot.countGroup = &count.Object();
+        auto& buy = theme::Button(column, "Buy", theme::kLeaf,
+                                  {.text = Text("Shop.Buy"),
+                                   .id = "POWERUPS_BUY_" + std::to_string(i),
+                                   .width = 300,
+                                   .height = 170,
+                                   .textSize = 70});
+        buy._OnClick.Subscribe(*this, [this, i] { OnBtnPowerUpBuy(i); });
+    }
+}
+
+void ScreenPopupPowerUpInfo::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto popup = theme::Popup(root, {.title = "", .width = 1100, .height = 1200});
+    _rectPopup = &popup.panel.Rect();
+    popup.close->_id = "POWERUPINFO_CLOSE";
+    popup.close->_OnClick.Subscribe(*this, [this] {
+        if (IsPopupInteractable()) ClosePopup();
+    });
+    auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
+    column.Fill(0, 0, 0, 0);
+    _txtName = &column.Label("Name", "", theme::Strong(96, TextAlign::Center), {960, 130});
+    auto stage = column.Child("Stage").Size(520, 440);
+    theme::Slab(stage, theme::kSky, {.radius = 80, .lip = 24});
+    _imgPowerUp = &stage.Picture("Icon", "noto/hammer", 320);
+    auto lock = stage.Child("Lock").Pin({1, 0}, {-20, 20}).Size(140, 140);
+    lock.Object().AddComponent<Picture>("noto/locked");
+    _lock = &lock.Object();
+    _txtDesc = &column.Label("Description", "", theme::Body(60, TextAlign::Center), {960, 300});
+}
