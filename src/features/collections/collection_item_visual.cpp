@@ -8,6 +8,9 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/theme/palette.h"
+#include "ui/theme/parts.h"
+
+#include <algorithm>
 
 namespace CollectionItemVisual {
 
@@ -32,6 +35,18 @@ Picture& Layer(const theme::Node& node, std::string_view name, const std::string
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return image;
+}
+
+// A speech bubble: a rounded slab with a little tail beneath its left side.
+theme::Node Bubble(const theme::Node& node, float size, Color colour) {
+    auto tail = node.Child("Tail").Size(size * 0.22f, size * 0.22f);
+    tail.Rect().SetAnchoredPosition({-size * 0.22f, -size * 0.2f});
+    tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
+    theme::Slab(tail, {colour, colour}, {.radius = 10, .lip = 0, .gloss = false, .shadow = false});
+    auto bubble = node.Child("Bubble").Size(size, size * 0.62f);
+    bubble.Rect().SetAnchoredPosition({0, size * 0.06f});
+    theme::Slab(bubble, {colour, colour}, {.radius = size * 0.2f, .lip = 0, .gloss = false});
+    return bubble;
 }
 
 }  // namespace
@@ -63,16 +78,16 @@ void Show(const theme::Node& node, const CollectionItem& item, float size) {
             break;
         }
         case eCollectionType::SOCIAL_PHRASE: {
-            Layer(node, "Bubble", "noto/speech-balloon", size);
-            auto& text = node.Label("Text", item._pName(), theme::Strong(size * 0.16f, TextAlign::Center),
-                                    {size * 0.8f, size * 0.5f});
-            text.Rect().SetAnchoredPosition({0, size * 0.06f});
-            text.SetRaycastTarget(false);
+            // The player's words in a white bubble, as the chat shows them.
+            auto bubble = Bubble(node, size, Color::White());
+            TextStyle style = theme::Strong(std::max(theme::kSmallestText, size * 0.17f), TextAlign::Center);
+            style.wrap = true;
+            bubble.Label("Text", item._pName(), style, {size * 0.86f, size * 0.5f}).SetRaycastTarget(false);
             break;
         }
         case eCollectionType::SOCIAL_CHAT_STYLE: {
-            auto& bubble = Layer(node, "Bubble", "noto/speech-balloon", size);
-            bubble.SetColor(ChatStyleColour(static_cast<const SocialChatStyle&>(item)._color));
+            auto bubble = Bubble(node, size, ChatStyleColour(static_cast<const SocialChatStyle&>(item)._color));
+            bubble.Label("Text", "Aa", theme::Title(size * 0.24f), {size * 0.8f, size * 0.4f}).SetRaycastTarget(false);
             break;
         }
         default: Layer(node, "Picture", PictureOf(item), size); break;

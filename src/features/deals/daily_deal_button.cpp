@@ -84,7 +84,11 @@ void DailyDealButton::SetCollectionItem(const CollectionItem* item) {
         case eCollectionType::SOCIAL_CHAT_STYLE:
             CollectionItemVisual::Show(theme::Node(*_goCollectionItem), *item, 300);
             _goCollectionItem->SetActive(true);
-            if (_txtName) _txtName->SetText(item->_pName());
+            // A phrase's words are in its bubble already; the line beneath names its kind.
+            if (_txtName)
+                _txtName->SetText(item->_pCollectionType() == eCollectionType::SOCIAL_PHRASE
+                                      ? Text("Collections.Phrases.Single")
+                                      : item->_pName());
             break;
         default: Log::Error("Unhandled collection type: {}", item->_pCollectionType()); break;
     }

@@ -1,0 +1,231 @@
+// The shop and the collections by real taps, on a controlled clock: the day's deals are the same for two players
+// who own the same items, a deal and a mystery box are bought and kept across a restart without being paid twice,
+// and bought items are equipped in the collections.
+#include "app/drive/driver.h"
+#include "content/profile/controller_player_profile.h"
+#include "platform/base/json.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+namespace {
+
+class Player {
+public:
+    explicit Player(const TempFolder& folder, const char* clock = "2027-03-01T12:00:00Z")
+        : driver(Options(folder, clock)) {}
+
+    static AppOptions Options(const TempFolder& folder, const char* clock) {
+        AppOptions options;
+        options.data = folder.Path();
+        options.seed = 21;
+        options.clock = DateTime::ParseIso(clock);
+        return options;
+    }
+    JsonPtr Json(const std::string& command) { return Json::Parse(driver.Command(command)); }
+    JsonPtr Do(const std::string& command) {
+        JsonPtr answer = Json(command);
+        EXPECT_TRUE(answer && answer->Get("ok")->Bool()) << command << " answered " << driver.Command("state");
+        return answer;
+    }
+    JsonPtr State() { return Do("state"); }
+    int Coins() { return State()->Get("coins")->Int(); }
+    bool Shows(const std::string& screen) {
+        JsonPtr state = State();
+        for (const JsonPtr& name : state->Get("screens")->Elements())
+            if (name->String() == screen) return true;
+        return false;
+    }
+    std::set<std::string> Buttons() {
+        std::set<std::string> ids;
+        JsonPtr state = State();
+        for (const JsonPtr& button : state->Get("buttons")->Elements()) ids.insert(button->Get("id")->String());
+        return ids;
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        JsonPtr state = State();
+        for (const JsonPtr& text : state->Get("texts")->Elements()) texts.push_back(text->String());
+        return texts;
+    }
+    std::string Stored(const std::string& key) {
+        JsonPtr answer = Json("stored " + key);
+        JsonPtr value = answer && answer->Get("ok")->Bool() ? answer->Get("value") : nullptr;
+        return value && value->Type() == JsonNodeType::String ? value->String() : std::string();
+    }
+    int EquippedSlots(const std::string& collection) {
+        int count = 0;
+        for (const std::string& id : Buttons())
+            if (id.rfind("COLLECTIONS_UNEQUIP_" + collection + "_", 0) == 0) ++count;
+        return count;
+    }
+    void Tap(const std::string& id, double settle = 1.2) {
+        Do("tap " + id);
+        Do("run " + std::to_string(settle));
+        if (id != "FTUE_CLOSE") HearLessonsOut();
+    }
+    // Whatever lesson Quibby gives is heard out.
+    void HearLessonsOut() {
+        for (int page = 0; page < 8 && Shows("ScreenPopupFtue"); ++page) Tap("FTUE_CLOSE");
+    }
+    void Shot(const std::string& name) {
+        if (const char* shots = std::getenv("QUIBBO_SHOTS")) Do("shot " + std::string(shots) + "/" + name + ".png");
+    }
+    void SetUpNewPlayer() {
+        ASSERT_TRUE(driver.Ready()) << driver.Error();
+        Do("until ScreenPlayerSetup 10");
+        Do("run 0.6");
+        JsonPtr field = State()->Get("fields")->At(0);
+        Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
+        Do("up");
+        Do("type Sam");
+        Do("enter");
+        Do("run 1");
+        Tap("SETUP_PLAY", 2.5);
+        HearLessonsOut();
+        ASSERT_TRUE(Shows("ScreenHome"));
+    }
+    void OpenShop() {
+        // The coin shop's lesson may take the first press, as it points at the shop.
+        for (int press = 0; press < 3 && !Shows("ScreenShop"); ++press) {
+            Tap("NAVIGATION_SHOP", 1.5);
+            HearLessonsOut();
+        }
+        ASSERT_TRUE(Shows("ScreenShop")) << driver.Command("state");
+    }
+    // The featured page's texts: the three deals' names, discounts and prices.
+    std::vector<std::string> FeaturedTexts() {
+        std::vector<std::string> texts;
+        for (const std::string& text : Texts())
+            if (text.find("Ends in") == std::string::npos) texts.push_back(text);
+        return texts;
+    }
+
+    Driver driver;
+};
+
+bool InOwnProcess(const std::function<void()>& launch) {
+    pid_t child = fork();
+    if (child == 0) {
+        launch();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(ShopAndCollections, TwoPlayersWhoOwnTheSameItemsAreOfferedTheSameDealsOnTheSameDay) {
+    TempFolder first, second, nextDay;
+    // Each player's featured page, written to a file in their folder, to compare outside the processes.
+    auto featured = [](const TempFolder& folder, const char* clock) {
+        return InOwnProcess([&] {
+            Player player(folder, clock);
+            player.SetUpNewPlayer();
+            player.OpenShop();
+            player.Shot(std::string("featured-") + clock);
+            std::string joined;
+            for (const std::string& text : player.FeaturedTexts()) joined += text + "\n";
+            FILE* file = std::fopen((folder.Path() / "deals.txt").c_str(), "w");
+            std::fputs(joined.c_str(), file);
+            std::fclose(file);
+        });
+    };
+    ASSERT_TRUE(featured(first, "2027-03-01T09:00:00Z"));
+    ASSERT_TRUE(featured(second, "2027-03-01T21:30:00Z"));
+    ASSERT_TRUE(featured(nextDay, "2027-03-02T09:00:00Z"));
+    auto read = [](const TempFolder& folder) {
+        std::string text;
+        FILE* file = std::fopen((folder.Path() / "deals.txt").c_str(), "r");
+        for (int c; file && (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+        if (file) std::fclose(file);
+        return text;
+    };
+    EXPECT_FALSE(read(first).empty());
+    EXPECT_EQ(read(first), read(second)) << "the same UTC day";
+    EXPECT_NE(read(first), read(nextDay)) << "the deals turn over at midnight UTC";
+}
+
+TEST(ShopAndCollections, ADealAndAMysteryBoxAreBoughtOnceKeptAcrossARestartAndEquipped) {
+    TempFolder folder;
+    ASSERT_TRUE(InOwnProcess([&] {
+        Player player(folder);
+        player.SetUpNewPlayer();
+        // Coins enough for a box: what a few rounds would have earned.
+        ControllerPlayerProfile::_pCoins(10000);
+        player.OpenShop();
+
+        // The first deal, bought once: its purchase popup, then the deal shows as taken.
+        ASSERT_TRUE(player.Buttons().count("SHOP_DEAL_0"));
+        player.Tap("SHOP_DEAL_0");
+        const bool item = player.Shows("ScreenPopupSoftPurchaseConfirm");
+        ASSERT_TRUE(item || player.Shows("ScreenPopupPurchasePowerUp"));
+        player.Tap(item ? "SOFTPURCHASE_BUY" : "BUYPOWERUP_BUY", 2);
+        if (player.Shows("ScreenPopupDialogue")) player.Tap(item ? "DIALOGUE_NO" : "DIALOGUE_OK");
+        const int afterDeal = player.Coins();
+        EXPECT_LT(afterDeal, 10000);
+        EXPECT_FALSE(player.Buttons().count("SHOP_DEAL_0")) << "a taken deal cannot be pressed again";
+        EXPECT_FALSE(player.Json("tap SHOP_DEAL_0")->Get("ok")->Bool());
+        EXPECT_EQ(player.Coins(), afterDeal);
+
+        // The mystery box: its price once, and its contents the player's at once.
+        player.Tap("SHOP_MYSTERYBOX");
+        ASSERT_TRUE(player.Shows("ScreenPopupMysteryBoxPurchaseConfirm"));
+        player.Tap("MYSTERYBOX_BUY", 2);
+        EXPECT_EQ(player.Coins(), afterDeal - 3000);
+        EXPECT_EQ(player.Stored("RM_CACHEDREWARDS"), "") << "nothing of the box waits to be granted";
+
+        // An avatar from the catalogue, then worn from the collections.
+        player.Tap("SHOP_TAB_STARSHOP");
+        player.Tap("SHOP_STAR_AVATARS", 1.5);
+        player.Tap("SHOP_ITEM_AV_PANDA");
+        ASSERT_TRUE(player.Shows("ScreenPopupSoftPurchaseConfirm"));
+        player.Tap("SOFTPURCHASE_BUY", 2);
+        if (player.Shows("ScreenPopupDialogue")) player.Tap("DIALOGUE_NO");
+        EXPECT_EQ(player.Coins(), afterDeal - 3000 - 500);
+        player.Shot("shop-avatars");
+
+        player.Tap("NAVIGATION_COLLECTIONS", 1.5);
+        player.HearLessonsOut();
+        player.Tap("COLLECTIONS_AVATARS", 1.5);
+        player.Tap("COLLECTION_ITEM_AV_PANDA");
+        EXPECT_EQ(player.Stored("PP_PLAYERAVATAR"), "AV_PANDA");
+        player.Shot("collections-avatars");
+
+        // An emoji taken off and put back through the equip row.
+        player.Tap("COLLECTIONS_BACK_AVATARS");
+        player.Tap("COLLECTIONS_SOCIAL");
+        player.Tap("COLLECTIONS_EMOJIS", 1.5);
+        const int equipped = player.EquippedSlots("EMOJIS");
+        ASSERT_GT(equipped, 0);
+        player.Tap("COLLECTIONS_UNEQUIP_EMOJIS_0");
+        EXPECT_EQ(player.EquippedSlots("EMOJIS"), equipped - 1);
+        player.Tap("COLLECTION_ITEM_EM_GRINNING_FACE");
+        EXPECT_EQ(player.EquippedSlots("EMOJIS"), equipped);
+        player.Shot("collections-emojis");
+        EXPECT_EQ(player.State()->Get("errors")->Count(), 0u) << player.driver.Command("state");
+        player.Do("quit");
+    }));
+    ASSERT_TRUE(InOwnProcess([&] {
+        Player player(folder);
+        ASSERT_TRUE(player.driver.Ready());
+        player.Do("run 4");
+        player.HearLessonsOut();
+        player.OpenShop();
+        EXPECT_FALSE(player.Buttons().count("SHOP_DEAL_0")) << "the deal stays taken after a restart";
+        EXPECT_EQ(player.Stored("PP_PLAYERAVATAR"), "AV_PANDA");
+        player.Tap("SHOP_TAB_STARSHOP");
+        player.Tap("SHOP_STAR_AVATARS", 1.5);
+        player.Tap("SHOP_ITEM_AV_PANDA");
+        EXPECT_FALSE(player.Shows("ScreenPopupSoftPurchaseConfirm")) << "an owned item is not sold again";
+    }));
+}
+
+}  // namespace
