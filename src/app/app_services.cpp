@@ -20,6 +20,7 @@
 #include "services/launch/deep_link_checker.h"
 #include "services/launch/first_launch_checker.h"
 #include "services/lifecycle/app_session_events.h"
+#include "services/notifications/local_push_notifications_facade.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "services/review/in_app_review_facade.h"
 #include "services/settings/project_settings.h"
@@ -188,6 +189,10 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
         HyperlinkHandler::SetOpenURLFunction(ProjectSettings::OpenUrlFunction());
     });
     SceneObject::Create("InAppReviewFacadeInitializer").AddComponent<InAppReviewFacadeInitializer>();
+    SceneObject& notifications = SceneObject::Create("LocalPushNotificationsFacade");
+    notifications.SetActive(false);
+    AddProxy<InitialisationObject>(notifications, notifications.AddComponent<LocalPushNotificationsFacade>());
+    notifications.SetActive(true);
 
     SoundFacade::AddBuses(mixer);
     SceneObject& sound = SceneObject::Create("SoundFacade");

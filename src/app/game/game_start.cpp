@@ -10,6 +10,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/startup/initialisation.h"
+#include "features/notification_schedule/project_notifications.h"
 #include "features/quests/controller_daily_quests.h"
 #include "features/seasons/project_deep_links.h"
 #include "flow/game_flow/controller_game_flow.h"
@@ -232,6 +233,8 @@ void CreateStartup() {
 void Start() {
     ControllerPlayerProfile::StaticInit();
     AdsAnalyticsStart::StaticInit();
+    // Before the notifications' own start-up step, so that the game's schedule is posted first at a close.
+    ProjectNotifications::Init();
     ScreenList::RegisterTemplates();
     WireHooks();
     ProjectDeepLinks::Init();

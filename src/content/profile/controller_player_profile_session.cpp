@@ -3,6 +3,7 @@
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/config/game_data.h"
 #include "content/profile/profile_values.h"
+#include "features/notification_schedule/project_notifications.h"
 #include "storage/savedata/save_data_facade.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void ControllerPlayerProfile::SessionStart() {
 
     for (const PowerUp& powerUp : GameData::_pPowerUps())
         if (!V()._powerUps.ContainsKey(powerUp._pID())) SetPowerUpCount(powerUp._pID(), powerUp._pInitialCount());
-    // PENDING: ProjectNotifications (CancelTicketRegenNotifications)
+    ProjectNotifications::CancelTicketRegenNotifications();
     GiveDefaultCosmetics();
 
     _pAppLaunches(_pAppLaunches() + 1);

@@ -17,6 +17,7 @@
 #include "flow/router/screen_helper.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/base/log.h"
+#include "services/notifications/local_push_notifications_facade.h"
 #include "storage/savedata/save_data_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
@@ -191,8 +192,8 @@ void ControllerGameFlow::CalculateRequiredPopups() {
 }
 
 void ControllerGameFlow::TryShowNotificationsPopup() {
-    // PENDING: LocalPushNotificationsFacade (_pIsNotificationsEnabledByUser: a player with notifications on is not
-    // asked)
+    // A player with notifications on is not asked.
+    if (LocalPushNotificationsFacade::_pIsNotificationsEnabledByUser()) return;
     if (ControllerPlayerProfile::_pHasShownNotificationsPopup()) return;
     if (ScreenFacade::Instance()) ShowPopupNamed("ScreenPopupNotifications");
 }

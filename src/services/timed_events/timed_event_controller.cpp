@@ -1,0 +1,166 @@
+#include "services/timed_events/timed_event_controller.h"
+
+#include "platform/base/log.h"
+#include "platform/base/ref.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
+#include "services/localisation/localisation_facade.h"
+#include "services/time/internet_time.h"
+#include "storage/savedata/save_data_facade.h"
+#include "storage/savedata/save_data_group.h"
+
+namespace {
+
+struct Statics {
+    Ref<TimedEventController> instance;
+    TimedEventSystem system;
+    std::string day = "d", hour = "h", minute = "m", second = "s";
+    Tracked saveListener;
+};
+
+Statics& State() {
+    static Statics statics;
+    return statics;
+}
+
+SaveDataGroup* Group() {
+    auto group = SaveDataFacade::FindOrCreateSaveDataGroup(TimedEventController::SAVE_GROUP);
+    return group.get();
+}
+
+void LocaliseUnit(std::string& unit, const char* key) {
+    std::string text = LocalisationFacade::Instance().GetString(key);
+    if (!text.empty()) unit = std::move(text);
+}
+
+}  // namespace
+
+TimedEventSystem& TimedEventController::_pEventSystem() {
+    return State().system;
+}
+
+void TimedEventController::ResetStatics() {
+    State().system = TimedEventSystem{};
+    State().instance = nullptr;
+}
+
+TimedEventController& TimedEventController::Ensure() {
+    if (TimedEventController* instance = State().instance.Get()) return *instance;
+    return SceneObject::Create("TimedEventManager").AddComponent<TimedEventController>();
+}
+
+void TimedEventController::OnCreate() {
+    Scenes::KeepAcrossScenes(Object());
+    Statics& state = State();
+    if (!state.instance) state.instance = this;
+    SaveDataFacade::_pOnSave().Subscribe(state.saveListener, &TimedEventController::Save);
+    Load();
+    state.day = "d", state.hour = "h", state.minute = "m", state.second = "s";
+    LocaliseUnit(state.day, "TIMESPAN_SHORT_DAYS");
+    LocaliseUnit(state.hour, "TIMESPAN_SHORT_HOURS");
+    LocaliseUnit(state.minute, "TIMESPAN_SHORT_MINS");
+    LocaliseUnit(state.second, "TIMESPAN_SHORT_SECS");
+}
+
+void TimedEventController::OnDestroy() {
+    if (State().instance.Get() == this) State().instance = nullptr;
+}
+
+void TimedEventController::OnUpdate() {
+    State().system.Update();
+}
+
+void TimedEventController::Load() {
+    SaveDataGroup* group = Group();
+    if (!group) return;
+    const std::string text = group->GetString(SAVE_KEY, std::string()).value_or("");
+    if (text.empty()) return;
+    if (std::optional<TimedEventSystem> loaded = TimedEventSystem::FromJson(text))
+        State().system = std::move(*loaded);
+    else
+        Log::Error("[TimedEventController] Load: the stored timed events do not read as a list");
+}
+
+void TimedEventController::Save() {
+    if (SaveDataGroup* group = Group()) group->SetString(SAVE_KEY, State().system.ToJson());
+}
+
+void TimedEventController::StartEvent(const ITimedEvent& timedEvent, double durationSecs, bool checkActive) {
+    Ensure();
+    if (checkActive && IsEventActive(timedEvent)) return;
+    State().system.StartEvent(timedEvent._pTimedEventId(), durationSecs);
+}
+
+void TimedEventController::AddToEventTime(const ITimedEvent& timedEvent, double additionalSecs) {
+    Ensure();
+    State().system.AddToEventTime(timedEvent._pTimedEventId(), additionalSecs);
+}
+
+void TimedEventController::DeductFromEventTime(const ITimedEvent& timedEvent, double deductedSecs) {
+    Ensure();
+    State().system.DeductFromEventTime(timedEvent._pTimedEventId(), deductedSecs);
+}
+
+void TimedEventController::RegisterTimedEvent(const ITimedEvent& timedEvent, std::function<void()> onComplete) {
+    Ensure();
+    State().system.RegisterTimedEvent(timedEvent._pTimedEventId(), std::move(onComplete));
+}
+
+void TimedEventController::UnRegisterTimedEvent(const ITimedEvent& timedEvent) {
+    State().system.UnRegisterTimedEvent(timedEvent._pTimedEventId());
+}
+
+void TimedEventController::ForceEventFinished(const ITimedEvent& timedEvent) {
+    State().system.ForceEventFinished(timedEvent._pTimedEventId());
+}
+
+void TimedEventController::RemoveTimedEvent(const ITimedEvent& timedEvent) {
+    State().system.RemoveTimedEvent(timedEvent._pTimedEventId());
+}
+
+bool TimedEventController::IsEventActive(const std::string& eventId) {
+    return State().system.IsEventActive(eventId);
+}
+
+TimeSpan TimedEventController::GetRemaingEventTime(const std::string& eventId) {
+    return State().system.GetEventExpiryDateTime(eventId) - InternetTime::_pFallbackNowUtc();
+}
+
+std::string TimedEventController::GetRemainingTimeFormatted(const ITimedEvent& timedEvent) {
+    const std::string id = timedEvent._pTimedEventId();
+    const TimeSpan remaining = GetRemaingEventTime(id);
+    if (remaining.Ticks() <= 0 || State().system.HasEventExpired(id) || !IsEventActive(id)) return "0s";
+    return TimeSpanFormattedString(remaining);
+}
+
+std::string TimedEventController::TimeSpanFormattedString(TimeSpan timeSpan) {
+    // A span below zero (an expiry passed but not yet ended) reads as nothing left.
+    if (timeSpan.Ticks() < 0) return "0s";
+    const Statics& units = State();
+    std::string text;
+    if (timeSpan.Days() > 0) text += std::to_string(timeSpan.Days()) + units.day + " ";
+    if (timeSpan.Hours() > 0) text += std::to_string(timeSpan.Hours()) + units.hour + " ";
+    if (timeSpan.Minutes() > 0) text += std::to_string(timeSpan.Minutes()) + units.minute + " ";
+    if (timeSpan.Seconds() > 0 && timeSpan.Days() == 0) text += std::to_string(timeSpan.Seconds()) + units.second;
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    return text.empty() ? "0s" : text;
+}
+
+std::vector<TimedEventSystem::EventItem> TimedEventController::GetAllActiveEvents() {
+    return State().system.GetAllActiveEvents();
+}
+
+TimedEventController::Stats TimedEventController::EditorGetStats() {
+    const TimedEventSystem& system = State().system;
+    return {system._pNumEvents(), system._pNumActiveEvents(), system._pNumExpiredEvents()};
+}
+
+std::optional<std::string> TimedEventController::EditorGetEventIdByIndex(int index) {
+    const TimedEventSystem::EventItem* item = State().system.GetEventByIndex(index);
+    return item ? std::optional<std::string>(item->_id) : std::nullopt;
+}
+
+DateTime TimedEventController::EditorGetEventExpiryByIndex(int index) {
+    const TimedEventSystem::EventItem* item = State().system.GetEventByIndex(index);
+    return item ? item->_expiryDate : DateTime::MinValue();
+}
