@@ -35,6 +35,11 @@ std::map<std::string, std::function<void()>>& Fills() {
     return fills;
 }
 
+std::map<std::string, double>& Settles() {
+    static std::map<std::string, double> settles;
+    return settles;
+}
+
 bool WaitUntilStill(Driver& driver, double seconds) {
     for (double run = 0; run < seconds; run += 1.0 / 60) {
         if (Still()) return true;
@@ -77,6 +82,10 @@ void Install() {
         });
 }
 
+void SetGallerySettle(const std::string& className, double seconds) {
+    Settles()[className] = seconds;
+}
+
 void SetGalleryFill(const std::string& className, std::function<void()> fill) {
     Fills()[className] = std::move(fill);
 }
@@ -102,6 +111,8 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
             facade->ShowPopupOverlay(screen);
         else
             facade->ShowScreen(screen, true, false);
+        if (auto settle = Settles().find(name); settle != Settles().end())
+            for (double run = 0; run < settle->second; run += 1.0 / 60) driver.Frame();
         WaitUntilStill(driver, 10);
         const std::string answer = driver.Command("shot " + (folder / (name + ".png")).string());
         if (answer.find("\"ok\":true") == std::string::npos) {

@@ -21,6 +21,8 @@ bool Still();
 // Puts the screen of that class name into a filled, typical state before the gallery draws it (a message in the
 // dialogue, say), for screens that show nothing worth looking at until something configures them.
 void SetGalleryFill(const std::string& className, std::function<void()> fill);
+// A screen whose typical state comes over the network settles for this long after it shows, before its shot.
+void SetGallerySettle(const std::string& className, double seconds);
 // Shows each registered screen, and opens each popup, in turn, waits until it is still and writes
 // DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn.
 std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error);

@@ -1,8 +1,11 @@
 #include "app/drive/gallery_states.h"
 
 #include "app/drive/drive_screens.h"
+#include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
 #include "services/localisation/project_localisation_facade.h"
 
 namespace GalleryStates {
@@ -16,6 +19,16 @@ std::string Text(std::string_view key) {
 }  // namespace
 
 void Install() {
+    // The automatic lobby of a party of three, with the player and a computer player seated and one place open.
+    DriveScreens::SetGalleryFill("ScreenMpAutoMatchMaking3Plus", [] {
+        ControllerPlayerProfile::_pPlayerName("SAM");
+        NetworkSessionProperties::_pStake(2);
+        NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
+        ControllerNetwork* network = ControllerNetwork::_pInstance();
+        if (!network) network = ControllerNetwork::BuildNetworkObject().GetComponent<ControllerNetwork>();
+        network->CreateNewSessionSpFromLocalProperties();
+    });
+    DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking3Plus", 1);
     DriveScreens::SetGalleryFill("ScreenPopupDialogue", [] {
         if (ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance())
             dialogue->ConfigureYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), {}, {});

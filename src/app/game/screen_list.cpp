@@ -39,6 +39,7 @@
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
@@ -120,6 +121,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupPlayWithFriends", Build<ScreenPopupPlayWithFriends>()},
         {"ScreenPopupPartyPlay", Build<ScreenPopupPartyPlay>()},
         {"ScreenPopupInviteFriendsToLobby", Build<ScreenPopupInviteFriendsToLobby>()},
+        {"ScreenMpAutoMatchMaking3Plus", Build<ScreenMpAutoMatchMaking3Plus>()},
     };
     return entries;
 }

@@ -24,6 +24,10 @@ void MatchMakerAuto3Plus::Start() {
         SwitchToState(eState::IN_ERROR, "no network controller exists.");
 }
 
+void MatchMakerAuto3Plus::ResumeWaiting() {
+    if (_stateCurrent == eState::READY) SwitchToState(eState::WAITING_FOR_OTHERS);
+}
+
 float MatchMakerAuto3Plus::_pProgressNorm() const {
     return std::clamp(_progress, 0.0f, 1.0f);
 }

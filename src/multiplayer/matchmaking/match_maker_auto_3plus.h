@@ -31,6 +31,9 @@ public:
 
     void Start();
     void Update();
+    // A READY matchmaker goes back to waiting for others (and topping the session up), for a device that has become
+    // the master of a session that is no longer complete.
+    void ResumeWaiting();
 
     eState _pStateCurrent() const { return _stateCurrent; }
     bool _pIsInError() const { return _stateCurrent == eState::IN_ERROR; }

@@ -1,0 +1,51 @@
+#pragma once
+// One player's place in the waiting rooms of online matches, the friends lobby and the automatic matchmaking
+// screen: empty, or showing one networked player's name and portrait, kept up to date while the record changes.
+// The rooms decide who sits where; the slot only shows.
+//
+//     slot->SetPlayer(record, true);   // the arrival plays
+//     if (slot->_pPlayer() == leaving) slot->ClearPlayer(true);
+#include "multiplayer/session/remote_player.h"
+#include "platform/base/ref.h"
+#include "platform/scene/component.h"
+
+#include <optional>
+#include <string>
+
+class Label;
+class NetworkPlayer;
+class Picture;
+
+class MpLobbySlot : public Component {
+public:
+    static constexpr float VISUAL_INFO_UPDATE_INTERVAL = 0.25f;
+
+    // Builds the slot's look under its object: the empty and the taken faces.
+    void BuildLayout(float width);
+
+    void SetPlayer(NetworkPlayer* netPlayer, bool animate);
+    void ClearPlayer(bool animate);
+
+    bool _pIsInUse() const { return _netPlayer.Get() != nullptr; }
+    // The shown record: rooms find a player's slot by it, which two players of one name cannot confuse.
+    NetworkPlayer* _pPlayer() const { return _netPlayer.Get(); }
+    std::optional<std::string> _pPlayerName() const;
+    int _pPlayerNumber() const { return _playerNumber; }
+    SceneObject* _pPositionOffsetter() const { return _positionOffsetter.Get(); }
+
+    // Copies what changed in the record into the slot.
+    void UpdateVisualInfo();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<SceneObject> _goNotInUse, _goInUse, _positionOffsetter;
+    Ref<Label> _txtName;
+    Ref<Picture> _imgAvatar;
+    std::string _shownName;
+    std::optional<std::string> _shownAvatar;
+    int _playerNumber = -1;
+    Ref<NetworkPlayer> _netPlayer;
+};
