@@ -3,8 +3,10 @@
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/shop/screen_popup_out_of_coins.h"
+#include "flow/dialogs/screen_popup_new_version.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/cost/vault_chest.h"
 
 namespace ButtonHooks {
 
@@ -31,6 +33,9 @@ void Install() {
     CoinCost::SetHooks({
         .canAfford = [](int cost) { return ControllerPlayerProfile::CanAffordCoins(cost); },
         .coinsChanged = []() -> Event<int>& { return ControllerPlayerProfile::_OnCoinsChanged(); },
+    });
+    TicketToCoin::SetAddCoins([] {
+        if (auto* popup = ScreenPopupNewVersion::_pInstance()) popup->AddCoins();
     });
 }
 

@@ -1,0 +1,21 @@
+#include "features/collections/unlock_method.h"
+
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "ui/buttons/project_button.h"
+#include "ui/cost/coin_cost.h"
+
+void UnlockMethod::Configure(const std::string& unlockMethod, eCallToActionArea cta, bool showOr, int coinCost) {
+    if (_txtUnlockMethod) _txtUnlockMethod->SetText(unlockMethod);
+    _cta = cta;
+    if (cta == eCallToActionArea::STAR_SHOP) {
+        if (_btnCTA) _btnCTA->Object().SetActive(false);
+        if (_btnCoinPurchase) _btnCoinPurchase->Object().SetActive(true);
+        if (_coinCost) _coinCost->SetCost(coinCost);
+    } else {
+        // PENDING: ProjectLocalisationFacade (GetCallToActionAreaName(cta) into _txtCTA, for an area other than NONE)
+        if (_btnCTA) _btnCTA->Object().SetActive(cta != eCallToActionArea::NONE);
+        if (_btnCoinPurchase) _btnCoinPurchase->Object().SetActive(false);
+    }
+    if (_txtOr) _txtOr->Object().SetActive(showOr);
+}
