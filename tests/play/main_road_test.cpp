@@ -95,7 +95,8 @@ TEST(MainRoad, ANewPlayerReachesAndWinsTheirFirstRoundAndIsRememberedNextTime) {
         road.Tap("LEVEL_PLAY");
         road.Do("run 4");
         ASSERT_EQ(road.TopScreen(), "ScreenGame");
-        EXPECT_LT(road.State()->Get("coins")->Int(), coins) << "the level's cost is paid once it starts";
+        const int paid = road.State()->Get("coins")->Int();
+        EXPECT_LT(paid, coins) << "the level's cost is paid once it starts";
 
         // Tap the shared symbol of every pair until the round ends.
         std::string round;
@@ -114,6 +115,12 @@ TEST(MainRoad, ANewPlayerReachesAndWinsTheirFirstRoundAndIsRememberedNextTime) {
             road.Do("run 0.5");
         }
         EXPECT_TRUE(round == "END_ROUND" || round == "WINNER") << "the round stood at " << round;
+        road.Do("run 3");
+        EXPECT_GT(road.State()->Get("coins")->Int(), paid) << "the level's new stars pay their coins";
+        EXPECT_EQ(
+            road.Json("stored CHPTR_QUIBBYSVILLAGE")->Get("value")->String().find(R"("hcmli":0)") != std::string::npos,
+            true)
+            << "the chapter has moved on past its first level";
         // Home, the map's first level, and the first level's popup and round.
         EXPECT_EQ(road.Json("stored COMPLETEDFTUEMODULES")->Get("value")->String(),
                   R"({"_completedModules":[19,1,5,6]})");

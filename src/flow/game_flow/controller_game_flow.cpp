@@ -216,9 +216,10 @@ void ControllerGameFlow::EnterInitialise() {
 
 void ControllerGameFlow::EnterOnboarding() {
     if (ScreenGame* game = ScreenGame::_pInstance())
-        game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, nullptr);
+        game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, static_cast<const Level*>(nullptr));
     if (ControllerRound* round = ControllerRound::_pInstance())
-        round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, 0, nullptr, 10, 1);
+        round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, 0, static_cast<const Level*>(nullptr), 10,
+                         1);
     ShowScreenClearingHistory("ScreenGame");
     StartRoundWhenTableShows();
 }

@@ -37,33 +37,6 @@ std::string Replace(std::string text, std::string_view token, std::string_view v
     return text;
 }
 
-// What the round takes of a story level.
-RoundLevel ToRoundLevel(const Level& level) {
-    RoundLevel round;
-    round._levelType = level._pLevelType();
-    round._cardSet = level._pCardSet();
-    round._isAI = level._pIsAI();
-    if (const AIPlayer* ai = GameData::GetAIPlayer(level._pAIPlayerID())) round._aiPlayer = *ai;
-    round._matchesToWin = level._pMatchesToWin();
-    round._roundTime = static_cast<float>(level._pRoundTime());
-    round._extraTimePerMatch = static_cast<float>(level._pExtraTimePerMatch());
-    round._fastMatchTime = level._pFastMatchTime();
-    round._aiSpeedModifier = level._pAiSpeedModifier();
-    round._symbolCounts = level._pSymbolCounts();
-    round._starScores = level._pStarScores();
-    round._topCard = {level._pTopCardRotatingSymbols(), static_cast<int>(level._pTopCardSymbolRotationSpeed()),
-                      static_cast<int>(level._pTopCardSymbolRotationDirection()), level._pTopCardPulsingSymbols(),
-                      static_cast<int>(level._pTopCardSymbolPulseSpeed())};
-    round._bottomCard = {level._pBottomCardRotatingSymbols(), static_cast<int>(level._pBottomCardSymbolRotationSpeed()),
-                         static_cast<int>(level._pBottomCardSymbolRotationDirection()),
-                         level._pBottomCardPulsingSymbols(), static_cast<int>(level._pBottomCardSymbolPulseSpeed())};
-    round._miniGameType = static_cast<int>(level._pMiniGameType());
-    round._memoryMatchNumCards = level._pMemoryMatchNumCards();
-    round._memoryMatchScorePerCard = level._pMemoryMatchScorePerCard();
-    round._memoryMatchBonusPercentage = level._pMemoryMatchBonusPercentage();
-    return round;
-}
-
 int PowerUpCount() {
     return static_cast<int>(GlobalDefines::POWERUPNAMES.size());
 }
@@ -288,14 +261,11 @@ void ScreenPopupLevelInfo::StartMapLevel(std::function<void()> midTransitionActi
     const bool miniGame = _level->_pLevelType() == eLevelType::MINI_GAME;
     const eGameMode mode = miniGame ? eGameMode::MINI_GAME : eGameMode::SINGLE_PLAYER_STORY;
     const eGameFlowState next = miniGame ? eGameFlowState::MINI_GAME : eGameFlowState::GAME_ROUND;
-    // The round and the in-game screen keep a pointer to what they play: the popup holds it until the next start.
-    _roundLevel = std::make_unique<RoundLevel>(ToRoundLevel(*_level));
     if (!miniGame)
         if (ScreenGame* game = ScreenGame::_pInstance())
-            game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, _roundLevel.get());
+            game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, _level);
     if (ControllerRound* round = ControllerRound::_pInstance())
-        round->Configure(mode, eGameRules::CLASSIC, _level->_pLevelIndex(), _roundLevel.get(), 10,
-                         coinRewardMultiplier);
+        round->Configure(mode, eGameRules::CLASSIC, _level->_pLevelIndex(), _level, 10, coinRewardMultiplier);
     ScreenMap::_pLastLevelPlayed(_level->_pLevelIndex());
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(next, std::move(midTransitionAction), true);

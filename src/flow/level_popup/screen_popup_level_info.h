@@ -17,7 +17,6 @@ class Label;
 class Level;
 class ProjectButton;
 class RectTransform;
-struct RoundLevel;
 enum class eLevelType : int;
 
 class ScreenPopupLevelInfo : public ScreenBaseProject<ScreenPopupLevelInfo> {
@@ -58,7 +57,6 @@ private:
     void ConfigurePanel();
 
     const Level* _level = nullptr;
-    std::unique_ptr<RoundLevel> _roundLevel;
     const Chapter* _chapter = nullptr;
     bool _play = false;
     bool _powerUpSelected = false;

@@ -24,8 +24,11 @@
 
 class IRoundScreen;
 
-// What a round takes from its level.
-// PENDING: GameData (the level-info popup fills this from the configuration's story level it starts)
+class Level;
+
+// What a round takes from its level: the story level's values with its opponent looked up, or the values a test or
+// a mode without story content gives. `_storyLevel` is the configuration's level it was read from, which holds the
+// player's progress; none outside story content.
 struct RoundLevel {
     eLevelType _levelType = eLevelType::REGULAR;
     eCardSet _cardSet = eCardSet::CLASSIC_8;
@@ -45,6 +48,10 @@ struct RoundLevel {
     int _memoryMatchNumCards = 8;
     int _memoryMatchScorePerCard = 100;
     float _memoryMatchBonusPercentage = 0.2f;
+    const Level* _storyLevel = nullptr;
+
+    // The round's view of a story level; the opponent comes from the configuration's table.
+    static RoundLevel From(const Level& level);
 };
 
 class ControllerRound : public VornComponentSingleton<ControllerRound>, public InitialisationProxy::ITarget {
@@ -120,6 +127,9 @@ public:
     int _pMatchNumReactionsCounted() const { return _matchNumReactionsCounted; }
 
     // --- Operations ---
+    void Configure(eGameMode gameMode, eGameRules gameRules, int levelNumber, const Level* level,
+                   int localMpMatchesToWin, int coinRewardMultiplier);
+    // The same with the level's values already read (rounds without story content, and tests).
     void Configure(eGameMode gameMode, eGameRules gameRules, int levelNumber, const RoundLevel* level,
                    int localMpMatchesToWin, int coinRewardMultiplier);
     void SetState(eState newState);
@@ -200,6 +210,8 @@ private:
 
     // controller_round_end.cpp
     bool TestWinner();
+    // A won story level that was the chapter's next: the map moves on, and its rewards wait for their popup.
+    void SettleLevelProgress(const Level& level);
     void StartEndSequence();
     void EnterWinner();
     void EnterKeepPlaying();

@@ -1,8 +1,16 @@
 // The end of a round: the winner test, the complete banner, settling the round, the results, keep-playing, the
 // undo of the opponent's last match, the time bonus and the survival card sizes.
+#include "content/collections/reward_manager.h"
+#include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "content/config/global_defines.h"
+#include "content/config/level.h"
+#include "content/medals/medals_progress_manager.h"
 #include "content/permissions/controller_permissions.h"
+#include "content/profile/chapter_save_data.h"
+#include "content/profile/collection_item_extensions.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/map/screen_map.h"
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
@@ -101,20 +109,33 @@ void ControllerRound::EndRound() {
         }
         int& stars = _stars;
         stars = 0;
+        const Level* story = _level ? _level->_storyLevel : nullptr;
+        if (_winningPlayer == eLocalPlayer::PLAYER_1 && _levelType == eLevelType::BOSS && _aiPlayer)
+            MedalsProgressManager::OnBossDefeated(static_cast<eBoss>(_aiPlayer->_pBossID()),
+                                                  GlobalDefines::GetPassIndex(_levelNumber));
+        if (story && _winningPlayer == eLocalPlayer::PLAYER_1) SettleLevelProgress(*story);
         if (_level) {
             _showScore = true;
-            _scoreToDisplay = static_cast<int>(_player1Score);
-            // PENDING: GameData (the level's best score, its chapter progress and completion rewards)
+            const int score = static_cast<int>(_player1Score);
+            _scoreToDisplay = score;
+            if (story) {
+                _showNewHighScore = story->GetScore() != 0 && story->GetScore() < score;
+                story->SetScore(score, true);
+            }
             const std::vector<int>& entries = _level->_starScores;
+            bool computed = false;
             if (entries.size() == 3) {
                 if (_levelType == eLevelType::BOSS) {
                     for (int entry : entries) stars += entry >= _player1Matches;
+                    computed = true;
                 } else if (_levelType != eLevelType::ONBOARDING) {
                     for (int entry : entries) stars += _player1Score >= static_cast<float>(entry);
+                    computed = true;
                 }
             }
             if (_winningPlayer != eLocalPlayer::PLAYER_1) stars = 0;
-            // PENDING: GameData (`Level.SetStars` pays the coins of new stars; until then none are paid)
+            // New stars pay their coins, times the round's multiplier.
+            if (computed && story) _coinsToDisplay = story->SetStars(stars, true, true, _coinRewardMultiplier);
             _showCoins = _coinsToDisplay != 0;
         }
         if (!IsOnboarding()) SendLevelEndAnalytics();
@@ -125,6 +146,28 @@ void ControllerRound::EndRound() {
     } else if (_gameMode == eGameMode::SEASON_EVENT) {
         _collectablesToDisplay = 0;
         // PENDING: EventSeason (its collectables and coins for the matches)
+    }
+}
+
+void ControllerRound::SettleLevelProgress(const Level& level) {
+    const Chapter* chapter = level._pParentChapter();
+    if (!chapter || IsOnboarding() || _levelNumber != chapter->_pHighestCompletedMapLevelIndex() + 1) return;
+    _completedNewLevel = true;
+    const int count = static_cast<int>(chapter->_pLevels().size());
+    if (_levelNumber < count - 1)
+        if (ScreenMap* map = ScreenMap::_pInstance()) map->_pDoLevelUnlockSequenceOnNextShowScreen(true);
+    chapter->IncreaseMapLevel(true);
+    const eRewardSource source =
+        _levelType == eLevelType::BOSS ? eRewardSource::BOSS_DEFEATED : eRewardSource::LEVEL_COMPLETED;
+    for (const std::string& reward : level._pCompletionRewardIDs()) RewardManager::ParseRewards(reward, source);
+    if (!level.IsFinalLevelInChapter()) return;
+    const CollectableDeck* deck = chapter->_pDeck();
+    if (deck && !CollectionItemSaveData_Extensions::IsOwned(*deck)) {
+        CollectionItemSaveData_Extensions::SetOwned(*deck, true, false);
+        chapter->GetPlayerSaveData().SetDidAwardDeckByCompletingChapter(true, true);
+        // PENDING: ControllerGameFlow (_pDeckUnlockedPopupToShowWhenReturnToFrontEnd announces the deck)
+    } else {
+        RewardManager::ParseRewards("CHAPTER_COMPLETE_DECK_ALTERNATIVE", eRewardSource::CHAPTER_COMPLETED);
     }
 }
 

@@ -70,6 +70,13 @@ bool ScreenGame::IsOnboardingFlow() const {
            (_level && _level->_levelType == eLevelType::ONBOARDING);
 }
 
+void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Level* level,
+                           const std::string& musicOveride) {
+    std::optional<RoundLevel> read;
+    if (level) read = RoundLevel::From(*level);
+    Configure(gameMode, gameRules, read ? &*read : nullptr, musicOveride);
+}
+
 void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const RoundLevel* level,
                            const std::string& musicOveride) {
     _gameMode = gameMode;

@@ -36,6 +36,8 @@ public:
     // --- Configuration and lifecycle ---
     // Before the transition into a round. `level` is the story level (none outside story mode and in
     // onboarding); `musicOveride` replaces the chosen music in season-event rounds.
+    void Configure(eGameMode gameMode, eGameRules gameRules, const Level* level, const std::string& musicOveride = {});
+    // The same with the level's values already read (rounds without story content, and tests).
     void Configure(eGameMode gameMode, eGameRules gameRules, const RoundLevel* level,
                    const std::string& musicOveride = {});
     void OnNewScreensRegistered() override;
