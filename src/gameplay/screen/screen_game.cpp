@@ -1,5 +1,8 @@
 #include "gameplay/screen/screen_game.h"
 
+#include "content/config/global_defines.h"
+#include "gameplay/powerups/power_up_button.h"
+
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
@@ -133,7 +136,14 @@ void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Round
     }
     if (SceneObject* glow = _sceneObjectCardBottomGlow.Get()) glow->SetLocalScale(_cardBottomScale);
 
-    // PENDING: PowerUpButton (the selected power-up's button in story levels)
+    if (PowerUpButton* powerUp = _btnPowerUp.Get()) {
+        powerUp->Configure(false, {}, eLocalPlayer::PLAYER_1);
+        const int selected = ControllerPlayerProfile::_pSelectedPowerUp();
+        const bool onboardingState = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
+        if (gameMode == eGameMode::SINGLE_PLAYER_STORY && !onboardingState &&
+            !(lvl && lvl->_levelType == eLevelType::MINI_GAME) && selected >= 0 && selected <= 2)
+            powerUp->Configure(true, std::string(GlobalDefines::POWERUPNAMES[selected]), eLocalPlayer::PLAYER_1);
+    }
     bool timer = gameMode == eGameMode::SEASON_EVENT ||
                  (gameMode == eGameMode::SINGLE_PLAYER_STORY && lvl &&
                   (lvl->_levelType == eLevelType::TIMED || lvl->_levelType == eLevelType::SURVIVAL));
@@ -255,8 +265,8 @@ void ScreenGame::OnShowScreen() {
     if (auto* countDown = LayerOf<ScreenLayerCountDown>())
         countDown->InitialiseCountDown(_gameMode, [this] { OnCountDownFinish(); });
     _pEnableCardRotation(false);
-    // PENDING: PowerUpButton (InitialisePowerUps)
-    // PENDING: ChaosBase (the chaos effects the round may need are loaded here)
+    InitialisePowerUps();
+    LoadChaosEffects();
     // PENDING: SurvivalTree (loaded and initialised for a survival level)
     if (UsFriendsController* friends = UsFriendsController::_pInstance()) {
         const eGameMode mode = _gameMode;
@@ -298,7 +308,10 @@ void ScreenGame::OnExitScreen() {
     // PENDING: ScreenLayerBackground and ScreenLayerSettingsButton (the menu pictures return, the button goes top
     // right) PENDING: MultiplayerGame (OnMatchEndMp) The screen's own delayed sounds and music go with it.
     Tweens::Kill(*this);
-    if (_dontUnloadOnNextExit) _dontUnloadOnNextExit = false;
+    if (_dontUnloadOnNextExit)
+        _dontUnloadOnNextExit = false;
+    else
+        UnloadChaosEffects();
     DestroyPersistingCards();
     if (ControllerRound::_pScreen() == this) ControllerRound::_pScreen(nullptr);
 }

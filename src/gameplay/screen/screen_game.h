@@ -12,21 +12,35 @@
 // screen_game_layout.cpp.
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_screen.h"
+#include "ui/loading/addressed_assets.h"
 #include "ui/screens/screen_base_project.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class AIFinger;
 class CanvasGroup;
+class ChaosBlizzard;
+class ChaosClouds;
+class ChaosLightning;
+class ChaosWhirlpool;
+class ChaosWhoosh;
+class FxIceBeam;
+class PowerUpButton;
+class PowerUpHammer;
+class PowerUpWand;
 class Label;
 class Picture;
 class PlayerGamePanel;
 class ProjectButton;
 class RectTransform;
 struct PlayerProfilePanelData;
+namespace theme {
+class Node;
+}
 
 class ScreenGame : public ScreenBaseProject<ScreenGame>, public IRoundScreen {
 public:
@@ -111,6 +125,40 @@ public:
     void OnBtnLeaveGame();
     void SendQuitGameAnalytics();
 
+    // --- Power-ups (powerups/screen_game_power_ups.cpp); index 0 is player 1's card, 1 player 2's ---
+    void InitialisePowerUps();
+    void StartPowerUpHammer(int index, Card* card);
+    void StartPowerUpWand(int index, Card* card);
+    void DeactivateHammerPowerUp(int index);
+    void DeactivateWandPowerUp(int index);
+    bool IsPowerUpHammerActive(int index) const;
+    bool IsPowerUpWandActive(int index) const;
+    // Neither the countdown nor the complete banner shows, and the round waits for a tap.
+    bool CanUsePowerUps() const;
+    // Fires the freeze beam from `from` (player 1's banner when none) at the opponent, or at the clock.
+    void StartPowerUpIceFX(SceneObject* from, float freezeTime);
+    static bool IsPowerUpButtonVisible();
+    const std::array<Ref<PowerUpHammer>, 2>& _pPowerUpHammer() const { return _powerUpHammer; }
+    const std::array<Ref<PowerUpWand>, 2>& _pPowerUpWand() const { return _powerUpWand; }
+    PowerUpButton* _pPowerUpButton() const { return _btnPowerUp.Get(); }
+
+    // --- Chaos effects (chaos/screen_game_chaos.cpp), always on the local player's card ---
+    void InitialiseChaosClouds();
+    void InitialiseChaosBlizzard();
+    void InitialiseChaosWhoosh();
+    void InitialiseChaosLightning();
+    void InitialiseChaosWhirlpool();
+    void DeactivateChaosLightning();
+    ChaosClouds* _pChaosClouds() const { return _chaosClouds.Get(); }
+    ChaosBlizzard* _pChaosBlizzard() const { return _chaosBlizzard.Get(); }
+    ChaosWhoosh* _pChaosWhoosh() const { return _chaosWhoosh.Get(); }
+    ChaosLightning* _pChaosLightning() const { return _chaosLightning.Get(); }
+    ChaosWhirlpool* _pChaosWhirlpool() const { return _chaosWhirlpool.Get(); }
+    // The extra spin of the player's card from a whoosh, in degrees a second.
+    float _pChaosWhooshValue() const { return _chaosWhooshValue; }
+    // Debug text of the dealt cards' deck indices, for the online overlay.
+    std::string LogMpInfo();
+
     // --- Layers the round drives ---
     void StartCountDown() override;
     bool _pCountDownActive() const override;
@@ -153,6 +201,17 @@ private:
     void UpdateCardRotation(float dt);
     void Retire(Card* card);
     // screen_game.cpp
+    void BuildPowerUps(const theme::Node& root);
+    void BuildChaosContainers(const theme::Node& root);
+    // chaos/screen_game_chaos.cpp
+    void LoadChaosEffects();
+    void UnloadChaosEffects();
+    void HideActiveChaos();
+    void UpdateChaosWhooshSpin(float dt);
+    template <typename T>
+    void LoadChaos(const AssetReference& assetRef, SceneObject* container, Ref<T>& instance);
+    template <typename T>
+    void UnloadChaos(const AssetReference& assetRef, Ref<T>& instance);
     void FillPanels(PlayerProfilePanelData& player1, PlayerProfilePanelData& player2, bool hasOpponent);
     bool IsOnboardingFlow() const;
     bool IsLandscape() const;
@@ -178,6 +237,22 @@ private:
     std::string _sceneObjectGoldenCard = "GoldenCardOverlay";
     Ref<ProjectButton> _btnUndo;
     Ref<SceneObject> _sceneObjectUndoCost;
+    Ref<PowerUpButton> _btnPowerUp;
+    std::array<Ref<PowerUpHammer>, 2> _powerUpHammer;
+    std::array<Ref<PowerUpWand>, 2> _powerUpWand;
+    Ref<FxIceBeam> _fxIceBeam;
+    // The chaos effects: each template's address, the container it loads into, and the instance once loaded.
+    AssetReference _chaosCloudsAssetRef, _chaosBlizzardAssetRef, _chaosWhooshAssetRef, _chaosLightningAssetRef,
+        _chaosWhirlpoolAssetRef;
+    Ref<SceneObject> _chaosCloudsContainer, _chaosBlizzardContainer, _chaosWhooshContainer, _chaosLightningContainer,
+        _chaosWhirlpoolContainer;
+    Ref<ChaosClouds> _chaosClouds;
+    Ref<ChaosBlizzard> _chaosBlizzard;
+    Ref<ChaosWhoosh> _chaosWhoosh;
+    Ref<ChaosLightning> _chaosLightning;
+    Ref<ChaosWhirlpool> _chaosWhirlpool;
+    int _chaosState = 0;  // 0 spinning up, 1 slowing down
+    float _chaosWhooshValue = 0, _chaosWhooshValueDesired = 0, _chaosWhooshSlowValue = 0;
 
     // --- Round configuration and state ---
     eGameMode _gameMode = eGameMode::INVALID;

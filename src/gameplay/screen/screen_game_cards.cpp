@@ -7,6 +7,9 @@
 #include "gameplay/layers/screen_layer_game_complete.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
+
+#include "content/config/game_data.h"
+#include "content/config/level.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -350,8 +353,15 @@ void ScreenGame::SetPlayer1GlowActive(bool active) {
 
 void ScreenGame::UpdateCardRotation(float dt) {
     if (!_level) return;
-    // PENDING: GameData (the level's card rotation speeds and directions; until they are published the
-    // cards stand still and every speed eases towards 0)
+    // The level's speed for each card while rotation is on, eased towards at 180 degrees a second each second.
+    const Level* story = _level->_storyLevel;
+    auto aimedFor = [this, story](bool top) -> float {
+        if (!_enableCardRotation || !story) return 0;
+        float speed = GameData::GetCardRotationSpeed(
+            static_cast<int>(top ? story->_pTopCardRotationSpeed() : story->_pBottomCardRotationSpeed()));
+        const bool clockwise = top ? story->_pTopCardRotateClockwise() : story->_pBottomCardRotateClockwise();
+        return clockwise ? -speed : speed;
+    };
     auto turn = [dt](Card* card, float& shown, float aimed) {
         if (!card) return;
         float step = 180 * dt;
@@ -360,12 +370,13 @@ void ScreenGame::UpdateCardRotation(float dt) {
         Vector3 angles = ToEulerDegrees(card->Object().LocalRotation());
         card->Object().SetLocalRotation(EulerDegrees(angles.x, angles.y, angles.z + shown * dt));
     };
-    turn(_cardTop.Get(), _cardTopRotationSpeed, 0);
-    turn(_cardBottom.Get(), _cardBottomRotationSpeed, 0);
+    turn(_cardTop.Get(), _cardTopRotationSpeed, aimedFor(true));
+    turn(_cardBottom.Get(), _cardBottomRotationSpeed, aimedFor(false));
+    UpdateChaosWhooshSpin(dt);
 }
 
 void ScreenGame::StartComplete(const std::string& stringComplete) {
-    // PENDING: ChaosBase (the active chaos effects hide)
+    HideActiveChaos();
     bool landscape = IsLandscape();
     if (Card* top = _cardTop.Get()) {
         RoundAudio::PlayOneShot("GUI_POPUP_OUT");

@@ -1,6 +1,7 @@
 // The look of the table: two card places with their holders, the glow under the player's card, the flying
 // match images, the opponent's finger, the onboarding bubble and the undo button; and the layers around it.
 #include "gameplay/cards/card_decorations.h"
+#include "gameplay/chaos/chaos_templates.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/layer_canvas.h"
@@ -11,7 +12,12 @@
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "gameplay/powerups/power_up_button.h"
+#include "gameplay/powerups/power_up_effects.h"
+#include "gameplay/round/fx_ice_beam.h"
 #include "gameplay/screen/screen_game.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/particles.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/canvas.h"
@@ -65,6 +71,37 @@ CardPlace MakeCardPlace(const theme::Node& root, const char* name, Vector2 at, i
     canvas.SetSortingOrder(order);
     CanvasGroup& group = holder.Object().AddComponent<CanvasGroup>();
     return {&place.Rect(), &holder.Object(), &canvas, &group};
+}
+
+// A hammer or a wand over one side's card: a picture that swings in its hit clip.
+template <typename Effect>
+Effect& BuildPowerUpEffect(const theme::Node& parent, int side, const char* picture) {
+    theme::Node node = parent.Child(std::string(Effect::ANIM) + (side == 0 ? "0" : "1"));
+    node.Fill();
+    auto& group = node.Object().AddComponent<CanvasGroup>();
+    theme::Node tool = node.Child("Tool").Size(360, 360);
+    tool.Rect().SetPivot({0.3f, 0.2f});
+    auto& image = tool.Object().AddComponent<Picture>(picture);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    auto& effect = node.Object().AddComponent<Effect>();
+    auto& clip = node.Object().AddComponent<ClipPlayer>();
+    // The tool rises, swings down onto its symbol at the hit frame, bounces and settles.
+    Clip hitClip{.name = Effect::ANIM, .length = 1.1f};
+    hitClip.tracks.push_back(
+        {"Tool", ClipProperty::RotationZ, Curve({{0, 0}, {0.3f, 40}, {0.45f, -25}, {0.6f, 5}, {0.8f, 0}})});
+    hitClip.tracks.push_back(
+        {"Tool", ClipProperty::Scale, Curve({{0, 0.7f}, {0.3f, 1.1f}, {0.45f, 0.95f}, {0.6f, 1.05f}, {1.1f, 1}})});
+    hitClip.events.push_back({0.45f, "Hit"});
+    hitClip.events.push_back({1.1f, "End"});
+    clip.AddClip(hitClip);
+    clip.On("Hit", [&effect] { effect.Hit(); });
+    clip.On("End", [&effect] { effect.End(); });
+    effect._anim = &clip;
+    effect._rectTrans = &tool.Rect();
+    effect._canvasGroup = &group;
+    node.Object().SetActive(false);
+    return effect;
 }
 
 }  // namespace
@@ -158,7 +195,7 @@ void ScreenGame::BuildLayout() {
 
     // The undo button with its price tag, at the bottom right.
     theme::Node corner = root.Child("UndoCorner");
-    corner.Pin({1, 0}, {-70, 70}).Size(200, 260);
+    corner.Pin({1, 0}, {-80, 330}).Size(200, 260);
     ProjectButton& undo = theme::RoundButton(corner, "Undo", theme::kSky, "noto/right-arrow-curving-left", 190);
     undo._id = "UNDO_BUTTON_GAME";
     undo.Object().GetComponent<RectTransform>()->SetAnchoredPosition({0, 30});
@@ -169,4 +206,121 @@ void ScreenGame::BuildLayout() {
     _sceneObjectUndoCost = &price.node.Object();
     price.node.Object().SetActive(false);
     _rectTransPlayer1Score = &corner.Rect();
+
+    BuildChaosContainers(root);
+    BuildPowerUps(root);
+}
+
+void ScreenGame::BuildChaosContainers(const theme::Node& root) {
+    // Over the cards and the opponent's finger, each effect in a container of its own.
+    theme::Node layer = root.Child("Chaos");
+    layer.Fill();
+    Canvas& canvas = layer.Object().AddComponent<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(LayerCanvas::kFinger + 1);
+    const std::pair<const char*, Ref<SceneObject>*> containers[] = {
+        {ChaosTemplates::kClouds, &_chaosCloudsContainer},
+        {ChaosTemplates::kBlizzard, &_chaosBlizzardContainer},
+        {ChaosTemplates::kWhoosh, &_chaosWhooshContainer},
+        {ChaosTemplates::kLightning, &_chaosLightningContainer},
+        {ChaosTemplates::kWhirlpool, &_chaosWhirlpoolContainer},
+    };
+    for (const auto& [name, field] : containers) {
+        theme::Node container = layer.Child(name);
+        container.Fill();
+        *field = &container.Object();
+    }
+    _chaosCloudsAssetRef = {EAssetReferenceKind::TEMPLATE, ChaosTemplates::kClouds};
+    _chaosBlizzardAssetRef = {EAssetReferenceKind::TEMPLATE, ChaosTemplates::kBlizzard};
+    _chaosWhooshAssetRef = {EAssetReferenceKind::TEMPLATE, ChaosTemplates::kWhoosh};
+    _chaosLightningAssetRef = {EAssetReferenceKind::TEMPLATE, ChaosTemplates::kLightning};
+    _chaosWhirlpoolAssetRef = {EAssetReferenceKind::TEMPLATE, ChaosTemplates::kWhirlpool};
+}
+
+void ScreenGame::BuildPowerUps(const theme::Node& root) {
+    // The chosen power-up's button at the bottom right: its picture, the count held in a pip, the coin price
+    // when none is held, and the dial of a running use.
+    theme::Node corner = root.Child("PowerUpCorner");
+    corner.Pin({1, 0}, {-150, 150}).Size(240, 240);
+    ProjectButton& press = theme::RoundButton(corner, "PowerUp", theme::kCoral, "noto/hammer", 230);
+    press._id = "POWERUP_BUTTON_GAME";
+    auto& button = corner.Object().AddComponent<PowerUpButton>();
+    press._OnClick.Subscribe(button, [&button] { button.OnBtnPress(); });
+    button._button = &press;
+    theme::Node face(press.Object());
+    for (Picture* picture : press.Object().GetComponentsInChildren<Picture>(true))
+        if (picture->Object().Name() == "Icon") button._imgButton = picture;
+    theme::Node dial = face.Child("Dial");
+    dial.Size(230, 230);
+    auto& fill = dial.Object().AddComponent<Picture>("art/ui/circle");
+    fill.SetColor(theme::kInk.WithAlpha(0.45f));
+    fill.SetFill({.method = FillMethod::Radial, .amount = 0, .origin = 2, .clockwise = true});
+    fill.SetRaycastTarget(false);
+    dial.Object().SetActive(false);
+    button._imgTimer = &fill;
+    theme::Node count = face.Child("Count").Pin({1, 1}, {-14, -14}).Size(96, 96);
+    theme::Slab(count, theme::kInkTone, {.radius = 48, .lip = 0, .gloss = false, .shadow = false});
+    auto& number = count.Label("Text", "0", theme::Title(60), {96, 96});
+    number.SetRaycastTarget(false);
+    button._txtCount = &number;
+    button._sceneObjectCount = &count.Object();
+    theme::PillParts price = theme::Pill(corner, "Price", "noto/coin", "200", false, 240);
+    price.node.Pin({0.5f, 0}, {0, -40});
+    button._sceneObjectCoinsOnButton = &price.node.Object();
+    button._coinsOnButton = price.value;
+    price.node.Object().SetActive(false);
+    corner.Object().SetActive(false);
+    _btnPowerUp = &button;
+
+    // The hammer and the wand over each card, and the ice beam, above the cards.
+    theme::Node effects = root.Child("PowerUpEffects");
+    effects.Fill();
+    Canvas& canvas = effects.Object().AddComponent<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(LayerCanvas::kMatchImages + 1);
+    canvas.SetRaycasts(false);
+    for (int side = 0; side < 2; ++side) {
+        _powerUpHammer[side] = &BuildPowerUpEffect<PowerUpHammer>(effects, side, "noto/hammer");
+        _powerUpWand[side] = &BuildPowerUpEffect<PowerUpWand>(effects, side, "noto/magic-wand");
+    }
+    theme::Node beam = effects.Child("IceBeam");
+    beam.Fill();
+    auto& fx = beam.Object().AddComponent<FxIceBeam>();
+    theme::Node shard = beam.Child("Shard").Size(220, 220);
+    auto& mover = shard.Object().AddComponent<UIMoveToPoint>();
+    auto& shardPicture = shard.Object().AddComponent<Picture>("noto/ice");
+    shardPicture.SetPreserveAspect(true);
+    mover._imgIcon = &shardPicture;
+    mover._scaleCurve = Curve({{0, 0.6f}, {0.3f, 1.2f}, {1, 0.8f}});
+    auto& trail = shard.Child("Trail").Object().AddComponent<ParticleSystem>();
+    trail.Settings() = {.picture = "noto/snowflake",
+                        .loop = true,
+                        .worldSpace = true,
+                        .ratePerSecond = 40,
+                        .lifetime = {0.4f, 0.7f},
+                        .speed = {40, 120},
+                        .size = {50, 90},
+                        .angularVelocity = {-180, 180},
+                        .endColor = Color::White().WithAlpha(0),
+                        .shape = EmitterShape::Circle,
+                        .radius = 40};
+    fx._mainPfx = &trail;
+    theme::Node hit = beam.Child("Hit").Size(10, 10);
+    auto& burst = hit.Object().AddComponent<ParticleSystem>();
+    burst.Settings() = {.picture = "noto/snowflake",
+                        .duration = 0.6f,
+                        .loop = false,
+                        .bursts = {{0, 18}},
+                        .lifetime = {0.4f, 0.8f},
+                        .speed = {400, 900},
+                        .size = {60, 110},
+                        .drag = 2,
+                        .endColor = Color::White().WithAlpha(0),
+                        .shape = EmitterShape::Circle,
+                        .radius = 30};
+    hit.Object().SetActive(false);
+    fx._hitExplosion = &burst;
+    fx._moveToPoint = &mover;
+    shard.Object().SetActive(false);
+    _fxIceBeam = &fx;
 }

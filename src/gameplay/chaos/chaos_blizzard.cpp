@@ -1,0 +1,93 @@
+#include "gameplay/chaos/chaos_blizzard.h"
+
+#include "gameplay/cards/card.h"
+#include "gameplay/screen/screen_game.h"
+#include "platform/animation/particles.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/sound/sound_facade.h"
+
+#include <cmath>
+
+namespace {
+
+float MoveTowards(float value, float target, float step) {
+    return std::abs(target - value) <= step ? target : value + (target > value ? step : -step);
+}
+
+void Play(const char* sound) {
+    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
+}
+
+}  // namespace
+
+void ChaosBlizzard::Initialise(Card* card, float tapStrength) {
+    Object().SetActive(true);
+    if (Picture* ice = _imgIce.Get()) ice->Object().SetActive(true);
+    if (ParticleSystem* shards = _imageShatter.Get()) shards->Stop(true);
+    _pActive(true);
+    _tapValue = 0;
+    _tapStrength = tapStrength;
+    for (const Ref<CanvasGroup>& group : {_canvasGroup, _canvasGroupSnow, _canvasGroupTap})
+        if (CanvasGroup* g = group.Get()) g->SetAlpha(0);
+    _card = card;
+    _state = eState::TAPPING;
+    PlayCastSounds("GAME_CHAOS_FREEZE");
+    PlaceOnCard();
+}
+
+void ChaosBlizzard::PlaceOnCard() {
+    ScreenGame* screen = ScreenGame::_pInstance();
+    RectTransform* cardPlace = screen ? screen->_pRectTransCardBottom() : nullptr;
+    if (!_card || !cardPlace) return;
+    for (const Ref<RectTransform>& rect : {_rectTransImgBlizzard, _rectTransTap, _rectTransImageShatter}) {
+        RectTransform* place = rect.Get();
+        SceneObject* parent = place ? place->Object().Parent() : nullptr;
+        if (!place || !parent) continue;
+        const Vector3 local = parent->InverseTransformPoint(cardPlace->Object().Position());
+        place->SetAnchoredPosition({local.x, local.y});
+    }
+}
+
+void ChaosBlizzard::OnUpdate() {
+    const float dt = Time::Delta();
+    const float target = _active ? 1.0f : 0.0f;
+    float main = 0;
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        main = MoveTowards(group->Alpha(), target, 3 * dt);
+        group->SetAlpha(main);
+    }
+    if (CanvasGroup* snow = _canvasGroupSnow.Get()) snow->SetAlpha(MoveTowards(main, target, 3 * dt));
+    const int stage = static_cast<int>(_tapValue);
+    if (Picture* ice = _imgIce.Get()) {
+        const bool shown = stage < static_cast<int>(_sprImages.size());
+        if (shown) ice->SetPicture(_sprImages[stage]);
+        if (ice->Object().IsActiveSelf() != shown) ice->Object().SetActive(shown);
+    }
+    switch (_state) {
+        case eState::END: Hide(); return;
+        case eState::SHATTER:
+            if (!_imageShatter || !_imageShatter->IsPlaying()) _state = eState::END;
+            break;
+        case eState::TAPPING:
+            if (_tapValue >= 5) {
+                _state = eState::SHATTER;
+                Play("GAME_CHAOS_FREEZE_BREAK");
+                if (ParticleSystem* shards = _imageShatter.Get()) shards->Play();
+                // The player is free as the ice breaks.
+                _pActive(false);
+            }
+            break;
+    }
+    if (CanvasGroup* tap = _canvasGroupTap.Get())
+        tap->SetAlpha(MoveTowards(tap->Alpha(), _state == eState::TAPPING ? 1.0f : 0.0f, 2 * dt));
+}
+
+void ChaosBlizzard::OnPointerClick(PointerEvent&) {
+    if (_state != eState::TAPPING) return;
+    _tapValue += _tapStrength;
+    Play("GAME_CHAOS_FREEZE_CRACK");
+}

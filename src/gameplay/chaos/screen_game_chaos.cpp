@@ -1,0 +1,140 @@
+// The in-game screen's chaos effects: loading the ones a round may need when the screen shows, starting them on
+// the local player's card, spinning the card for a whoosh, and clearing them away at the end of a round.
+#include "flow/game_flow/controller_game_flow.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/chaos/chaos_blizzard.h"
+#include "gameplay/chaos/chaos_clouds.h"
+#include "gameplay/chaos/chaos_lightning.h"
+#include "gameplay/chaos/chaos_templates.h"
+#include "gameplay/chaos/chaos_whirlpool.h"
+#include "gameplay/screen/screen_game.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "ui/loading/asset_address_loader.h"
+
+#include <cmath>
+
+namespace {
+
+float MoveTowards(float value, float target, float step) {
+    return std::abs(target - value) <= step ? target : value + (target > value ? step : -step);
+}
+
+}  // namespace
+
+template <typename T>
+void ScreenGame::LoadChaos(const AssetReference& assetRef, SceneObject* container, Ref<T>& instance) {
+    Ref<SceneObject> into(container);
+    // `instance` is this screen's own field: it is touched only while the screen lives.
+    AssetAddressLoader::LoadAddressedAsset(&assetRef,
+                                           [self = Ref<ScreenGame>(this), into, &instance](const std::string* name) {
+                                               SceneObject* parent = into.Get();
+                                               if (!name || !parent || !self || instance) return;
+                                               SceneObject* copy = Templates::Instantiate(*name, parent);
+                                               T* effect = copy ? copy->GetComponent<T>() : nullptr;
+                                               if (!effect) return;
+                                               instance = effect;
+                                               // It starts hidden, once it has been made.
+                                               copy->SetActive(true);
+                                               effect->Hide();
+                                           });
+}
+
+template <typename T>
+void ScreenGame::UnloadChaos(const AssetReference& assetRef, Ref<T>& instance) {
+    if (T* effect = instance.Get()) effect->Object().Destroy();
+    instance = {};
+    AssetAddressLoader::UnloadAddressedAsset(&assetRef);
+}
+
+void ScreenGame::LoadChaosEffects() {
+    ChaosTemplates::Register();
+    // PENDING: NetworkSessionProperties (an online match under the chaos rules loads all five)
+    const bool onlineChaos = false;
+    eChaosAbility boss = eChaosAbility::NONE;
+    if (_gameMode == eGameMode::SINGLE_PLAYER_STORY && _level && _level->_levelType == eLevelType::BOSS &&
+        _level->_isAI)
+        boss = _level->_aiPlayer._pChaosAbility();
+    auto wanted = [&](eChaosAbility ability) { return onlineChaos || boss == ability; };
+    if (!_chaosClouds && wanted(eChaosAbility::DARKCLOUDS))
+        LoadChaos(_chaosCloudsAssetRef, _chaosCloudsContainer.Get(), _chaosClouds);
+    if (!_chaosBlizzard && wanted(eChaosAbility::BLIZZARD))
+        LoadChaos(_chaosBlizzardAssetRef, _chaosBlizzardContainer.Get(), _chaosBlizzard);
+    if (!_chaosWhoosh && wanted(eChaosAbility::WHOOSH))
+        LoadChaos(_chaosWhooshAssetRef, _chaosWhooshContainer.Get(), _chaosWhoosh);
+    if (!_chaosLightning && wanted(eChaosAbility::LIGHTNING))
+        LoadChaos(_chaosLightningAssetRef, _chaosLightningContainer.Get(), _chaosLightning);
+    if (!_chaosWhirlpool && wanted(eChaosAbility::WHIRLPOOL))
+        LoadChaos(_chaosWhirlpoolAssetRef, _chaosWhirlpoolContainer.Get(), _chaosWhirlpool);
+    // PENDING: ChaosBubble (hidden), ChaosButton (hidden and reset)
+    _chaosWhooshValue = _chaosWhooshValueDesired = 0;
+}
+
+void ScreenGame::UnloadChaosEffects() {
+    UnloadChaos(_chaosCloudsAssetRef, _chaosClouds);
+    UnloadChaos(_chaosBlizzardAssetRef, _chaosBlizzard);
+    UnloadChaos(_chaosWhooshAssetRef, _chaosWhoosh);
+    UnloadChaos(_chaosLightningAssetRef, _chaosLightning);
+    UnloadChaos(_chaosWhirlpoolAssetRef, _chaosWhirlpool);
+}
+
+void ScreenGame::InitialiseChaosClouds() {
+    if (ChaosClouds* clouds = _chaosClouds.Get()) clouds->Initialise();
+}
+
+void ScreenGame::InitialiseChaosBlizzard() {
+    if (ChaosBlizzard* blizzard = _chaosBlizzard.Get()) blizzard->Initialise(_cardBottom.Get(), 1);
+}
+
+void ScreenGame::InitialiseChaosWhoosh() {
+    _chaosState = 0;
+    _chaosWhooshValueDesired = _chaosWhooshValue + 360;
+    _chaosWhooshSlowValue = 90;
+    if (ChaosWhoosh* whoosh = _chaosWhoosh.Get()) whoosh->Initialise();
+}
+
+void ScreenGame::InitialiseChaosLightning() {
+    if (ChaosLightning* lightning = _chaosLightning.Get()) lightning->Initialise(_cardBottom.Get());
+}
+
+void ScreenGame::InitialiseChaosWhirlpool() {
+    if (ChaosWhirlpool* whirlpool = _chaosWhirlpool.Get()) whirlpool->Initialise(_cardBottom.Get());
+}
+
+void ScreenGame::DeactivateChaosLightning() {
+    if (ChaosLightning* lightning = _chaosLightning.Get()) lightning->Deactivate();
+}
+
+void ScreenGame::HideActiveChaos() {
+    if (ChaosClouds* clouds = _chaosClouds.Get(); clouds && clouds->_pActive()) clouds->Hide();
+    if (ChaosBlizzard* blizzard = _chaosBlizzard.Get(); blizzard && blizzard->_pActive()) blizzard->Hide();
+    if (ChaosWhoosh* whoosh = _chaosWhoosh.Get(); whoosh && whoosh->_pActive()) whoosh->Hide();
+    if (ChaosLightning* lightning = _chaosLightning.Get(); lightning && lightning->_pActive()) lightning->Hide();
+    if (ChaosWhirlpool* whirlpool = _chaosWhirlpool.Get(); whirlpool && whirlpool->_pActive()) whirlpool->Hide();
+}
+
+void ScreenGame::UpdateChaosWhooshSpin(float dt) {
+    // Up to the aimed speed at 720 degrees a second each second, then back to rest at the slow rate.
+    if (_chaosState == 0) {
+        _chaosWhooshValue = MoveTowards(_chaosWhooshValue, _chaosWhooshValueDesired, 720 * dt);
+        if (_chaosWhooshValue == _chaosWhooshValueDesired) {
+            _chaosState = 1;
+            _chaosWhooshValueDesired = 0;
+        }
+    } else if (_chaosState == 1) {
+        _chaosWhooshValue = MoveTowards(_chaosWhooshValue, _chaosWhooshValueDesired, _chaosWhooshSlowValue * dt);
+    }
+    if (Card* bottom = _cardBottom.Get(); bottom && _chaosWhooshValue != 0) {
+        SceneObject& object = bottom->Object();
+        object.SetLocalRotation(object.LocalRotation() * EulerDegrees(0, 0, -_chaosWhooshValue * dt));
+    }
+}
+
+std::string ScreenGame::LogMpInfo() {
+    std::string text;
+    auto index = [](const Card* card) { return card ? std::to_string(card->_pDeckIndex()) : std::string("N"); };
+    text += "TC - " + index(_cardTop.Get()) + "\n";
+    text += "BC - " + index(_cardBottom.Get()) + "\n";
+    // PENDING: NetworkGame (the lines P1ID to P4ID of the cards first dealt to each online player)
+    return text;
+}
