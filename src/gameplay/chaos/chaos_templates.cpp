@@ -52,8 +52,8 @@ void BuildClouds(SceneObject& root) {
     // The highlights flash with the lightning, over the two cards.
     for (auto [name, y] : {std::pair{"TopHighlight", 750.0f}, std::pair{"BottomHighlight", -500.0f}}) {
         theme::Node glow = node.Child(name).At(0, y).Size(1700, 1700);
-        auto& picture = Image(glow, "art/ui/circle");
-        picture.SetColor(Color(0.85f, 0.9f, 1.0f, 0));
+        auto& picture = Image(glow, "art/chaos/glow");
+        picture.SetColor(Color(1, 1, 1, 0));
         (std::string_view(name) == "TopHighlight" ? clouds._imgTopHighlight : clouds._imgBottomHighlight) = &picture;
     }
     const struct {
@@ -70,7 +70,7 @@ void BuildClouds(SceneObject& root) {
     auto& bolt = Image(node.Child("Lightning").At(180, -260).Size(520, 520), "noto/high-voltage");
     bolt.SetColor(Color(1, 1, 1, 0));
     clouds._imgLightning = &bolt;
-    clouds._canvasGroupSwipe = &Prompt(node, "Swipe", {0, -1250}, "Chaos.Clouds.Swipe");
+    clouds._canvasGroupSwipe = &Prompt(node, "Swipe", {0, 130}, "Chaos.Clouds.Swipe");
     root.SetActive(false);
 }
 
@@ -104,7 +104,7 @@ void BuildBlizzard(SceneObject& root) {
     blizzard._sprImages = {"noto/ice", "noto/ice", "noto/ice", "noto/ice", "noto/ice"};
     theme::Node tap = node.Child("Tap").Size(1240, 200);
     blizzard._rectTransTap = &tap.Rect();
-    blizzard._canvasGroupTap = &Prompt(tap, "Prompt", {0, -760}, "Chaos.Blizzard.Tap");
+    blizzard._canvasGroupTap = &Prompt(tap, "Prompt", {0, 630}, "Chaos.Blizzard.Tap");
     theme::Node shatter = node.Child("Shatter").Size(10, 10);
     auto& shards = shatter.Object().AddComponent<ParticleSystem>();
     shards.Settings() = {.picture = "noto/ice",
@@ -181,11 +181,9 @@ void BuildWhoosh(SceneObject& root) {
     Clip gust{.name = ChaosWhoosh::ANIM, .length = 2.4f};
     const float rows[] = {-150, -550, -900, 200};
     for (int i = 0; i < 4; ++i) {
-        const std::string name = "Gust" + std::to_string(i);
-        Image(node.Child(name).At(-2200, rows[i]).Size(900, 900), "noto/dashing-away").SetColor(Color(1, 1, 1, 0.85f));
-        const float start = 0.15f * static_cast<float>(i);
-        gust.tracks.push_back(
-            {name, ClipProperty::PositionX, Curve({{0, -2200}, {start, -2200}, {start + 1.3f, 2200}, {2.4f, 2200}})});
+        theme::Node streak = node.Child("Gust" + std::to_string(i)).At(-2200, rows[i]).Size(900, 900);
+        Image(streak, "noto/dashing-away").SetColor(Color(1, 1, 1, 0.85f));
+        whoosh._gusts.push_back(&streak.Rect());
     }
     anim.AddClip(gust);
     whoosh._anim = &anim;

@@ -6,6 +6,8 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/rect_transform.h"
 
+#include <algorithm>
+
 void ChaosWhirlpool::Initialise(Card* card) {
     Object().SetActive(true);
     if (ClipPlayer* anim = _anim.Get()) {
@@ -58,5 +60,15 @@ void ChaosWhoosh::Hide() {
 }
 
 void ChaosWhoosh::OnUpdate() {
-    if (!_anim || !_anim->IsPlaying()) Hide();
+    if (!_anim || !_anim->IsPlaying()) {
+        Hide();
+        return;
+    }
+    // Each gust crosses the screen in 1.3 s, 0.15 s after the one before.
+    const float t = _anim->NormalizedTime() * 2.4f;
+    for (size_t i = 0; i < _gusts.size(); ++i)
+        if (RectTransform* gust = _gusts[i].Get()) {
+            const float k = std::clamp((t - 0.15f * static_cast<float>(i)) / 1.3f, 0.0f, 1.0f);
+            gust->SetAnchoredPosition({-2200 + 4400 * k, gust->AnchoredPosition().y});
+        }
 }

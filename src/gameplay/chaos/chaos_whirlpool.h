@@ -3,6 +3,8 @@
 #include "gameplay/chaos/chaos_base.h"
 #include "platform/base/ref.h"
 
+#include <vector>
+
 class Card;
 class ClipPlayer;
 class RectTransform;
@@ -34,6 +36,8 @@ public:
     void Hide() override;
 
     Ref<ClipPlayer> _anim;
+    // The gusts that sweep across, one after another, over the clip's length.
+    std::vector<Ref<RectTransform>> _gusts;
 
 protected:
     void OnUpdate() override;

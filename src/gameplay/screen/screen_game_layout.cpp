@@ -73,23 +73,33 @@ CardPlace MakeCardPlace(const theme::Node& root, const char* name, Vector2 at, i
     return {&place.Rect(), &holder.Object(), &canvas, &group};
 }
 
-// A hammer or a wand over one side's card: a picture that swings in its hit clip.
+// How a tool is held: the point of its picture that it turns about (the end of the handle), where its working end
+// lies from there, and its swing, degrees over time, striking at the hit frame.
+struct ToolGrip {
+    Vector2 pivot;
+    Vector2 tip;
+    Curve swing;
+};
+
+// A hammer or a wand over one side's card. The effect moves a holder onto its symbol; the tool inside it is
+// placed so that its working end meets the symbol when the swing reaches 0.
 template <typename Effect>
-Effect& BuildPowerUpEffect(const theme::Node& parent, int side, const char* picture) {
+Effect& BuildPowerUpEffect(const theme::Node& parent, int side, const char* picture, const ToolGrip& grip) {
+    constexpr float kSize = 360;
     theme::Node node = parent.Child(std::string(Effect::ANIM) + (side == 0 ? "0" : "1"));
     node.Fill();
     auto& group = node.Object().AddComponent<CanvasGroup>();
-    theme::Node tool = node.Child("Tool").Size(360, 360);
-    tool.Rect().SetPivot({0.3f, 0.2f});
+    theme::Node holder = node.Child("Tool").Size(10, 10);
+    theme::Node tool = holder.Child("Picture").Size(kSize, kSize);
+    tool.Rect().SetPivot(grip.pivot);
+    tool.At(-grip.tip.x * kSize, -grip.tip.y * kSize);
     auto& image = tool.Object().AddComponent<Picture>(picture);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     auto& effect = node.Object().AddComponent<Effect>();
     auto& clip = node.Object().AddComponent<ClipPlayer>();
-    // The tool rises, swings down onto its symbol at the hit frame, bounces and settles.
     Clip hitClip{.name = Effect::ANIM, .length = 1.1f};
-    hitClip.tracks.push_back(
-        {"Tool", ClipProperty::RotationZ, Curve({{0, 0}, {0.3f, 40}, {0.45f, -25}, {0.6f, 5}, {0.8f, 0}})});
+    hitClip.tracks.push_back({"Tool/Picture", ClipProperty::RotationZ, grip.swing});
     hitClip.tracks.push_back(
         {"Tool", ClipProperty::Scale, Curve({{0, 0.7f}, {0.3f, 1.1f}, {0.45f, 0.95f}, {0.6f, 1.05f}, {1.1f, 1}})});
     hitClip.events.push_back({0.45f, "Hit"});
@@ -98,7 +108,7 @@ Effect& BuildPowerUpEffect(const theme::Node& parent, int side, const char* pict
     clip.On("Hit", [&effect] { effect.Hit(); });
     clip.On("End", [&effect] { effect.End(); });
     effect._anim = &clip;
-    effect._rectTrans = &tool.Rect();
+    effect._rectTrans = &holder.Rect();
     effect._canvasGroup = &group;
     node.Object().SetActive(false);
     return effect;
@@ -258,7 +268,7 @@ void ScreenGame::BuildPowerUps(const theme::Node& root) {
     fill.SetRaycastTarget(false);
     dial.Object().SetActive(false);
     button._imgTimer = &fill;
-    theme::Node count = face.Child("Count").Pin({1, 1}, {-14, -14}).Size(96, 96);
+    theme::Node count = face.Child("Count").Pin({1, 1}, {0, 0}).Size(96, 96);
     theme::Slab(count, theme::kInkTone, {.radius = 48, .lip = 0, .gloss = false, .shadow = false});
     auto& number = count.Label("Text", "0", theme::Title(60), {96, 96});
     number.SetRaycastTarget(false);
@@ -279,9 +289,15 @@ void ScreenGame::BuildPowerUps(const theme::Node& root) {
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(LayerCanvas::kMatchImages + 1);
     canvas.SetRaycasts(false);
+    // The hammer is raised, then brought down on its symbol; the wand waves and touches it.
+    const ToolGrip hammer{
+        {0.85f, 0.12f}, {-0.6f, 0.66f}, Curve({{0, -10}, {0.3f, -45}, {0.45f, 4}, {0.55f, -8}, {0.7f, 0}, {1.1f, 0}})};
+    const ToolGrip wand{{0.15f, 0.15f},
+                        {0.62f, 0.62f},
+                        Curve({{0, 20}, {0.2f, -15}, {0.35f, 15}, {0.45f, 0}, {0.6f, 6}, {0.8f, 0}, {1.1f, 0}})};
     for (int side = 0; side < 2; ++side) {
-        _powerUpHammer[side] = &BuildPowerUpEffect<PowerUpHammer>(effects, side, "noto/hammer");
-        _powerUpWand[side] = &BuildPowerUpEffect<PowerUpWand>(effects, side, "noto/magic-wand");
+        _powerUpHammer[side] = &BuildPowerUpEffect<PowerUpHammer>(effects, side, "noto/hammer", hammer);
+        _powerUpWand[side] = &BuildPowerUpEffect<PowerUpWand>(effects, side, "noto/magic-wand", wand);
     }
     theme::Node beam = effects.Child("IceBeam");
     beam.Fill();
