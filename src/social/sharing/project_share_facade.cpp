@@ -1,10 +1,12 @@
 #include "social/sharing/project_share_facade.h"
 
 #include "content/profile/controller_player_profile.h"
+#include "flow/parental/screen_popup_pin_pad.h"
 #include "platform/base/url.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/sharing/system_share_facade.h"
 #include "social/sign_in/us_authentication_controller.h"
+#include "ui/screens/screen_facade.h"
 
 std::string& ProjectShareFacade::InvitationPageAddress() {
     static std::string address = "https://play.quibbo.game/invite?action=appinvite&sender=";
@@ -16,8 +18,10 @@ void ProjectShareFacade::Share() {
         _Share();
         return;
     }
-    // PENDING: ScreenPopupPinPad (ConfigureShare with _Share as the action once the gate's sum is answered, shown
-    // as a popup overlay). Until the gate exists a child's share does not happen.
+    ScreenPopupPinPad* gate = ScreenPopupPinPad::_pInstance();
+    if (!gate) return;
+    gate->ConfigureShare([] { _Share(); });
+    ScreenFacade::Instance()->ShowPopupOverlay(gate);
 }
 
 std::string ProjectShareFacade::ShareText() {

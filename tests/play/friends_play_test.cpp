@@ -1,0 +1,306 @@
+// Two games on one real server, each a process of its own, as two players on two machines: they befriend each
+// other by name through the friends popup, see each other's presence change, rank on one board, and remove each
+// other; then one blocks the other. And a game whose server is killed and started again goes on with the story
+// and signs in again by itself.
+#include "app/drive/driver.h"
+#include "content/profile/controller_player_profile.h"
+#include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "social/friends/us_friends_controller.h"
+#include "social/friends/vorn_friends_manager.h"
+#include "social/friends_popup/screen_popup_friends_list.h"
+#include "social/leaderboards/controller_leaderboards.h"
+#include "social/leaderboards/leaderboard_readers.h"
+#include "social/sign_in/us_authentication_controller.h"
+#include "support/temp_folder.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// quibbo-server as a process of its own, on a port it picks the first time and keeps when started again.
+struct Server {
+    pid_t pid = -1;
+    int port = 0;
+    std::filesystem::path data;
+
+    ~Server() { Stop(); }
+    void Start(const TempFolder& folder) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-server";
+        ASSERT_TRUE(std::filesystem::exists(program));
+        data = folder / "server";
+        static int starts = 0;
+        const std::string log = (folder / ("server" + std::to_string(++starts) + ".log")).string();
+        const std::string portText = std::to_string(port);
+        pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            std::freopen(log.c_str(), "w", stderr);
+            execl(program.c_str(), "quibbo-server", "--port", portText.c_str(), "--data", data.c_str(), nullptr);
+            _exit(127);
+        }
+        for (int i = 0; i < 400; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(log);
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            const size_t at = text.find(" port ");
+            if (at != std::string::npos) {
+                port = std::atoi(text.c_str() + at + 6);
+                return;
+            }
+        }
+        FAIL() << "the server did not start";
+    }
+    void Stop(int signal = SIGKILL) {
+        if (pid <= 0) return;
+        kill(pid, signal);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+};
+
+// One player's game, driven in its own process; the two sides meet through marks in the shared folder.
+class Player {
+public:
+    Player(const TempFolder& folder, const std::string& who, const std::string& server)
+        : _folder(folder.Path()), _driver(Options(folder, who, server)) {}
+
+    static AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server) {
+        AppOptions options;
+        options.data = folder / who;
+        options.server = server;
+        options.seed = 21;
+        return options;
+    }
+
+    Driver& Drive() { return _driver; }
+    // Steps the game (in real time, with a server) until `done` holds; false when it never did.
+    bool Until(const std::function<bool()>& done, double seconds = 20) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (done()) return true;
+            _driver.Command("run 0.1");
+        }
+        return done();
+    }
+    void Mark(const std::string& name, const std::string& text = "") { std::ofstream(_folder / name) << text; }
+    std::string WaitFor(const std::string& name) {
+        EXPECT_TRUE(Until([&] { return std::filesystem::exists(_folder / name); }, 60)) << "waited for " << name;
+        std::ifstream in(_folder / name);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    bool Tap(const std::string& what) {
+        JsonPtr answer = Json::Parse(_driver.Command("tap " + what));
+        _driver.Command("run 0.8");
+        return answer && answer->Get("ok")->Bool();
+    }
+    bool Shows(const std::string& text) {
+        JsonPtr state = Json::Parse(_driver.Command("state"));
+        for (const JsonPtr& shown : state->Get("texts")->Elements())
+            if (shown->String() == text) return true;
+        return false;
+    }
+    void TypeIntoField(const std::string& screen, const std::string& text) {
+        JsonPtr state = Json::Parse(_driver.Command("state"));
+        for (const JsonPtr& field : state->Get("fields")->Elements()) {
+            if (field->Get("path")->String().find(screen) == std::string::npos) continue;
+            _driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                            std::to_string(field->Get("y")->Int()));
+            _driver.Command("up");
+        }
+        _driver.Command("type " + text);
+        _driver.Command("run 0.3");
+    }
+    void OpenFriends() {
+        ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupFriendsList::_pInstance());
+        _driver.Command("run 1");
+    }
+    // Signs in, takes a name on the service and tells the other side.
+    std::string TakeName(const std::string& name) {
+        EXPECT_TRUE(Until([] { return UsAuthenticationController::_pActiveAndValid(); }));
+        ControllerPlayerProfile::_pPlayerName(name);
+        EXPECT_TRUE(Until([&] { return UsAuthenticationController::_pPlayerName().starts_with(name + "#"); }));
+        EXPECT_TRUE(Until([] { return UsFriendsController::_pInstance()->_pIsSetUp(); }));
+        return UsAuthenticationController::_pPlayerName();
+    }
+    VornFriendsManager& Friends() { return *VornFriendsManager::_pInstance(); }
+
+private:
+    std::filesystem::path _folder;
+    Driver _driver;
+};
+
+bool InOwnProcess(const std::function<void()>& play, pid_t& child) {
+    child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        play();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    return child > 0;
+}
+
+bool Succeeded(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const std::string kBoard = "DUEL_CLASSIC_DAILY";
+
+// Both sides upload a score to the daily board and each finds the other's row on it.
+void RankOnTheBoard(Player& me, int score, const std::string& otherMark, const std::string& myMark) {
+    const std::string uid = UsAuthenticationController::_pPlayerID();
+    ControllerLeaderboards::SaveUser(uid, ControllerPlayerProfile::_pPlayerName(), "AV_FOX", "", "");
+    ControllerLeaderboards::UploadScore(uid, kBoard, score, "");
+    EXPECT_TRUE(me.Until([] { return !ControllerPlayerProfile::LeaderboardGetServerUID(kBoard).empty(); }));
+    me.Mark(myMark, uid);
+    const std::string other = me.WaitFor(otherMark);
+    auto& object = SceneObject::Create("Reader");
+    auto& reader = object.AddComponent<LeaderboardResultsReader>();
+    me.Drive().Command("run 0.1");
+    bool found = false;
+    EXPECT_TRUE(me.Until([&] {
+        if (reader._pState() == eLeaderboardState::SUCCESS || reader._pState() == eLeaderboardState::ERROR) {
+            for (const LeaderboardEntry& row : LeaderboardResultsReader::_pLeaderboardEntries())
+                found = found || row._uid == other;
+            if (found) return true;
+        }
+        if (reader._pReadyToReadWrite()) reader.GetData(kBoard, uid);
+        return false;
+    }));
+    EXPECT_TRUE(found) << "the other player's row is not on the board";
+    EXPECT_GE(reader._pPlayerRank(), 1);
+}
+
+}  // namespace
+
+TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAndPartWays) {
+    TempFolder folder;
+    Server server;
+    server.Start(folder);
+    ASSERT_GT(server.port, 0);
+    const std::string url = server.Url();
+
+    pid_t ann = -1, bob = -1;
+    ASSERT_TRUE(InOwnProcess(
+        [&] {
+            Player me(folder, "ann", url);
+            me.Mark("ann-name", me.TakeName("ANN"));
+            // Bob's request arrives; Ann accepts it by taps.
+            ASSERT_TRUE(me.Until([&] { return me.Friends().GetNumInvitesRecieved() == 1; }, 60));
+            me.OpenFriends();
+            ASSERT_TRUE(me.Tap("FRIENDS_INVITES_TAB"));
+            ASSERT_TRUE(
+                me.Tap("UI/ScreenPopupFriendsList/Popup/Panel/Body/InvitesPage/Tray/Viewport/Rows/Row1/Strip/Accept"));
+            ASSERT_TRUE(me.Tap("DIALOGUE_YES"));
+            ASSERT_TRUE(me.Until([&] { return me.Friends().GetFriends().size() == 1; }));
+            ASSERT_TRUE(me.Tap("FRIENDS_TAB"));
+            // Ann starts a story round: Bob sees it.
+            UsFriendsController::_pInstance()->UpdateActivityLocally(CloudAvailability::ONLINE,
+                                                                     eFriendActivity::PLAYING_SP, true, false);
+            me.Mark("ann-playing");
+            RankOnTheBoard(me, 300, "bob-ranked", "ann-ranked");
+            // Bob removes Ann; Ann's list follows.
+            EXPECT_TRUE(me.Until([&] { return me.Friends().GetFriends().empty(); }, 60));
+            // Bob asks again, and Ann blocks him through the controller.
+            ASSERT_TRUE(me.Until([&] { return me.Friends().GetNumInvitesRecieved() == 1; }, 60));
+            const VornFriend* bobRecord = me.Friends().GetInvites(true).front();
+            bool blocked = false;
+            UsFriendsController::_pInstance()->BlockUserById(bobRecord->_pId(),
+                                                             [&](const std::string&) { blocked = true; });
+            EXPECT_TRUE(me.Until([&] { return blocked; }));
+            EXPECT_EQ(me.Friends().GetNumInvitesRecieved(), 0);
+            EXPECT_EQ(me.Friends().GetBlocks().size(), 1u);
+            me.Mark("ann-blocked");
+            me.WaitFor("bob-done");
+        },
+        ann));
+    ASSERT_TRUE(InOwnProcess(
+        [&] {
+            Player me(folder, "bob", url);
+            me.TakeName("BOB");
+            const std::string annName = me.WaitFor("ann-name");
+            // Bob types Ann's name into the add-friend popup.
+            me.OpenFriends();
+            ASSERT_TRUE(me.Tap("FRIENDS_ADD"));
+            me.TypeIntoField("ScreenPopupInviteFriend", annName);
+            ASSERT_TRUE(me.Tap("INVITEFRIEND_SEND"));
+            ASSERT_TRUE(me.Until([&] { return me.Shows("Friend request sent!"); }));
+            ASSERT_TRUE(me.Tap("DIALOGUE_OK"));
+            // Ann accepts: she shows in Bob's list, online, and then playing the story.
+            ASSERT_TRUE(me.Until([&] { return me.Friends().GetFriends().size() == 1; }, 60));
+            EXPECT_TRUE(me.Until([&] { return me.Shows(annName) && me.Shows("Online"); }));
+            me.WaitFor("ann-playing");
+            EXPECT_TRUE(me.Until([&] { return me.Shows("Playing the story"); }));
+            if (const char* dir = std::getenv("QUIBBO_SHOTS"))
+                me.Drive().Command(std::string("shot ") + dir + "/friends-play-bob.png");
+            RankOnTheBoard(me, 200, "ann-ranked", "bob-ranked");
+            // Bob removes Ann by taps.
+            ASSERT_TRUE(
+                me.Tap("UI/ScreenPopupFriendsList/Popup/Panel/Body/FriendsPage/Tray/Viewport/Rows/Row1/Strip/Remove"));
+            ASSERT_TRUE(me.Tap("DIALOGUE_YES"));
+            EXPECT_TRUE(me.Until([&] { return me.Friends().GetFriends().empty(); }));
+            // A new request, which Ann answers with a block: Bob's record of it goes, and he cannot ask again.
+            bool sent = false;
+            UsFriendsController::_pInstance()->SendFriendRequestByName(annName, false,
+                                                                       [&](const std::string&) { sent = true; });
+            EXPECT_TRUE(me.Until([&] { return sent; }));
+            me.WaitFor("ann-blocked");
+            EXPECT_TRUE(me.Until([&] { return me.Friends().GetNumInvitesSent() == 0; }));
+            bool refused = false;
+            UsFriendsController::_pInstance()->SendFriendRequestByName(annName, false, {},
+                                                                       [&](const std::string&) { refused = true; });
+            EXPECT_TRUE(me.Until([&] { return refused; }));
+            me.Mark("bob-done");
+        },
+        bob));
+    EXPECT_TRUE(Succeeded(bob));
+    EXPECT_TRUE(Succeeded(ann));
+}
+
+TEST(FriendsPlay, AGameWhoseServerIsKilledAndRestartedPlaysOnAndSignsInAgainByItself) {
+    TempFolder folder;
+    Server server;
+    server.Start(folder);
+    ASSERT_GT(server.port, 0);
+    pid_t game = -1;
+    ASSERT_TRUE(InOwnProcess(
+        [&] {
+            Player me(folder, "solo", server.Url());
+            const std::string name = me.TakeName("SOLO");
+            const std::string id = UsAuthenticationController::_pPlayerID();
+            me.Mark("signed-in");
+            // The server goes: the game notices it is offline and goes on.
+            EXPECT_TRUE(me.Until([] { return !UsAuthenticationController::_pActiveAndValid(); }, 30));
+            EXPECT_EQ(UsAuthenticationController::_pPlayerID(), "INVALID");
+            EXPECT_TRUE(me.Shows("What's your name?"));
+            me.Mark("offline-seen");
+            // It comes back on the same data: the same account signs in again, and the friends service restarts.
+            EXPECT_TRUE(me.Until([] { return UsAuthenticationController::_pActiveAndValid(); }, 40));
+            EXPECT_EQ(UsAuthenticationController::_pPlayerID(), id);
+            EXPECT_EQ(UsAuthenticationController::_pPlayerName(), name);
+            EXPECT_TRUE(me.Until([] { return UsFriendsController::_pInstance()->_pIsSetUp(); }, 30));
+        },
+        game));
+    const std::string signedIn = (folder / "signed-in").string();
+    for (int i = 0; i < 1200 && !std::filesystem::exists(signedIn); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    server.Stop(SIGKILL);
+    for (int i = 0; i < 1200 && !std::filesystem::exists(folder / "offline-seen"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    server.Start(folder);
+    EXPECT_TRUE(Succeeded(game));
+}
