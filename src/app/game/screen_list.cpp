@@ -47,6 +47,8 @@
 #include "social/friends_popup/screen_popup_friends_list.h"
 #include "social/friends_popup/screen_popup_invite_friend.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
+#include "social/mail/screen_popup_mail.h"
+#include "social/mail/screen_popup_mail_notification.h"
 #include "social/play_with_friends/screen_popup_play_with_friends.h"
 #include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/ftue_speech.h"
@@ -122,6 +124,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupPartyPlay", Build<ScreenPopupPartyPlay>()},
         {"ScreenPopupInviteFriendsToLobby", Build<ScreenPopupInviteFriendsToLobby>()},
         {"ScreenMpAutoMatchMaking3Plus", Build<ScreenMpAutoMatchMaking3Plus>()},
+        {"ScreenPopupMail", Build<ScreenPopupMail>()},
+        {"ScreenPopupMailNotification", Build<ScreenPopupMailNotification>()},
     };
     return entries;
 }

@@ -12,6 +12,8 @@
 #include "flow/router/screen_helper.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/base/log.h"
+#include "social/mail/controller_mail.h"
+#include "social/mail/screen_popup_mail_notification.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
@@ -42,7 +44,7 @@ void ControllerGameFlow::EndShowingPopups() {
 }
 
 Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
-    // PENDING: ScreenPopupMailNotification (its flow ends here when it shows)
+    if (auto* notice = ScreenPopupMailNotification::_pInstance(); notice && notice->_pIsShowing()) notice->EndFlow();
     ScreenMap::SetMapScrollable(false);
     ProjectButton::DisableAllButtons(static_cast<ProjectButton*>(nullptr));
     const bool landed = co_await WaitForLandingScreen();
@@ -105,6 +107,11 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
 }
 
 void ControllerGameFlow::ActivateMailNotifications() {
-    // PENDING: ControllerMail (_pAreNotificationPopupsActivated; ActivateNotificationPopups handed to the card
-    // transition's DoWhenHidden, so that no mail pops up while the landing transition shows)
+    ControllerMail* mailbox = ControllerMail::_pInstance();
+    if (mailbox->_pAreNotificationPopupsActivated()) return;
+    // No mail pops up while the landing transition still covers the screen.
+    if (auto* cover = ScreenPopupTransition::_pInstance())
+        cover->DoWhenHidden([] { ControllerMail::_pInstance()->ActivateNotificationPopups(); });
+    else
+        mailbox->ActivateNotificationPopups();
 }

@@ -9,6 +9,8 @@
 #include "ui/screens/screen_facade.h"
 
 #include <string>
+#include "social/mail/controller_mail.h"
+#include "social/mail/screen_popup_mail.h"
 
 namespace {
 
@@ -23,7 +25,10 @@ bool IsLandscape() {
 void ScreenLayerPlayerInfoStrip::OnShowScreen() {
     ScreenBaseProject<ScreenLayerPlayerInfoStrip>::OnShowScreen();
     ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { UpdatePermissions(); });
-    // PENDING: ControllerMail (_OnNewMailArrivedAny, _OnMailReadAny and the mail popup's showing-changed event)
+    // The count follows removals too, so that a mail gone unread takes its pip with it.
+    for (Event<>* changed : {&ControllerMail::_OnNewMailArrivedAny(), &ControllerMail::_OnMailReadAny(),
+                             &ControllerMail::_OnMailRemovedAny(), &ScreenPopupMail::_OnShowingChanged()})
+        changed->Subscribe(*this, [this] { UpdateMailPip(); });
     UpdatePermissions();
     UpdateMailPip();
     if (_txtName) _txtName->Object().SetActive(IsLandscape());
@@ -38,6 +43,9 @@ void ScreenLayerPlayerInfoStrip::OnExitScreen() {
     ScreenBaseProject<ScreenLayerPlayerInfoStrip>::OnExitScreen();
     ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
     ControllerPlayerProfile::_OnCoinsChanged().UnsubscribeAll(*this);
+    for (Event<>* changed : {&ControllerMail::_OnNewMailArrivedAny(), &ControllerMail::_OnMailReadAny(),
+                             &ControllerMail::_OnMailRemovedAny(), &ScreenPopupMail::_OnShowingChanged()})
+        changed->UnsubscribeAll(*this);
 }
 
 void ScreenLayerPlayerInfoStrip::UpdatePermissions() {
@@ -47,8 +55,9 @@ void ScreenLayerPlayerInfoStrip::UpdatePermissions() {
 }
 
 void ScreenLayerPlayerInfoStrip::UpdateMailPip() {
-    // PENDING: ControllerMail (_pNumMailsUnread, 0 while the mail popup shows)
-    if (_btnMail) _btnMail->_pNotificationCount(0);
+    ScreenPopupMail* popup = ScreenPopupMail::_pInstance();
+    const bool popupShows = popup && popup->_pIsShowing();
+    if (_btnMail) _btnMail->_pNotificationCount(popupShows ? 0 : ControllerMail::_pInstance()->_pNumMailsUnread());
 }
 
 void ScreenLayerPlayerInfoStrip::ShowCoins(int coins) {

@@ -18,6 +18,7 @@
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/round_audio.h"
+#include "multiplayer/match/network_game.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "social/friends/us_friends_controller.h"
+#include "social/mail/controller_mail.h"
 #include "ui/buttons/project_button.h"
 
 namespace {
@@ -278,7 +280,9 @@ void ScreenGame::OnShowScreen() {
                                                                                   : eFriendActivity::PLAYING_ONLINE_MP,
                                            true, false);
     }
-    // PENDING: ControllerMail (new-mail popups wait during two-player rounds)
+    // New mail waits while two players share the screen or play online.
+    if (NetworkGame::_pExists() || _gameMode == eGameMode::LOCAL_MULTIPLAYER)
+        ControllerMail::_pInstance()->AddDisableNotificationPopupsRequest(*this);
     for (auto& image : _sceneObjectImgMatch)
         if (SceneObject* object = image.Get()) object->SetActive(false);
     if (SceneObject* bubble = _sceneObjectOnboarding.Get()) bubble->SetActive(IsOnboardingFlow());
@@ -305,6 +309,7 @@ void ScreenGame::OnShowScreen() {
 
 void ScreenGame::OnExitScreen() {
     ScreenBaseProject<ScreenGame>::OnExitScreen();
+    if (ControllerMail* mailbox = ControllerMail::_pExisting()) mailbox->RemoveDisableNotificationPopupsRequest(*this);
     // PENDING: ScreenLayerBackground and ScreenLayerSettingsButton (the menu pictures return, the button goes top
     // right) PENDING: MultiplayerGame (OnMatchEndMp) The screen's own delayed sounds and music go with it.
     Tweens::Kill(*this);

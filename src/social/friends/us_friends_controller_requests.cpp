@@ -4,6 +4,7 @@
 #include "platform/cloud/cloud_authentication.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/friends/vorn_friends_manager.h"
+#include "social/mail/controller_mail.h"
 #include "social/sign_in/us_authentication_controller.h"
 
 namespace {
@@ -315,5 +316,5 @@ void UsFriendsController::OnMessageReceived(const std::string& senderId, const J
     if (!sender || sender->_pType() != eFriendType::FRIEND || invite._playerIdHost.value_or("") != senderId ||
         !invite.IsInRange())
         return;
-    // PENDING: ControllerMail (AddNewMailFromFriendMessage with the invitation)
+    ControllerMail::_pInstance()->AddNewMailFromFriendMessage(&invite);
 }

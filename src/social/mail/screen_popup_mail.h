@@ -1,0 +1,92 @@
+#pragma once
+// The mail popup: a messages page with every mail, newest first (a row opens its mail, its bin deletes it), and a
+// tickets page. The list is rebuilt whenever the mailbox changes while the popup shows.
+#include "social/shared/tab_page.h"
+#include "ui/screens/screen_base_project.h"
+
+#include <memory>
+#include <vector>
+
+class Label;
+class MailBase;
+class MailLobbyInvite;
+class MailSystemMessage;
+class NotificationPip;
+class RectTransform;
+namespace theme {
+class Node;
+}
+
+class MailListItem : public Component {
+public:
+    NotificationPip* _notificationPip = nullptr;
+    Label* _txtSubject = nullptr;
+    Label* _txtSender = nullptr;
+    const std::shared_ptr<MailBase>& _pMailBase() const { return _mailBase; }
+
+    virtual void SetMail(std::shared_ptr<MailBase> mail);
+    void OnPressed();
+    void OnBtnDelete();
+
+protected:
+    void OnDestroy() override { SetMail(nullptr); }
+
+private:
+    std::shared_ptr<MailBase> _mailBase;
+};
+
+class MailListItem_LobbyInvite : public MailListItem {
+public:
+    void SetMail(std::shared_ptr<MailBase> mail) override;
+    std::shared_ptr<MailLobbyInvite> _invite;
+};
+
+class MailListItem_SystemMessage : public MailListItem {
+public:
+    void SetMail(std::shared_ptr<MailBase> mail) override;
+    std::shared_ptr<MailSystemMessage> _message;
+};
+
+class MailMessageList : public Component {
+public:
+    RectTransform* _content = nullptr;
+    std::vector<MailListItem*> _items;
+
+    void PopulateList();
+    void ClearList();
+};
+
+class MailTab_Messages : public TabPage {
+public:
+    SceneObject* _goNoMessages = nullptr;
+    MailMessageList* _messageList = nullptr;
+
+    void OnScreenShown();
+    void OnScreenExited();
+    void RefreshList();
+};
+
+class MailTab_Tickets : public TabPage {};
+
+class ScreenPopupMail : public ScreenBaseProject<ScreenPopupMail> {
+public:
+    void BuildLayout();
+    void OnBtnClose();
+    void OnBtnMessagesTab();
+    void OnBtnTicketsTab();
+
+    // Raised when the popup shows and when it has finished exiting: the mail button's count follows it.
+    static Event<>& _OnShowingChanged();
+
+protected:
+    void OnRegisterScreen() override;
+    void OnShowScreen() override;
+    void OnScreenExitComplete() override;
+
+private:
+    std::vector<TabPage*> _tabs;
+    MailTab_Messages* _messages = nullptr;
+};
+
+// A row of a mail, built in the theme's look under `parent`.
+MailListItem& BuildMailRow(const theme::Node& parent, std::string_view name, bool lobbyInvite);

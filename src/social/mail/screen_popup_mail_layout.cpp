@@ -1,0 +1,134 @@
+// The mail popup's look: the two tabs, the sunken tray of mail rows with a line for an empty mailbox, and the rows
+// themselves, each an envelope, a subject over its sender, a pip while unread and a bin.
+#include "flow/menu_layers/menu_layer_parts.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/scroll_view.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "social/mail/screen_popup_mail.h"
+#include "social/shared/social_layout.h"
+#include "ui/buttons/notification_pip.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+constexpr float kWidth = 1240;
+constexpr float kHeight = 2250;
+constexpr float kBodyWidth = kWidth - 140;
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+theme::Node Band(const theme::Node& parent, std::string_view name, float top, float width, float height) {
+    auto node = parent.Child(name);
+    node.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    node.Rect().SetPivot({0.5f, 1});
+    node.Rect().SetSizeDelta({width, height});
+    node.Rect().SetAnchoredPosition({0, -top});
+    return node;
+}
+
+}  // namespace
+
+MailListItem& BuildMailRow(const theme::Node& parent, std::string_view name, bool lobbyInvite) {
+    auto row = parent.Child(name);
+    row.Size(1040, 200);
+    MailListItem& item = lobbyInvite ? static_cast<MailListItem&>(row.Object().AddComponent<MailListItem_LobbyInvite>())
+                                     : row.Object().AddComponent<MailListItem_SystemMessage>();
+    auto& press = theme::Button(row, "Open", {theme::kSand, theme::kCream.lip}, {.width = 1040, .height = 200});
+    press._OnClick.Subscribe(item, [&item] { item.OnPressed(); });
+    theme::Node face(press.Object());
+    auto icon = face.Child("Icon");
+    icon.Pin({0, 0.5f}, {30, 8}).Size(140, 140);
+    icon.Object()
+        .AddComponent<Picture>(lobbyInvite ? "noto/envelope-with-arrow" : "noto/incoming-envelope")
+        .SetRaycastTarget(false);
+    auto subject = face.Child("Subject");
+    subject.Fill(200, 96, 320, 20);
+    item._txtSubject = &subject.Object().AddComponent<Label>("", theme::Strong(60));
+    item._txtSubject->SetRaycastTarget(false);
+    auto sender = face.Child("Sender");
+    sender.Fill(200, 30, 320, 104);
+    item._txtSender = &sender.Object().AddComponent<Label>("", theme::Body(52));
+    item._txtSender->SetPlain(true);
+    item._txtSender->SetRaycastTarget(false);
+    AddPip(press, {1, 0.5f}, {-230, 8});
+    if (SceneObject* pip = press.Object().FindChild("Pip"))
+        item._notificationPip = pip->GetComponent<NotificationPip>();
+    auto& bin = theme::RoundButton(row, "Delete", theme::kCoral, "mingcute/delete-2-fill", 150);
+    theme::Node(bin.Object()).Pin({1, 0.5f}, {-28, 8});
+    bin._OnClick.Subscribe(item, [&item] { item.OnBtnDelete(); });
+    return item;
+}
+
+void ScreenPopupMail::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto popup = theme::Popup(root, {.title = Text("Mail.Title"), .width = kWidth, .height = kHeight});
+    _rectPopup = &popup.panel.Rect();
+    popup.close->_id = "MAIL_CLOSE";
+    popup.close->_OnClick.Subscribe(this, &ScreenPopupMail::OnBtnClose);
+
+    auto tabs = Band(popup.body, "Tabs", 20, kBodyWidth, 170);
+    auto tabRow = tabs.Row("Row", {.spacing = 30});
+    tabRow.Fill();
+    ProjectButton& messagesButton = SocialLayout::TabButton(tabRow, "MessagesTab", "MAIL_MESSAGES_TAB",
+                                                            Text("Mail.TabMessages"), "noto/incoming-envelope", 530);
+    ProjectButton& ticketsButton =
+        SocialLayout::TabButton(tabRow, "TicketsTab", "MAIL_TICKETS_TAB", Text("Mail.TabTickets"), "noto/label", 530);
+    messagesButton._OnClick.Subscribe(this, &ScreenPopupMail::OnBtnMessagesTab);
+    ticketsButton._OnClick.Subscribe(this, &ScreenPopupMail::OnBtnTicketsTab);
+
+    auto messagesPage = popup.body.Child("MessagesPage");
+    messagesPage.Fill();
+    _messages = &messagesPage.Object().AddComponent<MailTab_Messages>();
+    _messages->_btnTab = &messagesButton;
+    _messages->_goContent = &messagesPage.Object();
+    auto tray = Band(messagesPage, "Tray", 220, kBodyWidth, 1760);
+    Slab(tray, {theme::kCream.lip, theme::kCream.lip},
+         {.radius = 48, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+    auto& catcher = tray.Object().AddComponent<Picture>();
+    catcher.SetColor(Color::Clear());
+    auto& scroll = tray.Object().AddComponent<ScrollView>();
+    scroll.SetDirections(false, true);
+    auto viewport = tray.Child("Viewport");
+    viewport.Fill(0, 18, 0, 18);
+    viewport.Object().AddComponent<RectClip>().SetSoftness({0, 30});
+    scroll.SetViewport(&viewport.Rect());
+    auto content = viewport.Column("Rows", {.spacing = 16, .padding = {0, 0, 10, 10}, .align = Alignment::UpperCenter});
+    content.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    content.Rect().SetPivot({0.5f, 1});
+    content.Rect().SetSizeDelta({1060, 216});
+    scroll.SetContent(&content.Rect());
+    _messages->_messageList = &tray.Object().AddComponent<MailMessageList>();
+    _messages->_messageList->_content = &content.Rect();
+    auto empty = tray.Child("Empty");
+    empty.Fill(80, 0, 80, 0);
+    auto emptyColumn = empty.Column("Lines", {.spacing = 40});
+    emptyColumn.Fill();
+    emptyColumn.Picture("Mailbox", "noto/incoming-envelope", 300).SetRaycastTarget(false);
+    emptyColumn.Label("Text", Text("Mail.NoMessages"), theme::Body(60, TextAlign::Center), {900, 200})
+        .SetRaycastTarget(false);
+    _messages->_goNoMessages = &empty.Object();
+
+    auto ticketsPage = popup.body.Child("TicketsPage");
+    ticketsPage.Fill();
+    auto& tickets = ticketsPage.Object().AddComponent<MailTab_Tickets>();
+    tickets._btnTab = &ticketsButton;
+    tickets._goContent = &ticketsPage.Object();
+    auto ticketsBody = Band(ticketsPage, "Empty", 700, kBodyWidth, 500);
+    auto ticketsColumn = ticketsBody.Column("Lines", {.spacing = 40});
+    ticketsColumn.Fill();
+    ticketsColumn.Picture("Ticket", "noto/label", 200).SetRaycastTarget(false);
+    ticketsColumn.Label("Text", Text("Mail.NoTickets"), theme::Body(60, TextAlign::Center), {900, 120})
+        .SetRaycastTarget(false);
+}
