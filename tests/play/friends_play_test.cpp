@@ -102,9 +102,13 @@ public:
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }
     bool Tap(const std::string& what) {
-        JsonPtr answer = Json::Parse(_driver.Command("tap " + what));
+        _driver.Command("run 0.2");
+        const std::string text = _driver.Command("tap " + what);
+        JsonPtr answer = Json::Parse(text);
         _driver.Command("run 0.8");
-        return answer && answer->Get("ok")->Bool();
+        const bool ok = answer && answer->Get("ok")->Bool();
+        if (!ok) ADD_FAILURE() << "tap " << what << ": " << text;
+        return ok;
     }
     bool Shows(const std::string& text) {
         JsonPtr state = Json::Parse(_driver.Command("state"));
@@ -112,7 +116,18 @@ public:
             if (shown->String() == text) return true;
         return false;
     }
-    void TypeIntoField(const std::string& screen, const std::string& text) {
+    // Waits for the screen to stand still, presses its field as a finger would and types, until the text shows.
+    bool TypeIntoField(const std::string& screen, const std::string& text) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            _driver.Command("until " + screen + " 5");
+            PressField(screen);
+            _driver.Command("type " + text);
+            if (Until([&] { return Shows(text); }, 1)) return true;
+        }
+        ADD_FAILURE() << _driver.Command("state");
+        return false;
+    }
+    void PressField(const std::string& screen) {
         JsonPtr state = Json::Parse(_driver.Command("state"));
         for (const JsonPtr& field : state->Get("fields")->Elements()) {
             if (field->Get("path")->String().find(screen) == std::string::npos) continue;
@@ -120,15 +135,16 @@ public:
                             std::to_string(field->Get("y")->Int()));
             _driver.Command("up");
         }
-        _driver.Command("type " + text);
-        _driver.Command("run 0.3");
     }
     void OpenFriends() {
         ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupFriendsList::_pInstance());
-        _driver.Command("run 1");
+        const std::string until = _driver.Command("until ScreenPopupFriendsList 5");
+        if (until.find("\"ok\":true") == std::string::npos) ADD_FAILURE() << until << _driver.Command("state");
     }
     // Signs in, takes a name on the service and tells the other side.
     std::string TakeName(const std::string& name) {
+        // The new player's first screen has come and stands still: nothing closes the popups opened from here on.
+        EXPECT_NE(_driver.Command("until ScreenPlayerSetup 30").find("\"ok\":true"), std::string::npos);
         EXPECT_TRUE(Until([] { return UsAuthenticationController::_pActiveAndValid(); }));
         ControllerPlayerProfile::_pPlayerName(name);
         EXPECT_TRUE(Until([&] { return UsAuthenticationController::_pPlayerName().starts_with(name + "#"); }));
@@ -236,7 +252,7 @@ TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAnd
             // Bob types Ann's name into the add-friend popup.
             me.OpenFriends();
             ASSERT_TRUE(me.Tap("FRIENDS_ADD"));
-            me.TypeIntoField("ScreenPopupInviteFriend", annName);
+            ASSERT_TRUE(me.TypeIntoField("ScreenPopupInviteFriend", annName));
             ASSERT_TRUE(me.Tap("INVITEFRIEND_SEND"));
             ASSERT_TRUE(me.Until([&] { return me.Shows("Friend request sent!"); }));
             ASSERT_TRUE(me.Tap("DIALOGUE_OK"));
