@@ -2,6 +2,7 @@
 
 #include "app/button_hooks.h"
 #include "app/front_end_hooks.h"
+#include "core/device_helpers/haptic_manager.h"
 
 #include "app/app_services.h"
 #include "app/game/game_start.h"
@@ -70,6 +71,7 @@ App::~App() {
     SaveSlotFacade::Shutdown();
     SaveDataFacade::Shutdown();
     PlayerPrefsFacade::AttachStore(nullptr);
+    HapticManager::SetStore(nullptr);
     // The interface goes before the engine whose objects it names, and the claim on the folders last.
     _parts.reset();
     Folders::Close();
@@ -87,6 +89,8 @@ bool App::Open(AppMode mode, std::string& error) {
     if (!_parts->store) return false;
     // Save data stands on the store from here on; its values are readable before anything else starts.
     PlayerPrefsFacade::AttachStore(_parts->store.get());
+    // The vibration switch is one of the player's settings.
+    HapticManager::SetStore(_parts->store.get());
     SaveDataFacade::InitOnLoad();
     if (!_options.server.empty()) Http::AllowPlainHttp(_options.server);
     if (!_options.link.empty()) LaunchLink::Give(_options.link);

@@ -33,6 +33,11 @@ void Install() {
         if (ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance())
             dialogue->ConfigureYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), {}, {});
     });
+    // The settings of a player who has set up, on the front end: every row of theirs shows.
+    DriveScreens::SetGalleryFill("ScreenPopupSettings", [] {
+        ControllerPlayerProfile::_pPlayerSetup(true);
+        ControllerPlayerProfile::_pPlayerName("Robin");
+    });
     DriveScreens::SetGalleryFill("ScreenPopupPinPad", [] {
         if (ScreenPopupPinPad* gate = ScreenPopupPinPad::_pInstance()) {
             gate->ConfigureSettingsChange({});

@@ -27,6 +27,10 @@
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/parental/screen_popup_redeem_code.h"
 #include "flow/player_setup/screen_player_setup.h"
+#include "flow/settings_popups/screen_popup_advanced_settings.h"
+#include "flow/settings_popups/screen_popup_credits.h"
+#include "flow/settings_popups/screen_popup_notifications.h"
+#include "flow/settings_popups/screen_popup_settings.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/splash/screen_splash.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -126,6 +130,12 @@ const std::vector<Entry>& Entries() {
         {"ScreenMpAutoMatchMaking3Plus", Build<ScreenMpAutoMatchMaking3Plus>()},
         {"ScreenPopupMail", Build<ScreenPopupMail>()},
         {"ScreenPopupMailNotification", Build<ScreenPopupMailNotification>()},
+        {"ScreenPopupSettings", Build<ScreenPopupSettings>()},
+        {"ScreenPopupAdvancedSettings", Build<ScreenPopupAdvancedSettings>()},
+        {"ScreenPopupKidsSettings", Build<ScreenPopupKidsSettings>()},
+        {"ScreenPopupNotifications", Build<ScreenPopupNotifications>()},
+        {"ScreenPopupCredits", Build<ScreenPopupCredits>()},
+        {"ScreenPopupPrivacyPolicy", Build<ScreenPopupPrivacyPolicy>()},
     };
     return entries;
 }

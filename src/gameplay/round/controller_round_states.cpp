@@ -249,7 +249,7 @@ void ControllerRound::UpdateState(float dt) {
         }
         case eState::END_ROUND:
             if (screen._pCompleteActive()) break;
-            // PENDING: ScreenPopupSettings (the round also waits while the settings popup shows)
+            if (ScreenHelper::IsScreenShowing("ScreenPopupSettings")) break;
             if (IsStory() && _canShowKeepPlaying && _winningPlayer == eLocalPlayer::PLAYER_2 &&
                 ControllerPlayerProfile::_pIsPlayerAdult())
                 SetState(eState::KEEP_PLAYING);

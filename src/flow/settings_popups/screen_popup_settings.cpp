@@ -1,0 +1,288 @@
+#include "flow/settings_popups/screen_popup_settings.h"
+
+#include "ads_analytics/analytics/analytics_event_data.h"
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
+#include "content/config/chapter.h"
+#include "content/profile/controller_player_profile.h"
+#include "core/device_helpers/haptic_manager.h"
+#include "core/utilities/utils.h"
+#include "flow/dialogs/front_end_links.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/map/screen_map.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/minigame/mini_game.h"
+#include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
+#include "multiplayer/match/network_game.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/text_field.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "services/sound/sound_facade.h"
+#include "services/sound/sound_volume_handler.h"
+#include "social/sign_in/us_authentication_controller.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "ui/loading/kelvor_build_info.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/theme/palette.h"
+#include "ui/widgets/name_entry_validator.h"
+
+namespace {
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void ShowPopup(std::string_view name) {
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (ScreenBase<>* popup = facade ? facade->FindScreen(name) : nullptr) facade->ShowPopupOverlay(popup);
+}
+
+bool IsOfflineRoundMode(eGameMode mode) {
+    return mode == eGameMode::SINGLE_PLAYER_STORY || mode == eGameMode::SEASON_EVENT || mode == eGameMode::MINI_GAME;
+}
+
+}  // namespace
+
+void ScreenPopupSettings::OnRegisterScreen() {
+    ScreenBaseProject<ScreenPopupSettings>::OnRegisterScreen();
+    if (_txtPlayerName) {
+        _txtPlayerName->_OnEndEdit.Subscribe(*this, [this](const std::string& text) { OnTxtPlayerNameEndEdit(text); });
+        _txtPlayerName->_OnSelect.Subscribe(*this, [this] { OnNameSelect(); });
+        _txtPlayerName->_OnValueChanged.Subscribe(*this, [this](const std::string&) { OnNameChanged(); });
+    }
+}
+
+// --- Pausing ---
+
+bool ScreenPopupSettings::HidesCards() {
+    return !NetworkGame::_pExists() && IsOfflineRoundMode(ControllerRound::_pGameMode());
+}
+
+bool ScreenPopupSettings::IsPausingRound() {
+    // The memory game plays on its own screen rather than the table, and pauses all the same.
+    const bool onTable = ScreenGame::_pInstance() && ScreenGame::_pInstance()->_pIsShowing();
+    const bool inMiniGame = ControllerMiniGame::_pIsInGame();
+    return (onTable || inMiniGame) && !NetworkGame::_pExists() && IsOfflineRoundMode(ControllerRound::_pGameMode());
+}
+
+void ScreenPopupSettings::SetGamePausedIfRequired(bool paused) {
+    if (!IsPausingRound()) return;
+    const bool roundActive = ControllerRound::_pRoundActive() || ControllerMiniGame::_pIsInGame();
+    Time::SetScale(paused && roundActive ? 0.0f : 1.0f);
+}
+
+// --- Showing ---
+
+void ScreenPopupSettings::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupSettings>::OnShowScreen();
+    float music = SoundVolumeHandler::MUSIC_INITIAL_VOLUME, sfx = SoundVolumeHandler::SFX_INITIAL_VOLUME;
+    if (SoundVolumeHandler* volumes = SoundVolumeHandler::_pInstance()) volumes->GetVolumeSliderValues(music, sfx);
+    if (_sliderMusicVolume) {
+        _sliderMusicVolume->SetRange(0, SoundVolumeHandler::_pMusicMaxVolume());
+        _sliderMusicVolume->SetValue(music, false);
+    }
+    if (_sliderSfxVolume) {
+        _sliderSfxVolume->SetRange(0, SoundVolumeHandler::_pSfxMaxVolume());
+        _sliderSfxVolume->SetValue(sfx, false);
+    }
+    _initialMusicVolume = music;
+    _initialSfxVolume = sfx;
+    // PENDING: LocalPushNotificationsFacade (_pIsNotificationsEnabledByUser: the tick box's state)
+    _initialNotificationsToggle = _notificationsEnabled;
+    _initialVibrateToggle = HapticManager::IsActive();
+    SetActive(_rowVibration, true);
+    UpdateSwitch(_initialVibrateToggle, false);
+    SetGamePausedIfRequired(true);
+    if (_txtVersion) _txtVersion->SetText("V." + KelvorBuildInfo::_pBundleVersion());
+    SetActive(_hideButton, false);
+    SetActive(_tickNotifications, _notificationsEnabled);
+    ShowRows();
+    if (_txtPlayerName) _txtPlayerName->SetText(ControllerPlayerProfile::_pPlayerName());
+    if (_txtPlayerID) _txtPlayerID->SetText(UsAuthenticationController::_pPlayerID());
+    if (HidesCards())
+        if (ScreenGame* game = ScreenGame::_pInstance()) game->OnSettingsDisplayed();
+}
+
+void ScreenPopupSettings::ShowRows() {
+    const bool inGame = ControllerGameFlow::_pIsInGame();
+    const bool setUp = ControllerPlayerProfile::_pPlayerSetup();
+    const bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
+    const bool ftue = ControllerFtue::_pIsFtueActive();
+    SetActive(_rowNotifications, !inGame && setUp && !onboarding);
+    SetActive(_rowLeaveGame, inGame && !ftue);
+    SetActive(_rowLeaveStory, false);
+    SetActive(_rowAdvancedSettings, !inGame && setUp && !onboarding && !ftue);
+    SetActive(_rowCredits, !inGame && setUp && !ftue);
+    SetActive(_rowPrivacy, !inGame && setUp && !ftue);
+    SetActive(_goPlayerName, !inGame && setUp);
+    SetActive(_goPlayerID, setUp);
+}
+
+void ScreenPopupSettings::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenPopupSettings>::OnScreenExitComplete();
+    SetGamePausedIfRequired(false);
+    if (HidesCards())
+        if (ScreenGame* game = ScreenGame::_pInstance()) game->OnSettingsHidden();
+}
+
+void ScreenPopupSettings::OnUpdate() {
+    ScreenBaseProject<ScreenPopupSettings>::OnUpdate();
+    if (!_txtPlayerName) return;
+    const bool interactable = !UsAuthenticationController::_pIsUpdatingPlayerName();
+    if (interactable == _nameFieldInteractable) return;
+    _nameFieldInteractable = interactable;
+    _txtPlayerName->SetInteractable(interactable);
+    if (_txtPlayerNameText) _txtPlayerNameText->SetColor(theme::kInk.WithAlpha(interactable ? 1.0f : 0.5f));
+}
+
+// --- The switch ---
+
+void ScreenPopupSettings::UpdateSwitch(bool on, bool animate) {
+    const Color onColour = theme::kWhite, offColour = theme::kInk.WithAlpha(0.5f);
+    if (RectTransform* knob = _rectTransVibration.Get()) {
+        Vector2 to = knob->AnchoredPosition();
+        to.x = on ? SWITCH_ON_X : SWITCH_OFF_X;
+        Tweens::Kill(*knob);
+        if (animate)
+            Tweens::AnchorPosition(*knob, to, 0.0675).SetUnscaled(true);
+        else
+            knob->SetAnchoredPosition(to);
+    }
+    if (_txtVibrateOn) _txtVibrateOn->SetColor(on ? onColour : offColour);
+    if (_txtVibrateOff) _txtVibrateOff->SetColor(on ? offColour : onColour);
+}
+
+// --- Controls ---
+
+void ScreenPopupSettings::OnSliderMusicChanged(float value) {
+    if (SoundVolumeHandler* volumes = SoundVolumeHandler::_pInstance()) volumes->SetMusicVolume(value);
+}
+
+void ScreenPopupSettings::OnSliderSfxChanged(float value) {
+    if (SoundVolumeHandler* volumes = SoundVolumeHandler::_pInstance()) volumes->SetSFXVolume(value);
+}
+
+void ScreenPopupSettings::OnSliderRelease() {
+    PlaySFX("GUI_SLIDER_RELEASE");
+}
+
+void ScreenPopupSettings::OnBtnVibrate() {
+    if (!IsPopupInteractable()) return;
+    HapticManager::ToggleVibrate();
+    UpdateSwitch(HapticManager::IsActive(), true);
+    PlaySFX("GUI_SWITCH");
+}
+
+void ScreenPopupSettings::OnBtnNotifications() {
+    if (!IsPopupInteractable()) return;
+    // PENDING: LocalPushNotificationsFacade (SetNotificationsEnabledByUser with the inverted state)
+    _notificationsEnabled = !_notificationsEnabled;
+    SetActive(_tickNotifications, _notificationsEnabled);
+    ControllerPlayerProfile::_pHasShownNotificationsPopup(true);
+}
+
+void ScreenPopupSettings::OnNameSelect() {
+    PlaySFX("GUI_SWITCH");
+}
+
+void ScreenPopupSettings::OnNameChanged() {
+    PlaySFX("GUI_CLICK");
+}
+
+void ScreenPopupSettings::OnTxtPlayerNameEndEdit(const std::string& text) {
+    if (_playerNameValidator && _playerNameValidator->_pIsNameValid())
+        ControllerPlayerProfile::_pPlayerName(text);
+    else if (_playerNameValidator)
+        _playerNameValidator->DoInvalidAnim();
+}
+
+void ScreenPopupSettings::OnBtnCredits() {
+    ShowPopup("ScreenPopupCredits");
+}
+
+void ScreenPopupSettings::OnBtnPrivacyPolicy() {
+    Utils::OpenURLWithPinPadIfChild(FrontEndLinks::PrivacyPage());
+}
+
+void ScreenPopupSettings::OnBtnAdvancedSettings() {
+    ShowPopup("ScreenPopupAdvancedSettings");
+}
+
+void ScreenPopupSettings::OnBtnClose() {
+    if (!IsPopupInteractable()) return;
+    float music = _initialMusicVolume, sfx = _initialSfxVolume;
+    if (SoundVolumeHandler* volumes = SoundVolumeHandler::_pInstance()) volumes->GetVolumeSliderValues(music, sfx);
+    const bool vibrate = HapticManager::IsActive();
+    const bool notifications = _notificationsEnabled;
+    const float initialMusic = _initialMusicVolume, initialSfx = _initialSfxVolume;
+    const bool initialVibrate = _initialVibrateToggle, initialNotifications = _initialNotificationsToggle;
+    ClosePopup([=] {
+        if (music != initialMusic)
+            ProjectAnalyticsFacade::SendCustomEvent("VolumeMusic", AnalyticsEventData{{"Volume", music}});
+        if (sfx != initialSfx)
+            ProjectAnalyticsFacade::SendCustomEvent("VolumeSfx", AnalyticsEventData{{"Volume", sfx}});
+        if (vibrate != initialVibrate)
+            ProjectAnalyticsFacade::SendCustomEvent("VibrateToggle", AnalyticsEventData{{"NewState", vibrate}});
+        if (notifications != initialNotifications)
+            ProjectAnalyticsFacade::SendCustomEvent("LocalPushNotificationsToggle",
+                                                    AnalyticsEventData{{"NewState", notifications}});
+    });
+}
+
+void ScreenPopupSettings::OnBtnLeaveGame() {
+    if (!IsPopupInteractable()) return;
+    Ref<ScreenPopupSettings> self(this);
+    ScreenPopupDialogue::ShowYesNo(
+        ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Title"),
+        "<size=135%>" + ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Body"),
+        [self] {
+            if (self) self->LeaveGame();
+        },
+        {}, false, true, ScreenPopupDialogue::eFont::PASSION_ONE);
+}
+
+void ScreenPopupSettings::OnBtnLeaveStory() {
+    ScreenMap::_pCentreOnMarker(false);
+    if (ScreenPopupTransition* cover = ScreenPopupTransition::_pInstance()) {
+        cover->Configure(eGameFlowState::FRONTEND, [] { ScreenBaseProject<>::KillPopUps(); }, true);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
+    }
+}
+
+void ScreenPopupSettings::LeaveGame() {
+    ScreenPopupTransition* cover = ScreenPopupTransition::_pInstance();
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!cover || !facade) return;
+    const eGameMode mode = ControllerRound::_pGameMode();
+    auto land = [](std::string_view name) {
+        ScreenFacade* screens = ScreenFacade::Instance();
+        if (ScreenBase<>* screen = screens ? screens->FindScreen(name) : nullptr)
+            ControllerGameFlow::_pScreenToLandOnFrontEnd(screen);
+    };
+    ControllerRound* round = ControllerRound::_pExists() ? ControllerRound::_pInstance() : nullptr;
+    if (NetworkGame::_pExists()) {
+        // PENDING: ControllerNetwork (autoMatchMake: a match from automatic matchmaking lands on the online hub)
+        land("ScreenHome");
+    } else if (mode == eGameMode::LOCAL_MULTIPLAYER || mode == eGameMode::SEASON_EVENT) {
+        land(mode == eGameMode::LOCAL_MULTIPLAYER ? "ScreenLocalMultiplayerSetup" : "ScreenEventSeasonHome");
+        if (round) round->SetState(ControllerRound::eState::IDLE);
+    } else if (mode == eGameMode::SINGLE_PLAYER_STORY || mode == eGameMode::MINI_GAME) {
+        ScreenMap::_pCentreOnMarker(false);
+        land("ScreenMap");
+        if (round) round->SetState(ControllerRound::eState::IDLE);
+        const Chapter* chapter = ScreenMap::_pChapter();
+        ProjectAnalyticsFacade::OnMapLevelQuit(ControllerRound::_pLevelNumber(), chapter ? chapter->_pID() : "",
+                                               ControllerRound::_pPlayer1Matches());
+    }
+    cover->Configure(eGameFlowState::FRONTEND, {}, true);
+    if (ScreenGame* game = ScreenGame::_pInstance()) game->SendQuitGameAnalytics();
+    Time::SetScale(1);
+    facade->ShowPopupOverlay(cover);
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->FadeMusicOut(0.5f);
+}
