@@ -93,6 +93,20 @@ void DailySpin::Describe(TypeBuilder<DailySpin>& type) {
     type.Field("_offsets", &DailySpin::_offsets).Attribute(RemoteKey("_offsets", RemoteKey::MATCH));
 }
 
+bool DailySpin::ValidateData() const {
+    const size_t sizes[] = {_angles.size(),        _colours.size(), _rewards.size(),
+                            _probabilities.size(), _scales.size(),  _offsets.size()};
+    for (size_t size : sizes)
+        if (size == 0 || size != sizes[0]) {
+            Log::Error(
+                "Daily Spin data with id \"{}\" has invalid or mismatching data (check arrays are initialised, "
+                "contain data, and are all the same length!)",
+                _id);
+            return false;
+        }
+    return true;
+}
+
 void DailySpinData::Describe(TypeBuilder<DailySpinData>& type) {
     type.Field("_dailySpins", &DailySpinData::_dailySpins);
 }

@@ -91,6 +91,8 @@ struct DailySpin {
     std::vector<float> _scales = {1, 1, 1, 1, 1, 1};
     std::vector<float> _offsets = {330, 330, 330, 330, 330, 330};
     const std::string& _pId() const { return _id; }
+    // Every list there, none empty, all of one length; otherwise logged and false.
+    bool ValidateData() const;
     static void Describe(TypeBuilder<DailySpin>& type);
 };
 

@@ -1,0 +1,95 @@
+#include "features/quests/screen_popup_daily_quests.h"
+
+#include "content/config/global_defines.h"
+#include "features/common/reward_reveal.h"
+#include "features/quests/controller_daily_quests.h"
+#include "features/quests/daily_quest_button.h"
+#include "features/quests/daily_quest_progress_toast.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+
+namespace {
+
+using C = ControllerDailyQuests;
+
+bool BonusDue() {
+    return !C::_pActiveQuests().empty() && C::_pAreAllQuestsClaimed() && !C::_pHasClaimedAllCompleteBonus();
+}
+
+}  // namespace
+
+void ScreenPopupDailyQuests::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupDailyQuests>::OnShowScreen();
+    // A popup that was killed during a claim left this set; a new showing starts free to close.
+    _preventClosePopup = false;
+    RefreshRows();
+    C::_OnNewDailyQuestsSet().Subscribe(*this, [this] {
+        RefreshRows();
+        RefreshTimer();
+        _lastSeenNumCompleteQuests = 0;
+    });
+    InvokeRepeating(&ScreenPopupDailyQuests::RefreshTimer, 0, 1);
+    if (_bonusToast) _bonusToast->Object().SetActive(false);
+    const int newlyComplete = C::_pNumCompleteQuests() - _lastSeenNumCompleteQuests;
+    if (newlyComplete > 0) StartRoutine(ShowBonusToast(newlyComplete));
+    _lastSeenNumCompleteQuests = C::_pNumCompleteQuests();
+}
+
+void ScreenPopupDailyQuests::OnExitScreen() {
+    ScreenBaseProject<ScreenPopupDailyQuests>::OnExitScreen();
+    C::_OnNewDailyQuestsSet().UnsubscribeAll(*this);
+    CancelInvoke(&ScreenPopupDailyQuests::RefreshTimer);
+    _preventClosePopup = false;
+}
+
+Routine ScreenPopupDailyQuests::ShowBonusToast(int newlyComplete) {
+    co_await Seconds(0.75);
+    if (!_bonusToast) co_return;
+    auto bonus = std::make_shared<ActiveDailyQuest>(
+        C::_pNumCompleteQuests(), static_cast<int>(C::_pActiveQuests().size()),
+        ProjectLocalisationFacade::GetLocalisedText("DailyQuestBonus.CompleteAllQuests"), 0);
+    _bonusToast->DoSequence(std::move(bonus), newlyComplete);
+}
+
+void ScreenPopupDailyQuests::RefreshRows() {
+    const auto& quests = C::_pActiveQuests();
+    for (size_t i = _buttons.size(); i-- > 0;) {
+        const bool shown = i < quests.size();
+        _buttons[i]->Object().SetActive(shown);
+        if (shown) _buttons[i]->SetQuest(*quests[i]);
+    }
+}
+
+void ScreenPopupDailyQuests::RefreshTimer() {
+    if (!_txtEndsIn) return;
+    const char* key = C::_pAreAllQuestsComplete() ? "General.NewQuestsIn" : "General.EndsIn";
+    _txtEndsIn->SetText(ProjectLocalisationFacade::GetLocalisedText(key) + "\n<#FFFFFF>" +
+                        GlobalDefines::TimeSpanToFormattedTimeString(C::_pTimeUntilNewQuests()));
+}
+
+void ScreenPopupDailyQuests::OnBtnClose() {
+    if (IsPopupInteractable() && !_preventClosePopup) ClosePopup();
+}
+
+void ScreenPopupDailyQuests::OnBtnQuest(DailyQuestButton& row) {
+    if (!IsPopupInteractable() || row._pMode() != DailyQuestButton::eMode::READY_TO_CLAIM || !row._pQuest()) return;
+    row._pInteractable(false);
+    StartRoutine(ClaimSequence(&row, true));
+}
+
+Routine ScreenPopupDailyQuests::ClaimSequence(DailyQuestButton* row, bool byPlayer) {
+    ScreenLayerPlayerInfoStrip* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+    const bool stripShown = strip && strip->_pIsShowing();
+    row->_pQuest()->Claim(!stripShown, byPlayer);
+    if (BonusDue()) _preventClosePopup = true;
+    // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion of the quest's coins from the row to the strip, awaited)
+    co_await Seconds(1);
+    row->SetMode(DailyQuestButton::eMode::CLAIMED);
+    co_await While([] { return RewardReveal::IsShowing(); });
+    if (BonusDue()) C::ClaimAllQuestsCompleteBonus(true, byPlayer);
+    _preventClosePopup = false;
+    RefreshTimer();
+}

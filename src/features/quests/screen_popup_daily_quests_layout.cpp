@@ -1,0 +1,100 @@
+// The daily quests popup's look: three quest cards on the cream panel, each with its wording, its coins and its
+// bar, green with "Claim!" once done and ticked once claimed; the countdown to the next set on an ink plate; and
+// the "all quests" toast above the panel.
+#include "features/quests/daily_quest_button.h"
+#include "features/quests/daily_quest_progress_toast.h"
+#include "features/quests/screen_popup_daily_quests.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+constexpr const char* kDifficultyIcons[] = {"noto/star", "noto/glowing-star", "noto/crown"};
+
+void BuildRow(DailyQuestButton& row, ProjectButton& button, int index) {
+    theme::Node face(button.Object());
+    row._button = &button;
+    auto background = [&](std::string_view name, theme::Tone tone) {
+        auto node = face.Child(name);
+        node.Fill();
+        theme::Slab(node, tone, {.radius = 44, .lip = 12, .gloss = false, .shadow = false});
+        return &node.Object();
+    };
+    row._goBackgroundIncomplete = background("BackgroundIncomplete", {theme::kSand, theme::kCream.lip});
+    row._goBackgroundReadyToClaim = background("BackgroundReadyToClaim", theme::kLeaf);
+    row._goBackgroundClaimed = background("BackgroundClaimed", {theme::kCream.face, theme::kCream.lip});
+
+    auto badge = face.Child("Difficulty").Pin({0, 0.5f}, {110, 0}).Size(150, 150);
+    badge.Object().AddComponent<Picture>(kDifficultyIcons[index]).SetPreserveAspect(true);
+    auto& objective = face.Label("Objective", "", theme::Body(58, TextAlign::Left), {640, 150});
+    theme::Node(objective.Object()).Pin({0, 1}, {530, -100});
+    objective.SetRaycastTarget(false);
+    row._txtObjective = &objective;
+
+    auto coins = face.Row("Coins", {.spacing = 10, .align = Alignment::MiddleRight});
+    coins.Pin({1, 1}, {-150, -90}).Size(260, 110);
+    auto& coin = coins.Picture("Coin", "noto/coin", 86);
+    coin.SetRaycastTarget(false);
+    row._transCoin = &coin.Rect();
+    row._txtCoins = &coins.Label("Amount", "0", theme::Strong(64, TextAlign::Left), {150, 100});
+
+    auto progress = face.Child("Progress").Pin({0, 0}, {580, 80}).Size(800, 90);
+    row._goProgress = &progress.Object();
+    row._progressSlider = std::make_unique<theme::ProgressBar>(progress, "Bar", 800, 84, theme::kSun);
+    row._txtProgress = &progress.Label("Text", "0/0", theme::Title(56), {400, 84});
+    row._txtProgress->SetRaycastTarget(false);
+
+    auto& claim = face.Label("Claim", Text("ScreenPopupDailyQuests.Claim"), theme::Title(84), {600, 110});
+    theme::Node(claim.Object()).Pin({0, 0}, {580, 80});
+    claim.SetRaycastTarget(false);
+    row._txtClaim = &claim.Object();
+
+    auto tick = face.Child("Tick").Pin({0, 0}, {580, 80}).Size(120, 120);
+    tick.Object().AddComponent<Picture>("noto/check-mark-button").SetPreserveAspect(true);
+    row._goTick = &tick.Object();
+}
+
+}  // namespace
+
+void ScreenPopupDailyQuests::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto popup = theme::Popup(root, {.title = Text("DailyQuests"), .width = 1260, .height = 1780});
+    _rectPopup = &popup.panel.Rect();
+    _btnClose = popup.close;
+    _btnClose->_id = "DAILYQUESTS_CLOSE";
+    _btnClose->_OnClick.Subscribe(this, &ScreenPopupDailyQuests::OnBtnClose);
+
+    auto column = popup.body.Column("Quests", {.spacing = 36, .align = Alignment::UpperCenter});
+    column.Fill(0, 260, 0, 30);
+    for (int i = 0; i < 3; ++i) {
+        auto& button = theme::Button(column, "Quest" + std::to_string(i + 1), {theme::kSand, theme::kCream.lip},
+                                     {.id = "DAILYQUEST_" + std::to_string(i + 1), .width = 1140, .height = 330});
+        button._sound = ProjectButton::eSound::CLAIM;
+        auto& row = button.Object().AddComponent<DailyQuestButton>();
+        BuildRow(row, button, i);
+        _buttons.push_back(&row);
+        button._OnClick.Subscribe(*this, [this, &row] { OnBtnQuest(row); });
+    }
+
+    auto timer = popup.body.Child("EndsIn").Pin({0.5f, 0}, {0, 30}).Size(760, 210);
+    theme::Slab(timer, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});
+    _txtEndsIn = &timer.Label("Text", "", theme::Title(64), {700, 190});
+
+    auto& toast = root.Object().AddComponent<DailyQuestProgressToast>();
+    DailyQuestToastLayout::Build(toast, root.Object());
+    _bonusToast = &toast;
+}
