@@ -4,12 +4,21 @@
 
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "features/collections/screen_collections.h"
+#include "features/events_screen/screen_event_season_home.h"
+#include "features/events_screen/screen_events.h"
+#include "features/gift_box/screen_popup_gift_box.h"
+#include "features/login_bonus/screen_popup_daily_login_bonus.h"
+#include "features/quests/screen_popup_daily_quests.h"
+#include "features/seasons/screen_popup_event_season_ended.h"
+#include "features/seasons/screen_popup_new_event_season.h"
+#include "features/seasons/season_content.h"
 #include "features/shop/screen_popup_mystery_box_purchase_confirm.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "features/shop/screen_popup_power_ups.h"
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/screen_shop.h"
+#include "features/spin/screen_daily_spin.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
@@ -136,6 +145,14 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupNotifications", Build<ScreenPopupNotifications>()},
         {"ScreenPopupCredits", Build<ScreenPopupCredits>()},
         {"ScreenPopupPrivacyPolicy", Build<ScreenPopupPrivacyPolicy>()},
+        {"ScreenEvents", Build<ScreenEvents>()},
+        {"ScreenEventSeasonHome", Build<ScreenEventSeasonHome>()},
+        {"ScreenDailySpin", Build<ScreenDailySpin>()},
+        {"ScreenPopupDailyQuests", Build<ScreenPopupDailyQuests>()},
+        {"ScreenPopupDailyLoginBonus", Build<ScreenPopupDailyLoginBonus>()},
+        {"ScreenPopupGiftBox", Build<ScreenPopupGiftBox>()},
+        {"ScreenPopupNewEventSeason", Build<ScreenPopupNewEventSeason>()},
+        {"ScreenPopupEventSeasonEnded", Build<ScreenPopupEventSeasonEnded>()},
     };
     return entries;
 }
@@ -152,6 +169,8 @@ void RegisterTemplates() {
     // The shared effects' pieces: a flying coin and a floating season collectable.
     Templates::Register(FloatingCoin::kTemplate, FloatingCoin::BuildTemplate);
     Templates::Register(FloatingCollectable::kTemplate, FloatingCollectable::BuildTemplate);
+    // Each event season's own content of its home and of its two popups.
+    SeasonContent::RegisterTemplates();
 }
 
 std::vector<ScreenLoaderInfo> Screens() {

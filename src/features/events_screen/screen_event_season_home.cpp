@@ -1,0 +1,125 @@
+#include "features/events_screen/screen_event_season_home.h"
+
+#include "content/config/game_data.h"
+#include "features/events_screen/screen_event_season_home_content.h"
+#include "features/events_screen/screen_events.h"
+#include "features/seasons/season_content.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "flow/menu_layers/screen_layer_back_button.h"
+#include "flow/menu_layers/screen_layer_navigation.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
+
+namespace {
+
+int& CollectablesToBank() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
+const AssetReference* ScreenEventSeasonHome::GetContentAssetRef(eEventSeason season) {
+    ScreenEventSeasonHome* home = _pInstance();
+    if (!home) return nullptr;
+    switch (season) {
+        case eEventSeason::CHRISTMAS_2023: return &home->_contentAssetRef_Christmas2023;
+        case eEventSeason::EASTER_2024: return &home->_contentAssetRef_Easter2024;
+        case eEventSeason::HALLOWEEN_2024: return &home->_contentAssetRef_Halloween2024;
+        case eEventSeason::VALENTINES_2024: return &home->_contentAssetRef_Valentines2024;
+        case eEventSeason::NEWYEARS_2024: return &home->_contentAssetRef_NewYears2024;
+    }
+    return nullptr;
+}
+
+bool ScreenEventSeasonHome::HasContentForSeason(eEventSeason season) {
+    const AssetReference* reference = GetContentAssetRef(season);
+    return reference && reference->RuntimeKeyIsValid();
+}
+
+int ScreenEventSeasonHome::_pCollectablesToBankFromBoss() {
+    return CollectablesToBank();
+}
+
+void ScreenEventSeasonHome::_pCollectablesToBankFromBoss(int count) {
+    CollectablesToBank() = count;
+}
+
+ProjectButton* ScreenEventSeasonHome::_pBtnCollectablesCount() const {
+    ScreenEventSeasonHome_Content* content = _content.Get();
+    return content ? content->_btnCollectablesCount : nullptr;
+}
+
+void ScreenEventSeasonHome::JiggleCollectablesCounter() {
+    if (ScreenEventSeasonHome_Content* content = _content.Get()) content->JiggleCollectablesCounter();
+}
+
+void ScreenEventSeasonHome::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenEventSeasonHome>::OnNewScreensRegistered();
+    if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
+    if (auto* strip = ScreenLayerPlayerInfoStrip::_pInstance()) AddLayer(strip);
+    if (auto* navigation = ScreenLayerNavigation::_pInstance()) AddLayer(navigation);
+    if (auto* back = ScreenLayerBackButton::_pInstance()) AddLayer(back);
+}
+
+void ScreenEventSeasonHome::OnShowScreen() {
+    ScreenBaseProject<ScreenEventSeasonHome>::OnShowScreen();
+    if (auto* back = ScreenLayerBackButton::_pInstance()) back->ConfigureShowScreen(ScreenEvents::_pInstance());
+}
+
+const AssetReference* ScreenEventSeasonHome::GetAddressedAssetToLoadOnShowScreen() {
+    const eEventSeason season = _eventSeasonToLoadOnShowScreen;
+    if (!HasContentForSeason(season))
+        Log::Error("ScreenEventSeasonHome - Can't display content - No asset ref set up for event season {}", season);
+    return GetContentAssetRef(season);
+}
+
+void ScreenEventSeasonHome::OnAddressedAssetInstantiated(SceneObject& instance) {
+    // Every show listener below the screen, the content's own included, is told first.
+    ScreenBaseProject<ScreenEventSeasonHome>::OnAddressedAssetInstantiated(instance);
+    auto* content = instance.GetComponent<ScreenEventSeasonHome_Content>();
+    if (!content) {
+        Log::Error("{}The loaded content has no ScreenEventSeasonHome_Content component", LOG_TAG);
+        return;
+    }
+    _content = content;
+}
+
+void ScreenEventSeasonHome::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenEventSeasonHome>::OnScreenExitComplete();
+    _content.Reset();
+}
+
+void ScreenEventSeasonHome::StartEventSeasonGame(std::function<void()> midTransitionAction, eCardSet cardSet,
+                                                 float aiModifier) {
+    const EventSeason* season = GameData::GetActiveEventSeason();
+    if (!season) return;
+    if (ScreenGame* game = ScreenGame::_pInstance())
+        game->Configure(eGameMode::SEASON_EVENT, eGameRules::CLASSIC, nullptr, season->_pMusic());
+    ControllerRound::_pEventCardSet(cardSet);
+    ControllerRound::_pEventAIModifier(aiModifier);
+    if (ControllerRound* round = ControllerRound::_pInstance())
+        round->Configure(eGameMode::SEASON_EVENT, eGameRules::CLASSIC, 0, nullptr, 10, 1);
+    if (auto* cover = ScreenPopupTransition::_pInstance()) {
+        cover->Configure(eGameFlowState::GAME_ROUND, std::move(midTransitionAction), true);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
+    }
+}
+
+void ScreenEventSeasonHome::BuildLayout() {
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node(Object()).Fill();
+    _contentAssetRef_Christmas2023 = SeasonContent::HomeReference(eEventSeason::CHRISTMAS_2023);
+    _contentAssetRef_Easter2024 = SeasonContent::HomeReference(eEventSeason::EASTER_2024);
+    _contentAssetRef_Halloween2024 = SeasonContent::HomeReference(eEventSeason::HALLOWEEN_2024);
+    _contentAssetRef_Valentines2024 = SeasonContent::HomeReference(eEventSeason::VALENTINES_2024);
+    _contentAssetRef_NewYears2024 = SeasonContent::HomeReference(eEventSeason::NEWYEARS_2024);
+}

@@ -1,0 +1,185 @@
+#include "features/seasons/screen_popup_event_season_ended.h"
+
+#include "content/collections/reward_manager.h"
+#include "content/config/game_data.h"
+#include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
+#include "core/routines/routine_helper.h"
+#include "features/common/reward_reveal.h"
+#include "features/seasons/season_content.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/base/log.h"
+#include "platform/base/number_text.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "social/leaderboards/leaderboard_readers.h"
+#include "social/sign_in/us_authentication_controller.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/node.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+std::string RankText(int rank) {
+    switch (rank) {
+        case -1: return Text("Leaderboard.FinishRankUnranked");
+        case 1: return Text("Leaderboard.FinishRank1st");
+        case 2: return Text("Leaderboard.FinishRank2nd");
+        case 3: return Text("Leaderboard.FinishRank3rd");
+        default: return " ";
+    }
+}
+
+}  // namespace
+
+const AssetReference* ScreenPopupEventSeasonEnded::GetContentAssetRef(eEventSeason season) {
+    ScreenPopupEventSeasonEnded* popup = _pInstance();
+    if (!popup) return nullptr;
+    switch (season) {
+        case eEventSeason::CHRISTMAS_2023: return &popup->_contentAssetRef_Christmas2023;
+        case eEventSeason::EASTER_2024: return &popup->_contentAssetRef_Easter2024;
+        case eEventSeason::HALLOWEEN_2024: return &popup->_contentAssetRef_Halloween2024;
+        case eEventSeason::VALENTINES_2024: return &popup->_contentAssetRef_Valentines2024;
+        case eEventSeason::NEWYEARS_2024: return &popup->_contentAssetRef_NewYears2024;
+    }
+    return nullptr;
+}
+
+bool ScreenPopupEventSeasonEnded::HasContentForSeason(eEventSeason season) {
+    const AssetReference* reference = GetContentAssetRef(season);
+    return reference && reference->RuntimeKeyIsValid();
+}
+
+const AssetReference* ScreenPopupEventSeasonEnded::GetAddressedAssetToLoadOnShowScreen() {
+    if (!HasContentForSeason(_eventSeasonToLoadOnShowScreen))
+        Log::Error("ScreenPopupEventSeasonEnded - Can't display content - No asset ref set up for event season {}",
+                   _eventSeasonToLoadOnShowScreen);
+    return GetContentAssetRef(_eventSeasonToLoadOnShowScreen);
+}
+
+void ScreenPopupEventSeasonEnded::OnAddressedAssetInstantiated(SceneObject& instance) {
+    if (auto* content = instance.GetComponent<ScreenPopupEventSeasonEnded_Content>()) {
+        content->_popup = this;
+        content->SetEvent(_eventSeasonToLoadOnShowScreen);
+    }
+    ScreenBaseProject<ScreenPopupEventSeasonEnded>::OnAddressedAssetInstantiated(instance);
+}
+
+void ScreenPopupEventSeasonEnded::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node(Object()).Fill();
+    _contentAssetRef_Christmas2023 = SeasonContent::EndedReference(eEventSeason::CHRISTMAS_2023);
+    _contentAssetRef_Easter2024 = SeasonContent::EndedReference(eEventSeason::EASTER_2024);
+    _contentAssetRef_Halloween2024 = SeasonContent::EndedReference(eEventSeason::HALLOWEEN_2024);
+    _contentAssetRef_Valentines2024 = SeasonContent::EndedReference(eEventSeason::VALENTINES_2024);
+    _contentAssetRef_NewYears2024 = SeasonContent::EndedReference(eEventSeason::NEWYEARS_2024);
+}
+
+// --- The content ---
+
+void ScreenPopupEventSeasonEnded_Content::SetEvent(eEventSeason season) {
+    _season = GameData::GetEventSeason(season);
+    if (_season && _txtTotalCollectables)
+        _txtTotalCollectables->SetText(NumberText::Grouped(_season->GetPlayerSaveData()._pNumOwnedCollectables()));
+}
+
+void ScreenPopupEventSeasonEnded_Content::OnShowScreen() {
+    _requestedScores = _processedScores = false;
+    if (_btnCollect) {
+        _btnCollect->Object().SetActive(false);
+        _btnCollect->_pInteractable(false);
+    }
+    if (_playerRow) _playerRow->SetActive(false);
+}
+
+void ScreenPopupEventSeasonEnded_Content::OnUpdate() {
+    if (!_season || !_reader || _processedScores) return;
+    if (!_requestedScores) {
+        if (_reader->_pReadyToReadWrite() && UsAuthenticationController::_pActiveAndValid()) {
+            _reader->GetData(_season->_pLeaderboardID(), UsAuthenticationController::_pPlayerID());
+            _requestedScores = true;
+        }
+        return;
+    }
+    const eLeaderboardState state = _reader->_pState();
+    if (state == eLeaderboardState::ERROR) {
+        if (_btnCollect) {
+            _btnCollect->Object().SetActive(false);
+            _btnCollect->_pInteractable(false);
+        }
+        UpdateScores(true);
+        _processedScores = true;
+    } else if (state == eLeaderboardState::SUCCESS) {
+        if (_btnCollect) {
+            _btnCollect->_pInteractable(true);
+            _btnCollect->Object().SetActive(_reader->_pPlayerRank() != -1);
+        }
+        UpdateScores(false);
+        _processedScores = true;
+    }
+}
+
+void ScreenPopupEventSeasonEnded_Content::UpdateScores(bool showUnranked) {
+    const LeaderboardData* boards = GameData::_pLeaderboardData();
+    const Leaderboard* board = boards && _season ? boards->GetLeaderboard(_season->_pLeaderboardID()) : nullptr;
+    if (!_season || !_reader || !board) return;
+    if (_playerRow) _playerRow->SetActive(true);
+    const int rank = showUnranked ? -1 : _reader->_pPlayerRank();
+    _playerRewardID.clear();
+    _playerRewardCoins = 0;
+    if (rank != -1) {
+        _playerRewardID = board->GetRewardID(rank);
+        _playerRewardCoins = board->GetCoinReward(rank);
+    }
+    if (_txtRowRank) _txtRowRank->SetText(rank == -1 ? "--" : std::to_string(rank));
+    if (_txtRowName) _txtRowName->SetText(ControllerPlayerProfile::_pPlayerName());
+    if (_txtRowScore) _txtRowScore->SetText(rank == -1 ? "--" : NumberText::Grouped(_reader->_pPlayerScore()));
+    if (_txtRowCoins) _txtRowCoins->SetText(NumberText::Grouped(_playerRewardCoins));
+    if (_txtCurrentRank) _txtCurrentRank->SetText(RankText(rank));
+}
+
+void ScreenPopupEventSeasonEnded_Content::OnBtnPrizes() {
+    if (!_popup || !_popup->IsPopupInteractable() || !_season) return;
+    EventSeasonSaveData& record = _season->GetPlayerSaveData();
+    if (record._pHasClaimedEndOfSeasonLeaderboardRewards()) return;
+    // The prizes are the player's from this moment: the coins at once and the rest pending, in the same frame as
+    // the flag that says they were taken, so that no restart pays them twice or loses them.
+    if (_btnCollect) _btnCollect->_pInteractable(false);
+    if (_playerRewardCoins > 0)
+        ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + _playerRewardCoins);
+    // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion: 20 coins from the row's coin to the strip)
+    if (!_playerRewardID.empty()) {
+        RewardManager::InitRewards();
+        RewardManager::ParseRewards(_playerRewardID, eRewardSource::SEASONAL_LEADERBOARD);
+    }
+    record.SetHasClaimedEndOfSeasonLeaderboardRewards(true, true);
+    if (RoutineHelper* helper = RoutineHelper::_pInstance())
+        helper->BeginRoutine(Prizes(Ref<ScreenPopupEventSeasonEnded_Content>(this), _playerRewardID));
+}
+
+Routine ScreenPopupEventSeasonEnded_Content::Prizes(Ref<ScreenPopupEventSeasonEnded_Content> content,
+                                                    std::string rewardId) {
+    co_await Seconds(1);
+    ScreenPopupEventSeasonEnded* popup = ScreenPopupEventSeasonEnded::_pInstance();
+    if (popup && popup->_pIsShowing()) {
+        popup->ClosePopup();
+        co_await While([] {
+            auto* shown = ScreenPopupEventSeasonEnded::_pInstance();
+            return shown && shown->_pIsShowing();
+        });
+    }
+    (void)content;
+    if (rewardId.empty()) co_return;
+    RewardReveal::Show(eRewardSource::SEASONAL_LEADERBOARD);
+    co_await While([] { return RewardReveal::IsShowing(); });
+}
+
+void ScreenPopupEventSeasonEnded_Content::OnBtnClose() {
+    if (_popup && _popup->IsPopupInteractable()) _popup->ClosePopup();
+}

@@ -1,0 +1,422 @@
+// The look of each season's content, built from its season data: the home with its boss, counter, track and
+// board; the new-season popup; and the season-ended popup. Every season shares one layout and takes its own art,
+// name and collectable from the game data.
+#include "features/seasons/season_content.h"
+
+#include "content/config/content_text.h"
+#include "content/config/game_data.h"
+#include "features/events_screen/screen_event_season_home_content.h"
+#include "features/seasons/event_season_boss_popups.h"
+#include "features/seasons/event_season_rewards_popup.h"
+#include "features/seasons/screen_popup_event_season_ended.h"
+#include "features/seasons/screen_popup_new_event_season.h"
+#include "flow/menu_layers/cover_window.h"
+#include "flow/menu_layers/menu_layer_parts.h"
+#include "platform/animation/clip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "social/leaderboards/leaderboard_readers.h"
+#include "ui/buttons/project_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+std::string Name(eEventSeason season, std::string_view what) {
+    return "EventSeason" + std::string(what) + "_" + EnumName(season);
+}
+
+// The art a season's content shows; each falls back to something that exists.
+struct SeasonArt {
+    std::string background = "art/seasons/christmas/background";
+    std::string boss = "art/season-bosses/christmas";
+    std::string collectable = "noto/wrapped-gift";
+    std::string name;
+};
+
+SeasonArt ArtOf(eEventSeason season) {
+    SeasonArt art;
+    art.name = ContentText::EventSeasonName(EnumInt(season));
+    if (const EventSeason* data = GameData::GetEventSeason(season)) {
+        if (!data->_pBackgroundAssetRef().empty()) art.background = data->_pBackgroundAssetRef();
+        if (!data->_pMapScreenSideButtonSprite().empty()) art.boss = data->_pMapScreenSideButtonSprite();
+        if (!data->_pCollectablesSprites().empty()) art.collectable = data->_pCollectablesSprites().front();
+    }
+    return art;
+}
+
+// A panel's show and hide clips, the hide one ending in `onHidden`.
+ClipPlayer& PanelClips(SceneObject& panel, std::function<void()> onShown, std::function<void()> onHidden) {
+    auto& player = panel.AddComponent<ClipPlayer>();
+    Clip show{.name = "Show", .length = 0.3f};
+    show.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0.6f}, {0.21f, 1.06f}, {0.3f, 1}})});
+    show.tracks.push_back({"", ClipProperty::Alpha, Curve({{0, 0}, {0.15f, 1}})});
+    show.events.push_back({0.3f, "Shown"});
+    Clip hide{.name = "Hide", .length = 0.2f};
+    hide.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.2f, 0.7f}})});
+    hide.tracks.push_back({"", ClipProperty::Alpha, Curve({{0, 1}, {0.2f, 0}})});
+    hide.events.push_back({0.2f, "Hidden"});
+    player.AddClip(show);
+    player.AddClip(hide);
+    player.SetUnscaled(true);
+    if (onShown) player.On("Shown", std::move(onShown));
+    if (onHidden) player.On("Hidden", std::move(onHidden));
+    return player;
+}
+
+// A cream panel over a veil, filling the content, for the home's own popups.
+theme::Node PanelOverVeil(const theme::Node& root, std::string_view name, float width, float height,
+                          std::string_view title) {
+    auto holder = root.Child(name);
+    holder.Fill();
+    holder.Object().AddComponent<CanvasGroup>();
+    auto veil = holder.Child("Veil");
+    veil.Fill(-400, -400, -400, -400);
+    veil.Object().AddComponent<Picture>("art/ui/rounded").SetColor(theme::kVeil);
+    auto panel = holder.Child("Panel").Size(width, height);
+    theme::Slab(panel, theme::kCream, {.radius = 70, .lip = 18});
+    auto ribbon = panel.Child("Title").Pin({0.5f, 1}, {0, 10}).Size(width - 200, 170);
+    theme::Slab(ribbon, theme::kTeal, {.radius = 50, .lip = 12});
+    ribbon.Label("Text", std::string(title), theme::Title(90), {width - 260, 150});
+    return panel;
+}
+
+// --- The home ---
+
+void BuildHome(SceneObject& root, eEventSeason season) {
+    const SeasonArt art = ArtOf(season);
+    root.AddComponent<RectTransform>();
+    theme::Node content(root);
+    content.Fill();
+    auto& home = root.AddComponent<ScreenEventSeasonHome_Content>();
+    home._season = season;
+    home._screenSafeRect = &content.Rect();
+
+    auto background = content.Child("Background");
+    background.Object().AddComponent<Picture>(art.background).SetRaycastTarget(false);
+    background.Object().AddComponent<CoverWindow>()._overscan = 1.02f;
+
+    auto title = content.Child("Title").Pin({0.5f, 1}, {0, -330}).Size(1100, 210);
+    theme::Slab(title, theme::kCoral, {.radius = 60, .lip = 16});
+    title.Label("Text", art.name, theme::Title(120), {1040, 190});
+    auto endsIn = content.Child("EndsIn").Pin({0.5f, 1}, {0, -560}).Size(820, 130);
+    theme::Slab(endsIn, theme::kInkTone, {.radius = 65, .lip = 0, .gloss = false});
+    auto endsRow = endsIn.Row("Row", {.spacing = 16});
+    endsRow.Size(780, 120);
+    endsRow.Picture("Clock", "noto/alarm-clock", 90).SetRaycastTarget(false);
+    home._txtEndsIn = &endsRow.Label("Time", "", theme::Title(68), {600, 110});
+    home._goEndsIn = &endsIn.Object();
+    auto ended = content.Child("Ended").Pin({0.5f, 1}, {0, -560}).Size(820, 130);
+    theme::Slab(ended, theme::kInkTone, {.radius = 65, .lip = 0, .gloss = false});
+    ended.Label("Text", Text("ScreenEventSeasonHome.Ended"), theme::Title(68), {780, 110});
+    home._goEnded = &ended.Object();
+
+    // The collectables counter, and the info button beside it.
+    auto& counter = theme::Button(content, "Collectables", theme::kInkTone,
+                                  {.id = "SEASON_COLLECTABLES", .width = 420, .height = 170});
+    theme::Node(counter.Object()).Pin({0, 1}, {260, -780});
+    theme::Node counterFace(counter.Object());
+    counterFace.Child("Icon").Pin({0, 0.5f}, {90, 6}).Size(130, 130).Object().AddComponent<Picture>(art.collectable);
+    home._txtCollectables = &counterFace.Label("Count", "0", theme::Title(80), {230, 130});
+    theme::Node(home._txtCollectables->Object()).Pin({1, 0.5f}, {-140, 6});
+    home._btnCollectablesCount = &counter;
+    Clip jiggle{.name = "Jiggle", .length = 0.4f};
+    jiggle.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.1f, 1.15f}, {0.25f, 0.95f}, {0.4f, 1}})});
+    home._collectablesCounterJiggleAnim = &counter.Object().AddComponent<ClipPlayer>();
+    home._collectablesCounterJiggleAnim->AddClip(jiggle);
+    auto& info = theme::RoundButton(content, "Info", theme::kSky, "noto/red-question-mark", 150);
+    info._id = "SEASON_INFO";
+    theme::Node(info.Object()).Pin({1, 1}, {-140, -780});
+    info._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnInfo);
+
+    // The boss, who is the button that starts the round.
+    auto bossHolder = content.Child("BossHolder").Pin({0.5f, 0.5f}, {0, 120}).Size(1000, 1000);
+    bossHolder.Picture("Glow", "art/ui/sunburst", 1100).SetColor(theme::kSun.face.WithAlpha(0.35f));
+    auto& boss = theme::Button(bossHolder, "Boss", theme::kCream, {.id = "SEASON_BOSS", .width = 900, .height = 900});
+    for (Picture* picture : boss.Object().GetComponentsInChildren<Picture>(true)) picture->SetAlpha(0);
+    theme::Node bossFace(boss.Object());
+    auto bossArt = bossFace.Child("Art").Size(860, 860);
+    bossArt.Object().AddComponent<Picture>(art.boss).SetPreserveAspect(true);
+    home._bossCentre = &bossArt.Rect();
+    auto fight = bossFace.Child("Fight").Pin({0.5f, 0}, {0, 40}).Size(620, 170);
+    theme::Slab(fight, theme::kLeaf, {.radius = 60, .lip = 14});
+    fight.Label("Text", Text("ScreenEventSeasonHome.Boss"), theme::Title(88), {580, 150});
+    home._btnBoss = &boss;
+    boss._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnBoss);
+    Clip idle{.name = "Idle", .length = 2.4f, .loop = true};
+    idle.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {1.2f, 1.03f}, {2.4f, 1}})});
+    home._animationBtnBoss = &boss.Object().AddComponent<ClipPlayer>();
+    home._animationBtnBoss->AddClip(idle);
+
+    // The track and the board.
+    auto row = content.Row("Buttons", {.spacing = 40});
+    row.Pin({0.5f, 0}, {0, 420}).Size(1280, 300);
+    auto bigButton = [&](std::string_view name, theme::Tone tone, std::string_view icon, std::string_view caption,
+                         std::string id) -> ProjectButton& {
+        auto& button = theme::Button(row, name, tone, {.id = std::move(id), .width = 600, .height = 300});
+        theme::Node face(button.Object());
+        face.Child("Icon").Pin({0.5f, 1}, {0, -30}).Size(160, 160).Object().AddComponent<Picture>(std::string(icon));
+        auto& label = face.Label("Caption", std::string(caption), theme::Title(72), {560, 100});
+        theme::Node(label.Object()).Pin({0.5f, 0}, {0, 40});
+        AddPip(button, {1, 1}, {-24, -24});
+        auto& animation = button.Object().AddComponent<ClipPlayer>();
+        animation.AddClip(idle);
+        return button;
+    };
+    auto& rewards = bigButton("Rewards", theme::kSun, "art/chests/golden-closed", Text("ScreenEventSeasonHome.Rewards"),
+                              "SEASON_REWARDS");
+    home._btnRewards = &rewards;
+    home._animationBtnRewards = rewards.Object().GetComponent<ClipPlayer>();
+    rewards._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnRewards);
+    auto& board = bigButton("Leaderboard", theme::kSky, "noto/trophy", Text("ScreenEventSeasonHome.Leaderboard"),
+                            "SEASON_LEADERBOARD");
+    home._animationBtnLeaderboard = board.Object().GetComponent<ClipPlayer>();
+    home._leaderboard = &board.Object();
+    board._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnLeaderboard);
+
+    // The first visit's info.
+    auto infoPanel = PanelOverVeil(content, "InfoPanel", 1200, 1300, Text("ScreenEventSeasonHome.InfoTitle"));
+    SceneObject& infoHolder = *infoPanel.Object().Parent();
+    home._infoPanel = infoHolder.GetComponent<CanvasGroup>();
+    home._infoPanelAnimation = &PanelClips(infoPanel.Object(), {}, {});
+    auto infoColumn = infoPanel.Column("Lines", {.spacing = 40, .align = Alignment::UpperCenter});
+    infoColumn.Fill(60, 240, 60, 220);
+    infoColumn.Picture("Collectable", art.collectable, 260).SetRaycastTarget(false);
+    infoColumn.Label("Text", Text("ScreenEventSeasonHome.Info"), theme::Body(60, TextAlign::Center), {1060, 480});
+    auto& gotIt = theme::Button(infoPanel, "GotIt", theme::kLeaf,
+                                {.text = Text("ScreenEventSeasonHome.GotIt"), .id = "SEASON_INFO_CLOSE", .width = 600});
+    theme::Node(gotIt.Object()).Pin({0.5f, 0}, {0, 60});
+    gotIt._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnHideInfo);
+    infoHolder.SetActive(false);
+
+    // The boss's introduction.
+    auto intro = PanelOverVeil(content, "BossIntro", 1200, 1500, Text("ScreenEventSeasonHome.BossIntroTitle"));
+    SceneObject& introHolder = *intro.Object().Parent();
+    auto& introPanel = introHolder.AddComponent<EventSeasonBossIntroPopup>();
+    introPanel._animation = &PanelClips(intro.Object(), {}, [&introPanel] { introPanel.OnAnimHideComplete(); });
+    auto introColumn = intro.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
+    introColumn.Fill(60, 260, 60, 220);
+    introColumn.Picture("Boss", art.boss, 560).SetRaycastTarget(false);
+    introColumn.Label("Text", Text("ScreenEventSeasonHome.BossIntro"), theme::Body(60, TextAlign::Center), {1060, 360});
+    auto& next = theme::Button(intro, "Continue", theme::kLeaf,
+                               {.text = Text("ScreenEventSeasonHome.Continue"), .id = "SEASON_INTRO_CONTINUE"});
+    theme::Node(next.Object()).Pin({0.5f, 0}, {0, 60});
+    next._OnClick.Subscribe(&introPanel, &EventSeasonBossIntroPopup::OnBtnContinue);
+    home._bossIntroPopup = &introPanel;
+    introHolder.SetActive(false);
+
+    // The boss round's panel.
+    auto level = PanelOverVeil(content, "BossLevel", 1200, 1500, Text("ScreenEventSeasonHome.BossLevelTitle"));
+    SceneObject& levelHolder = *level.Object().Parent();
+    auto& levelPanel = levelHolder.AddComponent<EventSeasonBossLevelInfoPopup>();
+    levelPanel._season = season;
+    levelPanel._animation = &PanelClips(
+        level.Object(), [&levelPanel] { levelPanel.OnAnimInComplete(); },
+        [&levelPanel] { levelPanel.OnAnimOutComplete(); });
+    levelPanel._reader = &levelHolder.AddComponent<LeaderboardResultsReader>();
+    auto levelColumn = level.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
+    levelColumn.Fill(60, 300, 60, 220);
+    levelColumn.Picture("Boss", art.boss, 520).SetRaycastTarget(false);
+    levelColumn.Label("Description", Text("ScreenEventSeasonHome.BossLevel"), theme::Body(58, TextAlign::Center),
+                      {1060, 220});
+    auto timeRow = levelColumn.Row("Time", {.spacing = 16});
+    timeRow.Size(800, 110);
+    timeRow.Picture("Clock", "noto/stopwatch", 90).SetRaycastTarget(false);
+    levelPanel._txtTime = &timeRow.Label("Text", "", theme::Strong(64), {600, 100});
+    auto& close = theme::RoundButton(level, "Close", theme::kCoral, "mingcute/close-fill", 150);
+    close._id = "SEASON_BOSS_CLOSE";
+    theme::Node(close.Object()).Pin({1, 1}, {-10, -10});
+    close._OnClick.Subscribe(&levelPanel, &EventSeasonBossLevelInfoPopup::OnBtnClose);
+    auto& play = theme::Button(level, "Play", theme::kLeaf, {.id = "SEASON_BOSS_PLAY", .width = 640, .height = 230});
+    theme::Node(play.Object()).Pin({0.5f, 0}, {0, 50});
+    theme::Node playFace(play.Object());
+    auto& word = playFace.Label("Text", Text("ScreenEventSeasonHome.Play"), theme::Title(88), {580, 110});
+    theme::Node(word.Object()).Pin({0.5f, 1}, {0, -22});
+    auto costRow = playFace.Row("Cost", {.spacing = 12});
+    costRow.Pin({0.5f, 0}, {0, 34}).Size(300, 70);
+    costRow.Picture("Coin", "noto/coin", 62).SetRaycastTarget(false);
+    auto& amount = costRow.Label("Amount", "0", theme::Title(56), {150, 70});
+    struct Cost : Component, ICoinsOnButton {
+        Label* label = nullptr;
+        int cost = 0;
+        int _pCoinCost() const override { return cost; }
+        void SetCoinCost(int value) override {
+            cost = value;
+            if (label) label->SetText(std::to_string(value));
+        }
+    };
+    auto& cost = play.Object().AddComponent<Cost>();
+    cost.label = &amount;
+    play._requiresCoins = true;
+    play._coinsOnButton = &cost;
+    play._coinsPlacement = "START_GAME";
+    play._OnClick.Subscribe(&levelPanel, &EventSeasonBossLevelInfoPopup::OnBtnPlay);
+    levelPanel._btnPlay = &play;
+    home._bossLevelInfoPopup = &levelPanel;
+    levelHolder.SetActive(false);
+
+    // The reward track.
+    auto track = PanelOverVeil(content, "Rewards", 1260, 2100, Text("ScreenEventSeasonHome.RewardsTitle"));
+    SceneObject& trackHolder = *track.Object().Parent();
+    auto& trackPanel = trackHolder.AddComponent<EventSeasonRewardsPopup>();
+    trackPanel._animation = &PanelClips(
+        track.Object(), [&trackPanel] { trackPanel.OnAnimInComplete(); },
+        [&trackPanel] { trackPanel.OnAnimOutComplete(); });
+    auto total = track.Row("Total", {.spacing = 16});
+    total.Pin({0.5f, 1}, {0, -230}).Size(600, 140);
+    total.Picture("Icon", art.collectable, 120).SetRaycastTarget(false);
+    trackPanel._txtTotal = &total.Label("Count", "0", theme::Strong(90), {300, 130});
+    auto list = track.Column("Tiers", {.spacing = 30, .align = Alignment::UpperCenter});
+    list.Pin({0.5f, 1}, {0, -400}).Size(1160, 1200);
+    auto& tierButton =
+        theme::Button(list, "Tier", {theme::kSand, theme::kCream.lip}, {.id = "", .width = 1140, .height = 300});
+    auto& tier = tierButton.Object().AddComponent<EventSeasonRewardButton>();
+    tier._button = &tierButton;
+    theme::Node tierFace(tierButton.Object());
+    auto overlay = tierFace.Child("Claimable");
+    overlay.Fill();
+    theme::Slab(overlay, theme::kLeaf, {.radius = 44, .lip = 12, .gloss = false, .shadow = false});
+    tier._claimableOverlay = &overlay.Object();
+    auto icon = tierFace.Child("Icon").Pin({0, 0.5f}, {170, 0}).Size(230, 230);
+    tier._icon = &icon.Object().AddComponent<Picture>("art/chests/wooden-closed");
+    tier._icon->SetPreserveAspect(true);
+    tier._txtMilestone = &tierFace.Label("Milestone", "", theme::Strong(66, TextAlign::Left), {560, 110});
+    theme::Node(tier._txtMilestone->Object()).Pin({0, 0.5f}, {600, 30});
+    tier._label = &tierFace.Label("Label", Text("SeasonRewards.Tap"), theme::Body(52, TextAlign::Left), {560, 80});
+    theme::Node(tier._label->Object()).Pin({0, 0.5f}, {600, -60});
+    tier._colourClaimable = theme::kWhite;
+    tier._colourClaimed = theme::kInk.WithAlpha(0.5f);
+    auto tick = tierFace.Child("Tick").Pin({1, 0.5f}, {-110, 0}).Size(140, 140);
+    tick.Object().AddComponent<Picture>("noto/check-mark-button").SetPreserveAspect(true);
+    tier._tick = &tick.Object();
+    Clip claimable{.name = "Claimable", .length = 1, .loop = true};
+    claimable.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.5f, 1.04f}, {1, 1}})});
+    tier._animation = &tierButton.Object().AddComponent<ClipPlayer>();
+    tier._animation->AddClip(claimable);
+    trackPanel._buttonTemplate = &tier;
+
+    auto tipNode = track.Child("Tip").Pin({0.5f, 0}, {0, 250}).Size(1100, 260);
+    theme::Slab(tipNode, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});
+    auto& tip = tipNode.Object().AddComponent<EventSeasonRewardsPopupTip>();
+    tip._txtMessage = &tipNode.Label("Text", "", theme::Title(58), {1040, 230});
+    auto& tipClips =
+        PanelClips(tipNode.Object(), [&tip] { tip.OnAnimShowComplete(); }, [&tip] { tip.OnAnimHideComplete(); });
+    Clip tipIdle{.name = "Idle", .length = 2, .loop = true};
+    tipIdle.tracks.push_back({"", ClipProperty::PositionY, Curve({{0, 250}, {1, 262}, {2, 250}})});
+    tipClips.AddClip(tipIdle);
+    tip._animation = &tipClips;
+    tipNode.Object().SetActive(false);
+    trackPanel._tip = &tip;
+    auto& trackClose = theme::RoundButton(track, "Close", theme::kCoral, "mingcute/close-fill", 150);
+    trackClose._id = "SEASON_REWARDS_CLOSE";
+    theme::Node(trackClose.Object()).Pin({1, 1}, {-10, -10});
+    trackClose._OnClick.Subscribe(&trackPanel, &EventSeasonRewardsPopup::OnBtnClose);
+    home._rewardsPopup = &trackPanel;
+    trackHolder.SetActive(false);
+}
+
+// --- The framework popups' content ---
+
+void BuildNewSeason(SceneObject& root, eEventSeason season) {
+    const SeasonArt art = ArtOf(season);
+    root.AddComponent<RectTransform>();
+    theme::Node content(root);
+    content.Fill();
+    auto& behaviour = root.AddComponent<ScreenPopupNewEventSeason_Content>();
+    auto popup = theme::Popup(content, {.title = art.name, .width = 1200, .height = 1800});
+    popup.close->_id = "NEWSEASON_CLOSE";
+    popup.close->_OnClick.Subscribe(&behaviour, &ScreenPopupNewEventSeason_Content::OnBtnClose);
+    auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
+    column.Fill(0, 260, 0, 20);
+    auto picture = column.Child("Boss").Size(1040, 720);
+    picture.Object().AddComponent<Picture>(art.background).SetRaycastTarget(false);
+    picture.Picture("Art", art.boss, 620).SetRaycastTarget(false);
+    behaviour._txtSubtitle = &column.Label("Subtitle", "", theme::Body(60, TextAlign::Center), {1040, 170});
+    auto endsIn = column.Child("EndsIn").Size(760, 130);
+    theme::Slab(endsIn, theme::kInkTone, {.radius = 65, .lip = 0, .gloss = false});
+    behaviour._txtEndsIn = &endsIn.Label("Time", "", theme::Title(68), {720, 120});
+    auto& go = theme::Button(popup.body, "Go", theme::kLeaf,
+                             {.text = Text("ScreenPopupNewEventSeason.Go"), .id = "NEWSEASON_GO", .width = 700});
+    theme::Node(go.Object()).Pin({0.5f, 0}, {0, 30});
+    go._OnClick.Subscribe(&behaviour, &ScreenPopupNewEventSeason_Content::OnBtnGo);
+}
+
+void BuildEnded(SceneObject& root, eEventSeason season) {
+    const SeasonArt art = ArtOf(season);
+    root.AddComponent<RectTransform>();
+    theme::Node content(root);
+    content.Fill();
+    auto& behaviour = root.AddComponent<ScreenPopupEventSeasonEnded_Content>();
+    behaviour._reader = &root.AddComponent<LeaderboardResultsReader>();
+    auto popup =
+        theme::Popup(content, {.title = Text("ScreenPopupEventSeasonEnded.Title"), .width = 1200, .height = 1800});
+    popup.close->_id = "SEASONENDED_CLOSE";
+    popup.close->_OnClick.Subscribe(&behaviour, &ScreenPopupEventSeasonEnded_Content::OnBtnClose);
+    auto column = popup.body.Column("Lines", {.spacing = 36, .align = Alignment::UpperCenter});
+    column.Fill(0, 260, 0, 20);
+    column.Label("Name", art.name, theme::Strong(80, TextAlign::Center), {1000, 110});
+    auto total = column.Row("Total", {.spacing = 16});
+    total.Size(700, 220);
+    total.Picture("Icon", art.collectable, 200).SetRaycastTarget(false);
+    behaviour._txtTotalCollectables = &total.Label("Count", "0", theme::Strong(120), {360, 200});
+    behaviour._txtCurrentRank = &column.Label("Rank", "", theme::Body(64, TextAlign::Center), {1000, 110});
+    auto row = column.Child("PlayerRow").Size(1040, 170);
+    theme::Slab(row, {theme::kSand, theme::kSand},
+                {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+    behaviour._txtRowRank = &row.Label("Rank", "--", theme::Strong(64), {140, 140});
+    theme::Node(behaviour._txtRowRank->Object()).Pin({0, 0.5f}, {90, 0});
+    behaviour._txtRowName = &row.Label("Name", "", theme::Body(58, TextAlign::Left), {420, 140});
+    behaviour._txtRowName->SetPlain(true);
+    theme::Node(behaviour._txtRowName->Object()).Pin({0, 0.5f}, {390, 0});
+    behaviour._txtRowScore = &row.Label("Score", "--", theme::Strong(60), {200, 140});
+    theme::Node(behaviour._txtRowScore->Object()).Pin({1, 0.5f}, {-330, 0});
+    auto coins = row.Row("Coins", {.spacing = 8});
+    coins.Pin({1, 0.5f}, {-110, 0}).Size(200, 120);
+    coins.Picture("Coin", "noto/coin", 70).SetRaycastTarget(false);
+    behaviour._txtRowCoins = &coins.Label("Amount", "0", theme::Strong(56), {120, 100});
+    behaviour._playerRow = &row.Object();
+    auto& prizes =
+        theme::Button(popup.body, "Prizes", theme::kLeaf,
+                      {.text = Text("ScreenPopupEventSeasonEnded.Prizes"), .id = "SEASONENDED_PRIZES", .width = 700});
+    theme::Node(prizes.Object()).Pin({0.5f, 0}, {0, 30});
+    prizes._OnClick.Subscribe(&behaviour, &ScreenPopupEventSeasonEnded_Content::OnBtnPrizes);
+    behaviour._btnCollect = &prizes;
+}
+
+constexpr eEventSeason kSeasons[] = {eEventSeason::CHRISTMAS_2023, eEventSeason::EASTER_2024,
+                                     eEventSeason::HALLOWEEN_2024, eEventSeason::VALENTINES_2024,
+                                     eEventSeason::NEWYEARS_2024};
+
+}  // namespace
+
+namespace SeasonContent {
+
+void RegisterTemplates() {
+    for (eEventSeason season : kSeasons) {
+        Templates::Register(Name(season, "Home"), [season](SceneObject& root) { BuildHome(root, season); });
+        Templates::Register(Name(season, "New"), [season](SceneObject& root) { BuildNewSeason(root, season); });
+        Templates::Register(Name(season, "Ended"), [season](SceneObject& root) { BuildEnded(root, season); });
+    }
+}
+
+AssetReference HomeReference(eEventSeason season) {
+    return AssetReference(EAssetReferenceKind::TEMPLATE, Name(season, "Home"));
+}
+
+AssetReference NewSeasonReference(eEventSeason season) {
+    return AssetReference(EAssetReferenceKind::TEMPLATE, Name(season, "New"));
+}
+
+AssetReference EndedReference(eEventSeason season) {
+    return AssetReference(EAssetReferenceKind::TEMPLATE, Name(season, "Ended"));
+}
+
+}  // namespace SeasonContent

@@ -1,0 +1,15 @@
+#pragma once
+// Each season's own content: the look of its home, of its new-season popup and of its season-ended popup, each a
+// template loaded when the screen that holds it shows. The templates are registered once when the app loads; the
+// screens hold references to them by season.
+#include "content/config/game_enums.h"
+#include "ui/loading/addressed_assets.h"
+
+namespace SeasonContent {
+
+void RegisterTemplates();
+AssetReference HomeReference(eEventSeason season);
+AssetReference NewSeasonReference(eEventSeason season);
+AssetReference EndedReference(eEventSeason season);
+
+}  // namespace SeasonContent
