@@ -17,6 +17,9 @@
 #include "flow/splash/screen_splash.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
+#include "gameplay/memory_screen/screen_mini_game_memory_match.h"
+#include "gameplay/minigame/memory_match_card.h"
+#include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/session/controller_network.h"
@@ -172,32 +175,55 @@ void BuildStartup() {
     AdsAnalyticsStart::BuildSteps(startup);
 }
 
-// The symbols of the player's card, where a tap would press them, and whether each is the pair's shared one.
+// Where a tap would press an object, in pixels from the window's top left.
+Vector2 PixelsOf(const RectTransform& rect) {
+    Corners corners = rect.WorldCorners();
+    return UiSystem::Current().Frame().ToPixels((corners[0] + corners[2]) * 0.5f);
+}
+
+void WriteSymbol(JsonStreamWriter& json, const std::string& id, Vector2 pixels, bool shared) {
+    json.WriteObjectStart();
+    json.WritePropertyName("id");
+    json.Write(id);
+    json.WritePropertyName("x");
+    json.Write(static_cast<int>(std::lround(pixels.x)));
+    json.WritePropertyName("y");
+    json.Write(static_cast<int>(std::lround(pixels.y)));
+    json.WritePropertyName("shared");
+    json.Write(shared);
+    json.WriteObjectEnd();
+}
+
+// A card's shown symbols, and whether each is the pair's shared one.
+void WriteCardSymbols(JsonStreamWriter& json, const Card* card) {
+    if (!card || !UiSystem::Exists()) return;
+    const std::string shared = ControllerRound::_pMatchingSymbolID();
+    for (const Ref<CardImage>& image : card->_pCardImages()) {
+        if (!image || !image->Object().IsActiveInHierarchy()) continue;
+        if (auto* rect = image->GetComponent<RectTransform>())
+            WriteSymbol(json, image->_pID(), PixelsOf(*rect), image->_pID() == shared);
+    }
+}
+
+// The symbols of the player's card, or the memory grid's cards; and the second local player's card.
 void WriteSymbols(JsonStreamWriter& json) {
+    ScreenGame* screen = ScreenGame::_pInstance();
+    const bool table = screen && screen->_pIsShowing();
     json.WritePropertyName("symbols");
     json.WriteArrayStart();
-    ScreenGame* screen = ScreenGame::_pInstance();
-    Card* card = screen && screen->_pIsShowing() ? screen->BottomCard() : nullptr;
-    if (card && UiSystem::Exists()) {
-        const std::string shared = ControllerRound::_pMatchingSymbolID();
-        for (const Ref<CardImage>& image : card->_pCardImages()) {
-            if (!image || !image->Object().IsActiveInHierarchy()) continue;
-            if (!image->GetComponent<RectTransform>()) continue;
-            UiSystem& ui = UiSystem::Current();
-            Vector2 pixels = ui.Frame().ToPixels(ui.PressPoint(image->Object()));
-            json.WriteObjectStart();
-            json.WritePropertyName("id");
-            json.Write(image->_pID());
-            json.WritePropertyName("x");
-            json.Write(static_cast<int>(std::lround(pixels.x)));
-            json.WritePropertyName("y");
-            json.Write(static_cast<int>(std::lround(pixels.y)));
-            json.WritePropertyName("shared");
-            json.Write(image->_pID() == shared);
-            json.WriteObjectEnd();
-        }
-    }
-    // PENDING: ScreenMiniGameMemoryMatch (the memory grid's symbols, and "symbols2" for the second local player)
+    if (table) WriteCardSymbols(json, screen->BottomCard());
+    // A memory card gives its symbol, face down or up, where a tap turns it; none of them is a shared one.
+    ScreenMiniGameMemoryMatch* memory = ScreenMiniGameMemoryMatch::_pInstance();
+    if (memory && memory->_pIsShowing() && UiSystem::Exists())
+        for (const Ref<MemoryMatchCard>& card : memory->_pCards())
+            if (card && card->Object().IsActiveInHierarchy() && !MiniGameMemoryMatch::IsFound(*card))
+                if (auto* rect = card->GetComponent<RectTransform>())
+                    WriteSymbol(json, card->_pId(), PixelsOf(*rect), false);
+    json.WriteArrayEnd();
+    json.WritePropertyName("symbols2");
+    json.WriteArrayStart();
+    if (table && ControllerRound::_pGameMode() == eGameMode::LOCAL_MULTIPLAYER)
+        WriteCardSymbols(json, screen->TopCard());
     json.WriteArrayEnd();
 }
 

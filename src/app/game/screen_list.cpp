@@ -50,6 +50,7 @@
 #include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
+#include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
@@ -106,6 +107,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
         {"ScreenHome", Build<ScreenHome>()},
         {"ScreenGame", Build<ScreenGame>()},
+        {"ScreenMiniGameMemoryMatch", Build<ScreenMiniGameMemoryMatch>()},
         {"ScreenChapterSelect", Build<ScreenChapterSelect>()},
         {"ScreenMap", Build<ScreenMap>()},
         {"ScreenPopupLevelInfo", Build<ScreenPopupLevelInfo>()},

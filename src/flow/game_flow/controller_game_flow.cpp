@@ -1,5 +1,7 @@
 #include "flow/game_flow/controller_game_flow.h"
 
+#include "gameplay/minigame/mini_game.h"
+
 #include "content/collections/reward_manager.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/home/screen_home.h"
@@ -70,7 +72,7 @@ eGameFlowState ControllerGameFlow::_pGameFlowState() {
 
 bool ControllerGameFlow::_pIsInGame() {
     eGameFlowState state = _pGameFlowState();
-    // PENDING: ControllerMiniGame (in MINI_GAME, its _pIsInGame)
+    if (state == eGameFlowState::MINI_GAME) return ControllerMiniGame::_pIsInGame();
     return state == eGameFlowState::GAME_ROUND || state == eGameFlowState::GAME_ROUND_MP;
 }
 
@@ -164,7 +166,7 @@ void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
         case eGameFlowState::REPLAY_ONLINE: ShowScreenClearingHistory("ScreenLoadingMpPlayAgain"); break;
         case eGameFlowState::MINI_GAME:
             FadeMusic();
-            // PENDING: ControllerMiniGame (StartMiniGame)
+            ControllerMiniGame::StartMiniGame();
             break;
         case eGameFlowState::INVALID:
         case eGameFlowState::INITIAL_LOADING: break;

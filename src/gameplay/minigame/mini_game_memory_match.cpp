@@ -1,5 +1,8 @@
 #include "gameplay/minigame/mini_game_memory_match.h"
 
+#include "gameplay/memory_screen/screen_mini_game_memory_match.h"
+#include "ui/screens/screen_facade.h"
+
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/cards/card_set_catalogue.h"
@@ -82,8 +85,16 @@ void MiniGameMemoryMatch::SetUp() {
         kept.erase(kept.begin() + pick);
     }
     for (int i = n - 1; i > 0; --i) std::swap(state._cardImages[i], state._cardImages[Random::Range(0, i + 1)]);
-    // PENDING: ScreenMiniGameMemoryMatch (shown now, it builds the grid from the symbols)
-    if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::START_ROUND);
+    // The screen builds the grid from the symbols as it shows, and starts the round then; with no screen (a
+    // table of its own) the round starts at once.
+    ScreenMiniGameMemoryMatch* screen = ScreenMiniGameMemoryMatch::_pInstance();
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (screen && facade) {
+        if (screen->_pIsShowing()) facade->ShowNoScreen(true, false);
+        facade->ShowScreen(screen, true, false);
+    } else if (ControllerRound* round = ControllerRound::_pInstance()) {
+        round->SetState(ControllerRound::eState::START_ROUND);
+    }
 }
 
 void MiniGameMemoryMatch::SwitchState(eState next) {

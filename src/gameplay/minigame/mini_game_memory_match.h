@@ -39,8 +39,7 @@ public:
     static void _pIsLastMatchFound(bool found) { State()._isLastMatchFound = found; }
     static const std::vector<std::string>& _pNewStickersEarned() { return State()._newStickersEarned; }
     static int MatchStreak() { return State()._matchStreak; }
-    // Where won pairs gather before they fly off.
-    // PENDING: ScreenMiniGameMemoryMatch (its `_pCardMatchPos`)
+    // Where won pairs gather before they fly off, in the grid's space; the memory screen sets it as it deals.
     static Vector2& _pCardMatchPos();
 
     static void RegisterCard(MemoryMatchCard& card);

@@ -1,0 +1,177 @@
+#include "gameplay/memory_screen/screen_mini_game_memory_match.h"
+
+#include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/map/screen_map.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/effects/screen_layer_game_projectiles.h"
+#include "gameplay/layers/screen_layer_count_down.h"
+#include "gameplay/layers/screen_layer_game_background.h"
+#include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
+#include "gameplay/layers/screen_layer_timer.h"
+#include "gameplay/minigame/memory_match_card.h"
+#include "gameplay/minigame/mini_game.h"
+#include "gameplay/minigame/mini_game_memory_match.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "gameplay/round/controller_round.h"
+#include "gameplay/round/round_audio.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/screens/screen_facade.h"
+
+namespace {
+
+template <typename Layer>
+Layer* LayerOf() {
+    return ScreenBaseProject<Layer>::_pInstance();
+}
+
+}  // namespace
+
+void ScreenMiniGameMemoryMatch::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenMiniGameMemoryMatch>::OnNewScreensRegistered();
+    // PENDING: ScreenLayerSettingsButton, ScreenLayerEffects (their layers join here, first)
+    for (ScreenBase<>* layer : std::initializer_list<ScreenBase<>*>{
+             LayerOf<ScreenLayerGameBackground>(), LayerOf<ScreenLayerCountDown>(), LayerOf<ScreenLayerTimer>(),
+             LayerOf<ScreenLayerPlayerGamePanels>(), LayerOf<ScreenLayerGameProgressBars>(),
+             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerGameComplete>(),
+             LayerOf<ScreenLayerGameFastMatch>()})
+        if (layer) AddLayer(layer);
+}
+
+const ScreenMiniGameMemoryMatch::LayoutData& ScreenMiniGameMemoryMatch::LayoutFor(int numCards) const {
+    for (const LayoutData& layout : _layoutData)
+        if (layout._numCards >= numCards) return layout;
+    return _layoutData.front();
+}
+
+Vector3 ScreenMiniGameMemoryMatch::_pCardMatchPos() const {
+    return _cardMatchPoint ? _cardMatchPoint->Object().Position() : Vector3(0);
+}
+
+bool ScreenMiniGameMemoryMatch::_pCountDownActive() const {
+    auto* countDown = LayerOf<ScreenLayerCountDown>();
+    return countDown && countDown->_pCountDownActive();
+}
+
+void ScreenMiniGameMemoryMatch::StartCountDown() {
+    if (auto* countDown = LayerOf<ScreenLayerCountDown>()) countDown->StartCountDown();
+}
+
+void ScreenMiniGameMemoryMatch::StartComplete(const std::string& text) {
+    if (auto* complete = LayerOf<ScreenLayerGameComplete>()) complete->StartComplete(text);
+}
+
+bool ScreenMiniGameMemoryMatch::_pCompleteActive() const {
+    auto* complete = LayerOf<ScreenLayerGameComplete>();
+    return complete && complete->_pCompleteActive();
+}
+
+void ScreenMiniGameMemoryMatch::SetTime(float seconds, bool lowTimePulse) {
+    if (auto* clock = LayerOf<ScreenLayerTimer>()) clock->SetTime(seconds, lowTimePulse);
+}
+
+MemoryMatchCard& ScreenMiniGameMemoryMatch::CardAt(size_t index) {
+    SceneObject& grid = _gridLayout->Object();
+    while (_pool.size() <= index) _pool.emplace_back(&MemoryMatchCard::Build(grid, _chosenLayout._cellSize, {0, 0}));
+    MemoryMatchCard& card = *_pool[index];
+    card.Object().SetActive(true);
+    return card;
+}
+
+void ScreenMiniGameMemoryMatch::OnShowScreen() {
+    ScreenBaseProject<ScreenMiniGameMemoryMatch>::OnShowScreen();
+    _exiting = false;
+    const auto& images = MiniGameMemoryMatch::_pCardImages();
+    const int n = static_cast<int>(images.size());
+    _chosenLayout = LayoutFor(n);
+    if (GridLayoutGroup* grid = _gridLayout.Get()) {
+        grid->SetCellSize(_chosenLayout._cellSize);
+        grid->SetSpacing(_chosenLayout._spacing);
+        grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, _chosenLayout._columnCount);
+        _cards.clear();
+        for (Ref<MemoryMatchCard>& card : _pool) card->Object().SetActive(false);
+        for (int i = 0; i < n; ++i) {
+            MemoryMatchCard& card = CardAt(static_cast<size_t>(i));
+            card.Object().SetSiblingIndex(i);
+            card.Configure(images[static_cast<size_t>(i)].Get());
+            _cards.emplace_back(&card);
+        }
+        // The centre cell of a 3 x 3 or 5 x 5 grid stays empty.
+        if (n == 8 || n == 24) CardAt(static_cast<size_t>(n)).ConfigureSpacer(n / 2);
+    }
+    if (auto* timer = LayerOf<ScreenLayerTimer>()) timer->Configure(true);
+    if (auto* panels = LayerOf<ScreenLayerPlayerGamePanels>()) {
+        PlayerProfilePanelData player1, player2;
+        player1._localPlayer = eLocalPlayer::PLAYER_1;
+        player1._visible = true;
+        player1._showRibbon = true;
+        player1._name = ControllerPlayerProfile::_pPlayerName();
+        player1._avatarID = ControllerPlayerProfile::_pPlayerAvatarID();
+        player1._frameID = ControllerPlayerProfile::_pPlayerFrameID();
+        player1._bannerID = ControllerPlayerProfile::_pPlayerBannerID();
+        player2._localPlayer = eLocalPlayer::PLAYER_2;
+        panels->Configure(eGameMode::SINGLE_PLAYER_STORY, player1, player2);
+    }
+    if (auto* background = LayerOf<ScreenLayerGameBackground>()) {
+        background->Configure(eGameMode::MINI_GAME, ControllerRound::_pLevel(), true);
+        background->SetBackgroundBlurred(false, false);
+    }
+    if (auto* countDown = LayerOf<ScreenLayerCountDown>()) countDown->InitialiseCountDown(eGameMode::MINI_GAME, {});
+    if (auto* bars = LayerOf<ScreenLayerGameProgressBars>()) {
+        bars->Configure(ControllerRound::_pLevel(), true);
+        bars->InitialiseStarProgress(ControllerRound::_pLevel());
+    }
+    // The round counts down and keeps the clock on this screen.
+    ControllerRound::_pScreen(this);
+    if (ControllerRound* round = ControllerRound::_pInstance();
+        round && ControllerRound::_pState() == ControllerRound::eState::IDLE &&
+        ControllerRound::_pGameMode() == eGameMode::MINI_GAME)
+        round->SetState(ControllerRound::eState::START_ROUND);
+    StartRoutine(DealCards());
+}
+
+Routine ScreenMiniGameMemoryMatch::DealCards() {
+    // One frame, so that the grid has placed the cards.
+    co_await NextFrame();
+    // The game flies won pairs to the same point, in the grid's own space.
+    const Vector2 from(_gridLayout->Object().InverseTransformPoint(_pCardMatchPos()));
+    MiniGameMemoryMatch::_pCardMatchPos() = from;
+    for (const Ref<MemoryMatchCard>& card : _cards)
+        if (card) card->Deal(from);
+    co_await Seconds(1);
+    RoundAudio::PlayOneShot("GAME_DEAL_CARD");
+}
+
+void ScreenMiniGameMemoryMatch::OnBtnBack() {
+    if (_exiting) return;
+    _exiting = true;
+    // Leaving ends the mini-game and the round; the flow lands on the map.
+    ControllerMiniGame::EndCurrentMiniGame();
+    if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::IDLE);
+    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenMap::_pInstance());
+    if (auto* cover = ScreenPopupTransition::_pInstance()) {
+        cover->Configure(eGameFlowState::FRONTEND, {}, true);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
+    }
+}
+
+void ScreenMiniGameMemoryMatch::OnExitScreen() {
+    ScreenBaseProject<ScreenMiniGameMemoryMatch>::OnExitScreen();
+    if (ControllerRound::_pScreen() == this) ControllerRound::_pScreen(nullptr);
+}
+
+void ScreenMiniGameMemoryMatch::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenMiniGameMemoryMatch>::OnScreenExitComplete();
+    for (const Ref<MemoryMatchCard>& card : _pool)
+        if (card) {
+            card->KillTweens();
+            MiniGameMemoryMatch::UnregisterCard(*card);
+            card->Object().SetActive(false);
+        }
+    _cards.clear();
+}

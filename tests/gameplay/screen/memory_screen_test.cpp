@@ -1,0 +1,73 @@
+#include "flow/game_flow/controller_game_flow.h"
+#include "game_table.h"
+#include "gameplay/memory_screen/screen_mini_game_memory_match.h"
+#include "gameplay/minigame/memory_match_card.h"
+#include "gameplay/minigame/mini_game.h"
+#include "gameplay/minigame/mini_game_memory_match.h"
+#include "ui/buttons/project_button.h"
+
+namespace {
+
+class MemoryScreen : public GameTable {
+protected:
+    void StartMemory(int cards) {
+        level._levelType = eLevelType::MINI_GAME;
+        level._miniGameType = EnumInt(eMiniGameType::MEMORY_MATCH);
+        level._cardSet = eCardSet::CLASSIC_8;
+        level._memoryMatchNumCards = cards;
+        level._roundTime = 60;
+        level._starScores = {100, 300, 500};
+        round->Configure(eGameMode::MINI_GAME, eGameRules::CLASSIC, 4, &level, 10, 1);
+        ControllerMiniGame::StartMiniGame();
+        std::string shown = driver.Command("until ScreenMiniGameMemoryMatch 10");
+        ASSERT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
+        memory = ScreenMiniGameMemoryMatch::_pInstance();
+    }
+    // The grid's children that show, in order: a card's symbol id, or "" for the empty cell.
+    std::vector<std::string> Cells() {
+        std::vector<std::string> cells;
+        for (MemoryMatchCard* card :
+             memory->_pCards()[0]->Object().Parent()->GetComponentsInChildren<MemoryMatchCard>())
+            if (card->Object().IsActiveSelf()) cells.push_back(card->_panel->IsActiveSelf() ? card->_pId() : "");
+        return cells;
+    }
+    RoundLevel level;
+    ScreenMiniGameMemoryMatch* memory = nullptr;
+};
+
+TEST_F(MemoryScreen, EightCardsLeaveTheCentreOfAThreeByThreeGridEmptyAndAreDealtAfterAFrame) {
+    StartMemory(8);
+    std::vector<std::string> cells = Cells();
+    ASSERT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells[4], "");
+    EXPECT_EQ(memory->_pChosenLayout()._columnCount, 3);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), ""), 1);
+    // Every symbol lies on exactly two cards.
+    for (const std::string& id : cells)
+        if (!id.empty()) EXPECT_EQ(std::count(cells.begin(), cells.end(), id), 2) << id;
+    // The round counts down on this screen, then the cards turn over when tapped.
+    EXPECT_EQ(ControllerRound::_pScreen(), memory);
+    driver.RunSeconds(4);
+    Shot("memory-grid");
+    EXPECT_EQ(MiniGameMemoryMatch::_pState(), MiniGameMemoryMatch::eState::RUNNING);
+    // More cards than any layout serves falls back to the first; sixteen take four columns.
+    EXPECT_EQ(memory->LayoutFor(100)._numCards, 8);
+    EXPECT_EQ(memory->LayoutFor(16)._columnCount, 4);
+    EXPECT_EQ(memory->LayoutFor(24)._columnCount, 5);
+}
+
+TEST_F(MemoryScreen, BackLeavesOnceEndsTheGameIdlesTheRoundAndLandsOnTheMap) {
+    StartMemory(12);
+    EXPECT_EQ(Cells().size(), 12u);
+    driver.RunSeconds(4);
+    ASSERT_TRUE(ControllerMiniGame::_pCurrentMiniGame());
+    driver.Command("back");
+    driver.Command("back");
+    EXPECT_FALSE(ControllerMiniGame::_pCurrentMiniGame());
+    EXPECT_EQ(ControllerRound::_pState(), State::IDLE);
+    std::string map = driver.Command("until ScreenMap 10");
+    EXPECT_TRUE(map.starts_with(R"({"ok":true)")) << map;
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
+}
+
+}  // namespace
