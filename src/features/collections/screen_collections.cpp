@@ -1,5 +1,6 @@
 #include "features/collections/screen_collections.h"
 
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collection_item.h"
 #include "content/profile/collection_item_extensions.h"
 #include "features/collections/collection_button.h"
@@ -40,7 +41,7 @@ void ScreenCollections::OnShowScreen() {
     if (auto* background = ScreenLayerBackground::_pInstance())
         background->SetColor(ScreenLayerBackground::eColor::YELLOW);
     if (auto* back = ScreenLayerBackButton::_pInstance()) back->ConfigureShowHomeOrMapScreen();
-    // PENDING: ProjectAnalyticsFacade (OnProfileVisited)
+    ProjectAnalyticsFacade::OnProfileVisited();
     const CanvasFrame* frame = _pUiCamera();
     const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
     if (_header) _header->SetActive(!landscape);

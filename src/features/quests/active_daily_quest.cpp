@@ -1,5 +1,6 @@
 #include "features/quests/active_daily_quest.h"
 
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
 #include "features/common/reward_reveal.h"
@@ -43,7 +44,7 @@ void ActiveDailyQuest::AddProgress() {
     _OnProgressAdded.Raise(*this);
     if (_progress < _goal) return;
     Log::Info("{}Complete!", _pLogTag());
-    // PENDING: ProjectAnalyticsFacade (OnDailyQuestComplete with the objective's and the difficulty's names)
+    ProjectAnalyticsFacade::OnDailyQuestComplete(_pObjectiveType(), _difficulty);
     _OnCompleted.Raise(*this);
 }
 
@@ -76,7 +77,7 @@ void ActiveDailyQuest::Claim(bool showRewardPopup, bool wasManuallyClaimedByPlay
         RewardManager::FlushRewards(source);
     else
         RewardReveal::Show(source);
-    // PENDING: ProjectAnalyticsFacade (OnDailyQuestClaimed with the objective's and the difficulty's names)
+    ProjectAnalyticsFacade::OnDailyQuestClaimed(_pObjectiveType(), _difficulty);
     (void)wasManuallyClaimedByPlayer;
 }
 

@@ -1,5 +1,6 @@
 #include "features/quests/controller_daily_quests.h"
 
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
 #include "content/medals/medals_progress_manager.h"
@@ -288,5 +289,5 @@ void ControllerDailyQuests::ClaimAllQuestsCompleteBonus(bool showRewardPopup, bo
         RewardManager::FlushRewards(source);
     else
         RewardReveal::Show(source);
-    // PENDING: ProjectAnalyticsFacade (OnAllDailyQuestsCompleteBonusClaimed)
+    ProjectAnalyticsFacade::OnAllDailyQuestsCompleteBonusClaimed();
 }

@@ -5,6 +5,7 @@
 #include "content/config/game_data.h"
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -89,7 +90,12 @@ void ScreenPopupOutOfCoins::OnBtnFreeCoins() {
         const int coins = GameData::_pCoinFreeWatchAd();
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
         ControllerPlayerProfile::_pCoinAdWatches(ControllerPlayerProfile::_pCoinAdWatches() + 1);
-        // PENDING: UIData (the strip's CoinExplosion: 5 coins of the video's value from the free-coins button)
+        auto* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+        if (strip && popup && popup->_btnFreeCoins)
+            if (auto* rect = popup->_btnFreeCoins->Object().GetComponent<RectTransform>()) {
+                Corners corners = rect->WorldCorners();
+                strip->CoinExplosion(coins, 5, (corners[0] + corners[2]) * 0.5f);
+            }
         if (popup && popup->_pIsShowing()) popup->ClosePopup();
     });
 }

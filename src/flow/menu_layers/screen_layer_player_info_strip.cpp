@@ -2,9 +2,16 @@
 
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/ui_data/floating_coin.h"
+#include "flow/ui_data/ui_data.h"
+#include "platform/animation/tweens.h"
+#include "platform/audio/voice.h"
 #include "platform/base/number_text.h"
+#include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -34,7 +41,6 @@ void ScreenLayerPlayerInfoStrip::OnShowScreen() {
     if (_txtName) _txtName->Object().SetActive(IsLandscape());
     if (_sceneObjectAddCoinsPlus) _sceneObjectAddCoinsPlus->SetActive(true);
     if (_btnAddCoins) _btnAddCoins->_pInteractable(true);
-    // PENDING: UIData (the counting coin display; until then the coins show as they change)
     ShowCoins(ControllerPlayerProfile::_pCoins());
     ControllerPlayerProfile::_OnCoinsChanged().Subscribe(*this, [this](int coins) { ShowCoins(coins); });
 }
@@ -58,6 +64,30 @@ void ScreenLayerPlayerInfoStrip::UpdateMailPip() {
     ScreenPopupMail* popup = ScreenPopupMail::_pInstance();
     const bool popupShows = popup && popup->_pIsShowing();
     if (_btnMail) _btnMail->_pNotificationCount(popupShows ? 0 : ControllerMail::_pInstance()->_pNumMailsUnread());
+}
+
+void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart,
+                                               std::function<void()> onComplete, SceneObject* parent) {
+    ShowCoins(_shownCoins - totalCoinValue);
+    Vector2 end{};
+    if (auto* rect = _rectTransCoins ? _rectTransCoins->GetComponent<RectTransform>() : nullptr) {
+        Corners corners = rect->WorldCorners();
+        end = (corners[0] + corners[2]) * 0.5f;
+    }
+    if (!_pIsShowing()) end.y += 500;
+    Ref<ScreenLayerPlayerInfoStrip> self = this;
+    UIData::CoinExplosion(
+        totalCoinValue, numCoins, {worldStart.x, worldStart.y, 0}, {end.x, end.y, 0}, parent ? *parent : Object(),
+        [self](FloatingCoin& coin) {
+            ScreenLayerPlayerInfoStrip* strip = self.Get();
+            if (!strip) return;
+            strip->ShowCoins(strip->_shownCoins + coin._pCoinValue());
+            if (strip->_rectTransCoins)
+                Tweens::PunchScale(*strip->_rectTransCoins, Vector3(0.12f), 0.2).SetUnscaled(true);
+            if (SoundFacade* sound = SoundFacade::_pInstance())
+                if (Voice* clink = sound->PlayOneShotSFX("GUI_COIN_CLINK")) clink->SetPitch(Random::Range(0.8f, 1.1f));
+        },
+        std::move(onComplete));
 }
 
 void ScreenLayerPlayerInfoStrip::ShowCoins(int coins) {

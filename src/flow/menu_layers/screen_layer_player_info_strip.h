@@ -1,14 +1,20 @@
 #pragma once
 // The strip along the top of the front end: the player's portrait, their coins with a plus that opens the coin
 // offers, and the mailbox. The name shows only in landscape, where there is room for it.
+#include "platform/base/math.h"
 #include "ui/screens/screen_base_project.h"
+
+#include <functional>
 
 class Label;
 class ProjectButton;
 
 class ScreenLayerPlayerInfoStrip : public ScreenBaseProject<ScreenLayerPlayerInfoStrip> {
 public:
-    // PENDING: UIData (CoinExplosion flies coins to the display, which counts them back up as they land)
+    // Flies `numCoins` coins from a world point to the coin display, which first drops by the total and counts
+    // back up as they land; under `parent`, else the strip.
+    void CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart, std::function<void()> onComplete = {},
+                       SceneObject* parent = nullptr);
     // PENDING: ControllerPlayerProfile (UpdateProfilePic and UpdateBanner read the equipped avatar and banner)
     int _pShownCoins() const { return _shownCoins; }
 

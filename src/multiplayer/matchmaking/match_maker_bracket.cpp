@@ -1,5 +1,6 @@
 #include "multiplayer/matchmaking/match_maker_bracket.h"
 
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/save_data_typed_value.h"
 #include "platform/base/log.h"
 #include "services/remote_config/remote_config_facade.h"
@@ -119,7 +120,7 @@ void MatchMakerBracket::OnGameComplete(bool won, int opponentBracket) {
     Log::Info("{} Score: {}, Bracket: {}, Best Streak {}", DEBUG_LOG_PREFIX, _pScore(), newBracket, _pWinStreakBest());
     if (newBracket != oldBracket) {
         Log::Info("{} Match Making bracket changed, {} to {}", DEBUG_LOG_PREFIX, oldBracket, newBracket);
-        // PENDING: ProjectAnalyticsFacade (OnMatchmakingRankChanged(oldBracket, newBracket))
+        ProjectAnalyticsFacade::OnMatchmakingRankChanged(oldBracket, newBracket);
     }
 }
 

@@ -1,5 +1,6 @@
 // The friends controller's relationship operations (requests, removing, declining, cancelling, blocking), its
 // messages, and what it does with a message that arrives.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "platform/base/log.h"
 #include "platform/cloud/cloud_authentication.h"
 #include "social/friends/us_friends_controller.h"
@@ -35,11 +36,10 @@ void LogChangeFailure(const CloudReply& reply, std::string_view verb, const std:
 }  // namespace
 
 void UsFriendsController::ReportRequest(const std::string& who, bool fromInvitation, bool success) const {
-    // PENDING: ProjectAnalyticsFacade (OnFriendRequestAccepted or OnFriendRequestSent with the friends count, who
-    // and the success flag)
-    (void)who;
-    (void)fromInvitation;
-    (void)success;
+    if (fromInvitation)
+        ProjectAnalyticsFacade::OnFriendRequestAccepted(_pNumFriends(), who, success);
+    else
+        ProjectAnalyticsFacade::OnFriendRequestSent(_pNumFriends(), who, success);
 }
 
 void UsFriendsController::RequestAdded(const std::string& id, const std::string& name, bool fromInvitation,
@@ -135,12 +135,13 @@ void UsFriendsController::RemoveFriendById(const std::string& id, Named onComple
             if (!ref) return;
             if (!reply.Ok()) {
                 LogChangeFailure(reply, "remove", id);
+                ProjectAnalyticsFacade::OnFriendDeleted(ref->_pNumFriends(), id, false);
                 if (onFail) onFail(id);
                 return;
             }
             ref->Dropped(id);
             Log::Info("{} {} was removed.", LOG_PREFIX, id);
-            // PENDING: ProjectAnalyticsFacade (OnFriendDeleted with the id)
+            ProjectAnalyticsFacade::OnFriendDeleted(ref->_pNumFriends(), id, true);
             if (onComplete) onComplete(id);
         });
 }
@@ -156,12 +157,13 @@ void UsFriendsController::DeclineInviteById(const std::string& id, Named onCompl
             if (!ref) return;
             if (!reply.Ok()) {
                 LogChangeFailure(reply, "decline invite from", id);
+                ProjectAnalyticsFacade::OnFriendRequestDeclined(ref->_pNumFriends(), id, false);
                 if (onFail) onFail(id);
                 return;
             }
             ref->Dropped(id);
             Log::Info("{} {} invite declined.", LOG_PREFIX, id);
-            // PENDING: ProjectAnalyticsFacade (OnFriendRequestDeclined with the member's name)
+            ProjectAnalyticsFacade::OnFriendRequestDeclined(ref->_pNumFriends(), id, true);
             if (onComplete) onComplete(id);
         });
 }
@@ -177,12 +179,13 @@ void UsFriendsController::CancelInviteById(const std::string& id, Named onComple
             if (!ref) return;
             if (!reply.Ok()) {
                 LogChangeFailure(reply, "cancel invite to", id);
+                ProjectAnalyticsFacade::OnFriendRequestCancelled(ref->_pNumFriends(), id, false);
                 if (onFail) onFail(id);
                 return;
             }
             ref->Dropped(id);
             Log::Info("{} {} invite cancelled.", LOG_PREFIX, id);
-            // PENDING: ProjectAnalyticsFacade (OnFriendRequestCancelled with the member's name)
+            ProjectAnalyticsFacade::OnFriendRequestCancelled(ref->_pNumFriends(), id, true);
             if (onComplete) onComplete(id);
         });
 }

@@ -297,7 +297,7 @@ Routine ScreenPopupOnlineLeaderboard::Claim(Ref<ScreenPopupOnlineLeaderboard> po
     // The prize is the player's before the board is forgotten, so that a crash between the two loses nothing.
     if (hadOwnRow && coins > 0) {
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
-        // PENDING: UIData (the coins fly from the own row's coin icon to the counter)
+        // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion of the prize with 20 coins from the own row's coin icon)
     }
     if (hadOwnRow && !rewardID.empty()) RewardManager::ParseRewards(rewardID, eRewardSource::DUEL_LEADERBOARD);
     ControllerPlayerProfile::LeaderboardReset(leaderboardID);
