@@ -56,6 +56,8 @@ protected:
 
     TempFolder folder;
     AppOptions options;
+    // A fixed day and hour, so that nothing in the run depends on when it runs.
+    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
     std::unique_ptr<Driver> driver;
 };
 
