@@ -4,6 +4,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
+#include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -29,6 +30,13 @@ void Install() {
         network->CreateNewSessionSpFromLocalProperties();
     });
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking3Plus", 1);
+    // From a friends lobby: the way back into the room is offered.
+    DriveScreens::SetGalleryFill("ScreenPopupLostConnectionMp", [] {
+        if (ScreenPopupLostConnectionMp* popup = ScreenPopupLostConnectionMp::_pInstance()) {
+            popup->_pAllowRetry(true);
+            popup->_pDesynced(false);
+        }
+    });
     DriveScreens::SetGalleryFill("ScreenPopupDialogue", [] {
         if (ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance())
             dialogue->ConfigureYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), {}, {});

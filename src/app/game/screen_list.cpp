@@ -53,7 +53,9 @@
 #include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/screens/screen_loading_mp.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
+#include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
@@ -155,6 +157,9 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupGiftBox", Build<ScreenPopupGiftBox>()},
         {"ScreenPopupNewEventSeason", Build<ScreenPopupNewEventSeason>()},
         {"ScreenPopupEventSeasonEnded", Build<ScreenPopupEventSeasonEnded>()},
+        {"ScreenLoadingMp", Build<ScreenLoadingMp>()},
+        {"ScreenLoadingMpPlayAgain", Build<ScreenLoadingMpPlayAgain>()},
+        {"ScreenPopupLostConnectionMp", Build<ScreenPopupLostConnectionMp>()},
     };
     return entries;
 }

@@ -139,6 +139,14 @@ void ScreenHelper::LoadSceneAndShowScreen(const std::string& scene, ScreenBase<>
     });
 }
 
+void ScreenHelper::DropScreenOnSceneLoadComplete() {
+    if (!_pExists()) return;
+    ScreenHelper* helper = _pInstance();
+    helper->_screenOnSceneLoadComplete.clear();
+    helper->_screenInstOnSceneLoadComplete = nullptr;
+    helper->_OnScreenShown = nullptr;
+}
+
 void ScreenHelper::OnSceneLoadComplete() {
     Log::Info("{}Scene Load Complete, attempting to show screen: {}", DEBUG_LOG_PREFIX, _screenOnSceneLoadComplete);
     if (ScreenFacade* facade = ScreenFacade::Instance()) {

@@ -39,6 +39,8 @@ public:
     static void ShowLoadingScreenLoadSceneAndShowScreen(const std::string& scene, ScreenBase<void>* screen,
                                                         ScreenBase<void>* loadingScreen, Callback onScreenShown);
     static void LoadSceneAndShowScreen(const std::string& scene, ScreenBase<void>* screen, Callback onScreenShown);
+    // Forgets the screen a pending load was to show: the player backed out of the loading screen.
+    static void DropScreenOnSceneLoadComplete();
 
     // False without a facade or a screen, or when it shows already.
     static bool ShowScreen(ScreenBase<void>* screen, bool asOverlay, Callback onShowComplete, Callback onFlowEnd);

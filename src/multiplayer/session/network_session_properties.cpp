@@ -84,7 +84,11 @@ void NetworkSessionProperties::OnJoinedSession(const SessionInfo* info, const st
     if (!info) return;
     _numPlayersMax() = info->maxPlayers;
     _region() = region;
+    // The joiner plays the host's game, but its own deck stays its choice: a replay takes that, not the last host's.
+    // The match itself uses the deck of _imageSetTypeToUse, which the matchmakers and invitations set.
+    const eImageSet ownDeck = _pImageSetTypeLocal();
     _localSp().PopulateFromInfoProps(info);
+    _pImageSetTypeLocal(ownDeck);
     _attemptReconnect() = false;
     _isInSession() = true;
 }

@@ -1,0 +1,77 @@
+// Feeds the session relay whatever the fuzzer makes of a peer's frames, from one of three peers of one session, and
+// the runner's decoder the same bytes as if the relay had sent them. Neither may crash, and every frame the relay
+// sends in answer must be one the runner's decoder accepts: the two ends speak one protocol.
+#include "backend/relay/relay.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/session/session_wire.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct World {
+    ManualClock clock{*DateTime::FromCivil(2027, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc)};
+    std::unique_ptr<Relay> relay;
+    std::vector<std::string> sent;
+    Relay::PeerId peers[3] = {};
+
+    World() { Log::SetMinimumLevel(LogLevel::Error); }
+
+    void Reset() {
+        relay = std::make_unique<Relay>(RelaySettings{.framesPerSecond = 0}, clock);
+        for (Relay::PeerId& peer : peers)
+            peer = relay->Connect([this](const std::string& frame) { sent.push_back(frame); }, [] {});
+        relay->Receive(peers[0], R"({"t":"start","name":"ROOM","max":4,"how":"create"})");
+        relay->Receive(peers[0], R"({"t":"spawn","id":)" + std::to_string((2LL << 16) | 1) +
+                                     R"(,"tpl":"Thing","shared":true,"words":[1,2,3]})");
+        relay->Receive(peers[1], R"({"t":"start","name":"ROOM","max":4,"how":"join"})");
+        relay->Receive(peers[2], R"({"t":"lobby"})");
+    }
+
+    void CheckSent() {
+        for (const std::string& frame : sent) {
+            std::string why;
+            if (!SessionWire::Decode(frame, why)) {
+                std::fprintf(stderr, "the runner refuses the relay's frame (%s): %s\n", why.c_str(), frame.c_str());
+                std::abort();
+            }
+        }
+        sent.clear();
+    }
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    World& world = TheWorld();
+    world.Reset();
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // Frames are separated by newlines; the first byte of each says which peer sends it.
+    size_t start = 0;
+    while (start < input.size()) {
+        size_t end = input.find('\n', start);
+        if (end == std::string_view::npos) end = input.size();
+        const std::string_view line = input.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        const Relay::PeerId peer = world.peers[static_cast<unsigned char>(line[0]) % 3];
+        world.relay->Receive(peer, line.substr(1));
+        std::string why;
+        SessionWire::Decode(line.substr(1), why);
+    }
+    world.clock.Advance(6);
+    world.relay->Sweep();
+    world.CheckSent();
+    return 0;
+}
