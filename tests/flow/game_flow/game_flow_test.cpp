@@ -25,6 +25,8 @@ class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // A fixed day and hour, so that nothing in the run depends on when it runs.
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
         options.width = 540;
         options.height = 960;
         // The road itself, without the lessons that guide a new player along it.
@@ -68,8 +70,6 @@ protected:
 
     TempFolder folder;
     AppOptions options;
-    // A fixed day and hour, so that nothing in the run depends on when it runs.
-    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
     std::unique_ptr<Driver> driver;
 };
 

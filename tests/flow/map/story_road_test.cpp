@@ -27,6 +27,8 @@ class StoryRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // A fixed day and hour, so that nothing in the run depends on when it runs.
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
         // The road itself, without the lessons that guide a new player along it.
         ControllerFtue::SetModuleFactories({});
         driver = std::make_unique<Driver>(options);
@@ -70,8 +72,6 @@ protected:
 
     TempFolder folder;
     AppOptions options;
-    // A fixed day and hour, so that nothing in the run depends on when it runs.
-    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
     std::unique_ptr<Driver> driver;
 };
 

@@ -19,6 +19,8 @@ class PlayerSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // A fixed day and hour, so that nothing in the run depends on when it runs.
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
         // A new player goes from the loading screen to player setup.
@@ -56,8 +58,6 @@ protected:
 
     TempFolder folder;
     AppOptions options;
-    // A fixed day and hour, so that nothing in the run depends on when it runs.
-    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
     std::unique_ptr<Driver> driver;
 };
 

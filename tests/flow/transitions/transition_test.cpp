@@ -13,6 +13,8 @@ class TransitionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // A fixed day and hour, so that nothing in the run depends on when it runs.
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
         ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
@@ -22,8 +24,6 @@ protected:
 
     TempFolder folder;
     AppOptions options;
-    // A fixed day and hour, so that nothing in the run depends on when it runs.
-    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
     std::unique_ptr<Driver> driver;
     ScreenPopupTransition* cover = nullptr;
 };

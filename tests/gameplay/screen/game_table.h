@@ -27,9 +27,9 @@ class GameTable : public testing::Test {
 public:
     static AppOptions Options(const TempFolder& folder, bool landscape) {
         AppOptions options;
+        options.data = folder.Path();
         // A fixed day and hour, so that nothing in the run depends on when it runs.
         options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        options.data = folder.Path();
         options.width = landscape ? 1000 : 540;
         options.height = landscape ? 740 : 1140;
         options.landscape = landscape;

@@ -20,6 +20,8 @@ class DrivenScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // A fixed day and hour, so that nothing in the run depends on when it runs.
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
         options.game = false;
         options.width = 720;
         options.height = 1520;
@@ -69,8 +71,6 @@ protected:
 
     TempFolder folder;
     AppOptions options;
-    // A fixed day and hour, so that nothing in the run depends on when it runs.
-    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
     std::unique_ptr<Driver> driver;
     ScreenFacade* facade = nullptr;
     ScreenDemoHome* home = nullptr;

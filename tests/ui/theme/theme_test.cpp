@@ -48,9 +48,9 @@ void BuildResults(SceneObject& canvasObject) {
 TEST(Theme, AResultsPopupIsMadeOfReachableButtonsAndReadableText) {
     TempFolder folder;
     AppOptions options;
+    options.data = folder.Path();
     // A fixed day and hour, so that nothing in the run depends on when it runs.
     options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-    options.data = folder.Path();
     options.game = false;
     options.width = 720;
     options.height = 1520;
