@@ -34,6 +34,7 @@
 #include "services/time/internet_time.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/sign_in/us_authentication_controller.h"
+#include "social/social_link/facebook_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/screen_facade.h"
@@ -154,6 +155,16 @@ void BuildStartup() {
         if (auto* timeStep = time->Object().GetComponent<InitialisationProxy>())
             auth.AddInitialisationDependency(timeStep);
 
+    // The social network: initialised at start-up, logged out until the player links an account.
+    SceneObject& social = startup.AddChild("FacebookFacade");
+    social.SetActive(false);
+    auto& facebook = social.AddComponent<FacebookFacade>();
+    facebook._initType = FacebookFacade::EInitializeType::INIT_FACADE;
+    facebook._extendedPermissions = {"public_profile", "user_friends"};
+    auto& socialStep = social.AddComponent<InitialisationProxy>();
+    socialStep._targetScript = Ref<Component>(&facebook);
+    auth.AddInitialisationDependency(&socialStep);
+
     // The friends service starts once the player is signed in, and never holds start-up either.
     SceneObject& friendsObject = startup.AddChild("UsFriends");
     friendsObject.SetActive(false);
@@ -170,6 +181,7 @@ void BuildStartup() {
     splash.SetActive(true);
     roundStep.SetActive(true);
     flow.SetActive(true);
+    social.SetActive(true);
     signIn.SetActive(true);
     friendsObject.SetActive(true);
     AdsAnalyticsStart::BuildSteps(startup);

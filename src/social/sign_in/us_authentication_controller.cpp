@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include "social/friends/us_friends_controller.h"
+#include "social/social_link/facebook_facade.h"
 
 namespace {
 
@@ -163,8 +164,8 @@ void UsAuthenticationController::SignInStep() {
         Log::Info("{} login success? = {}", LOG_PREFIX, _pSignedIn());
         ref->FinishAttempt();
     };
-    // PENDING: FacebookFacade (with the linked flag set and the social network logged in, the sign-in goes through
-    // SignInWithFacebookAsync with its access token)
+    if (_pHasLinkedToFacebook() && FacebookFacade::_pIsLoggedIn())
+        return SignInWithFacebookAsync(FacebookFacade::_pAccessToken(), after);
     if (_useAnonymousSignIn) return SignInAnonymouslyAsync(after);
     after();
 }
@@ -178,9 +179,10 @@ void UsAuthenticationController::FinishAttempt() {
 
 void UsAuthenticationController::SignInWithFacebookAsync(const std::string& accessToken, std::function<void()> done) {
     _pInitialisationDebugMessage("SignInWithFacebookAsync");
-    // The stand-in social network names its player in the token's place; the backend links by that id.
+    // The backend knows the social account by its id; the token goes with it.
     Auth().SignInWithSocial(
-        accessToken, accessToken, [ref = Ref<UsAuthenticationController>(this), done](const CloudError& error) {
+        FacebookFacade::_pUserId(), accessToken,
+        [ref = Ref<UsAuthenticationController>(this), done](const CloudError& error) {
             if (!ref) return;
             Auth().GetPlayerInfo([ref, done, error](const CloudError&, const CloudPlayerInfo& info) {
                 if (!ref) return;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "social/social_link/facebook_facade.h"
 
 namespace {
 
@@ -103,8 +104,24 @@ void UsAuthenticationController::RequestFacebookLink() {
     }
     if (_pHasLinkedToFacebook()) return;
     Log::Info("{}Attempting FaceBook link", LOG_PREFIX);
-    // PENDING: FacebookFacade (Login with user information and friends refreshed; its callback links with the
-    // access token through LinkWithFacebookAsync, then fetches the player information and refreshes the presence)
+    FacebookFacade::Login(
+        [ref = Ref<UsAuthenticationController>(this)] {
+            if (!ref) return;
+            ref->LinkWithFacebookAsync(FacebookFacade::_pAccessToken(), [ref](bool linked) {
+                if (!ref) return;
+                if (linked) {
+                    Log::Info("{}Link is successful.", LOG_PREFIX);
+                    _pHasLinkedToFacebook(true);
+                }
+                Auth().GetPlayerInfo([ref](const CloudError&, const CloudPlayerInfo& info) {
+                    if (!ref) return;
+                    ref->_playerInfo = info;
+                    ref->_hasPlayerInfo = true;
+                    ref->RefreshPresence();
+                });
+            });
+        },
+        true, true);
 }
 
 void UsAuthenticationController::LinkWithFacebookAsync(const std::string& accessToken, std::function<void(bool)> done) {
@@ -113,7 +130,7 @@ void UsAuthenticationController::LinkWithFacebookAsync(const std::string& access
         if (done) done(false);
         return;
     }
-    Auth().LinkWithSocial(accessToken, accessToken, [done](const CloudError& error) {
+    Auth().LinkWithSocial(FacebookFacade::_pUserId(), accessToken, [done](const CloudError& error) {
         if (!error) {
             if (done) done(true);
             return;
