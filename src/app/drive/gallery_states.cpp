@@ -8,6 +8,10 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/friends/friend_messages.h"
+#include "social/leaderboards/screen_popup_online_leaderboard.h"
+#include "social/mail/controller_mail.h"
+#include "social/mail/screen_popup_mail_notification.h"
 
 namespace GalleryStates {
 
@@ -45,6 +49,28 @@ void Install() {
     DriveScreens::SetGalleryFill("ScreenPopupSettings", [] {
         ControllerPlayerProfile::_pPlayerSetup(true);
         ControllerPlayerProfile::_pPlayerName("Robin");
+    });
+    // The daily board's popup for a player not on it yet, and the mail of a friend's invitation and a welcome.
+    DriveScreens::SetGalleryFill("ScreenPopupOnlineLeaderboard", [] {
+        ControllerPlayerProfile::_pPlayerName("Robin");
+        ControllerPlayerProfile::LeaderboardThresholdSet("DUEL_CLASSIC_DAILY", 1);
+        if (auto* popup = ScreenPopupOnlineLeaderboard::_pInstance())
+            popup->Configure("DUEL_CLASSIC_DAILY", true, false, false);
+    });
+    DriveScreens::SetGalleryFill("ScreenPopupMail", [] {
+        ControllerMail* mailbox = ControllerMail::_pInstance();
+        if (mailbox->_pHasMail()) return;
+        VornUsFriendMsgLobbyInvite invite;
+        invite._idGameRules = 2;
+        invite._playerNameHost = "ANN#2718";
+        mailbox->AddNewMail(std::make_shared<MailSystemMessage>(Text("Mail.Title"), Text("Mail.NewMail")));
+        mailbox->AddNewMail(std::make_shared<MailLobbyInvite>(&invite));
+    });
+    DriveScreens::SetGalleryFill("ScreenPopupMailNotification", [] {
+        VornUsFriendMsgLobbyInvite invite;
+        invite._playerNameHost = "ANN#2718";
+        if (auto* notice = ScreenPopupMailNotification::_pInstance())
+            notice->SetMail(std::make_shared<MailLobbyInvite>(&invite));
     });
     DriveScreens::SetGalleryFill("ScreenPopupPinPad", [] {
         if (ScreenPopupPinPad* gate = ScreenPopupPinPad::_pInstance()) {

@@ -10,6 +10,8 @@
 #include "ui/screens/screen_facade.h"
 
 #include <fmt/format.h>
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
 
 namespace {
 
@@ -119,8 +121,26 @@ void MailLobbyInvite::OnOpened() {
 
 void MailLobbyInvite::JoinGame() {
     std::shared_ptr<MailBase> self = weak_from_this().lock();
-    // PENDING: NetworkSessionProperties (PopulatePropsFromMailInvite with this mail), ControllerNetwork
-    // (_autoMatchMake false)
+    // The session to join, described from what the mail carried.
+    VornUsFriendMsgLobbyInvite invite;
+    invite._idGameRules = _idGameRules;
+    invite._idImageSet = _idImageSet;
+    invite._symbolsPerCard = _symbolsPerCard;
+    invite._matchesToWin = _matchesToWin;
+    invite._numPlayersMin = _numPlayersMin;
+    invite._numPlayersMax = _numPlayersMax;
+    invite._playerHealth = _playerHealth;
+    invite._dataVersionNetwork = _dataVersionNetwork;
+    invite._dataVersionPlayer = _dataVersionPlayer;
+    invite._dataVersionGame = _dataVersionGame;
+    invite._dataVersionSeshProps = _dataVersionSeshProps;
+    invite._friendsInviteOthers = _friendsInviteOthers;
+    invite._roomName = _roomName;
+    invite._region = _region;
+    invite._playerNameHost = _hostName;
+    invite._playerIdHost = _hostId;
+    NetworkSessionProperties::PopulatePropsFromMailInvite(&invite);
+    ControllerNetwork::_pAutoMatchmake(false);
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::LOBBY_MANUAL, {}, true);
         ScreenFacade::Instance()->ShowPopupOverlay(cover);

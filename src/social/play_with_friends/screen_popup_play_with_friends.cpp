@@ -13,6 +13,7 @@
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>
+#include "multiplayer/session/network_session_properties.h"
 
 namespace {
 
@@ -114,8 +115,10 @@ void ScreenPopupPartyPlay::OnBtnJoin() {
 void ScreenPopupPartyPlay::OnBtnHost() {
     if (!IsPopupInteractable()) return;
     ClosePopup([] {
-        // PENDING: NetworkSessionProperties (_isHosting true, _joinOnly false), then ScreenGameSetup (Configure
-        // ONLINE with the home screen to return to, shown in the main flow with the history kept)
+        NetworkSessionProperties::_pIsHosting(true);
+        NetworkSessionProperties::_pJoinOnly(false);
+        // PENDING: ScreenGameSetup (Configure ONLINE with the home screen to return to, shown in the main flow with
+        // the history kept)
     });
 }
 

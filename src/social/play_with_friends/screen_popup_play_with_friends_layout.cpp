@@ -32,8 +32,11 @@ ProjectButton& Choice(const theme::Node& parent, std::string_view name, std::str
     auto& headingText = heading.Object().AddComponent<Label>(std::string(title), theme::Title(92, TextAlign::Left));
     headingText.SetRaycastTarget(false);
     auto body = face.Child("Line");
-    body.Fill(360, 70, 40, 210);
-    auto& bodyText = body.Object().AddComponent<Label>(std::string(line), theme::Title(56, TextAlign::Left));
+    body.Fill(360, 70, 50, 210);
+    TextStyle lineStyle = theme::Title(54, TextAlign::Left);
+    lineStyle.autoSize = true;
+    lineStyle.minSize = 48;
+    auto& bodyText = body.Object().AddComponent<Label>(std::string(line), lineStyle);
     bodyText.SetRaycastTarget(false);
     return button;
 }
@@ -54,7 +57,7 @@ void ScreenPopupPlayWithFriends::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kScreen;
     auto popup =
-        Frame(Object(), _canvasUiScreenDepth, "ScreenPopupPlayWithFriends.Title", 1350, "PLAYWITHFRIENDS_CLOSE");
+        Frame(Object(), _canvasUiScreenDepth, "ScreenPopupPlayWithFriends.Title", 1200, "PLAYWITHFRIENDS_CLOSE");
     _rectPopup = &popup.panel.Rect();
     popup.close->_OnClick.Subscribe(this, &ScreenPopupPlayWithFriends::OnBtnClose);
     auto column = popup.body.Column("Choices", {.spacing = 60, .align = Alignment::UpperCenter});
@@ -72,14 +75,14 @@ void ScreenPopupPlayWithFriends::BuildLayout() {
 void ScreenPopupPartyPlay::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kScreen;
-    auto popup = Frame(Object(), _canvasUiScreenDepth, "ScreenPopupPartyPlay.Title", 1900, "PARTYPLAY_CLOSE");
+    auto popup = Frame(Object(), _canvasUiScreenDepth, "ScreenPopupPartyPlay.Title", 1560, "PARTYPLAY_CLOSE");
     _rectPopup = &popup.panel.Rect();
     popup.close->_OnClick.Subscribe(this, &ScreenPopupPartyPlay::OnBtnClose);
     auto column = popup.body.Column("Choices", {.spacing = 50, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 60);
     auto host = column.Child("HostBand").Size(1000, 420);
     auto& hostButton = Choice(host, "Host", "PARTYPLAY_HOST", theme::kLeaf, "noto/party-popper",
-                              Text("ScreenPopupPartyPlay.Host"), Text("ScreenPopupPlayWithFriends.PartyPlayBody"));
+                              Text("ScreenPopupPartyPlay.Host"), Text("ScreenPopupPartyPlay.HostBody"));
     hostButton._OnClick.Subscribe(this, &ScreenPopupPartyPlay::OnBtnHost);
     _goHost = &hostButton.Object();
     auto noFriends = host.Child("NoFriends");
@@ -93,7 +96,7 @@ void ScreenPopupPartyPlay::BuildLayout() {
         .SetRaycastTarget(false);
     _goNoFriends = &noFriends.Object();
     auto& join = Choice(column, "Join", "PARTYPLAY_JOIN", theme::kSky, "noto/video-game",
-                        Text("ScreenPopupPartyPlay.Join"), Text("ScreenPopupPlayWithFriends.PartyPlayBody"));
+                        Text("ScreenPopupPartyPlay.Join"), Text("ScreenPopupPartyPlay.JoinBody"));
     join._OnClick.Subscribe(this, &ScreenPopupPartyPlay::OnBtnJoin);
     auto friends = column.Child("FriendsBand").Size(1000, 200);
     _goFriends = &friends.Object();
