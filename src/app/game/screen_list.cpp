@@ -50,6 +50,7 @@
 #include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
+#include "gameplay/local_setup/screen_game_setup.h"
 #include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/screen/screen_game.h"
@@ -110,6 +111,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenHome", Build<ScreenHome>()},
         {"ScreenGame", Build<ScreenGame>()},
         {"ScreenMiniGameMemoryMatch", Build<ScreenMiniGameMemoryMatch>()},
+        {"ScreenGameSetup", Build<ScreenGameSetup>()},
         {"ScreenChapterSelect", Build<ScreenChapterSelect>()},
         {"ScreenMap", Build<ScreenMap>()},
         {"ScreenPopupLevelInfo", Build<ScreenPopupLevelInfo>()},

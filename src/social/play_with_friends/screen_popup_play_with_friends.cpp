@@ -1,6 +1,8 @@
 #include "social/play_with_friends/screen_popup_play_with_friends.h"
 
 #include "content/permissions/controller_permissions.h"
+#include "flow/home/screen_home.h"
+#include "gameplay/local_setup/screen_game_setup.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
@@ -59,8 +61,11 @@ void ScreenPopupPlayWithFriends::OnBtnPartyPlay() {
 void ScreenPopupPlayWithFriends::OnBtnLocal() {
     if (!IsPopupInteractable()) return;
     ClosePopup([] {
-        // PENDING: ScreenGameSetup (Configure LOCAL with the home screen to return to, shown in the main flow with
-        // the history kept and the current screen added)
+        ScreenGameSetup* setup = ScreenGameSetup::_pInstance();
+        ScreenFacade* facade = ScreenFacade::Instance();
+        if (!setup || !facade) return;
+        setup->Configure(ScreenGameSetup::eMode::LOCAL, ScreenHome::_pInstance());
+        facade->ShowScreen(setup, false, true);
     });
 }
 
@@ -117,8 +122,11 @@ void ScreenPopupPartyPlay::OnBtnHost() {
     ClosePopup([] {
         NetworkSessionProperties::_pIsHosting(true);
         NetworkSessionProperties::_pJoinOnly(false);
-        // PENDING: ScreenGameSetup (Configure ONLINE with the home screen to return to, shown in the main flow with
-        // the history kept)
+        ScreenGameSetup* setup = ScreenGameSetup::_pInstance();
+        ScreenFacade* facade = ScreenFacade::Instance();
+        if (!setup || !facade) return;
+        setup->Configure(ScreenGameSetup::eMode::ONLINE, ScreenHome::_pInstance());
+        facade->ShowScreen(setup, false, true);
     });
 }
 

@@ -1,0 +1,222 @@
+#include "gameplay/local_setup/screen_game_setup.h"
+
+#include "content/config/game_data.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/collections/cycleable_deck_menu.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/menu_layers/screen_layer_back_button.h"
+#include "flow/menu_layers/screen_layer_background.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
+#include "multiplayer/matchmaking/match_maker_bracket.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/number_text.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/cost/tick_box.h"
+#include "ui/cycleable/cycleable_menu.h"
+#include "ui/screens/screen_facade.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+std::string RulesName(eGameRules rules) {
+    switch (rules) {
+        case eGameRules::BATTLE: return "Battle";
+        case eGameRules::CHAOS: return "Chaos";
+        default: return "Classic";
+    }
+}
+
+// The text without its markup tags.
+std::string StripTags(const std::string& text) {
+    std::string plain;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) plain += c;
+        if (c == '>') inTag = false;
+    }
+    return plain;
+}
+
+void Pulse(CycleableMenu* menu) {
+    if (!menu) return;
+    Tweens::PunchScale(menu->Object(), {0.35f, 0.35f, 0.35f}, 0.3f, 5, 1);
+}
+
+}  // namespace
+
+void ScreenGameSetup::OnRegisterScreen() {
+    ScreenBaseProject<ScreenGameSetup>::OnRegisterScreen();
+    const std::vector<int> symbols = GameData::_pValidNumSymbolsPerCard();
+    if (CycleableMenu* menu = _menuSymbolsPerCard.Get(); menu && !symbols.empty())
+        menu->Configure(
+            static_cast<int>(symbols.size()), nullptr,
+            [symbols](int i) { return NumberText::Format(static_cast<std::int64_t>(symbols[i])); }, {},
+            std::max(static_cast<int>(symbols.size()) - 2, 0));
+    const int healthOptions = (PLEAYER_HEALTH_RANGE.second - PLEAYER_HEALTH_RANGE.first) / PLAYER_HEALTH_INC + 1;
+    if (CycleableMenu* menu = _menuPlayerHealth.Get())
+        menu->Configure(healthOptions, nullptr, [](int i) { return NumberText::Grouped(GetPlayerHealth(i)); }, {}, 0);
+    const int matchOptions = (MATCHES_TO_WIN_RANGE.second - MATCHES_TO_WIN_RANGE.first) / MATCHES_TO_WIN_INC + 1;
+    if (CycleableMenu* menu = _menuMatchesToWin.Get())
+        menu->Configure(
+            matchOptions, nullptr,
+            [](int i) { return NumberText::Format(static_cast<std::int64_t>(GetMatchesToWin(i))); }, {}, 1);
+    if (TickBox* tick = _tickBoxFriendsCanInvite.Get()) tick->_pIsTicked(false);
+}
+
+void ScreenGameSetup::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenGameSetup>::OnNewScreensRegistered();
+    if (auto* back = ScreenLayerBackButton::_pInstance()) AddLayer(back);
+    if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
+    if (auto* background = ScreenLayerBackground::_pInstance()) AddLayer(background);
+}
+
+eGameRules ScreenGameSetup::_pSelectedGameRules() const {
+    const int index = _menuGameRules ? _menuGameRules->_pIndex() : 0;
+    return index >= 0 && index < static_cast<int>(_gameRuleOptions.size()) ? _gameRuleOptions[index]
+                                                                           : eGameRules::CLASSIC;
+}
+
+int ScreenGameSetup::_pSelectedSymbolsPerCard() const {
+    const std::vector<int> symbols = GameData::_pValidNumSymbolsPerCard();
+    const int index = _menuSymbolsPerCard ? _menuSymbolsPerCard->_pIndex() : 0;
+    return index >= 0 && index < static_cast<int>(symbols.size()) ? symbols[index] : 8;
+}
+
+int ScreenGameSetup::_pSelectedPlayerHealth() const {
+    return GetPlayerHealth(_menuPlayerHealth ? _menuPlayerHealth->_pIndex() : 0);
+}
+
+int ScreenGameSetup::_pSelectedMatchesToWin() const {
+    return GetMatchesToWin(_menuMatchesToWin ? _menuMatchesToWin->_pIndex() : 1);
+}
+
+void ScreenGameSetup::Configure(eMode mode, ScreenBase<>* goBackToScreen) {
+    _mode = mode;
+    _goBackToScreen = goBackToScreen;
+    if (ProjectButton* local = _btnLocal.Get()) {
+        local->Object().SetActive(mode == eMode::LOCAL);
+        local->SetCoinCost(GameData::_pCoinCostLocal2Player(), false);
+    }
+    if (ProjectButton* online = _btnOnline.Get()) {
+        online->Object().SetActive(mode == eMode::ONLINE);
+        online->SetCoinCost(GameData::_pCoinCostOnlineFriendsHost(), false);
+    }
+    if (Label* title = _txtTitle.Get())
+        title->SetText(Text(std::string("ScreenGameSetup.Title.") + (mode == eMode::LOCAL ? "Local" : "Online")));
+    if (SceneObject* tick = _sceneObjectFriendsCanInvite.Get()) tick->SetActive(mode == eMode::ONLINE);
+    if (SceneObject* player2 = _sceneObjectPlayer2.Get()) player2->SetActive(mode == eMode::LOCAL);
+    _gameRuleOptions = mode == eMode::LOCAL ? GameData::_pGameRuleOptionsLocal2Player()
+                                            : GameData::_pGameRuleOptionsOnlineMultiplayer();
+    if (CycleableMenu* rules = _menuGameRules.Get()) {
+        std::vector<eGameRules> options = _gameRuleOptions;
+        rules->Configure(
+            static_cast<int>(options.size()), nullptr,
+            [options](int i) { return Text("GameInfo." + RulesName(options[i]) + ".Name"); }, {}, 0);
+        OnGameRulesIndexChanged(0);
+    }
+}
+
+void ScreenGameSetup::OnGameRulesIndexChanged(int index) {
+    if (index < 0 || index >= static_cast<int>(_gameRuleOptions.size())) return;
+    const eGameRules rules = _gameRuleOptions[index];
+    if (Label* description = _txtGameRulesDescription.Get())
+        description->SetText(StripTags(Text("GameInfo." + RulesName(rules) + ".DescriptionShort")));
+    auto show = [](CycleableMenu* menu, bool shown) {
+        if (!menu) return;
+        const bool appears = shown && !menu->Object().IsActiveSelf();
+        menu->Object().SetActive(shown);
+        if (appears) Pulse(menu);
+    };
+    show(_menuPlayerHealth.Get(), rules == eGameRules::BATTLE);
+    show(_menuMatchesToWin.Get(), rules == eGameRules::CLASSIC);
+}
+
+void ScreenGameSetup::OnShowScreen() {
+    ScreenBaseProject<ScreenGameSetup>::OnShowScreen();
+    _continuing = false;
+    if (auto* back = ScreenLayerBackButton::_pInstance()) back->ConfigureShowScreen(_goBackToScreen.Get());
+    if (auto* background = ScreenLayerBackground::_pInstance())
+        background->SetColor(ScreenLayerBackground::eColor::YELLOW);
+    // A name from outside is shown as it stands, never read as markup.
+    if (Label* name = _txtPlayer2Name.Get()) name->SetText(ControllerPlayerProfile::_pPlayer2Name());
+    if (CycleableDeckMenu* deck = _menuDeck.Get()) {
+        deck->ConfigureAsDeckSelection(true, false);
+        const std::string last = _lastSelectedDeck._pValue();
+        if (!last.empty()) deck->_pOptionId(last);
+    }
+}
+
+void ScreenGameSetup::OnBtnContinue() {
+    if (_mode == eMode::ONLINE) {
+        GoToMPLobby();
+        return;
+    }
+    if (ControllerRound* round = ControllerRound::_pInstance()) round->InitialiseTotalWins();
+    StartLocalMultiplayerGame({}, false);
+}
+
+void ScreenGameSetup::StartLocalMultiplayerGame(std::function<void()> midTransitionAction, bool fromPlayAgain) {
+    ControllerRound* round = ControllerRound::_pInstance();
+    if (!fromPlayAgain) {
+        if (CycleableDeckMenu* deck = _menuDeck.Get()) _lastSelectedDeck._pValue(deck->_pOptionId());
+        if (round) {
+            const eImageSet imageSet = _menuDeck ? _menuDeck->GetEffectiveImageSet() : eImageSet::CLASSIC;
+            round->_pLocalMultiplayerSelectedCardSet(
+                GameData::GetSelectedCardSet(imageSet, _pSelectedSymbolsPerCard()));
+            round->_pSymbolsPerCard(_pSelectedSymbolsPerCard());
+            round->_pSelectedPlayerHealth(static_cast<float>(_pSelectedPlayerHealth()));
+        }
+    }
+    if (ScreenGame* game = ScreenGame::_pInstance())
+        game->Configure(eGameMode::LOCAL_MULTIPLAYER, _pSelectedGameRules(), static_cast<const Level*>(nullptr));
+    if (round)
+        round->Configure(eGameMode::LOCAL_MULTIPLAYER, _pSelectedGameRules(), 0, static_cast<const Level*>(nullptr),
+                         _pSelectedMatchesToWin(), 1);
+    if (auto* cover = ScreenPopupTransition::_pInstance()) {
+        cover->Configure(eGameFlowState::GAME_ROUND, std::move(midTransitionAction), true);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
+    }
+}
+
+void ScreenGameSetup::GoToMPLobby() {
+    if (CycleableDeckMenu* deck = _menuDeck.Get()) _lastSelectedDeck._pValue(deck->_pOptionId());
+    NetworkSessionProperties::_pNumPlayersMin(2);
+    NetworkSessionProperties::_pNumPlayersMax(4);
+    NetworkSessionProperties::_pRuleType(_pSelectedGameRules());
+    const eImageSet imageSet = _menuDeck ? _menuDeck->GetEffectiveImageSet() : eImageSet::CLASSIC;
+    NetworkSessionProperties::_pImageSetTypeLocal(imageSet);
+    NetworkSessionProperties::_imageSetTypeToUse() = imageSet;
+    NetworkSessionProperties::_pUseOpponentsDeck(false);
+    NetworkSessionProperties::_pNumSymbolsPerCard(_pSelectedSymbolsPerCard());
+    NetworkSessionProperties::_pNumMatchesForWin(_pSelectedMatchesToWin());
+    NetworkSessionProperties::_pFriendsCanInviteFriends(_tickBoxFriendsCanInvite &&
+                                                        _tickBoxFriendsCanInvite->_pIsTicked());
+    NetworkSessionProperties::_pPlayerBracket(MatchMakerBracket::_pBracket());
+    // PENDING: ControllerNetwork (_autoMatchMake false: a manual lobby)
+    ControllerGameFlow::_pScreenToLandOnFrontEnd(this);
+    if (auto* cover = ScreenPopupTransition::_pInstance()) {
+        cover->Configure(eGameFlowState::LOBBY_MANUAL, {}, true);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
+    }
+}
+
+void ScreenGameSetup::OnBtnEditPlayer2() {
+    // PENDING: ScreenPlayer2Setup (shown in the main flow, the history kept and this screen added to it)
+}
+
+void ScreenGameSetup::OnBtnInviteInfo() {
+    ScreenPopupDialogue::ShowOK(Text("ScreenGameSetup.FriendsCanInvite"), Text("ScreenGameSetup.FriendsCanInviteInfo"),
+                                {});
+}

@@ -1,0 +1,75 @@
+#include "features/collections/cycleable_deck_menu.h"
+#include "flow/home/screen_home.h"
+#include "game_table.h"
+#include "gameplay/local_setup/screen_game_setup.h"
+#include "ui/cycleable/cycleable_menu.h"
+
+namespace {
+
+class GameSetup : public GameTable {
+protected:
+    void Open(ScreenGameSetup::eMode mode) {
+        setup = ScreenGameSetup::_pInstance();
+        ASSERT_TRUE(setup);
+        setup->Configure(mode, ScreenHome::_pInstance());
+        ScreenFacade::Instance()->ShowScreen(setup, false, true);
+        std::string shown = driver.Command("until ScreenGameSetup 10");
+        ASSERT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
+    }
+    std::string Tap(const std::string& id) {
+        std::string answer = driver.Command("tap " + id);
+        driver.RunSeconds(0.6);
+        return answer;
+    }
+    ScreenGameSetup* setup = nullptr;
+};
+
+TEST_F(GameSetup, TheMenusOfferTheirRangesAndTheRulesChooseWhichShows) {
+    Open(ScreenGameSetup::eMode::LOCAL);
+    Shot("game-setup");
+    EXPECT_EQ(setup->_pMenuPlayerHealth()->_pNumOptions(), 9);
+    EXPECT_EQ(setup->_pSelectedPlayerHealth(), 1000);
+    EXPECT_EQ(setup->_pMenuMatchesToWin()->_pNumOptions(), 10);
+    EXPECT_EQ(setup->_pSelectedMatchesToWin(), 10);
+    EXPECT_EQ(ScreenGameSetup::GetPlayerHealth(8), 5000);
+    EXPECT_EQ(ScreenGameSetup::GetMatchesToWin(9), 50);
+    const std::vector<int> symbols = GameData::_pValidNumSymbolsPerCard();
+    EXPECT_EQ(setup->_pSelectedSymbolsPerCard(), symbols[symbols.size() - 2]);
+    // Classic shows the matches, battle the health; chaos, online, neither.
+    EXPECT_TRUE(setup->_pMenuMatchesToWin()->Object().IsActiveSelf());
+    EXPECT_FALSE(setup->_pMenuPlayerHealth()->Object().IsActiveSelf());
+    Tap("SETUP_RULES_RIGHT");
+    EXPECT_EQ(setup->_pSelectedGameRules(), eGameRules::BATTLE);
+    EXPECT_TRUE(setup->_pMenuPlayerHealth()->Object().IsActiveSelf());
+    EXPECT_FALSE(setup->_pMenuMatchesToWin()->Object().IsActiveSelf());
+    setup->Configure(ScreenGameSetup::eMode::ONLINE, ScreenHome::_pInstance());
+    setup->_pMenuGameRules()->SetIndex(1, false);
+    EXPECT_EQ(setup->_pSelectedGameRules(), eGameRules::CHAOS);
+    EXPECT_FALSE(setup->_pMenuPlayerHealth()->Object().IsActiveSelf());
+    EXPECT_FALSE(setup->_pMenuMatchesToWin()->Object().IsActiveSelf());
+}
+
+TEST_F(GameSetup, ContinueChargesOnceAndStartsTheLocalRoundWithTheChoices) {
+    ControllerPlayerProfile::_pCoins(500);
+    Open(ScreenGameSetup::eMode::LOCAL);
+    Tap("SETUP_RULES_RIGHT");
+    Tap("SETUP_HEALTH_RIGHT");
+    // Two presses before the transition covers the screen: one charge, one start.
+    driver.Command("tap SETUP_CONTINUE_LOCAL");
+    driver.Command("tap SETUP_CONTINUE_LOCAL");
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), 500 - GameData::_pCoinCostLocal2Player());
+    EXPECT_FLOAT_EQ(round->_pSelectedPlayerHealth(), 1500);
+    EXPECT_EQ(round->_pSymbolsPerCard(), setup->_pSelectedSymbolsPerCard());
+    std::string shown = driver.Command("until ScreenGame 10");
+    EXPECT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
+    EXPECT_EQ(ControllerRound::_pGameMode(), eGameMode::LOCAL_MULTIPLAYER);
+    EXPECT_EQ(driver.Command("stored SGS_LSD").find(R"("value":"")"), std::string::npos) << "the deck is kept";
+    // Out of coins, a press opens no round and charges nothing.
+    ControllerPlayerProfile::_pCoins(10);
+    Open(ScreenGameSetup::eMode::LOCAL);
+    driver.Command("tap SETUP_CONTINUE_LOCAL");
+    driver.RunSeconds(1);
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), 10);
+}
+
+}  // namespace
