@@ -22,6 +22,8 @@ public:
     // The rectangle that shows the content; by default the scroll view's own.
     void SetViewport(RectTransform* viewport);
     void SetDirections(bool horizontal, bool vertical) { _horizontal = horizontal, _vertical = vertical; }
+    bool Horizontal() const { return _horizontal; }
+    bool Vertical() const { return _vertical; }
     void SetInertia(bool on, float decelerationRate = 0.135f) {
         _inertia = on;
         _deceleration = decelerationRate;
