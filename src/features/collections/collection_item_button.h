@@ -3,6 +3,7 @@
 // and has it equipped, whether it is new, whether a video unlocks it, and its coin price. The page that holds the
 // button decides what a press does (`_OnItemClicked`). Everything shown is read afresh from the profile each time
 // the button is enabled.
+#include "content/collections/collection_enums.h"
 #include "platform/base/event.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/node.h"
@@ -39,10 +40,10 @@ public:
     int _pSortOrder() const { return _sortOrder; }
     virtual bool _pStopItemNotifyingOnShow() const;
 
-    void LoadAssets();
+    virtual void LoadAssets();
     void UnloadAssets();
     void UpdateSelected(bool doAnimate);
-    void UpdateOwned(bool doAnimate);
+    virtual void UpdateOwned(bool doAnimate);
     // Videos first among the items not owned, then owned items, then the rest, each in collection order.
     void UpdateSortOrder();
 
@@ -61,4 +62,5 @@ private:
 
 // A card for one item in a grid, 400 by 520 units: the picture on sand, the name, and beneath either the price
 // (`withPrice`) or a padlock while not owned, and a tick once owned; a teal badge marks the equipped item.
-CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::string id, bool withPrice);
+CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::string id, bool withPrice,
+                                               eCollectionType type = eCollectionType::AVATAR);

@@ -1,21 +1,31 @@
 // The item card's look.
 #include "features/collections/collection_item_button.h"
+#include "features/collections/collection_item_button_kinds.h"
 #include "features/shop/shop_layout_parts.h"
 #include "flow/menu_layers/menu_layer_parts.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/notification_pip.h"
 #include "ui/cost/coin_cost.h"
 #include "ui/theme/parts.h"
 
-CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::string id, bool withPrice) {
+CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::string id, bool withPrice,
+                                               eCollectionType type) {
     auto node = grid.Child(id);
     node.Size(400, 520);
     theme::Slab(node, theme::kCream, {.radius = 48, .lip = 16});
     node.Object().AddComponent<Picture>().SetColor(Color::Clear());
-    auto& button = node.Object().AddComponent<CollectionItemButton>();
+    CollectionItemButton* kind = nullptr;
+    if (type == eCollectionType::DECK)
+        kind = &node.Object().AddComponent<CollectionItemButton_Deck>();
+    else if (type == eCollectionType::MEDAL)
+        kind = &node.Object().AddComponent<CollectionItemButton_Medal>();
+    else
+        kind = &node.Object().AddComponent<CollectionItemButton>();
+    CollectionItemButton& button = *kind;
     button._id = std::move(id);
     button._sound = ProjectButton::eSound::NONE;
     auto stage = node.Child("Stage").Pin({0.5f, 1}, {0, -22}).Size(340, 256);
@@ -56,5 +66,23 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     selected.Picture("Tick", "mingcute/check-fill", 60).SetRaycastTarget(false);
     button._transSelected = &selected.Object();
     AddPip(button, {0, 1}, {40, -40});
+
+    if (auto* deck = dynamic_cast<CollectionItemButton_Deck*>(&button)) {
+        // How many of its symbols are found, on the tin's corner.
+        auto matched = stage.Child("Matched").Pin({0.5f, 0}, {0, 10}).Size(200, 70);
+        theme::Slab(matched, theme::kInkTone, {.radius = 34, .lip = 0, .gloss = false, .shadow = false});
+        deck->_txtNumSymbolsMatched = &matched.Label("Text", "0/0", theme::Title(50), {190, 64});
+        deck->_goNumSymbolsMatched = &matched.Object();
+    }
+    if (auto* medal = dynamic_cast<CollectionItemButton_Medal*>(&button)) {
+        medal->_txtTier = &node.Label("Tier", "", theme::Strong(48, TextAlign::Center), {380, 70});
+        theme::Node(medal->_txtTier->Object()).Pin({0.5f, 0}, {0, 50});
+        auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 10}).Size(240, 90);
+        theme::Slab(claim, theme::kLeaf, {.radius = 40, .lip = 10});
+        claim.Label("Text", ProjectLocalisationFacade::GetLocalisedText("General.Collect"), theme::Title(56),
+                    {220, 80});
+        medal->_claimOverlay = &claim.Object();
+        claim.Object().SetActive(false);
+    }
     return button;
 }

@@ -8,6 +8,7 @@
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_button.h"
+#include "features/collections/collection_item_button_kinds.h"
 #include "features/collections/deck_symbols_panel.h"
 #include "features/collections/equip_panel.h"
 #include "features/collections/screen_collections.h"
@@ -131,7 +132,7 @@ void CollectionPanel::OnCollectionItemButtonClicked(CollectionItemButton* button
 
 // --- Main and social ---
 
-void CollectionPanel_Main::OnBtn(int panelId) {
+void CollectionPanel_Main::Show(int panelId) {
     if (_pIsAnimatingOut()) return;
     ScreenCollections::ShowPanelStatic(static_cast<ScreenCollections::ePanelId>(panelId), false);
 }
@@ -142,7 +143,7 @@ void CollectionPanel_Main::OnBtnPowerups() {
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(popup);
 }
 
-void CollectionPanel_Social::OnBtn(int panelId) {
+void CollectionPanel_Social::Show(int panelId) {
     if (_pIsAnimatingOut()) return;
     ScreenCollections::ShowPanelStatic(static_cast<ScreenCollections::ePanelId>(panelId), false);
 }
@@ -229,10 +230,20 @@ void CollectionPanel_Medals::OnCollectionItemButtonClicked(CollectionItemButton*
     CollectionPanel::OnCollectionItemButtonClicked(button);
     const auto* medal = dynamic_cast<const Medal*>(button->_pCollectionItem());
     if (!medal) return;
+    auto* medalButton = dynamic_cast<CollectionItemButton_Medal*>(button);
     if (CollectionItemSaveData_Medal_Extensions::CanClaim(*medal)) {
         Play("GUI_BUTTON_ACCEPT");
+        if (medalButton) medalButton->_pClaimOverlayShowing(false);
         CollectionItemSaveData_Medal_Extensions::Claim(*medal, true);
         RefreshAfterUnlock(button);
+        if (medalButton) {
+            medalButton->SetToHighestClaimedTier();
+            // Another tier may wait already.
+            if (CollectionItemSaveData_Medal_Extensions::CanClaim(*medal)) {
+                medalButton->_pClaimOverlayShowing(true);
+                medalButton->PunchClaimOverlay();
+            }
+        }
     } else {
         Play("GUI_SELECT");
         // PENDING: ScreenPopupMedalInfo (opened for the medal; the showcase medal is chosen there)

@@ -54,15 +54,29 @@ class CollectionPanel_Main : public Panel {
 public:
     std::string _pId() const override { return "MAIN"; }
     std::vector<CollectionButton*> _collectionButtons;
-    void OnBtn(int panelId);
+    void OnBtnAvatars() { Show(1); }
+    void OnBtnFrames() { Show(2); }
+    void OnBtnSocial() { Show(3); }
+    void OnBtnBanners() { Show(4); }
+    void OnBtnDecks() { Show(5); }
+    void OnBtnMedals() { Show(6); }
     void OnBtnPowerups();
+
+private:
+    void Show(int panelId);
 };
 
 class CollectionPanel_Social : public Panel {
 public:
     std::string _pId() const override { return "SOCIAL"; }
     std::optional<std::string> _pPrevPanelId() const override { return "MAIN"; }
-    void OnBtn(int panelId);
+    void OnBtnEmojis() { Show(7); }
+    void OnBtnPhrases() { Show(8); }
+    void OnBtnChatStyle() { Show(9); }
+    void OnBtnFX() { Show(10); }
+
+private:
+    void Show(int panelId);
 };
 
 // Avatars, frames and banners: the player info strip shows the new look a moment after it is equipped.

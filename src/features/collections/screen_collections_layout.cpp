@@ -29,6 +29,29 @@ std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
 }
 
+// The page buttons' handlers, by the page they open.
+void Press(CollectionPanel_Main& panel, ePanelId id) {
+    switch (id) {
+        case ePanelId::AVATARS: panel.OnBtnAvatars(); break;
+        case ePanelId::FRAMES: panel.OnBtnFrames(); break;
+        case ePanelId::BANNERS: panel.OnBtnBanners(); break;
+        case ePanelId::SOCIAL: panel.OnBtnSocial(); break;
+        case ePanelId::DECKS: panel.OnBtnDecks(); break;
+        case ePanelId::MEDALS: panel.OnBtnMedals(); break;
+        default: break;
+    }
+}
+
+void Press(CollectionPanel_Social& panel, ePanelId id) {
+    switch (id) {
+        case ePanelId::EMOJIS: panel.OnBtnEmojis(); break;
+        case ePanelId::PHRASES: panel.OnBtnPhrases(); break;
+        case ePanelId::CHAT_STYLE: panel.OnBtnChatStyle(); break;
+        case ePanelId::FX: panel.OnBtnFX(); break;
+        default: break;
+    }
+}
+
 theme::Node PageArea(const theme::Node& parent, std::string_view name) {
     auto page = parent.Child(name);
     page.Fill(60, 330, 60, 520);
@@ -95,7 +118,8 @@ theme::Node Grid(const theme::Node& page, float top) {
 
 // An item page: its header, and the grid of its one category inside a scroll view.
 template <typename T>
-T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& title, float bottom) {
+T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& title, float bottom,
+            eCollectionType type = eCollectionType::AVATAR) {
     auto page = PageArea(pages, name);
     auto& panel = page.Object().AddComponent<T>();
     Header(panel, page, title);
@@ -105,8 +129,8 @@ T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& 
     auto& category = content.Object().AddComponent<CollectionPanelCategory>();
     category._buttonsGrid = &content.Object();
     const std::string prefix = "COLLECTION_ITEM_";
-    category._makeButton = [content, prefix](const CollectionItem& item) -> CollectionItemButton& {
-        return MakeCollectionItemButton(content, prefix + item._pId(), false);
+    category._makeButton = [content, prefix, type](const CollectionItem& item) -> CollectionItemButton& {
+        return MakeCollectionItemButton(content, prefix + item._pId(), false, type);
     };
     panel._categoryTemplate = &category;
     return panel;
@@ -227,7 +251,7 @@ void ScreenCollections::BuildLayout() {
             auto& button = BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption),
                                      "COLLECTIONS_" + EnumName(entry.panel), entry.types);
             const int id = EnumInt(entry.panel);
-            button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
+            button._OnClick.Subscribe(panel, [&panel, id] { Press(panel, static_cast<ePanelId>(id)); });
             if (auto* collection = dynamic_cast<CollectionButton*>(&button))
                 panel._collectionButtons.push_back(collection);
         }
@@ -263,7 +287,7 @@ void ScreenCollections::BuildLayout() {
             auto& button = BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption),
                                      "COLLECTIONS_" + EnumName(entry.panel), {entry.type});
             const int id = EnumInt(entry.panel);
-            button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
+            button._OnClick.Subscribe(panel, [&panel, id] { Press(panel, static_cast<ePanelId>(id)); });
         }
     }
 
@@ -272,8 +296,8 @@ void ScreenCollections::BuildLayout() {
     ItemPage<CollectionPanel_Banners>(pages, "Banners", Text("Collections.Banners.Plural"), 0);
     ItemPage<CollectionPanel_ChatStyles>(pages, "ChatStyles", Text("Collections.ChatStyles.Plural"), 0);
     ItemPage<CollectionPanel_FX>(pages, "Effects", Text("Collections.FX.Plural"), 0);
-    ItemPage<CollectionPanel_Decks>(pages, "Decks", Text("Collections.Decks.Plural"), 0);
-    ItemPage<CollectionPanel_Medals>(pages, "Medals", Text("Collections.Medals.Plural"), 0);
+    ItemPage<CollectionPanel_Decks>(pages, "Decks", Text("Collections.Decks.Plural"), 0, eCollectionType::DECK);
+    ItemPage<CollectionPanel_Medals>(pages, "Medals", Text("Collections.Medals.Plural"), 0, eCollectionType::MEDAL);
     {
         auto& emojis = ItemPage<CollectionPanel_Emojis>(pages, "Emojis", Text("Collections.Emojis.Plural"), 400);
         emojis._equipPanel = &EquipRow(theme::Node(emojis.Object()), EquipPanel::eCollection::EMOJIS, 5);
