@@ -2,6 +2,8 @@
 #include "flow/ui_data/ui_data.h"
 
 #include "app/app_services.h"
+#include "content/collections/collection_enums.h"
+#include "ui/theme/palette.h"
 #include "app/drive/driver.h"
 #include "app/game/ads_analytics_start.h"
 #include "app/game/screen_list.h"
@@ -46,6 +48,25 @@ namespace {
 constexpr int kScreenFlows = 10;
 
 // The interface's root: the main canvas that every screen goes under, the screen facade and the back button.
+
+// What an editor would set on the shared look: the medal tiers' backgrounds and each chat style's bubble, in the
+// game's own tones.
+void SetUpUIData(UIData& data) {
+    const std::string tiers = "art/medals/tiers/";
+    data._medalBgSpriteBronze = tiers + "bronze", data._medalBgSpriteBronzeMini = tiers + "bronze-mini";
+    data._medalBgSpriteSilver = tiers + "silver", data._medalBgSpriteSilverMini = tiers + "silver-mini";
+    data._medalBgSpriteGold = tiers + "gold", data._medalBgSpriteGoldMini = tiers + "gold-mini";
+    data._medalBgSpriteDiamond = tiers + "diamond", data._medalBgSpriteDiamondMini = tiers + "diamond-mini";
+    data._chatStyleColors = {
+        {eChatStyleColor::WHITE, theme::kCream.lip, theme::kWhite},
+        {eChatStyleColor::YELLOW, theme::kSun.lip, theme::kSun.face},
+        {eChatStyleColor::BLUE, theme::kSky.lip, theme::kSky.face},
+        {eChatStyleColor::PINK, theme::kCoral.lip, Color::Lerp(theme::kCoral.face, theme::kWhite, 0.45f)},
+        {eChatStyleColor::ORANGE, theme::kCoral.lip, Color::Lerp(theme::kSun.face, theme::kCoral.face, 0.5f)},
+        {eChatStyleColor::GREEN, theme::kLeaf.lip, theme::kLeaf.face},
+        {eChatStyleColor::PURPLE, theme::kInk, Color::Lerp(theme::kSky.face, theme::kCoral.face, 0.5f)},
+    };
+}
 void BuildInterface() {
     SceneObject& ui = SceneObject::Create("UI");
     ui.SetActive(false);
@@ -56,7 +77,7 @@ void BuildInterface() {
     facade._canvasUiMainCanvas = &canvas;
     ui.AddComponent<BackButtonHandler>();
     ui.SetActive(true);
-    SceneObject::Create("UIData").AddComponent<UIData>();
+    SetUpUIData(SceneObject::Create("UIData").AddComponent<UIData>());
 }
 
 // The game's steps, as children of the start-up graph's facade. The game flow's step waits for the screens, the

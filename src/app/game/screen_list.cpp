@@ -19,6 +19,11 @@
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/screen_shop.h"
 #include "features/spin/screen_daily_spin.h"
+#include "features/keep_playing/screen_popup_keep_playing.h"
+#include "features/results/screen_popup_results.h"
+#include "features/rewards/reward_kinds.h"
+#include "features/rewards/screen_popup_rewards.h"
+#include "flow/chapter_popups/screen_popup_golden_map_marker.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
@@ -115,6 +120,11 @@ const std::vector<Entry>& Entries() {
         {"ScreenChapterSelect", Build<ScreenChapterSelect>()},
         {"ScreenMap", Build<ScreenMap>()},
         {"ScreenPopupLevelInfo", Build<ScreenPopupLevelInfo>()},
+        // What follows a round: its rewards, results and offers.
+        {"ScreenPopupRewards", Build<ScreenPopupRewards>()},
+        {"ScreenPopupResults", Build<ScreenPopupResults>()},
+        {"ScreenPopupGoldenMapMarker", Build<ScreenPopupGoldenMapMarker>()},
+        {"ScreenPopupKeepPlaying", Build<ScreenPopupKeepPlaying>()},
         {"ScreenPopupHouseAd", Build<ScreenPopupHouseAd>()},
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},
@@ -180,6 +190,7 @@ void RegisterTemplates() {
     Templates::Register(FloatingCollectable::kTemplate, FloatingCollectable::BuildTemplate);
     // Each event season's own content of its home and of its two popups.
     SeasonContent::RegisterTemplates();
+    RewardTemplates::Register();
 }
 
 std::vector<ScreenLoaderInfo> Screens() {

@@ -9,6 +9,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/results/screen_popup_results.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/opponent/ai_player.h"
@@ -91,7 +92,7 @@ void ScreenPopupLevelInfo::Configure(const Level* level, const Chapter* chapter)
     for (ProjectButton* button : {_btnPlay, _btnPlayRV})
         if (button) button->SetCoinCost(cost, false);
     ControllerRound::_pLevelCoinCost(cost);
-    // PENDING: ScreenPopupResults (SetTryAgainCostOnButton with the same cost)
+    if (ScreenPopupResults* results = ScreenPopupResults::_pInstance()) results->SetTryAgainCostOnButton(cost);
     ConfigurePanel();
     if (_hardLevelBadge) _hardLevelBadge->SetActive(level->_pHardLevel());
     const int score = record ? record->GetLevelScore(level->_pLevelIndex()) : 0;

@@ -1,5 +1,8 @@
 #include "flow/ui_data/ui_data.h"
 
+#include "features/rewards/reward_base.h"
+#include "features/rewards/reward_factory.h"
+
 #include "content/collections/collection_enums.h"
 #include "content/collections/reward.h"
 #include "flow/ui_data/floating_coin.h"
@@ -109,11 +112,11 @@ UIData::ChatStyleColors UIData::GetChatStyleColors(eChatStyleColor color) {
     return {};
 }
 
-SceneObject* UIData::GetRewardTemplateInstance(const RewardDisplay* rewardDisplay, SceneObject&, bool, bool) {
+SceneObject* UIData::GetRewardTemplateInstance(const RewardDisplay* rewardDisplay, SceneObject& parent, bool showItemName,
+                                               bool showRarity) {
     if (!rewardDisplay || !_pInstance()) return nullptr;
-    // PENDING: RewardCoins (the reward visuals: coins, key, power-up, avatar, frame, banner, emoji, phrase, chat
-    // style, deck, daily spin and the two random kinds, each cloned under the parent and configured)
-    return nullptr;
+    RewardBase* visual = RewardVisuals::Make(*rewardDisplay, parent, showItemName, showRarity);
+    return visual ? &visual->Object() : nullptr;
 }
 
 void UIData::CoinExplosion(int totalCoinValue, int numCoins, Vector3 worldStart, Vector3 worldEnd, SceneObject& parent,

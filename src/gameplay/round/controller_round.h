@@ -158,7 +158,6 @@ public:
     void MiniGameWon() { _winningPlayer = eLocalPlayer::PLAYER_1; }
 
     // What the keep-playing popup reports once it closes.
-    // PENDING: ScreenPopupKeepPlaying (the popup sets this; the round reads it when the popup no longer shows)
     struct KeepPlayingChoice {
         bool taken = false;
         int amount = 0;
@@ -221,6 +220,10 @@ private:
     void OfferUndo();
     Routine TimeBonus();
     Routine MemoryMatchBonus();
+    // The reward popups, the golden marker and the interstitials, then the results popup of the mode.
+    Routine ResultsRoutine();
+    // Opens the keep-playing popup for the level's kind; without one the offer is declined at once.
+    void ShowKeepPlayingOffer();
     bool IsMemoryMatch() const;
 
     // --- Set-up ---
@@ -310,6 +313,8 @@ private:
     // --- Results ---
     bool _showNewHighScore = false, _showScore = false, _showCoins = false, _showMatchInfo = false;
     bool _showTotalWins = false, _showGoldenMarker = false;
+    bool _showGoldenMarkerPopup = false;
+    RoutineHandle _results;
     int _scoreToDisplay = 0, _coinsToDisplay = 0, _fastMatchesToDisplay = 0, _bestMatchStreakToDisplay = -1;
     int _collectablesToDisplay = 0;
     int _stars = 0;

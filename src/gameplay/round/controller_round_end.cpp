@@ -13,6 +13,7 @@
 #include "flow/map/screen_map.h"
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
@@ -165,26 +166,17 @@ void ControllerRound::SettleLevelProgress(const Level& level) {
     if (deck && !CollectionItemSaveData_Extensions::IsOwned(*deck)) {
         CollectionItemSaveData_Extensions::SetOwned(*deck, true, false);
         chapter->GetPlayerSaveData().SetDidAwardDeckByCompletingChapter(true, true);
-        // PENDING: ControllerGameFlow (_pDeckUnlockedPopupToShowWhenReturnToFrontEnd announces the deck)
+        ControllerGameFlow::_pDeckUnlockedPopupToShowWhenReturnToFrontEnd(deck);
     } else {
         RewardManager::ParseRewards("CHAPTER_COMPLETE_DECK_ALTERNATIVE", eRewardSource::CHAPTER_COMPLETED);
     }
 }
 
-void ControllerRound::EnterWinner() {
-    if (_gameMode == eGameMode::SEASON_EVENT)
-        UpdatePlayerReactionSpeed(_player1Matches > _player2Matches);
-    else if (IsStory() && !IsOnboarding())
-        UpdatePlayerReactionSpeed(_winningPlayer == eLocalPlayer::PLAYER_1);
-    // PENDING: ScreenPopupResults (the results lines, the reward popups and the results popup of the mode)
-    _roundActive = false;
-}
-
 // --- Keep playing ---
 
 void ControllerRound::EnterKeepPlaying() {
-    // PENDING: ScreenPopupKeepPlaying (configured by level type and shown as an overlay)
     _keepPlayingChoice.reset();
+    ShowKeepPlayingOffer();
     if (++_keepPlayingDisplayCount >= GameData::_pKeepPlayingTimesToShow()) _canShowKeepPlaying = false;
 }
 

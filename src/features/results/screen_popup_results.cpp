@@ -1,0 +1,351 @@
+#include "features/results/screen_popup_results.h"
+
+#include "ads_analytics/ads/ad_facade.h"
+#include "ads_analytics/ads/project_ad_facade.h"
+#include "content/collections/reward_manager.h"
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "content/config/level.h"
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/results/profile_pic_results.h"
+#include "features/results/results_screen_icons.h"
+#include "features/rewards/screen_popup_rewards.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/ui_data/floating_coin.h"
+#include "flow/ui_data/ui_data.h"
+#include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/screen_map.h"
+#include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/screen/screen_game.h"
+#include "platform/animation/clip.h"
+#include "platform/base/random.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+std::string Replace(std::string text, std::string_view token, std::string_view value) {
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+    return text;
+}
+
+constexpr eFeature kPowerUps[] = {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HAMMER, eFeature::POWERUP_WAND};
+
+bool IsOnboardingFlow() {
+    return ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
+}
+
+}  // namespace
+
+// --- Configuring ---
+
+void ScreenPopupResults::Configure(eGameMode gameMode, eLevelType levelType,
+                                   const std::vector<ResultsPlayerInfo>* playerInfo, eLocalPlayer winner,
+                                   const Level* level, bool completedNewLevel, bool showScore, int score,
+                                   bool showNewHighScore, bool showCoins, int coins, bool showGoldenMarker,
+                                   int goldenMarkerLevel, bool showNewSymbols, int newSymbolsCount, bool showMatchInfo,
+                                   int fastMatches, int bestMatchStreak, bool showTotalWins) {
+    _fanfare.clear();
+    _gameMode = gameMode;
+    _levelType = levelType;
+    _level = level;
+    _winner = winner;
+    _completedNewLevel = completedNewLevel;
+    _coins = _displayedCoins = coins;
+    if (!playerInfo) return;
+    const std::vector<ResultsPlayerInfo>& lines = *playerInfo;
+
+    for (SceneObject* holder : _portraitHolders) holder->SetActive(false);
+    const bool usesSet = gameMode == eGameMode::SINGLE_PLAYER_STORY || gameMode == eGameMode::MULTIPLAYER ||
+                         gameMode == eGameMode::MINI_GAME;
+    for (size_t i = 0; usesSet && i < _portraits.size(); ++i) {
+        _portraitHolders[i]->SetActive(i < lines.size());
+        if (i >= lines.size()) continue;
+        const ResultsPlayerInfo& line = lines[i];
+        ProfilePicResults& portrait = *_portraits[i];
+        portrait._pAvatarID(line._avatarID);
+        portrait._pFrameID(line._frameID);
+        portrait.SetName(line._name);
+        portrait.SetMatchesAndWins(line._displayMatches, line._matches, line._displayFullMatchString, showTotalWins,
+                                   line._totalWins);
+        portrait.ShowPosition(line._showPosition);
+        portrait.SetStars(line._showStars, line._numStars, line._isLevelStars);
+        portrait._pPlayerNumber(line._playerNumber);
+        portrait.StartUse();
+    }
+    const bool twoLines = lines.size() == 2;
+    Show(_versus, twoLines);
+    Show(_crown, twoLines && winner != eLocalPlayer::INVALID);
+
+    std::string title;
+    if (winner == eLocalPlayer::PLAYER_2) {
+        _fanfare = "GAME_RESULTS_LOSE";
+        // The first line is the winner's.
+        const bool farBehind = lines.size() < 2 || lines[0]._matches - lines[1]._matches > 2;
+        title = Text(farBehind ? "ScreenPopupResults.NiceTry" : "ScreenPopupResults.SoClose");
+    } else if (winner == eLocalPlayer::PLAYER_1) {
+        _fanfare = "GAME_RESULTS_WIN";
+        title = Text("ScreenPopupResults.Winner");
+        if (twoLines && lines[1]._matches == 0 && lines[0]._numStars == 3)
+            title += "\n<size=40%>" + Text("ScreenPopupResults.PerfectRound");
+    }
+    if (_txtTitle) _txtTitle->SetText(title);
+
+    Show(_score, showScore);
+    SetRowText(_txtScore, _txtScoreValue, Replace(Text("ScreenPopupResults.Score"), "{0}", std::to_string(score)));
+    Show(_newHighScore, showNewHighScore);
+
+    _showMatchInfo = showMatchInfo;
+    std::string info = Text("ScreenPopupResults.MatchesInfo");
+    if (bestMatchStreak == -1) {
+        info = Replace(info.substr(0, info.find('\n')), "{NUM_FAST_MATCHES}", std::to_string(fastMatches));
+    } else {
+        info = Replace(info, "{NUM_FAST_MATCHES}", std::to_string(fastMatches));
+        info = Replace(info, "{BEST_MATCH_STREAK}", std::to_string(bestMatchStreak));
+    }
+    SetMatchInfo(info);
+
+    if (_icons)
+        _icons->Configure(showCoins, coins, showGoldenMarker, goldenMarkerLevel, showNewSymbols, newSymbolsCount);
+
+    if (_btnNextLevel) {
+        _btnNextLevel->Object().SetActive(winner == eLocalPlayer::PLAYER_1);
+        if (_txtNextLevel)
+            _txtNextLevel->SetText(
+                Text(levelType == eLevelType::ONBOARDING ? "General.Next" : "ScreenPopupResults.NextLevel"));
+    }
+
+    const bool onboarding = levelType == eLevelType::ONBOARDING;
+    const bool offerMultiplier = showCoins && !onboarding && Random::Value() < GameData::_pStoryModePostGameRVProb();
+    if (_btnCoinsMulti) _btnCoinsMulti->Object().SetActive(offerMultiplier);
+    if (_btnPlayAgain) _btnPlayAgain->Object().SetActive(!onboarding && !offerMultiplier);
+
+    bool freeFreeze = false;
+    if (winner != eLocalPlayer::PLAYER_1) {
+        std::string hint;
+        if (lines.size() == 1) {
+            if (levelType == eLevelType::TIMED || levelType == eLevelType::SURVIVAL ||
+                levelType == eLevelType::MINI_GAME)
+                hint = Text("ScreenPopupResults.Hint.Time");
+        } else if (ControllerPermissions::CheckAnyPermission(kPowerUps)) {
+            hint = Text("ScreenPopupResults.Hint.Powerups");
+            freeFreeze = ControllerPermissions::CheckPermission(eFeature::POWERUP_FREEZE) &&
+                         ControllerPlayerProfile::GetPowerUpCount("FREEZE") == 0;
+        } else if (ControllerPermissions::CheckPermission(eFeature::UNDO)) {
+            hint = Text("ScreenPopupResults.Hint.Undo");
+        } else {
+            hint = Text("ScreenPopupResults.Hint.General1");
+        }
+        if (_txtHint) _txtHint->SetText(hint);
+    }
+    Show(_hint, winner != eLocalPlayer::PLAYER_1);
+    if (_btnFreeFreeze) _btnFreeFreeze->Object().SetActive(freeFreeze);
+}
+
+void ScreenPopupResults::SetTryAgainCostOnButton(int cost) {
+    if (_btnPlayAgain) _btnPlayAgain->SetCoinCost(cost, false);
+}
+
+void ScreenPopupResults::SetMatchInfo(const std::string& text) {
+    _matchInfo = text;
+    // Each line of the text is a row of its own.
+    size_t start = 0;
+    for (size_t row = 0; row < _matchInfoRows.size(); ++row) {
+        std::string line;
+        if (start < text.size()) {
+            const size_t end = text.find('\n', start);
+            line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            start = end == std::string::npos ? text.size() : end + 1;
+        }
+        _matchInfoRows[row]->SetActive(_showMatchInfo && !line.empty());
+        SetRowText(_matchInfoCaptions[row], _matchInfoValues[row], line);
+    }
+}
+
+void ScreenPopupResults::SetRowText(Label* caption, Label* value, const std::string& line) {
+    const size_t colon = line.rfind(": ");
+    if (caption) caption->SetText(colon == std::string::npos ? line : line.substr(0, colon));
+    if (value) value->SetText(colon == std::string::npos ? std::string() : line.substr(colon + 2));
+}
+
+void ScreenPopupResults::Show(SceneObject* object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+// --- Showing ---
+
+void ScreenPopupResults::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupResults>::OnShowScreen();
+    if (auto* clips = Object().GetComponentInChildren<ClipPlayer>()) {
+        clips->Stop(true);
+        clips->Play("ScreenPopupResults_In");
+    }
+    _state = eState::IN;
+    const bool onboarding = IsOnboardingFlow();
+    if (!onboarding) ControllerPlayerProfile::_pNumRoundsPlayed(ControllerPlayerProfile::_pNumRoundsPlayed() + 1);
+    if (_effectsLayer) _effectsLayer->SetAnchoredPosition({0, onboarding ? -1500.0f : -1200.0f});
+    if (!_fanfare.empty()) PlaySFX(_fanfare);
+    if (_btnClose) _btnClose->Object().SetActive(!onboarding);
+    if (_txtCoinsMulti)
+        _txtCoinsMulti->SetText(Replace(Text("Button.CoinMultiplier"), "{MULTIPLIER}",
+                                        std::to_string(GameData::_pStoryModePostGameRVCoinMulti())));
+    // PENDING: DailyQuestProgressToast (3 s after showing, the quests that made progress in this round)
+    UpdateVideoButtons();
+    // PENDING: ScreenLayerPlayerGamePanels (BringCoinsToFront at the end of the frame, PushCoinsBack(false) on exit)
+}
+
+void ScreenPopupResults::OnUpdate() {
+    ScreenBaseProject<ScreenPopupResults>::OnUpdate();
+    if (_state == eState::IN) {
+        auto* clips = Object().GetComponentInChildren<ClipPlayer>();
+        if (!clips || !clips->IsPlaying()) _state = eState::ACTIVE;
+    }
+    UpdateVideoButtons();
+}
+
+void ScreenPopupResults::UpdateVideoButtons() {
+    if (_btnCoinsMulti) _btnCoinsMulti->_pInteractable(AdFacade::IsPlacementReady(AD_ID_COIN_MULTI));
+    if (_btnFreeFreeze) _btnFreeFreeze->_pInteractable(AdFacade::IsPlacementReady(AD_ID_FREE_FREEZE));
+}
+
+void ScreenPopupResults::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenPopupResults>::OnScreenExitComplete();
+}
+
+// --- Buttons ---
+
+void ScreenPopupResults::OnBtnContinue() {
+    if (!_coinsAnimating) DoContinue(true);
+}
+
+void ScreenPopupResults::OnBtnExit() {
+    if (!_coinsAnimating) DoContinue(false);
+}
+
+void ScreenPopupResults::DoContinue(bool potentialAutoOpenLevelInfo) {
+    if (_state == eState::OUT) return;
+    _state = eState::OUT;
+    auto* cover = ScreenPopupTransition::_pInstance();
+    ScreenFacade* facade = ScreenFacade::Instance();
+    Ref<ScreenPopupResults> self(this);
+    auto endFlow = [self] {
+        if (ScreenPopupResults* popup = self.Get()) popup->EndFlow();
+    };
+    if (IsOnboardingFlow()) {
+        if (cover && facade) {
+            cover->Configure(eGameFlowState::PLAYER_SETUP, endFlow, true);
+            facade->ShowPopupOverlay(cover);
+        }
+        return;
+    }
+    eGameFlowState next = eGameFlowState::FRONTEND;
+    const bool cutsceneReady = facade && facade->FindScreen("ScreenCutscene");
+    if (_level && _level->IsFinalLevelInChapter() && _completedNewLevel && cutsceneReady) {
+        // PENDING: ScreenCutscene (SetChapter with the level's chapter before the cutscene state)
+        next = eGameFlowState::LEAVE_MAPZONE_CUTSCENE;
+    } else {
+        ScreenMap::_pCentreOnMarker(_completedNewLevel);
+        ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenMap::_pInstance());
+        // PENDING: ScreenComicStrip (a first completion of a level with a post-level comic lands on the comic,
+        // after ConfigureAndLoad, with the landing popups prevented)
+    }
+    if (cover && facade) {
+        cover->Configure(next, endFlow, true);
+        facade->ShowPopupOverlay(cover);
+    }
+    ScreenMap::DoAutoOpenLevelInfoOnNextShowScreen(potentialAutoOpenLevelInfo);
+}
+
+void ScreenPopupResults::OnBtnPlayAgain() {
+    if (_coinsAnimating || _state == eState::OUT) return;
+    _state = eState::OUT;
+    // The play-again press is accepted: now, and only now, its coin cost is taken.
+    if (_btnPlayAgain) _btnPlayAgain->AcceptCoinSpend();
+    if (ScreenGame* game = ScreenGame::_pInstance()) game->_pDontUnloadAddressedAssetsOnNextExitScreen(true);
+    if (_gameMode == eGameMode::SINGLE_PLAYER_STORY || _gameMode == eGameMode::MINI_GAME) {
+        Ref<ScreenPopupResults> self(this);
+        if (ScreenPopupLevelInfo* levelInfo = ScreenPopupLevelInfo::_pInstance())
+            levelInfo->StartMapLevel(
+                [self] {
+                    if (ScreenPopupResults* popup = self.Get()) popup->ClosePopupInstant();
+                },
+                1);
+        return;
+    }
+    // PENDING: ControllerNetwork (_pIsPlayingOnlineAnonymous: automatic matchmaking replays through REPLAY_ONLINE)
+}
+
+void ScreenPopupResults::OnBtnCoinsMulti() {
+    if (_coinsAnimating) return;
+    Ref<ScreenPopupResults> self(this);
+    ProjectAdFacade::ShowRewardVideoAd(AD_ID_COIN_MULTI, [self](bool reward) {
+        ScreenPopupResults* popup = self.Get();
+        if (!reward || !popup) return;
+        const int extra = popup->_coins * (GameData::_pStoryModePostGameRVCoinMulti() - 1);
+        ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + extra);
+        popup->_coinsAnimating = true;
+        popup->_displayedCoins = popup->_coins;
+        RectTransform* target = popup->_icons ? popup->_icons->_pTransCoins() : nullptr;
+        const Vector3 from = popup->_btnCoinsMulti->Object().Position();
+        const Vector3 to = target ? target->Object().Position() : from;
+        UIData::CoinExplosion(
+            extra, 10, from, to, popup->Object(),
+            [self](FloatingCoin& coin) {
+                ScreenPopupResults* landed = self.Get();
+                if (!landed) return;
+                landed->_displayedCoins += coin._pCoinValue();
+                if (landed->_icons && landed->_icons->_pTxtCoins())
+                    landed->_icons->_pTxtCoins()->SetText(std::to_string(landed->_displayedCoins));
+                landed->PlaySFX("GUI_COIN_CLINK");
+            },
+            [self] {
+                ScreenPopupResults* done = self.Get();
+                if (!done) return;
+                done->_btnCoinsMulti->Object().SetActive(false);
+                if (done->_btnPlayAgain)
+                    done->_btnPlayAgain->Object().SetActive(done->_levelType != eLevelType::ONBOARDING);
+                done->_coinsAnimating = false;
+            });
+    });
+}
+
+void ScreenPopupResults::OnBtnFreeFreeze() {
+    Ref<ScreenPopupResults> self(this);
+    ProjectAdFacade::ShowRewardVideoAd(AD_ID_FREE_FREEZE, [self](bool reward) {
+        ScreenPopupResults* popup = self.Get();
+        if (!reward || !popup) return;
+        RewardManager::InitRewards();
+        RewardManager::ParseRewards("FREE_FREEZE", eRewardSource::RESULTS_AD_FREE_POWERUP);
+        if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance()) {
+            rewards->Configure(eRewardSource::RESULTS_AD_FREE_POWERUP, "", eBoxType::NONE);
+            if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(rewards);
+        }
+        if (popup->_btnFreeFreeze) popup->_btnFreeFreeze->Object().SetActive(false);
+    });
+}
+
+// --- For tests ---
+
+std::string ScreenPopupResults::TitleText() const {
+    return _txtTitle ? _txtTitle->Text() : std::string();
+}
+std::string ScreenPopupResults::HintText() const {
+    return _txtHint ? _txtHint->Text() : std::string();
+}
+std::string ScreenPopupResults::MatchInfoText() const {
+    return _matchInfo;
+}
+bool ScreenPopupResults::IsShown(const char* part) const {
+    const SceneObject* found = Object().Find(part);
+    return found && found->IsActiveInHierarchy();
+}

@@ -1,0 +1,86 @@
+#include "features/rewards/reward_factory.h"
+
+#include "content/collections/reward.h"
+#include "features/rewards/reward_kinds.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+
+namespace {
+
+template <typename T>
+T* Build(const char* name, SceneObject* parent) {
+    SceneObject* object = Templates::Instantiate(name, parent);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+namespace RewardVisuals {
+
+RewardBase* Make(const RewardDisplay& reward, SceneObject& parentObject, bool showItemName, bool showRarity) {
+    SceneObject* parent = &parentObject;
+    const std::string& id = reward._pCollectionItemID();
+    const int count = reward._pCount();
+    switch (reward._pRewardType()) {
+        case eRewardType::COINS:
+            if (auto* visual = Build<RewardCoins>("RewardCoins", parent))
+                return visual->Configure(count, showItemName), visual;
+            return nullptr;
+        case eRewardType::KEY:
+            if (auto* visual = Build<RewardKey>("RewardKey", parent)) return visual->Configure(count), visual;
+            return nullptr;
+        case eRewardType::POWERUP_HAMMER:
+        case eRewardType::POWERUP_WAND:
+        case eRewardType::POWERUP_FREEZE: {
+            const eRewardType type = reward._pRewardType();
+            const char* powerUp = type == eRewardType::POWERUP_HAMMER ? "HAMMER"
+                                  : type == eRewardType::POWERUP_WAND ? "WAND"
+                                                                      : "FREEZE";
+            if (auto* visual = Build<RewardPowerUp>("RewardPowerUp", parent))
+                return visual->Configure(count, powerUp, showItemName), visual;
+            return nullptr;
+        }
+        case eRewardType::CUSTOMISATION_AVATAR:
+            if (auto* visual = Build<RewardAvatar>("RewardAvatar", parent))
+                return visual->Configure(id, showItemName, showRarity), visual;
+            return nullptr;
+        case eRewardType::CUSTOMISATION_FRAME:
+            if (auto* visual = Build<RewardFrame>("RewardFrame", parent))
+                return visual->Configure(id, showItemName, showRarity), visual;
+            return nullptr;
+        case eRewardType::CUSTOMISATION_BANNER:
+            if (auto* visual = Build<RewardBanner>("RewardBanner", parent))
+                return visual->Configure(id, showItemName, showRarity), visual;
+            return nullptr;
+        case eRewardType::CUSTOMISATION_ANY:
+            return Build<RewardCustomisationRandom>("RewardCustomisationRandom", parent);
+        case eRewardType::SOCIAL_EMOJI:
+            if (auto* visual = Build<RewardEmoji>("RewardEmoji", parent))
+                return visual->Configure(id, showItemName, showRarity), visual;
+            return nullptr;
+        case eRewardType::SOCIAL_PHRASE:
+            if (auto* visual = Build<RewardPhrase>("RewardPhrase", parent))
+                return visual->Configure(id, showRarity), visual;
+            return nullptr;
+        case eRewardType::SOCIAL_CHAT_STYLE:
+            if (auto* visual = Build<RewardChatStyle>("RewardChatStyle", parent))
+                return visual->Configure(id, showItemName, showRarity), visual;
+            return nullptr;
+        case eRewardType::SOCIAL_ANY: return Build<RewardSocialRandom>("RewardSocialRandom", parent);
+        case eRewardType::DECK:
+            if (auto* visual = Build<RewardDeck>("RewardDeck", parent))
+                return visual->Configure(id, showItemName), visual;
+            return nullptr;
+        case eRewardType::DAILY_SPIN:
+            if (auto* visual = Build<RewardDailySpin>("RewardDailySpin", parent))
+                return visual->Configure(count), visual;
+            return nullptr;
+        default:
+            Log::Error("GameData - {}() - Unhandled {}: {}", "GetRewardTemplateInstance", "eRewardType",
+                       reward._pRewardType());
+            return nullptr;
+    }
+}
+
+}  // namespace RewardVisuals

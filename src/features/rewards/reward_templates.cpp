@@ -1,0 +1,163 @@
+// The reward visuals' look: a cream card with the reward's picture over its amount or name, and for collection
+// items a rarity tag across the top. The card is the moving part; the visual's own rectangle is its slot.
+#include "features/rewards/reward_kinds.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+constexpr float kWidth = 340;
+constexpr float kHeight = 420;
+
+struct Card {
+    theme::Node anim;
+    theme::Node face;
+};
+
+// The slot and its moving card.
+template <typename T>
+Card MakeCard(SceneObject& root, T& visual, theme::Tone tone = theme::kCream) {
+    theme::Node slot(root);
+    slot.Size(kWidth, kHeight);
+    auto anim = slot.Child("Anim").Size(kWidth, kHeight);
+    theme::Slab(anim, tone, {.radius = 44, .lip = 12, .gloss = false});
+    visual._rectTransAnim = Ref<RectTransform>(&anim.Rect());
+    return {anim, anim.Child("Face").Fill(16, 28, 16, 16)};
+}
+
+::Picture& Icon(const Card& card, std::string_view picture, float size = 200) {
+    auto& icon = card.face.Picture("Icon", picture, size);
+    theme::Node(icon.Object()).Pin({0.5f, 1}, {0, -30});
+    icon.SetRaycastTarget(false);
+    return icon;
+}
+
+::Label& Caption(const Card& card, std::string_view name, float size = 52, float height = 130) {
+    auto& label = card.face.Label(name, "", theme::Strong(size, TextAlign::Center), {kWidth - 40, height});
+    theme::Node(label.Object()).Pin({0.5f, 0}, {0, 6});
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+RarityTag& Rarity(const Card& card) {
+    auto tag = card.anim.Child("Rarity").Pin({0.5f, 1}, {0, 34}).Size(250, 76);
+    auto& image = tag.Object().AddComponent<Picture>("art/ui/rounded");
+    image.SetSliced({64, 64, 64, 64}, 0.55f);
+    auto& text = tag.Label("Text", "", theme::Title(48), {240, 70});
+    auto& rarity = tag.Object().AddComponent<RarityTag>();
+    rarity._imgTag = &image;
+    rarity._txtRarity = &text;
+    tag.Object().SetActive(false);
+    return rarity;
+}
+
+template <typename T>
+void Add(const char* name, void (*build)(SceneObject&, T&)) {
+    Templates::Register(name, [build](SceneObject& root) {
+        root.AddComponent<RectTransform>();
+        build(root, root.AddComponent<T>());
+    });
+}
+
+}  // namespace
+
+namespace RewardTemplates {
+
+void Register() {
+    Add<RewardCoins>("RewardCoins", [](SceneObject& root, RewardCoins& visual) {
+        Card card = MakeCard(root, visual);
+        Icon(card, "noto/coin", 190);
+        visual._txtLabel = &Caption(card, "Label", 96, 170);
+    });
+    Add<RewardKey>("RewardKey", [](SceneObject& root, RewardKey& visual) {
+        Card card = MakeCard(root, visual);
+        Icon(card, "noto/old-key", 170);
+        visual._txtAmount = &Caption(card, "Amount", 80, 96);
+        theme::Node(visual._txtAmount->Object()).Pin({0.5f, 0}, {0, 76});
+        visual._txtName = &Caption(card, "Name", 56, 70);
+    });
+    Add<RewardPowerUp>("RewardPowerUp", [](SceneObject& root, RewardPowerUp& visual) {
+        Card card = MakeCard(root, visual);
+        visual._imgIcon = &Icon(card, "noto/wrapped-gift", 170);
+        auto& amount = card.anim.Label("Amount", "", theme::Title(80), {160, 100});
+        theme::Node(amount.Object()).Pin({1, 1}, {-20, -20});
+        visual._txtAmount = &amount;
+        visual._txtName = &Caption(card, "Name", 60, 150);
+    });
+    Add<RewardAvatar>("RewardAvatar", [](SceneObject& root, RewardAvatar& visual) {
+        Card card = MakeCard(root, visual);
+        visual._imgBackground = &Icon(card, "art/avatars/backgrounds/teal", 210);
+        auto& avatar = theme::Node(visual._imgBackground->Object()).Picture("Avatar", "noto/fox", 170);
+        avatar.SetRaycastTarget(false);
+        visual._imgAvatar = &avatar;
+        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._rarityTag = &Rarity(card);
+    });
+    Add<RewardFrame>("RewardFrame", [](SceneObject& root, RewardFrame& visual) {
+        Card card = MakeCard(root, visual);
+        visual._imgFrame = &Icon(card, "art/frames/cream", 210);
+        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._rarityTag = &Rarity(card);
+    });
+    Add<RewardBanner>("RewardBanner", [](SceneObject& root, RewardBanner& visual) {
+        Card card = MakeCard(root, visual);
+        visual._imgBanner = &Icon(card, "art/banners/meadow", 290);
+        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._rarityTag = &Rarity(card);
+    });
+    Add<RewardCustomisationRandom>("RewardCustomisationRandom", [](SceneObject& root, auto& visual) {
+        Card card = MakeCard(root, visual, theme::kSky);
+        Icon(card, "noto/wrapped-gift", 200);
+    });
+    Add<RewardEmoji>("RewardEmoji", [](SceneObject& root, RewardEmoji& visual) {
+        Card card = MakeCard(root, visual);
+        visual._imgEmoji = &Icon(card, "noto/wrapped-gift", 190);
+        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._rarityTag = &Rarity(card);
+    });
+    Add<RewardPhrase>("RewardPhrase", [](SceneObject& root, RewardPhrase& visual) {
+        Card card = MakeCard(root, visual);
+        auto& bubble = card.face.Picture("Bubble", "noto/speech-balloon", 150);
+        theme::Node(bubble.Object()).Pin({0.5f, 1}, {0, -20});
+        auto& phrase = card.face.Label("Phrase", "", theme::Strong(52, TextAlign::Center), {kWidth - 40, 210});
+        theme::Node(phrase.Object()).Pin({0.5f, 0}, {0, 10});
+        phrase.SetPlain(false);
+        visual._txtPhrase = &phrase;
+        visual._rarityTag = &Rarity(card);
+    });
+    Add<RewardChatStyle>("RewardChatStyle", [](SceneObject& root, RewardChatStyle& visual) {
+        Card card = MakeCard(root, visual);
+        auto bubble = card.face.Child("Bubble").Pin({0.5f, 1}, {0, -30}).Size(220, 170);
+        auto& stroke = bubble.Object().AddComponent<Picture>("art/ui/rounded");
+        stroke.SetSliced({64, 64, 64, 64}, 0.8f);
+        auto fill = bubble.Child("Fill").Fill(12, 12, 12, 12);
+        auto& fillImage = fill.Object().AddComponent<Picture>("art/ui/rounded");
+        fillImage.SetSliced({64, 64, 64, 64}, 0.65f);
+        visual._imgBubbleStroke = &stroke;
+        visual._imgBubbleFill = &fillImage;
+        visual._imgIconStroke = &fill.Picture("IconStroke", "noto/speech-balloon", 110);
+        visual._imgIcon = &fill.Picture("Icon", "noto/speech-balloon", 96);
+        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._rarityTag = &Rarity(card);
+    });
+    Add<RewardSocialRandom>("RewardSocialRandom", [](SceneObject& root, auto& visual) {
+        Card card = MakeCard(root, visual, theme::kSky);
+        Icon(card, "noto/speech-balloon", 200);
+    });
+    Add<RewardDeck>("RewardDeck", [](SceneObject& root, RewardDeck& visual) {
+        Card card = MakeCard(root, visual);
+        visual._imgDeck = &Icon(card, "art/tins/classic", 230);
+        visual._txtName = &Caption(card, "Name", 60, 150);
+    });
+    Add<RewardDailySpin>("RewardDailySpin", [](SceneObject& root, RewardDailySpin& visual) {
+        Card card = MakeCard(root, visual);
+        Icon(card, "noto/ferris-wheel", 200);
+        visual._txtAmount = &Caption(card, "Amount", 80, 130);
+    });
+}
+
+}  // namespace RewardTemplates

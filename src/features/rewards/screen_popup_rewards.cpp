@@ -1,0 +1,276 @@
+#include "features/rewards/screen_popup_rewards.h"
+
+#include "content/collections/collectable_deck.h"
+#include "content/collections/collection_datas.h"
+#include "content/collections/reward_manager.h"
+#include "content/config/game_data.h"
+#include "features/progress/medal_ui.h"
+#include "features/rewards/reward_base.h"
+#include "features/rewards/reward_popup_titles.h"
+#include "flow/ui_data/ui_data.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/buttons/project_button.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsCollectionItem(eRewardType type) {
+    switch (type) {
+        case eRewardType::CUSTOMISATION_AVATAR:
+        case eRewardType::CUSTOMISATION_FRAME:
+        case eRewardType::CUSTOMISATION_BANNER:
+        case eRewardType::SOCIAL_EMOJI:
+        case eRewardType::SOCIAL_PHRASE:
+        case eRewardType::SOCIAL_CHAT_STYLE: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+eBoxType ScreenPopupRewards::BoxForSource(eRewardSource source) {
+    switch (source) {
+        case eRewardSource::ALL_DAILY_QUESTS_COMPLETE:
+        case eRewardSource::LEVEL_COMPLETED:
+        case eRewardSource::BOSS_DEFEATED:
+        case eRewardSource::TREASURE_VAULT: return eBoxType::CHEST;
+        case eRewardSource::MYSTERY_BOX: return eBoxType::MYSTERY_BOX;
+        case eRewardSource::DUEL_WINSTREAK_5: return eBoxType::WINSTREAK_BOX;
+        default: return eBoxType::NONE;
+    }
+}
+
+// --- Configuring ---
+
+void ScreenPopupRewards::Configure(eRewardSource rewardSource, const std::string& titleOverride,
+                                   eBoxType forceBoxType) {
+    _showBox = false;
+    if (eBoxType box = BoxForSource(rewardSource); box != eBoxType::NONE) _showBox = true, _boxType = box;
+    if (forceBoxType != eBoxType::NONE) _showBox = true, _boxType = forceBoxType;
+    _rewardSource = rewardSource;
+
+    const std::string title =
+        titleOverride.empty() ? ProjectLocalisationFacade::GetRewardPopupTitle(rewardSource) : titleOverride;
+    if (_txtTitle && _txtTitle->Text() != title) _txtTitle->SetText(title);
+
+    if (_panel) {
+        _panel->SetActive(false);
+        for (size_t i = _panel->ChildCount(); i-- > 0;) _panel->Child(i).Destroy();
+    }
+    if (_cgYouReceive) _cgYouReceive->SetAlpha(0);
+    // The box is put back in every case, so that a popup opened with nothing pending never shows an open box.
+    if (_tapToOpen) _tapToOpen->SetActive(true);
+    if (_btnBox) _btnBox->_pInteractable(true);
+    if (_rectTransBox) _rectTransBox->SetAnchoredPosition({0, -200});
+    SetBoxOpen(false);
+    if (RewardManager::_pNumCachedRewards() == 0) return;
+
+    _customisationItem = _key = false;
+    const ChestVisualData* chests = GameData::_pChestVisualData();
+    for (const RewardDisplay& reward : RewardManager::GetCachedRewards(rewardSource)) {
+        if (IsCollectionItem(reward._pRewardType())) _customisationItem = true;
+        if (reward._pRewardType() == eRewardType::KEY) _key = true;
+        if (_panel) UIData::GetRewardTemplateInstance(&reward, *_panel, true, true);
+        if (reward._pChestID().empty() || !chests) continue;
+        if (const ChestVisual* chest = chests->GetChestVisual(reward._pChestID())) {
+            _boxType = eBoxType::CHEST_VISUAL;
+            _showBox = true;
+            if (_imgChestVisualClosed) _imgChestVisualClosed->SetPicture(chest->_sprClosed);
+            if (_imgChestVisualOpen) _imgChestVisualOpen->SetPicture(chest->_sprOpen);
+        }
+    }
+    for (RewardBase* visual : RewardVisuals()) visual->InitMovement();
+    SetBoxOpen(false);
+}
+
+void ScreenPopupRewards::_pMedal(const MedalTier* tier) {
+    if (!_rectTransPanel || !_medalUI) return;
+    if (tier) {
+        _rectTransPanel->SetPivot({0.5f, 1});
+        _medalUI->Object().SetActive(true);
+        _medalUI->SetMedal(MedalUI::ParentMedal(*tier), true);
+        _medalUI->SetTier(tier->_pTier);
+    } else {
+        _rectTransPanel->SetPivot({0.5f, 0.5f});
+        _medalUI->Object().SetActive(false);
+        _medalUI->UnloadIcon();
+    }
+}
+
+void ScreenPopupRewards::SetBoxOpen(bool open) {
+    for (size_t i = 0; i < _boxes.size(); ++i) {
+        const bool mine = static_cast<int>(i) == EnumInt(_boxType);
+        if (_boxes[i].closed) _boxes[i].closed->SetActive(mine && !open);
+        if (_boxes[i].open) _boxes[i].open->SetActive(mine && open);
+    }
+}
+
+std::vector<RewardBase*> ScreenPopupRewards::RewardVisuals() const {
+    std::vector<RewardBase*> visuals;
+    if (!_panel) return visuals;
+    for (size_t i = 0; i < _panel->ChildCount(); ++i)
+        if (SceneObject& child = _panel->Child(i); !child.IsDestroyed())
+            if (auto* visual = child.GetComponent<RewardBase>()) visuals.push_back(visual);
+    return visuals;
+}
+
+// --- The tutorial's statics ---
+
+void ScreenPopupRewards::_pShowQuibby(bool show) {
+    if (ScreenPopupRewards* popup = _pInstance()) popup->_showQuibby = show;
+}
+RectTransform* ScreenPopupRewards::_pTransQuibby() {
+    return _pInstance() ? _pInstance()->_transQuibby : nullptr;
+}
+bool ScreenPopupRewards::_pReceivedCustomisationItem() {
+    return _pInstance() && _pInstance()->_receivedCustomisationItem;
+}
+bool ScreenPopupRewards::_pReceivedKey() {
+    return _pInstance() && _pInstance()->_receivedKey;
+}
+bool ScreenPopupRewards::_pTapPromptShowing() const {
+    return _tapPrompt && _tapPrompt->IsActiveSelf();
+}
+
+// --- Showing ---
+
+void ScreenPopupRewards::OnRegisterScreen() {
+    ScreenBaseProject<ScreenPopupRewards>::OnRegisterScreen();
+    if (_medalUI) _medalUI->Object().SetActive(false);
+}
+
+void ScreenPopupRewards::OnShowScreen() {
+    ScreenBaseProject<ScreenPopupRewards>::OnShowScreen();
+    if (_tapPrompt) _tapPrompt->SetActive(false);
+    if (_boxLayer) _boxLayer->SetActive(false);
+    if (_animTitle) _animTitle->Sample("Title", 0);
+    _boxTapped = _showQuibby = _receivedCustomisationItem = _receivedKey = false;
+    if (_canvasGroupQuibby) _canvasGroupQuibby->SetAlpha(0);
+    StopRoutine(_sequence);
+    _sequence = StartRoutine(ShowTitle());
+}
+
+Routine ScreenPopupRewards::ShowTitle() {
+    co_await Seconds(0.35);
+    if (_animTitle && _txtTitle && !_txtTitle->Text().empty()) {
+        // The clip's end event calls OnTitleAnimComplete.
+        _animTitle->Play("Title");
+        PlaySFX("GUI_REWARD_TITLE_APPEAR");
+        co_await Seconds(1.5);
+        PlaySFX("GUI_REWARD_TITLE_MOVE");
+    } else {
+        OnTitleAnimComplete();
+    }
+}
+
+void ScreenPopupRewards::OnTitleAnimComplete() {
+    if (!_showBox || !_boxLayer) {
+        InitialiseRewardMovement(0);
+        return;
+    }
+    _boxLayer->SetActive(true);
+    _boxLayer->SetLocalScale(0.0f);
+    Tweens::Scale(*_boxLayer, 1, 0.25).SetEase(Ease::OutBack);
+    PlaySFX("GUI_FULLSCREEN_POPUP_APPEAR");
+}
+
+void ScreenPopupRewards::OnBtnTapBox() {
+    if (!IsPopupInteractable() || _boxTapped) return;
+    PlaySFX("GUI_CLICK");
+    _boxTapped = true;
+    if (_tapToOpen) _tapToOpen->SetActive(false);
+    if (_btnBox) _btnBox->_pInteractable(false);
+    if (_rectTransBox) {
+        StopRoutine(_sequence);
+        _sequence = StartRoutine(OpenBox());
+    }
+}
+
+Routine ScreenPopupRewards::OpenBox() {
+    PlaySFX("GUI_CHEST_FALL");
+    RectTransform* box = _rectTransBox;
+    Tweens::To([box] { return box->AnchoredPosition().y; },
+               [box](float y) { box->SetAnchoredPosition({box->AnchoredPosition().x, y}); }, -1200, 0.4)
+        .SetEase(Ease::InCubic)
+        .SetTarget(box->Object());
+    co_await Seconds(0.4);
+    if (_animBox) {
+        _animBox->Stop(true);
+        _animBox->Play("BoxLand");
+    }
+    PlaySFX("GUI_CHEST_LAND");
+    co_await Seconds(0.7);
+    PlaySFX("GUI_CHEST_OPEN");
+    SetBoxOpen(true);
+    InitialiseRewardMovement(0.2f);
+}
+
+void ScreenPopupRewards::InitialiseRewardMovement(float initialDelay) {
+    if (_panel) _panel->SetActive(true);
+    float delay = initialDelay;
+    const Vector3 centre = _rectTransPanel ? _rectTransPanel->Object().Position() : Vector3(0);
+    for (RewardBase* visual : RewardVisuals()) {
+        RectTransform* moving = visual->_pRectTransAnim();
+        if (!moving) continue;
+        const Vector3 local = visual->Object().InverseTransformPoint(centre);
+        const Vector2 hold{local.x, local.y};
+        const Vector2 start = _showBox ? hold - Vector2(0, 1000) : hold;
+        visual->_onFlyInStarted = [this](RewardBase&) { SpawnRewardParticle(); };
+        visual->StartMovement(start, hold, delay, _showBox);
+        delay += 0.5f;
+    }
+    if (_cgYouReceive) Tweens::Fade(*_cgYouReceive, 1, 0.5);
+    StopRoutine(_sequence);
+    _sequence = StartRoutine(ShowTapAfter(delay));
+}
+
+Routine ScreenPopupRewards::ShowTapAfter(float seconds) {
+    co_await Seconds(seconds);
+    if (_tapPrompt) _tapPrompt->SetActive(true);
+    _receivedCustomisationItem = _customisationItem;
+    _receivedKey = _key;
+}
+
+void ScreenPopupRewards::SpawnRewardParticle() {
+    if (!_boxSparkle || !_rectTransBox) return;
+    SceneObject& sparkle = _rectTransBox->Object().AddChild("RewardParticle");
+    sparkle.AddComponent<RectTransform>().SetSizeDelta({320, 320});
+    auto& picture = sparkle.AddComponent<Picture>("noto/sparkles");
+    picture.SetRaycastTarget(false);
+    sparkle.SetLocalScale(0.3f);
+    Tweens::Scale(sparkle, 1.5f, 0.5).SetEase(Ease::OutCubic);
+    Tweens::Fade(picture, 0, 0.5).SetEase(Ease::InQuad);
+    sparkle.Destroy(0.6);
+}
+
+void ScreenPopupRewards::OnUpdate() {
+    ScreenBaseProject<ScreenPopupRewards>::OnUpdate();
+    if (!_canvasGroupQuibby) return;
+    const float target = _showQuibby ? 1.0f : 0.0f;
+    const float step = 4 * Time::Delta();
+    const float alpha = _canvasGroupQuibby->Alpha();
+    _canvasGroupQuibby->SetAlpha(std::abs(target - alpha) <= step ? target : alpha + (target > alpha ? step : -step));
+}
+
+void ScreenPopupRewards::OnBtnCollect() {
+    if (!IsPopupInteractable()) return;
+    PlaySFX("GUI_CLICK");
+    RewardManager::FlushRewards(_rewardSource);
+    ClosePopup();
+}
+
+void ScreenPopupRewards::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenPopupRewards>::OnScreenExitComplete();
+    StopRoutine(_sequence);
+    if (_imgChestVisualClosed) _imgChestVisualClosed->SetPicture("");
+    if (_imgChestVisualOpen) _imgChestVisualOpen->SetPicture("");
+    _pMedal(nullptr);
+}
