@@ -237,6 +237,7 @@ TEST(MainRoad, QuittingBeforeCollectingARewardLosesNeitherItNorTheLevelsProgress
         if (::testing::Test::HasFatalFailure()) return;
         road.Tap("HOME_STORY");
         road.Tap("CHAPTER_GO");
+        road.Do("run 1");
         road.Tap("MAP1QUIBBYSVILLAGE");
         road.Tap("LEVEL_PLAY");
         road.Do("run 4");

@@ -2,11 +2,10 @@
 #include "flow/ui_data/ui_data.h"
 
 #include "app/app_services.h"
-#include "content/collections/collection_enums.h"
-#include "ui/theme/palette.h"
 #include "app/drive/driver.h"
 #include "app/game/ads_analytics_start.h"
 #include "app/game/screen_list.h"
+#include "content/collections/collection_enums.h"
 #include "content/config/game_data_manager.h"
 #include "content/medals/medals_progress_manager.h"
 #include "content/permissions/controller_permissions.h"
@@ -41,6 +40,7 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/screens/screen_loader.h"
+#include "ui/theme/palette.h"
 
 namespace {
 

@@ -112,8 +112,8 @@ UIData::ChatStyleColors UIData::GetChatStyleColors(eChatStyleColor color) {
     return {};
 }
 
-SceneObject* UIData::GetRewardTemplateInstance(const RewardDisplay* rewardDisplay, SceneObject& parent, bool showItemName,
-                                               bool showRarity) {
+SceneObject* UIData::GetRewardTemplateInstance(const RewardDisplay* rewardDisplay, SceneObject& parent,
+                                               bool showItemName, bool showRarity) {
     if (!rewardDisplay || !_pInstance()) return nullptr;
     RewardBase* visual = RewardVisuals::Make(*rewardDisplay, parent, showItemName, showRarity);
     return visual ? &visual->Object() : nullptr;

@@ -2,10 +2,12 @@
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "ui/buttons/project_button.h"
@@ -14,18 +16,18 @@ namespace {
 
 constexpr Vector2 kBubbleOffset{-250, 0};
 
-// The reward popup's mascot and the anchor of his bubble.
-// PENDING: ScreenPopupRewards (_pShowQuibby and _pTransQuibby: the mascot fades in beside the rewards)
+// The reward popup's mascot, faded in, and the anchor of his bubble.
 SceneObject* ShowQuibbyOnRewards() {
-    return nullptr;
+    ScreenPopupRewards::_pShowQuibby(true);
+    RectTransform* anchor = ScreenPopupRewards::_pTransQuibby();
+    return anchor ? &anchor->Object() : nullptr;
 }
 
-// PENDING: ScreenPopupRewards (_pReceivedCustomisationItem, _pReceivedKey: what the shown rewards held)
 bool RewardsShowedCustomisationItem() {
-    return false;
+    return ScreenPopupRewards::_pReceivedCustomisationItem();
 }
 bool RewardsShowedKey() {
-    return false;
+    return ScreenPopupRewards::_pReceivedKey();
 }
 
 FtueSpeech* BubbleOn(SceneObject* anchor) {
