@@ -50,6 +50,12 @@ public:
             if (name->String() == screen) return true;
         return false;
     }
+    // A player who is asked whether they are having fun, after a few wins, answers later.
+    void DismissRatePrompt() {
+        if (!Shows("ScreenPopupHavingFun")) return;
+        Do("until ScreenPopupHavingFun 5");
+        Tap("HAVINGFUN_CLOSE");
+    }
     // Whether the map marker opens its level's popup: only the levels won and the current one do.
     bool OpensLevel(const std::string& marker) {
         Tap(marker);
@@ -186,7 +192,9 @@ TEST(MainRoad, ANewPlayerWinsAndLosesLevelsAndComesBackToTheMapWithEverythingRem
         EXPECT_EQ(road.Coins(), beforeRewards + 100) << "collecting grants the chest's coins";
         road.Do("until ScreenPopupResults 15");
         road.Tap("RESULTS_CLOSE");
-        road.Do("until ScreenMap 15");
+        road.Do("run 3");
+        road.DismissRatePrompt();
+        EXPECT_EQ(road.TopScreen(), "ScreenMap");
         EXPECT_EQ(road.Do("stored RM_CACHEDREWARDS")->Get("value")->String(), "") << "nothing is left pending";
 
         // A loss: the timed third level runs out of time untouched; the offer to keep playing is declined.
@@ -201,8 +209,9 @@ TEST(MainRoad, ANewPlayerWinsAndLosesLevelsAndComesBackToTheMapWithEverythingRem
         road.Do("until ScreenPopupResults 15");
         EXPECT_FALSE(road.Reachable("RESULTS_NEXT")) << "a lost level offers no next level";
         road.Tap("RESULTS_CLOSE");
-        road.Do("until ScreenMap 15");
-        road.Do("run 2");
+        road.Do("run 3");
+        road.DismissRatePrompt();
+        EXPECT_EQ(road.TopScreen(), "ScreenMap");
         EXPECT_TRUE(road.OpensLevel("MAP3QUIBBYSVILLAGE")) << "the lost level is still the current one";
         EXPECT_FALSE(road.OpensLevel("MAP4QUIBBYSVILLAGE"));
         EXPECT_EQ(road.State()->Get("errors")->Count(), 0u) << road.driver.Command("state");
@@ -214,6 +223,7 @@ TEST(MainRoad, ANewPlayerWinsAndLosesLevelsAndComesBackToTheMapWithEverythingRem
         ASSERT_TRUE(again.driver.Ready()) << again.driver.Error();
         again.Do("run 4");
         EXPECT_EQ(again.TopScreen(), "ScreenHome") << "a second launch lands on home";
+        again.DismissRatePrompt();
         int coinsAtQuit = -1;
         std::ifstream(coinsFile) >> coinsAtQuit;
         EXPECT_EQ(again.Coins(), coinsAtQuit) << "every coin earned and spent is remembered";
@@ -256,6 +266,7 @@ TEST(MainRoad, QuittingBeforeCollectingARewardLosesNeitherItNorTheLevelsProgress
         MainRoad again(folder);
         ASSERT_TRUE(again.driver.Ready()) << again.driver.Error();
         again.Do("run 4");
+        again.DismissRatePrompt();
         const std::string pending = again.Do("stored RM_CACHEDREWARDS")->Get("value")->String();
         EXPECT_NE(pending.find("AV_PUPPY"), std::string::npos) << "the avatar still waits: " << pending;
         again.Tap("HOME_STORY");
