@@ -4,5 +4,7 @@
 namespace GalleryStates {
 
 void Install();
+// The popups that follow a round.
+void InstallRoundEnd();
 
 }  // namespace GalleryStates

@@ -1,0 +1,59 @@
+// The gallery's states of what follows a round: a won level's results, a quest's rewards revealed, the golden
+// marker in the middle of its celebration and the offer to keep playing a lost level.
+#include "app/drive/drive_screens.h"
+#include "app/drive/gallery_states.h"
+#include "content/collections/reward_manager.h"
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "features/keep_playing/screen_popup_keep_playing.h"
+#include "features/results/screen_popup_results.h"
+#include "features/rewards/screen_popup_rewards.h"
+
+namespace GalleryStates {
+
+void InstallRoundEnd() {
+    DriveScreens::SetGalleryFill("ScreenPopupResults", [] {
+        ScreenPopupResults* results = ScreenPopupResults::_pInstance();
+        const std::vector<Chapter>* chapters = GameData::_pChapters();
+        if (!results || !chapters || chapters->empty()) return;
+        ResultsPlayerInfo player{._avatarID = "AV_FOX",
+                                 ._name = "Sam",
+                                 ._displayMatches = true,
+                                 ._matches = 5,
+                                 ._displayFullMatchString = true,
+                                 ._showStars = true,
+                                 ._numStars = 3,
+                                 ._isLevelStars = true,
+                                 ._isLocalPlayer = true};
+        ResultsPlayerInfo opponent{._avatarID = "AV_RACCOON",
+                                   ._name = "Bandit",
+                                   ._displayMatches = true,
+                                   ._matches = 2,
+                                   ._displayFullMatchString = true,
+                                   ._playerNumber = 1};
+        const std::vector<ResultsPlayerInfo> lines{player, opponent};
+        results->Configure(eGameMode::SINGLE_PLAYER_STORY, eLevelType::REGULAR, &lines, eLocalPlayer::PLAYER_1,
+                           &chapters->front()._pLevels()[2], true, true, 1700, true, true, 300, true, 2, false, 0, true,
+                           4, 3, false);
+        results->SetTryAgainCostOnButton(100);
+    });
+    DriveScreens::SetGalleryFill("ScreenPopupRewards", [] {
+        ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance();
+        if (!rewards) return;
+        RewardManager::InitRewards();
+        const eRewardSource source = eRewardSource::DAILY_QUEST_EASY;
+        RewardManager::AddReward(RewardDisplay(source, eRewardType::CUSTOMISATION_AVATAR, "AV_PUPPY", 1, ""), false);
+        RewardManager::AddReward(RewardDisplay(source, eRewardType::COINS, "", 250, ""), false);
+        RewardManager::AddReward(RewardDisplay(source, eRewardType::KEY, "", 1, ""), false);
+        rewards->Configure(source, "", eBoxType::NONE);
+    });
+    // The reveal takes its time: the title, then each reward flying in.
+    DriveScreens::SetGallerySettle("ScreenPopupRewards", 4);
+    DriveScreens::SetGallerySettle("ScreenPopupGoldenMapMarker", 1.2);
+    DriveScreens::SetGalleryFill("ScreenPopupKeepPlaying", [] {
+        if (ScreenPopupKeepPlaying* offer = ScreenPopupKeepPlaying::_pInstance())
+            offer->Configure(ScreenPopupKeepPlaying::eKeepPlayingMode::MATCHES, true);
+    });
+}
+
+}  // namespace GalleryStates
