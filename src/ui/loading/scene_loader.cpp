@@ -56,7 +56,7 @@ void SceneLoader::Verbose(const std::string& message) const {
 
 void SceneLoader::OnCreate() {
     if (_dontDestroyOnLoad) Scenes::KeepAcrossScenes(Object());
-    InitialisationObject::OnCreate();
+    if (_isStartupStep) InitialisationObject::OnCreate();
 }
 
 void SceneLoader::startInitialising() {
@@ -150,8 +150,11 @@ SceneLoader& DefaultSceneLoader::Instance() {
     static Ref<SceneLoader> loader;
     if (!loader) {
         SceneObject& object = SceneObject::Create("DefaultSceneLoader");
+        object.SetActive(false);
         Scenes::KeepAcrossScenes(object);
         loader = &object.AddComponent<SceneLoader>();
+        loader->_isStartupStep = false;
+        object.SetActive(true);
     }
     return *loader;
 }

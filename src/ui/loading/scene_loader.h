@@ -29,6 +29,9 @@ public:
     bool loadAsync = true;
     bool _isClearResourcesOnLoadComplete = false;
     bool _dontDestroyOnLoad = true;
+    // A loader of the scene's own start-up takes part in it; the one that serves requests later does not, or its
+    // start would issue the request it holds a second time and supersede it.
+    bool _isStartupStep = true;
 
     // True when a load was started.
     bool AttemptLoadLevel(Completion onLoadComplete);

@@ -1,0 +1,121 @@
+// The automatic lobby in the whole game, on one machine alone: the loading screen, the online scene behind it,
+// the matchmaking screen that seats the player and fills the session with computer players, the ready countdown
+// and the master's start; and the ways back out of it.
+#include "app/drive/driver.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "multiplayer/matchmaking/match_maker_auto_3plus.h"
+#include "multiplayer/screens/mp_lobby_slot.h"
+#include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "platform/base/json.h"
+#include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class AutomaticLobbyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.data = folder.Path();
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        options.width = 540;
+        options.height = 960;
+        ControllerFtue::SetModuleFactories({});
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        LandOnHome();
+    }
+
+    // A new player sets up by taps and lands on home, where online play begins.
+    void LandOnHome() {
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+        driver->RunSeconds(0.6);
+        const JsonPtr state = Json::Parse(driver->Command("state"));
+        const JsonPtr field = state->Get("fields")->Elements().front();
+        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                        std::to_string(field->Get("y")->Int()));
+        driver->Command("up");
+        driver->Command("type Quinn");
+        driver->Command("enter");
+        ASSERT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+        driver->RunSeconds(0.5);
+    }
+
+    std::vector<std::string> Screens() {
+        std::vector<std::string> names;
+        const JsonPtr state = Json::Parse(driver->Command("state"));
+        for (const JsonPtr& name : state->Get("screens")->Elements()) names.push_back(name->String());
+        return names;
+    }
+    bool Showing(const std::string& screen) {
+        auto names = Screens();
+        return std::find(names.begin(), names.end(), screen) != names.end();
+    }
+    // Into the automatic lobby for a party of `stake` + 1, as the game-info popup sends the player.
+    void EnterLobby(int stake) {
+        NetworkSessionProperties::_pStake(stake);
+        NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
+        ControllerNetwork::_pAutoMatchmake(true);
+        ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::LOBBY_AUTO);
+    }
+    int SeatedPlayers() {
+        auto* screen = ScreenMpAutoMatchMaking3Plus::_pInstance();
+        if (!screen) return 0;
+        const auto& slots = screen->_pLobbySlots();
+        return static_cast<int>(
+            std::count_if(slots.begin(), slots.end(), [](MpLobbySlot* s) { return s->_pIsInUse(); }));
+    }
+
+    TempFolder folder;
+    AppOptions options;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(AutomaticLobbyTest, OneMachineAloneIsSeatedWithComputerPlayersAndTheMasterStarts) {
+    EnterLobby(2);
+    EXPECT_TRUE(Showing("ScreenLoadingMp"));
+    ASSERT_EQ(driver->Command("until ScreenMpAutoMatchMaking3Plus 10"), R"({"ok":true})");
+    ASSERT_TRUE(ControllerNetwork::_pExists());
+    auto* screen = ScreenMpAutoMatchMaking3Plus::_pInstance();
+    // Nobody else is online: after the search the player's own session fills with two computer players.
+    for (int i = 0; i < 60 * 20 && screen->_pStartGameTimer() <= 0; ++i) driver->Frame();
+    ASSERT_GT(screen->_pStartGameTimer(), 0) << "never ready";
+    EXPECT_EQ(SeatedPlayers(), 3);
+    EXPECT_EQ(ControllerNetwork::_pInstance()->GetAllAiPlayers()->size(), 2u);
+    EXPECT_TRUE(ControllerNetwork::_pIsMaster());
+    // Back does nothing during the countdown.
+    driver->Command("back");
+    EXPECT_TRUE(ControllerNetwork::_pExists());
+    driver->RunSeconds(3.2);
+    EXPECT_LE(screen->_pStartGameTimer(), 0);
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::LOBBY_AUTO);
+}
+
+TEST_F(AutomaticLobbyTest, BackingOutOfTheSearchShutsTheSessionDownAndLandsInTheFrontEnd) {
+    EnterLobby(1);
+    ASSERT_EQ(driver->Command("until ScreenMpAutoMatchMaking3Plus 10"), R"({"ok":true})");
+    driver->RunSeconds(2.5);
+    ASSERT_EQ(driver->Command("back"), R"({"ok":true})");
+    ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
+    EXPECT_FALSE(ControllerNetwork::_pExists());
+}
+
+TEST_F(AutomaticLobbyTest, BackingOutOfTheLoadingScreenCancelsTheLobby) {
+    EnterLobby(1);
+    driver->RunSeconds(0.05);
+    ASSERT_TRUE(Showing("ScreenLoadingMp"));
+    driver->Command("back");
+    ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+    driver->RunSeconds(2);
+    EXPECT_FALSE(Showing("ScreenMpAutoMatchMaking3Plus"));
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
+}
+
+}  // namespace
