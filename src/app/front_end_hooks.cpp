@@ -2,12 +2,17 @@
 
 #include "content/profile/controller_player_profile.h"
 #include "core/utilities/utils.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/widgets/name_entry_validator.h"
 
 namespace FrontEndHooks {
 
 void Install() {
+    NameEntryValidator::ShowMessage() = [](const std::string& message) {
+        ScreenPopupDialogue::ShowOK("", message, {}, true, ScreenPopupDialogue::eFont::PASSION_ONE);
+    };
     Utils::SetParentalGate({
         .isAdultAndSetUp =
             [] { return ControllerPlayerProfile::_pPlayerSetup() && ControllerPlayerProfile::_pIsPlayerAdult(); },

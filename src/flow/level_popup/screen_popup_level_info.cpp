@@ -21,6 +21,7 @@
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -171,9 +172,8 @@ void ScreenPopupLevelInfo::OnShowScreen() {
 
 void ScreenPopupLevelInfo::SetCharactersEnabled(bool quibby, bool quibbyFtue, bool tamsiFtue) {
     if (_quibby) _quibby->SetActive(quibby);
-    // PENDING: ControllerFtue (the lessons' own poses of Quibby and Tamsi)
-    (void)quibbyFtue;
-    (void)tamsiFtue;
+    if (_quibbyFtue) _quibbyFtue->SetActive(quibbyFtue);
+    if (_tamsiFtue) _tamsiFtue->SetActive(tamsiFtue);
 }
 
 void ScreenPopupLevelInfo::ShowCloseButton(bool show) {
@@ -247,7 +247,12 @@ void ScreenPopupLevelInfo::Play(bool addRVMultiplier) {
     _play = true;
     ClosePopup();
     if (ControllerRound* round = ControllerRound::_pInstance()) round->ClearNewStickersEarned();
-    // PENDING: ControllerFtue (with freeze open and its lesson not done, a regular level takes freeze along)
+    // The freeze lesson runs in the first round that takes freeze along, so such a round always does.
+    const eLevelType type = _level ? _level->_pLevelType() : eLevelType::INVALID;
+    if (type != eLevelType::BOSS && type != eLevelType::MINI_GAME &&
+        ControllerPermissions::CheckPermission(eFeature::POWERUP_FREEZE) &&
+        !ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::POWERUPFREEZEGAMEPLAY))
+        ForcePowerUpSelect(GlobalDefines::GetIndexOfPowerUp("FREEZE"));
     int multiplier = 1;
     if (addRVMultiplier && _level && _chapter) {
         _chapter->GetPlayerSaveData().SetFlags(_level->_pLevelIndex(),

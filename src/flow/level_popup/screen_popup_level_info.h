@@ -71,6 +71,8 @@ private:
     Label* _txtOpponent = nullptr;
     SceneObject* _opponent = nullptr;
     SceneObject* _quibby = nullptr;
+    SceneObject* _quibbyFtue = nullptr;
+    SceneObject* _tamsiFtue = nullptr;
     SceneObject* _highScore = nullptr;
     Label* _txtScore = nullptr;
     Label* _txtRVRewardsMulti = nullptr;

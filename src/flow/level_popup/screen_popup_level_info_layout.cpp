@@ -13,6 +13,7 @@
 #include "ui/theme/parts.h"
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -69,6 +70,15 @@ void ScreenPopupLevelInfo::BuildLayout() {
     _txtOpponent->SetPlain(true);
     _txtGoal = &column.Label("Goal", "", theme::Body(60, TextAlign::Center), {1020, 170});
     _transFtue = &_txtGoal->Rect();
+    // The lessons' figures lean in at the panel's left edge while they speak over the goal.
+    for (auto [name, picture, figure] : {std::tuple{"QuibbyFtue", "art/quibby/pointing", &_quibbyFtue},
+                                         std::tuple{"TamsiFtue", "art/characters/tamsi-pointing", &_tamsiFtue}}) {
+        auto node = popup.panel.Child(name).Pin({0, 0}, {-150, 120}).Size(460, 460);
+        node.Object().AddComponent<Picture>(picture).SetPreserveAspect(true);
+        node.Object().GetComponent<Picture>()->SetRaycastTarget(false);
+        node.Object().SetActive(false);
+        *figure = &node.Object();
+    }
 
     auto best = column.Row("HighScore", {.spacing = 20});
     best.Size(1020, 110);

@@ -1,5 +1,6 @@
 #include "flow/map/screen_map.h"
 
+#include "content/collections/collection_datas.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
@@ -21,6 +22,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
 #include "services/sound/sound_facade.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -265,10 +267,20 @@ Routine ScreenMap::LevelUnlockedSequence() {
     SetFindQuibbyDirection(std::nullopt);
     if (_btnFindQuibby) _btnFindQuibby->Object().SetActive(false);
     co_await Until([] { return !ControllerGameFlow::_pShowingPopups(); });
-    // PENDING: ControllerFtue (the medal lesson, the first time the player owns a medal, replaces the pause)
+    // The first medal owned is taught here, in place of the pause.
+    bool medalLesson = false;
+    const CollectionDatas* collections = GameData::_pCollections();
+    if (collections && collections->_pMedals()->GetNumOwned() > 0 &&
+        !ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::MEDALUNLOCKED)) {
+        co_await Until([] { return !ScreenBaseProject<>::ArePopupsShowing(); });
+        ControllerFtue::ForceStartModule(FtueModuleBase::eModuleType::MEDALUNLOCKED);
+        co_await Until([] { return !ControllerFtue::_pIsFtueActive(); });
+        medalLesson = true;
+    }
     ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
-    co_await Seconds(1.5);
+    if (!medalLesson) co_await Seconds(1.5);
     co_await Until([] { return !ControllerGameFlow::_pShowingPopups(); });
+    co_await Until([] { return !ControllerFtue::_pIsFtueActive(); });
     ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
     // PENDING: ScreenPopupNewChapter (the first chapter that this level opens is announced before the hop)
     if (idx <= 0) {

@@ -237,14 +237,10 @@ void ScreenPopupSettings::OnBtnClose() {
 
 void ScreenPopupSettings::OnBtnLeaveGame() {
     if (!IsPopupInteractable()) return;
-    Ref<ScreenPopupSettings> self(this);
     ScreenPopupDialogue::ShowYesNo(
         ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Title"),
-        "<size=135%>" + ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Body"),
-        [self] {
-            if (self) self->LeaveGame();
-        },
-        {}, false, true, ScreenPopupDialogue::eFont::PASSION_ONE);
+        "<size=135%>" + ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Body"), [] { LeaveCurrentGame(); }, {},
+        false, true, ScreenPopupDialogue::eFont::PASSION_ONE);
 }
 
 void ScreenPopupSettings::OnBtnLeaveStory() {
@@ -255,7 +251,7 @@ void ScreenPopupSettings::OnBtnLeaveStory() {
     }
 }
 
-void ScreenPopupSettings::LeaveGame() {
+void ScreenPopupSettings::LeaveCurrentGame() {
     ScreenPopupTransition* cover = ScreenPopupTransition::_pInstance();
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!cover || !facade) return;

@@ -34,6 +34,9 @@ public:
     void OnNameChanged();
 
     bool _pIgnoreDisableAllButtons() const override { return true; }
+    // Leaves the round or match in play for the front end behind the card transition: the map after a story level,
+    // the setup or season screen after theirs. The settings' leave button and the round's back button use it.
+    static void LeaveCurrentGame();
     // Whether the game is held while the popup shows: an offline story, season or mini-game round.
     static bool IsPausingRound();
 
@@ -50,7 +53,6 @@ private:
     static bool HidesCards();
     void UpdateSwitch(bool on, bool animate);
     void ShowRows();
-    void LeaveGame();
 
     Ref<Slider> _sliderMusicVolume, _sliderSfxVolume;
     Ref<RectTransform> _rectTransVibration;

@@ -9,10 +9,14 @@
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
+
+#include "flow/dialogs/screen_popup_dialogue.h"
+#include "flow/settings_popups/screen_popup_settings.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 
 namespace {
@@ -214,8 +218,10 @@ void ScreenGame::OnDeviceBackButtonPressed(bool& handled) {
 }
 
 void ScreenGame::OnBtnLeaveGame() {
-    // PENDING: ScreenPopupDialogue (the yes/no question "Quit.Match.Title" / "Quit.Match.Body"; yes sends the
-    // analytics and takes the flow to the front end through the transition popup)
+    ScreenPopupDialogue::ShowYesNo(
+        ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Title"),
+        "<size=135%>" + ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Body"),
+        [] { ScreenPopupSettings::LeaveCurrentGame(); }, {}, false, true);
 }
 
 void ScreenGame::SendQuitGameAnalytics() {

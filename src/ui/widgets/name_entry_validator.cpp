@@ -104,9 +104,10 @@ void NameEntryValidator::OnEndEdit() {
     }
     if (CharacterCount(text) < MIN_NAME_LENGTH) {
         const std::string message = TooShortMessage(field.CharacterLimit());
-        // PENDING: ScreenPopupDialogue (ShowOK(message) with an empty heading, no action, closing on OK, font
-        // PASSION_ONE)
-        Log::Info("NameEntryValidator: {}", message);
+        if (ShowMessage())
+            ShowMessage()(message);
+        else
+            Log::Info("NameEntryValidator: {}", message);
         field.SetText(_nameOnTextStartEdit);
         return;
     }
@@ -124,4 +125,9 @@ void NameEntryValidator::OnEndEdit() {
         if (UiSounds::Exists()) UiSounds::PlayOneShotSFX("GUI_EQUIP");
     }
     _nameOnTextStartEdit = field.Text();
+}
+
+std::function<void(const std::string& message)>& NameEntryValidator::ShowMessage() {
+    static std::function<void(const std::string&)> show;
+    return show;
 }

@@ -43,6 +43,8 @@ public:
     static bool IsFiltered(std::string_view text);
     // The too-short message with the least and the most characters a name may have filled in.
     static std::string TooShortMessage(int characterLimit);
+    // How a message reaches the player: the game's message box, which the app installs; the log until then.
+    static std::function<void(const std::string& message)>& ShowMessage();
 
 protected:
     void OnCreate() override;
