@@ -70,6 +70,12 @@ TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) 
         driver->RunSeconds(1.5);
         EXPECT_FALSE(Buttons().contains("SETUP_PLAY")) << refused;
         EXPECT_FALSE(Showing(refused)) << refused;
+        // A name too short is explained in the message box, which the player closes.
+        if (Buttons().contains("DIALOGUE_OK")) {
+            EXPECT_TRUE(Showing("A name needs at least three letters."));
+            driver->Command("tap DIALOGUE_OK");
+            driver->RunSeconds(1);
+        }
     }
 
     TypeName("Alex");
