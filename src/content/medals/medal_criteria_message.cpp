@@ -2,6 +2,7 @@
 #include "content/collections/collectable_deck.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "content/config/game_text_lookups.h"
 #include "content/medals/medals_progress_manager.h"
 #include "platform/base/log.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -38,8 +39,7 @@ std::string GetCriteriaMessage(const MedalCriteria& criteria, int count) {
     switch (criteria._type) {
         case C::DEFEAT_BOSS: {
             std::string text = ProjectLocalisationFacade::GetLocalisedText("MedalCriteria.DefeatBoss");
-            // PENDING: ProjectLocalisationFacade (GetBossName; the boss's member name stands in)
-            Replace(text, "{BOSS}", Cyan(EnumName(criteria._boss)));
+            Replace(text, "{BOSS}", Cyan(ProjectLocalisationFacade::GetBossName(criteria._boss)));
             Replace(text, "{LEVEL_NUMBER}", Pink(std::to_string(GameData::GetLevelNumberForBoss(count - 1))));
             const Chapter* chapter = GameData::GetChapterForBoss(criteria._boss);
             Replace(text, "{CHAPTER_NAME}", chapter ? chapter->_pName() : "UNKNOWN");
@@ -52,8 +52,7 @@ std::string GetCriteriaMessage(const MedalCriteria& criteria, int count) {
         case C::MAKE_STAR_SHOP_PURCHASES: return WithCount("MedalCriteria.MakeCoinShopPurchases.", count);
         case C::PLAY_ONLINE_GAME_MODE: {
             std::string text = WithCount("MedalCriteria.PlayOnlineGameMode.", count);
-            // PENDING: ProjectLocalisationFacade (GetGameRulesName; the rules' member name stands in)
-            Replace(text, "{GAME_MODE}", Pink(EnumName(criteria._gameRules)));
+            Replace(text, "{GAME_MODE}", Pink(ProjectLocalisationFacade::GetGameRulesName(criteria._gameRules)));
             return text;
         }
         case C::ADD_FRIENDS: return WithCount("MedalCriteria.AddFriends.", count);
@@ -61,8 +60,7 @@ std::string GetCriteriaMessage(const MedalCriteria& criteria, int count) {
         case C::COMPLETE_DECKS: return WithCount("MedalCriteria.CompleteDecks.", count);
         case C::UNLOCK_COLLECTION_ITEMS: {
             std::string text = WithCount("MedalCriteria.UnlockCollectionItems.", count);
-            // PENDING: ProjectLocalisationFacade (GetCollectionName; the type's member name stands in)
-            Replace(text, "{ITEM_TYPE}", EnumName(criteria._collectionItemType));
+            Replace(text, "{ITEM_TYPE}", ProjectLocalisationFacade::GetCollectionName(criteria._collectionItemType));
             return text;
         }
         case C::MAKE_MATCHES: return WithCount("MedalCriteria.MakeMatches.", count);
