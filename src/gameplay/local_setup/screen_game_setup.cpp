@@ -73,6 +73,8 @@ void ScreenGameSetup::OnRegisterScreen() {
             matchOptions, nullptr,
             [](int i) { return NumberText::Format(static_cast<std::int64_t>(GetMatchesToWin(i))); }, {}, 1);
     if (TickBox* tick = _tickBoxFriendsCanInvite.Get()) tick->_pIsTicked(false);
+    // A local game until a caller says otherwise, so that the screen never shows unconfigured.
+    Configure(eMode::LOCAL, nullptr);
 }
 
 void ScreenGameSetup::OnNewScreensRegistered() {

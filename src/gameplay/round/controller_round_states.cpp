@@ -1,5 +1,7 @@
 // The round's state machine: each state's entry action and its per-frame action, and what every frame does
 // before them (freeze timers, the clock and its time-outs, the fast-match windows).
+#include "content/config/chapter.h"
+#include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/router/screen_helper.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
@@ -228,7 +230,14 @@ void ControllerRound::UpdateState(float dt) {
                     screen.MoveBottomCardUp();
                 } else {
                     bool instanceChest = false, chestOpened = false;
-                    // PENDING: GameData (a won survival level's chest and its chapter's stars)
+                    // The match that wins a survival level brings its chest down, open when the chapter's stars
+                    // are all owned.
+                    const Level* story = _level ? _level->_storyLevel : nullptr;
+                    if (_levelType == eLevelType::SURVIVAL && story && _player1Matches >= _matchesToWin) {
+                        instanceChest = !story->_pCompletionRewardIDs().empty();
+                        const Chapter* chapter = story->_pParentChapter();
+                        chestOpened = chapter && chapter->_pNumStarsOwned() == 3;
+                    }
                     screen.CardOrder(2, 1);
                     screen.MoveTopCardDown(instanceChest, chestOpened);
                 }

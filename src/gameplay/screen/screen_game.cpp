@@ -269,7 +269,7 @@ void ScreenGame::OnShowScreen() {
     _pEnableCardRotation(false);
     InitialisePowerUps();
     LoadChaosEffects();
-    // PENDING: SurvivalTree (loaded and initialised for a survival level)
+    LoadSurvivalTree();
     if (UsFriendsController* friends = UsFriendsController::_pInstance()) {
         const eGameMode mode = _gameMode;
         if (mode == eGameMode::SINGLE_PLAYER_STORY || mode == eGameMode::LOCAL_MULTIPLAYER ||
@@ -315,8 +315,10 @@ void ScreenGame::OnExitScreen() {
     Tweens::Kill(*this);
     if (_dontUnloadOnNextExit)
         _dontUnloadOnNextExit = false;
-    else
+    else {
         UnloadChaosEffects();
+        UnloadSurvivalTree();
+    }
     DestroyPersistingCards();
     if (ControllerRound::_pScreen() == this) ControllerRound::_pScreen(nullptr);
 }

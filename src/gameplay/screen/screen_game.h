@@ -29,6 +29,7 @@ class ChaosLightning;
 class ChaosWhirlpool;
 class ChaosWhoosh;
 class FxIceBeam;
+class SurvivalTree;
 class PowerUpButton;
 class PowerUpHammer;
 class PowerUpWand;
@@ -156,6 +157,9 @@ public:
     ChaosWhirlpool* _pChaosWhirlpool() const { return _chaosWhirlpool.Get(); }
     // The extra spin of the player's card from a whoosh, in degrees a second.
     float _pChaosWhooshValue() const { return _chaosWhooshValue; }
+    // The survival tree's chest opens at the end of a won survival round.
+    void OpenSurvivalChest();
+    SurvivalTree* _pSurvivalTree() const { return _survivalTree.Get(); }
     // Debug text of the dealt cards' deck indices, for the online overlay.
     std::string LogMpInfo();
 
@@ -205,6 +209,9 @@ private:
     void BuildChaosContainers(const theme::Node& root);
     // chaos/screen_game_chaos.cpp
     void LoadChaosEffects();
+    // survival/screen_game_survival.cpp
+    void LoadSurvivalTree();
+    void UnloadSurvivalTree();
     void UnloadChaosEffects();
     void HideActiveChaos();
     void UpdateChaosWhooshSpin(float dt);
@@ -252,6 +259,9 @@ private:
     Ref<ChaosLightning> _chaosLightning;
     Ref<ChaosWhirlpool> _chaosWhirlpool;
     int _chaosState = 0;  // 0 spinning up, 1 slowing down
+    AssetReference _survivalTreeAssetRef;
+    Ref<SceneObject> _survivalTreeContainer;
+    Ref<SurvivalTree> _survivalTree;
     float _chaosWhooshValue = 0, _chaosWhooshValueDesired = 0, _chaosWhooshSlowValue = 0;
 
     // --- Round configuration and state ---

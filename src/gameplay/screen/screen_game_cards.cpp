@@ -7,6 +7,7 @@
 #include "gameplay/layers/screen_layer_game_complete.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
+#include "gameplay/survival/survival_tree.h"
 
 #include "content/config/game_data.h"
 #include "content/config/level.h"
@@ -190,7 +191,7 @@ void ScreenGame::Retire(Card* card) {
     card->Object().Destroy();
 }
 
-void ScreenGame::MoveTopCardDown(bool /*instanceChest*/, bool /*chestOpened*/) {
+void ScreenGame::MoveTopCardDown(bool instanceChest, bool chestOpened) {
     Card* top = _cardTop.Get();
     Card* bottom = _cardBottom.Get();
     SceneObject* bottomHolder = _transCardBottomTransform.Get();
@@ -214,7 +215,8 @@ void ScreenGame::MoveTopCardDown(bool /*instanceChest*/, bool /*chestOpened*/) {
             Retire(old.Get());
             if (CanvasGroup* group = _canvasGroupCardOld.Get()) group->SetAlpha(1);
         });
-        // PENDING: SurvivalTree (the tree scrolls with the column and may grow a chest)
+        if (SurvivalTree* tree = _survivalTree.Get())
+            tree->MoveTopCardDown(instanceChest, _transCardTopTransform.Get(), chestOpened);
     } else {
         Ref<Card> moving = top;
         Tweens::Scale(top->Object(), _cardBottomScale, 0.5).SetEase(Ease::OutCubic);

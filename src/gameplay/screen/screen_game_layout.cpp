@@ -16,6 +16,7 @@
 #include "gameplay/powerups/power_up_effects.h"
 #include "gameplay/round/fx_ice_beam.h"
 #include "gameplay/screen/screen_game.h"
+#include "gameplay/survival/survival_tree.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/particles.h"
 #include "platform/scene/scene_object.h"
@@ -135,6 +136,12 @@ void ScreenGame::BuildLayout() {
     LayerCanvas::Add(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
+
+    // The survival tree stands behind the cards.
+    theme::Node survival = root.Child("SurvivalTree");
+    survival.Fill();
+    _survivalTreeContainer = &survival.Object();
+    _survivalTreeAssetRef = {EAssetReferenceKind::TEMPLATE, SurvivalTree::kTemplate};
 
     // The player's card glows softly while it may be tapped.
     CardPlace bottom = MakeCardPlace(root, "CardBottom", {0, -500}, LayerCanvas::kCards + 1);
