@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace DriveScreens {
 
@@ -33,6 +35,11 @@ bool Moving(const ScreenBase<>& screen) {
 std::map<std::string, std::function<void()>>& Fills() {
     static std::map<std::string, std::function<void()>> fills;
     return fills;
+}
+
+std::map<std::string, std::vector<std::pair<std::string, std::function<void()>>>>& Variants() {
+    static std::map<std::string, std::vector<std::pair<std::string, std::function<void()>>>> variants;
+    return variants;
 }
 
 std::map<std::string, double>& Settles() {
@@ -86,6 +93,10 @@ void SetGallerySettle(const std::string& className, double seconds) {
     Settles()[className] = seconds;
 }
 
+void AddGalleryVariant(const std::string& className, const std::string& suffix, std::function<void()> fill) {
+    Variants()[className].emplace_back(suffix, std::move(fill));
+}
+
 void SetGalleryFill(const std::string& className, std::function<void()> fill) {
     Fills()[className] = std::move(fill);
 }
@@ -120,6 +131,19 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
             return written;
         }
         written.push_back(name);
+        for (const auto& [suffix, fill] : Variants()[name]) {
+            fill();
+            // Pages change with a short slide of their own.
+            for (double run = 0; run < 0.8; run += 1.0 / 60) driver.Frame();
+            WaitUntilStill(driver, 10);
+            const std::string variant = name + "_" + suffix;
+            const std::string shot = driver.Command("shot " + (folder / (variant + ".png")).string());
+            if (shot.find("\"ok\":true") == std::string::npos) {
+                error = shot;
+                return written;
+            }
+            written.push_back(variant);
+        }
         if (popup) {
             ScreenBaseProject<>::KillPopUps();
             WaitUntilStill(driver, 10);

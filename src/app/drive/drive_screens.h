@@ -23,6 +23,9 @@ bool Still();
 void SetGalleryFill(const std::string& className, std::function<void()> fill);
 // A screen whose typical state comes over the network settles for this long after it shows, before its shot.
 void SetGallerySettle(const std::string& className, double seconds);
+// Further pictures of a screen, drawn after its own: each puts it into another state (a page of the shop, say) and
+// is written as DIR/<ClassName>_<suffix>.png.
+void AddGalleryVariant(const std::string& className, const std::string& suffix, std::function<void()> fill);
 // Shows each registered screen, and opens each popup, in turn, waits until it is still and writes
 // DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn.
 std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error);

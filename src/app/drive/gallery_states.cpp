@@ -25,6 +25,7 @@ std::string Text(std::string_view key) {
 
 void Install() {
     InstallRoundEnd();
+    InstallShop();
     // The automatic lobby of a party of three, with the player and a computer player seated and one place open.
     DriveScreens::SetGalleryFill("ScreenMpAutoMatchMaking3Plus", [] {
         ControllerPlayerProfile::_pPlayerName("SAM");

@@ -6,5 +6,7 @@ namespace GalleryStates {
 void Install();
 // The popups that follow a round.
 void InstallRoundEnd();
+// The shop's and the collections' part of it.
+void InstallShop();
 
 }  // namespace GalleryStates

@@ -4,6 +4,10 @@
 // phrases, chat styles, effects) and the power-ups. Each visit starts on the default page unless a caller asks for
 // another first; the player is recorded as having visited.
 //
+// Nothing here takes real money or reaches an outside store: coins are earned in play, a purchase spends them from
+// the player's profile on this device and grants the item or power-up there at once, and a video offer plays the
+// game's own stand-in ad.
+//
 //     ScreenShop::ShowPanelStatic(ScreenShop::ePanelId::STAR_SHOP, true, -1);
 #include "platform/base/enum.h"
 #include "ui/screens/screen_base_project.h"

@@ -130,6 +130,7 @@ void ScreenShop::BuildLayout() {
         tab._button = &button;
         tab._bgSelected = &selected.Object();
         tab._txtLabel = &label;
+        tab._pIsSelected(false);
         return tab;
     };
     _tabButtonFeatured = &makeTab("Featured", Text("Shop.Tabs.Featured"), "SHOP_TAB_FEATURED");

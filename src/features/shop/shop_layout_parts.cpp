@@ -10,13 +10,17 @@
 #include "ui/cost/coin_cost.h"
 #include "ui/theme/palette.h"
 
+#include <algorithm>
+
 namespace ShopLayout {
 
 CoinCost& Price(const theme::Node& parent, std::string_view name, float textSize, Vector2 size) {
     auto row = parent.Row(name, {.spacing = 12});
     row.Size(size.x, size.y);
     row.Picture("Coin", "noto/coin", textSize * 1.1f).SetRaycastTarget(false);
-    auto& amount = row.Label("Amount", "0", theme::Title(textSize), {size.x - textSize * 1.3f, size.y});
+    // Wide enough for four digits, and against the coin, so that coin and amount stand together in the middle.
+    auto& amount = row.Label("Amount", "0", theme::Title(textSize, TextAlign::Left),
+                             {std::min(size.x - textSize * 1.3f, textSize * 2.3f), size.y});
     amount.SetRaycastTarget(false);
     auto& cost = row.Object().AddComponent<CoinCost>();
     cost._txtCost = &amount;

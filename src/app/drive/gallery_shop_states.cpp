@@ -1,0 +1,74 @@
+// The shop's and the collections' pages in the gallery, and their purchase popups with something to buy.
+#include "app/drive/drive_screens.h"
+#include "app/drive/gallery_states.h"
+#include "content/collections/collection_datas.h"
+#include "content/config/game_data.h"
+#include "content/permissions/controller_permissions.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/collections/deck_symbols_panel.h"
+#include "features/collections/screen_collections.h"
+#include "features/shop/screen_popup_power_ups.h"
+#include "features/shop/screen_popup_purchase_power_up.h"
+#include "features/shop/screen_popup_soft_purchase_confirm.h"
+#include "features/shop/screen_shop.h"
+
+namespace GalleryStates {
+
+void InstallShop() {
+    using Shop = ScreenShop::ePanelId;
+    const std::pair<const char*, Shop> shopPages[] = {
+        {"StarShop", Shop::STAR_SHOP}, {"Avatars", Shop::AVATARS},       {"Frames", Shop::FRAMES},
+        {"Banners", Shop::BANNERS},    {"Social", Shop::SOCIAL},         {"Emojis", Shop::EMOJIS},
+        {"Phrases", Shop::PHRASES},    {"ChatStyles", Shop::CHAT_STYLE}, {"Effects", Shop::FX},
+        {"PowerUps", Shop::POWERUPS},
+    };
+    // The power-ups page shows what the player has unlocked; in the gallery it shows them all.
+    DriveScreens::SetGalleryFill("ScreenShop", [] { ScreenShop::_pTmpShowPowerUps(true); });
+    // The first page slides in once the screen is up.
+    DriveScreens::SetGallerySettle("ScreenShop", 0.6);
+    DriveScreens::SetGallerySettle("ScreenCollections", 0.8);
+    for (const auto& [suffix, page] : shopPages)
+        DriveScreens::AddGalleryVariant("ScreenShop", suffix, [page] {
+            // A player far enough on to have all three power-ups.
+            if (page == Shop::POWERUPS)
+                for (eFeature feature : {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HAMMER, eFeature::POWERUP_WAND})
+                    ControllerPermissions::SetPermission(feature, true, false);
+            ScreenShop::ShowPanelStatic(page, false, -1);
+        });
+
+    using Collections = ScreenCollections::ePanelId;
+    const std::pair<const char*, Collections> collectionPages[] = {
+        {"Avatars", Collections::AVATARS},       {"Frames", Collections::FRAMES}, {"Banners", Collections::BANNERS},
+        {"Social", Collections::SOCIAL},         {"Emojis", Collections::EMOJIS}, {"Phrases", Collections::PHRASES},
+        {"ChatStyles", Collections::CHAT_STYLE}, {"Effects", Collections::FX},    {"Decks", Collections::DECKS},
+        {"Medals", Collections::MEDALS},
+    };
+    for (const auto& [suffix, page] : collectionPages)
+        DriveScreens::AddGalleryVariant("ScreenCollections", suffix,
+                                        [page] { ScreenCollections::ShowPanelStatic(page, false); });
+    DriveScreens::AddGalleryVariant("ScreenCollections", "DeckSymbols", [] {
+        const CollectionDatas* collections = GameData::_pCollections();
+        if (DeckSymbolsPanel* symbols = ScreenCollections::_pDeckSymbolsPanelStatic(); symbols && collections)
+            symbols->SetDeck(collections->_pDecks()->_pDefaultItem());
+        ScreenCollections::ShowPanelStatic(ScreenCollections::ePanelId::DECK_SYMBOLS, false);
+    });
+
+    DriveScreens::SetGalleryFill("ScreenPopupSoftPurchaseConfirm", [] {
+        const CollectionDatas* collections = GameData::_pCollections();
+        const CollectionItem* item = collections ? collections->GetAvatar("AV_PANDA", false) : nullptr;
+        if (auto* popup = ScreenPopupSoftPurchaseConfirm::_pInstance(); popup && item)
+            popup->Configure(*item, std::nullopt, {}, eSpendCoinsPlacement::SHOP);
+    });
+    DriveScreens::SetGalleryFill("ScreenPopupPurchasePowerUp", [] {
+        if (auto* popup = ScreenPopupPurchasePowerUp::_pInstance())
+            if (const PowerUp* hammer = GameData::GetPowerUp("HAMMER")) {
+                popup->Configure(*hammer, true, std::nullopt, {}, eSpendCoinsPlacement::SHOP);
+                popup->OnBtnPlus();
+            }
+    });
+    DriveScreens::SetGalleryFill("ScreenPopupPowerUpInfo", [] {
+        if (auto* popup = ScreenPopupPowerUpInfo::_pInstance()) popup->Configure(GameData::GetPowerUp("FREEZE"));
+    });
+}
+
+}  // namespace GalleryStates
