@@ -126,6 +126,9 @@ struct Leaderboard {
     ContentColour _colourEntryEven;
     std::string _texturePanelSymbols;
     const std::string& _pId() const { return _id; }
+    const std::string& _pSprBadge() const { return _sprBadge; }
+    const std::string& _pSprPanel() const { return _sprPanel; }
+    const std::string& _pTexturePanelSymbols() const { return _texturePanelSymbols; }
     // The reward id and the coins won at a final position (1 is first); the leaderboard screens read them.
     std::string GetRewardID(int position) const;
     int GetCoinReward(int position) const;

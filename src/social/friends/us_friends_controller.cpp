@@ -350,6 +350,11 @@ void LogFailure(const CloudReply& reply, std::string_view what) {
             Log::Warning("{} {} Failed - Service uninitialised: {}. ", UsFriendsController::LOG_PREFIX, what,
                          reply.Describe());
             break;
+        case CloudFailure::UNREACHABLE:
+        case CloudFailure::OTHER:
+            // The request itself did not get through.
+            Log::Warning("{} {} failed: task failed", UsFriendsController::LOG_PREFIX, what);
+            break;
         default: Log::Warning("{} {} Failed - reason unknown", UsFriendsController::LOG_PREFIX, what); break;
     }
 }
@@ -400,8 +405,26 @@ void UsFriendsController::ForceRefreshListTask(Done onComplete, Done onFail) {
     Service().ForceRefresh([ref = Ref<UsFriendsController>(this), onComplete, onFail](const CloudReply& reply) {
         if (!ref) return;
         if (!reply.Ok()) {
-            ref->_pInitialisationDebugMessage(reply.status == 401 ? "FS.FRRAsync exception (2)" : "FS.FRRAsync failed");
-            Log::Warning("{} Force Refresh failed: {}", LOG_PREFIX, reply.Describe());
+            switch (reply.Failure()) {
+                case CloudFailure::NOT_SIGNED_IN:
+                    ref->_pInitialisationDebugMessage("FS.FRRAsync exception (2)");
+                    Log::Warning("{} Force Refresh Failed - Service uninitialised: {}. ", LOG_PREFIX, reply.Describe());
+                    break;
+                case CloudFailure::UNREACHABLE:
+                case CloudFailure::OTHER:
+                    ref->_pInitialisationDebugMessage("FS.FRRAsync failed");
+                    Log::Warning("{} Force Refresh failed: task failed", LOG_PREFIX);
+                    break;
+                case CloudFailure::REFUSED:
+                case CloudFailure::CONFLICT:
+                    ref->_pInitialisationDebugMessage("FS.FRRAsync exception (1)");
+                    Log::Warning("{} Force Refresh failed: {}", LOG_PREFIX, reply.Describe());
+                    break;
+                default:
+                    ref->_pInitialisationDebugMessage("FS.FRRAsync exception (3)");
+                    Log::Warning("{} Force Refresh Failed - reason unknown", LOG_PREFIX);
+                    break;
+            }
             if (reply.status == 401) CloudAuthentication::Instance().NoteUnauthorised();
             if (onFail) onFail();
             return;

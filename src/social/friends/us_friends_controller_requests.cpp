@@ -29,6 +29,8 @@ void LogChangeFailure(const CloudReply& reply, std::string_view verb, const std:
             Log::Warning("{}Failed to {} {} - Service uninitialised: {}. ", prefix, verb, who, reply.Describe());
             CloudAuthentication::Instance().NoteUnauthorised();
             break;
+        case CloudFailure::UNREACHABLE:
+        case CloudFailure::OTHER: Log::Warning("{} Failed to {} {}. - Task failed", prefix, verb, who); break;
         default: Log::Warning("{}Failed to {} {} - reason unknown", prefix, verb, who); break;
     }
 }
@@ -151,21 +153,23 @@ void UsFriendsController::DeclineInviteById(const std::string& id, Named onCompl
         if (onFail) onFail(id);
         return;
     }
-    if (!GetRelationshipByPlayerId(id)) return;
-    Service().DeleteIncomingRequest(
-        id, [ref = Ref<UsFriendsController>(this), id, onComplete, onFail](const CloudReply& reply) {
-            if (!ref) return;
-            if (!reply.Ok()) {
-                LogChangeFailure(reply, "decline invite from", id);
-                ProjectAnalyticsFacade::OnFriendRequestDeclined(ref->_pNumFriends(), id, false);
-                if (onFail) onFail(id);
-                return;
-            }
-            ref->Dropped(id);
-            Log::Info("{} {} invite declined.", LOG_PREFIX, id);
-            ProjectAnalyticsFacade::OnFriendRequestDeclined(ref->_pNumFriends(), id, true);
-            if (onComplete) onComplete(id);
-        });
+    const CloudRelationship* relationship = GetRelationshipByPlayerId(id);
+    if (!relationship) return;
+    // Analytics know the player by the name on the request.
+    Service().DeleteIncomingRequest(id, [ref = Ref<UsFriendsController>(this), id, name = relationship->memberName,
+                                         onComplete, onFail](const CloudReply& reply) {
+        if (!ref) return;
+        if (!reply.Ok()) {
+            LogChangeFailure(reply, "decline invite from", id);
+            ProjectAnalyticsFacade::OnFriendRequestDeclined(ref->_pNumFriends(), name, false);
+            if (onFail) onFail(id);
+            return;
+        }
+        ref->Dropped(id);
+        Log::Info("{} {} invite declined.", LOG_PREFIX, id);
+        ProjectAnalyticsFacade::OnFriendRequestDeclined(ref->_pNumFriends(), name, true);
+        if (onComplete) onComplete(id);
+    });
 }
 
 void UsFriendsController::CancelInviteById(const std::string& id, Named onComplete, Named onFail) {
@@ -173,21 +177,23 @@ void UsFriendsController::CancelInviteById(const std::string& id, Named onComple
         if (onFail) onFail(id);
         return;
     }
-    if (!GetRelationshipByPlayerId(id)) return;
-    Service().DeleteOutgoingRequest(
-        id, [ref = Ref<UsFriendsController>(this), id, onComplete, onFail](const CloudReply& reply) {
-            if (!ref) return;
-            if (!reply.Ok()) {
-                LogChangeFailure(reply, "cancel invite to", id);
-                ProjectAnalyticsFacade::OnFriendRequestCancelled(ref->_pNumFriends(), id, false);
-                if (onFail) onFail(id);
-                return;
-            }
-            ref->Dropped(id);
-            Log::Info("{} {} invite cancelled.", LOG_PREFIX, id);
-            ProjectAnalyticsFacade::OnFriendRequestCancelled(ref->_pNumFriends(), id, true);
-            if (onComplete) onComplete(id);
-        });
+    const CloudRelationship* relationship = GetRelationshipByPlayerId(id);
+    if (!relationship) return;
+    // Analytics know the player by the name on the request.
+    Service().DeleteOutgoingRequest(id, [ref = Ref<UsFriendsController>(this), id, name = relationship->memberName,
+                                         onComplete, onFail](const CloudReply& reply) {
+        if (!ref) return;
+        if (!reply.Ok()) {
+            LogChangeFailure(reply, "cancel invite to", id);
+            ProjectAnalyticsFacade::OnFriendRequestCancelled(ref->_pNumFriends(), name, false);
+            if (onFail) onFail(id);
+            return;
+        }
+        ref->Dropped(id);
+        Log::Info("{} {} invite cancelled.", LOG_PREFIX, id);
+        ProjectAnalyticsFacade::OnFriendRequestCancelled(ref->_pNumFriends(), name, true);
+        if (onComplete) onComplete(id);
+    });
 }
 
 void UsFriendsController::BlockUserById(const std::string& id, Named onComplete, Named onFail) {
@@ -294,6 +300,8 @@ void UsFriendsController::SendMessageToUserById(const std::string& id, VornUsFri
                 Log::Warning("{} Send Message Failed - Invalid Argument: {}. ", LOG_PREFIX, reply.Describe());
             else if (reply.Failure() == CloudFailure::NOT_SIGNED_IN)
                 Log::Warning("{} Send Message Failed - Service uninitialised: {}. ", LOG_PREFIX, reply.Describe());
+            else if (reply.Failure() == CloudFailure::UNREACHABLE || reply.Failure() == CloudFailure::OTHER)
+                Log::Warning("{} Send Message failed: task failed", LOG_PREFIX);
             else
                 Log::Warning("{} Send Message Failed - reason unknown", LOG_PREFIX);
             if (onFail) onFail();

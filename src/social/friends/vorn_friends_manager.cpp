@@ -107,12 +107,12 @@ void VornFriendsManager::RemoveFriend(const std::string& playerId) {
     if (Controller() && Controller()->GetFriendByPlayerId(playerId)) Controller()->RemoveFriendById(playerId);
 }
 
-void VornFriendsManager::InviteFriend(const std::string& playerName, Callback onSuccess, Callback onFail) {
+void VornFriendsManager::InviteFriend(const std::string& playerName, Callback OnSuccess, Callback OnFail) {
     if (!Controller()) {
-        if (onFail) onFail(playerName);
+        if (OnFail) OnFail(playerName);
         return;
     }
-    Controller()->SendFriendRequestByName(playerName, false, std::move(onSuccess), std::move(onFail));
+    Controller()->SendFriendRequestByName(playerName, false, std::move(OnSuccess), std::move(OnFail));
 }
 
 void VornFriendsManager::AcceptInvite(const std::string& playerId) {

@@ -39,7 +39,7 @@ public:
     VornFriend* GetFriendByPlayerId(const std::string& playerId) const;
 
     void RemoveFriend(const std::string& playerId);
-    void InviteFriend(const std::string& playerName, Callback onSuccess, Callback onFail);
+    void InviteFriend(const std::string& playerName, Callback OnSuccess, Callback OnFail);
     void AcceptInvite(const std::string& playerId);
     void RejectInvite(const std::string& playerId);
     void SendGameInviteMessage(VornFriend* friendRecord);

@@ -90,8 +90,8 @@ Routine ControllerLeaderboards::SaveUserRoutine(std::string uid, std::string nam
     co_await Request(LeaderboardWebApi::SaveUserQuery(uid, name, avatar, frame, banner), true, &response);
     const bool ok = response.Ok();
     S()._state = ok ? eLeaderboardState::SUCCESS : eLeaderboardState::ERROR;
-    Log::Info("{}Save User {}: {} {} {}/{}/{}", LOG_PREFIX, ok ? "SUCCESSFUL" : "FAILED", uid, name, avatar, frame,
-              banner);
+    Log::Info("{}{}{} {} {}/{}/{}", LOG_PREFIX, ok ? "Save User SUCCESSFUL: " : "Save User FAILED: ", uid, name, avatar,
+              frame, banner);
 }
 
 void ControllerLeaderboards::GetLeaderboardScores(std::string leaderboardID, std::string localPlayerUid) {
@@ -162,7 +162,7 @@ Routine ControllerLeaderboards::UploadOldRoutine(std::string leaderboard, std::s
     co_await Request(LeaderboardWebApi::OldUploadQuery(leaderboard, uid, score, cumulative), true, &response);
     const bool ok = response.Ok();
     S()._state = ok ? eLeaderboardState::SUCCESS : eLeaderboardState::ERROR;
-    Log::Info("{}Upload Score {}: {} {}", LOG_PREFIX, ok ? "SUCCESSFUL" : "FAILED", uid, score);
+    Log::Info("{}{}{} {}", LOG_PREFIX, ok ? "Upload Score SUCCESSFUL: " : "Upload Score FAILED: ", uid, score);
 }
 
 void ControllerLeaderboards::GetLeaderboardScoresWorldwide_OLD(std::string leaderboard, std::string localPlayerUid,

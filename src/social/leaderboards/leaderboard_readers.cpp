@@ -41,10 +41,13 @@ Routine LeaderboardReaderBase::Fetch(Ref<LeaderboardReaderBase> reader, std::str
     const LeaderboardData* data = GameData::_pLeaderboardData();
     const Leaderboard* board = serverId.empty() || !data ? nullptr : data->GetLeaderboard(leaderboardID);
     if (serverId.empty() || !board) {
-        Log::Info("{}GetData(): {}: {}",
-                  dynamic_cast<LeaderboardPlayerReader*>(reader.Get()) ? LeaderboardPlayerReader::LOG_PREFIX
-                                                                       : LeaderboardResultsReader::LOG_PREFIX,
-                  serverId.empty() ? "NOT ON EXISTING LEADERBOARD" : "COULD NOT FIND LEADERBOARD DATA", leaderboardID);
+        const char* prefix = dynamic_cast<LeaderboardPlayerReader*>(reader.Get())
+                                 ? LeaderboardPlayerReader::LOG_PREFIX
+                                 : LeaderboardResultsReader::LOG_PREFIX;
+        if (serverId.empty())
+            Log::Info("{}GetData(): NOT ON EXISTING LEADERBOARD: {}", prefix, leaderboardID);
+        else
+            Log::Info("{}GetData(): COULD NOT FIND LEADERBOARD DATA: {}", prefix, leaderboardID);
         reader->_state = reader->NotOnBoard();
         co_return;
     }
@@ -71,9 +74,9 @@ std::string LeaderboardPlayerReader::Query(const std::string& serverId, const st
     return LeaderboardWebApi::PlayerRowQuery(serverId, uid);
 }
 
-bool LeaderboardPlayerReader::ProcessDownloadData(const std::string& text, const std::string& leaderboardID,
+bool LeaderboardPlayerReader::ProcessDownloadData(const std::string& textStream, const std::string& leaderboardID,
                                                   const std::string& localPlayerUid) {
-    std::optional<LeaderboardWebApi::PlayerReply> reply = LeaderboardWebApi::ParsePlayer(text);
+    std::optional<LeaderboardWebApi::PlayerReply> reply = LeaderboardWebApi::ParsePlayer(textStream);
     if (!reply) return false;
     _playerRank = -1;
     _playerScore = 0;
@@ -112,9 +115,9 @@ std::string LeaderboardResultsReader::Query(const std::string& serverId, const s
     return LeaderboardWebApi::TopRowsQuery(serverId, uid, capacity);
 }
 
-bool LeaderboardResultsReader::ProcessDownloadData(const std::string& text, const std::string& leaderboardID,
+bool LeaderboardResultsReader::ProcessDownloadData(const std::string& textStream, const std::string& leaderboardID,
                                                    const std::string& localPlayerUid) {
-    std::optional<LeaderboardWebApi::ScoresReply> reply = LeaderboardWebApi::ParseScores(text);
+    std::optional<LeaderboardWebApi::ScoresReply> reply = LeaderboardWebApi::ParseScores(textStream);
     if (!reply) return false;
     std::vector<LeaderboardEntry>& rows = Shared();
     rows.clear();

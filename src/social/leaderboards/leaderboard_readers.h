@@ -53,7 +53,7 @@ class LeaderboardPlayerReader : public LeaderboardReaderBase {
 public:
     static constexpr const char* LOG_PREFIX = "LeaderboardPlayerReader - ";
     void Initialise();
-    bool ProcessDownloadData(const std::string& text, const std::string& leaderboardID,
+    bool ProcessDownloadData(const std::string& textStream, const std::string& leaderboardID,
                              const std::string& localPlayerUid);
 
 protected:
@@ -73,7 +73,7 @@ public:
     static const std::vector<LeaderboardEntry>& _pLeaderboardEntries() { return Shared(); }
 
     void Initialise();
-    bool ProcessDownloadData(const std::string& text, const std::string& leaderboardID,
+    bool ProcessDownloadData(const std::string& textStream, const std::string& leaderboardID,
                              const std::string& localPlayerUid);
     int GetPlayerPositionPercent() const;
 

@@ -14,25 +14,14 @@
 
 namespace {
 
-// Appends "&key=value" (or "key=value" first), the value percent-encoded.
-class Query {
-public:
-    explicit Query(std::string_view command) { _text = fmt::format("command={}", command); }
-    Query& Add(std::string_view key, std::string_view value) {
-        _text += fmt::format("&{}={}", key, Url::Escape(value));
-        return *this;
-    }
-    Query& Add(std::string_view key, int value) { return Add(key, std::string_view(fmt::format("{}", value))); }
-    // The end text travels as it is: the service reads its blank and colons.
-    Query& AddRaw(std::string_view key, std::string_view value) {
-        _text += fmt::format("&{}={}", key, value);
-        return *this;
-    }
-    std::string Text() const { return _text; }
+// A value of a query, percent-encoded so that it can never add or change a parameter.
+std::string Esc(std::string_view value) {
+    return Url::Escape(value);
+}
 
-private:
-    std::string _text;
-};
+std::string N(int value) {
+    return fmt::format("{}", value);
+}
 
 std::string TextOf(const JsonNode& object, std::string_view key) {
     JsonPtr value = object.Get(key);
@@ -63,71 +52,57 @@ namespace LeaderboardWebApi {
 
 std::string SaveScoreQuery(const std::string& uid, const std::string& serverId, const Leaderboard& board, int score,
                            const std::string& endText) {
-    Query query("saveScore");
-    query.Add("uid", uid);
-    if (!serverId.empty()) query.Add("leaderboard", serverId);
-    query.Add("type", board._type).Add("duration", board._duration);
-    if (!endText.empty()) query.AddRaw("end", endText);
-    query.Add("score", score).Add("add", 0).Add("max_users", board._capacity).Add("ai_count", board._aiCount);
-    query.Add("min_ai_score", board._aiScoreMin).Add("max_ai_score", board._aiScoreMax);
-    query.Add("ai_score_mul", board._aiScoreMult);
-    return query.Text();
+    std::string query = "command=saveScore&uid=" + Esc(uid);
+    if (!serverId.empty()) query += "&leaderboard=" + Esc(serverId);
+    query += "&type=" + Esc(board._type) + "&duration=" + Esc(board._duration);
+    // The end text travels as it is: the service reads its blank and colons.
+    if (!endText.empty()) query += "&end=" + endText;
+    query += "&score=" + N(score) + "&add=0&max_users=" + N(board._capacity) + "&ai_count=" + N(board._aiCount) +
+             "&min_ai_score=" + N(board._aiScoreMin) + "&max_ai_score=" + N(board._aiScoreMax) +
+             "&ai_score_mul=" + N(board._aiScoreMult);
+    return query;
 }
 
 std::string SaveUserQuery(const std::string& uid, const std::string& name, const std::string& avatar,
                           const std::string& frame, const std::string& banner) {
-    return Query("saveUser")
-        .Add("id", uid)
-        .Add("name", name)
-        .Add("avatar", avatar)
-        .Add("frame", frame)
-        .Add("banner", banner)
-        .Text();
+    return "command=saveUser&id=" + Esc(uid) + "&name=" + Esc(name) + "&avatar=" + Esc(avatar) +
+           "&frame=" + Esc(frame) + "&banner=" + Esc(banner);
 }
 
 std::string ReadQuery(const std::string& serverId) {
-    return Query("getLeaderboard").Add("leaderboard", serverId).Text();
+    return "command=getLeaderboard&leaderboard=" + Esc(serverId);
 }
 
 std::string PlayerRowQuery(const std::string& serverId, const std::string& uid) {
-    return Query("getLeaderboard").Add("leaderboard", serverId).Add("uid", uid).Add("count", 1).Text();
+    return "command=getLeaderboard&leaderboard=" + Esc(serverId) + "&uid=" + Esc(uid) + "&count=1";
 }
 
 std::string TopRowsQuery(const std::string& serverId, const std::string& uid, int count) {
-    return Query("getLeaderboard")
-        .Add("leaderboard", serverId)
-        .Add("uid", uid)
-        .Add("start", 1)
-        .Add("count", count)
-        .Text();
+    return "command=getLeaderboard&leaderboard=" + Esc(serverId) + "&uid=" + Esc(uid) + "&start=1&count=" + N(count);
 }
 
 std::string OldUploadQuery(const std::string& leaderboard, const std::string& uid, int score, bool cumulative) {
-    return Query("saveScore")
-        .Add("uid", uid)
-        .Add("leaderboard", leaderboard)
-        .Add("score", score)
-        .Add("add", cumulative ? 1 : 0)
-        .Text();
+    return "command=saveScore&uid=" + Esc(uid) + "&leaderboard=" + Esc(leaderboard) + "&score=" + N(score) +
+           "&add=" + (cumulative ? "1" : "0");
 }
 
 std::string OldWorldwideQuery(const std::string& leaderboard, const std::string& uid, bool topScores, int count) {
-    Query query("getLeaderboard");
-    query.Add("leaderboard", leaderboard).Add("uid", uid);
-    if (topScores) query.Add("start", 1);
-    return query.Add("count", count).Text();
+    return "command=getLeaderboard&leaderboard=" + Esc(leaderboard) + "&uid=" + Esc(uid) +
+           (topScores ? "&start=1" : "") + "&count=" + N(count);
 }
 
 std::string OldFriendsQuery(const std::string& leaderboard, const std::string& uid,
                             const std::vector<std::string>& friendIds) {
     std::string uids = uid;
     for (const std::string& id : friendIds) uids += "|" + id;
-    return Query("getFriendsScores").Add("leaderboard", leaderboard).Add("uids", uids).Text();
+    return "command=getFriendsScores&leaderboard=" + Esc(leaderboard) + "&uids=" + Esc(uids);
 }
 
 HttpTransfer Send(const std::string& query, bool write, Http::Done done) {
     HttpRequest request;
-    request.url = CloudApi::Root() + "api/actions.php?x=" + BasicEncryption::EncryptImmediateFast(query);
+    std::string root = CloudApi::Root();
+    if (root.ends_with('/')) root.pop_back();
+    request.url = root + "/api/actions.php?" + "x=" + BasicEncryption::EncryptImmediateFast(query);
     request.timeoutSeconds = GameData::_pLeaderboardTimeOut();
     if (write) {
         const std::string token = CloudAuthentication::Instance().Token();

@@ -48,7 +48,7 @@ UsAuthenticationController::StaticState& UsAuthenticationController::Statics() {
     return state;
 }
 
-SaveDataBoolValue& UsAuthenticationController::LinkedFlag() {
+SaveDataBoolValue& UsAuthenticationController::_linkedToFacebook() {
     StaticState& state = Statics();
     if (!state.linkedToFacebook) state.linkedToFacebook = std::make_unique<SaveDataBoolValue>("AC_LFB");
     return *state.linkedToFacebook;
@@ -80,11 +80,11 @@ std::string UsAuthenticationController::_pPlayerName() {
 }
 
 bool UsAuthenticationController::_pHasLinkedToFacebook() {
-    return LinkedFlag()._pValue();
+    return _linkedToFacebook()._pValue();
 }
 
 void UsAuthenticationController::_pHasLinkedToFacebook(bool linked) {
-    LinkedFlag()._pValue(linked);
+    _linkedToFacebook()._pValue(linked);
 }
 
 bool UsAuthenticationController::CheckActiveAndValid(bool showWarningPopupIfNot) {
@@ -188,14 +188,22 @@ void UsAuthenticationController::SignInWithFacebookAsync(const std::string& acce
                 if (!ref) return;
                 ref->_playerInfo = info;
                 ref->_hasPlayerInfo = true;
-                if (!error) {
+                if (!error && _pSignedIn()) {
                     ref->_pInitialisationDebugMessage(std::nullopt);
                     Log::Info("{}SignIn with FB validation is successful.", LOG_PREFIX);
-                } else {
-                    const bool auth = error.kind == CloudError::EKind::AUTHENTICATION;
-                    ref->_pInitialisationDebugMessage(auth ? "SignInWithFacebookAsync exception (1)"
-                                                           : "SignInWithFacebookAsync exception(2)");
+                } else if (!error) {
+                    ref->_pInitialisationDebugMessage("SignInWithFacebookAsync failed");
+                    Log::Info("{}SignIn with FB validation is UNsuccessful.", LOG_PREFIX);
+                } else if (error.kind == CloudError::EKind::AUTHENTICATION) {
+                    ref->_pInitialisationDebugMessage("SignInWithFacebookAsync exception (1)");
                     Log::Warning("{} SignIn with FB validation is UNsuccessful. {}", LOG_PREFIX, error.message);
+                } else if (error.code.empty()) {
+                    // No answer at all: the request failed on its way.
+                    ref->_pInitialisationDebugMessage("SignInWithFacebookAsync exception(2)");
+                    Log::Warning("{} SignIn with FB validation is UNsuccessful. {}", LOG_PREFIX, error.message);
+                } else {
+                    ref->_pInitialisationDebugMessage("SignInWithFacebookAsync exception (3)");
+                    Log::Info("{} SignIn with FB validation is UNsuccessful. Reason unknown", LOG_PREFIX);
                 }
                 if (done) done();
             });

@@ -59,7 +59,7 @@ private:
         std::unique_ptr<SaveDataBoolValue> linkedToFacebook;
     };
     static StaticState& Statics();
-    static SaveDataBoolValue& LinkedFlag();
+    static SaveDataBoolValue& _linkedToFacebook();
 
     void AfterInitialise(bool ok);
     void SignInStep();

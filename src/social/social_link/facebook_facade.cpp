@@ -11,10 +11,10 @@ namespace {
 struct Statics {
     Ref<FacebookFacade> instance;
     std::unique_ptr<IFacebookBackend> backend;
-    std::optional<std::vector<std::string>> friends;
-    std::string accessToken;
-    std::string userId;
-    JsonPtr userInfo;
+    std::optional<std::vector<std::string>> _friends;
+    std::string _accessToken;
+    std::string _userId;
+    JsonPtr _userInfo;
     bool subscribedToConsent = false;
 };
 
@@ -38,15 +38,15 @@ bool FacebookFacade::_pIsLoggedIn() {
 }
 
 const std::string& FacebookFacade::_pAccessToken() {
-    return S().accessToken;
+    return S()._accessToken;
 }
 
 const std::string& FacebookFacade::_pUserId() {
-    return S().userId;
+    return S()._userId;
 }
 
 bool FacebookFacade::_pIsUserInfoValid() {
-    return S().userInfo != nullptr;
+    return S()._userInfo != nullptr;
 }
 
 std::string FacebookFacade::_pUserName() {
@@ -54,21 +54,21 @@ std::string FacebookFacade::_pUserName() {
 }
 
 bool FacebookFacade::_pIsFriendsListValid() {
-    return S().friends.has_value();
+    return S()._friends.has_value();
 }
 
 std::vector<std::string> FacebookFacade::_pFriendsList() {
-    return S().friends.value_or(std::vector<std::string>());
+    return S()._friends.value_or(std::vector<std::string>());
 }
 
 int FacebookFacade::_pFriendsCount() {
-    return S().friends ? static_cast<int>(S().friends->size()) : 0;
+    return S()._friends ? static_cast<int>(S()._friends->size()) : 0;
 }
 
 std::string FacebookFacade::_pFriendsListCsv() {
     std::string csv;
-    if (!S().friends) return csv;
-    for (const std::string& id : *S().friends) csv += (csv.empty() ? "" : ",") + id;
+    if (!S()._friends) return csv;
+    for (const std::string& id : *S()._friends) csv += (csv.empty() ? "" : ",") + id;
     return csv;
 }
 
@@ -196,7 +196,7 @@ void FacebookFacade::Login(Callback callback, std::optional<bool> isRefreshUserI
 
 void FacebookFacade::HandleLoginResult(std::optional<bool> isRefreshUserInfo, std::optional<bool> isRefreshFriends,
                                        Callback callback) {
-    S().accessToken = _pIsLoggedIn() ? Backend()->_pAccessToken().value_or("") : std::string();
+    S()._accessToken = _pIsLoggedIn() ? Backend()->_pAccessToken().value_or("") : std::string();
     if (!_pIsLoggedIn()) {
         if (callback) callback();
         return;
@@ -222,7 +222,7 @@ void FacebookFacade::Logout() {
     }
     Backend()->Logout();
     // A token of a logged-out player signs nobody in.
-    S().accessToken.clear();
+    S()._accessToken.clear();
 }
 
 void FacebookFacade::Share(const std::string& name, const std::string& caption, const std::string& summary,
@@ -245,7 +245,7 @@ void FacebookFacade::Invite(const std::string& title, const std::string& message
 }
 
 void FacebookFacade::RefreshUserInfo(Callback callback) {
-    S().userInfo = nullptr;
+    S()._userInfo = nullptr;
     if (!Backend()) {
         Log::Info("[FacebookFacade] No backend");
         if (callback) callback();
@@ -257,9 +257,9 @@ void FacebookFacade::RefreshUserInfo(Callback callback) {
         if (error) {
             Log::Error("[FacebookFacade] {}", error->IsString() ? error->String() : std::string("error"));
         } else if (data) {
-            S().userInfo = data;
+            S()._userInfo = data;
             JsonPtr id = data->IsObject() ? data->Get("id") : nullptr;
-            S().userId = id && id->IsString() ? id->String() : std::string();
+            S()._userId = id && id->IsString() ? id->String() : std::string();
         } else {
             Log::Warning("[FacebookFacade] Unexpected response data");
         }
@@ -268,13 +268,13 @@ void FacebookFacade::RefreshUserInfo(Callback callback) {
 }
 
 std::string FacebookFacade::GetUserInfo(const std::string& infoKey, const std::string& defaultValue) {
-    if (!S().userInfo || !S().userInfo->IsObject()) return defaultValue;
-    JsonPtr value = S().userInfo->Get(infoKey);
+    if (!S()._userInfo || !S()._userInfo->IsObject()) return defaultValue;
+    JsonPtr value = S()._userInfo->Get(infoKey);
     return value && value->IsString() ? value->String() : defaultValue;
 }
 
 void FacebookFacade::RefreshFriends(Callback callback) {
-    S().friends.reset();
+    S()._friends.reset();
     if (!Backend()) {
         Log::Info("[FacebookFacade] No backend");
         if (callback) callback();
@@ -296,7 +296,7 @@ void FacebookFacade::RefreshFriends(Callback callback) {
                 else
                     Log::Info("[FacebookFacade] Not adding friend[{}]", i);
             }
-            S().friends = std::move(friends);
+            S()._friends = std::move(friends);
         } else {
             Log::Info("[FacebookFacade] Unexpected friends data");
         }
@@ -315,8 +315,8 @@ void FacebookFacade::SetAdvertiserTrackingEnabled(bool enabled) {
 void FacebookFacade::ResetForTests() {
     Statics& s = S();
     s.backend.reset();
-    s.friends.reset();
-    s.accessToken.clear();
-    s.userId.clear();
-    s.userInfo = nullptr;
+    s._friends.reset();
+    s._accessToken.clear();
+    s._userId.clear();
+    s._userInfo = nullptr;
 }
