@@ -126,11 +126,22 @@ void UsAuthenticationController::StartServicesAndAuthenticate() {
         Log::Info("{} sending asnyc init request", LOG_PREFIX);
         _pInitialisationDebugMessage("CloudServices.InitializeAsync");
         Auth().Initialize([ref = Ref<UsAuthenticationController>(this)](bool ok) {
-            if (ref) ref->AfterInitialise(ok);
+            if (ref) ref->Guarded([&] { ref->AfterInitialise(ok); });
         });
         return;
     }
-    AfterInitialise(true);
+    Guarded([this] { AfterInitialise(true); });
+}
+
+void UsAuthenticationController::Guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        // Whatever goes wrong, the attempt ends and the watch tries again later.
+        Log::Error("{}Service Init failed: {}", LOG_PREFIX, error.what());
+        _pInitialisationDebugMessage("StartServicesAndAuthenticate exception");
+        FinishAttempt();
+    }
 }
 
 void UsAuthenticationController::AfterInitialise(bool ok) {

@@ -61,6 +61,8 @@ private:
     static StaticState& Statics();
     static SaveDataBoolValue& _linkedToFacebook();
 
+    // Runs a step of the attempt; anything it raises ends the attempt with a log line.
+    void Guarded(const std::function<void()>& step);
     void AfterInitialise(bool ok);
     void SignInStep();
     void FinishAttempt();
