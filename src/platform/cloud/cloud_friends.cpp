@@ -2,6 +2,8 @@
 
 #include "platform/base/log.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string TextOf(const JsonNode& object, std::string_view key) {
@@ -63,6 +65,7 @@ void CloudFriends::Reset() {
     Shutdown();
     _calls.Cancel();
     _relationships.clear();
+    _deleted.clear();
     _hasList = false;
 }
 
@@ -129,6 +132,8 @@ void CloudFriends::Remember(const CloudRelationship& relationship) {
 
 void CloudFriends::Forget(const CloudRelationship& relationship) {
     std::erase_if(_relationships, [&](const CloudRelationship& r) { return r.id == relationship.id; });
+    _deleted.push_back(relationship.id);
+    if (_deleted.size() > 256) _deleted.erase(_deleted.begin());
 }
 
 void CloudFriends::ForceRefresh(Done done) {
@@ -152,7 +157,9 @@ void CloudFriends::Post(const std::string& path, JsonPtr body, Done done) {
         // A change the backend made is known at once, before (or without) its realtime frame.
         if (reply.Ok() && reply.body && reply.body->IsObject())
             if (JsonPtr made = reply.body->Get("relationship"))
-                if (auto relationship = CloudRelationship::From(*made)) Remember(*relationship);
+                if (auto relationship = CloudRelationship::From(*made))
+                    if (std::find(_deleted.begin(), _deleted.end(), relationship->id) == _deleted.end())
+                        Remember(*relationship);
         if (done) done(reply);
     });
 }

@@ -87,6 +87,8 @@ private:
     bool _linkUp = false;
     CloudCalls _calls;
     std::vector<CloudRelationship> _relationships;
+    // Relationships the backend said are gone: a reply that comes after the news does not bring one back.
+    std::vector<std::string> _deleted;
     bool _hasList = false;
     Event<const CloudRelationship&> _onAdded;
     Event<const CloudRelationship&> _onDeleted;

@@ -52,6 +52,8 @@ void UsFriendsController::RequestAdded(const std::string& id, const std::string&
     const std::string memberId = made ? made->memberId : id;
     const std::string memberName = made ? made->memberName : name;
     const bool nowFriends = made && made->kind == CloudRelationship::EKind::FRIENDSHIP;
+    // The other side may have answered already (a block, say) before this reply came: nothing is left to list.
+    if (made && !GetRelationshipByPlayerId(memberId)) return;
     VornFriend* record = GetFriendByPlayerId(memberId);
     if (record && record->_pType() == eFriendType::INVITE_RECIEVED) {
         record->_pType(eFriendType::FRIEND);

@@ -176,7 +176,8 @@ const VornFriendDataCache* VornFriendsManager::GetCachedDataFromFriendId(const s
 
 void VornFriendsManager::SaveCache() {
     Log::Info("{} Saving data.", LOG_PREFIX);
-    if (!_friendCache || _friendCache->empty()) return;
+    // At the very end the store may be gone already; every save before has written the cache.
+    if (!_friendCache || _friendCache->empty() || !DeviceStore::IsAttached()) return;
     JsonNode root(JsonNodeType::Object);
     JsonPtr list = JsonNode::MakeArray();
     for (const auto& [id, entry] : *_friendCache) {
