@@ -18,6 +18,7 @@
 #include "flow/ui_data/floating_coin.h"
 #include "flow/ui_data/ui_data.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/session/controller_network.h"
 #include "platform/animation/clip.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
@@ -282,7 +283,17 @@ void ScreenPopupResults::OnBtnPlayAgain() {
                 1);
         return;
     }
-    // PENDING: ControllerNetwork (_pIsPlayingOnlineAnonymous: automatic matchmaking replays through REPLAY_ONLINE)
+    if (!ControllerNetwork::_pIsPlayingOnlineAnonymous()) return;
+    Ref<ScreenPopupResults> self(this);
+    if (auto* cover = ScreenPopupTransition::_pInstance()) {
+        cover->Configure(
+            eGameFlowState::REPLAY_ONLINE,
+            [self] {
+                if (ScreenPopupResults* popup = self.Get()) popup->ClosePopupInstant();
+            },
+            true);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
+    }
 }
 
 void ScreenPopupResults::OnBtnCoinsMulti() {

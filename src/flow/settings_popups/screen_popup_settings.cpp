@@ -15,6 +15,7 @@
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/network_game.h"
+#include "multiplayer/session/controller_network.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -263,8 +264,9 @@ void ScreenPopupSettings::LeaveCurrentGame() {
     };
     ControllerRound* round = ControllerRound::_pExists() ? ControllerRound::_pInstance() : nullptr;
     if (NetworkGame::_pExists()) {
-        // PENDING: ControllerNetwork (autoMatchMake: a match from automatic matchmaking lands on the online hub)
+        // A match from automatic matchmaking lands on the online hub, where there is one.
         land("ScreenHome");
+        if (ControllerNetwork::_pAutoMatchmake()) land("ScreenOnline");
     } else if (mode == eGameMode::LOCAL_MULTIPLAYER || mode == eGameMode::SEASON_EVENT) {
         land(mode == eGameMode::LOCAL_MULTIPLAYER ? "ScreenLocalMultiplayerSetup" : "ScreenEventSeasonHome");
         if (round) round->SetState(ControllerRound::eState::IDLE);

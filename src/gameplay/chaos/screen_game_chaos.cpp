@@ -8,6 +8,7 @@
 #include "gameplay/chaos/chaos_templates.h"
 #include "gameplay/chaos/chaos_whirlpool.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "ui/loading/asset_address_loader.h"
@@ -49,8 +50,8 @@ void ScreenGame::UnloadChaos(const AssetReference& assetRef, Ref<T>& instance) {
 
 void ScreenGame::LoadChaosEffects() {
     ChaosTemplates::Register();
-    // PENDING: NetworkSessionProperties (an online match under the chaos rules loads all five)
-    const bool onlineChaos = false;
+    const bool onlineChaos = (_gameMode == eGameMode::MULTIPLAYER || _gameMode == eGameMode::MULTIPLAYER_3PLUS) &&
+                             NetworkSessionProperties::_pRuleType() == eGameRules::CHAOS;
     eChaosAbility boss = eChaosAbility::NONE;
     if (_gameMode == eGameMode::SINGLE_PLAYER_STORY && _level && _level->_levelType == eLevelType::BOSS &&
         _level->_isAI)

@@ -12,6 +12,7 @@
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/matchmaking/match_maker_bracket.h"
+#include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/number_text.h"
@@ -206,7 +207,7 @@ void ScreenGameSetup::GoToMPLobby() {
     NetworkSessionProperties::_pFriendsCanInviteFriends(_tickBoxFriendsCanInvite &&
                                                         _tickBoxFriendsCanInvite->_pIsTicked());
     NetworkSessionProperties::_pPlayerBracket(MatchMakerBracket::_pBracket());
-    // PENDING: ControllerNetwork (_autoMatchMake false: a manual lobby)
+    ControllerNetwork::_pAutoMatchmake(false);
     ControllerGameFlow::_pScreenToLandOnFrontEnd(this);
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::LOBBY_MANUAL, {}, true);

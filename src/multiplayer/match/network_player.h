@@ -20,7 +20,6 @@ class NetworkPlayer : public NetworkBehaviour {
 public:
     static constexpr std::string_view DEBUG_LOG_PREFIX = "NetworkPlayer - ";
     static constexpr int DATA_VERSION = 1;
-    static constexpr const char* TEMPLATE = "NetworkPlayer";
 
     // The bits of the flag word.
     enum eNetPlayerFlag : int {

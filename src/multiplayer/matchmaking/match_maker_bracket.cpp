@@ -138,12 +138,12 @@ bool MatchMakerBracket::PopulateFromRemoteConfig(const JsonPtr& keyValueArrayDat
             active = std::move(resized);
         }
         for (size_t i = 0; i < values->Count(); ++i)
-            changed |= RemoteConfigFacade::SetIntHelper(fmt::format("MatchMaking.{}[{}]", logName, i), active[i],
-                                                        values->At(i), "", INT_MIN, INT_MAX);
+            changed |= RemoteConfigFacade::SetIntHelper(fmt::format(fmt::runtime(logName), i), active[i], values->At(i),
+                                                        "", INT_MIN, INT_MAX);
     };
-    table(CONFIGKEY_BRACKET_SCORES, state._bracketScores, "_bracketScores");
-    table(CONFIGKEY_WIN_STREAKS, state._bracketWinStreakRequired, "_bracketWinStreakRequired");
-    table(CONFIGKEY_BRACKET_SYMBOLS, state._bracketSymbols, "_bracketSymbols");
+    table(CONFIGKEY_BRACKET_SCORES, state._bracketScores, "MatchMaking._bracketScores[{}]");
+    table(CONFIGKEY_WIN_STREAKS, state._bracketWinStreakRequired, "MatchMaking._bracketWinStreakRequired[{}]");
+    table(CONFIGKEY_BRACKET_SYMBOLS, state._bracketSymbols, "MatchMaking._bracketSymbols[{}]");
     const std::pair<std::string_view, int State::*> amounts[] = {
         {CONFIGKEY_SAME_WIN, &State::_deltaScoreSameBracketWin},
         {CONFIGKEY_SAME_LOSE, &State::_deltaScoreSameBracketLose},

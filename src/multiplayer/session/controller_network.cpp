@@ -11,8 +11,8 @@ namespace {
 
 struct Statics {
     Ref<ControllerNetwork> instance;
-    bool autoMatchMake = false;
-    bool singlePlayer = false;
+    bool _autoMatchMake = false;
+    bool _singlePlayer = false;
     bool devOnlyRooms = false;
     int coinRewardMultiplier = 1;
     Event<const std::vector<SessionInfo>*> onSessionListUpdated;
@@ -54,13 +54,13 @@ int ControllerNetwork::_pTick() {
 }
 
 bool ControllerNetwork::_pAutoMatchmake() {
-    return State().autoMatchMake;
+    return State()._autoMatchMake;
 }
 void ControllerNetwork::_pAutoMatchmake(bool value) {
-    State().autoMatchMake = value;
+    State()._autoMatchMake = value;
 }
 bool ControllerNetwork::_pSinglePlayer() {
-    return State().singlePlayer;
+    return State()._singlePlayer;
 }
 float ControllerNetwork::_pPingCurrent() {
     ControllerNetwork* network = _pInstance();
@@ -90,8 +90,8 @@ Event<const std::string&, const std::string&>& ControllerNetwork::_OnJoinedSessi
 
 SceneObject& ControllerNetwork::BuildNetworkObject() {
     // Every peer builds the networked objects from the same templates.
-    if (!Templates::Exists(NetworkPlayer::TEMPLATE))
-        Templates::Register(NetworkPlayer::TEMPLATE, [](SceneObject& root) { root.AddComponent<NetworkPlayer>(); });
+    if (!Templates::Exists(kNetworkPlayerTemplate))
+        Templates::Register(kNetworkPlayerTemplate, [](SceneObject& root) { root.AddComponent<NetworkPlayer>(); });
     SceneObject& object = SceneObject::Create("Network");
     object.SetActive(false);
     object.AddComponent<SessionRunner>();
@@ -176,11 +176,18 @@ bool ControllerNetwork::JoinLobby(const std::string& region) {
     if (!_pIsDisconnectedOrInError()) return false;
     Log::Info("{} request to join a lobby", DEBUG_LOG_PREFIX);
     SwitchToState(eConnectionStatus::ENTERING_LOBBY);
-    EnterLobby(region);
+    if (region.empty())
+        EnterLobby();
+    else
+        EnterLobbyInRegion(region);
     return true;
 }
 
-void ControllerNetwork::EnterLobby(const std::string& region) {
+void ControllerNetwork::EnterLobby() {
+    EnterLobbyInRegion({});
+}
+
+void ControllerNetwork::EnterLobbyInRegion(const std::string& region) {
     if (!_runner) return SwitchToState(eConnectionStatus::IN_ERROR, "no session runner");
     Ref<ControllerNetwork> self = this;
     _runner->JoinSessionLobby(region, [self, region](const SessionResult& result) {
@@ -199,71 +206,86 @@ void ControllerNetwork::EnterLobby(const std::string& region) {
     });
 }
 
-void ControllerNetwork::StartSession(StartGameArgs args, bool thenSpawnFake) {
-    if (!_runner) return SwitchToState(eConnectionStatus::IN_ERROR, "no session runner");
+std::shared_ptr<AsyncOperation> ControllerNetwork::CreateSessionWithTask(StartGameArgs args) {
+    auto task = std::make_shared<AsyncOperation>();
+    if (!_runner) {
+        SwitchToState(eConnectionStatus::IN_ERROR, "no session runner");
+        task->Complete();
+        return task;
+    }
     Ref<ControllerNetwork> self = this;
-    _runner->StartGame(std::move(args), [self, thenSpawnFake](const SessionResult& result) {
+    _runner->StartGame(std::move(args), [self, task](const SessionResult& result) {
         NetworkSessionProperties::_pAttemptReconnect(false);
-        ControllerNetwork* network = self.Get();
-        if (!network) return;
-        if (result.ok)
-            network->SwitchToState(eConnectionStatus::IN_SESSION);
-        else
-            network->SwitchToState(eConnectionStatus::IN_ERROR, result.errorMessage);
-        if (thenSpawnFake) network->SpawnLocalNetworkPlayerFake(network->_runner.Get());
+        if (ControllerNetwork* network = self.Get()) {
+            if (result.ok)
+                network->SwitchToState(eConnectionStatus::IN_SESSION);
+            else
+                network->SwitchToState(eConnectionStatus::IN_ERROR, result.errorMessage);
+        }
+        task->Complete();
     });
+    return task;
+}
+
+void ControllerNetwork::CreateSession(StartGameArgs args) {
+    CreateSessionWithTask(std::move(args));
+}
+
+void ControllerNetwork::JoinSession(StartGameArgs args) {
+    CreateSessionWithTask(std::move(args));
 }
 
 void ControllerNetwork::CreateNewSessionMpFromLocalProperties(bool privateRoom) {
     if (_statusCurrent != eConnectionStatus::IN_LOBBY) return;
     Log::Info("{} request to create a new Session", DEBUG_LOG_PREFIX);
-    State().singlePlayer = false;
+    State()._singlePlayer = false;
     SwitchToState(eConnectionStatus::CREATING_SESSION);
     NetworkSessionProperties::_pPrivateRoom(privateRoom || _devOnlyRooms());
     NetworkSessionProperties::_pDevOnlyRoom(_devOnlyRooms());
     NetworkSessionProperties::_pSessionId(NetworkSessionProperties::GenerateRandomSessionName());
     // A new room is made, never entered: a stranger's of the same name refuses the start.
-    StartSession({.gameMode = SessionGameMode::Shared,
-                  .how = SessionStartHow::CreateOnly,
-                  .sessionName = NetworkSessionProperties::_pSessionId(),
-                  .playerCount = NetworkSessionProperties::_pPrivateRoom() ? NetworkSessionProperties::_pNumPlayersMax()
-                                                                           : NetworkSessionProperties::_pStake() + 1,
-                  .properties = NetworkSessionProperties::GetSessionPropertyDict()},
-                 false);
+    CreateSession({.gameMode = SessionGameMode::Shared,
+                   .how = SessionStartHow::CreateOnly,
+                   .sessionName = NetworkSessionProperties::_pSessionId(),
+                   .playerCount = NetworkSessionProperties::_pPrivateRoom()
+                                      ? NetworkSessionProperties::_pNumPlayersMax()
+                                      : NetworkSessionProperties::_pStake() + 1,
+                   .properties = NetworkSessionProperties::GetSessionPropertyDict()});
 }
 
 void ControllerNetwork::CreateNewSessionSpFromLocalProperties() {
     if (_pIsBusyOrWaiting()) return;
     Log::Info("{} request to create a new Session", DEBUG_LOG_PREFIX);
-    State().singlePlayer = true;
+    State()._singlePlayer = true;
     SwitchToState(eConnectionStatus::CREATING_SESSION);
     NetworkSessionProperties::_pPrivateRoom(true);
     NetworkSessionProperties::_pSessionId(NetworkSessionProperties::GenerateRandomSessionName());
-    StartSession({.gameMode = SessionGameMode::Single,
-                  .sessionName = NetworkSessionProperties::_pSessionId(),
-                  .playerCount = NetworkSessionProperties::_pNumPlayersMax(),
-                  .properties = NetworkSessionProperties::GetSessionPropertyDict()},
-                 true);
+    std::shared_ptr<AsyncOperation> started =
+        CreateSessionWithTask({.gameMode = SessionGameMode::Single,
+                               .sessionName = NetworkSessionProperties::_pSessionId(),
+                               .playerCount = NetworkSessionProperties::_pNumPlayersMax(),
+                               .properties = NetworkSessionProperties::GetSessionPropertyDict()});
+    // The computer player comes once the start is through, whatever its result.
+    started->WhenDone(*this, [this] { SpawnLocalNetworkPlayerFake(_runner.Get()); });
 }
 
 void ControllerNetwork::JoinExistingSession(const SessionInfo* info) {
     if (_statusCurrent != eConnectionStatus::IN_LOBBY || !info) return;
     Log::Info("{} request to join a Session", DEBUG_LOG_PREFIX);
-    State().singlePlayer = false;
+    State()._singlePlayer = false;
     SwitchToState(eConnectionStatus::JOINING_SESSION);
-    StartSession({.gameMode = SessionGameMode::Shared,
-                  .how = SessionStartHow::JoinOnly,
-                  .sessionName = info->name,
-                  .playerCount = info->maxPlayers,
-                  .properties = info->properties,
-                  .fixedRegion = info->region},
-                 false);
+    JoinSession({.gameMode = SessionGameMode::Shared,
+                 .how = SessionStartHow::JoinOnly,
+                 .sessionName = info->name,
+                 .playerCount = info->maxPlayers,
+                 .properties = info->properties,
+                 .fixedRegion = info->region});
 }
 
 void ControllerNetwork::JoinOrCreateSessionByNameAndRegion(const std::string& sessionName, const std::string& region) {
     if (_statusCurrent != eConnectionStatus::DISCONNECTED) return;
     Log::Info("{} request to join an existing session {} in Region {}", DEBUG_LOG_PREFIX, sessionName, region);
-    State().singlePlayer = false;
+    State()._singlePlayer = false;
     SwitchToState(eConnectionStatus::JOINING_SESSION);
     // Made anew, a room named by an invitation or a reconnection is for the friends who know its name.
     NetworkSessionProperties::_pPrivateRoom(true);
@@ -273,7 +295,7 @@ void ControllerNetwork::JoinOrCreateSessionByNameAndRegion(const std::string& se
                        .playerCount = NetworkSessionProperties::_pNumPlayersMax(),
                        .properties = NetworkSessionProperties::GetSessionPropertyDict(),
                        .fixedRegion = region};
-    StartSession(std::move(args), false);
+    CreateSession(std::move(args));
 }
 
 std::shared_ptr<AsyncOperation> ControllerNetwork::Shutdown(bool andDestroy, ShutdownReason reason) {

@@ -31,9 +31,10 @@ public:
     static constexpr std::string_view DEBUG_LOG_PREFIX = "ControllerNetwork - ";
     static constexpr int DATA_VERSION = 1;
     // The templates every peer registers alike.
-    static constexpr const char* NETWORK_GAME_TEMPLATE = "NetworkGame";
-    static constexpr const char* NETWORK_GAME_SP_TEMPLATE = "NetworkGameSp";
-    static constexpr const char* NETWORK_GAME_3PLUS_TEMPLATE = "NetworkGame3Plus";
+    static constexpr const char* kNetworkPlayerTemplate = "NetworkPlayer";
+    static constexpr const char* kNetworkGameTemplate = "NetworkGame";
+    static constexpr const char* kNetworkGameSpTemplate = "NetworkGameSp";
+    static constexpr const char* kNetworkGame3PlusTemplate = "NetworkGame3Plus";
 
     QUIBBO_NESTED_ENUM(eConnectionStatus, int, IN_ERROR = 0, DISCONNECTED = 1, ENTERING_LOBBY = 2, IN_LOBBY = 3,
                        CREATING_SESSION = 4, JOINING_SESSION = 5, IN_SESSION = 6)
@@ -135,10 +136,18 @@ protected:
 private:
     bool IsMaster() const { return _runner && _runner->IsMasterClient(); }
     void SwitchToState(eConnectionStatus newState, const std::string& reason = {});
-    void EnterLobby(const std::string& region);
-    void StartSession(StartGameArgs args, bool thenSpawnFake);
+    void EnterLobby();
+    void EnterLobbyInRegion(const std::string& region);
+    void CreateSession(StartGameArgs args);
+    std::shared_ptr<AsyncOperation> CreateSessionWithTask(StartGameArgs args);
+    void JoinSession(StartGameArgs args);
     NetworkPlayer* SpawnRecord(SessionRunner* runner, bool ai);
 
+    // The templates of what this controller spawns: the player records and the three forms of the match.
+    std::string _networkPlayerTemplate = kNetworkPlayerTemplate;
+    std::string _networkGameTemplate = kNetworkGameTemplate;
+    std::string _networkGameSpTemplate = kNetworkGameSpTemplate;
+    std::string _networkGame3PlusTemplate = kNetworkGame3PlusTemplate;
     bool _pendingDestroy = false;
     float _pingCurrent = 0;
     Ref<NetworkPlayer> _netPlayerLocal;

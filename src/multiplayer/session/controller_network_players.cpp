@@ -155,16 +155,16 @@ void ControllerNetwork::SpawnNetworkGame(SessionRunner* runner) {
     if (!runner || !runner->IsMasterClient()) return;
     Log::Info("{} Spawning Network Game instance On Master Client", DEBUG_LOG_PREFIX);
     const int humans = _pNumPlayersInSession(), everyone = _pNumPlayersInSessionIncAi();
-    const char* chosen = nullptr;
+    const std::string* chosen = nullptr;
     if (humans == 1 && everyone == 2)
-        chosen = NETWORK_GAME_SP_TEMPLATE;
+        chosen = &_networkGameSpTemplate;
     else if (everyone == 2)
-        chosen = NETWORK_GAME_TEMPLATE;
+        chosen = &_networkGameTemplate;
     else if (everyone >= 3)
-        chosen = NETWORK_GAME_3PLUS_TEMPLATE;
-    if (!chosen || !Templates::Exists(chosen)) return;
+        chosen = &_networkGame3PlusTemplate;
+    if (!chosen || !Templates::Exists(*chosen)) return;
     NetworkBehaviour* spawned = runner->Spawn(
-        chosen,
+        *chosen,
         [this](NetworkBehaviour& behaviour) {
             if (auto* game = dynamic_cast<NetworkGame*>(&behaviour)) _netGame = game;
             // PENDING: NetworkGame (UpdatePlayerPingTime joins the match's _OnNetworkUpdate)
@@ -172,12 +172,12 @@ void ControllerNetwork::SpawnNetworkGame(SessionRunner* runner) {
         true);
     if (!spawned) {
         _errorType = eErrorType::TEMPLATE_INSTANTIATE_FAIL;
-        SwitchToState(eConnectionStatus::IN_ERROR, std::string("the match object could not be spawned: ") + chosen);
+        SwitchToState(eConnectionStatus::IN_ERROR, "the match object could not be spawned: " + *chosen);
     }
 }
 
 NetworkPlayer* ControllerNetwork::SpawnRecord(SessionRunner* runner, bool ai) {
-    NetworkBehaviour* spawned = runner->Spawn(NetworkPlayer::TEMPLATE, [this, ai](NetworkBehaviour& behaviour) {
+    NetworkBehaviour* spawned = runner->Spawn(_networkPlayerTemplate, [this, ai](NetworkBehaviour& behaviour) {
         auto* record = dynamic_cast<NetworkPlayer*>(&behaviour);
         if (!record) return;
         if (ai) {

@@ -158,7 +158,7 @@ TEST_F(MatchMakingTest, OnePlayerTooManyNeverHoldsTheWaitingSession) {
     matchMaker.Update();
     EXPECT_FALSE(matchMaker._pReadyForGame());
     Frames(3);
-    guest->runner->Spawn(NetworkPlayer::TEMPLATE);
+    guest->runner->Spawn(ControllerNetwork::kNetworkPlayerTemplate);
     ASSERT_TRUE(Step(matchMaker, [&] { return matchMaker._pReadyForGame(); }, 3));
     EXPECT_EQ(network->_pNumPlayersInSessionIncAi(), 2);
     EXPECT_TRUE(network->GetAllAiPlayers()->empty());
@@ -199,7 +199,7 @@ TEST_F(MatchMakingTest, ADuelTakenUpByAnotherPlayerIsReadyWhenFull) {
         {.how = SessionStartHow::JoinOnly, .sessionName = NetworkSessionProperties::_pSessionId(), .playerCount = 2},
         guest->Record());
     ASSERT_TRUE(Until([&] { return guest->runner->IsRunning(); }));
-    guest->runner->Spawn(NetworkPlayer::TEMPLATE);
+    guest->runner->Spawn(ControllerNetwork::kNetworkPlayerTemplate);
     ASSERT_TRUE(Step(matchMaker, [&] { return matchMaker._pReadyForGame(); }, 3));
 }
 

@@ -60,7 +60,7 @@ protected:
                                 peer->Record());
         EXPECT_TRUE(Until([&] { return peer->runner->IsRunning() || !peer->results.empty(); }));
         if (peer->runner->IsRunning())
-            peer->runner->Spawn(NetworkPlayer::TEMPLATE,
+            peer->runner->Spawn(ControllerNetwork::kNetworkPlayerTemplate,
                                 [name](NetworkBehaviour& b) { static_cast<NetworkPlayer&>(b)._pPlayerName(name); });
         return peer;
     }
