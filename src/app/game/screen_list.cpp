@@ -3,12 +3,18 @@
 #include "flow/ui_data/floating_collectable.h"
 
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
+#include "features/chests/screen_popup_chest_contents.h"
+#include "features/chests/screen_popup_vault.h"
 #include "features/collections/screen_collections.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/events_screen/screen_events.h"
 #include "features/gift_box/screen_popup_gift_box.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
 #include "features/login_bonus/screen_popup_daily_login_bonus.h"
+#include "features/progress/screen_popup_deck_complete.h"
+#include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
+#include "features/progress/screen_popup_feature_unlocked.h"
+#include "features/progress/screen_popup_new_symbols.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results.h"
 #include "features/rewards/reward_kinds.h"
@@ -24,6 +30,7 @@
 #include "features/shop/screen_shop.h"
 #include "features/spin/screen_daily_spin.h"
 #include "flow/chapter_popups/screen_popup_golden_map_marker.h"
+#include "flow/chapter_popups/screen_popup_new_chapter.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
@@ -125,6 +132,13 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupResults", Build<ScreenPopupResults>()},
         {"ScreenPopupGoldenMapMarker", Build<ScreenPopupGoldenMapMarker>()},
         {"ScreenPopupKeepPlaying", Build<ScreenPopupKeepPlaying>()},
+        {"ScreenPopupFeatureUnlocked", Build<ScreenPopupFeatureUnlocked>()},
+        {"ScreenPopupNewSymbols", Build<ScreenPopupNewSymbols>()},
+        {"ScreenPopupDeckComplete", Build<ScreenPopupDeckComplete>()},
+        {"ScreenPopupDeckUnlockedOrDiscovered", Build<ScreenPopupDeckUnlockedOrDiscovered>()},
+        {"ScreenPopupNewChapter", Build<ScreenPopupNewChapter>()},
+        {"ScreenPopupChestContents", Build<ScreenPopupChestContents>()},
+        {"ScreenPopupVault", Build<ScreenPopupVault>()},
         {"ScreenPopupHouseAd", Build<ScreenPopupHouseAd>()},
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},

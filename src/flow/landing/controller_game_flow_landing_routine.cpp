@@ -1,16 +1,25 @@
 // Showing the landing popups, one after another.
 #include "content/collections/collectable_deck.h"
 #include "content/collections/reward_manager.h"
+#include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/medals/medal_extensions.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/progress/screen_popup_deck_complete.h"
+#include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
+#include "features/progress/screen_popup_feature_unlocked.h"
+#include "features/progress/screen_popup_new_symbols.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "flow/dialogs/screen_popup_new_version.h"
 #include "flow/dialogs/screen_popup_rate_app.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "flow/router/screen_helper.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/cards/card_set_types.h"
+#include "gameplay/round/controller_round.h"
 #include "platform/base/log.h"
 #include "social/mail/controller_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
@@ -22,6 +31,19 @@ namespace {
 
 void Show(ScreenBase<>* popup) {
     if (ScreenFacade* facade = ScreenFacade::Instance(); facade && popup) facade->ShowPopupOverlay(popup);
+}
+
+// The symbols matched for the first time, as the chapter's deck draws them.
+std::vector<const ImageDefinition*> NewSymbolsEarned() {
+    std::vector<const ImageDefinition*> symbols;
+    const ControllerRound* round = ControllerRound::_pInstance();
+    const Chapter* chapter = ScreenPopupLevelInfo::_pChapter();
+    const CollectableDeck* deck = chapter ? chapter->_pDeck() : nullptr;
+    if (!round || !deck) return symbols;
+    for (const std::string& id : round->_pNewStickersEarned())
+        if (const ImageDefinition* symbol = GameData::GetImageDefinition(deck->_pImageSetType(), id))
+            symbols.push_back(symbol);
+    return symbols;
 }
 
 bool LandedOnFrontEnd() {
@@ -58,15 +80,37 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
             Show(ScreenPopupNewVersion::_pInstance());
             if (!co_await WaitForLandingScreen()) break;
         }
-        // PENDING: ScreenPopupNewSymbols (given the round's newly earned symbols, then shown)
-        if (popups.showFeatureUnlockedPopup) {
-            // PENDING: ScreenPopupFeatureUnlocked (configured with the first feature, shown, then waited for; the
-            // features stay listed until it has shown them)
-        }
+        if (popups.showNewSymbolsPopup)
+            if (ScreenPopupNewSymbols* symbols = ScreenPopupNewSymbols::_pInstance()) {
+                symbols->Configure(NewSymbolsEarned());
+                Show(symbols);
+                if (!co_await WaitForLandingScreen()) break;
+            }
+        if (popups.showFeatureUnlockedPopup)
+            if (ScreenPopupFeatureUnlocked* unlocked = ScreenPopupFeatureUnlocked::_pInstance())
+                // Features that open while the loop runs are shown too; each leaves the list once shown.
+                while (std::vector<eFeature>* features = ControllerPermissions::_pFeaturesUnlocked()) {
+                    if (features->empty()) break;
+                    unlocked->Configure(features->front());
+                    Show(unlocked);
+                    const bool stayed = co_await WaitForLandingScreen();
+                    if (std::vector<eFeature>* list = ControllerPermissions::_pFeaturesUnlocked();
+                        list && !list->empty())
+                        list->erase(list->begin());
+                    if (!stayed) co_return EndShowingPopups();
+                }
         // PENDING: ScreenPopupDailyLoginBonus (its close button hidden, then shown)
         if (popups.showRewardPopup) {
-            // PENDING: ScreenPopupRewards (each pending source in turn, titled by _nextRewardPopupTitleOverride, then
-            // the override cleared)
+            if (auto sources = RewardManager::GetCachedRewardSources())
+                if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance()) {
+                    for (eRewardSource source : *sources) {
+                        rewards->Configure(source, _nextRewardPopupTitleOverride, eBoxType::NONE);
+                        Show(rewards);
+                        co_await NextFrame();
+                        co_await Until([] { return !ScreenHelper::IsScreenShowing(ScreenPopupRewards::_pInstance()); });
+                    }
+                    _nextRewardPopupTitleOverride.clear();
+                }
             for (int claimed = 0; claimed < 3; ++claimed) {
                 const Medal* medal = GetNextClaimableMedal();
                 if (!medal) break;
@@ -76,18 +120,26 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
         }
         // PENDING: ScreenPopupEventSeasonEnded, ScreenPopupNewEventSeason (_pEventSeasonToLoadOnShowScreen, shown
         // while the season still applies)
-        if (_pDeckUnlockedPopupToShowWhenReturnToFrontEnd()) {
-            // PENDING: ScreenPopupDeckUnlockedOrDiscovered (ConfigureAsDeckUnlocked with the boss look, shown, waited
-            // for; until then the deck stays for a later landing)
-        }
+        if (const CollectableDeck* unlockedDeck = _pDeckUnlockedPopupToShowWhenReturnToFrontEnd())
+            if (auto* deckPopup = ScreenPopupDeckUnlockedOrDiscovered::_pInstance()) {
+                deckPopup->ConfigureAsDeckUnlocked(unlockedDeck, true);
+                Show(deckPopup);
+                _pDeckUnlockedPopupToShowWhenReturnToFrontEnd(nullptr);
+                co_await NextFrame();
+                co_await Until(
+                    [] { return !ScreenHelper::IsScreenShowing(ScreenPopupDeckUnlockedOrDiscovered::_pInstance()); });
+            }
         // Every completed deck that waits, oldest first; each leaves the stored queue once its rewards are pending,
         // where they are safe.
         while (const CollectableDeck* deck = _pDeckCompletedPopupToShowWhenReturnToFrontEnd()) {
             RewardManager::InitRewards();
             RewardManager::AddRewards(deck->GetCompletionRewardDisplays(), true);
             _pDeckCompletedPopupToShowWhenReturnToFrontEnd(nullptr);
-            // PENDING: ScreenPopupDeckComplete (SetDeck, shown, waited for; the rewards wait in the pending list,
-            // which the rewards popup shows at a landing)
+            if (ScreenPopupDeckComplete* complete = ScreenPopupDeckComplete::_pInstance()) {
+                complete->SetDeck(deck);
+                Show(complete);
+                if (!co_await WaitForLandingScreen()) break;
+            }
         }
         if (popups.showRateAppPopup && !ControllerPlayerProfile::_pAppRated()) {
             ControllerPlayerProfile::_pShowRateAppFlow(false);

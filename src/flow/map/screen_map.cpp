@@ -1,4 +1,6 @@
 #include "flow/map/screen_map.h"
+#include "flow/chapter_popups/screen_popup_new_chapter.h"
+#include "flow/router/screen_helper.h"
 
 #include "content/collections/collection_datas.h"
 #include "content/config/chapter.h"
@@ -29,6 +31,15 @@
 #include <algorithm>
 
 namespace {
+
+// The first chapter, in the game's order, that the map's chapter opens at that level.
+const Chapter* ChapterOpenedAt(const Chapter* chapter, int level) {
+    const std::vector<Chapter>* chapters = GameData::_pChapters();
+    if (!chapter || !chapters) return nullptr;
+    for (const Chapter& other : *chapters)
+        if (other._pLockedByChapter() == chapter && other._pUnlockedAtOtherChapterLevelNumber() == level) return &other;
+    return nullptr;
+}
 
 bool IsLandscape() {
     ScreenFacade* facade = ScreenFacade::Instance();
@@ -282,7 +293,15 @@ Routine ScreenMap::LevelUnlockedSequence() {
     co_await Until([] { return !ControllerGameFlow::_pShowingPopups(); });
     co_await Until([] { return !ControllerFtue::_pIsFtueActive(); });
     ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
-    // PENDING: ScreenPopupNewChapter (the first chapter that this level opens is announced before the hop)
+    // The first chapter that this level opens is announced before the hop.
+    if (const Chapter* opened = ChapterOpenedAt(_pChapter(), idx))
+        if (ScreenPopupNewChapter* announcement = ScreenPopupNewChapter::_pInstance()) {
+            ProjectButton::EnableAllButtons();
+            announcement->Configure(opened);
+            if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(announcement);
+            co_await NextFrame();
+            co_await Until([] { return !ScreenHelper::IsScreenShowing(ScreenPopupNewChapter::_pInstance()); });
+        }
     if (idx <= 0) {
         co_await Seconds(1);
     } else {

@@ -1,0 +1,60 @@
+#pragma once
+// A chest standing for rewards not earned yet, on a map marker, a collection category or a board's row. Tapped, it
+// pops open and grows while a speech bubble above it previews what it holds; closing the bubble shuts it again.
+//
+//     chest._pRewardID("QUIBBYSVILLAGE_LEVEL_5");
+//     chest.SetChestVisual("wooden");
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+
+#include <string>
+
+class ClipPlayer;
+class Picture;
+class ProjectButton;
+class RectTransform;
+class SceneObject;
+struct ChestVisual;
+
+class ClickableChest : public Component {
+public:
+    void SetChestVisual(const std::string& chestID);
+    void SetChestClosed();
+    void SetChestOpen();
+    // Previews the chest's reward; nothing without one.
+    void ShowContents();
+    void SetAnimEnabled(bool enabled);
+    void OnBtnClicked() { ShowContents(); }
+
+    void _pCoins(int coins) { _coins = coins; }
+    void _pRewardID(std::string id) { _rewardID = std::move(id); }
+    const std::string& _pRewardID() const { return _rewardID; }
+    void _pSprTin(std::string picture) { _sprTin = std::move(picture); }
+    void _pSprCard1(std::string picture) { _sprCard1 = std::move(picture); }
+    void _pSprCard2(std::string picture) { _sprCard2 = std::move(picture); }
+    ProjectButton* _pButton() const { return _button; }
+    Picture* _pImgGlow() const { return _imgGlow; }
+    float _pScale() const { return _scale; }
+
+    // Set by the template.
+    SceneObject* _sceneObject = nullptr;
+    RectTransform* _rectTransScale = nullptr;
+    Picture* _imgChestOpen = nullptr;
+    Picture* _imgChestClosed = nullptr;
+    Picture* _imgGlow = nullptr;
+    ProjectButton* _button = nullptr;
+    ClipPlayer* _animation = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    std::string _rewardID;
+    std::string _sprTin, _sprCard1, _sprCard2;
+    int _coins = 0;
+    const ChestVisual* _chestVisual = nullptr;
+    Vector3 _baseScale{1};
+    bool _baseScaleKnown = false;
+    float _scale = 1;
+};

@@ -1,0 +1,83 @@
+// The feature-unlocked popup's look: over the veil and slow sun rays, a teal ribbon and the feature's picture on a
+// glowing disc spring up with a line about it; then the picture shrinks away towards its button and all fades.
+#include "features/progress/screen_popup_feature_unlocked.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+Clip UnlockClip() {
+    Clip clip{.name = ScreenPopupFeatureUnlocked::kClip, .length = 3.2f};
+    clip.tracks.push_back({"Veil", ClipProperty::Alpha, Curve({{0, 0}, {0.25f, 0.72f}, {2.8f, 0.72f}, {3.2f, 0}})});
+    clip.tracks.push_back({"Rays", ClipProperty::Alpha, Curve({{0, 0}, {0.4f, 0.35f}, {2.4f, 0.35f}, {2.8f, 0}})});
+    clip.tracks.push_back(
+        {"Ribbon", ClipProperty::Scale, Curve({{0, 0}, {0.3f, 1.12f}, {0.45f, 1}, {2.5f, 1}, {2.8f, 0}})});
+    clip.tracks.push_back({"Feature", ClipProperty::Scale,
+                           Curve({{0, 0}, {0.2f, 0}, {0.5f, 1.2f}, {0.7f, 1}, {1.8f, 1}, {2.3f, 0.35f}, {2.6f, 0}})});
+    clip.tracks.push_back(
+        {"Description", ClipProperty::Alpha, Curve({{0, 0}, {0.6f, 0}, {0.9f, 1}, {2.4f, 1}, {2.7f, 0}})});
+    clip.events.push_back({1.8f, "MoveFeatureToPosition"});
+    return clip;
+}
+
+}  // namespace
+
+void ScreenPopupFeatureUnlocked::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kLayer + 30;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto content = root.Child("Content").Fill();
+    _rectPopup = &content.Rect();
+    auto veil = content.Child("Veil");
+    veil.Rect().SetFillsWindow(true);
+    veil.Object().AddComponent<Picture>().SetColor(theme::kInk);
+    auto rays = content.Child("Rays").Size(2600, 2600).At(0, 150);
+    auto& raysPicture = rays.Object().AddComponent<Picture>("art/ui/sunburst");
+    raysPicture.SetColor(theme::kSun.face);
+    raysPicture.SetRaycastTarget(false);
+    Tweens::RotateZ(rays.Object(), 360, 70).SetLoops(-1).SetEase(Ease::Linear).SetUnscaled(true);
+
+    auto ribbon = content.Child("Ribbon").At(0, 760).Size(960, 200);
+    theme::Slab(ribbon, theme::kTeal, {.radius = 54, .lip = 18});
+    ribbon.Label("Text", ProjectLocalisationFacade::GetLocalisedText("ScreenPopupFeatureUnlocked.Title"),
+                 theme::Title(100), {900, 180});
+
+    auto feature = content.Child("Feature").At(0, 150).Size(560, 560);
+    _rectTransFeature = &feature.Rect();
+    theme::Slab(feature.Child("Disc").Fill(), theme::kSun, {.radius = 280, .lip = 26});
+    struct Look {
+        eFeature feature;
+        const char* picture;
+    };
+    static constexpr Look kLooks[] = {
+        {eFeature::DUEL_LEADERBOARDS, "noto/trophy"},     {eFeature::DAILY_SPIN, "noto/ferris-wheel"},
+        {eFeature::DAILY_QUESTS, "noto/spiral-notepad"},  {eFeature::GIFTBOX, "noto/wrapped-gift"},
+        {eFeature::POWERUP_FREEZE, "noto/snowflake"},     {eFeature::POWERUP_HAMMER, "noto/hammer"},
+        {eFeature::POWERUP_WAND, "noto/magic-wand"},      {eFeature::UNDO, "noto/right-arrow-curving-left"},
+        {eFeature::TAMSIS_BONUS, "art/characters/tamsi"},
+    };
+    for (const Look& look : kLooks) {
+        auto& picture = feature.Picture(std::string(EnumName(look.feature)), look.picture, 360);
+        picture.SetRaycastTarget(false);
+        picture.Object().SetActive(false);
+        _pictures[look.feature] = &picture.Object();
+    }
+
+    auto description = content.Child("Description").At(0, -330).Size(1200, 260);
+    auto plate = description.Child("Plate").Fill();
+    theme::Slab(plate, theme::kCream, {.radius = 60, .lip = 16, .gloss = false});
+    _txtDescription = &description.Label("Text", "", theme::Strong(72, TextAlign::Center), {1120, 230});
+
+    _anim = &content.Object().AddComponent<ClipPlayer>();
+    _anim->AddClip(UnlockClip());
+    _anim->On("MoveFeatureToPosition", [this] { MoveFeatureToPosition(); });
+}
