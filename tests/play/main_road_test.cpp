@@ -266,9 +266,19 @@ TEST(MainRoad, QuittingBeforeCollectingARewardLosesNeitherItNorTheLevelsProgress
         MainRoad again(folder);
         ASSERT_TRUE(again.driver.Ready()) << again.driver.Error();
         again.Do("run 4");
-        again.DismissRatePrompt();
         const std::string pending = again.Do("stored RM_CACHEDREWARDS")->Get("value")->String();
         EXPECT_NE(pending.find("AV_PUPPY"), std::string::npos) << "the avatar still waits: " << pending;
+        // The landing shows them again, in their chest, to be collected now.
+        ASSERT_TRUE(again.WaitFor("REWARDS_BOX", 10)) << again.driver.Command("state");
+        again.Do("until ScreenPopupRewards 5");
+        again.Tap("REWARDS_BOX");
+        ASSERT_TRUE(again.WaitFor("REWARDS_COLLECT", 10));
+        const int coins = again.Coins();
+        again.Tap("REWARDS_COLLECT");
+        EXPECT_EQ(again.Coins(), coins + 100);
+        EXPECT_EQ(again.Do("stored RM_CACHEDREWARDS")->Get("value")->String(), "");
+        again.Do("run 2");
+        again.DismissRatePrompt();
         again.Tap("HOME_STORY");
         again.Tap("CHAPTER_GO");
         again.Do("run 1");

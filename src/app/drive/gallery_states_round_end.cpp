@@ -2,12 +2,21 @@
 // marker in the middle of its celebration and the offer to keep playing a lost level.
 #include "app/drive/drive_screens.h"
 #include "app/drive/gallery_states.h"
+#include "content/collections/collectable_deck.h"
+#include "content/collections/collection_datas.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "features/chests/screen_popup_chest_contents.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
+#include "features/progress/screen_popup_deck_complete.h"
+#include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
+#include "features/progress/screen_popup_feature_unlocked.h"
+#include "features/progress/screen_popup_new_symbols.h"
 #include "features/results/screen_popup_results.h"
 #include "features/rewards/screen_popup_rewards.h"
+#include "flow/chapter_popups/screen_popup_new_chapter.h"
+#include "gameplay/cards/card_set_types.h"
 
 namespace GalleryStates {
 
@@ -50,6 +59,52 @@ void InstallRoundEnd() {
     // The reveal takes its time: the title, then each reward flying in.
     DriveScreens::SetGallerySettle("ScreenPopupRewards", 4);
     DriveScreens::SetGallerySettle("ScreenPopupGoldenMapMarker", 1.2);
+    DriveScreens::SetGallerySettle("ScreenPopupResults", 1);
+    // The progress popups, each in the middle of its animation.
+    DriveScreens::SetGalleryFill("ScreenPopupFeatureUnlocked", [] {
+        if (ScreenPopupFeatureUnlocked* popup = ScreenPopupFeatureUnlocked::_pInstance())
+            popup->Configure(eFeature::DAILY_SPIN);
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupFeatureUnlocked", 0.9);
+    DriveScreens::SetGalleryFill("ScreenPopupNewSymbols", [] {
+        ScreenPopupNewSymbols* popup = ScreenPopupNewSymbols::_pInstance();
+        const ImageDefinitionData* symbols = GameData::GetImageDefinitionData(eImageSet::CLASSIC, true);
+        if (!popup || !symbols) return;
+        std::vector<const ImageDefinition*> earned;
+        for (size_t i = 0; i < 5 && i < symbols->_pImageDefinitions().size(); ++i)
+            earned.push_back(&symbols->_pImageDefinitions()[i]);
+        popup->Configure(earned);
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupNewSymbols", 2);
+    DriveScreens::SetGalleryFill("ScreenPopupDeckComplete", [] {
+        const CollectionDatas* collections = GameData::_pCollections();
+        ScreenPopupDeckComplete* popup = ScreenPopupDeckComplete::_pInstance();
+        const CollectableDeck* deck = collections ? collections->GetDeck("DECK_FARMYARD", true) : nullptr;
+        if (!popup || !deck) return;
+        RewardManager::InitRewards();
+        RewardManager::AddRewards(deck->GetCompletionRewardDisplays(), false);
+        popup->SetDeck(deck);
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupDeckComplete", 2);
+    DriveScreens::SetGalleryFill("ScreenPopupDeckUnlockedOrDiscovered", [] {
+        const CollectionDatas* collections = GameData::_pCollections();
+        if (auto* popup = ScreenPopupDeckUnlockedOrDiscovered::_pInstance(); popup && collections)
+            popup->ConfigureAsDeckUnlocked(collections->GetDeck("DECK_FARMYARD", true), true);
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupDeckUnlockedOrDiscovered", 1.2);
+    DriveScreens::SetGalleryFill("ScreenPopupNewChapter", [] {
+        const std::vector<Chapter>* chapters = GameData::_pChapters();
+        if (ScreenPopupNewChapter* popup = ScreenPopupNewChapter::_pInstance();
+            popup && chapters && chapters->size() > 1)
+            popup->Configure(&(*chapters)[1]);
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupNewChapter", 2.2);
+    DriveScreens::SetGalleryFill("ScreenPopupChestContents", [] {
+        if (ScreenPopupChestContents* popup = ScreenPopupChestContents::_pInstance())
+            popup->Configure("QUIBBYSVILLAGE_LEVEL_5", "", "", "", 150, {0, -400, 0}, nullptr, nullptr);
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupChestContents", 0.6);
+    DriveScreens::SetGallerySettle("ScreenPopupVault", 1);
     DriveScreens::SetGalleryFill("ScreenPopupKeepPlaying", [] {
         if (ScreenPopupKeepPlaying* offer = ScreenPopupKeepPlaying::_pInstance())
             offer->Configure(ScreenPopupKeepPlaying::eKeepPlayingMode::MATCHES, true);

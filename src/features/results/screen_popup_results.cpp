@@ -357,6 +357,9 @@ std::string ScreenPopupResults::MatchInfoText() const {
     return _matchInfo;
 }
 bool ScreenPopupResults::IsShown(const char* part) const {
+    // Shown whenever the popup shows: the part and every object between it and the popup are switched on.
     const SceneObject* found = Object().Find(part);
-    return found && found->IsActiveInHierarchy();
+    for (const SceneObject* at = found; at && at != &Object(); at = at->Parent())
+        if (!at->IsActiveSelf()) return false;
+    return found != nullptr;
 }

@@ -57,6 +57,7 @@ public:
     std::string TitleText() const;
     std::string HintText() const;
     std::string MatchInfoText() const;
+    // Whether the part at that path below the popup shows whenever the popup does.
     bool IsShown(const char* part) const;
 
     void BuildLayout();

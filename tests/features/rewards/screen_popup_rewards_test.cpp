@@ -1,0 +1,150 @@
+// The rewards popup in a whole game: the box it shows for a source, the reveal one reward after another, collect
+// granting only that source's rewards, and the box put back in every configuration.
+#include "features/rewards/screen_popup_rewards.h"
+#include "app/drive/driver.h"
+#include "content/collections/reward_manager.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/rewards/reward_base.h"
+#include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "support/temp_folder.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RewardsPopup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.data = folder.Path();
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), Ok());
+        popup = ScreenPopupRewards::_pInstance();
+        ASSERT_NE(popup, nullptr);
+        RewardManager::InitRewards();
+    }
+    static std::string Ok() { return R"({"ok":true})"; }
+    static void Add(eRewardSource source, eRewardType type, int count, std::string item = {}) {
+        RewardManager::AddReward(RewardDisplay(source, type, std::move(item), count, ""), true);
+    }
+    void Show(eRewardSource source) {
+        popup->Configure(source, "", eBoxType::NONE);
+        ScreenFacade::Instance()->ShowPopupOverlay(popup);
+        driver->Frame();
+    }
+    bool Reachable(const std::string& id) {
+        JsonPtr state = Json::Parse(driver->Command("state"));
+        for (const JsonPtr& button : state->Get("buttons")->Elements())
+            if (button->Get("id")->String() == id) return true;
+        return false;
+    }
+    // Steps until the button can be tapped; the seconds it took, or -1.
+    double SecondsUntil(const std::string& id, double limit) {
+        for (double waited = 0; waited < limit; waited += 1.0 / 60) {
+            if (Reachable(id)) return waited;
+            driver->Frame();
+        }
+        return -1;
+    }
+
+    TempFolder folder;
+    AppOptions options;
+    std::unique_ptr<Driver> driver;
+    ScreenPopupRewards* popup = nullptr;
+};
+
+TEST_F(RewardsPopup, SourcesComeInTheirOwnBoxAndAChestOfTheRewardsOwnLookWins) {
+    const std::pair<eRewardSource, eBoxType> table[] = {
+        {eRewardSource::LEVEL_COMPLETED, eBoxType::CHEST},
+        {eRewardSource::BOSS_DEFEATED, eBoxType::CHEST},
+        {eRewardSource::ALL_DAILY_QUESTS_COMPLETE, eBoxType::CHEST},
+        {eRewardSource::TREASURE_VAULT, eBoxType::CHEST},
+        {eRewardSource::MYSTERY_BOX, eBoxType::MYSTERY_BOX},
+        {eRewardSource::DUEL_WINSTREAK_5, eBoxType::WINSTREAK_BOX},
+        {eRewardSource::DUEL_WINSTREAK_3, eBoxType::NONE},
+        {eRewardSource::DAILY_SPIN, eBoxType::NONE},
+    };
+    for (auto [source, box] : table) EXPECT_EQ(ScreenPopupRewards::BoxForSource(source), box) << EnumName(source);
+
+    popup->Configure(eRewardSource::DAILY_SPIN, "", eBoxType::CHEST);
+    EXPECT_TRUE(popup->_pShowBox()) << "a forced box shows for any source";
+    RewardManager::AddReward(RewardDisplay(eRewardSource::LEVEL_COMPLETED, eRewardType::COINS, "", 50, "wooden"), true);
+    popup->Configure(eRewardSource::LEVEL_COMPLETED, "", eBoxType::NONE);
+    EXPECT_EQ(popup->_pBoxType(), eBoxType::CHEST_VISUAL);
+}
+
+TEST_F(RewardsPopup, TheBoxOpensOnATapAndIsClosedAgainEvenWhenNothingIsPending) {
+    Add(eRewardSource::LEVEL_COMPLETED, eRewardType::COINS, 100);
+    Show(eRewardSource::LEVEL_COMPLETED);
+    ASSERT_GE(SecondsUntil("REWARDS_BOX", 5), 0);
+    ASSERT_EQ(driver->Command("until ScreenPopupRewards 5"), Ok());
+    ASSERT_EQ(driver->Command("tap REWARDS_BOX"), Ok());
+    EXPECT_TRUE(popup->_pBoxTapped());
+    ASSERT_GE(SecondsUntil("REWARDS_COLLECT", 5), 0);
+    const SceneObject* open = popup->Object().Find("Content/BoxLayer/Box/ChestOpen");
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->IsActiveSelf());
+    const int coins = ControllerPlayerProfile::_pCoins();
+    ASSERT_EQ(driver->Command("tap REWARDS_COLLECT"), Ok());
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins + 100);
+    driver->RunSeconds(1);
+
+    // Nothing pending at all: the popup still shows a closed box, back in its place, waiting for a tap.
+    ASSERT_EQ(RewardManager::_pNumCachedRewards(), 0);
+    popup->Configure(eRewardSource::LEVEL_COMPLETED, "", eBoxType::NONE);
+    EXPECT_FALSE(open->IsActiveSelf());
+    EXPECT_TRUE(popup->Object().Find("Content/BoxLayer/Box/ChestClosed")->IsActiveSelf());
+    EXPECT_TRUE(popup->Object().Find("Content/BoxLayer/Box/TapToOpen")->IsActiveSelf());
+    EXPECT_EQ(popup->Object().Find("Content/BoxLayer/Box")->GetComponent<RectTransform>()->AnchoredPosition(),
+              Vector2(0, -200));
+}
+
+TEST_F(RewardsPopup, RewardsFlyInOneAfterAnotherAndCollectGrantsOnlyTheirSource) {
+    Add(eRewardSource::DAILY_QUEST_EASY, eRewardType::COINS, 30);
+    Add(eRewardSource::DAILY_QUEST_EASY, eRewardType::KEY, 2);
+    Add(eRewardSource::DAILY_QUEST_EASY, eRewardType::POWERUP_FREEZE, 1);
+    Add(eRewardSource::DAILY_SPIN, eRewardType::COINS, 500);
+    Show(eRewardSource::DAILY_QUEST_EASY);
+    const std::vector<RewardBase*> visuals = popup->RewardVisuals();
+    ASSERT_EQ(visuals.size(), 3u) << "only the source's own rewards show";
+    // Each starts half a second (counted a third faster) after the one before it.
+    std::vector<int> started(3, -1);
+    for (int frame = 0; frame < 240 && started[2] < 0; ++frame) {
+        driver->Frame();
+        for (size_t i = 0; i < 3; ++i)
+            if (started[i] < 0 && visuals[i]->_pStarted()) started[i] = frame;
+    }
+    ASSERT_GE(started[2], 0);
+    EXPECT_LT(started[0], started[1]);
+    EXPECT_NEAR(started[1] - started[0], 0.5 / 1.33 * 60, 2);
+    EXPECT_NEAR(started[2] - started[1], 0.5 / 1.33 * 60, 2);
+    EXPECT_FALSE(popup->_pTapPromptShowing()) << "the prompt waits for the whole reveal";
+    ASSERT_GE(SecondsUntil("REWARDS_COLLECT", 3), 0);
+
+    const int coins = ControllerPlayerProfile::_pCoins();
+    const int keys = ControllerPlayerProfile::_pKeys();
+    const int freezes = ControllerPlayerProfile::GetPowerUpCount("FREEZE");
+    ASSERT_EQ(driver->Command("until ScreenPopupRewards 5"), Ok());
+    ASSERT_EQ(driver->Command("tap REWARDS_COLLECT"), Ok());
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins + 30);
+    EXPECT_EQ(ControllerPlayerProfile::_pKeys(), keys + 2);
+    EXPECT_EQ(ControllerPlayerProfile::GetPowerUpCount("FREEZE"), freezes + 1);
+    EXPECT_EQ(RewardManager::GetCachedRewards(eRewardSource::DAILY_SPIN).size(), 1u) << "another source still waits";
+    EXPECT_TRUE(RewardManager::GetCachedRewards(eRewardSource::DAILY_QUEST_EASY).empty());
+}
+
+TEST_F(RewardsPopup, ClosingTheRevealAnyOtherWayGrantsNothing) {
+    Add(eRewardSource::DAILY_QUEST_EASY, eRewardType::COINS, 30);
+    Show(eRewardSource::DAILY_QUEST_EASY);
+    driver->RunSeconds(3);
+    const int coins = ControllerPlayerProfile::_pCoins();
+    ScreenBaseProject<>::KillPopUps();
+    driver->RunSeconds(1);
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins);
+    EXPECT_EQ(RewardManager::GetCachedRewards(eRewardSource::DAILY_QUEST_EASY).size(), 1u);
+}
+
+}  // namespace
