@@ -55,12 +55,16 @@ TEST_F(LandingPopupsTest, CompletedDecksWaitStoredUntilALandingPutsTheirRewardsI
     EXPECT_EQ(ControllerGameFlow::_pDeckCompletedPopupToShowWhenReturnToFrontEnd(), Deck(0));
     ASSERT_FALSE(Deck(1)->GetCompletionRewardDisplays().empty());
     Flow().CalculateRequiredPopups();
+    // Each deck's popup shows its rewards, which wait in the pending list until the player collects them.
+    for (int deck = 0; deck < 2; ++deck) {
+        ASSERT_TRUE(RunUntil([&] { return ShowsScreen("ScreenPopupDeckComplete"); }, 3)) << "deck " << deck;
+        driver->Command("until ScreenPopupDeckComplete 5");
+        ASSERT_TRUE(Tap("DECKCOMPLETE_COLLECT"));
+        EXPECT_TRUE(RewardManager::GetCachedRewards(eRewardSource::DECK_COMPLETE).empty());
+    }
     ASSERT_TRUE(RunUntil([] { return !ControllerGameFlow::_pShowingPopups(); }, 3));
     EXPECT_EQ(ControllerGameFlow::_pDeckCompletedPopupToShowWhenReturnToFrontEnd(), nullptr);
     EXPECT_EQ(Stored(ControllerGameFlow::SAVEKEY_DECKS_COMPLETED_TO_SHOW), "");
-    // The last deck's rewards wait for the rewards popup; starting its batch granted the first deck's.
-    ASSERT_NE(RewardManager::_pCachedRewards(), nullptr);
-    EXPECT_FALSE(RewardManager::_pCachedRewards()->empty());
 }
 
 }  // namespace
