@@ -181,6 +181,17 @@ TEST(ShopAndCollections, ADealAndAMysteryBoxAreBoughtOnceKeptAcrossARestartAndEq
         player.Tap("MYSTERYBOX_BUY", 2);
         EXPECT_EQ(player.Coins(), afterDeal - 3000);
         EXPECT_EQ(player.Stored("RM_CACHEDREWARDS"), "") << "nothing of the box waits to be granted";
+        // The rewards popup reveals what is already the player's: the box opens, and collecting adds nothing more.
+        ASSERT_TRUE(player.Shows("ScreenPopupRewards"));
+        player.Shot("mystery-box-rewards");
+        for (int wait = 0; wait < 20 && !player.Buttons().count("REWARDS_COLLECT"); ++wait) {
+            if (player.Buttons().count("REWARDS_BOX")) player.Tap("REWARDS_BOX");
+            player.Do("run 0.5");
+            player.HearLessonsOut();
+        }
+        player.Tap("REWARDS_COLLECT", 2);
+        EXPECT_FALSE(player.Shows("ScreenPopupRewards"));
+        EXPECT_EQ(player.Coins(), afterDeal - 3000);
 
         // An avatar from the catalogue, then worn from the collections.
         player.Tap("SHOP_TAB_STARSHOP");

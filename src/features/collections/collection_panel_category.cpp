@@ -6,9 +6,11 @@
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_button.h"
 #include "features/collections/collection_panels.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "ui/screens/screen_facade.h"
 
 #include <string>
 
@@ -105,7 +107,10 @@ void CollectionPanelCategory::OnBtnChest() {
     RewardManager::ParseRewards(_category->_pCompletionReward(), eRewardSource::COLLECTION_COMPLETE);
     ControllerPlayerProfile::SetHasClaimedCollectionCategoryReward(_parentCollectionPanel->_pCollectionType(),
                                                                    _category->_pID(), true);
-    // PENDING: ScreenPopupRewards (Configure for COLLECTION_COMPLETE, then open it; it grants what is pending)
+    if (auto* rewards = ScreenPopupRewards::_pInstance()) {
+        rewards->Configure(eRewardSource::COLLECTION_COMPLETE, "", eBoxType::NONE);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(rewards);
+    }
     Ref<CollectionPanelCategory> self(this);
     Tweens::DelayedCall(1, [self] {
         if (self) self->UpdateNumUnlockedAndClaimState();

@@ -1,5 +1,7 @@
 #include "features/collections/unlock_method.h"
 
+#include "content/config/game_text_lookups.h"
+
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/project_button.h"
@@ -13,7 +15,7 @@ void UnlockMethod::Configure(const std::string& unlockMethod, eCallToActionArea 
         if (_btnCoinPurchase) _btnCoinPurchase->Object().SetActive(true);
         if (_coinCost) _coinCost->SetCost(coinCost);
     } else {
-        // PENDING: ProjectLocalisationFacade (GetCallToActionAreaName(cta) into _txtCTA, for an area other than NONE)
+        if (cta != eCallToActionArea::NONE && _txtCTA) _txtCTA->SetText(ProjectLocalisationFacade::Localised(cta));
         if (_btnCTA) _btnCTA->Object().SetActive(cta != eCallToActionArea::NONE);
         if (_btnCoinPurchase) _btnCoinPurchase->Object().SetActive(false);
     }

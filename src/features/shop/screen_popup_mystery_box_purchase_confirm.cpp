@@ -4,6 +4,7 @@
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/deals/controller_featured_shop.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "features/shop/shop_layout_parts.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
@@ -13,6 +14,7 @@
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 
 void ScreenPopupMysteryBoxPurchaseConfirm::OnShowScreen() {
@@ -30,7 +32,10 @@ void ScreenPopupMysteryBoxPurchaseConfirm::BuyMysteryBox() {
     if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_SPEND_COINS");
     RewardManager::InitRewards();
     RewardManager::AddRewards(ControllerFeaturedShop::GetMysteryBoxRewards(), true);
-    // PENDING: ScreenPopupRewards (Configure for MYSTERY_BOX with no title and box NONE, then open it to reveal)
+    if (auto* rewards = ScreenPopupRewards::_pInstance()) {
+        rewards->Configure(eRewardSource::MYSTERY_BOX, "", eBoxType::NONE);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(rewards);
+    }
     // The contents are the player's at once; the rewards popup only reveals them.
     RewardManager::FlushRewards(eRewardSource::INVALID);
 }

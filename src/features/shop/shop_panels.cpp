@@ -10,6 +10,7 @@
 #include "features/collections/collection_item_button.h"
 #include "features/deals/controller_featured_shop.h"
 #include "features/deals/daily_deal_button.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "features/shop/screen_popup_mystery_box_purchase_confirm.h"
 #include "features/shop/screen_shop.h"
 #include "platform/scene/scene_object.h"
@@ -218,6 +219,9 @@ void ShopPanel_PowerUps::OnFtueFreeBundleClicked() {
     if (_pIsAnimatingOut()) return;
     RewardManager::InitRewards();
     RewardManager::ParseRewards("FTUE_POWERUP_BUNDLE", eRewardSource::POWERUP_BUNDLE_FTUE);
-    // PENDING: ScreenPopupRewards (Configure for POWERUP_BUNDLE_FTUE with no title and box NONE, then open it)
+    if (auto* rewards = ScreenPopupRewards::_pInstance()) {
+        rewards->Configure(eRewardSource::POWERUP_BUNDLE_FTUE, "", eBoxType::NONE);
+        if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(rewards);
+    }
     RewardManager::FlushRewards(eRewardSource::POWERUP_BUNDLE_FTUE);
 }
