@@ -136,7 +136,8 @@ TEST_F(ResultsPopup, PlayAgainChargesTheLevelsCostOnceAndReplaysTheLevel) {
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins - cost);
     // A second press while the popup leaves is ignored, and costs nothing.
     results->OnBtnPlayAgain();
-    driver->RunSeconds(3);
+    // The round's screen loads its content behind the cover before the round starts.
+    ASSERT_EQ(driver->Command("until ScreenGame 15"), R"({"ok":true})");
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins - cost);
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::GAME_ROUND);
     EXPECT_EQ(chapter->GetPlayerSaveData().GetLevelAttempts(0), 1);
