@@ -55,6 +55,7 @@
 #include "flow/splash/screen_loading.h"
 #include "flow/splash/screen_splash.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
@@ -117,6 +118,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenLayerGameComplete", Build<ScreenLayerGameComplete>()},
         {"ScreenLayerGameFastMatch", Build<ScreenLayerGameFastMatch>()},
         {"ScreenLayerGameProjectiles", Build<ScreenLayerGameProjectiles>()},
+        {"ScreenLayerEffects", Build<ScreenLayerEffects>()},
         {"ScreenSplash", Build<ScreenSplash>(), true},
         {"ScreenLoading", Build<ScreenLoading>()},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},

@@ -2,6 +2,8 @@
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
 #include "flow/router/screen_helper.h"
 
+#include "gameplay/effects/screen_layer_effects.h"
+
 #include "content/collections/collection_datas.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
@@ -75,7 +77,7 @@ void ScreenMap::OnNewScreensRegistered() {
     if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
     if (auto* strip = ScreenLayerPlayerInfoStrip::_pInstance()) AddLayer(strip);
     if (auto* back = ScreenLayerBackButton::_pInstance()) AddLayer(back);
-    // PENDING: ScreenLayerEffects (the effects layer goes between the back button and the navigation bar)
+    if (auto* effects = ScreenLayerEffects::_pInstance()) AddLayer(effects);
     if (auto* navigation = ScreenLayerNavigation::_pInstance()) AddLayer(navigation);
     _doAutoOpenLevelInfoOnNextShowScreen = false;
 }

@@ -65,14 +65,14 @@ void ScreenGameSetup::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
 
-    auto panel = root.Child("Panel").At(0, -40).Size(1240, 2300);
+    auto panel = root.Child("Panel").At(0, -50).Size(1240, 2180);
     theme::Slab(panel, theme::kCream, {.radius = 64, .lip = 22});
     auto ribbon = panel.Child("Ribbon").Pin({0.5f, 1}, {0, 0}).Size(1000, 200);
     theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 16});
     _txtTitle = &ribbon.Label("Title", "", theme::Title(92), {940, 180});
 
     auto column = panel.Column("Options", {.spacing = 26});
-    column.Fill(80, 380, 80, 150);
+    column.Fill(80, 330, 80, 140);
     _menuGameRules = &MenuRow<CycleableMenu>(column, "Rules", Text("ScreenGameSetup.Rules"), "SETUP_RULES");
     _menuGameRules->_OnIndexChanged.Subscribe(*this, [this](int index) { OnGameRulesIndexChanged(index); });
     _txtGameRulesDescription = &column.Label("Description", "", theme::Body(52, TextAlign::Center), {1080, 80});
@@ -128,7 +128,7 @@ void ScreenGameSetup::BuildLayout() {
         ProjectButton& play = theme::Button(
             panel, local ? "ContinueLocal" : "ContinueOnline", theme::kLeaf,
             {.id = local ? "SETUP_CONTINUE_LOCAL" : "SETUP_CONTINUE_ONLINE", .width = 720, .height = 230});
-        theme::Node(play.Object()).Pin({0.5f, 0}, {0, 150});
+        theme::Node(play.Object()).Pin({0.5f, 0}, {0, 130});
         theme::Node face(play.Object());
         auto& word = face.Label("Text", Text("ScreenGameSetup.Continue"), theme::Title(92), {660, 110});
         theme::Node(word.Object()).Pin({0.5f, 1}, {0, -22});

@@ -4,6 +4,7 @@
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
@@ -34,11 +35,11 @@ Layer* LayerOf() {
 
 void ScreenMiniGameMemoryMatch::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenMiniGameMemoryMatch>::OnNewScreensRegistered();
-    // PENDING: ScreenLayerSettingsButton, ScreenLayerEffects (their layers join here, first)
+    // PENDING: ScreenLayerSettingsButton (its layer joins here, first)
     for (ScreenBase<>* layer : std::initializer_list<ScreenBase<>*>{
              LayerOf<ScreenLayerGameBackground>(), LayerOf<ScreenLayerCountDown>(), LayerOf<ScreenLayerTimer>(),
              LayerOf<ScreenLayerPlayerGamePanels>(), LayerOf<ScreenLayerGameProgressBars>(),
-             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerGameComplete>(),
+             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerEffects>(), LayerOf<ScreenLayerGameComplete>(),
              LayerOf<ScreenLayerGameFastMatch>()})
         if (layer) AddLayer(layer);
 }

@@ -1,5 +1,7 @@
 #include "gameplay/minigame/memory_match_card.h"
 
+#include "gameplay/effects/screen_layer_effects.h"
+
 #include "gameplay/cards/card_image.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "platform/animation/tweens.h"
@@ -183,7 +185,7 @@ void MemoryMatchCard::OnCorrectMatch(Vector2 cardMidPos, bool isLeftCard) {
     SetInteractable(false);
     // A won card flies over the grid: it must not swallow the taps meant for the cards beneath it.
     if (CanvasGroup* group = _canvasGroup.Get()) group->SetBlocksRaycasts(false);
-    // PENDING: ScreenLayerEffects (the match effect on the card)
+    ScreenLayerEffects::EffectMakeMatch(&Object(), {0.95f, 0.83f, 1, 1}, {0.77f, 0.35f, 1, 1});
     auto* own = GetComponent<RectTransform>();
     if (!own) return;
     Vector2 start = own->AnchoredPosition();

@@ -3,6 +3,7 @@
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/quests/controller_daily_quests.h"
+#include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
@@ -109,7 +110,13 @@ void ControllerRound::PlayerMatch() {
     _playerMatched = eLocalPlayer::PLAYER_1;
     ScoreMatch(eLocalPlayer::PLAYER_1);
     if (IOpponentFinger* finger = screen.Finger()) finger->Deactivate();
-    // PENDING: ScreenLayerEffects (the match or wand effect at the symbol)
+    // Sparks on the symbol that won the pair, or the wand's stars when the wand won it.
+    if (SceneObject* symbol = bottom->GetTransformForSymbol(_matchingSymbolID)) {
+        if (_matchMethod == eMatchMethod::WAND)
+            ScreenLayerEffects::EffectWand(symbol);
+        else
+            ScreenLayerEffects::EffectMakeMatch(symbol, {0.95f, 0.83f, 1, 1}, {0.77f, 0.35f, 1, 1});
+    }
     screen.MatchImage(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1);
     if (ScreenGame* game = ScreenGame::_pInstance()) {
         if ((IsStory() && _levelType == eLevelType::BOSS) ||
@@ -144,6 +151,8 @@ void ControllerRound::OpponentMatch() {
     top->PunchScaleCard();
     _playerMatched = eLocalPlayer::PLAYER_2;
     ScoreMatch(eLocalPlayer::PLAYER_2);
+    if (SceneObject* symbol = top->GetTransformForSymbol(_matchingSymbolID))
+        ScreenLayerEffects::EffectMakeMatch(symbol, {0.82f, 0.89f, 1, 1}, {0.35f, 0.71f, 1, 1});
     screen.MatchImage(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_2);
     SetState(eState::MATCH_FOUND_WAIT);
 }

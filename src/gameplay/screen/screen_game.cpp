@@ -9,6 +9,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/effects/ai_finger.h"
+#include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
@@ -248,12 +249,12 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
 void ScreenGame::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenGame>::OnNewScreensRegistered();
     // PENDING: MultiplayerGame (the online overlay among the children)
-    // PENDING: ScreenLayerSettingsButton, ScreenLayerEffects and ScreenLayerBackground (the layers of other parts
+    // PENDING: ScreenLayerSettingsButton and ScreenLayerBackground (the layers of other parts
     // join here, in their order)
     for (ScreenBase<>* layer : std::initializer_list<ScreenBase<>*>{
              LayerOf<ScreenLayerCountDown>(), LayerOf<ScreenLayerTimer>(), LayerOf<ScreenLayerPlayerGamePanels>(),
              LayerOf<ScreenLayerGameComplete>(), LayerOf<ScreenLayerGameProgressBars>(),
-             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerGameBackground>(),
+             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerEffects>(), LayerOf<ScreenLayerGameBackground>(),
              LayerOf<ScreenLayerGameFastMatch>()})
         if (layer) AddLayer(layer);
 }

@@ -6,6 +6,7 @@
 #include "gameplay/chaos/chaos_clouds.h"
 #include "gameplay/chaos/chaos_lightning.h"
 #include "gameplay/chaos/chaos_whirlpool.h"
+#include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/powerups/power_up_button.h"
 #include "gameplay/powerups/power_up_effects.h"
 #include "platform/widgets/picture.h"
@@ -208,6 +209,29 @@ TEST_F(ChaosWhirl, TheWhirlpoolSwirlsTheSymbols) {
     EXPECT_GT(most, 10);
     driver.RunSeconds(4);
     EXPECT_FALSE(whirlpool->_pActive());
+}
+
+}  // namespace
+
+namespace {
+
+class Bursts : public GameTable {};
+
+TEST_F(Bursts, AWonPairBurstsOnItsSymbolAndTheBurstGoesBackToItsPool) {
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(30);
+    Start(eGameMode::SINGLE_PLAYER_STORY, Level(eLevelType::REGULAR, true, 10));
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
+    auto* effects = ScreenLayerEffects::_pInstance();
+    ASSERT_TRUE(effects);
+    const size_t pool = effects->_pPoolSize(false);
+    SceneObject& area = effects->_pRectTransGameEffects()->Object();
+    TapShared();
+    EXPECT_EQ(area.ChildCount(), 1u) << "one burst plays over the symbol";
+    driver.RunSeconds(0.2);
+    Shot("burst-match");
+    driver.RunSeconds(1.5);
+    EXPECT_EQ(area.ChildCount(), 0u) << "and goes back to its pool when its sparks are gone";
+    EXPECT_EQ(effects->_pPoolSize(false), pool);
 }
 
 }  // namespace
