@@ -5,7 +5,10 @@
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/routines/routine_helper.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -19,6 +22,7 @@
 #include "social/sign_in/us_authentication_controller.h"
 #include "storage/savedata/save_data_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -297,14 +301,25 @@ Routine ScreenPopupOnlineLeaderboard::Claim(Ref<ScreenPopupOnlineLeaderboard> po
     // The prize is the player's before the board is forgotten, so that a crash between the two loses nothing.
     if (hadOwnRow && coins > 0) {
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
-        // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion of the prize with 20 coins from the own row's coin icon)
+        ScreenLayerPlayerInfoStrip* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+        if (strip && popup && popup->_leaderboardDisplayEntryPlayer) {
+            const Vector3 from = popup->_leaderboardDisplayEntryPlayer->GetCoinPosition();
+            strip->CoinExplosion(coins, 20, Vector2(from.x, from.y));
+        }
     }
     if (hadOwnRow && !rewardID.empty()) RewardManager::ParseRewards(rewardID, eRewardSource::DUEL_LEADERBOARD);
     ControllerPlayerProfile::LeaderboardReset(leaderboardID);
     SaveDataFacade::Save();
     if (hadOwnRow) co_await Seconds(1);
     if (popup) popup->ClosePopup();
-    // PENDING: ScreenPopupRewards (configured DUEL_LEADERBOARD and shown for the parsed reward; waited for), then
-    // ControllerGameFlow.TryShowNotificationsPopup
-    co_return;
+    if (!rewardID.empty() && hadOwnRow) {
+        if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance()) {
+            rewards->Configure(eRewardSource::DUEL_LEADERBOARD, "", eBoxType::NONE);
+            ScreenFacade::Instance()->ShowPopupOverlay(rewards);
+            co_await NextFrame();
+            co_await Until(
+                [rewards = Ref<ScreenPopupRewards>(rewards)] { return !rewards || !rewards->_pIsShowing(); });
+        }
+    }
+    ControllerGameFlow::TryShowNotificationsPopup();
 }
