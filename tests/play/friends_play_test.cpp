@@ -88,10 +88,14 @@ public:
 
     Driver& Drive() { return _driver; }
     // Steps the game (in real time, with a server) until `done` holds; false when it never did.
+    // Runs the game until `done`, for `seconds` of game time and at least as long in real time: the server is
+    // another process, which answers in real time however fast the game's virtual clock runs.
     bool Until(const std::function<bool()>& done, double seconds = 20) {
-        for (double t = 0; t < seconds; t += 0.1) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (double t = 0; t < seconds || std::chrono::steady_clock::now() < deadline; t += 0.1) {
             if (done()) return true;
             _driver.Command("run 0.1");
+            if (t >= seconds) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return done();
     }
