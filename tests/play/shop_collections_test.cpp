@@ -2,6 +2,7 @@
 // who own the same items, a deal and a mystery box are bought and kept across a restart without being paid twice,
 // and bought items are equipped in the collections.
 #include "app/drive/driver.h"
+#include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
@@ -236,6 +237,50 @@ TEST(ShopAndCollections, ADealAndAMysteryBoxAreBoughtOnceKeptAcrossARestartAndEq
         player.Tap("SHOP_STAR_AVATARS", 1.5);
         player.Tap("SHOP_ITEM_AV_PANDA");
         EXPECT_FALSE(player.Shows("ScreenPopupSoftPurchaseConfirm")) << "an owned item is not sold again";
+    }));
+}
+
+TEST(ShopAndCollections, PowerUpsAreBoughtSeveralAtOnceAndAShortfallIsNamedToTheCoin) {
+    TempFolder folder;
+    EXPECT_TRUE(InOwnProcess([&] {
+        Player player(folder);
+        player.SetUpNewPlayer();
+        for (eFeature feature : {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HAMMER, eFeature::POWERUP_WAND})
+            ControllerPermissions::SetPermission(feature, true, false);
+        player.OpenShop();
+        player.Tap("SHOP_TAB_STARSHOP");
+
+        // One coin short of an avatar: the message names the single coin, and nothing is spent.
+        ControllerPlayerProfile::_pCoins(499);
+        player.Tap("SHOP_STAR_AVATARS", 1.5);
+        player.Tap("SHOP_ITEM_AV_PANDA");
+        EXPECT_FALSE(player.Shows("ScreenPopupSoftPurchaseConfirm"));
+        ASSERT_TRUE(player.Shows("ScreenPopupDialogue"));
+        bool single = false;
+        for (const std::string& text : player.Texts())
+            single = single || text.find(">1</color> more coin for") != std::string::npos;
+        EXPECT_TRUE(single) << "the singular message, naming the one coin";
+        player.Tap("DIALOGUE_OK");
+        EXPECT_EQ(player.Coins(), 499);
+        player.Tap("SHOP_BACK_AVATARS");
+
+        ControllerPlayerProfile::_pCoins(1000);
+        const int hammers = ControllerPlayerProfile::GetPowerUpCount("HAMMER");
+        player.Tap("SHOP_STAR_POWERUPS", 1.5);
+        player.Tap("SHOPPOWERUPBUTTON_HAMMER");
+        ASSERT_TRUE(player.Shows("ScreenPopupPurchasePowerUp"));
+        // The counter runs from 1 to 10 and the price follows it.
+        EXPECT_FALSE(player.Buttons().count("BUYPOWERUP_MINUS"));
+        for (int i = 0; i < 9; ++i) player.Do("tap BUYPOWERUP_PLUS");
+        player.Do("run 0.5");
+        EXPECT_FALSE(player.Json("tap BUYPOWERUP_PLUS")->Get("ok")->Bool()) << "ten is the most";
+        for (int i = 0; i < 7; ++i) player.Do("tap BUYPOWERUP_MINUS");
+        player.Do("run 0.5");
+        player.Tap("BUYPOWERUP_BUY", 2);
+        EXPECT_EQ(player.Coins(), 1000 - 3 * 200) << "three hammers in one spend";
+        EXPECT_EQ(ControllerPlayerProfile::GetPowerUpCount("HAMMER"), hammers + 3);
+        EXPECT_TRUE(player.Shows("ScreenPopupDialogue")) << "the new count is told";
+        EXPECT_EQ(player.State()->Get("errors")->Count(), 0u) << player.driver.Command("state");
     }));
 }
 
