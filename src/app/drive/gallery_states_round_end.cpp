@@ -9,11 +9,15 @@
 #include "content/config/game_data.h"
 #include "features/chests/screen_popup_chest_contents.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
+#include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_deck_complete.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/progress/screen_popup_feature_unlocked.h"
+#include "features/progress/screen_popup_medal_info.h"
 #include "features/progress/screen_popup_new_symbols.h"
 #include "features/results/screen_popup_results.h"
+#include "features/results/screen_popup_results_event.h"
+#include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
 #include "gameplay/cards/card_set_types.h"
@@ -105,6 +109,31 @@ void InstallRoundEnd() {
     });
     DriveScreens::SetGallerySettle("ScreenPopupChestContents", 0.6);
     DriveScreens::SetGallerySettle("ScreenPopupVault", 1);
+    DriveScreens::SetGalleryFill("ScreenPopupMedalInfo", [] {
+        const CollectionDatas* collections = GameData::_pCollections();
+        if (!collections || collections->_pMedals()->_pItems().empty()) return;
+        if (ScreenPopupMedalInfo* popup = ScreenPopupMedalInfo::_pInstance())
+            popup->Configure(collections->_pMedals()->_pItems().front());
+    });
+    DriveScreens::SetGalleryFill("ScreenPopupCollectionItemLocked", [] {
+        const CollectionDatas* collections = GameData::_pCollections();
+        const CollectionItem* item = collections ? collections->GetAvatar("AV_UNICORN", true) : nullptr;
+        if (ScreenPopupCollectionItemLocked* popup = ScreenPopupCollectionItemLocked::_pInstance(); popup && item)
+            popup->Configure(item, {}, {});
+    });
+    DriveScreens::SetGalleryFill("ScreenPopupResultsLocal2Player", [] {
+        ResultsPlayerInfo one{._avatarID = "AV_FOX", ._name = "Sam", ._totalWins = 3};
+        ResultsPlayerInfo two{._avatarID = "AV_PANDA", ._name = "Alex", ._totalWins = 1, ._playerNumber = 1};
+        if (auto* popup = ScreenPopupResultsLocal2Player::_pInstance())
+            popup->Configure({one, two}, eLocalPlayer::PLAYER_1);
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupResultsLocal2Player", 0.6);
+    DriveScreens::SetGalleryFill("ScreenPopupResultsEvent", [] {
+        ResultsPlayerInfo player{._avatarID = "AV_FOX", ._name = "Sam", ._matches = 14};
+        ResultsPlayerInfo boss{._avatarID = "AV_SEASON_CHRISTMAS", ._name = "Jack Frost", ._playerNumber = 1};
+        if (auto* popup = ScreenPopupResultsEvent::_pInstance())
+            popup->Configure({player, boss}, GameData::GetActiveEventSeason(), 23, 120);
+    });
     DriveScreens::SetGalleryFill("ScreenPopupKeepPlaying", [] {
         if (ScreenPopupKeepPlaying* offer = ScreenPopupKeepPlaying::_pInstance())
             offer->Configure(ScreenPopupKeepPlaying::eKeepPlayingMode::MATCHES, true);

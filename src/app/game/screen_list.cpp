@@ -11,12 +11,16 @@
 #include "features/gift_box/screen_popup_gift_box.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
 #include "features/login_bonus/screen_popup_daily_login_bonus.h"
+#include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_deck_complete.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/progress/screen_popup_feature_unlocked.h"
+#include "features/progress/screen_popup_medal_info.h"
 #include "features/progress/screen_popup_new_symbols.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results.h"
+#include "features/results/screen_popup_results_event.h"
+#include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/reward_kinds.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/seasons/screen_popup_event_season_ended.h"
@@ -132,6 +136,8 @@ const std::vector<Entry>& Entries() {
         // What follows a round: its rewards, results and offers.
         {"ScreenPopupRewards", Build<ScreenPopupRewards>()},
         {"ScreenPopupResults", Build<ScreenPopupResults>()},
+        {"ScreenPopupResultsEvent", Build<ScreenPopupResultsEvent>()},
+        {"ScreenPopupResultsLocal2Player", Build<ScreenPopupResultsLocal2Player>()},
         {"ScreenPopupGoldenMapMarker", Build<ScreenPopupGoldenMapMarker>()},
         {"ScreenPopupKeepPlaying", Build<ScreenPopupKeepPlaying>()},
         {"ScreenPopupFeatureUnlocked", Build<ScreenPopupFeatureUnlocked>()},
@@ -141,6 +147,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupNewChapter", Build<ScreenPopupNewChapter>()},
         {"ScreenPopupChestContents", Build<ScreenPopupChestContents>()},
         {"ScreenPopupVault", Build<ScreenPopupVault>()},
+        {"ScreenPopupMedalInfo", Build<ScreenPopupMedalInfo>()},
+        {"ScreenPopupCollectionItemLocked", Build<ScreenPopupCollectionItemLocked>()},
         {"ScreenPopupHouseAd", Build<ScreenPopupHouseAd>()},
         {"ScreenPopupTransition", Build<ScreenPopupTransition>()},
         {"ScreenPopupTransitionClouds", Build<ScreenPopupTransitionClouds>()},

@@ -1,4 +1,7 @@
 #include "features/collections/collection_panels.h"
+#include "features/progress/screen_popup_collection_item_locked.h"
+#include "features/progress/screen_popup_medal_info.h"
+#include "ui/screens/screen_facade.h"
 
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
@@ -120,7 +123,10 @@ void CollectionPanel::OnCollectionItemButtonClicked(CollectionItemButton* button
             ControllerFeaturedShop::DoDailyDealRV(onUnlocked, onEquipped);
         } else {
             Play("GUI_BUTTON_DECLINE");
-            // PENDING: ScreenPopupCollectionItemLocked (Configure with the item, then open it) when the page shows it
+            if (ScreenPopupCollectionItemLocked* locked = ScreenPopupCollectionItemLocked::_pInstance()) {
+                locked->Configure(&item, onUnlocked, onEquipped);
+                if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(locked);
+            }
         }
         return;
     }
@@ -246,6 +252,6 @@ void CollectionPanel_Medals::OnCollectionItemButtonClicked(CollectionItemButton*
         }
     } else {
         Play("GUI_SELECT");
-        // PENDING: ScreenPopupMedalInfo (opened for the medal; the showcase medal is chosen there)
+        ScreenPopupMedalInfo::Show(*medal);
     }
 }

@@ -16,6 +16,8 @@
 #include "features/keep_playing/screen_popup_keep_playing.h"
 #include "features/results/results_player_info.h"
 #include "features/results/screen_popup_results.h"
+#include "features/results/screen_popup_results_event.h"
+#include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/chapter_popups/screen_popup_golden_map_marker.h"
 #include "flow/level_popup/screen_popup_level_info.h"
@@ -100,8 +102,13 @@ void ControllerRound::EnterWinner() {
             lines.push_back(opponent);
     }
 
-    if (local || _gameMode == eGameMode::SEASON_EVENT) {
-        // PENDING: ScreenPopupResultsLocal2Player, ScreenPopupResultsEvent (their own results popups)
+    if (local) {
+        if (ScreenPopupResultsLocal2Player* results = ScreenPopupResultsLocal2Player::_pInstance())
+            results->Configure(lines, _winningPlayer);
+    } else if (_gameMode == eGameMode::SEASON_EVENT) {
+        // PENDING: EventSeason (the season the round was configured with; until the round keeps it, the one on)
+        if (ScreenPopupResultsEvent* results = ScreenPopupResultsEvent::_pInstance())
+            results->Configure(lines, GameData::GetActiveEventSeason(), _collectablesToDisplay, _coinsToDisplay);
     } else if (ScreenPopupResults* results = ScreenPopupResults::_pInstance()) {
         results->Configure(_gameMode, _levelType, &lines, _winningPlayer, story, _completedNewLevel, _showScore,
                            _scoreToDisplay, _showNewHighScore, _showCoins, _coinsToDisplay, _showGoldenMarker,
@@ -161,8 +168,12 @@ Routine ControllerRound::ResultsRoutine() {
         co_await Until([adDone] { return *adDone; });
     }
 
-    if (_gameMode == eGameMode::LOCAL_MULTIPLAYER || _gameMode == eGameMode::SEASON_EVENT) co_return;
-    ShowPopup(ScreenPopupResults::_pInstance());
+    if (_gameMode == eGameMode::LOCAL_MULTIPLAYER)
+        ShowPopup(ScreenPopupResultsLocal2Player::_pInstance());
+    else if (_gameMode == eGameMode::SEASON_EVENT)
+        ShowPopup(ScreenPopupResultsEvent::_pInstance());
+    else
+        ShowPopup(ScreenPopupResults::_pInstance());
 }
 
 void ControllerRound::ShowKeepPlayingOffer() {

@@ -1,0 +1,89 @@
+// The season boss results' look: the player and the boss face to face, the pairs found, sand rows with the
+// collectables and coins won, and the buttons: try again for the boss's cost, or on to the season's home.
+#include "features/results/profile_pic_results.h"
+#include "features/results/screen_popup_results_event.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/animation/clip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "social/leaderboards/leaderboard_readers.h"
+#include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+Clip IntroClip() {
+    Clip clip{.name = "ScreenPopupResultsEvent_In", .length = 0.5f};
+    clip.tracks.push_back({"Versus", ClipProperty::Scale, Curve({{0, 0.6f}, {0.3f, 1.08f}, {0.5f, 1}})});
+    return clip;
+}
+
+}  // namespace
+
+void ScreenPopupResultsEvent::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kLayer + 10;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    _reader = &Object().AddComponent<LeaderboardResultsReader>();
+    theme::Node root(Object());
+    root.Fill();
+    auto popup = theme::Popup(
+        root, {.title = Text("ScreenPopupResultsEvent.Title"), .width = 1200, .height = 1500, .close = false});
+    _rectPopup = &popup.panel.Rect();
+    auto column = popup.body.Column("Lines", {.spacing = 26, .align = Alignment::MiddleCenter});
+    column.Fill(0, 250, 0, 80);
+    column.Object().AddComponent<ClipPlayer>().AddClip(IntroClip());
+    auto versus = column.Row("Versus", {.spacing = 60});
+    versus.Size(1060, 340);
+    for (int i = 0; i < 2; ++i) {
+        auto holder = versus.Child(i == 0 ? "Player" : "Boss").Size(380, 340);
+        auto& portrait = holder.Object().AddComponent<ProfilePicResults>();
+        auto disc = theme::Portrait(holder, "Portrait", i == 0 ? "noto/fox" : "art/bosses/varrow", 250, i == 0);
+        disc.Pin({0.5f, 1}, {0, 0});
+        portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
+        portrait._txtName = &holder.Label("Name", "", theme::Strong(56, TextAlign::Center), {380, 70});
+        theme::Node(portrait._txtName->Object()).Pin({0.5f, 0}, {0, 0});
+        portrait._txtName->SetPlain(true);
+        _portraits[i] = &portrait;
+        if (i == 0) versus.Label("VS", "VS", theme::Title(84), {160, 140});
+    }
+    _txtMatches = &column.Label("Matches", "", theme::Strong(64, TextAlign::Center), {1000, 90});
+    _txtCollectables =
+        theme::InfoRow(column, "Collectables", "noto/glowing-star", Text("ScreenPopupResultsEvent.Collectables"), "0")
+            .value;
+    _txtCoins = theme::InfoRow(column, "Coins", "noto/coin", Text("ScreenPopupResults.Coins"), "0").value;
+
+    auto buttons = popup.body.Row("Buttons", {.spacing = 40});
+    buttons.Pin({0.5f, 0}, {0, -10}).Size(1100, 230);
+    auto& again =
+        theme::Button(buttons, "TryAgain", theme::kSky, {.id = "RESULTSEVENT_RETRY", .width = 460, .height = 220});
+    theme::Node face(again.Object());
+    auto& word = face.Label("Text", Text("ScreenPopupResults.PlayAgain"), theme::Title(80), {400, 100});
+    theme::Node(word.Object()).Pin({0.5f, 1}, {0, -22});
+    word.SetRaycastTarget(false);
+    auto costRow = face.Row("Cost", {.spacing = 12});
+    costRow.Pin({0.5f, 0}, {0, 34}).Size(300, 66);
+    costRow.Picture("Coin", "noto/coin", 58).SetRaycastTarget(false);
+    auto& amount = costRow.Label("Amount", "0", theme::Title(54), {150, 66});
+    amount.SetRaycastTarget(false);
+    auto& cost = again.Object().AddComponent<CoinsOnButton>();
+    cost._txtCost = Ref<Label>(&amount);
+    again._requiresCoins = true;
+    again._coinsOnButton = &cost;
+    again._coinsPlacement = "EVENT_SEASON_BOSS";
+    again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
+    _btnTryAgain = &again;
+    auto& next =
+        theme::Button(buttons, "Continue", theme::kLeaf,
+                      {.text = Text("General.Continue"), .id = "RESULTSEVENT_CONTINUE", .width = 520, .height = 220});
+    next._isDeviceBackButtonHandler = true;
+    next._OnClick.Subscribe(*this, [this] { OnBtnContinue(); });
+}

@@ -1,0 +1,108 @@
+// The two-player results' look: the window split by a divider, the second player's half turned round to face them,
+// each half with the player's portrait, their series wins and a play-again button with its cost, the winner's half
+// in sun rays under a ribbon and stars; the way back to the set-up in the middle.
+#include "features/results/profile_pic_results.h"
+#include "features/results/screen_popup_results_local_2player.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+Clip IntroClip() {
+    Clip clip{.name = "ScreenPopupResultsLocal2Player_In", .length = 0.6f};
+    for (const char* half : {"Player1", "Player2"})
+        clip.tracks.push_back(
+            {std::string(half) + "/Portrait", ClipProperty::Scale, Curve({{0, 0}, {0.35f, 1.12f}, {0.5f, 1}})});
+    return clip;
+}
+
+}  // namespace
+
+void ScreenPopupResultsLocal2Player::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kLayer + 10;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto veil = root.Child("Veil");
+    veil.Rect().SetFillsWindow(true);
+    veil.Object().AddComponent<Picture>().SetColor(theme::kVeil);
+    auto content = root.Child("Content").Size(1300, 2300);
+    _rectPopup = &content.Rect();
+    content.Object().AddComponent<ClipPlayer>().AddClip(IntroClip());
+
+    for (int i = 0; i < 2; ++i) {
+        Side& side = _sides[i];
+        auto half = content.Child(i == 0 ? "Player1" : "Player2").At(0, i == 0 ? -560.0f : 560.0f).Size(1200, 1000);
+        if (i == 1) half.Object().SetLocalRotation(Quaternion(glm::radians(Vector3(0, 0, 180))));
+        auto rays = half.Child("Rays").Size(1500, 1500).At(0, 40);
+        auto& raysPicture = rays.Object().AddComponent<Picture>("art/ui/sunburst");
+        raysPicture.SetColor(theme::kSun.face.WithAlpha(0.35f));
+        raysPicture.SetRaycastTarget(false);
+        Tweens::RotateZ(rays.Object(), 360, 70).SetLoops(-1).SetEase(Ease::Linear).SetUnscaled(true);
+        side.rays = &rays.Object();
+        auto glow = half.Child("Glow").Size(460, 460).At(0, 40);
+        glow.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kSun.face.WithAlpha(0.5f));
+        side.glow = &glow.Object();
+        auto portraitHolder = half.Child("Portrait").At(0, -60).Size(600, 520);
+        auto& portrait = portraitHolder.Object().AddComponent<ProfilePicResults>();
+        auto disc = theme::Portrait(portraitHolder, "Disc", i == 0 ? "noto/fox" : "noto/raccoon", 320, i == 0);
+        disc.Pin({0.5f, 1}, {0, 0});
+        portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
+        portrait._txtName = &portraitHolder.Label("Name", "", theme::Title(72), {600, 90});
+        theme::Node(portrait._txtName->Object()).Pin({0.5f, 0}, {0, 80});
+        portrait._txtName->SetPlain(true);
+        portrait._txtMatches = &portraitHolder.Label("Wins", "", theme::Title(56), {600, 70});
+        theme::Node(portrait._txtMatches->Object()).Pin({0.5f, 0}, {0, 0});
+        side.portrait = &portrait;
+        auto banner = half.Child("Banner").At(0, 430).Size(640, 140);
+        theme::Slab(banner, theme::kTeal, {.radius = 50, .lip = 16});
+        banner.Label("Text", Text("ScreenPopupResults.Winner"), theme::Title(88), {600, 124});
+        side.banner = &banner.Object();
+        auto stars = half.Row("Stars", {.spacing = 20});
+        stars.At(0, 275).Size(520, 150);
+        for (int s = 0; s < 3; ++s) stars.Picture("Star" + std::to_string(s), "art/stars/gold", s == 1 ? 140 : 110);
+        side.stars = &stars.Object();
+
+        auto& again =
+            theme::Button(half, "PlayAgain", theme::kSky,
+                          {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 210});
+        theme::Node(again.Object()).At(0, -440);
+        theme::Node face(again.Object());
+        auto& word = face.Label("Text", Text("ScreenPopupResults.PlayAgain"), theme::Title(80), {460, 100});
+        theme::Node(word.Object()).Pin({0.5f, 1}, {0, -20});
+        word.SetRaycastTarget(false);
+        auto costRow = face.Row("Cost", {.spacing = 12});
+        costRow.Pin({0.5f, 0}, {0, 30}).Size(300, 64);
+        costRow.Picture("Coin", "noto/coin", 56).SetRaycastTarget(false);
+        auto& amount = costRow.Label("Amount", "0", theme::Title(54), {150, 64});
+        amount.SetRaycastTarget(false);
+        auto& cost = again.Object().AddComponent<CoinsOnButton>();
+        cost._txtCost = Ref<Label>(&amount);
+        again._requiresCoins = true;
+        again._coinsOnButton = &cost;
+        again._coinsPlacement = "LOCAL_MULTIPLAYER";
+        again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
+        side.playAgain = &again;
+    }
+    auto divider = content.Child("Divider").Size(1300, 40);
+    theme::Slab(divider, theme::kInkTone, {.radius = 20, .lip = 0, .gloss = false, .shadow = false});
+    _divider = &divider.Object();
+    auto& exit = theme::RoundButton(content, "Exit", theme::kCoral, "mingcute/close-fill", 170);
+    exit._id = "RESULTS2P_EXIT";
+    exit._isDeviceBackButtonHandler = true;
+    exit._OnClick.Subscribe(*this, [this] { OnBtnExit(); });
+}
