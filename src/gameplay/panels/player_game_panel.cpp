@@ -103,6 +103,14 @@ void PlayerGamePanel::BuildLayout(bool top) {
     _sliderHealth = &health.GetNode().Object();
     SceneObject* fill = _sliderHealth->FindChild("Fill");
     _imgHealthBar = fill ? fill->GetComponent<Picture>() : nullptr;
+    // The red after-image of the health a hit took away, drawn just behind the fill.
+    theme::Node old = health.GetNode().Child("Old");
+    auto& ghost = old.Object().AddComponent<Picture>("art/ui/rounded");
+    ghost.SetSliced({64, 64, 64, 64}, 29.0f / 64);
+    ghost.SetColor(Color(1, 0, 0, 0));
+    ghost.SetRaycastTarget(false);
+    if (fill) old.Object().SetSiblingIndex(fill->SiblingIndex());
+    _imgOldHealthBar = &ghost;
 }
 
 const std::string& PlayerGamePanel::_pName() const {
@@ -155,6 +163,20 @@ void PlayerGamePanel::SetDesiredHealth(float health, bool force) {
     _healthDesired = health;
     _healthDelta = std::abs(_healthShown - health);
     if (force) _healthShown = health;
+    // The red copy holds the health as it was before the change, then fades.
+    Picture* ghost = _imgOldHealthBar.Get();
+    SceneObject* fill = _rectTransHealth ? _rectTransHealth->Object().FindChild("Fill") : nullptr;
+    if (!ghost || !fill) return;
+    RectTransform* from = fill->GetComponent<RectTransform>();
+    RectTransform* to = ghost->GetComponent<RectTransform>();
+    if (!from || !to) return;
+    to->SetAnchors(from->AnchorMin(), from->AnchorMax());
+    to->SetAnchoredPosition(from->AnchoredPosition());
+    to->SetSizeDelta(from->SizeDelta());
+    ghost->Object().SetActive(fill->IsActiveSelf());
+    Tweens::Kill(*ghost);
+    ghost->SetColor(Color(1, 0, 0, 1));
+    Tweens::ColorTo(*ghost, Color(1, 0, 0, 0), 1).SetDelay(1.2).SetTarget(*ghost);
 }
 
 void PlayerGamePanel::UpdateHealth(bool force) {

@@ -7,6 +7,7 @@
 #include "gameplay/chaos/chaos_lightning.h"
 #include "gameplay/chaos/chaos_whirlpool.h"
 #include "gameplay/effects/screen_layer_effects.h"
+#include "gameplay/panels/player_game_panel.h"
 #include "gameplay/powerups/power_up_button.h"
 #include "gameplay/powerups/power_up_effects.h"
 #include "platform/widgets/picture.h"
@@ -232,6 +233,34 @@ TEST_F(Bursts, AWonPairBurstsOnItsSymbolAndTheBurstGoesBackToItsPool) {
     driver.RunSeconds(1.5);
     EXPECT_EQ(area.ChildCount(), 0u) << "and goes back to its pool when its sparks are gone";
     EXPECT_EQ(effects->_pPoolSize(false), pool);
+}
+
+}  // namespace
+
+namespace {
+
+class Health : public GameTable {};
+
+TEST_F(Health, AHitLeavesARedAfterImageThatFadesAfterASecond) {
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(30);
+    Start(eGameMode::SINGLE_PLAYER_STORY, Level(eLevelType::BOSS, true, 10));
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
+    PlayerGamePanel* boss = screen->_pPlayer2Profile();
+    ASSERT_TRUE(boss);
+    Picture* ghost = nullptr;
+    for (Picture* picture : boss->Object().GetComponentsInChildren<Picture>(true))
+        if (picture->Object().Name() == "Old") ghost = picture;
+    ASSERT_TRUE(ghost);
+    TapShared();
+    // The boss's bar takes the hit once the pair is counted.
+    for (int frame = 0; frame < 60 * 3 && ghost->GetColor().a < 1; ++frame) driver.Frame();
+    EXPECT_FLOAT_EQ(ghost->GetColor().a, 1) << "the health before the hit shows in red";
+    driver.RunSeconds(0.3);
+    Shot("health-after-image");
+    driver.RunSeconds(1.1);
+    EXPECT_LT(ghost->GetColor().a, 1);
+    driver.RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(ghost->GetColor().a, 0);
 }
 
 }  // namespace
