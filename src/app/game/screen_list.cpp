@@ -3,6 +3,7 @@
 #include "flow/ui_data/floating_collectable.h"
 
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
+#include "features/chests/collectable_collected_effect.h"
 #include "features/chests/screen_popup_chest_contents.h"
 #include "features/chests/screen_popup_vault.h"
 #include "features/collections/screen_collections.h"
@@ -215,6 +216,7 @@ void RegisterTemplates() {
     // Each event season's own content of its home and of its two popups.
     SeasonContent::RegisterTemplates();
     RewardTemplates::Register();
+    Templates::Register(CollectableCollectedEffect::kTemplate, CollectableCollectedEffect::BuildTemplate);
 }
 
 std::vector<ScreenLoaderInfo> Screens() {

@@ -74,14 +74,15 @@ void ScreenPopupFeatureUnlocked::OnUpdate() {
 }
 
 std::string ScreenPopupFeatureUnlocked::TargetButton(eFeature feature) {
+    if (IsPowerUp(feature)) return "NAVIGATION_COLLECTIONS";
     const bool home = ScreenHelper::IsScreenShowing("ScreenHome");
     const bool map = !home && ScreenHelper::IsScreenShowing("ScreenMap");
-    const char* suffix = home ? "_HOME" : "_MAP";
+    if (!home && !map) return {};
     switch (feature) {
-        case eFeature::DAILY_SPIN: return home || map ? std::string("SIDE_DAILYSPIN") + suffix : std::string();
-        case eFeature::DAILY_QUESTS: return home || map ? std::string("SIDE_DAILYQUESTS") + suffix : std::string();
-        case eFeature::GIFTBOX: return home || map ? std::string("SIDE_GIFTBOX") + suffix : std::string();
-        default: return IsPowerUp(feature) ? "NAVIGATION_COLLECTIONS" : std::string();
+        case eFeature::DAILY_SPIN: return home ? "SIDE_DAILYSPIN_HOME" : "SIDE_DAILYSPIN_MAP";
+        case eFeature::DAILY_QUESTS: return home ? "SIDE_DAILYQUESTS_HOME" : "SIDE_DAILYQUESTS_MAP";
+        case eFeature::GIFTBOX: return home ? "SIDE_GIFTBOX_HOME" : "SIDE_GIFTBOX_MAP";
+        default: return {};
     }
 }
 

@@ -200,7 +200,8 @@ void ScreenPopupResults::OnShowScreen() {
     if (_txtCoinsMulti)
         _txtCoinsMulti->SetText(Replace(Text("Button.CoinMultiplier"), "{MULTIPLIER}",
                                         std::to_string(GameData::_pStoryModePostGameRVCoinMulti())));
-    // PENDING: DailyQuestProgressToast (3 s after showing, the quests that made progress in this round)
+    // PENDING: ControllerRound (_pDailyQuestsThatMadeProgressThisRound: 3 s after showing, the progress toast runs
+    // over the quests this round advanced)
     UpdateVideoButtons();
     // PENDING: ScreenLayerPlayerGamePanels (BringCoinsToFront at the end of the frame, PushCoinsBack(false) on exit)
 }

@@ -4,6 +4,8 @@
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/ui_data/floating_collectable.h"
 #include "flow/ui_data/ui_data.h"
+
+#include "features/chests/collectable_collected_effect.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -47,13 +49,16 @@ SceneObject* UIData::DoCollectableCollectedEffect(const std::string& sprite, Vec
                 destination = Vector2((corners[0].x + corners[2].x) / 2, corners[0].y - 700);
             }
     }
-    // PENDING: CollectableCollectedEffect (cloned under the current screen, it flies `sprite` from the start to the
-    // destination with ConfigureAndGo; on arrival the chosen jiggle runs, then `onComplete`)
-    (void)sprite;
-    (void)worldStart;
-    (void)jiggle;
-    (void)onComplete;
-    return nullptr;
+    if (!current || !destination) return nullptr;
+    SceneObject* object = Templates::Instantiate(CollectableCollectedEffect::kTemplate, &current->Object());
+    auto* effect = object ? object->GetComponent<CollectableCollectedEffect>() : nullptr;
+    if (!effect) return nullptr;
+    effect->ConfigureAndGo(sprite, {worldStart.x, worldStart.y, 0}, {destination->x, destination->y, 0},
+                           [jiggle, onComplete](CollectableCollectedEffect&) {
+                               if (jiggle) jiggle();
+                               if (onComplete) onComplete();
+                           });
+    return object;
 }
 
 FloatingCollectable* UIData::SpawnFloatingCollectable(EventSeasonSaveData* saveData, Component* parentScreen,
