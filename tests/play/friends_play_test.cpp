@@ -13,6 +13,7 @@
 #include "social/leaderboards/leaderboard_readers.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,9 @@ public:
         : _folder(folder.Path()), _driver(Options(folder, who, server)) {}
 
     static AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server) {
+        // A player past the first lesson: the game starts at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         AppOptions options;
         options.data = folder / who;
         options.server = server;

@@ -1,5 +1,6 @@
-// The main road, played as a new player would: by real taps through the driver, from the first launch through won
-// and lost levels, their rewards and results and back to the map, then a second launch that remembers it all.
+// The main road, played as a new player would: by real taps through the driver, from the first launch through the
+// first lesson, player setup, won and lost levels, their rewards and results and back to the map, then a second
+// launch that remembers it all.
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
@@ -118,9 +119,25 @@ bool InOwnProcess(const std::function<void()>& launch) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// From the first launch to the home screen, through player setup by taps.
-void SetUpPlayer(MainRoad& road) {
+// The first lesson: the onboarding round's three matches by taps, the first of them pointed at by Quibby, then its
+// results, which lead on to player setup.
+void PlayFirstLesson(MainRoad& road) {
     road.Do("run 3");
+    ASSERT_EQ(road.State()->Get("flow")->String(), "ONBOARDING");
+    ASSERT_EQ(road.TopScreen(), "ScreenGame");
+    EXPECT_EQ(road.PlayRound(true), "END_ROUND") << "the lesson's round is won in three matches";
+    EXPECT_EQ(road.Json("stored COMPLETEDFTUEMODULES")->Get("value")->String(), R"({"_completedModules":[0]})");
+    road.Do("until ScreenPopupResults 15");
+    road.Do("run 0.5");
+    EXPECT_TRUE(road.ShowsText("You win!"));
+    road.Tap("RESULTS_NEXT");
+    road.Do("run 2");
+}
+
+// From the first launch to the home screen, through the first lesson and player setup by taps.
+void SetUpPlayer(MainRoad& road) {
+    PlayFirstLesson(road);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(road.TopScreen(), "ScreenPlayerSetup");
     JsonPtr field = road.State()->Get("fields")->At(0);
     road.Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
@@ -164,7 +181,7 @@ TEST(MainRoad, ANewPlayerWinsAndLosesLevelsAndComesBackToTheMapWithEverythingRem
         EXPECT_EQ(road.PlayRound(true), "END_ROUND");
         // Home, the map's first level, and the first level's popup and round.
         EXPECT_EQ(road.Json("stored COMPLETEDFTUEMODULES")->Get("value")->String(),
-                  R"({"_completedModules":[19,1,5,6]})");
+                  R"({"_completedModules":[0,19,1,5,6]})");
         road.Do("until ScreenPopupResults 30");
         road.Do("run 1");
         EXPECT_TRUE(road.ShowsText("You win!"));

@@ -6,6 +6,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ public:
         : driver(Options(folder, clock)) {}
 
     static AppOptions Options(const TempFolder& folder, const char* clock) {
+        // A player past the first lesson: the game starts at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         AppOptions options;
         options.data = folder.Path();
         options.seed = 21;

@@ -84,6 +84,8 @@ public:
     // The lessons, in priority order, that building the list makes. The game's lessons by default.
     static void SetModuleFactories(std::vector<ModuleFactory> factories);
     static std::vector<ModuleFactory> DefaultModuleFactories();
+    // The game's lessons without those of the given types: for a game that starts past them.
+    static std::vector<ModuleFactory> DefaultModuleFactoriesExcept(const std::vector<eModuleType>& types);
     // Forgets the class-wide state, as a new run of the game starts with it.
     static void ResetStatics();
 

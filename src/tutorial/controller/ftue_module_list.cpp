@@ -7,6 +7,8 @@
 #include "tutorial/modules/ftue_modules_round_bonus.h"
 #include "tutorial/modules/ftue_modules_story_level.h"
 
+#include <algorithm>
+
 namespace {
 
 template <typename Module>
@@ -19,9 +21,8 @@ ControllerFtue::ModuleFactory Make() {
 std::vector<ControllerFtue::ModuleFactory> ControllerFtue::DefaultModuleFactories() {
     // PENDING: FtueModuleFriendsList (after the boss round's lesson), FtueModuleOnlineGameInfo and
     // FtueModuleDailyTournaments (after the undo lesson)
-    // PENDING: ScreenPopupResults (the onboarding round's results lead on to player setup; until they do, the first
-    // lesson, which comes first of all, would leave a new player on the table)
     return {
+        Make<FtueModuleOnboarding>(),
         Make<FtueModuleIntro>(),
         Make<FtueModuleCoinShop>(),
         Make<FtueModuleFacingAnOpponent>(),
@@ -43,4 +44,14 @@ std::vector<ControllerFtue::ModuleFactory> ControllerFtue::DefaultModuleFactorie
         Make<FtueModuleUndoGameplay>(),
         Make<FtueModuleMedalUnlocked>(),
     };
+}
+
+std::vector<ControllerFtue::ModuleFactory> ControllerFtue::DefaultModuleFactoriesExcept(
+    const std::vector<eModuleType>& types) {
+    std::vector<ModuleFactory> kept;
+    for (ModuleFactory& factory : DefaultModuleFactories()) {
+        const eModuleType type = factory()->_pModuleType();
+        if (std::find(types.begin(), types.end(), type) == types.end()) kept.push_back(std::move(factory));
+    }
+    return kept;
 }

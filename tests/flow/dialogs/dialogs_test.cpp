@@ -15,7 +15,7 @@ class DialogsTest : public LessonGame {
 protected:
     void SetUp() override {
         ControllerFtue::SetModuleFactories({});
-        Boot();
+        Boot(540, 960, false);
         SetUpPlayer();
     }
     void Open(ScreenBase<>* popup) {

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -113,13 +116,74 @@ std::vector<std::string> Drive(const std::filesystem::path& data, const std::vec
     return answers;
 }
 
+// The driving program in a conversation: each command is written once the answer to the one before has come.
+class Conversation {
+public:
+    explicit Conversation(const std::filesystem::path& data) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-drive";
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        _child = fork();
+        if (_child == 0) {
+            dup2(toChild[0], 0);
+            dup2(fromChild[1], 1);
+            freopen("/dev/null", "w", stderr);
+            close(toChild[1]);
+            close(fromChild[0]);
+            execl(program.c_str(), program.c_str(), "--data", (data / "game").c_str(), nullptr);
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        _in = fdopen(toChild[1], "w");
+        _out = fdopen(fromChild[0], "r");
+    }
+    ~Conversation() {
+        if (_in) fclose(_in);
+        if (_out) fclose(_out);
+        if (_child > 0) waitpid(_child, nullptr, 0);
+    }
+    JsonPtr Say(const std::string& command) {
+        if (!_in || !_out) return nullptr;
+        fprintf(_in, "%s\n", command.c_str());
+        fflush(_in);
+        static char buffer[1 << 18];
+        if (!fgets(buffer, sizeof buffer, _out)) return nullptr;
+        return Json::Parse(buffer);
+    }
+
+private:
+    pid_t _child = -1;
+    FILE* _in = nullptr;
+    FILE* _out = nullptr;
+};
+
 TEST(GameFlowLaunches, ASecondLaunchRemembersThePlayerAndLandsOnHome) {
     TempFolder folder;
-    auto first = Drive(folder.Path(), {"until ScreenPlayerSetup 10", "run 1", "down 270 332", "up", "type Quinn",
-                                       "enter", "run 1", "tap SETUP_PLAY", "until ScreenHome 10", "quit"});
-    ASSERT_EQ(first.size(), 10u);
-    EXPECT_EQ(first[7], "{\"ok\":true}\n");
-    EXPECT_EQ(first[8], "{\"ok\":true}\n");
+    {
+        // The first launch plays the first lesson's round by taps, goes on from its results and sets the player up.
+        Conversation first(folder.Path());
+        ASSERT_TRUE(first.Say("run 3"));
+        for (int turn = 0; turn < 80; ++turn) {
+            JsonPtr state = first.Say("state");
+            ASSERT_TRUE(state);
+            if (state->Get("flow")->String() != "ONBOARDING") break;
+            if (state->Get("round")->String() == "WAIT_CLICK")
+                for (const JsonPtr& symbol : state->Get("symbols")->Elements())
+                    if (symbol->Get("shared")->Bool()) {
+                        first.Say("down " + std::to_string(symbol->Get("x")->Int()) + " " +
+                                  std::to_string(symbol->Get("y")->Int()));
+                        first.Say("up");
+                    }
+            if (state->Get("buttons")->Count() == 1) first.Say("tap RESULTS_NEXT");
+            first.Say("run 0.5");
+        }
+        EXPECT_TRUE(first.Say("until ScreenPlayerSetup 10")->Get("ok")->Bool());
+        for (const char* command : {"run 1", "down 270 332", "up", "type Quinn", "enter", "run 1"}) first.Say(command);
+        EXPECT_TRUE(first.Say("tap SETUP_PLAY")->Get("ok")->Bool());
+        EXPECT_TRUE(first.Say("until ScreenHome 10")->Get("ok")->Bool());
+        first.Say("quit");
+    }
 
     auto second = Drive(folder.Path(), {"run 1.2", "state", "until ScreenHome 10", "state", "quit"});
     ASSERT_EQ(second.size(), 5u);

@@ -12,7 +12,7 @@ class ParentalTest : public LessonGame {
 protected:
     void SetUp() override {
         ControllerFtue::SetModuleFactories({});
-        Boot();
+        Boot(540, 960, false);
         SetUpPlayer();
     }
     ScreenPopupPinPad& OpenGate(std::function<void()> onSuccess) {

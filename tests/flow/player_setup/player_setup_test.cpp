@@ -7,6 +7,7 @@
 #include "platform/base/json.h"
 #include "support/log_lines.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ protected:
         options.data = folder.Path();
         // A fixed day and hour, so that nothing in the run depends on when it runs.
         options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        // A player past the first lesson: these tests start at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
         // A new player goes from the loading screen to player setup.

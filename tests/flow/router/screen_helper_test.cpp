@@ -13,7 +13,7 @@ class ScreenHelperTest : public LessonGame {
 protected:
     void SetUp() override {
         ControllerFtue::SetModuleFactories({});
-        Boot();
+        Boot(540, 960, false);
         SetUpPlayer();
     }
 };

@@ -15,7 +15,7 @@ class SettingsTest : public LessonGame {
 protected:
     void SetUp() override {
         ControllerFtue::SetModuleFactories({});
-        Boot();
+        Boot(540, 960, false);
         SetUpPlayer();
     }
     void OpenSettings() {

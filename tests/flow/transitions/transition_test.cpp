@@ -3,6 +3,7 @@
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@ protected:
         options.data = folder.Path();
         // A fixed day and hour, so that nothing in the run depends on when it runs.
         options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        // A player past the first lesson: these tests start at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
         ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");

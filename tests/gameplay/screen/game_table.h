@@ -15,6 +15,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@
 class GameTable : public testing::Test {
 public:
     static AppOptions Options(const TempFolder& folder, bool landscape) {
+        // A player past the first lesson: the game starts at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         AppOptions options;
         options.data = folder.Path();
         // A fixed day and hour, so that nothing in the run depends on when it runs.

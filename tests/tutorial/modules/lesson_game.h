@@ -3,6 +3,7 @@
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,11 @@
 
 class LessonGame : public ::testing::Test {
 protected:
-    void Boot(int width = 540, int height = 960) {
+    // Past the first lesson unless the test set its own lessons: most tests start at player setup.
+    void Boot(int width = 540, int height = 960, bool pastFirstLesson = true) {
+        if (pastFirstLesson)
+            ControllerFtue::SetModuleFactories(
+                ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         options.data = folder.Path();
         options.width = width;
         options.height = height;

@@ -21,7 +21,7 @@ class OnboardingTest : public LessonGame {};
 
 TEST_F(OnboardingTest, TeachesTheFirstThreeMatchesAndIsRecordedAfterTheThird) {
     ControllerFtue::SetModuleFactories({[] { return std::make_shared<FtueModuleOnboarding>(); }});
-    Boot();
+    Boot(540, 960, false);
     ASSERT_TRUE(RunUntil([&] { return Round() == "WAIT_CLICK"; }, 15)) << driver->Command("state");
     EXPECT_EQ(Flow(), "ONBOARDING");
     EXPECT_EQ(ControllerFtue::_pActiveModuleType(), Type::ONBOARDING);
