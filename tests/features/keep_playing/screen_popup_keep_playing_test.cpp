@@ -7,6 +7,7 @@
 #include "platform/base/json.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ class KeepPlaying : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // A player past the first lesson: the game starts at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
         ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), Ok());

@@ -11,6 +11,7 @@
 #include "platform/base/json.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ class ResultsPopup : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // A player past the first lesson: the game starts at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
         ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");

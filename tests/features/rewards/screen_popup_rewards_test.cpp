@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ class RewardsPopup : public ::testing::Test {
 protected:
     void SetUp() override {
         options.data = folder.Path();
+        // A player past the first lesson: the game starts at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
         ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), Ok());
