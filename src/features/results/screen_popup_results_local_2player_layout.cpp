@@ -103,6 +103,8 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
     _divider = &divider.Object();
     auto& exit = theme::RoundButton(content, "Exit", theme::kCoral, "mingcute/close-fill", 170);
     exit._id = "RESULTS2P_EXIT";
+    // At the divider's end, clear of the winner's ribbon.
+    theme::Node(exit.Object()).At(540, 0);
     exit._isDeviceBackButtonHandler = true;
     exit._OnClick.Subscribe(*this, [this] { OnBtnExit(); });
 }
