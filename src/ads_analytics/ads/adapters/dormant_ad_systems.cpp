@@ -151,14 +151,14 @@ bool& AdSystem_Homa::_pForceLowValueInterstitalAd() {
 
 EAdState AdSystem_Homa::GetAdState(const AdPlacementDefinition& placementDef) {
     if (placementDef._adType == EAdType::INTERSTITIAL && _pForceLowValueInterstitalAd())
-        return _lowValue->GetAdState(placementDef._placementID);
+        return _lowValueInterstitialAdController->GetAdState(placementDef._placementID);
     return DormantAdSystem::GetAdState(placementDef);
 }
 
 void AdSystem_Homa::ShowPlacement(const AdPlacementDefinition& placementDef, DAdResultCallback onResult) {
     if (placementDef._adType == EAdType::INTERSTITIAL && _pForceLowValueInterstitalAd()) {
         _isShowingLowValueInterstitial = true;
-        _lowValue->ShowAd(placementDef._placementID, std::move(onResult));
+        _lowValueInterstitialAdController->ShowAd(placementDef._placementID, std::move(onResult));
         return;
     }
     DormantAdSystem::ShowPlacement(placementDef, std::move(onResult));
@@ -166,29 +166,29 @@ void AdSystem_Homa::ShowPlacement(const AdPlacementDefinition& placementDef, DAd
 
 void AdSystem_Homa::OnLowValueInterstitialAdReady(const PlacementId& id) {
     Log::Info("{}OnLowValueInterstitialAdReady {}", kHoma.logTag, id.value_or(""));
-    _lowValue->OnReady(id);
+    _lowValueInterstitialAdController->OnReady(id);
 }
 
 void AdSystem_Homa::OnLowValueInterstitialAdShown(const PlacementId& id) {
     Log::Info("{}OnLowValueInterstitialAdShown {}", kHoma.logTag, id.value_or(""));
-    _lowValue->OnShown(id);
+    _lowValueInterstitialAdController->OnShown(id);
 }
 
 void AdSystem_Homa::OnLowValueInterstitialAdClicked(const PlacementId& id) {
     Log::Info("{}OnLowValueInterstitialAdClicked {}", kHoma.logTag, id.value_or(""));
-    _lowValue->OnClicked(id);
+    _lowValueInterstitialAdController->OnClicked(id);
 }
 
 void AdSystem_Homa::OnLowValueInterstitialAdClosed(const PlacementId& id) {
     _isShowingLowValueInterstitial = false;
     Log::Info("{}OnLowValueInterstitialAdClosed {}", kHoma.logTag, id.value_or(""));
-    _lowValue->OnClosed(id);
+    _lowValueInterstitialAdController->OnClosed(id);
 }
 
 void AdSystem_Homa::OnLowValueInterstitialAdError(const PlacementId& id, EAdResult errorCode) {
     _isShowingLowValueInterstitial = false;
     Log::Info("{}OnLowValueInterstitialAdError {}", kHoma.logTag, id.value_or(""));
-    _lowValue->OnError(id, "Low value interstitial error", errorCode);
+    _lowValueInterstitialAdController->OnError(id, "Low value interstitial error", errorCode);
 }
 
 void AdSystem_Homa::OnBannerAdScreenPresented() {

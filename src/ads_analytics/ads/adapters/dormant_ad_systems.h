@@ -90,8 +90,12 @@ public:
     }
     // Sends interstitial shows to the low-value controller; nothing in the game sets it.
     static bool& _pForceLowValueInterstitalAd();
-    std::function<bool(const PlacementId&)>& _pLowValueInterstitialAdReady() { return _lowValue->_pAdReady; }
-    std::function<void(const PlacementId&)>& _pShowLowValueInterstitialAd() { return _lowValue->_pShowAd; }
+    std::function<bool(const PlacementId&)>& _pLowValueInterstitialAdReady() {
+        return _lowValueInterstitialAdController->_pAdReady;
+    }
+    std::function<void(const PlacementId&)>& _pShowLowValueInterstitialAd() {
+        return _lowValueInterstitialAdController->_pShowAd;
+    }
     EAdState GetAdState(const AdPlacementDefinition& placementDef) override;
     void ShowPlacement(const AdPlacementDefinition& placementDef, DAdResultCallback onResult) override;
     // The low-value interstitial's reports, passed to its controller.
@@ -110,7 +114,8 @@ private:
     bool _isBannerReady = false;
     bool _isShowingLowValueInterstitial = false;
     // Made before the switch can be set, so that it is there whenever it is.
-    std::unique_ptr<InterstitialAdController> _lowValue = std::make_unique<InterstitialAdController>();
+    std::unique_ptr<InterstitialAdController> _lowValueInterstitialAdController =
+        std::make_unique<InterstitialAdController>();
 };
 
 class AdSystem_TapDaq : public DormantAdSystem {

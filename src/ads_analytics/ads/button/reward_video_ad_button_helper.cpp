@@ -8,12 +8,12 @@
 
 namespace {
 
-RewardVideoAdButtonHelper::IRewardVideoAdHandler*& VideoHandler() {
+RewardVideoAdButtonHelper::IRewardVideoAdHandler*& _sRewardVideoAdHandler() {
     static RewardVideoAdButtonHelper::IRewardVideoAdHandler* handler = nullptr;
     return handler;
 }
 
-RewardVideoAdButtonHelper::IAnalyticsEventHandler*& AnalyticsHandler() {
+RewardVideoAdButtonHelper::IAnalyticsEventHandler*& _sAnalyticsEventHandler() {
     static RewardVideoAdButtonHelper::IAnalyticsEventHandler* handler = nullptr;
     return handler;
 }
@@ -21,11 +21,11 @@ RewardVideoAdButtonHelper::IAnalyticsEventHandler*& AnalyticsHandler() {
 }  // namespace
 
 void RewardVideoAdButtonHelper::SetRewardVideoAdHandler(IRewardVideoAdHandler* handler) {
-    VideoHandler() = handler;
+    _sRewardVideoAdHandler() = handler;
 }
 
 void RewardVideoAdButtonHelper::SetAnalyticsEventHandler(IAnalyticsEventHandler* eventHandler) {
-    AnalyticsHandler() = eventHandler;
+    _sAnalyticsEventHandler() = eventHandler;
 }
 
 void RewardVideoAdButtonHelper::Setup(std::string rvAdButtonId, bool useFTUEMode, std::string analyticsId) {
@@ -40,14 +40,14 @@ void RewardVideoAdButtonHelper::Initialize() {
 }
 
 bool RewardVideoAdButtonHelper::_pIsRewardVideoAdReady() const {
-    if (IRewardVideoAdHandler* handler = VideoHandler()) return handler->IsRewardVideoAdReady(_placementID);
+    if (IRewardVideoAdHandler* handler = _sRewardVideoAdHandler()) return handler->IsRewardVideoAdReady(_placementID);
     return AdFacade::IsPlacementReady(_placementID);
 }
 
 void RewardVideoAdButtonHelper::OnButtonShown() {
     if (_isShowingButton) Log::Error("{}OnButtonShown: Button already marked as shown", _pLogTag());
     _isShowingButton = true;
-    if (IAnalyticsEventHandler* analytics = AnalyticsHandler()) analytics->OnRewardVideoAdButtonShown(*this);
+    if (IAnalyticsEventHandler* analytics = _sAnalyticsEventHandler()) analytics->OnRewardVideoAdButtonShown(*this);
     _otherUserActionId.clear();
     _userAction = EAnalyticsUserAction::NONE;
 }
@@ -61,7 +61,7 @@ void RewardVideoAdButtonHelper::OnOtherUserAction(const std::string& actionId) {
 void RewardVideoAdButtonHelper::OnButtonGone() {
     if (!_isShowingButton) return;
     _isShowingButton = false;
-    if (IAnalyticsEventHandler* analytics = AnalyticsHandler())
+    if (IAnalyticsEventHandler* analytics = _sAnalyticsEventHandler())
         analytics->OnRewardVideoAdButtonGone(*this, _userAction, _otherUserActionId);
 }
 
@@ -79,7 +79,7 @@ void RewardVideoAdButtonHelper::OnButtonPressed(DAdResultCallback onResult) {
     _userAction = EAnalyticsUserAction::PRESS;
     if (_pIsFTUEMode()) {
         Finish(EAdResult::OK_COMPLETED);
-    } else if (IRewardVideoAdHandler* handler = VideoHandler(); !handler) {
+    } else if (IRewardVideoAdHandler* handler = _sRewardVideoAdHandler(); !handler) {
         // With nobody to play the video the press is refused before readiness is asked.
         Finish(EAdResult::ERROR_STATE);
     } else if (!handler->IsRewardVideoAdReady(_placementID)) {
@@ -102,7 +102,7 @@ void RewardVideoAdButtonHelper::OnShowResult(EAdResult result) {
     _isShowingAd = false;
     const bool shown =
         result == EAdResult::OK_SKIPPED || result == EAdResult::OK_COMPLETED || result == EAdResult::OK_CLICKED;
-    if (IAnalyticsEventHandler* analytics = AnalyticsHandler(); analytics && shown) {
+    if (IAnalyticsEventHandler* analytics = _sAnalyticsEventHandler(); analytics && shown) {
         analytics->OnRewardVideoAdStarted(*this);
         if (result == EAdResult::OK_COMPLETED) {
             analytics->OnRewardVideoAdRewarded(*this);
