@@ -32,7 +32,7 @@ public:
     Event<CollectionItemButton*> _OnItemClicked;
 
     // Done once, when the page builds its buttons.
-    void SetCollectionItem(const CollectionItem* item);
+    virtual void SetCollectionItem(const CollectionItem* item);
     const CollectionItem* _pCollectionItem() const { return _collectionItem; }
     int _pCollectionItemIndexInData() const { return _collectionItemIndexInData; }
     bool _pIsRVDailyDeal() const { return _isRVDailyDeal; }

@@ -5,6 +5,7 @@
 #include "content/medals/medal_extensions.h"
 #include "content/profile/collection_item_extensions.h"
 #include "platform/animation/tweens.h"
+#include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 
@@ -22,6 +23,15 @@ void CollectionItemButton_Deck::OnEnable() {
 void CollectionItemButton_Deck::UpdateOwned(bool doAnimate) {
     CollectionItemButton::UpdateOwned(doAnimate);
     if (_goNumSymbolsMatched) _goNumSymbolsMatched->SetActive(_pCollectionItem() && _pCollectionItem()->_pIsOwned());
+}
+
+void CollectionItemButton_Medal::SetCollectionItem(const CollectionItem* item) {
+    if (item && !dynamic_cast<const Medal*>(item)) {
+        Log::Error("{} ({}) must be of type {}! Disabling", "item", item->_pCollectionType(), "Medal");
+        SetEnabled(false);
+        return;
+    }
+    CollectionItemButton::SetCollectionItem(item);
 }
 
 const Medal* CollectionItemButton_Medal::_pMedal() const {

@@ -25,6 +25,8 @@ public:
     Label* _txtTier = nullptr;
 
     bool _pStopItemNotifyingOnShow() const override { return false; }
+    // Only a medal: anything else is logged and the button switched off.
+    void SetCollectionItem(const CollectionItem* item) override;
     const Medal* _pMedal() const;
     bool _pClaimOverlayShowing() const;
     void _pClaimOverlayShowing(bool showing);

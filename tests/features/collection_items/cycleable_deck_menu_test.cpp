@@ -5,6 +5,7 @@
 #include "content/config/game_data.h"
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/profile_fixture.h"
+#include "features/collections/collection_item_button_kinds.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/log_lines.h"
@@ -72,6 +73,18 @@ TEST_F(DeckMenuTest, OneOwnedDeckHasNoRandomOptionAndRefusesIt) {
     ASSERT_EQ(log.errors.size(), 2u);
     EXPECT_NE(log.errors[0].find("can't set to random deck"), std::string::npos);
     EXPECT_NE(log.errors[1].find("\"DECK_C\" is not an option"), std::string::npos);
+}
+
+TEST_F(DeckMenuTest, AMedalButtonRefusesAnItemThatIsNoMedal) {
+    Avatar fox;
+    fox._id = "AV_FOX";
+    auto& button = SceneObject::Create("Medal").AddComponent<CollectionItemButton_Medal>();
+    LogLines log;
+    button.SetCollectionItem(&fox);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("item (AVATAR) must be of type Medal! Disabling"), std::string::npos);
+    EXPECT_FALSE(button.IsEnabled());
+    EXPECT_EQ(button._pCollectionItem(), nullptr);
 }
 
 }  // namespace
