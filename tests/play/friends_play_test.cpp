@@ -328,3 +328,31 @@ TEST(FriendsPlay, AGameWhoseServerIsKilledAndRestartedPlaysOnAndSignsInAgainByIt
     server.Start(folder);
     EXPECT_TRUE(Succeeded(game));
 }
+
+TEST(FriendsPlay, AGameStartedWhileItsServerIsDownPlaysOfflineAndSignsInOnceItComesUp) {
+    TempFolder folder;
+    Server server;
+    // A port that was free a moment ago, and is free again once the first server has gone.
+    server.Start(folder);
+    ASSERT_GT(server.port, 0);
+    server.Stop(SIGKILL);
+    pid_t game = -1;
+    ASSERT_TRUE(InOwnProcess(
+        [&] {
+            Player me(folder, "late", server.Url());
+            EXPECT_NE(me.Drive().Command("until ScreenPlayerSetup 30").find("\"ok\":true"), std::string::npos);
+            me.Drive().Command("run 3");
+            EXPECT_FALSE(UsAuthenticationController::_pActiveAndValid());
+            EXPECT_EQ(UsAuthenticationController::_pPlayerName(), "INVALID");
+            EXPECT_TRUE(me.Shows("What's your name?"));
+            me.Mark("offline-start");
+            EXPECT_TRUE(me.Until([] { return UsAuthenticationController::_pActiveAndValid(); }, 40));
+            EXPECT_TRUE(UsAuthenticationController::_pPlayerName().starts_with("PLAYER#"));
+            EXPECT_TRUE(me.Until([] { return UsFriendsController::_pInstance()->_pIsSetUp(); }, 30));
+        },
+        game));
+    for (int i = 0; i < 1200 && !std::filesystem::exists(folder / "offline-start"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    server.Start(folder);
+    EXPECT_TRUE(Succeeded(game));
+}
