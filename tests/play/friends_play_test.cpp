@@ -232,7 +232,8 @@ TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAnd
             ASSERT_TRUE(me.Tap("DIALOGUE_YES"));
             ASSERT_TRUE(me.Until([&] { return me.Friends().GetFriends().size() == 1; }));
             ASSERT_TRUE(me.Tap("FRIENDS_TAB"));
-            // Ann starts a story round: Bob sees it.
+            // Once Bob has seen her online, Ann starts a story round: Bob sees that too.
+            me.WaitFor("bob-saw-online");
             UsFriendsController::_pInstance()->UpdateActivityLocally(CloudAvailability::ONLINE,
                                                                      eFriendActivity::PLAYING_SP, true, false);
             me.Mark("ann-playing");
@@ -267,6 +268,7 @@ TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAnd
             // Ann accepts: she shows in Bob's list, online, and then playing the story.
             ASSERT_TRUE(me.Until([&] { return me.Friends().GetFriends().size() == 1; }, 60));
             EXPECT_TRUE(me.Until([&] { return me.Shows(annName) && me.Shows("Online"); }));
+            me.Mark("bob-saw-online");
             me.WaitFor("ann-playing");
             EXPECT_TRUE(me.Until([&] { return me.Shows("Playing the story"); }));
             if (const char* dir = std::getenv("QUIBBO_SHOTS"))
