@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "social/friends/vorn_friends_manager.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ void ControllerLeaderboards::GetLeaderboardScoresWorldwide_OLD(std::string leade
 void ControllerLeaderboards::GetLeaderboardScoresFriends_OLD(std::string leaderboard, std::string localPlayerUid) {
     S()._state = eLeaderboardState::READING;
     std::vector<std::string> friends;
-    // PENDING: VornFriendsManager (the friends' service ids join the local player's in the query)
+    if (VornFriendsManager* manager = VornFriendsManager::_pInstance())
+        for (const VornFriend* record : manager->GetFriends()) friends.push_back(record->_pId());
     Begin(ReadRoutine(LeaderboardWebApi::OldFriendsQuery(leaderboard, localPlayerUid, friends), localPlayerUid));
 }
