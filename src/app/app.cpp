@@ -7,6 +7,7 @@
 #include "app/app_services.h"
 #include "app/game/game_start.h"
 #include "content/config/event_season.h"
+#include "devtools/menu/dev_tools.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/audio/mixer.h"
@@ -72,6 +73,7 @@ App::~App() {
     SaveDataFacade::Shutdown();
     PlayerPrefsFacade::AttachStore(nullptr);
     HapticManager::SetStore(nullptr);
+    DevTools::Uninstall();
     // The interface goes before the engine whose objects it names, and the claim on the folders last.
     _parts.reset();
     Folders::Close();
@@ -108,6 +110,8 @@ bool App::Open(AppMode mode, std::string& error) {
     SetScreenPixels(_options.width, _options.height);
 
     Engine& engine = *_parts->engine;
+    // Before the app's own hooks: the developer tools see the frame's input first.
+    if (_options.dev) DevTools::Install(engine, Folders::BuiltIn() / "fonts");
     engine.AddHook(FramePhase::Input, "input", [this] {
         Input::BeginFrame();
         _parts->events->Process();
@@ -156,6 +160,10 @@ bool App::OpenDrawing(bool offscreen, std::string& error) {
         return false;
     }
     _parts->batch = std::make_unique<SpriteBatch>(*_parts->pictures);
+    if (DevTools::Installed()) {
+        _parts->renderer->Overlay.Subscribe([] { DevTools::DrawOverlay(); });
+        DevTools::SetRedraw([this] { _parts->renderer->Redraw(); });
+    }
     Window& window = *_parts->window;
     if (!offscreen) {
         window.CloseRequested.Subscribe([this] { RequestQuit(); });

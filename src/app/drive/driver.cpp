@@ -1,6 +1,7 @@
 #include "app/drive/driver.h"
 
 #include "app/drive/drive_screens.h"
+#include "devtools/menu/dev_tools.h"
 
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -203,6 +204,15 @@ std::string Driver::Run(const std::vector<std::string>& words) {
         _clock->SetUtc(*time);
         return Ok();
     }
+    if (verb == "devmenu") {
+        // Opens the developer menu as holding F12 does, and then the page named by the rest of the line.
+        if (!DevTools::Installed()) return Fail("the developer tools are off: start with --dev");
+        std::string page;
+        for (size_t i = 1; i < words.size(); ++i) page += (i > 1 ? " " : "") + words[i];
+        if (!DevTools::OpenMenu(page)) return Fail("no developer page is called " + page);
+        Frame();
+        return Ok();
+    }
     if (verb == "state") return State();
     if (verb == "stored") {
         if (words.size() < 2) return Fail("stored wants KEY");
@@ -380,6 +390,7 @@ std::string Driver::State() {
             if (label->IsEnabled() && !label->Shown().empty() && InsideWindow(label->Object())) w.Write(label->Shown());
         w.WriteArrayEnd();
         for (const StateWriter& writer : hooks.stateWriters) writer(w);
+        DevTools::WriteState(w);
         w.WritePropertyName("errors");
         w.WriteArrayStart();
         for (const std::string& error : Log::Errors()) w.Write(error);

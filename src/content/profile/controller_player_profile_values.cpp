@@ -1,6 +1,8 @@
 // The profile's stored values as static properties, and its static events.
 #include "content/profile/profile_values.h"
 
+#include "core/debug_menu/developer_switch.h"
+
 std::unique_ptr<ControllerPlayerProfile::Values>& ControllerPlayerProfile::ValuesHolder() {
     static std::unique_ptr<Values> values;
     return values;
@@ -21,6 +23,15 @@ void ControllerPlayerProfile::ForgetCachedValues() {
         return V().Field._pValue();                             \
     }                                                           \
     void ControllerPlayerProfile::Property(const Type& value) { \
+        V().Field._pValue(value);                               \
+    }
+
+// A debug flag reads as off unless the developer tools are on: without them nothing may switch the game's rules.
+#define QUIBBO_PROFILE_DEBUG_VALUE(Property, Field)             \
+    bool ControllerPlayerProfile::Property() {                  \
+        return DeveloperSwitch::IsOn() && V().Field._pValue();  \
+    }                                                           \
+    void ControllerPlayerProfile::Property(const bool& value) { \
         V().Field._pValue(value);                               \
     }
 
@@ -54,10 +65,10 @@ QUIBBO_PROFILE_VALUE(int, _pDailySpinExtraSpins, _dailySpinExtraSpins)
 QUIBBO_PROFILE_VALUE(int, _pDailySpinCount, _dailySpinCount)
 QUIBBO_PROFILE_VALUE(DateTime, _pDailyBonusDate, _dailyBonusDate)
 QUIBBO_PROFILE_VALUE(int, _pDailyBonusDay, _dailyBonusDay)
-QUIBBO_PROFILE_VALUE(bool, _pDebugMasks, _debugMasks)
-QUIBBO_PROFILE_VALUE(bool, _pDebugCardInfo, _debugCardInfo)
-QUIBBO_PROFILE_VALUE(bool, _pDebugScoreInfo, _debugScoreInfo)
-QUIBBO_PROFILE_VALUE(bool, _pDebugAiDisabled, _debugAiDisabled)
+QUIBBO_PROFILE_DEBUG_VALUE(_pDebugMasks, _debugMasks)
+QUIBBO_PROFILE_DEBUG_VALUE(_pDebugCardInfo, _debugCardInfo)
+QUIBBO_PROFILE_DEBUG_VALUE(_pDebugScoreInfo, _debugScoreInfo)
+QUIBBO_PROFILE_DEBUG_VALUE(_pDebugAiDisabled, _debugAiDisabled)
 QUIBBO_PROFILE_VALUE(int, _pNumLocal2PlayerGames, _numLocal2PlayerGames)
 QUIBBO_PROFILE_VALUE(int, _pNumJoinByNameAttempts, _numJoinByNameAttempts)
 QUIBBO_PROFILE_VALUE(int, _pNumFriendGamesStarted, _numFriendGamesStarted)
@@ -81,7 +92,7 @@ QUIBBO_PROFILE_VALUE(DateTime, _pSpinsAdDate, _spinsAdDate)
 QUIBBO_PROFILE_VALUE(int, _pSpinsAdWatches, _spinsAdWatches)
 QUIBBO_PROFILE_VALUE(std::string, _pLastEnteredChapterPortal, _lastEnteredChapterPortal)
 QUIBBO_PROFILE_VALUE(float, _pAIBaseReactionSpeed, _aiBaseReactionSpeed)
-QUIBBO_PROFILE_VALUE(bool, _pDebugOverlay, _debugOverlay)
+QUIBBO_PROFILE_DEBUG_VALUE(_pDebugOverlay, _debugOverlay)
 QUIBBO_PROFILE_VALUE(int, _pSelectedPowerUp, _selectedPowerUp)
 QUIBBO_PROFILE_VALUE(DateTime, _pNextGiftBoxReadyDate, _nextGiftBoxRegenDate)
 QUIBBO_PROFILE_VALUE(bool, _pVisitedShop, _visitedShop)

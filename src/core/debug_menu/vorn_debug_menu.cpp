@@ -29,6 +29,7 @@ void VornDebugMenu::AddButton(std::shared_ptr<VornDebugMenuButton> newButton) {
         std::find(_debugMenuButtons.begin(), _debugMenuButtons.end(), newButton) != _debugMenuButtons.end())
         return;
     _debugMenuButtons.push_back(newButton);
+    ++_buttonsVersion;
     RefreshButtonRect();
     if (_isShowing) newButton->OnShow();
 }
@@ -38,6 +39,7 @@ void VornDebugMenu::RemoveButton(const VornDebugMenuButton& button) {
                               [&button](const auto& held) { return held.get() == &button; });
     if (found == _debugMenuButtons.end()) return;
     _debugMenuButtons.erase(found);
+    ++_buttonsVersion;
     RefreshButtonRect();
 }
 
@@ -85,12 +87,13 @@ void VornDebugMenu::RecalculateSizes() {
 }
 
 void VornDebugMenu::RefreshText() {
-    VornDebugMenuManager* manager = VornDebugMenuManager::_pInstance();
-    Require(manager != nullptr, "a developer page is sized only while the menu's manager lives");
     if (_refreshTextAreaFunction) {
         _debugText = _refreshTextAreaFunction();
         _hasTextDefined = true;
     }
+    // Without a manager there is no layout to size the text in; the next show sizes it.
+    VornDebugMenuManager* manager = VornDebugMenuManager::_pInstance();
+    if (!manager) return;
     _textContentRect = manager->_infoTextDisplayArea;
     _textContentRect.width -= float(manager->_pScrollBarWidth()) + VornDebugMenuManager::TEXT_AREA_PADDING;
     if (_hasTextDefined && manager->_measureText) {
@@ -134,4 +137,44 @@ void VornDebugMenu::_pInfoText(std::string text) {
     _refreshTextAreaFunction = [&text] { return text; };
     RefreshText();
     _refreshTextAreaFunction = std::move(kept);
+}
+
+void VornDebugMenu::OnImmediateGui(IDebugMenuGui& gui) {
+    VornDebugMenuManager* manager = VornDebugMenuManager::_pInstance();
+    if (!manager) return;
+    gui.Label(manager->_menuTitleArea, _debugMenuName, manager->_titleTextStyle);
+    if (VornDebugMenuManager::_pIsCollapsed()) return;
+    DrawButtons(gui);
+    DrawInfoText(gui);
+    if (_continuouslyRefreshInfoText) RefreshText();
+}
+
+void VornDebugMenu::DrawButtons(IDebugMenuGui& gui) {
+    VornDebugMenuManager* manager = VornDebugMenuManager::_pInstance();
+    if (!manager) return;
+    gui.BeginScrollView(manager->_menuButtonArea, _buttonRect, _buttonScrollPosition);
+    // A copy: a press may add or remove buttons, rebuild the page or leave it.
+    const auto buttons = _debugMenuButtons;
+    const int version = _buttonsVersion;
+    int drawn = 0;
+    for (; drawn < int(buttons.size()); ++drawn) {
+        buttons[size_t(drawn)]->OnImmediateGui(gui, drawn);
+        if (version != _buttonsVersion) break;
+    }
+    if (version == _buttonsVersion) {
+        const int cells = _pColumnCount() * _pRowCount();
+        for (int i = int(buttons.size()); i < cells; ++i) gui.Button(manager->GetButtonPosition(i, this), false);
+    }
+    gui.EndScrollView();
+}
+
+void VornDebugMenu::DrawInfoText(IDebugMenuGui& gui) {
+    VornDebugMenuManager* manager = VornDebugMenuManager::_pInstance();
+    if (!manager) return;
+    gui.BeginScrollView(manager->_infoTextDisplayArea, _textContentRect, _infoScrollPosition);
+    if (_hasTextDefined)
+        gui.Label({0, 0, _textContentRect.width, _textContentRect.height}, _debugText, manager->_infoTextStyle);
+    else if (_drawInfoAreaGUI)
+        _drawInfoAreaGUI(_textContentRect, manager->_infoTextStyle);
+    gui.EndScrollView();
 }

@@ -9,7 +9,9 @@
 //     VornDebugMenuManager::RegisterCoreDebugMenu(page);
 //
 // A page starts with one button, its back button. Pages are laid out when shown, when their buttons change and
-// when the manager's layout changes; nothing happens per frame. Drawing belongs to the developer tools.
+// when the manager's layout changes; nothing happens per frame. The developer tools draw a page by calling its
+// `OnImmediateGui` with their GUI.
+#include "core/debug_menu/debug_menu_gui.h"
 #include "core/debug_menu/dpad_ui.h"
 #include "core/events/job_counter.h"
 #include "platform/base/event.h"
@@ -51,6 +53,9 @@ public:
     VornDebugMenu& operator=(const VornDebugMenu&) = delete;
 
     const std::string& _pName() const { return _debugMenuName; }
+    // A page that shows where it is (the scene browser) retitles itself; the ids of its buttons made before keep
+    // the old name.
+    void SetMenuName(std::string menuName) { _debugMenuName = std::move(menuName); }
     const std::vector<std::shared_ptr<VornDebugMenuButton>>& _pButtons() const { return _debugMenuButtons; }
 
     // Appends the button unless the page holds it already; shown at once when the page is showing.
@@ -68,6 +73,10 @@ public:
     virtual void RefreshText();
     void RefreshButtonRect();
     std::string GenerateButtonId();
+
+    // Draws the page: its title, then (unless the menu is collapsed) its buttons and its info area. A press may
+    // change the page's buttons, or the page shown; the buttons after it wait for the next pass.
+    virtual void OnImmediateGui(IDebugMenuGui& gui);
 
     bool _pIsSingleColumn() const { return _isSingleColumn; }
     void _pIsSingleColumn(bool value) { _isSingleColumn = value; }
@@ -120,12 +129,16 @@ protected:
     virtual void OnPreShow() {}
     virtual void OnShown() {}
     virtual void OnHidden() {}
+    virtual void DrawButtons(IDebugMenuGui& gui);
+    virtual void DrawInfoText(IDebugMenuGui& gui);
 
 private:
     void AddBackButton();
 
     std::string _debugMenuName;
     std::vector<std::shared_ptr<VornDebugMenuButton>> _debugMenuButtons;
+    // Counts changes of the button list, so that a pass notices that a press changed it.
+    int _buttonsVersion = 0;
     SimpleIntegerIdGenerator _buttonIdGenerator;
     TextFunction _refreshTextAreaFunction;
     DDrawInfoAreaGUI _drawInfoAreaGUI;

@@ -46,3 +46,16 @@ void VornDebugMenuButton::Press() {
     }
     RefreshButtonText();
 }
+
+void VornDebugMenuButton::OnImmediateGui(IDebugMenuGui& gui, int buttonIndex) {
+    VornDebugMenuManager* manager = VornDebugMenuManager::_pInstance();
+    if (!manager) return;
+    // Kept alive: the press may take this button off its page.
+    const auto self = weak_from_this().lock();
+    const Rect cell = manager->GetButtonPosition(buttonIndex, _parentMenu);
+    if (gui.Button(cell, true))
+        Press();
+    else
+        RefreshButtonText();
+    gui.ButtonText(cell, _buttonText.value_or(""), manager->_buttonTextStyle);
+}

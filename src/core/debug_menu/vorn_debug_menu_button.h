@@ -32,6 +32,8 @@ public:
     // What the drawing runs when the button is pressed: its action and then its page's refresh, or else the page
     // it opens.
     void Press();
+    // Draws the button on cell `buttonIndex` of its page and runs `Press` when it is pressed.
+    virtual void OnImmediateGui(IDebugMenuGui& gui, int buttonIndex);
 
     const std::optional<std::string>& _pButtonText() const { return _buttonText; }
     const std::shared_ptr<VornDebugMenu>& _pNavigateToOnPress() const { return _navigateToOnPress; }

@@ -75,12 +75,12 @@ void VornDebugMenuManager::OnDestroy() {
 }
 
 void VornDebugMenuManager::Initialise() {
-    // PENDING: VornDebugMenu_MainMenu (the main page's own behaviour comes with the information pages)
-    _mainMenu = std::make_shared<VornDebugMenu>("MAIN DEBUG MENU");
+    const BuiltIns& builtIns = Statics().builtIns;
+    _mainMenu = builtIns.mainMenu ? builtIns.mainMenu() : nullptr;
+    if (!_mainMenu) _mainMenu = std::make_shared<VornDebugMenu>("MAIN DEBUG MENU");
     _coreMenu = std::make_shared<VornDebugMenu>("CORE TECH");
     RegisterRootDebugMenu(_coreMenu);
-    // PENDING: VornDebugMenu_SystemInfo, VornDebugMenu_BuildInfo, VornDebugMenu_SceneHierarchy (the built-in core
-    // pages "SYSTEM INFO", "BUILD INFO", "SCENE HIERARCHY", "SCENE LOADER" and "ASSET REPORT")
+    if (builtIns.registerCorePages) builtIns.registerCorePages();
     _titleTextFontHeight = _titleTextStyle.size;
     _infoTextFontHeight = _infoTextStyle.size;
     _buttonTextFont = _buttonTextStyle.size;
@@ -93,7 +93,7 @@ void VornDebugMenuManager::Initialise() {
 void VornDebugMenuManager::OnShow() {
     _mainMenu->RemoveAllButtons();
     _coreMenu->RemoveAllButtons();
-    // PENDING: MainProfiler (the "PROFILER [X]" / "PROFILER [ ]" toggle on "CORE TECH")
+    if (Statics().builtIns.addCoreButtons) Statics().builtIns.addCoreButtons(*_mainMenu, *_coreMenu);
     for (const MenuPtr& menu : Statics()._rootMenus)
         _mainMenu->AddButton(std::make_shared<VornDebugMenuButton>(*_mainMenu, menu));
     for (const MenuPtr& menu : Statics()._coreMenus)
@@ -110,7 +110,8 @@ void VornDebugMenuManager::NavigateTo(const MenuPtr& newDebugMenu) {
 }
 
 void VornDebugMenuManager::NavigateToPrevious() {
-    Require(!_navigationStack.empty(), "the developer menu navigates back only from a page");
+    // Back from the last page closes the menu; back with the menu closed does nothing.
+    if (_navigationStack.empty()) return;
     const MenuPtr top = _navigationStack.back();
     HideMenu(*top, true);
     _navigationStack.pop_back();

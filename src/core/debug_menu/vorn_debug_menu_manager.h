@@ -44,7 +44,7 @@ public:
     static void UnregisterCoreDebugMenu(const MenuPtr& coreMenu);
     static const std::vector<MenuPtr>& _pRootMenus() { return Statics()._rootMenus; }
     static const std::vector<MenuPtr>& _pCoreMenus() { return Statics()._coreMenus; }
-    // The live manager's NavigateToPrevious; nothing without one.
+    // The live manager's NavigateToPrevious; nothing without one, or when no page shows.
     static void NavigateBack();
     static VornDebugMenuManager* _pInstance() { return Statics().instance.Get(); }
     static bool _pIsInitialised() { return Statics().initialised; }
@@ -101,6 +101,15 @@ public:
 
     // Builds the built-in pages and the layout; the live manager runs it before its first frame.
     void Initialise();
+    // What the developer tools add to the manager: the main page, the built-in core pages (registered in order
+    // after those registered before), and the buttons that opening the menu puts on "CORE TECH" ahead of the
+    // registered pages. Without them the main page is a plain page and there are no built-in pages.
+    struct BuiltIns {
+        std::function<MenuPtr()> mainMenu;
+        std::function<void()> registerCorePages;
+        std::function<void(VornDebugMenu& mainMenu, VornDebugMenu& coreMenu)> addCoreButtons;
+    };
+    static void SetBuiltIns(BuiltIns builtIns) { Statics().builtIns = std::move(builtIns); }
     // Opens the menu on its main page, listing the registered pages.
     void OnShow();
 
@@ -120,6 +129,7 @@ private:
         std::vector<MenuPtr> _coreMenus;
         bool initialised = false;
         Event<> onInitialised;
+        BuiltIns builtIns;
     };
     static StaticState& Statics() {
         static StaticState state;

@@ -1,10 +1,37 @@
 #include "platform/audio/audio_clip.h"
 
 #include "platform/audio/vorbis_stream.h"
+#include "platform/base/loaded_assets.h"
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
 
 namespace {
+
+// Every clip alive, for the asset report; a clip leaves when its last owner lets go of it.
+std::vector<std::weak_ptr<const AudioClip>>& LiveClips() {
+    static std::vector<std::weak_ptr<const AudioClip>> clips;
+    static const int lister = LoadedAssets::AddLister([](std::vector<LoadedAsset>& out) {
+        std::erase_if(LiveClips(), [](const auto& clip) { return clip.expired(); });
+        for (const auto& weak : LiveClips()) {
+            auto clip = weak.lock();
+            if (!clip) continue;
+            out.push_back({.kind = LoadedAssetKind::AudioClip,
+                           .name = clip->Name(),
+                           .memorySize = std::int64_t(clip->Samples().size() * sizeof(float)),
+                           .length = float(clip->Seconds()),
+                           .channels = clip->Channels(),
+                           .loadType = clip->IsStreamed() ? "Streaming" : "DecompressOnLoad"});
+        }
+    });
+    (void)lister;
+    return clips;
+}
+
+std::shared_ptr<const AudioClip> Listed(std::shared_ptr<const AudioClip> clip) {
+    std::erase_if(LiveClips(), [](const auto& held) { return held.expired(); });
+    LiveClips().push_back(clip);
+    return clip;
+}
 
 std::unique_ptr<VorbisStream> OpenLogged(const std::filesystem::path& path) {
     std::string error;
@@ -40,7 +67,7 @@ std::shared_ptr<const AudioClip> AudioClip::Stream(const std::filesystem::path& 
     clip->_channels = stream->Channels();
     clip->_frames = stream->Frames();
     clip->_streamed = true;
-    return clip;
+    return Listed(clip);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int sampleRate, int channels,
@@ -53,5 +80,5 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int sa
     clip->_channels = channels;
     clip->_frames = std::int64_t(samples.size() / std::size_t(channels));
     clip->_samples = std::move(samples);
-    return clip;
+    return Listed(clip);
 }

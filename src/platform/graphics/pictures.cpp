@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/loaded_assets.h"
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
 
@@ -42,9 +43,37 @@ float AlphaMask::At(float u, float v) const {
     return alpha[static_cast<size_t>(y) * width + x] / 255.0f;
 }
 
-Pictures::Pictures(std::filesystem::path folder, Atlas& atlas) : _folder(std::move(folder)), _atlas(atlas) {}
+Pictures::Pictures(std::filesystem::path folder, Atlas& atlas) : _folder(std::move(folder)), _atlas(atlas) {
+    // The atlas pages hold the pixels; each picture loaded into them is listed at the scales it holds.
+    _assetLister = LoadedAssets::AddLister([this](std::vector<LoadedAsset>& out) {
+        for (int page = 0; page < _atlas.PageCount(); ++page) {
+            const int size = _atlas.PageSize(page);
+            out.push_back({.kind = LoadedAssetKind::Texture,
+                           .name = "atlas page " + std::to_string(page),
+                           .memorySize = std::int64_t(size) * size * 4,
+                           .className = "AtlasPage",
+                           .width = size,
+                           .height = size,
+                           .format = "RGBA32"});
+        }
+        for (const auto& entry : _entries)
+            for (size_t scale = 0; scale < kScales.size(); ++scale) {
+                const AtlasRegion& region = entry->regions[scale];
+                if (!region.Valid()) continue;
+                out.push_back({.kind = LoadedAssetKind::Texture,
+                               .name = entry->name,
+                               .memorySize = std::int64_t(region.width) * region.height * 4,
+                               .className = "Picture",
+                               .width = region.width,
+                               .height = region.height,
+                               .format = "RGBA32"});
+            }
+    });
+}
 
-Pictures::~Pictures() = default;
+Pictures::~Pictures() {
+    LoadedAssets::RemoveLister(_assetLister);
+}
 
 std::filesystem::path Pictures::File(const std::string& name, size_t scale) const {
     return _folder / PictureScaleFolder(kScales[scale]) / (name + ".png");

@@ -73,6 +73,7 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;
     std::unordered_map<std::string, int> _byName;
     std::unordered_set<std::string> _missing;  // names already looked for in vain
+    int _assetLister = -1;
 };
 
 // The folder of a scale: "0.25", "0.5" or "1".

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/base/loaded_assets.h"
 #include "platform/graphics/gl.h"
 #include "platform/graphics/renderer_shaders.h"
 
@@ -44,6 +45,7 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string& error) {
 }
 
 Renderer::~Renderer() {
+    LoadedAssets::RemoveLister(_assetLister);
     if (!_pages.empty()) glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
@@ -57,6 +59,19 @@ bool Renderer::Init(std::string& error) {
         error = "no OpenGL ES 3 context";
         return false;
     }
+    GraphicsFacts& facts = FactsHolder();
+    auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(value ? value : "");
+    };
+    facts.vendor = text(GL_VENDOR);
+    facts.renderer = text(GL_RENDERER);
+    facts.version = version;
+    facts.shadingLanguage = text(GL_SHADING_LANGUAGE_VERSION);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.maxDrawBuffers);
+    _assetLister = LoadedAssets::AddLister(
+        [](std::vector<LoadedAsset>& out) { out.push_back({.kind = LoadedAssetKind::Shader, .name = "Sprite"}); });
     GLuint vertex = Compile(GL_VERTEX_SHADER, kSpriteVertexShader, error);
     if (!vertex) return false;
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, kSpriteFragmentShader, error);
@@ -181,6 +196,8 @@ Image Renderer::Capture(const DrawList& list, Atlas& atlas) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
     Draw(list);
+    // A shot shows what the window would: the developer views on top too.
+    Overlay.Raise();
 
     Image image(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

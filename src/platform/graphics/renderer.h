@@ -28,12 +28,20 @@ public:
     // menu) that changed.
     void Redraw() { _redraw = true; }
 
-    // Raised after a frame's list is drawn and before it is shown, with the list's framebuffer bound, for what draws
-    // with GL of its own on top (the developer menu).
+    // Raised after a frame's list is drawn and before it is shown (or captured), with the list's framebuffer bound,
+    // for what draws with GL of its own on top (the developer menu).
     Event<> Overlay;
 
     // Draws the list at its frame's size into memory and returns the pixels, top row first.
     Image Capture(const DrawList& list, Atlas& atlas);
+
+    // What the GL driver says of itself, read when the first renderer starts; empty before.
+    struct GraphicsFacts {
+        std::string vendor, renderer, version, shadingLanguage;
+        int maxTextureSize = 0;
+        int maxDrawBuffers = 0;
+    };
+    static const GraphicsFacts& Facts() { return FactsHolder(); }
 
     struct Statistics {
         int framesDrawn = 0;
@@ -43,6 +51,10 @@ public:
     const Statistics& Stats() const { return _stats; }
 
 private:
+    static GraphicsFacts& FactsHolder() {
+        static GraphicsFacts facts;
+        return facts;
+    }
     explicit Renderer(Window& window) : _window(window) {}
     bool Init(std::string& error);
     void Upload(Atlas& atlas);
@@ -59,5 +71,6 @@ private:
     std::vector<int> _pageSizes;
     std::uint64_t _shown = 0;
     bool _redraw = true;
+    int _assetLister = -1;
     Statistics _stats;
 };

@@ -18,6 +18,7 @@ struct Input::State {
     float pixelsPerPoint = 1;
     Vector2 last{0, 0};
     Event<> back;
+    std::function<bool(const PointerInput&)> capture;
 };
 
 void Input::SetPixelsPerPoint(float pixelsPerPoint) {
@@ -109,10 +110,16 @@ bool Input::FromSdl(const SDL_Event& event) {
 
 bool Input::NextPointer(PointerInput& out) {
     State& state = Current();
-    if (state.pointers.empty()) return false;
-    out = state.pointers.front();
-    state.pointers.pop_front();
-    return true;
+    while (!state.pointers.empty()) {
+        out = state.pointers.front();
+        state.pointers.pop_front();
+        if (!state.capture || !state.capture(out)) return true;
+    }
+    return false;
+}
+
+void Input::SetCapture(std::function<bool(const PointerInput&)> capture) {
+    Current().capture = std::move(capture);
 }
 
 float Input::TakeWheel() {
@@ -138,6 +145,9 @@ Vector2 Input::LastPointerPixels() {
 }
 bool Input::AnyPointerDown() {
     return !Current().down.empty();
+}
+int Input::PointersDown() {
+    return static_cast<int>(Current().down.size());
 }
 
 void Input::BeginFrame() {

@@ -9,6 +9,7 @@
 #include "platform/base/math.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ public:
     static bool FromSdl(const SDL_Event& event);
     static void SetPixelsPerPoint(float pixelsPerPoint);
 
-    // Reading. Pointer events come out in the order they went in.
+    // Reading. Pointer events come out in the order they went in, except those that the capture takes.
     static bool NextPointer(PointerInput& out);
+    // Something drawn over the game (the developer tools) sees each pointer event first and keeps those for which
+    // it answers true. None: every event goes to the reader.
+    static void SetCapture(std::function<bool(const PointerInput&)> capture);
     static float TakeWheel();
     static std::string TakeText();
     static bool IsKeyDown(const std::string& name);
@@ -48,6 +52,7 @@ public:
     // Where pointer 0 last was, in pixels, and whether it is down.
     static Vector2 LastPointerPixels();
     static bool AnyPointerDown();
+    static int PointersDown();
 
     // Called at the start of each frame's input phase: what was pressed last frame is forgotten.
     static void BeginFrame();

@@ -84,11 +84,11 @@ public:
     static T* FindComponent(bool includeInactive = false);
     template <typename T>
     static std::vector<T*> FindComponents(bool includeInactive = false);
+    // Every root of the loaded scenes, then of the kept one.
+    static std::vector<SceneObject*> Roots();
 
 private:
     static SceneManager& Manager();
-    // Every root of the loaded scenes, then of the kept one.
-    static std::vector<SceneObject*> Roots();
 };
 
 #include "platform/scene/scene_object.h"

@@ -1,5 +1,6 @@
 #include "storage/prefs/player_prefs_facade.h"
 
+#include "core/debug_menu/vorn_debug_menu_manager.h"
 #include "core/enums/enum_utils.h"
 #include "core/json/json_extensions.h"
 #include "platform/base/log.h"
@@ -61,8 +62,12 @@ void PlayerPrefsFacade::CheckInitializeKeyData() {
 }
 
 void PlayerPrefsFacade::AddDebugMenu() {
-    // PENDING: VornDebugMenu (a page "PLAYER PREFS FACADE" whose info text is SerializePlayerPrefs(true), with the
-    // buttons "DUMP TO LOG", "DUMP TO FILE" and "DELETE ALL", registered with VornDebugMenuManager)
+    auto page = std::make_shared<VornDebugMenu>("PLAYER PREFS FACADE");
+    page->AddInfoTextFunction([] { return SerializePlayerPrefs(true).value_or(""); }, false);
+    page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "DUMP TO LOG", [] { DebugLogPlayerPrefs(); }));
+    page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "DUMP TO FILE", [] { DebugDumpPlayerPrefs(); }));
+    page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "DELETE ALL", [] { DeleteAll(); }));
+    VornDebugMenuManager::RegisterCoreDebugMenu(page);
 }
 
 bool PlayerPrefsFacade::HasKey(const std::string& key) {
