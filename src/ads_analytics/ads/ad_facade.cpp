@@ -220,7 +220,7 @@ void AdFacade::Init(std::function<void()> onComplete) {
         counter->BeginJob();
         if (!system->Initialise([counter] { counter->EndJob(); })) counter->EndJob();
     }
-    // PENDING: VornDebugMenu (the ad debug pages register here)
+    CreateDebugMenus();
     counter->EndJob();
 }
 

@@ -176,6 +176,8 @@ private:
     static Ref<AdFacade>& Instance();
 
     void Init(std::function<void()> onComplete);
+    // "AdFacade" with its pages "Placements" and "Interstitials", as a core page of the developer menu.
+    static void CreateDebugMenus();
     void InitExtras();
     void OnBeginSession();
     void CheckDay();

@@ -1,5 +1,7 @@
 #include "ads_analytics/ads/ad_system_base.h"
 
+#include "core/debug_menu/vorn_debug_menu_button.h"
+
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
 
@@ -236,4 +238,22 @@ void AdSystemBase::OnRewardVideoAdError(const std::string& errorMessage, EAdResu
     Log::Info("{}OnRewardVideoAdError: {}, errorMessage: {}, errorCode: {}", LOG_TAG, Text(id), errorMessage,
               errorCode);
     ReportError(GetAdController(id, EAdType::REWARD_VIDEO), id, errorMessage, errorCode);
+}
+
+std::shared_ptr<VornDebugMenu> AdSystemBase::CreateDebugMenu(const std::string& menuName,
+                                                             std::function<std::string()> moreTextFunction) {
+    auto page = std::make_shared<VornDebugMenu>(menuName);
+    Ref<AdSystemBase> self(this);
+    page->AddInfoTextFunction(
+        [self, moreTextFunction] {
+            if (!self) return std::string();
+            std::string text = fmt::format("interstitialState: {}\r\nbannerState: {}, \r\nrewardVideoState: {}",
+                                           EnumName(self->GetAdState(EAdType::INTERSTITIAL)),
+                                           EnumName(self->GetAdState(EAdType::BANNER)),
+                                           EnumName(self->GetAdState(EAdType::REWARD_VIDEO)));
+            if (moreTextFunction) text += "\n" + moreTextFunction();
+            return text;
+        },
+        true);
+    return page;
 }

@@ -14,11 +14,14 @@
 #include "platform/scene/app_listener.h"
 #include "platform/scene/component.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class VornDebugMenu;
 
 class AdSystemBase : public Component, public IAdSystem, public AppListener {
 public:
@@ -61,6 +64,9 @@ public:
     }
 
     EAdState GetAdState(EAdType adType);
+    // A developer page of the adapter's three ad states, with "Refresh Info"; the caller registers it.
+    std::shared_ptr<VornDebugMenu> CreateDebugMenu(const std::string& menuName,
+                                                   std::function<std::string()> moreTextFunction = {});
     void PrepareAd(const AdPlacementDefinition& placementDef);
     void ShowAd(const AdPlacementDefinition& placementDef, DAdResultCallback onResult);
     void OnPlacementError(const AdPlacementDefinition& placementDef, const std::string& errorMessage,

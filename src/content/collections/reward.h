@@ -116,6 +116,8 @@ public:
     // The served "RewardItems" section: lines by reward id, new rewards for ids the table lacks. True when
     // anything changed.
     bool ConfigureRewardItems(const JsonPtr& section);
+    // Registers the developer page "REWARDS", a button for each reward that grants it.
+    void AddDebugMenu() const;
 };
 
 class RewardCode {

@@ -5,6 +5,7 @@
 #include "content/config/content_text.h"
 #include "content/config/game_data.h"
 #include "content/config/remote_key.h"
+#include "services/remote_config/remote_config_debug_pages.h"
 
 Chapter::Chapter(const Chapter& other) {
     *this = other;
@@ -111,5 +112,12 @@ void Chapter::Configure(const JsonPtr& rows) {
     for (size_t i = 0; i < count; ++i)
         if (JsonPtr row = rows->At(i); row && row->IsObject())
             RemoteValues::ApplyObject(TypeOf<Level>(), &_levels[i], *row);
-    // PENDING: VornDebugMenuManager
+    // The page edits the published chapter's levels in place, as the served configuration does.
+    const std::string id = _id;
+    // Configured again (a new document), the chapter keeps its page.
+    if (RemoteConfigDebugMenu::FindDebugMenuIndexByName(id + " LEVELS") >= 0) return;
+    RemoteConfigDebugMenu::CreateConfigurableFieldsMenu<RemoteKey>(id + " LEVELS", "Levels", [id] {
+        auto* chapter = const_cast<Chapter*>(GameData::GetChapter(id));
+        return chapter ? Boxed::Ref(chapter->_levels) : Boxed();
+    });
 }

@@ -24,5 +24,6 @@ void GameDataManager::startInitialising() {
             "{}Remote config data is not ready - GameData will not be configured. Consider adding RemoteConfigFacade "
             "as an init depend of GameDataManager",
             LOG_TAG);
+    _gameDataInspectorReference->_rewardData.AddDebugMenu();
     _currentState = InitialisationState::FINISHED;
 }

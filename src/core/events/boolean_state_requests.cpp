@@ -1,5 +1,7 @@
 #include "core/events/boolean_state_requests.h"
 
+#include "core/debug_menu/vorn_debug_menu_button.h"
+
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
 
@@ -180,4 +182,11 @@ std::string BooleanStateRequests::GetDebugInfoText() {
         if (Tracked* source = request._source.Get())
             text += fmt::format("{}: {} ({})\n", SourceName(*source), BoolText(request._state), request._priority);
     return text;
+}
+
+std::shared_ptr<VornDebugMenu> BooleanStateRequests::CreateDebugMenu(const std::string& menuName) {
+    auto page = std::make_shared<VornDebugMenu>(menuName, true);
+    page->AddInfoTextFunction([this] { return GetDebugInfoText(); }, false);
+    page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "Reset State", [this] { Clear(); }));
+    return page;
 }

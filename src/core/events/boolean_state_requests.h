@@ -19,7 +19,10 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
+
+class VornDebugMenu;
 
 class BooleanStateRequests {
 public:
@@ -64,8 +67,10 @@ public:
     void ForEachStateRequest(const std::function<void(Tracked* source, std::int32_t priority, bool state)>& action);
 
     // "Current State: ..., Desired State: ..., Requests: ..." for the developer pages.
-    // PENDING: VornDebugMenu (CreateDebugMenu builds a page on this text with a "Reset State" button)
     std::string GetDebugInfoText();
+    // A developer page on that text, read whenever it is drawn, with "Reset State" (as Clear). The page holds
+    // this arbiter by address: it must not outlive it.
+    std::shared_ptr<VornDebugMenu> CreateDebugMenu(const std::string& menuName);
 
 protected:
     // The answer when requests of the top priority disagree.

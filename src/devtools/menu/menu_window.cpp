@@ -38,7 +38,10 @@ void MenuWindow::Draw(DebugMenuImGui& gui, VornDebugMenuManager& manager) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::Begin("##VornDebugMenu", nullptr, kWindowFlags);
+    // What a page draws of its own (exposed rows, the start-up graph) is in the info face.
+    ImGui::PushFont(gui.Host().Font(ImmediateGui::Face::Info, manager._infoTextStyle.size));
     page->OnImmediateGui(gui);
+    ImGui::PopFont();
     // The page's press may have closed the menu or changed the page; the bar acts on what is there now.
     if (TitleButton(manager, gui, 0, "X"))
         manager.ExitAllMenus();

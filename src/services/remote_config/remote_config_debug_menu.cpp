@@ -4,6 +4,7 @@
 #include "core/debug_menu/vorn_debug_menu_button.h"
 #include "core/debug_menu/vorn_debug_menu_manager.h"
 #include "services/identity/user_tracking_facade.h"
+#include "services/remote_config/remote_config_debug_pages.h"
 #include "services/remote_config/remote_config_facade.h"
 
 namespace {
@@ -47,6 +48,6 @@ void RemoteConfigFacade::CreateDebugMenu() {
     if (_streamsDict)
         for (const std::string& id : GetStreamIds())
             button(fixed("Set stream: " + id), [id](RemoteConfigFacade& facade) { facade.SetCurrentStreamId(id); });
-    // PENDING: RemoteConfigDebugMenu (the "Configurable Objects" page lists the configurable objects' pages)
+    page->AddButton(std::make_shared<VornDebugMenuButton>(*page, RemoteConfigDebugMenu::MakeListPage()));
     VornDebugMenuManager::RegisterCoreDebugMenu(page);
 }

@@ -1,5 +1,7 @@
 #include "services/review/in_app_review_dummy.h"
 
+#include "core/debug_menu/vorn_debug_menu_button.h"
+
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -97,8 +99,15 @@ void InAppReviewSystem_Dummy::EndReviewFlow(Result result) {
 }
 
 std::string InAppReviewSystem_Dummy::DebugInfoText() {
-    // PENDING: VornDebugMenu (the page "DUMMY IN-APP REVIEW" with this line and a "Reset Offer Response" button)
     return "Offer Response: " + EnumName(_pLastOfferResponse());
+}
+
+std::shared_ptr<VornDebugMenu> InAppReviewSystem_Dummy::CreateDebugMenu() {
+    auto page = std::make_shared<VornDebugMenu>("DUMMY IN-APP REVIEW");
+    page->AddInfoTextFunction([this] { return DebugInfoText(); }, false);
+    page->AddButton(
+        std::make_shared<VornDebugMenuButton>(*page, "Reset Offer Response", [this] { ResetLastOfferResponse(); }));
+    return page;
 }
 
 void InAppReviewSystem_Dummy::ImmediateGuiProvider::OnUpdate() {

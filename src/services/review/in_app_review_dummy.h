@@ -9,8 +9,11 @@
 #include "services/review/in_app_review_facade.h"
 #include "storage/prefs/player_prefs_value.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class VornDebugMenu;
 
 class InAppReviewSystem_Dummy : public InAppReviewFacade::IReviewSystem {
 public:
@@ -30,6 +33,8 @@ public:
     void ResetLastOfferResponse() { _lastOfferResponse.Delete(); }
     // "Offer Response: " and the saved answer's name, for a developer page.
     std::string DebugInfoText();
+    // The page "DUMMY IN-APP REVIEW" on that line, with "Reset Offer Response"; it must not outlive this system.
+    std::shared_ptr<VornDebugMenu> CreateDebugMenu();
 
     // The page on screen, rebuilt whenever the flow's state changes.
     class ImmediateGuiProvider : public Component {

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class VornDebugMenu;
+
 class SaveDataFacade {
 public:
     using BackendParams = SaveDataGroup::BackendParams;
@@ -94,7 +96,11 @@ public:
     static std::shared_ptr<ISaveDataBackend> _pDefaultBackend();
     static bool _pHasLoaded();
     static const GroupPtr& _pGlobalGroup();
-    // PENDING: VornDebugMenu (_pDebugMenu, a debug page of the facade that nothing creates or fills)
+    // A developer page of the facade; nothing makes one, so it reads none unless a caller gives it one.
+    static std::shared_ptr<VornDebugMenu>& _pDebugMenu() {
+        static std::shared_ptr<VornDebugMenu> page;
+        return page;
+    }
 
 private:
     static SaveDataGroup& Resolve(SaveDataGroup* group);
