@@ -99,7 +99,7 @@ void VornDebugMenuManager::OnShow() {
     for (const MenuPtr& menu : Statics()._coreMenus)
         _coreMenu->AddButton(std::make_shared<VornDebugMenuButton>(*_coreMenu, menu));
     NavigateTo(_mainMenu);
-    // PENDING: CanvasUiInputBlocker (RequestInputBlocked(true, this, 0) while the menu shows)
+    if (Statics().builtIns.requestInputBlocked) Statics().builtIns.requestInputBlocked(true, *this);
     _isCollapsed = false;
 }
 
@@ -116,7 +116,7 @@ void VornDebugMenuManager::NavigateToPrevious() {
     HideMenu(*top, true);
     _navigationStack.pop_back();
     if (_navigationStack.empty()) {
-        // PENDING: CanvasUiInputBlocker (RequestInputBlocked(false, this, 0) releases the input block)
+        if (Statics().builtIns.requestInputBlocked) Statics().builtIns.requestInputBlocked(false, *this);
         return;
     }
     const MenuPtr newTop = _navigationStack.back();

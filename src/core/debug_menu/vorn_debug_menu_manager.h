@@ -103,11 +103,14 @@ public:
     void Initialise();
     // What the developer tools add to the manager: the main page, the built-in core pages (registered in order
     // after those registered before), and the buttons that opening the menu puts on "CORE TECH" ahead of the
-    // registered pages. Without them the main page is a plain page and there are no built-in pages.
+    // registered pages, and the block on the game's input while the menu shows. Without them the main page is a
+    // plain page, there are no built-in pages and nothing is blocked.
     struct BuiltIns {
         std::function<MenuPtr()> mainMenu;
         std::function<void()> registerCorePages;
         std::function<void(VornDebugMenu& mainMenu, VornDebugMenu& coreMenu)> addCoreButtons;
+        // Asks, with the manager as requester, that the game's interface take no input while the menu shows.
+        std::function<void(bool wantBlocked, const Tracked& requester)> requestInputBlocked;
     };
     static void SetBuiltIns(BuiltIns builtIns) { Statics().builtIns = std::move(builtIns); }
     // Opens the menu on its main page, listing the registered pages.

@@ -19,6 +19,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/ui_system.h"
+#include "ui/input/canvas_ui_input_blocker.h"
 
 #include <imgui.h>
 
@@ -83,6 +84,10 @@ void DevTools::Install(Engine& engine, const std::filesystem::path& fontFolder) 
         .registerCorePages = [] { BuiltInPages::RegisterCorePages(); },
         .addCoreButtons = [](VornDebugMenu& mainMenu,
                              VornDebugMenu& coreMenu) { BuiltInPages::AddCoreButtons(mainMenu, coreMenu); },
+        .requestInputBlocked =
+            [](bool wantBlocked, const Tracked& requester) {
+                CanvasUiInputBlocker::RequestInputBlocked(wantBlocked, requester, 0);
+            },
     });
     VornDebugMenu_InitialisationGraph::RegisterWithDebugMenuManager();
     DebugLogPopup::RegisterTemplate();
