@@ -83,8 +83,10 @@ public:
 
 private:
     struct State {
-        ObjectPool<LogMessageJob*> _logMessageJobPool{16, [] { return new LogMessageJob(); },
-                                                      [](LogMessageJob* job) { delete job; }};
+        // The records themselves; the pool hands out their addresses.
+        std::vector<std::unique_ptr<LogMessageJob>> _records;
+        ObjectPool<LogMessageJob*> _logMessageJobPool{
+            16, [this] { return _records.emplace_back(std::make_unique<LogMessageJob>()).get(); }};
         std::vector<LogMessageJob*> _logMessageJobQueueForHashCode;
         LogMessageJob* _currLogMessageJobForHashCode = nullptr;
         std::unique_ptr<GetHashCodeJob> _getHashCodeJob;

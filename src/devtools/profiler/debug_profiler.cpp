@@ -60,6 +60,12 @@ std::string DebugProfiler::Section::_fullLabel() const {
 DebugProfiler::DebugProfiler(int maxSections)
     : _sectionPool(maxSections, [] { return new Section(); }, [](Section* section) { delete section; }) {}
 
+DebugProfiler::~DebugProfiler() {
+    // The pool's free function gives the sections back as it shrinks.
+    _sectionPool.FreeAll();
+    _sectionPool.SetSize(0);
+}
+
 void DebugProfiler::Reset() {
     _sectionPool.FreeAll();
     _rootSection = _currSection = nullptr;

@@ -44,6 +44,9 @@ public:
     };
 
     explicit DebugProfiler(int maxSections);
+    ~DebugProfiler();
+    DebugProfiler(const DebugProfiler&) = delete;
+    DebugProfiler& operator=(const DebugProfiler&) = delete;
 
     void Reset();
     void BeginSection(const std::string& label, const std::string& firstSplitLabel = {});
