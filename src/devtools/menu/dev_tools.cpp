@@ -2,7 +2,10 @@
 
 #include "core/debug_menu/developer_switch.h"
 #include "core/debug_menu/vorn_debug_menu_manager.h"
+#include "devtools/drawing/debug_draw.h"
+#include "devtools/drawing/debug_floating_text.h"
 #include "devtools/drawing/debug_fps_display.h"
+#include "devtools/drawing/world_drawing.h"
 #include "devtools/info_pages/built_in_pages.h"
 #include "devtools/log/debug_log_popup.h"
 #include "devtools/log/debug_log_popup_controller.h"
@@ -91,6 +94,7 @@ void DevTools::Install(Engine& engine, const std::filesystem::path& fontFolder) 
     });
     VornDebugMenu_InitialisationGraph::RegisterWithDebugMenuManager();
     DebugLogPopup::RegisterTemplate();
+    DebugFloatingText::RegisterTemplate();
     DebugLogPopupController::CreateDebugMenu();
     state.logListener = Log::AddListener(
         [](LogLevel level, std::string_view message) { DebugLogPopupController::OnLogMessage(level, message); });
@@ -186,7 +190,10 @@ void DevTools::Frame() {
     const bool profiling = profiler && profiler->_pIsEnabled();
     const bool fps = state.fps && state.fps->_pIsShown();
     if (state.fps) state.fps->Tick();
-    if (!menu && !popup && !profiling && !fps) {
+    DebugDraw::Frame& shapes = DebugDraw::_pFrame();
+    const std::vector<Ref<DebugFloatingText>> texts = DebugFloatingText::TakeDrawn();
+    const bool drawing = !shapes.lines.empty() || !shapes.triangles.empty() || !texts.empty();
+    if (!menu && !popup && !profiling && !fps && !drawing) {
         if (state.gui->HasDrawing()) {
             state.gui->Clear();
             if (state.redraw) state.redraw();
@@ -208,6 +215,10 @@ void DevTools::Frame() {
     gui.Keys(Input::KeysPressed(), gui.WantsKeyboard() ? Input::TakeText() : std::string());
     gui.BeginFrame(frame.pixelWidth, frame.pixelHeight, Time::UnscaledDelta());
     DebugMenuImGui pass(gui);
+    // The shapes and texts lie under every developer window.
+    if (drawing) WorldDrawing::Draw(gui, frame, shapes, texts);
+    shapes.lines.clear();
+    shapes.triangles.clear();
     if (menu) MenuWindow::Draw(pass, *manager);
     if (popup) DebugLogPopup::_pInstance()->OnImmediateGui(gui);
     if (profiling) {
