@@ -16,11 +16,17 @@ namespace {
 using Info = AssetLogger::Info;
 using InfoList = std::vector<std::unique_ptr<Info>>;
 
+// Widths count characters, not bytes: the no-change sign is two bytes.
+size_t Characters(const std::string& text) {
+    return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
 std::string PadLeft(std::string text, size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+    const size_t length = Characters(text);
+    return length >= width ? text : std::string(width - length, ' ') + text;
 }
 std::string PadRight(std::string text, size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+    const size_t length = Characters(text);
+    return length >= width ? text : text + std::string(width - length, ' ');
 }
 // "0.##": at most two decimals, without trailing zeros.
 std::string TwoDecimals(float value) {

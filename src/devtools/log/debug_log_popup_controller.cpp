@@ -185,6 +185,10 @@ void DebugLogPopupController::CreateDebugMenu() {
     VornDebugMenuManager::RegisterCoreDebugMenu(page);
 }
 
+void DebugLogPopupController::WaitForHashForTests() {
+    if (S()._getHashCodeJobHandle.valid()) S()._getHashCodeJobHandle.wait();
+}
+
 void DebugLogPopupController::ResetForTests() {
     State& s = S();
     if (s._getHashCodeJobHandle.valid()) s._getHashCodeJobHandle.wait();

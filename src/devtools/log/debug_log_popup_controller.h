@@ -80,6 +80,8 @@ public:
     static bool _pIsSilencingAll() { return S()._silenceAllLogs; }
     // Forgets every record and silencing; the switch stays as stored.
     static void ResetForTests();
+    // Waits until the running hash task has completed, so that a test's next frame reads it.
+    static void WaitForHashForTests();
 
 private:
     struct State {
