@@ -28,3 +28,4 @@ void BenchScene();
 void BenchDrawing();
 void BenchFrame();
 void BenchRound();
+void BenchDevTools();

@@ -62,5 +62,6 @@ int main() {
     BenchScene();
     BenchDrawing();
     BenchFrame();
+    BenchDevTools();
     return 0;
 }

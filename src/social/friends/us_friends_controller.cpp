@@ -54,6 +54,7 @@ void UsFriendsController::startInitialising() {
     Log::Info("{}Starting Init", LOG_PREFIX);
     _currentState = InitialisationState::INITIALISING;
     Current() = this;
+    CreateDebugMenu();
     _localPlayerActivityData = {};
     _visability = CloudAvailability::OFFLINE;
     StartFriendsService();

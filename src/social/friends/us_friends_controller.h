@@ -58,6 +58,8 @@ public:
     void CollateFriendsLists();
 
     // Requests and messages.
+    // The developer page "FRIENDS" with "TEST LOBBY MESSAGE", registered as a root page when the job starts.
+    void CreateDebugMenu();
     void SendMessageToUserById(const std::string& id, VornUsFriendMsgBase& message, Done onComplete = {},
                                Done onFail = {});
     void SendFriendRequestByName(const std::string& name, bool fromInvitation, Named onComplete = {},

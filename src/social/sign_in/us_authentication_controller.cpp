@@ -101,6 +101,7 @@ void UsAuthenticationController::startInitialising() {
     Log::Info("{}Starting Init", LOG_PREFIX);
     _currentState = InitialisationState::INITIALISING;
     Statics().instance = this;
+    CreateDebugMenu();
     InstallTokenStore();
     Scenes::KeepAcrossScenes(Object());
     StartServicesAndAuthenticate();

@@ -44,6 +44,8 @@ public:
     void UpdatePlayerName(const std::string& name);
     std::string GetAuthenticatedUserFbIdentity() const;
     void RequestFacebookLink();
+    // The developer page "AUTHENTICATION" with "LINK FB", registered as a root page when the job starts.
+    void CreateDebugMenu();
     void StartServicesAndAuthenticate();
 
 protected:

@@ -4,6 +4,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
+#include "ui/input/canvas_ui_input_blocker.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,7 @@ TEST_F(DeveloperMenu, HoldingF12OpensItAndItsButtonsWalkThePages) {
     EXPECT_TRUE(Pages().empty()) << "a short press opens nothing";
     Do("key F12 1.1");
     EXPECT_EQ(Pages(), std::vector<std::string>{"MAIN DEBUG MENU"});
+    EXPECT_TRUE(CanvasUiInputBlocker::_pIsInputBlocked()) << "the game takes no input while the menu shows";
     Press("CORE TECH");
     EXPECT_EQ(Pages(), (std::vector<std::string>{"MAIN DEBUG MENU", "CORE TECH"}));
     Press("SCENE HIERARCHY");
@@ -81,7 +83,7 @@ TEST_F(DeveloperMenu, HoldingF12OpensItAndItsButtonsWalkThePages) {
     Press("...");
     Press("...");
     EXPECT_TRUE(Pages().empty()) << "the last back button closes the menu";
-    Do("tap SETTINGS");
+    EXPECT_FALSE(CanvasUiInputBlocker::_pIsInputBlocked());
 }
 
 TEST_F(DeveloperMenu, TheTestErrorComesUpInThePopup) {
@@ -89,9 +91,16 @@ TEST_F(DeveloperMenu, TheTestErrorComesUpInThePopup) {
     DismissPopups();
     Do("devmenu DEBUG LOG POPUP");
     Press("TEST");
-    Do("run 0.2");
-    const JsonPtr state = Do("state");
-    const JsonPtr popup = state->Get("logpopup");
+    // The repeat check runs on a worker thread: the popup follows once it has answered, and other messages may
+    // come first.
+    JsonPtr popup;
+    for (int i = 0; i < 400; ++i) {
+        Do("run 0.02");
+        const JsonPtr state = Do("state");
+        popup = state->Get("logpopup");
+        if (popup && popup->Get("condition")->String() == "TEST") break;
+        if (popup) DismissPopups();
+    }
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->Get("condition")->String(), "TEST");
     EXPECT_EQ(popup->Get("badge")->String(), "ERROR");
