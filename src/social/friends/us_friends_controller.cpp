@@ -183,6 +183,7 @@ void UsFriendsController::AfterServiceInitialised(bool ok) {
 }
 
 void UsFriendsController::FinishStart() {
+    _startAttempts = 0;
     _starting = false;
     _setUp = true;
     UpdateActivityLocally(CloudAvailability::ONLINE, _pLocalFriendActivity(), true, true);
@@ -211,8 +212,13 @@ void UsFriendsController::UnregisterEventHandlers() {
 
 void UsFriendsController::OnUpdate() {
     if (!_setUp) {
+        // A start that failed is tried again, but not on every frame: the realtime connection may keep refusing.
+        _checkValidityTimer += Time::UnscaledDelta();
         if (_currentState == InitialisationState::FINISHED && !_starting &&
-            UsAuthenticationController::_pActiveAndValid() && InternetCheckFacade::_pIsOnline()) {
+            UsAuthenticationController::_pActiveAndValid() && InternetCheckFacade::_pIsOnline() &&
+            (_startAttempts == 0 || _checkValidityTimer > CHECK_VALIDITY_INTERVAL)) {
+            _checkValidityTimer = 0;
+            ++_startAttempts;
             Log::Info("{} friends functionaly has become valid outside of init procedure", LOG_PREFIX);
             _currentState = InitialisationState::INITIALISING;
             StartFriendsService();

@@ -107,6 +107,7 @@ private:
     VornUsFriendActivity _localPlayerActivityData;
     bool _setUp = false;
     bool _starting = false;
+    int _startAttempts = 0;  // starts since the service was last set up; the first waits for nothing
     bool _handlersRegistered = false;
     float _checkValidityTimer = 0;
     float _broadcastActivityTimer = 0;
