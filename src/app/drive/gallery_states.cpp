@@ -5,9 +5,12 @@
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
+#include "multiplayer/screens/screen_popup_mp_join_game.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "services/localisation/project_localisation_facade.h"
+
+#include <memory>
 #include "social/friends/friend_messages.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "social/mail/controller_mail.h"
@@ -38,6 +41,16 @@ void Install() {
         network->CreateNewSessionSpFromLocalProperties();
     });
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking3Plus", 1);
+    // A room name typed in, so that Join and its cost show.
+    DriveScreens::SetGalleryFill("ScreenPopupMpJoinGame", [] {
+        ScreenPopupMpJoinGame* popup = ScreenPopupMpJoinGame::_pInstance();
+        if (!popup) return;
+        auto once = std::make_shared<SubscriptionId>(0);
+        *once = popup->_pOnShowScreen.Subscribe(*popup, [popup, once] {
+            popup->_pOnShowScreen.Unsubscribe(*once);
+            popup->OnRoomIdTextChanged("sam37_eu_121");
+        });
+    });
     // From a friends lobby: the way back into the room is offered.
     DriveScreens::SetGalleryFill("ScreenPopupLostConnectionMp", [] {
         if (ScreenPopupLostConnectionMp* popup = ScreenPopupLostConnectionMp::_pInstance()) {

@@ -75,6 +75,7 @@
 #include "multiplayer/screens/screen_loading_mp.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
+#include "multiplayer/screens/screen_popup_mp_join_game.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
@@ -197,6 +198,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenLoadingMp", Build<ScreenLoadingMp>()},
         {"ScreenLoadingMpPlayAgain", Build<ScreenLoadingMpPlayAgain>()},
         {"ScreenPopupLostConnectionMp", Build<ScreenPopupLostConnectionMp>()},
+        {"ScreenPopupMpJoinGame", Build<ScreenPopupMpJoinGame>()},
     };
     return entries;
 }

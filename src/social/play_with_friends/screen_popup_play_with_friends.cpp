@@ -15,6 +15,7 @@
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>
+#include "multiplayer/screens/screen_popup_mp_join_game.h"
 #include "multiplayer/session/network_session_properties.h"
 
 namespace {
@@ -114,7 +115,8 @@ void ScreenPopupPartyPlay::OnBtnClose() {
 
 void ScreenPopupPartyPlay::OnBtnJoin() {
     if (!IsPopupInteractable()) return;
-    // PENDING: ScreenPopupMpJoinGame (shown as a popup overlay)
+    if (ScreenFacade* facade = ScreenFacade::Instance())
+        if (auto* join = ScreenPopupMpJoinGame::_pInstance()) facade->ShowPopupOverlay(join);
 }
 
 void ScreenPopupPartyPlay::OnBtnHost() {
