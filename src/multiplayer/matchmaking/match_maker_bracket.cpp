@@ -154,17 +154,17 @@ bool MatchMakerBracket::PopulateFromRemoteConfig(const JsonPtr& keyValueArrayDat
         {CONFIGKEY_SCORE_MIN, &State::_scoreMin},
         {CONFIGKEY_SCORE_MAX, &State::_scoreMax},
     };
-    const char* names[] = {"_deltaScoreSameBracketWin",
-                           "_deltaScoreSameBracketLose",
-                           "_deltaScoreLowerBracketWin",
-                           "_deltaScoreLowerBracketLose",
-                           "_deltaScoreHigherBracketWin",
-                           "_deltaScoreHigherBracketLose",
-                           "_scoreMin",
-                           "_scoreMax"};
+    const char* names[] = {"MatchMaking._deltaScoreSameBracketWin",
+                           "MatchMaking._deltaScoreSameBracketLose",
+                           "MatchMaking._deltaScoreLowerBracketWin",
+                           "MatchMaking._deltaScoreLowerBracketLose",
+                           "MatchMaking._deltaScoreHigherBracketWin",
+                           "MatchMaking._deltaScoreHigherBracketLose",
+                           "MatchMaking._scoreMin",
+                           "MatchMaking._scoreMax"};
     for (size_t i = 0; i < std::size(amounts); ++i)
-        changed |= RemoteConfigFacade::SetIntHelper(fmt::format("MatchMaking.{}", names[i]), state.*amounts[i].second,
-                                                    keyValueArrayData, amounts[i].first, INT_MIN, INT_MAX);
+        changed |= RemoteConfigFacade::SetIntHelper(names[i], state.*amounts[i].second, keyValueArrayData,
+                                                    amounts[i].first, INT_MIN, INT_MAX);
     return changed;
 }
 
