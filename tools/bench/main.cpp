@@ -57,11 +57,12 @@ int main() {
 #ifndef NDEBUG
     fmt::print("Not optimised: build with the release preset for figures that mean anything.\n");
 #endif
+    // The developer tools' games run in processes of their own, forked before this one makes any.
+    BenchDevTools();
     // The whole game first, before the other figures replace the clock and the user interface it stands on.
     BenchRound();
     BenchScene();
     BenchDrawing();
     BenchFrame();
-    BenchDevTools();
     return 0;
 }

@@ -28,9 +28,13 @@ void DebugMenuImGui::Label(const Rect& rect, std::string_view text, const TextSt
     const float line = ImGui::GetTextLineHeight();
     const bool oneLine = text.find('\n') == std::string_view::npos && rect.height < 3 * line;
     ImGui::SetCursorPos(oneLine ? ImVec2{rect.x + 10, rect.y + std::max(0.0f, (rect.height - line) / 2)} : At(rect));
+    // A title longer than its box is cut at the box's end.
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    if (oneLine) ImGui::PushClipRect(origin, {origin.x + rect.width - 10, origin.y + rect.height}, true);
     ImGui::BeginGroup();
     RichLabel::Draw(text);
     ImGui::EndGroup();
+    if (oneLine) ImGui::PopClipRect();
     ImGui::PopFont();
 }
 

@@ -68,7 +68,8 @@ void FitToScreen(VornDebugMenuManager& manager, int width, int height) {
     const bool portrait = height >= width;
     manager._buttonColoumns = portrait ? 3 : 6;
     manager._buttonRows = portrait ? 6 : 4;
-    manager._titleArea = {0, 0, 1, 0.06f};
+    // The title leaves room on its right for the collapse and close buttons.
+    manager._titleArea = {0, 0, portrait ? 0.78f : 0.9f, 0.06f};
     manager._infoDisplayArea = {0, 0.06f, 1, portrait ? 0.5f : 0.44f};
     manager._buttonArea = {0, portrait ? 0.56f : 0.5f, 1, portrait ? 0.44f : 0.5f};
     manager.RecalculateMenuSizes();
@@ -159,7 +160,8 @@ bool DevTools::OpenMenu(const std::string& pageName) {
     if (pageName.empty()) return true;
     for (const auto* list : {&VornDebugMenuManager::_pRootMenus(), &VornDebugMenuManager::_pCoreMenus()})
         for (const auto& page : *list)
-            if (page->_pName() == pageName) {
+            // A page that names what it shows ("SCENE HIERARCHY: /UI") is still found by its own name.
+            if (page->_pName() == pageName || page->_pName().starts_with(pageName + ": ")) {
                 manager->NavigateTo(page);
                 return true;
             }

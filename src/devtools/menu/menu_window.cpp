@@ -14,11 +14,11 @@ namespace {
 constexpr ImGuiWindowFlags kWindowFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
 
-// A small square button in the title bar's right end, `slot` places from the edge.
+// A small square button at the title bar's right end, `slot` places from the screen's edge, beside the title.
 bool TitleButton(VornDebugMenuManager& manager, DebugMenuImGui& gui, int slot, const char* label) {
     const Rect& title = manager._menuTitleArea;
     const float side = std::max(20.0f, title.height - 8);
-    ImGui::SetCursorPos({title.x + title.width - (side + 6) * float(slot + 1), title.y + (title.height - side) / 2});
+    ImGui::SetCursorPos({manager._screenSize.x - (side + 6) * float(slot + 1), title.y + (title.height - side) / 2});
     ImGui::PushFont(gui.Host().Font(ImmediateGui::Face::Button, manager._buttonTextStyle.size));
     const bool pressed = ImGui::Button(label, {side, side});
     ImGui::PopFont();
