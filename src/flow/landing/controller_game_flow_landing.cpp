@@ -10,6 +10,8 @@
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
 #include "core/routines/routine_helper.h"
+#include "features/seasons/screen_popup_event_season_ended.h"
+#include "features/seasons/screen_popup_new_event_season.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
@@ -29,11 +31,6 @@ namespace {
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
-}
-
-bool IsRegistered(std::string_view name) {
-    ScreenFacade* facade = ScreenFacade::Instance();
-    return facade && facade->FindScreen(name);
 }
 
 bool ShowPopupNamed(std::string_view name) {
@@ -142,12 +139,10 @@ void ControllerGameFlow::CalculateRequiredPopups() {
     const bool eventsOn = ScreenLayerNavigation::_pEventsButtonEnabled();
     const bool launchedBefore = ControllerPlayerProfile::_pAppLaunches() >= 2;
     const bool ftue = ControllerFtue::_pIsFtueActive();
-    // A season popup the game does not hold has no content to show.
-    // PENDING: ScreenPopupEventSeasonEnded, ScreenPopupNewEventSeason (HasContentForSeason of the season)
     EventSeason* ended = GameData::GetEventSeasonWithin7DaysAfterEnded();
     const EventSeasonSaveData* endedRecord =
         ended ? &ControllerPlayerProfile::GetEventSeasonSaveData(ended->_pSeason()) : nullptr;
-    const bool endedContent = ended && IsRegistered("ScreenPopupEventSeasonEnded");
+    const bool endedContent = ended && ScreenPopupEventSeasonEnded::HasContentForSeason(ended->_pSeason());
     popups.showEndedEventSeason = ended && eventsOn && endedRecord->_pNumOwnedCollectables() >= 1 &&
                                   !endedRecord->_pHasClaimedEndOfSeasonLeaderboardRewards() && launchedBefore &&
                                   !ftue && endedContent;
@@ -160,7 +155,7 @@ void ControllerGameFlow::CalculateRequiredPopups() {
     EventSeason* active = GameData::GetActiveEventSeason();
     const EventSeasonSaveData* activeRecord =
         active ? &ControllerPlayerProfile::GetEventSeasonSaveData(active->_pSeason()) : nullptr;
-    const bool activeContent = active && IsRegistered("ScreenPopupNewEventSeason");
+    const bool activeContent = active && ScreenPopupNewEventSeason::HasContentForSeason(active->_pSeason());
     const bool landingOnHome = _pScreenToLandOnFrontEnd() == ScreenHome::_pInstance();
     popups.showNewEventSeason = active && eventsOn && !activeRecord->_pHasNewEventSeasonPopupShown() &&
                                 launchedBefore && !ftue && activeContent && landingOnHome;

@@ -3,6 +3,7 @@
 #include "content/collections/reward_manager.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "content/config/game_tables.h"
 #include "content/medals/medal_extensions.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
@@ -11,6 +12,8 @@
 #include "features/progress/screen_popup_feature_unlocked.h"
 #include "features/progress/screen_popup_new_symbols.h"
 #include "features/rewards/screen_popup_rewards.h"
+#include "features/seasons/screen_popup_event_season_ended.h"
+#include "features/seasons/screen_popup_new_event_season.h"
 #include "flow/dialogs/screen_popup_new_version.h"
 #include "flow/dialogs/screen_popup_rate_app.h"
 #include "flow/game_flow/controller_game_flow.h"
@@ -99,7 +102,8 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
                         list->erase(list->begin());
                     if (!stayed) co_return EndShowingPopups();
                 }
-        // PENDING: ScreenPopupDailyLoginBonus (its close button hidden, then shown)
+        // PENDING: ScreenPopupDailyLoginBonus (its close button hidden, then shown; the journeys that land on a second
+        // launch learn to collect it first)
         if (popups.showRewardPopup) {
             if (auto sources = RewardManager::GetCachedRewardSources())
                 if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance()) {
@@ -118,8 +122,19 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
                 if (!co_await WaitForLandingScreen()) co_return EndShowingPopups();
             }
         }
-        // PENDING: ScreenPopupEventSeasonEnded, ScreenPopupNewEventSeason (_pEventSeasonToLoadOnShowScreen, shown
-        // while the season still applies)
+        if (EventSeason* ended =
+                popups.showEndedEventSeason ? GameData::GetEventSeasonWithin7DaysAfterEnded() : nullptr)
+            if (ScreenPopupEventSeasonEnded* popup = ScreenPopupEventSeasonEnded::_pInstance()) {
+                popup->_pEventSeasonToLoadOnShowScreen(ended->_pSeason());
+                Show(popup);
+                if (!co_await WaitForLandingScreen()) co_return EndShowingPopups();
+            }
+        if (EventSeason* active = popups.showNewEventSeason ? GameData::GetActiveEventSeason() : nullptr)
+            if (ScreenPopupNewEventSeason* popup = ScreenPopupNewEventSeason::_pInstance()) {
+                popup->_pEventSeasonToLoadOnShowScreen(active->_pSeason());
+                Show(popup);
+                if (!co_await WaitForLandingScreen()) co_return EndShowingPopups();
+            }
         if (const CollectableDeck* unlockedDeck = _pDeckUnlockedPopupToShowWhenReturnToFrontEnd())
             if (auto* deckPopup = ScreenPopupDeckUnlockedOrDiscovered::_pInstance()) {
                 deckPopup->ConfigureAsDeckUnlocked(unlockedDeck, true);

@@ -1,5 +1,8 @@
 #include "flow/parental/screen_popup_redeem_code.h"
 
+#include "features/rewards/screen_popup_rewards.h"
+#include "ui/screens/screen_facade.h"
+
 #include "content/collections/reward.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/base/log.h"
@@ -43,8 +46,11 @@ void ScreenPopupRedeemCode::OnBtnRedeem() {
     }
     Log::Info("{}...redeemed", DEBUG_LOG_PREFIX);
     _lastMessage.clear();
-    // PENDING: ScreenPopupRewards (Configure for REDEEMED_CODE, no title override, no forced box; shown above this
-    // popup, which stays open beneath it)
+    // The rewards open above this popup, which stays open beneath them.
+    if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance(); rewards && ScreenFacade::Instance()) {
+        rewards->Configure(eRewardSource::REDEEMED_CODE, "", eBoxType::NONE);
+        ScreenFacade::Instance()->ShowPopupOverlay(rewards);
+    }
 }
 
 void ScreenPopupRedeemCode::OnBtnClose() {

@@ -1,4 +1,6 @@
 // Sending the player to a call-to-action area, with the back button pointing where they came from.
+#include "features/collections/screen_collections.h"
+#include "features/shop/screen_shop.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/router/screen_helper.h"
@@ -23,14 +25,12 @@ void OpenScreen(std::string_view name) {
         Log::Warning("{}No screen {} to show", ScreenHelper::DEBUG_LOG_PREFIX, name);
 }
 
-// PENDING: ScreenShop (ShowPanel with the panel, showing the screen if it does not show, sliding from the left)
-void OpenShopPanel(std::string_view panel) {
-    Log::Warning("{}No shop panel {} to open", ScreenHelper::DEBUG_LOG_PREFIX, panel);
+void OpenShopPanel(ScreenShop::ePanelId panel) {
+    ScreenShop::ShowPanelStatic(panel, true, -1);
 }
 
-// PENDING: ScreenCollections (ShowPanel with the panel, showing the screen if it does not show)
-void OpenCollectionPanel(std::string_view panel) {
-    Log::Warning("{}No collection panel {} to open", ScreenHelper::DEBUG_LOG_PREFIX, panel);
+void OpenCollectionPanel(ScreenCollections::ePanelId panel) {
+    ScreenCollections::ShowPanelStatic(panel, true);
 }
 
 void OpenChapter(const char* chapterId) {
@@ -46,19 +46,19 @@ void ScreenHelper::GoToCallToActionArea(eCallToActionArea area, Callback onBack,
     using A = eCallToActionArea;
     switch (area) {
         case A::DAILY_QUESTS: OpenPopup("ScreenPopupDailyQuests"); break;
-        case A::STAR_SHOP: OpenShopPanel("STAR_SHOP"); break;
+        case A::STAR_SHOP: OpenShopPanel(ScreenShop::ePanelId::STAR_SHOP); break;
         case A::EVENTS: OpenScreen("ScreenEvents"); break;
         case A::TREASURE_VAULT: OpenPopup("ScreenPopupVault"); break;
         case A::DAILY_SPIN: OpenScreen("ScreenDailySpin"); break;
-        case A::DECKS: OpenCollectionPanel("DECKS"); break;
-        case A::AVATARS: OpenCollectionPanel("AVATARS"); break;
-        case A::FRAMES: OpenCollectionPanel("FRAMES"); break;
-        case A::BANNERS: OpenCollectionPanel("BANNERS"); break;
-        case A::EMOJIS: OpenCollectionPanel("EMOJIS"); break;
-        case A::CHAT_PHRASES: OpenCollectionPanel("PHRASES"); break;
-        case A::CHAT_STYLES: OpenCollectionPanel("CHAT_STYLE"); break;
-        case A::MEDALS: OpenCollectionPanel("MEDALS"); break;
-        case A::STICKERS: OpenCollectionPanel("DECK_SYMBOLS"); break;
+        case A::DECKS: OpenCollectionPanel(ScreenCollections::ePanelId::DECKS); break;
+        case A::AVATARS: OpenCollectionPanel(ScreenCollections::ePanelId::AVATARS); break;
+        case A::FRAMES: OpenCollectionPanel(ScreenCollections::ePanelId::FRAMES); break;
+        case A::BANNERS: OpenCollectionPanel(ScreenCollections::ePanelId::BANNERS); break;
+        case A::EMOJIS: OpenCollectionPanel(ScreenCollections::ePanelId::EMOJIS); break;
+        case A::CHAT_PHRASES: OpenCollectionPanel(ScreenCollections::ePanelId::PHRASES); break;
+        case A::CHAT_STYLES: OpenCollectionPanel(ScreenCollections::ePanelId::CHAT_STYLE); break;
+        case A::MEDALS: OpenCollectionPanel(ScreenCollections::ePanelId::MEDALS); break;
+        case A::STICKERS: OpenCollectionPanel(ScreenCollections::ePanelId::DECK_SYMBOLS); break;
         case A::FRIENDS: OpenPopup("ScreenPopupFriendsList"); break;
         case A::ONLINE: OpenScreen("ScreenOnline"); break;
         case A::CHAPTER_QUIBBYSVILLAGE: OpenChapter("QUIBBYSVILLAGE"); break;

@@ -14,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "services/notifications/local_push_notifications_facade.h"
 #include "services/sound/sound_facade.h"
 #include "ui/screens/screen_facade.h"
 
@@ -67,7 +68,7 @@ void ScreenPopupCredits::OnExitScreen() {
 void ScreenPopupNotifications::OnBtnYes() {
     if (!IsPopupInteractable()) return;
     ControllerPlayerProfile::_pHasShownNotificationsPopup(true);
-    // PENDING: LocalPushNotificationsFacade (SetNotificationsEnabledByUser true)
+    LocalPushNotificationsFacade::SetNotificationsEnabledByUser(true);
     ClosePopup();
 }
 

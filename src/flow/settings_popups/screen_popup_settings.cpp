@@ -24,6 +24,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "services/notifications/local_push_notifications_facade.h"
 #include "services/sound/sound_facade.h"
 #include "services/sound/sound_volume_handler.h"
 #include "social/sign_in/us_authentication_controller.h"
@@ -94,7 +95,7 @@ void ScreenPopupSettings::OnShowScreen() {
     }
     _initialMusicVolume = music;
     _initialSfxVolume = sfx;
-    // PENDING: LocalPushNotificationsFacade (_pIsNotificationsEnabledByUser: the tick box's state)
+    _notificationsEnabled = LocalPushNotificationsFacade::_pIsNotificationsEnabledByUser();
     _initialNotificationsToggle = _notificationsEnabled;
     _initialVibrateToggle = HapticManager::IsActive();
     SetActive(_rowVibration, true);
@@ -182,8 +183,8 @@ void ScreenPopupSettings::OnBtnVibrate() {
 
 void ScreenPopupSettings::OnBtnNotifications() {
     if (!IsPopupInteractable()) return;
-    // PENDING: LocalPushNotificationsFacade (SetNotificationsEnabledByUser with the inverted state)
-    _notificationsEnabled = !_notificationsEnabled;
+    _notificationsEnabled = !LocalPushNotificationsFacade::_pIsNotificationsEnabledByUser();
+    LocalPushNotificationsFacade::SetNotificationsEnabledByUser(_notificationsEnabled);
     SetActive(_tickNotifications, _notificationsEnabled);
     ControllerPlayerProfile::_pHasShownNotificationsPopup(true);
 }
