@@ -1,5 +1,6 @@
 // The parental gate and the redeem popup in a whole game, by taps on their pads and buttons.
 #include "content/profile/controller_player_profile.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/parental/screen_popup_redeem_code.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -72,6 +73,11 @@ TEST_F(ParentalTest, CodesMatchInAnyCaseOnceAndNeverReachTheLog) {
     Log::SetMinimumLevel(LogLevel::Info);
     std::vector<std::string> lines;
     const int listener = Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    // Let go of the listener however the test ends.
+    struct Unlisten {
+        int id;
+        ~Unlisten() { Log::RemoveListener(id); }
+    } unlisten{listener};
     ScreenPopupRedeemCode& redeem = *ScreenPopupRedeemCode::_pInstance();
     ScreenFacade::Instance()->ShowPopupOverlay(&redeem);
     Run(1);
@@ -98,9 +104,14 @@ TEST_F(ParentalTest, CodesMatchInAnyCaseOnceAndNeverReachTheLog) {
             Tap("DIALOGUE_OK");
             Run(1);
         }
+        // A good code's reward opens above the redeem popup, which stays beneath it.
+        if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance(); rewards && rewards->_pIsShowing()) {
+            rewards->ClosePopupInstant();
+            Run(1);
+            EXPECT_TRUE(ShowsScreen("ScreenPopupRedeemCode"));
+        }
     }
     EXPECT_TRUE(ControllerPlayerProfile::GetCodeRedeemed("HELLOQUIBBO"));
-    Log::RemoveListener(listener);
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("QUIBBO"), std::string::npos) << line;
         EXPECT_EQ(line.find("helloQuibbo"), std::string::npos) << line;
