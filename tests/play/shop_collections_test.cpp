@@ -79,6 +79,8 @@ public:
     // Whatever lesson Quibby gives is heard out.
     void HearLessonsOut() {
         for (int page = 0; page < 8 && Shows("ScreenPopupFtue"); ++page) Tap("FTUE_CLOSE");
+        // From the second launch on, the day's login bonus waits on landing.
+        if (Buttons().count("DAILYBONUS_COLLECT")) Tap("DAILYBONUS_COLLECT");
     }
     void Shot(const std::string& name) {
         if (const char* shots = std::getenv("QUIBBO_SHOTS")) Do("shot " + std::string(shots) + "/" + name + ".png");

@@ -98,9 +98,12 @@ Routine DailyQuestProgressToast::Sequence(Entries quests) {
 
 namespace DailyQuestToastLayout {
 
-void Build(DailyQuestProgressToast& toast, SceneObject& parent) {
+DailyQuestProgressToast& Build(SceneObject& parent) {
     theme::Node holder(parent);
-    auto root = holder.Child("Toast").Pin({0.5f, 1}, {0, -250}).Size(1100, 300);
+    auto toastObject = holder.Child("Toast");
+    toastObject.Fill();
+    auto& toast = toastObject.Object().AddComponent<DailyQuestProgressToast>();
+    auto root = toastObject.Child("Panel").Pin({0.5f, 1}, {0, -250}).Size(1100, 300);
     toast._animRoot = &root.Rect();
     root.Rect().SetAnchoredPosition({0, DailyQuestProgressToast::Y_HIDDEN});
     theme::Slab(root, theme::kCream, {.radius = 48, .lip = 14});
@@ -124,6 +127,7 @@ void Build(DailyQuestProgressToast& toast, SceneObject& parent) {
                    theme::Strong(64), {600, 100});
     toast._goComplete = &complete.Object();
     toast._goComplete->SetActive(false);
+    return toast;
 }
 
 }  // namespace DailyQuestToastLayout

@@ -48,6 +48,6 @@ private:
 };
 
 namespace DailyQuestToastLayout {
-// Builds a toast's panel under `parent`, pinned to its top, and wires it into `toast`.
-void Build(DailyQuestProgressToast& toast, SceneObject& parent);
+// Builds a toast under `parent`, pinned to its top, and answers its component.
+DailyQuestProgressToast& Build(SceneObject& parent);
 }  // namespace DailyQuestToastLayout

@@ -6,6 +6,7 @@
 #include "features/quests/daily_quest_button.h"
 #include "features/quests/daily_quest_progress_toast.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -34,7 +35,11 @@ void ScreenPopupDailyQuests::OnShowScreen() {
     InvokeRepeating(&ScreenPopupDailyQuests::RefreshTimer, 0, 1);
     if (_bonusToast) _bonusToast->Object().SetActive(false);
     const int newlyComplete = C::_pNumCompleteQuests() - _lastSeenNumCompleteQuests;
-    if (newlyComplete > 0) StartRoutine(ShowBonusToast(newlyComplete));
+    // The popup is not yet active here, so the toast's start waits on the game's clock.
+    if (newlyComplete > 0)
+        Tweens::DelayedCall(0.75, [self = Ref<ScreenPopupDailyQuests>(this), newlyComplete] {
+            if (self) self->ShowBonusToast(newlyComplete);
+        });
     _lastSeenNumCompleteQuests = C::_pNumCompleteQuests();
 }
 
@@ -45,9 +50,8 @@ void ScreenPopupDailyQuests::OnExitScreen() {
     _preventClosePopup = false;
 }
 
-Routine ScreenPopupDailyQuests::ShowBonusToast(int newlyComplete) {
-    co_await Seconds(0.75);
-    if (!_bonusToast) co_return;
+void ScreenPopupDailyQuests::ShowBonusToast(int newlyComplete) {
+    if (!_bonusToast || !_pIsShowing()) return;
     auto bonus = std::make_shared<ActiveDailyQuest>(
         C::_pNumCompleteQuests(), static_cast<int>(C::_pActiveQuests().size()),
         ProjectLocalisationFacade::GetLocalisedText("DailyQuestBonus.CompleteAllQuests"), 0);

@@ -30,7 +30,7 @@ private:
     void RefreshRows();
     void RefreshTimer();
     Routine ClaimSequence(DailyQuestButton* row, bool byPlayer);
-    Routine ShowBonusToast(int newlyComplete);
+    void ShowBonusToast(int newlyComplete);
 
     std::vector<DailyQuestButton*> _buttons;
     Label* _txtEndsIn = nullptr;

@@ -94,7 +94,5 @@ void ScreenPopupDailyQuests::BuildLayout() {
     theme::Slab(timer, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});
     _txtEndsIn = &timer.Label("Text", "", theme::Title(64), {700, 190});
 
-    auto& toast = root.Object().AddComponent<DailyQuestProgressToast>();
-    DailyQuestToastLayout::Build(toast, root.Object());
-    _bonusToast = &toast;
+    _bonusToast = &DailyQuestToastLayout::Build(root.Object());
 }

@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr const char* kRewardButtonTemplate = "EventSeasonRewardButton";
+
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
 }
@@ -87,6 +89,38 @@ theme::Node PanelOverVeil(const theme::Node& root, std::string_view name, float 
     theme::Slab(ribbon, theme::kTeal, {.radius = 50, .lip = 12});
     ribbon.Label("Text", std::string(title), theme::Title(90), {width - 260, 150});
     return panel;
+}
+
+// One tier of a reward track: the track copies it once a tier when it is given its season.
+void BuildRewardButton(SceneObject& root) {
+    root.AddComponent<RectTransform>();
+    theme::Node holder(root);
+    holder.Size(1140, 300);
+    auto& tier = root.AddComponent<EventSeasonRewardButton>();
+    auto& tierButton =
+        theme::Button(holder, "Button", {theme::kSand, theme::kCream.lip}, {.id = "", .width = 1140, .height = 300});
+    tier._button = &tierButton;
+    theme::Node tierFace(tierButton.Object());
+    auto overlay = tierFace.Child("Claimable");
+    overlay.Fill();
+    theme::Slab(overlay, theme::kLeaf, {.radius = 44, .lip = 12, .gloss = false, .shadow = false});
+    tier._claimableOverlay = &overlay.Object();
+    auto icon = tierFace.Child("Icon").Pin({0, 0.5f}, {170, 0}).Size(230, 230);
+    tier._icon = &icon.Object().AddComponent<Picture>("art/chests/wooden-closed");
+    tier._icon->SetPreserveAspect(true);
+    tier._txtMilestone = &tierFace.Label("Milestone", "", theme::Strong(66, TextAlign::Left), {560, 110});
+    theme::Node(tier._txtMilestone->Object()).Pin({0, 0.5f}, {600, 30});
+    tier._label = &tierFace.Label("Label", Text("SeasonRewards.Tap"), theme::Body(52, TextAlign::Left), {560, 80});
+    theme::Node(tier._label->Object()).Pin({0, 0.5f}, {600, -60});
+    tier._colourClaimable = theme::kWhite;
+    tier._colourClaimed = theme::kInk.WithAlpha(0.5f);
+    auto tick = tierFace.Child("Tick").Pin({1, 0.5f}, {-110, 0}).Size(140, 140);
+    tick.Object().AddComponent<Picture>("noto/check-mark-button").SetPreserveAspect(true);
+    tier._tick = &tick.Object();
+    Clip claimable{.name = "Claimable", .length = 1, .loop = true};
+    claimable.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.5f, 1.04f}, {1, 1}})});
+    tier._animation = &tierButton.Object().AddComponent<ClipPlayer>();
+    tier._animation->AddClip(claimable);
 }
 
 // --- The home ---
@@ -276,32 +310,8 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     trackPanel._txtTotal = &total.Label("Count", "0", theme::Strong(90), {300, 130});
     auto list = track.Column("Tiers", {.spacing = 30, .align = Alignment::UpperCenter});
     list.Pin({0.5f, 1}, {0, -400}).Size(1160, 1200);
-    auto& tierButton =
-        theme::Button(list, "Tier", {theme::kSand, theme::kCream.lip}, {.id = "", .width = 1140, .height = 300});
-    auto& tier = tierButton.Object().AddComponent<EventSeasonRewardButton>();
-    tier._button = &tierButton;
-    theme::Node tierFace(tierButton.Object());
-    auto overlay = tierFace.Child("Claimable");
-    overlay.Fill();
-    theme::Slab(overlay, theme::kLeaf, {.radius = 44, .lip = 12, .gloss = false, .shadow = false});
-    tier._claimableOverlay = &overlay.Object();
-    auto icon = tierFace.Child("Icon").Pin({0, 0.5f}, {170, 0}).Size(230, 230);
-    tier._icon = &icon.Object().AddComponent<Picture>("art/chests/wooden-closed");
-    tier._icon->SetPreserveAspect(true);
-    tier._txtMilestone = &tierFace.Label("Milestone", "", theme::Strong(66, TextAlign::Left), {560, 110});
-    theme::Node(tier._txtMilestone->Object()).Pin({0, 0.5f}, {600, 30});
-    tier._label = &tierFace.Label("Label", Text("SeasonRewards.Tap"), theme::Body(52, TextAlign::Left), {560, 80});
-    theme::Node(tier._label->Object()).Pin({0, 0.5f}, {600, -60});
-    tier._colourClaimable = theme::kWhite;
-    tier._colourClaimed = theme::kInk.WithAlpha(0.5f);
-    auto tick = tierFace.Child("Tick").Pin({1, 0.5f}, {-110, 0}).Size(140, 140);
-    tick.Object().AddComponent<Picture>("noto/check-mark-button").SetPreserveAspect(true);
-    tier._tick = &tick.Object();
-    Clip claimable{.name = "Claimable", .length = 1, .loop = true};
-    claimable.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.5f, 1.04f}, {1, 1}})});
-    tier._animation = &tierButton.Object().AddComponent<ClipPlayer>();
-    tier._animation->AddClip(claimable);
-    trackPanel._buttonTemplate = &tier;
+    SceneObject* tierObject = Templates::Instantiate(kRewardButtonTemplate, &list.Object());
+    trackPanel._buttonTemplate = tierObject ? tierObject->GetComponent<EventSeasonRewardButton>() : nullptr;
 
     auto tipNode = track.Child("Tip").Pin({0.5f, 0}, {0, 250}).Size(1100, 260);
     theme::Slab(tipNode, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});
@@ -400,6 +410,7 @@ constexpr eEventSeason kSeasons[] = {eEventSeason::CHRISTMAS_2023, eEventSeason:
 namespace SeasonContent {
 
 void RegisterTemplates() {
+    Templates::Register(kRewardButtonTemplate, BuildRewardButton);
     for (eEventSeason season : kSeasons) {
         Templates::Register(Name(season, "Home"), [season](SceneObject& root) { BuildHome(root, season); });
         Templates::Register(Name(season, "New"), [season](SceneObject& root) { BuildNewSeason(root, season); });

@@ -4,6 +4,8 @@
 
 #include "content/collections/reward_manager.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/events_screen/screen_event_season_home.h"
+#include "features/seasons/project_deep_links.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
 #include "flow/router/screen_helper.h"
@@ -198,7 +200,13 @@ void ControllerGameFlow::EnterInitialise() {
                 },
                 true);
     } else if (IsPlayerSetUp()) {
-        // PENDING: ProjectDeepLinks (a pending season lands on its home, with no popups)
+        // A link that asked for a season the game holds lands on that season's home, with no popups.
+        if (const auto& season = ProjectDeepLinks::_pEventSeason();
+            season && ScreenEventSeasonHome::HasContentForSeason(*season)) {
+            ScreenEventSeasonHome::_pInstance()->_pEventSeasonToLoadOnShowScreen(*season);
+            _pScreenToLandOnFrontEnd(ScreenEventSeasonHome::_pInstance());
+            _pPreventPopupsOnNextLandOnFrontEnd(true);
+        }
         cover = ScreenPopupTransition::_pInstance();
         if (cover) cover->Configure(eGameFlowState::FRONTEND, {}, true);
     } else {
@@ -213,7 +221,19 @@ void ControllerGameFlow::EnterInitialise() {
                 true);
     }
     if (ScreenFacade* facade = ScreenFacade::Instance(); facade && cover) facade->ShowPopupOverlay(cover);
-    // PENDING: ProjectDeepLinks (_OnEventActionHandled shows the season's home while in FRONTEND)
+    ProjectDeepLinks::_OnEventActionHandled().UnsubscribeAll(*this);
+    ProjectDeepLinks::_OnEventActionHandled().Subscribe(this,
+                                                        &ControllerGameFlow::ProjectDeepLinks_OnEventActionHandled);
+}
+
+void ControllerGameFlow::ProjectDeepLinks_OnEventActionHandled(eEventSeason season) {
+    ScreenEventSeasonHome* home = ScreenEventSeasonHome::_pInstance();
+    // A season the game holds no home for is not followed.
+    if (_pGameFlowState() != eGameFlowState::FRONTEND || !home || !ScreenEventSeasonHome::HasContentForSeason(season))
+        return;
+    ScreenBaseProject<>::KillPopUps();
+    home->_pEventSeasonToLoadOnShowScreen(season);
+    if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowScreen(home, false, true);
 }
 
 void ControllerGameFlow::EnterOnboarding() {
@@ -253,7 +273,7 @@ void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
     if (landing && landing == ScreenHome::_pInstance()) ScreenHome::_pDoIntroZoomOnNextShowScreen(true);
     ShowScreenClearingHistory(landing);
     ActivateMailNotifications();
-    // PENDING: ScreenEventSeasonHome (landing there prevents the popups)
+    if (landing && landing == ScreenEventSeasonHome::_pInstance()) _pPreventPopupsOnNextLandOnFrontEnd(true);
     const unsigned bit = 1u << static_cast<unsigned>(std::max(0, static_cast<int>(oldState)));
     const bool cameFromPopupState = static_cast<int>(oldState) >= 0 && (kPopupsAfterStates & bit) != 0;
     if (!_pPreventPopupsOnNextLandOnFrontEnd() && (cameFromPopupState || _pHACK_ShowPopupsAfterBossComic()))

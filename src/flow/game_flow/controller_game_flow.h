@@ -24,6 +24,8 @@ template <typename T>
 class ScreenBase;
 struct CollectableDeck;
 
+enum class eEventSeason : int;
+
 class ControllerGameFlow : public Component, public InitialisationProxy::ITarget {
 public:
     static constexpr const char* DEBUG_LOG_PREFIX = "ControllerGameFlow - ";
@@ -98,6 +100,8 @@ private:
     void EnterOnboarding();
     void StartRoundWhenTableShows();
     void EnterFrontEnd(eGameFlowState oldState);
+    // A link asked for a season's home while the game runs.
+    void ProjectDeepLinks_OnEventActionHandled(eEventSeason season);
     void EnterLobby(eGameFlowState oldState, eGameFlowState newState);
     Routine ShowPopups(LandingPopups popups);
     // Waits until the landing screen is on top again; false when the front end was left meanwhile.

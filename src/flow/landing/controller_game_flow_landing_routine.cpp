@@ -7,6 +7,7 @@
 #include "content/medals/medal_extensions.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/login_bonus/screen_popup_daily_login_bonus.h"
 #include "features/progress/screen_popup_deck_complete.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/progress/screen_popup_feature_unlocked.h"
@@ -102,8 +103,12 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
                         list->erase(list->begin());
                     if (!stayed) co_return EndShowingPopups();
                 }
-        // PENDING: ScreenPopupDailyLoginBonus (its close button hidden, then shown; the journeys that land on a second
-        // launch learn to collect it first)
+        if (popups.showDailyLoginBonus)
+            if (ScreenPopupDailyLoginBonus* bonus = ScreenPopupDailyLoginBonus::_pInstance()) {
+                ScreenPopupDailyLoginBonus::ShowCloseButton(false);
+                Show(bonus);
+                if (!co_await WaitForLandingScreen()) break;
+            }
         if (popups.showRewardPopup) {
             if (auto sources = RewardManager::GetCachedRewardSources())
                 if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance()) {

@@ -4,6 +4,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
+#include "features/events_screen/screen_event_season_home.h"
 #include "features/quests/controller_daily_quests.h"
 #include "flow/home/screen_home.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -155,6 +156,23 @@ void ScreenLayerNavigation::OnAnyScreenShown(ScreenBaseProject<>* screen) {
     if (dynamic_cast<ScreenPopupTransition*>(screen)) return;
     // PENDING: UIData (floating season collectables, never on the map or before the second launch)
     SelectButtons(true);
+}
+
+void ScreenLayerNavigation::OnBtnEventSeason() {
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN_MENUS", 0.5f, false, true);
+    const EventSeason* season = GameData::GetActiveEventSeason();
+    ScreenEventSeasonHome* home = ScreenEventSeasonHome::_pInstance();
+    auto* cover = ScreenPopupTransition::_pInstance();
+    if (!season || !home || !cover || !ScreenEventSeasonHome::HasContentForSeason(season->_pSeason())) return;
+    home->_pEventSeasonToLoadOnShowScreen(season->_pSeason());
+    cover->Configure(
+        std::nullopt,
+        [] {
+            if (ScreenFacade* facade = ScreenFacade::Instance())
+                facade->ShowScreen(ScreenEventSeasonHome::_pInstance(), false, true);
+        },
+        true);
+    if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
 }
 
 void ScreenLayerNavigation::OnTab(ProjectButton* button, std::string_view screenName) {

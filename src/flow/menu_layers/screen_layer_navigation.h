@@ -31,6 +31,8 @@ protected:
 private:
     void UpdateFeatureLockedButtons();
     void UpdatePips();
+    // The season tab: the running season's home, behind the card transition.
+    void OnBtnEventSeason();
     // Spin, quests and season rewards waiting, as the events tab counts them.
     static int EventsPipCount();
     void SelectButtons(bool animate);

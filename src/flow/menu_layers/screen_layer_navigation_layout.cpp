@@ -57,7 +57,7 @@ void ScreenLayerNavigation::BuildLayout() {
             tab.button->_OnClick.Subscribe(*this, [this, button, screen] { OnTab(button, screen); });
         }
     }
-    // PENDING: ScreenEventSeasonHome (the season tab opens the season's home behind the card transition)
+    _btnEventSeason->_OnClick.Subscribe(*this, [this] { OnBtnEventSeason(); });
     _collectableEffectDestination = &_btnEvents->Object();
 
     Clip jiggle{.name = "Jiggle", .length = 0.6f};
