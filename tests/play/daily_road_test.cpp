@@ -80,8 +80,10 @@ public:
         for (int i = 0; i < 6 && !Shows("ScreenEvents"); ++i) {
             if (CanTap("DAILYBONUS_COLLECT")) {
                 Tap("DAILYBONUS_COLLECT");
+                CollectRewards();
                 _collectedOnLanding = true;
             }
+            if (CanTap("REWARDS_COLLECT") || CanTap("REWARDS_BOX")) CollectRewards();
             for (const char* close : {"NEWSEASON_CLOSE", "SEASONENDED_CLOSE", "FTUE_CLOSE"})
                 if (CanTap(close)) Tap(close);
             if (CanTap("NAVIGATION_EVENTS")) Tap("NAVIGATION_EVENTS", 2);
@@ -90,6 +92,16 @@ public:
             if (CanTap(close)) Tap(close);
         ASSERT_TRUE(Shows("ScreenEvents")) << driver.Command("state");
     }
+    // The rewards popup reveals what was won; the player opens the box and collects.
+    void CollectRewards() {
+        for (int step = 0; step < 12 && Shows("ScreenPopupRewards"); ++step) {
+            Do("run 0.8");
+            if (CanTap("REWARDS_BOX"))
+                Tap("REWARDS_BOX", 2);
+            else if (CanTap("REWARDS_COLLECT"))
+                Tap("REWARDS_COLLECT", 2);
+        }
+    }
     // The login bonus of the day, from the hub; false when none is due.
     // The landing shows the bonus once a day from the second launch on; either way it is collected once.
     bool CollectBonus() {
@@ -97,6 +109,7 @@ public:
         Tap("EVENTS_DAILYBONUS");
         const bool due = CanTap("DAILYBONUS_COLLECT");
         Tap(due ? "DAILYBONUS_COLLECT" : "DAILYBONUS_CLOSE");
+        CollectRewards();
         EXPECT_FALSE(due && _collectedOnLanding) << "a bonus taken on landing is not due again";
         const bool collected = due || _collectedOnLanding;
         _collectedOnLanding = false;
@@ -154,6 +167,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         ASSERT_TRUE(day.Shows("ScreenDailySpin"));
         EXPECT_TRUE(day.ShowsText("Spin!"));
         day.Tap("DAILYSPIN_SPIN", 10);
+        day.CollectRewards();
         EXPECT_TRUE(day.ShowsText("Free spin in")) << "the next free spin waits for UTC midnight";
         day.Tap("BACK", 2);
 
@@ -199,6 +213,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         // The landing shows the day's bonus, then the new season.
         ASSERT_TRUE(day.CanTap("DAILYBONUS_COLLECT")) << day.driver.Command("state");
         day.Tap("DAILYBONUS_COLLECT", 2);
+        day.CollectRewards();
         EXPECT_EQ(day.Stored("PP_DAILYBONUSDAY"), "2");
         EXPECT_EQ(day.Coins(), coins + 150);
         ASSERT_TRUE(day.CanTap("NEWSEASON_GO")) << day.driver.Command("state");
@@ -217,6 +232,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         day.Tap("EVENTS_DAILYSPIN", 2.5);
         EXPECT_TRUE(day.ShowsText("Spin!"));
         day.Tap("DAILYSPIN_SPIN", 10);
+        day.CollectRewards();
         day.Do("quit");
     }));
     // The clock set back to day 1 pays no bonus, spin, gift or quest again.

@@ -51,6 +51,25 @@ public:
             if (name->String() == screen) return true;
         return false;
     }
+    // From the second launch on, the day's login bonus waits on landing; the player takes it, and collects it from
+    // the rewards popup that reveals it. Rewards of other sources that wait are left for the landing to show.
+    void TakeDailyBonus() {
+        if (!Reachable("DAILYBONUS_COLLECT")) return;
+        Tap("DAILYBONUS_COLLECT");
+        for (int step = 0; step < 12 && Shows("ScreenPopupRewards") && ShowsText("Daily Bonus"); ++step) {
+            Do("run 0.8");
+            if (Reachable("REWARDS_BOX"))
+                Tap("REWARDS_BOX");
+            else if (Reachable("REWARDS_COLLECT"))
+                Tap("REWARDS_COLLECT");
+        }
+        Do("run 1");
+    }
+    bool ShowsText(const std::string& text) {
+        for (const JsonPtr& shown : State()->Get("texts")->Elements())
+            if (shown->IsString() && shown->String() == text) return true;
+        return false;
+    }
     // A player who is asked whether they are having fun, after a few wins, answers later.
     void DismissRatePrompt() {
         if (!Shows("ScreenPopupHavingFun")) return;
@@ -244,6 +263,7 @@ TEST(MainRoad, ANewPlayerWinsAndLosesLevelsAndComesBackToTheMapWithEverythingRem
         int coinsAtQuit = -1;
         std::ifstream(coinsFile) >> coinsAtQuit;
         EXPECT_EQ(again.Coins(), coinsAtQuit) << "every coin earned and spent is remembered";
+        again.TakeDailyBonus();
         again.Tap("HOME_STORY");
         again.Tap("CHAPTER_GO");
         again.Do("run 1");
@@ -285,6 +305,7 @@ TEST(MainRoad, QuittingBeforeCollectingARewardLosesNeitherItNorTheLevelsProgress
         again.Do("run 4");
         const std::string pending = again.Do("stored RM_CACHEDREWARDS")->Get("value")->String();
         EXPECT_NE(pending.find("AV_PUPPY"), std::string::npos) << "the avatar still waits: " << pending;
+        again.TakeDailyBonus();
         // The landing shows them again, in their chest, to be collected now.
         ASSERT_TRUE(again.WaitFor("REWARDS_BOX", 10)) << again.driver.Command("state");
         again.Do("until ScreenPopupRewards 5");

@@ -79,8 +79,17 @@ public:
     // Whatever lesson Quibby gives is heard out.
     void HearLessonsOut() {
         for (int page = 0; page < 8 && Shows("ScreenPopupFtue"); ++page) Tap("FTUE_CLOSE");
-        // From the second launch on, the day's login bonus waits on landing.
-        if (Buttons().count("DAILYBONUS_COLLECT")) Tap("DAILYBONUS_COLLECT");
+        // From the second launch on, the day's login bonus waits on landing, revealed by the rewards popup.
+        if (!Buttons().count("DAILYBONUS_COLLECT")) return;
+        Tap("DAILYBONUS_COLLECT");
+        for (int step = 0; step < 12 && Shows("ScreenPopupRewards"); ++step) {
+            Do("run 0.8");
+            const auto buttons = Buttons();
+            if (buttons.count("REWARDS_BOX"))
+                Tap("REWARDS_BOX");
+            else if (buttons.count("REWARDS_COLLECT"))
+                Tap("REWARDS_COLLECT");
+        }
     }
     void Shot(const std::string& name) {
         if (const char* shots = std::getenv("QUIBBO_SHOTS")) Do("shot " + std::string(shots) + "/" + name + ".png");

@@ -29,6 +29,7 @@ std::string Text(std::string_view key) {
 void Install() {
     InstallRoundEnd();
     InstallShop();
+    InstallDaily();
     // Home opens with its zoom through the parallax layers.
     DriveScreens::SetGallerySettle("ScreenHome", 3.5);
     // The automatic lobby of a party of three, with the player and a computer player seated and one place open.

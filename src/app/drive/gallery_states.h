@@ -8,5 +8,7 @@ void Install();
 void InstallRoundEnd();
 // The shop's and the collections' part of it.
 void InstallShop();
+// The daily features and the event seasons.
+void InstallDaily();
 
 }  // namespace GalleryStates

@@ -18,6 +18,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
+#include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -157,9 +158,11 @@ void ScreenEventSeasonHome_Content::OnBtnRewards() {
 }
 
 void ScreenEventSeasonHome_Content::OnBtnLeaderboard() {
-    if (!_seasonData) return;
-    // PENDING: ScreenPopupOnlineLeaderboard (Configure(season leaderboard, fromEvents: false, seasonEvent: true,
-    // hideRewards: end-of-season prizes claimed), then shown)
+    ScreenPopupOnlineLeaderboard* popup = ScreenPopupOnlineLeaderboard::_pInstance();
+    if (!_seasonData || !_saveData || !popup) return;
+    popup->Configure(_seasonData->_pLeaderboardID(), false, true,
+                     _saveData->_pHasClaimedEndOfSeasonLeaderboardRewards());
+    if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(popup);
 }
 
 void ScreenEventSeasonHome_Content::OnBtnInfo() {

@@ -25,6 +25,7 @@
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/time/internet_time.h"
+#include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -328,6 +329,8 @@ void ScreenEvents::OnBtnDailyBonus() {
 
 void ScreenEvents::OnBtnDailyLeaderboard(const char* id) {
     if (Leaving()) return;
-    (void)id;
-    // PENDING: ScreenPopupOnlineLeaderboard (Configure(id, fromEvents: true, seasonEvent: false, hideRewards: false))
+    ScreenPopupOnlineLeaderboard* popup = ScreenPopupOnlineLeaderboard::_pInstance();
+    if (!popup) return;
+    popup->Configure(id, true, false, false);
+    if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(popup);
 }

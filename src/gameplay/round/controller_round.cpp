@@ -230,8 +230,11 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
             ControllerPlayerProfile::_pNumLocal2PlayerGames(ControllerPlayerProfile::_pNumLocal2PlayerGames() + 1);
             break;
         case eGameMode::SEASON_EVENT:
-            // PENDING: EventSeason (its boss time and boss opponent; without a season, 60 s and no record)
-            _gameTimer = 60;
+            // The running season sets the boss's time; without one the round lasts 60 s.
+            {
+                const EventSeason* season = GameData::GetActiveEventSeason();
+                _gameTimer = season ? static_cast<float>(season->_pBossGameTime()) : 60;
+            }
             if (IRoundScreen* screen = _pScreen()) screen->SetTime(_gameTimer, true);
             _levelNumber = 0;
             _isAI = true;

@@ -10,6 +10,8 @@
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
+#include "features/events_screen/screen_event_season_home.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/map/screen_map.h"
 #include "gameplay/minigame/mini_game.h"
@@ -146,7 +148,21 @@ void ControllerRound::EndRound() {
         if (_winningPlayer == eLocalPlayer::PLAYER_2) ++_player2TotalWins;
     } else if (_gameMode == eGameMode::SEASON_EVENT) {
         _collectablesToDisplay = 0;
-        // PENDING: EventSeason (its collectables and coins for the matches)
+        _coinsToDisplay = 0;
+        if (const EventSeason* season = GameData::GetActiveEventSeason()) {
+            const int collectables = season->MatchesToCollectables(_player1Matches) + _player1TotalFastMatches +
+                                     (_player1BestMatchStreak > 1 ? _player1BestMatchStreak - 1 : 0);
+            const int coins = season->MatchesToCoins(_player1Matches) * _coinRewardMultiplier;
+            _collectablesToDisplay = collectables;
+            _coinsToDisplay = coins;
+            if (collectables > 0 && season->_pIsActive()) {
+                season->GetPlayerSaveData().AddToOwnedCollectables(collectables, true);
+                ScreenEventSeasonHome::_pCollectablesToBankFromBoss(
+                    ScreenEventSeasonHome::_pCollectablesToBankFromBoss() + collectables);
+            }
+            // PENDING: ProjectAnalyticsFacade (OnSeasonEventBossEnd with the season's name and the collectables)
+            if (coins > 0) ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
+        }
     }
 }
 
