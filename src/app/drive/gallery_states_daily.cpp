@@ -9,6 +9,7 @@
 #include "features/quests/controller_daily_quests.h"
 #include "features/seasons/screen_popup_event_season_ended.h"
 #include "features/seasons/screen_popup_new_event_season.h"
+#include "services/time/internet_time.h"
 
 namespace GalleryStates {
 
@@ -19,6 +20,10 @@ EventSeasonSaveData* Easter() {
     GameData::ForceOnlyEventSeasonActive(eEventSeason::EASTER_2024);
     EventSeason* easter = GameData::GetEventSeason(eEventSeason::EASTER_2024);
     if (!easter) return nullptr;
+    // Twelve days left, as in the middle of the season.
+    const DateTime now = InternetTime::_pFallbackNowUtc();
+    easter->_overrideStartTime = now.AddDays(-14);
+    easter->_overrideEndTime = now.Date().AddDays(12);
     EventSeasonSaveData& record = easter->GetPlayerSaveData();
     record.SetHasNewEventSeasonPopupShown(true, false);
     return &record;

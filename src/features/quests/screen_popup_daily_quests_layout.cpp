@@ -34,32 +34,33 @@ void BuildRow(DailyQuestButton& row, ProjectButton& button, int index) {
     row._goBackgroundReadyToClaim = background("BackgroundReadyToClaim", theme::kLeaf);
     row._goBackgroundClaimed = background("BackgroundClaimed", {theme::kCream.face, theme::kCream.lip});
 
-    auto badge = face.Child("Difficulty").Pin({0, 0.5f}, {110, 0}).Size(150, 150);
+    // Pinned by their corners: the badge at the left, the wording and the bar beside it, the coins at the right.
+    auto badge = face.Child("Difficulty").Pin({0, 0.5f}, {40, 0}).Size(150, 150);
     badge.Object().AddComponent<Picture>(kDifficultyIcons[index]).SetPreserveAspect(true);
-    auto& objective = face.Label("Objective", "", theme::Body(58, TextAlign::Left), {640, 150});
-    theme::Node(objective.Object()).Pin({0, 1}, {530, -100});
+    auto& objective = face.Label("Objective", "", theme::Body(56, TextAlign::Left), {640, 150});
+    theme::Node(objective.Object()).Pin({0, 1}, {220, -30});
     objective.SetRaycastTarget(false);
     row._txtObjective = &objective;
 
     auto coins = face.Row("Coins", {.spacing = 10, .align = Alignment::MiddleRight});
-    coins.Pin({1, 1}, {-150, -90}).Size(260, 110);
-    auto& coin = coins.Picture("Coin", "noto/coin", 86);
+    coins.Pin({1, 1}, {-36, -40}).Size(230, 100);
+    auto& coin = coins.Picture("Coin", "noto/coin", 80);
     coin.SetRaycastTarget(false);
     row._transCoin = &coin.Rect();
-    row._txtCoins = &coins.Label("Amount", "0", theme::Strong(64, TextAlign::Left), {150, 100});
+    row._txtCoins = &coins.Label("Amount", "0", theme::Strong(64, TextAlign::Left), {140, 90});
 
-    auto progress = face.Child("Progress").Pin({0, 0}, {580, 80}).Size(800, 90);
+    auto progress = face.Child("Progress").Pin({0, 0}, {220, 40}).Size(640, 84);
     row._goProgress = &progress.Object();
-    row._progressSlider = std::make_unique<theme::ProgressBar>(progress, "Bar", 800, 84, theme::kSun);
+    row._progressSlider = std::make_unique<theme::ProgressBar>(progress, "Bar", 640, 84, theme::kSun);
     row._txtProgress = &progress.Label("Text", "0/0", theme::Title(56), {400, 84});
     row._txtProgress->SetRaycastTarget(false);
 
-    auto& claim = face.Label("Claim", Text("ScreenPopupDailyQuests.Claim"), theme::Title(84), {600, 110});
-    theme::Node(claim.Object()).Pin({0, 0}, {580, 80});
+    auto& claim = face.Label("Claim", Text("ScreenPopupDailyQuests.Claim"), theme::Title(84), {640, 110});
+    theme::Node(claim.Object()).Pin({0, 0}, {220, 30});
     claim.SetRaycastTarget(false);
     row._txtClaim = &claim.Object();
 
-    auto tick = face.Child("Tick").Pin({0, 0}, {580, 80}).Size(120, 120);
+    auto tick = face.Child("Tick").Pin({1, 0}, {-60, 30}).Size(130, 130);
     tick.Object().AddComponent<Picture>("noto/check-mark-button").SetPreserveAspect(true);
     row._goTick = &tick.Object();
 }

@@ -159,8 +159,8 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     theme::Node(counter.Object()).Pin({0, 1}, {260, -780});
     theme::Node counterFace(counter.Object());
     counterFace.Child("Icon").Pin({0, 0.5f}, {90, 6}).Size(130, 130).Object().AddComponent<Picture>(art.collectable);
-    home._txtCollectables = &counterFace.Label("Count", "0", theme::Title(80), {230, 130});
-    theme::Node(home._txtCollectables->Object()).Pin({1, 0.5f}, {-140, 6});
+    home._txtCollectables = &counterFace.Label("Count", "0", theme::Title(80), {190, 130});
+    theme::Node(home._txtCollectables->Object()).Pin({1, 0.5f}, {-30, 6});
     home._btnCollectablesCount = &counter;
     Clip jiggle{.name = "Jiggle", .length = 0.4f};
     jiggle.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.1f, 1.15f}, {0.25f, 0.95f}, {0.4f, 1}})});

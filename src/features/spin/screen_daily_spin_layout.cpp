@@ -110,8 +110,8 @@ void ScreenDailySpin::BuildLayout() {
     auto bonus = panel.Child("Bonus").Pin({0.5f, 0}, {0, -190}).Size(1200, 170);
     theme::Slab(bonus, theme::kCream, {.radius = 60, .lip = 12});
     auto& caption = bonus.Label("Caption", Text("ScreenDailySpin.Bonus"), theme::Body(52, TextAlign::Left), {420, 140});
-    theme::Node(caption.Object()).Pin({0, 0.5f}, {250, 0});
-    auto bar = bonus.Child("Bar").Pin({0, 0.5f}, {770, 0}).Size(560, 80);
+    theme::Node(caption.Object()).Pin({0, 0.5f}, {50, 0});
+    auto bar = bonus.Child("Bar").Pin({0, 0.5f}, {490, 0}).Size(500, 80);
     theme::Slab(bar, theme::kInkTone, {.radius = 40, .lip = 0, .gloss = false, .shadow = false});
     auto fill = bar.Child("Fill");
     theme::Slab(fill, theme::kLeaf, {.radius = 34, .lip = 10, .outline = false, .shadow = false});
@@ -120,7 +120,7 @@ void ScreenDailySpin::BuildLayout() {
     fill.Rect().SetOffsetMax({-6, -6});
     _bonusFill = &fill.Rect();
     _txtBonus = &bar.Label("Count", "0/5", theme::Title(54), {300, 80});
-    auto prize = bonus.Child("Prize").Pin({1, 0.5f}, {-110, 0}).Size(150, 150);
+    auto prize = bonus.Child("Prize").Pin({1, 0.5f}, {-30, 0}).Size(150, 150);
     prize.Object().AddComponent<Picture>("noto/money-bag").SetPreserveAspect(true);
     _bonusPrize = &prize.Object();
     auto tick = prize.Child("Tick").Pin({1, 0}, {-10, 20}).Size(90, 90);
