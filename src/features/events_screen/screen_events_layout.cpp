@@ -71,13 +71,13 @@ void ScreenEvents::BuildLayout() {
     auto content = seasonFace.Child("Content").Fill(26, 40, 26, 26);
     _imgActiveEventSeasonContent = &content.Object().AddComponent<Picture>("art/seasons/christmas/background");
     _imgActiveEventSeasonContent->SetRaycastTarget(false);
-    auto boss = seasonFace.Child("Boss").Pin({0, 0.5f}, {230, 20}).Size(340, 340);
+    auto boss = seasonFace.Child("Boss").Pin({0, 0.5f}, {50, 20}).Size(340, 340);
     _imgActiveEventSeasonBoss = &boss.Object().AddComponent<Picture>("art/season-bosses/christmas");
     _imgActiveEventSeasonBoss->SetPreserveAspect(true);
     _imgActiveEventSeasonBoss->SetRaycastTarget(false);
     auto& name = seasonFace.Label("Caption", Text("ScreenEvents.Season"), theme::Title(96), {760, 130});
-    theme::Node(name.Object()).Pin({1, 1}, {-430, -140});
-    auto seasonPlate = seasonFace.Child("Plate").Pin({1, 0}, {-430, 90}).Size(660, 110);
+    theme::Node(name.Object()).Pin({1, 1}, {-60, -80});
+    auto seasonPlate = seasonFace.Child("Plate").Pin({1, 0}, {-110, 90}).Size(660, 110);
     theme::Slab(seasonPlate, theme::kInkTone, {.radius = 55, .lip = 0, .gloss = false, .shadow = false});
     _txtActiveEventSeasonEndsIn = &seasonPlate.Label("Timer", "", theme::Title(62), {580, 100});
     AddPip(season, {1, 1}, {-30, -30});

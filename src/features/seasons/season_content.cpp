@@ -367,7 +367,7 @@ void BuildEnded(SceneObject& root, eEventSeason season) {
     auto& behaviour = root.AddComponent<ScreenPopupEventSeasonEnded_Content>();
     behaviour._reader = &root.AddComponent<LeaderboardResultsReader>();
     auto popup =
-        theme::Popup(content, {.title = Text("ScreenPopupEventSeasonEnded.Title"), .width = 1200, .height = 1800});
+        theme::Popup(content, {.title = Text("ScreenPopupEventSeasonEnded.Title"), .width = 1200, .height = 1500});
     popup.close->_id = "SEASONENDED_CLOSE";
     popup.close->_OnClick.Subscribe(&behaviour, &ScreenPopupEventSeasonEnded_Content::OnBtnClose);
     auto column = popup.body.Column("Lines", {.spacing = 36, .align = Alignment::UpperCenter});
@@ -382,14 +382,14 @@ void BuildEnded(SceneObject& root, eEventSeason season) {
     theme::Slab(row, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     behaviour._txtRowRank = &row.Label("Rank", "--", theme::Strong(64), {140, 140});
-    theme::Node(behaviour._txtRowRank->Object()).Pin({0, 0.5f}, {90, 0});
-    behaviour._txtRowName = &row.Label("Name", "", theme::Body(58, TextAlign::Left), {420, 140});
+    theme::Node(behaviour._txtRowRank->Object()).Pin({0, 0.5f}, {30, 0});
+    behaviour._txtRowName = &row.Label("Name", "", theme::Body(58, TextAlign::Left), {400, 140});
     behaviour._txtRowName->SetPlain(true);
-    theme::Node(behaviour._txtRowName->Object()).Pin({0, 0.5f}, {390, 0});
-    behaviour._txtRowScore = &row.Label("Score", "--", theme::Strong(60), {200, 140});
-    theme::Node(behaviour._txtRowScore->Object()).Pin({1, 0.5f}, {-330, 0});
+    theme::Node(behaviour._txtRowName->Object()).Pin({0, 0.5f}, {190, 0});
+    behaviour._txtRowScore = &row.Label("Score", "--", theme::Strong(60), {170, 140});
+    theme::Node(behaviour._txtRowScore->Object()).Pin({1, 0.5f}, {-250, 0});
     auto coins = row.Row("Coins", {.spacing = 8});
-    coins.Pin({1, 0.5f}, {-110, 0}).Size(200, 120);
+    coins.Pin({1, 0.5f}, {-30, 0}).Size(210, 120);
     coins.Picture("Coin", "noto/coin", 70).SetRaycastTarget(false);
     behaviour._txtRowCoins = &coins.Label("Amount", "0", theme::Strong(56), {120, 100});
     behaviour._playerRow = &row.Object();
