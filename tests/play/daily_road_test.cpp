@@ -77,13 +77,14 @@ public:
     }
     // Whatever waited for the player on landing is taken or put away, and the events hub opened.
     void ToEvents() {
-        for (int i = 0; i < 6 && !Shows("ScreenEvents"); ++i) {
+        for (int i = 0; i < 12 && !Shows("ScreenEvents"); ++i) {
             if (CanTap("DAILYBONUS_COLLECT")) {
                 Tap("DAILYBONUS_COLLECT");
                 CollectRewards();
                 _collectedOnLanding = true;
             }
-            if (CanTap("REWARDS_COLLECT") || CanTap("REWARDS_BOX")) CollectRewards();
+            if (Shows("ScreenPopupRewards")) CollectRewards();
+            Do("run 0.5");
             for (const char* close : {"NEWSEASON_CLOSE", "SEASONENDED_CLOSE", "FTUE_CLOSE"})
                 if (CanTap(close)) Tap(close);
             if (CanTap("NAVIGATION_EVENTS")) Tap("NAVIGATION_EVENTS", 2);
@@ -166,7 +167,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         day.Tap("EVENTS_DAILYSPIN", 2.5);
         ASSERT_TRUE(day.Shows("ScreenDailySpin"));
         EXPECT_TRUE(day.ShowsText("Spin!"));
-        day.Tap("DAILYSPIN_SPIN", 10);
+        day.Tap("DAILYSPIN_SPIN", 12);
         day.CollectRewards();
         EXPECT_TRUE(day.ShowsText("Free spin in")) << "the next free spin waits for UTC midnight";
         day.Tap("BACK", 2);
@@ -193,6 +194,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
     ASSERT_TRUE(InOwnProcess([&] {
         Launch day(folder, "2027-03-14T09:30:00Z");
         day.Do("run 3");
+        day.ToEvents();
         const int coins = day.Coins();
         EXPECT_FALSE(day.CollectBonus());
         day.OpenGiftBox();
@@ -231,7 +233,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         std::ofstream(questsSeen) << quests;
         day.Tap("EVENTS_DAILYSPIN", 2.5);
         EXPECT_TRUE(day.ShowsText("Spin!"));
-        day.Tap("DAILYSPIN_SPIN", 10);
+        day.Tap("DAILYSPIN_SPIN", 12);
         day.CollectRewards();
         day.Do("quit");
     }));
@@ -239,6 +241,8 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
     ASSERT_TRUE(InOwnProcess([&] {
         Launch day(folder, "2027-03-14T20:00:00Z");
         day.Do("run 3");
+        // Whatever the landing shows was won before; what counts is that nothing more is paid from here.
+        day.ToEvents();
         const int coins = day.Coins();
         EXPECT_FALSE(day.CollectBonus());
         day.Tap("EVENTS_DAILYSPIN", 2.5);

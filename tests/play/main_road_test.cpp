@@ -65,11 +65,6 @@ public:
         }
         Do("run 1");
     }
-    bool ShowsText(const std::string& text) {
-        for (const JsonPtr& shown : State()->Get("texts")->Elements())
-            if (shown->IsString() && shown->String() == text) return true;
-        return false;
-    }
     // A player who is asked whether they are having fun, after a few wins, answers later.
     void DismissRatePrompt() {
         if (!Shows("ScreenPopupHavingFun")) return;
@@ -264,6 +259,7 @@ TEST(MainRoad, ANewPlayerWinsAndLosesLevelsAndComesBackToTheMapWithEverythingRem
         std::ifstream(coinsFile) >> coinsAtQuit;
         EXPECT_EQ(again.Coins(), coinsAtQuit) << "every coin earned and spent is remembered";
         again.TakeDailyBonus();
+        again.DismissRatePrompt();
         again.Tap("HOME_STORY");
         again.Tap("CHAPTER_GO");
         again.Do("run 1");

@@ -19,7 +19,7 @@
 namespace {
 
 struct Shared {
-    std::vector<ControllerDailyQuests::QuestPtr> quests;
+    std::vector<ControllerDailyQuests::QuestPtr> _activeQuests;
     std::optional<DateTime> nextTime;
     std::optional<SubscriptionId> onSave;
     Ref<ControllerDailyQuests> instance;
@@ -43,7 +43,7 @@ ControllerDailyQuests* ControllerDailyQuests::_pInstance() {
 }
 
 const std::vector<ControllerDailyQuests::QuestPtr>& ControllerDailyQuests::_pActiveQuests() {
-    return Statics().quests;
+    return Statics()._activeQuests;
 }
 
 DateTime ControllerDailyQuests::_pNextNewQuestsTime() {
@@ -66,21 +66,21 @@ void ControllerDailyQuests::_pHasClaimedAllCompleteBonus(bool claimed) {
 }
 
 int ControllerDailyQuests::_pNumCompleteQuests() {
-    const auto& quests = Statics().quests;
+    const auto& quests = Statics()._activeQuests;
     return static_cast<int>(std::count_if(quests.begin(), quests.end(), [](auto& q) { return q->_pIsComplete(); }));
 }
 
 int ControllerDailyQuests::_pNumClaimableQuests() {
-    const auto& quests = Statics().quests;
+    const auto& quests = Statics()._activeQuests;
     return static_cast<int>(std::count_if(quests.begin(), quests.end(), [](auto& q) { return q->_pReadyToClaim(); }));
 }
 
 bool ControllerDailyQuests::_pAreAllQuestsComplete() {
-    return _pNumCompleteQuests() == static_cast<int>(Statics().quests.size());
+    return _pNumCompleteQuests() == static_cast<int>(Statics()._activeQuests.size());
 }
 
 bool ControllerDailyQuests::_pAreAllQuestsClaimed() {
-    const auto& quests = Statics().quests;
+    const auto& quests = Statics()._activeQuests;
     return std::all_of(quests.begin(), quests.end(), [](auto& q) { return q->_pClaimed(); });
 }
 
@@ -131,7 +131,7 @@ void ControllerDailyQuests::Start() {
     const int drawable = std::min<int>(NUM_QUESTS, data ? static_cast<int>(data->_pDailyQuests().size()) : 0);
     if (SaveDataFacade::HasKey(Key(KEY_ACTIVE_QUESTS))) {
         LoadActiveQuests();
-        const int loaded = static_cast<int>(shared.quests.size());
+        const int loaded = static_cast<int>(shared._activeQuests.size());
         // A game data with fewer quests than a set can only ever give a short set, which is then whole.
         if (loaded < NUM_QUESTS && (loaded < drawable || loaded == 0)) {
             Log::Error("{}Not enough active quests loaded from save data ({}) - setting new quests", LOG_TAG, loaded);
@@ -147,7 +147,7 @@ void ControllerDailyQuests::ResetForNewRun() {
     Shared& shared = Statics();
     if (shared.onSave) SaveDataFacade::_pOnSave().Unsubscribe(*shared.onSave);
     shared.onSave.reset();
-    shared.quests.clear();
+    shared._activeQuests.clear();
     shared.nextTime.reset();
 }
 
@@ -188,7 +188,7 @@ void ControllerDailyQuests::SetNewQuests(bool claimUnclaimed, bool showRewardPop
     Shared& shared = Statics();
     if (claimUnclaimed) {
         // A copy: claiming raises events whose handlers may look at the list.
-        const std::vector<QuestPtr> quests = shared.quests;
+        const std::vector<QuestPtr> quests = shared._activeQuests;
         for (const QuestPtr& quest : quests)
             if (quest->_pReadyToClaim()) quest->Claim(showRewardPopup, false);
         // An empty set has claimed nothing, so it earns no bonus.
@@ -207,13 +207,13 @@ void ControllerDailyQuests::SetNewQuests(bool claimUnclaimed, bool showRewardPop
         slots[static_cast<size_t>(slot)] = pool[static_cast<size_t>(index)];
         pool.erase(pool.begin() + index);
     }
-    shared.quests.clear();
+    shared._activeQuests.clear();
     for (int slot = 0; slot < NUM_QUESTS; ++slot) {
         if (!slots[static_cast<size_t>(slot)]) continue;
         auto quest = std::make_shared<ActiveDailyQuest>(*slots[static_cast<size_t>(slot)],
                                                         static_cast<eDailyQuestDifficulty>(slot));
         Attach(quest);
-        shared.quests.push_back(std::move(quest));
+        shared._activeQuests.push_back(std::move(quest));
     }
     _pHasClaimedAllCompleteBonus(false);
     _OnNewDailyQuestsSet().Raise();
@@ -222,7 +222,7 @@ void ControllerDailyQuests::SetNewQuests(bool claimUnclaimed, bool showRewardPop
 
 void ControllerDailyQuests::LoadActiveQuests() {
     Shared& shared = Statics();
-    shared.quests.clear();
+    shared._activeQuests.clear();
     const NullableText stored = SaveDataFacade::GetString(Key(KEY_ACTIVE_QUESTS), NullableText(std::string()));
     if (!stored || stored->empty()) return;
     JsonPtr array = Json::Parse(*stored);
@@ -231,7 +231,7 @@ void ControllerDailyQuests::LoadActiveQuests() {
         if (!element) continue;
         if (QuestPtr quest = ActiveDailyQuest::FromJson(*element)) {
             Attach(quest);
-            shared.quests.push_back(std::move(quest));
+            shared._activeQuests.push_back(std::move(quest));
         }
     }
 }
@@ -239,7 +239,7 @@ void ControllerDailyQuests::LoadActiveQuests() {
 void ControllerDailyQuests::SaveActiveQuests() {
     JsonStreamWriter writer;
     writer.WriteArrayStart();
-    for (const QuestPtr& quest : Statics().quests) quest->WriteJson(writer);
+    for (const QuestPtr& quest : Statics()._activeQuests) quest->WriteJson(writer);
     writer.WriteArrayEnd();
     SaveDataFacade::SetString(Key(KEY_ACTIVE_QUESTS), NullableText(writer.Text()));
 }
@@ -248,7 +248,7 @@ void ControllerDailyQuests::SaveActiveQuests() {
 
 void ControllerDailyQuests::TryAddProgress(const std::function<bool(const ActiveDailyQuest&)>& predicate) {
     if (!ControllerPermissions::CheckPermission(eFeature::DAILY_QUESTS)) return;
-    const std::vector<QuestPtr> quests = Statics().quests;
+    const std::vector<QuestPtr> quests = Statics()._activeQuests;
     for (const QuestPtr& quest : quests)
         if (quest->_pProgress() < quest->_pGoal() && predicate(*quest)) quest->AddProgress();
 }

@@ -122,6 +122,7 @@ void EventSeasonRewardsPopup::SetSeason(const EventSeason& season) {
         auto* button = copy->GetComponent<EventSeasonRewardButton>();
         if (!button) continue;
         button->SetTier(tier);
+        if (button->_button) button->_button->_id = "SEASON_TIER_" + std::to_string(tier._tier);
         if (button->_button) button->_button->_OnClick.Subscribe(*this, [this, button] { OnBtnRewardButton(*button); });
         _buttons.push_back(button);
     }

@@ -46,15 +46,13 @@ float Repeat360(float angle) {
 }  // namespace
 
 Color ScreenDailySpin::GetColour(std::string_view colourName) {
-    static const std::pair<std::string_view, Color> kPalette[] = {
-        {"PINK", Color::Bytes(0xFC, 0x55, 0x9C)},     {"PURPLE", Color::Bytes(0x9D, 0x5D, 0xB8)},
-        {"BLUE", Color::Bytes(0x0C, 0xB0, 0xEC)},     {"CREAM", Color::Bytes(0xFF, 0xF6, 0xB6)},
-        {"DARKBLUE", Color::Bytes(0x48, 0x4F, 0xFF)}, {"WHITE", Color::Bytes(0xFF, 0xFF, 0xFF)},
-        {"BLACK", Color::Bytes(0x20, 0x20, 0x20)},    {"GREEN", Color::Bytes(0x74, 0xC9, 0x31)},
-        {"RED", Color::Bytes(0xFF, 0x5D, 0x47)},      {"GREY", Color::Bytes(0x80, 0x80, 0x80)},
-        {"ORANGE", Color::Bytes(0xFD, 0x8A, 0x3D)},   {"YELLOW", Color::Bytes(0xFF, 0xE8, 0x3E)}};
-    for (const auto& [name, colour] : kPalette)
-        if (name == colourName) return colour;
+    static const std::pair<std::string_view, std::string_view> kPalette[] = {
+        {"PINK", "#FC559C"},     {"PURPLE", "#9D5DB8"}, {"BLUE", "#0CB0EC"},   {"CREAM", "#FFF6B6"},
+        {"DARKBLUE", "#484FFF"}, {"WHITE", "#FFFFFF"},  {"BLACK", "#202020"},  {"GREEN", "#74C931"},
+        {"RED", "#FF5D47"},      {"GREY", "#808080"},   {"ORANGE", "#FD8A3D"}, {"YELLOW", "#FFE83E"}};
+    for (const auto& [name, hex] : kPalette)
+        if (name == colourName)
+            if (std::optional<Color> colour = Color::FromHex(hex)) return *colour;
     return Color(0, 0, 0, 0.5f);
 }
 
