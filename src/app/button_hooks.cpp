@@ -1,7 +1,9 @@
 #include "app/button_hooks.h"
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
+#include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "flow/dialogs/screen_popup_new_version.h"
 #include "ui/buttons/project_button.h"
@@ -25,8 +27,11 @@ void Install() {
                 ControllerPlayerProfile::_pPendingCoinSpendID(itemId);
             },
         .fullGameUnlocked = [] { return ControllerPlayerProfile::_pFullGameUnlocked(); },
-        // PENDING: GameData (GetActiveEventSeason, and its record's OnCoinsSpentWhenEnteringGameRound)
-        .onCoinsSpentWhenEnteringGameRound = {},
+        .onCoinsSpentWhenEnteringGameRound =
+            [] {
+                if (const EventSeason* season = GameData::GetActiveEventSeason())
+                    season->GetPlayerSaveData().OnCoinsSpentWhenEnteringGameRound();
+            },
         .showOutOfCoins = [] { ScreenPopupOutOfCoins::Show(); },
         .onButtonPressed = [](const std::string& buttonId) { ProjectAnalyticsFacade::OnButtonPressed(buttonId); },
     });

@@ -9,6 +9,7 @@
 #include "features/quests/controller_daily_quests.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,9 @@ public:
         : driver(Options(folder, clock, std::move(link))) {}
 
     static AppOptions Options(const TempFolder& folder, const char* clock, std::string link) {
+        // A player past the first lesson: the game starts at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         AppOptions options;
         options.data = folder.Path();
         options.seed = 7;

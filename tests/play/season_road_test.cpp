@@ -6,6 +6,7 @@
 #include "content/profile/event_season_save_data.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ public:
     explicit Player(const TempFolder& folder) : driver(Options(folder)) {}
 
     static AppOptions Options(const TempFolder& folder) {
+        // A player past the first lesson: the game starts at player setup.
+        ControllerFtue::SetModuleFactories(
+            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         AppOptions options;
         options.data = folder.Path();
         options.seed = 5;

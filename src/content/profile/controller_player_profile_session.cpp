@@ -43,7 +43,9 @@ void ControllerPlayerProfile::SessionStart() {
     MigrateLevelProgressFromOldMapLevel();
 
     if (_pPlayerAge() <= 17) _pPlayerDoB(Clock::Current().UtcNow().AddYears(-18));
-    // PENDING: EventSeason (_pEndTime: the active season's stored leaderboard end time is set to the season's end)
+    // The stored end of the running season's board follows the season's own end, which the served dates may move.
+    if (season && LeaderboardEndTimeExists(season->_pLeaderboardID()))
+        LeaderboardSetEndTime(season->_pLeaderboardID(), season->_pEndTime());
 }
 
 void ControllerPlayerProfile::MigrateLevelProgressFromOldMapLevel() {

@@ -27,6 +27,8 @@ class RectTransform;
 class ResultsScreenIcons;
 class SceneObject;
 
+class DailyQuestProgressToast;
+
 class ScreenPopupResults : public ScreenBaseProject<ScreenPopupResults> {
 public:
     static constexpr const char* AD_ID_COIN_MULTI = "storymode_results_coin_multi";
@@ -112,4 +114,5 @@ private:
     Label* _txtCoinsMulti = nullptr;
     ProjectButton* _btnFreeFreeze = nullptr;
     ProjectButton* _btnClose = nullptr;
+    DailyQuestProgressToast* _dailyQuestToast = nullptr;
 };

@@ -1,6 +1,8 @@
 // The season collectables' effects: the flight of a collected one to the counter on screen, and the floating ones
 // that drift across a screen.
 #include "content/profile/event_season_save_data.h"
+#include "features/events_screen/screen_event_season_home.h"
+#include "features/events_screen/screen_events.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/ui_data/floating_collectable.h"
 #include "flow/ui_data/ui_data.h"
@@ -10,6 +12,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {
@@ -28,8 +31,21 @@ SceneObject* UIData::DoCollectableCollectedEffect(const std::string& sprite, Vec
     if (!_pInstance()) return nullptr;
     std::function<void()> jiggle;
     std::optional<Vector2> destination;
-    // PENDING: ScreenEventSeasonHome (its collectables counter, jiggled on arrival, comes first when it shows)
-    // PENDING: ScreenEvents (then its active-season button, jiggled on arrival)
+    if (ScreenEventSeasonHome* home = ScreenEventSeasonHome::_pInstance(); home && home->_pIsShowing())
+        if (ProjectButton* counter = home->_pBtnCollectablesCount()) {
+            destination = WorldCentre(counter->Object());
+            jiggle = [] {
+                if (ScreenEventSeasonHome* live = ScreenEventSeasonHome::_pInstance())
+                    live->JiggleCollectablesCounter();
+            };
+        }
+    if (ScreenEvents* events = ScreenEvents::_pInstance(); !destination && events && events->_pIsShowing())
+        if (ProjectButton* button = ScreenEvents::_pBtnActiveEventSeason(); button && button->Object().IsActiveSelf()) {
+            destination = WorldCentre(button->Object());
+            jiggle = [] {
+                if (ScreenEvents* live = ScreenEvents::_pInstance()) live->JiggleActiveEventSeasonButton();
+            };
+        }
     // PENDING: ScreenMap (then the map's event-season side button, jiggled with JiggleEventButton)
     auto* navigation = ScreenLayerNavigation::_pInstance();
     if (!destination && navigation && navigation->_pIsShowing() && navigation->_pCollectableEffectDestination()) {

@@ -164,6 +164,17 @@ bool ControllerRound::OnResolveSingletonConflict(ControllerRound* newInstance) {
 }
 
 void ControllerRound::OnStart() {
+    // The results show how far the round moved each daily quest.
+    ControllerDailyQuests::_OnQuestProgressAdded().Subscribe(*this, [this](ActiveDailyQuest& quest) {
+        if (_state == eState::IDLE) return;
+        for (auto& [moved, steps] : _dailyQuestsThatMadeProgressThisRound)
+            if (moved.get() == &quest) {
+                ++steps;
+                return;
+            }
+        for (const auto& active : ControllerDailyQuests::_pActiveQuests())
+            if (active.get() == &quest) _dailyQuestsThatMadeProgressThisRound.emplace_back(active, 1);
+    });
     _localMultiplayerSelectedCardSet = eCardSet::CLASSIC_8;
     SetState(eState::IDLE);
     _gameMode = eGameMode::INVALID;
@@ -268,6 +279,7 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
 
 void ControllerRound::BeginRound() {
     _newStickersEarnedThisRound = 0;
+    _dailyQuestsThatMadeProgressThisRound.clear();
     _canShowKeepPlaying = true;
     _keepPlayingUsedAds = _undoCount = _keepPlayingDisplayCount = _keepPlayingUsedCoins = 0;
     _timeRemaining = -1;

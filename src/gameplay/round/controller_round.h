@@ -18,10 +18,12 @@
 #include "gameplay/round/round_enums.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class ActiveDailyQuest;
 class IRoundScreen;
 
 class Level;
@@ -138,6 +140,11 @@ public:
     const std::vector<std::string>& _pNewStickersEarned() const { return _newStickersEarned; }
     void ClearNewStickersEarned() { _newStickersEarned.clear(); }
     int NewStickersEarnedThisRound() const { return _newStickersEarnedThisRound; }
+    // The daily quests that moved during this round, in the order they first moved, with their steps.
+    using QuestProgress = std::vector<std::pair<std::shared_ptr<ActiveDailyQuest>, int>>;
+    const QuestProgress& _pDailyQuestsThatMadeProgressThisRound() const {
+        return _dailyQuestsThatMadeProgressThisRound;
+    }
     // The debug overlay's lines: the base reaction time, the player's average, and the level's modifier.
     std::vector<std::string> GetDebugLines() const;
     void PowerUpUsed(const std::string& id);
@@ -320,4 +327,5 @@ private:
     int _stars = 0;
     std::vector<std::string> _newStickersEarned;  // symbol ids
     int _newStickersEarnedThisRound = 0;
+    QuestProgress _dailyQuestsThatMadeProgressThisRound;
 };
