@@ -4,9 +4,11 @@
 #include "content/config/game_data.h"
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
 
 void ScreenPopupGiftBox::OnRegisterScreen() {
@@ -41,7 +43,11 @@ void ScreenPopupGiftBox::OnBtnCollect() {
         return;
     _sceneObjectCoins->SetActive(false);
     ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + GameData::_pGiftBoxCoins());
-    // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion: 20 coins fly from the gift to the coin display)
+    if (auto* strip = ScreenLayerPlayerInfoStrip::_pInstance())
+        if (auto* rect = _sceneObjectCoins->GetComponent<RectTransform>()) {
+            Corners corners = rect->WorldCorners();
+            strip->CoinExplosion(GameData::_pGiftBoxCoins(), 20, (corners[0] + corners[2]) * 0.5f);
+        }
     ControllerPlayerProfile::ResetGiftBoxTimer();
     ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
     Ref<ScreenPopupGiftBox> self(this);

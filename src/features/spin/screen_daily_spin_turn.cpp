@@ -1,6 +1,7 @@
 // The daily spin's turn of the wheel: the roll, the slow-down, the settling and the prize, and the bonus count of
 // the local day.
 #include "ads_analytics/ads/project_ad_facade.h"
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
 #include "content/medals/medals_progress_manager.h"
@@ -132,7 +133,7 @@ void ScreenDailySpin::StartSpin(bool adSpin) {
         RewardManager::ParseRewards("DAILY_SPIN_PROGRESS", eRewardSource::DAILY_SPIN);
     }
     MedalsProgressManager::OnDailySpin();
-    // PENDING: ProjectAnalyticsFacade (OnDailySpinPlayed)
+    ProjectAnalyticsFacade::OnDailySpinPlayed();
 }
 
 void ScreenDailySpin::UpdateSpin() {

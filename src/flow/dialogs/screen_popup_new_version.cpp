@@ -2,6 +2,7 @@
 
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -110,7 +111,10 @@ void ScreenPopupNewVersion::OnBtnContinue() {
     if (!ControllerPlayerProfile::_pFullGameUnlocked()) {
         const int coins = ControllerPlayerProfile::_pTickets() * GameData::_pTicketCoinValue();
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
-        // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion of the coins, 20 of them, from the coin to the strip)
+        if (auto* strip = ScreenLayerPlayerInfoStrip::_pInstance(); strip && _rectTransCoin) {
+            Corners corners = _rectTransCoin->WorldCorners();
+            strip->CoinExplosion(coins, 20, (corners[0] + corners[2]) * 0.5f);
+        }
         if (_rectTransCoin) _rectTransCoin->Object().SetActive(false);
     }
     ControllerPlayerProfile::_pTickets(0);

@@ -1,5 +1,6 @@
 // The end of a round: the winner test, the complete banner, settling the round, the results, keep-playing, the
 // undo of the opponent's last match, the time bonus and the survival card sizes.
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
@@ -160,7 +161,7 @@ void ControllerRound::EndRound() {
                 ScreenEventSeasonHome::_pCollectablesToBankFromBoss(
                     ScreenEventSeasonHome::_pCollectablesToBankFromBoss() + collectables);
             }
-            // PENDING: ProjectAnalyticsFacade (OnSeasonEventBossEnd with the season's name and the collectables)
+            ProjectAnalyticsFacade::OnSeasonEventBossEnd(std::string(EnumName(season->_season)), collectables);
             if (coins > 0) ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
         }
     }

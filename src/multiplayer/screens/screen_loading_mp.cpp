@@ -1,5 +1,6 @@
 #include "multiplayer/screens/screen_loading_mp.h"
 
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
@@ -122,14 +123,14 @@ void ScreenLoadingMpPlayAgain::StartMPGame(eGameRules gameType) {
             NetworkSessionProperties::_pRuleType(eGameRules::CHAOS);
             ControllerPlayerProfile::_pNumChaosGamesAttempted(ControllerPlayerProfile::_pNumChaosGamesAttempted() + 1);
             ++ControllerPlayerProfile::_numChaosGamesAttemptedSesh;
-            // PENDING: ProjectAnalyticsFacade (OnRequestRandomMpGame(false))
+            ProjectAnalyticsFacade::OnRequestRandomMpGame(false);
             break;
         case eGameRules::CLASSIC:
             NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
             ControllerPlayerProfile::_pNumClassicGamesAttempted(ControllerPlayerProfile::_pNumClassicGamesAttempted() +
                                                                 1);
             ++ControllerPlayerProfile::_numClassicGamesAttemptedSesh;
-            // PENDING: ProjectAnalyticsFacade (OnRequestRandomMpGame(true))
+            ProjectAnalyticsFacade::OnRequestRandomMpGame(true);
             break;
         case eGameRules::BATTLE: Log::Error("Not Implemented yet: {}", gameType); break;
         default: Log::Error("Unhandled game type: {}", gameType); break;
