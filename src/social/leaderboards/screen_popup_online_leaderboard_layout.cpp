@@ -12,10 +12,13 @@
 #include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/leaderboard_readers.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
+#include "social/shared/social_layout.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
 
 namespace {
+
+using SocialLayout::Band;
 
 constexpr float kWidth = 1240;
 constexpr float kHeight = 2250;
@@ -23,15 +26,6 @@ constexpr float kBodyWidth = kWidth - 140;
 constexpr float kTrayHeight = 1240;
 
 // A node pinned below the body's top edge, `top` units down, `height` tall and centred across.
-theme::Node Band(const theme::Node& body, std::string_view name, float top, float width, float height) {
-    auto node = body.Child(name);
-    node.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    node.Rect().SetPivot({0.5f, 1});
-    node.Rect().SetSizeDelta({width, height});
-    node.Rect().SetAnchoredPosition({0, -top});
-    return node;
-}
-
 }  // namespace
 
 void ScreenPopupOnlineLeaderboard::BuildLayout() {

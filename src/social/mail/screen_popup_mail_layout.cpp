@@ -17,21 +17,14 @@
 
 namespace {
 
+using SocialLayout::Band;
+
 constexpr float kWidth = 1240;
 constexpr float kHeight = 2250;
 constexpr float kBodyWidth = kWidth - 140;
 
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-theme::Node Band(const theme::Node& parent, std::string_view name, float top, float width, float height) {
-    auto node = parent.Child(name);
-    node.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    node.Rect().SetPivot({0.5f, 1});
-    node.Rect().SetSizeDelta({width, height});
-    node.Rect().SetAnchoredPosition({0, -top});
-    return node;
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ SearchParts Search(const theme::Node& parent, std::string_view placeholder, floa
     return parts;
 }
 
+theme::Node Band(const theme::Node& parent, std::string_view name, float top, float width, float height) {
+    auto node = parent.Child(name);
+    node.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    node.Rect().SetPivot({0.5f, 1});
+    node.Rect().SetSizeDelta({width, height});
+    node.Rect().SetAnchoredPosition({0, -top});
+    return node;
+}
+
 ProjectButton& TabButton(const theme::Node& parent, std::string_view name, std::string_view id, std::string_view text,
                          std::string_view icon, float width) {
     auto& button = theme::Button(parent, name, theme::kSky,

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the social popups share: a text field on a white slab, a search field with its magnifier and clear
-// button, and a pair of tab buttons across the top of a popup's body.
+// Pieces the social popups share: a band hung from the top of a body, a text field on a white slab, a search field with
+// its magnifier and clear button, and a pair of tab buttons across the top of a popup's body.
 #include "ui/theme/node.h"
 
 #include <string>
@@ -12,6 +12,9 @@ class ProjectButton;
 class TextField;
 
 namespace SocialLayout {
+
+// A band `width` by `height` hung from the top centre of its parent, `top` units down.
+theme::Node Band(const theme::Node& parent, std::string_view name, float top, float width, float height);
 
 struct FieldParts {
     theme::Node node;
