@@ -7,7 +7,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
-#include "services/localisation/project_localisation_facade.h"
 #include "ui/theme/parts.h"
 
 void ScreenLayerGameComplete::BuildLayout() {
@@ -40,7 +39,8 @@ void ScreenLayerGameComplete::StartComplete(const std::string& stringComplete) {
         anim->Play("Complete");
         _completeActive = true;
     }
-    if (Label* text = _txtComplete.Get()) text->SetText(ProjectLocalisationFacade::GetLocalisedText(stringComplete));
+    // The round hands over a text already looked up in the language (its result banner), not a key.
+    if (Label* text = _txtComplete.Get()) text->SetText(stringComplete);
     Tweens::DelayedCall(0.5, [] { RoundAudio::PlayOneShot("GAME_WIN_FANFARE"); }).SetTarget(*this);
 }
 

@@ -120,7 +120,7 @@ TEST_F(InGame, TheRoundEndsWithTheBannerAndTheCardsSlideOff) {
     EXPECT_FALSE(screen->TopCard());
     ASSERT_TRUE(screen->BottomCard());
     EXPECT_EQ(RectOf(*screen->BottomCard()).AnchoredPosition(), Vector2(1500, 0));
-    EXPECT_FALSE(complete->_pText().empty());
+    EXPECT_EQ(complete->_pText(), "Round complete!");  // the result, already in the player's language
     // The star bar followed the score and lit the stars it passed.
     auto* bars = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance();
     EXPECT_FLOAT_EQ(ControllerRound::_pScore(), round->_pPlayer1Score());
