@@ -66,6 +66,9 @@ void SetUpUIData(UIData& data) {
         {eChatStyleColor::GREEN, theme::kLeaf.lip, theme::kLeaf.face},
         {eChatStyleColor::PURPLE, theme::kInk, Color::Lerp(theme::kSky.face, theme::kCoral.face, 0.5f)},
     };
+    // One per chaos ability, in the abilities' order.
+    data._sprChaosIcons = {"art/chaos/darkclouds", "art/chaos/blizzard", "art/chaos/whoosh", "art/chaos/lightning",
+                           "art/chaos/whirlpool"};
 }
 void BuildInterface() {
     SceneObject& ui = SceneObject::Create("UI");

@@ -17,8 +17,12 @@ public:
     virtual void Hide() {}
 
     bool _pActive() const { return _active; }
-    // A new value raises `_OnStart` or `_OnStop`; the same value again does nothing.
+    // A new value raises `_OnStart` or `_OnStop`; the same value again does nothing. In an online match the local
+    // player's chaos flag of this effect follows it, so that the other players see the effect and hold off.
     void _pActive(bool active);
+
+    // The networked player flag that marks a player under the ability's effect; 0 for none.
+    static int GetPlayerFlagFromType(eChaosAbility type);
 
     Event<> _OnStart;
     Event<> _OnStop;

@@ -8,6 +8,8 @@
 #include "gameplay/chaos/chaos_templates.h"
 #include "gameplay/chaos/chaos_whirlpool.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/chaos/chaos_bubble.h"
+#include "multiplayer/chaos/chaos_button.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -67,7 +69,11 @@ void ScreenGame::LoadChaosEffects() {
         LoadChaos(_chaosLightningAssetRef, _chaosLightningContainer.Get(), _chaosLightning);
     if (!_chaosWhirlpool && wanted(eChaosAbility::WHIRLPOOL))
         LoadChaos(_chaosWhirlpoolAssetRef, _chaosWhirlpoolContainer.Get(), _chaosWhirlpool);
-    // PENDING: ChaosBubble (hidden), ChaosButton (hidden and reset)
+    if (ChaosBubble* bubble = _chaosBubble.Get()) bubble->Hide();
+    if (ChaosButton* button = _chaosButton.Get()) {
+        button->Object().SetActive(false);
+        button->Initialise();
+    }
     _chaosWhooshValue = _chaosWhooshValueDesired = 0;
 }
 
@@ -104,6 +110,31 @@ void ScreenGame::InitialiseChaosWhirlpool() {
 
 void ScreenGame::DeactivateChaosLightning() {
     if (ChaosLightning* lightning = _chaosLightning.Get()) lightning->Deactivate();
+}
+
+void ScreenGame::SpawnChaosBubble() {
+    ChaosBubble* bubble = _chaosBubble.Get();
+    ChaosButton* button = _chaosButton.Get();
+    if (bubble && button && !bubble->_pIsActive() && !button->_pIsShowing()) bubble->Initialise(nullptr, true);
+}
+
+void ScreenGame::InitialiseChaosButton(Vector2 screenPos, eChaosAbility ability) {
+    if (ChaosButton* button = _chaosButton.Get()) button->Activate(screenPos, ability);
+}
+
+bool ScreenGame::_pChaosBubbleActive() const {
+    ChaosBubble* bubble = _chaosBubble.Get();
+    return bubble && bubble->_pIsActive();
+}
+
+bool ScreenGame::_pChaosButtonActive() const {
+    ChaosButton* button = _chaosButton.Get();
+    return button && button->_pIsShowing();
+}
+
+void ScreenGame::OnMatchStartMp() {
+    // PENDING: MultiplayerGame (SetUpForMatchStart readies the overlay)
+    if (ChaosBubble* bubble = _chaosBubble.Get()) bubble->ResetForMatch();
 }
 
 void ScreenGame::HideActiveChaos() {

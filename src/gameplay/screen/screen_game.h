@@ -24,6 +24,8 @@
 class AIFinger;
 class CanvasGroup;
 class ChaosBlizzard;
+class ChaosBubble;
+class ChaosButton;
 class ChaosClouds;
 class ChaosLightning;
 class ChaosWhirlpool;
@@ -157,6 +159,16 @@ public:
     ChaosWhirlpool* _pChaosWhirlpool() const { return _chaosWhirlpool.Get(); }
     // The extra spin of the player's card from a whoosh, in degrees a second.
     float _pChaosWhooshValue() const { return _chaosWhooshValue; }
+    // The online chaos controls: a new bubble, unless one is out or the button holds an ability; the button takes
+    // the ability of a bubble popped at `screenPos`.
+    void SpawnChaosBubble();
+    void InitialiseChaosButton(Vector2 screenPos, eChaosAbility ability);
+    bool _pChaosBubbleActive() const;
+    bool _pChaosButtonActive() const;
+    ChaosBubble* _pChaosBubble() const { return _chaosBubble.Get(); }
+    ChaosButton* _pChaosButton() const { return _chaosButton.Get(); }
+    // A networked match starts: the bubble's counts go back to 0.
+    void OnMatchStartMp();
     // The survival tree's chest opens at the end of a won survival round.
     void OpenSurvivalChest();
     SurvivalTree* _pSurvivalTree() const { return _survivalTree.Get(); }
@@ -258,6 +270,8 @@ private:
     Ref<ChaosWhoosh> _chaosWhoosh;
     Ref<ChaosLightning> _chaosLightning;
     Ref<ChaosWhirlpool> _chaosWhirlpool;
+    Ref<ChaosBubble> _chaosBubble;
+    Ref<ChaosButton> _chaosButton;
     int _chaosState = 0;  // 0 spinning up, 1 slowing down
     AssetReference _survivalTreeAssetRef;
     Ref<SceneObject> _survivalTreeContainer;

@@ -17,6 +17,7 @@
 #include "gameplay/round/fx_ice_beam.h"
 #include "gameplay/screen/screen_game.h"
 #include "gameplay/survival/survival_tree.h"
+#include "multiplayer/chaos/chaos_controls.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/particles.h"
 #include "platform/scene/scene_object.h"
@@ -226,6 +227,7 @@ void ScreenGame::BuildLayout() {
 
     BuildChaosContainers(root);
     BuildPowerUps(root);
+    ChaosControls::Build(root, _chaosBubble, _chaosButton);
 }
 
 void ScreenGame::BuildChaosContainers(const theme::Node& root) {
