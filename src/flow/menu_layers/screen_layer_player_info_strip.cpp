@@ -3,10 +3,9 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/ui_data/floating_coin.h"
+#include "flow/ui_data/player_coin_display.h"
 #include "flow/ui_data/ui_data.h"
-#include "platform/animation/tweens.h"
 #include "platform/audio/voice.h"
-#include "platform/base/number_text.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -41,14 +40,11 @@ void ScreenLayerPlayerInfoStrip::OnShowScreen() {
     if (_txtName) _txtName->Object().SetActive(IsLandscape());
     if (_sceneObjectAddCoinsPlus) _sceneObjectAddCoinsPlus->SetActive(true);
     if (_btnAddCoins) _btnAddCoins->_pInteractable(true);
-    ShowCoins(ControllerPlayerProfile::_pCoins());
-    ControllerPlayerProfile::_OnCoinsChanged().Subscribe(*this, [this](int coins) { ShowCoins(coins); });
 }
 
 void ScreenLayerPlayerInfoStrip::OnExitScreen() {
     ScreenBaseProject<ScreenLayerPlayerInfoStrip>::OnExitScreen();
     ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
-    ControllerPlayerProfile::_OnCoinsChanged().UnsubscribeAll(*this);
     for (Event<>* changed : {&ControllerMail::_OnNewMailArrivedAny(), &ControllerMail::_OnMailReadAny(),
                              &ControllerMail::_OnMailRemovedAny(), &ScreenPopupMail::_OnShowingChanged()})
         changed->UnsubscribeAll(*this);
@@ -68,7 +64,7 @@ void ScreenLayerPlayerInfoStrip::UpdateMailPip() {
 
 void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart,
                                                std::function<void()> onComplete, SceneObject* parent) {
-    ShowCoins(_shownCoins - totalCoinValue);
+    ShowCoins(_pShownCoins() - totalCoinValue);
     Vector2 end{};
     if (auto* rect = _rectTransCoins ? _rectTransCoins->GetComponent<RectTransform>() : nullptr) {
         Corners corners = rect->WorldCorners();
@@ -81,16 +77,18 @@ void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins,
         [self](FloatingCoin& coin) {
             ScreenLayerPlayerInfoStrip* strip = self.Get();
             if (!strip) return;
-            strip->ShowCoins(strip->_shownCoins + coin._pCoinValue());
-            if (strip->_rectTransCoins)
-                Tweens::PunchScale(*strip->_rectTransCoins, Vector3(0.12f), 0.2).SetUnscaled(true);
+            strip->ShowCoins(strip->_pShownCoins() + coin._pCoinValue());
+            if (strip->_coinDisplay) strip->_coinDisplay->Ping();
             if (SoundFacade* sound = SoundFacade::_pInstance())
                 if (Voice* clink = sound->PlayOneShotSFX("GUI_COIN_CLINK")) clink->SetPitch(Random::Range(0.8f, 1.1f));
         },
         std::move(onComplete));
 }
 
+int ScreenLayerPlayerInfoStrip::_pShownCoins() const {
+    return _coinDisplay ? _coinDisplay->_pDisplayValue() : 0;
+}
+
 void ScreenLayerPlayerInfoStrip::ShowCoins(int coins) {
-    _shownCoins = coins;
-    if (_coinDisplay) _coinDisplay->SetText(NumberText::Grouped(coins));
+    if (_coinDisplay) _coinDisplay->_pDisplayValue(coins);
 }

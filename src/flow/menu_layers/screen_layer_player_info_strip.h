@@ -7,6 +7,7 @@
 #include <functional>
 
 class Label;
+class PlayerCoinDisplay;
 class ProjectButton;
 
 class ScreenLayerPlayerInfoStrip : public ScreenBaseProject<ScreenLayerPlayerInfoStrip> {
@@ -16,7 +17,7 @@ public:
     void CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart, std::function<void()> onComplete = {},
                        SceneObject* parent = nullptr);
     // PENDING: ControllerPlayerProfile (UpdateProfilePic and UpdateBanner read the equipped avatar and banner)
-    int _pShownCoins() const { return _shownCoins; }
+    int _pShownCoins() const;
 
     void BuildLayout();
 
@@ -31,12 +32,11 @@ private:
 
     ProjectButton* _btnProfilePic = nullptr;
     SceneObject* _rectTransCoins = nullptr;
-    Label* _coinDisplay = nullptr;
+    PlayerCoinDisplay* _coinDisplay = nullptr;
     ProjectButton* _btnMail = nullptr;
     SceneObject* _transButtons = nullptr;
     SceneObject* _transInfoStrip = nullptr;
     Label* _txtName = nullptr;
     SceneObject* _sceneObjectAddCoinsPlus = nullptr;
     ProjectButton* _btnAddCoins = nullptr;
-    int _shownCoins = 0;
 };

@@ -3,6 +3,7 @@
 #include "flow/menu_layers/menu_layer_parts.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/ui_data/player_coin_display.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -56,7 +57,9 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     auto coins = theme::Pill(strip, "Coins", "noto/coin", "0", true, 400);
     coins.node.Pin({0, 0.5f}, {330, 0});
     _rectTransCoins = &coins.node.Object();
-    _coinDisplay = coins.value;
+    _coinDisplay = &coins.node.Object().AddComponent<PlayerCoinDisplay>();
+    _coinDisplay->_txtCoins = coins.value;
+    _coinDisplay->AddPingClip();
     _btnAddCoins = coins.plus;
     if (_btnAddCoins) {
         _btnAddCoins->_id = "INFO_ADD_COINS";

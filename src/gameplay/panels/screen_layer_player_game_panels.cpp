@@ -1,10 +1,14 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 
+#include "flow/game_flow/controller_game_flow.h"
+#include "flow/ui_data/player_coin_display.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
+#include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/theme/node.h"
+#include "ui/theme/parts.h"
 
 void ScreenLayerPlayerGamePanels::BuildLayout() {
     _isLayer = true;
@@ -22,13 +26,30 @@ void ScreenLayerPlayerGamePanels::BuildLayout() {
     _player1GamePanel = &player1.Object().AddComponent<PlayerGamePanel>();
     _player1GamePanel->BuildLayout(false);
     player1.Pin({0, 0}, {60, 60});
+
+    // The coins of a story round, beside the settings button; flying coins land on the display inside its home.
+    theme::Node home = root.Child("CoinsBase").Pin({1, 1}, {-500, -110}).Size(400, 120);
+    _rectTransCoinsBase = home.Object().GetComponent<RectTransform>();
+    auto coins = theme::Pill(home, "Coins", "noto/coin", "0", false, 360);
+    _sceneObjectCoins = &coins.node.Object();
+    _rectTransCoins = _sceneObjectCoins->GetComponent<RectTransform>();
+    _coinDisplay = &coins.node.Object().AddComponent<PlayerCoinDisplay>();
+    _coinDisplay->_txtCoins = coins.value;
+    _coinDisplay->AddPingClip();
+    _sceneObjectCoins->SetActive(false);
 }
 
 void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProfilePanelData& player1ProfileData,
                                             const PlayerProfilePanelData& player2ProfileData) {
     _gameMode = gameMode;
     // PENDING: ControllerGameFlow (the onboarding flow shifts the player's panel and hides the coins)
-    // PENDING: PlayerCoinDisplay (the coin display of story rounds)
+    const bool storyOrMiniGame = gameMode == eGameMode::SINGLE_PLAYER_STORY || gameMode == eGameMode::MINI_GAME;
+    const bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
+    if (SceneObject* coins = _sceneObjectCoins.Get()) coins->SetActive(storyOrMiniGame && !onboarding);
+    if (RectTransform* coins = _rectTransCoins.Get()) {
+        Tweens::Kill(coins->Object());
+        coins->SetAnchoredPosition({0, 0});
+    }
     // PENDING: ControllerNetwork (the panels follow the session's player numbers)
     if (PlayerGamePanel* panel = _player1GamePanel.Get()) panel->Configure(player1ProfileData);
     if (PlayerGamePanel* panel = _player2GamePanel.Get()) panel->Configure(player2ProfileData);

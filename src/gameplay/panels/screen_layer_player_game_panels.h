@@ -4,12 +4,16 @@
 #include "gameplay/panels/player_game_panel.h"
 #include "ui/screens/screen_base_project.h"
 
+class PlayerCoinDisplay;
+class RectTransform;
+
 class ScreenLayerPlayerGamePanels : public ScreenBaseProject<ScreenLayerPlayerGamePanels> {
 public:
     void Configure(eGameMode gameMode, const PlayerProfilePanelData& player1ProfileData,
                    const PlayerProfilePanelData& player2ProfileData);
     PlayerGamePanel* _pPlayer1GamePanel() const { return _player1GamePanel.Get(); }
     PlayerGamePanel* _pPlayer2GamePanel() const { return _player2GamePanel.Get(); }
+    PlayerCoinDisplay* _pCoinDisplay() const { return _coinDisplay.Get(); }
 
     void BuildLayout();
 
@@ -18,5 +22,8 @@ protected:
 
 private:
     Ref<PlayerGamePanel> _player1GamePanel, _player2GamePanel;
+    Ref<RectTransform> _rectTransCoinsBase, _rectTransCoins;
+    Ref<SceneObject> _sceneObjectCoins;
+    Ref<PlayerCoinDisplay> _coinDisplay;
     eGameMode _gameMode = eGameMode::INVALID;
 };

@@ -105,7 +105,7 @@ float LinearLayoutGroup::ChildSize(RectTransform& child, int axis, bool preferre
 
 float LinearLayoutGroup::Total(int axis, bool preferred) const {
     const auto& children = Children();
-    bool along = (axis == 1) == _vertical;
+    bool along = (axis == 1) == IsVertical();
     float total = 0;
     for (RectTransform* child : children) {
         float size = ChildSize(*child, axis, preferred);
@@ -121,7 +121,7 @@ void LinearLayoutGroup::Arrange() {
     if (children.empty()) return;
     if (_reverse) std::reverse(children.begin(), children.end());
     Vector2 own = OwnRect().Size();
-    const int along = _vertical ? 1 : 0;
+    const int along = IsVertical() ? 1 : 0;
     const int across = 1 - along;
 
     // Across: every child fills the inner width, or keeps its own size, aligned.

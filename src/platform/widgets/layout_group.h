@@ -107,14 +107,18 @@ public:
     explicit LinearLayoutGroup(bool vertical) : _vertical(vertical) {}
 
     void SetSpacing(float spacing) { _spacing = spacing; }
-    float Spacing() const { return _spacing; }
     void SetControlChildSize(bool width, bool height) { _control[0] = width, _control[1] = height; }
     void SetChildForceExpand(bool width, bool height) { _expand[0] = width, _expand[1] = height; }
     void SetReverseArrangement(bool reverse) { _reverse = reverse; }
 
+    float Spacing() const { return _spacing; }
     void Arrange() override;
     float MinSize(int axis) const override { return Total(axis, false); }
     float PreferredSize(int axis) const override { return Total(axis, true); }
+
+protected:
+    // The direction the group lays out in at this pass; a subclass may turn it with the screen.
+    virtual bool IsVertical() const { return _vertical; }
 
 private:
     float Total(int axis, bool preferred) const;
@@ -153,6 +157,12 @@ public:
         _constraint = constraint;
         _count = count < 1 ? 1 : count;
     }
+    Vector2 CellSize() const { return _cell; }
+    Vector2 CellSpacing() const { return _spacing; }
+    Corner StartCorner() const { return _corner; }
+    bool StartAxisVertical() const { return _verticalFirst; }
+    Constraint GetConstraint() const { return _constraint; }
+    int ConstraintCount() const { return _count; }
 
     void Arrange() override;
     float PreferredSize(int axis) const override;

@@ -9,6 +9,7 @@
 #include "platform/widgets/ui_system.h"
 #include "ui/screens/screen_flow.h"
 #include "ui/screens/screen_tweener.h"
+#include "ui/text/vorn_legacy_ui_localize.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void ScreenBase<>::Initialise() {
     for (IScreenTweener* tweener : Object().GetComponentsInChildren<IScreenTweener>(true))
         _tweeners.emplace_back(tweener);
     _initialised = true;
-    // PENDING: VornLegacyUiLocalize (every legacy localiser of the hierarchy sets its text from its key here)
+    for (VornLegacyUiLocalize* localise : Object().GetComponentsInChildren<VornLegacyUiLocalize>(true))
+        localise->AssignTextFromKey();
     OnInitialise();
 }
 

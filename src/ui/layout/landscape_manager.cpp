@@ -1,0 +1,27 @@
+#include "ui/layout/landscape_manager.h"
+
+#include "platform/graphics/canvas_frame.h"
+#include "platform/widgets/ui_system.h"
+#include "ui/layout/canvas_scaler.h"
+
+namespace {
+
+bool Same(Vector2 a, Vector2 b) {
+    Vector2 d = a - b;
+    return d.x * d.x + d.y * d.y < 1e-10f;
+}
+
+}  // namespace
+
+bool LandscapeManager::_pIsLandscape() {
+    if (!UiSystem::Exists()) return false;
+    const CanvasFrame& frame = UiSystem::Current().Frame();
+    return frame.pixelWidth > frame.pixelHeight;
+}
+
+void LandscapeManager::OnCreate() {
+    if (!_canvasScaler) return;
+    _initReferenceResolution = _canvasScaler->_pReferenceResolution();
+    Vector2 wanted = _pIsLandscape() ? _referenceResolutionLandscape : _initReferenceResolution;
+    if (!Same(wanted, _canvasScaler->_pReferenceResolution())) _canvasScaler->_pReferenceResolution(wanted);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Two layout groups with the game's own changes.
+//
+// `ProjectGridLayoutGroup` is a grid whose width may be capped (`_limitWidth`, `_maxWidth`) and whose last,
+// incomplete line is aligned on its own: seven cells in rows of three under centre alignment put the seventh
+// under the middle column, not under the first.
+//
+// `ProjectHorizontalOrVerticalLayoutGroup` is a row or a column (`_isVertical`) that may turn the other way on
+// a landscape screen (`_flipOrientationIfLandscape`), decided anew at every layout.
+#include "platform/widgets/layout_group.h"
+
+class ProjectGridLayoutGroup : public GridLayoutGroup {
+public:
+    bool _limitWidth = false;
+    float _maxWidth = 0;
+
+    void Arrange() override;
+    float PreferredSize(int axis) const override;
+    float MinSize(int axis) const override { return PreferredSize(axis); }
+
+private:
+    float Width() const;
+};
+
+class ProjectHorizontalOrVerticalLayoutGroup : public LinearLayoutGroup {
+public:
+    ProjectHorizontalOrVerticalLayoutGroup() : LinearLayoutGroup(false) {}
+
+    bool _isVertical = false;
+    bool _flipOrientationIfLandscape = false;
+
+protected:
+    bool IsVertical() const override;
+};
