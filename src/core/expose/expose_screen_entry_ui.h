@@ -14,7 +14,8 @@ class Label;
 class TextField;
 class Toggle;
 
-// PENDING: ScreenBase (ExposeScreenBase<ExposeAttributeT> and DefaultExposeScreen list these rows in a scrolling list)
+// The user interface's exposed-field screens (`ExposeScreenBase`, `DefaultExposeScreen`) list these rows in a
+// scrolling list.
 class ExposeScreenEntryUI : public Component {
 public:
     // Set up with the row; each may be absent.

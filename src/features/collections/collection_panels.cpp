@@ -18,6 +18,7 @@
 #include "features/deals/controller_featured_shop.h"
 #include "features/shop/screen_popup_power_ups.h"
 #include "features/shop/shop_dialogues.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -160,7 +161,15 @@ template <eCollectionType Type>
 void CollectionPanelLook<Type>::OnCollectionItemButtonClicked(CollectionItemButton* button) {
     if (this->_pIsAnimatingOut()) return;
     CollectionPanel::OnCollectionItemButtonClicked(button);
-    // PENDING: ScreenLayerPlayerInfoStrip (0.15 s later, UpdateProfilePic(true), or UpdateBanner(true) for banners)
+    if constexpr (Type == eCollectionType::AVATAR || Type == eCollectionType::FRAME || Type == eCollectionType::BANNER)
+        Tweens::DelayedCall(0.15, [] {
+            ScreenLayerPlayerInfoStrip* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+            if (!strip) return;
+            if constexpr (Type == eCollectionType::BANNER)
+                strip->UpdateBanner(true);
+            else
+                strip->UpdateProfilePic(true);
+        });
 }
 
 template class CollectionPanelLook<eCollectionType::AVATAR>;

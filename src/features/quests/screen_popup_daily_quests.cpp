@@ -9,8 +9,11 @@
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+
+#include <memory>
 
 namespace {
 
@@ -89,7 +92,13 @@ Routine ScreenPopupDailyQuests::ClaimSequence(DailyQuestButton* row, bool byPlay
     const bool stripShown = strip && strip->_pIsShowing();
     row->_pQuest()->Claim(!stripShown, byPlayer);
     if (BonusDue()) _preventClosePopup = true;
-    // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion of the quest's coins from the row to the strip, awaited)
+    if (stripShown && row->_pTransCoin()) {
+        auto landed = std::make_shared<bool>(false);
+        const Corners corners = row->_pTransCoin()->WorldCorners();
+        strip->CoinExplosion(row->_pQuest()->_pCoins(), 20, (corners[0] + corners[2]) * 0.5f,
+                             [landed] { *landed = true; });
+        co_await Until([landed] { return *landed; });
+    }
     co_await Seconds(1);
     row->SetMode(DailyQuestButton::eMode::CLAIMED);
     co_await While([] { return RewardReveal::IsShowing(); });

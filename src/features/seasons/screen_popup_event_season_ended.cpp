@@ -8,10 +8,12 @@
 #include "features/common/reward_reveal.h"
 #include "features/seasons/season_content.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/leaderboards/leaderboard_readers.h"
 #include "social/sign_in/us_authentication_controller.h"
@@ -153,7 +155,11 @@ void ScreenPopupEventSeasonEnded_Content::OnBtnPrizes() {
     if (_btnCollect) _btnCollect->_pInteractable(false);
     if (_playerRewardCoins > 0)
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + _playerRewardCoins);
-    // PENDING: ScreenLayerPlayerInfoStrip (CoinExplosion: 20 coins from the row's coin to the strip)
+    ScreenLayerPlayerInfoStrip* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+    if (_playerRewardCoins > 0 && strip && _txtRowCoins) {
+        const Corners corners = _txtRowCoins->Rect().WorldCorners();
+        strip->CoinExplosion(_playerRewardCoins, 20, (corners[0] + corners[2]) * 0.5f);
+    }
     if (!_playerRewardID.empty()) {
         RewardManager::InitRewards();
         RewardManager::ParseRewards(_playerRewardID, eRewardSource::SEASONAL_LEADERBOARD);

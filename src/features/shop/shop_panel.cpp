@@ -10,6 +10,7 @@
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/shop_dialogues.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "ui/screens/screen_facade.h"
@@ -72,7 +73,12 @@ void ShopPanel::EquipItem(const CollectionItem& item) {
         case eCollectionType::FRAME:
         case eCollectionType::BANNER:
             item._pIsSelected(true);
-            // PENDING: ScreenLayerPlayerInfoStrip (UpdateProfilePic(true) or UpdateBanner(true) while it shows)
+            if (auto* strip = ScreenLayerPlayerInfoStrip::_pInstance(); strip && strip->_pIsShowing()) {
+                if (item._pCollectionType() == eCollectionType::BANNER)
+                    strip->UpdateBanner(true);
+                else
+                    strip->UpdateProfilePic(true);
+            }
             break;
         default: ScreenCollections::ShowCollectionItem(item, true); break;
     }

@@ -2,6 +2,7 @@
 
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/portraits/player_info_strip.h"
 #include "flow/ui_data/floating_coin.h"
 #include "flow/ui_data/player_coin_display.h"
 #include "flow/ui_data/ui_data.h"
@@ -12,21 +13,12 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
 
 #include <string>
 #include "social/mail/controller_mail.h"
 #include "social/mail/screen_popup_mail.h"
-
-namespace {
-
-bool IsLandscape() {
-    ScreenFacade* facade = ScreenFacade::Instance();
-    const CanvasFrame* frame = facade ? facade->_pMainUICamera() : nullptr;
-    return frame && frame->pixelWidth > frame->pixelHeight;
-}
-
-}  // namespace
 
 void ScreenLayerPlayerInfoStrip::OnShowScreen() {
     ScreenBaseProject<ScreenLayerPlayerInfoStrip>::OnShowScreen();
@@ -37,7 +29,7 @@ void ScreenLayerPlayerInfoStrip::OnShowScreen() {
         changed->Subscribe(*this, [this] { UpdateMailPip(); });
     UpdatePermissions();
     UpdateMailPip();
-    if (_txtName) _txtName->Object().SetActive(IsLandscape());
+    if (_sceneObjectBanner) _sceneObjectBanner->SetActive(LandscapeManager::_pIsLandscape());
     if (_sceneObjectAddCoinsPlus) _sceneObjectAddCoinsPlus->SetActive(true);
     if (_btnAddCoins) _btnAddCoins->_pInteractable(true);
 }
@@ -83,6 +75,14 @@ void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins,
                 if (Voice* clink = sound->PlayOneShotSFX("GUI_COIN_CLINK")) clink->SetPitch(Random::Range(0.8f, 1.1f));
         },
         std::move(onComplete));
+}
+
+void ScreenLayerPlayerInfoStrip::UpdateProfilePic(bool animate) {
+    if (_playerInfoStrip) _playerInfoStrip->UpdateProfilePicFromPlayer(animate);
+}
+
+void ScreenLayerPlayerInfoStrip::UpdateBanner(bool animate) {
+    if (_playerInfoStrip) _playerInfoStrip->UpdateBannerFromPlayer(animate);
 }
 
 int ScreenLayerPlayerInfoStrip::_pShownCoins() const {

@@ -8,6 +8,7 @@
 
 class Label;
 class PlayerCoinDisplay;
+class PlayerInfoStrip;
 class ProjectButton;
 
 class ScreenLayerPlayerInfoStrip : public ScreenBaseProject<ScreenLayerPlayerInfoStrip> {
@@ -16,7 +17,9 @@ public:
     // back up as they land; under `parent`, else the strip.
     void CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart, std::function<void()> onComplete = {},
                        SceneObject* parent = nullptr);
-    // PENDING: ControllerPlayerProfile (UpdateProfilePic and UpdateBanner read the equipped avatar and banner)
+    // Show the player's equipped avatar and frame, or banner, again; with `animate`, with a little pop.
+    void UpdateProfilePic(bool animate);
+    void UpdateBanner(bool animate);
     int _pShownCoins() const;
 
     void BuildLayout();
@@ -31,6 +34,8 @@ private:
     void ShowCoins(int coins);
 
     ProjectButton* _btnProfilePic = nullptr;
+    PlayerInfoStrip* _playerInfoStrip = nullptr;
+    SceneObject* _sceneObjectBanner = nullptr;
     SceneObject* _rectTransCoins = nullptr;
     PlayerCoinDisplay* _coinDisplay = nullptr;
     ProjectButton* _btnMail = nullptr;

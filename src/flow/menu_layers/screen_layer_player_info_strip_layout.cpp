@@ -3,6 +3,8 @@
 #include "flow/menu_layers/menu_layer_parts.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/portraits/player_info_strip.h"
+#include "flow/portraits/profile_pic.h"
 #include "flow/ui_data/player_coin_display.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -41,7 +43,6 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     strip.Rect().SetSizeDelta({0, 220});
     strip.Rect().SetAnchoredPosition({0, -40});
     _transInfoStrip = &strip.Object();
-    // PENDING: ControllerPlayerProfile (the equipped avatar; the fox until the profile knows the player's)
     auto portrait = theme::Portrait(strip, "ProfilePic", "noto/fox", 200, true).Pin({0, 0.5f}, {50, 0});
     auto& hit = portrait.Object().AddComponent<Picture>();
     hit.SetColor(Color::Clear());
@@ -49,10 +50,29 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     _btnProfilePic->SetTargetGraphic(&hit);
     _btnProfilePic->_id = "INFO_PROFILE";
     _btnProfilePic->_OnClick.Subscribe(*this, [] { ShowByName("ScreenCollections", false); });
+    // The equipped avatar on its background, in the equipped frame.
+    auto frame = portrait.Child("Frame").Fill(-14, -14, -14, -14);
+    auto& framePicture = frame.Object().AddComponent<Picture>();
+    framePicture.SetPreserveAspect(true);
+    framePicture.SetRaycastTarget(false);
+    auto& pic = portrait.Object().AddComponent<ProfilePic>();
+    pic._imgAvatar = portrait.Object().FindChild("Avatar")->GetComponent<Picture>();
+    pic._imgAvatarBg = portrait.Object().FindChild("Inner")->GetComponent<Picture>();
+    pic._imgFrame = &framePicture;
+    pic.AddUpdatedClip();
 
-    _txtName = &strip.Label("Name", "", theme::Title(60, TextAlign::Left), {420, 90});
+    // The name shows on the player's banner, where there is room for it.
+    auto banner = strip.Child("Banner").Pin({0, 0.5f}, {250, 60}).Size(460, 110);
+    auto& bannerPicture = banner.Object().AddComponent<Picture>();
+    bannerPicture.SetRaycastTarget(false);
+    _txtName = &banner.Label("Name", "", theme::Title(60, TextAlign::Left), {400, 90});
     _txtName->SetPlain(true);
-    theme::Node(_txtName->Object()).Pin({0, 0.5f}, {270, 60});
+    _playerInfoStrip = &strip.Object().AddComponent<PlayerInfoStrip>();
+    _playerInfoStrip->_profilePic = &pic;
+    _playerInfoStrip->_txtName = _txtName;
+    _playerInfoStrip->_imgBanner = &bannerPicture;
+    _playerInfoStrip->_configureFromPlayerWhenEnabled = true;
+    _sceneObjectBanner = &banner.Object();
 
     auto coins = theme::Pill(strip, "Coins", "noto/coin", "0", true, 400);
     coins.node.Pin({0, 0.5f}, {330, 0});

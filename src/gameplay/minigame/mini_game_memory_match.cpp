@@ -13,6 +13,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
+#include "services/sound/sound_facade.h"
 
 #include <algorithm>
 
@@ -104,7 +105,10 @@ void MiniGameMemoryMatch::SwitchState(eState next) {
         case eState::INITIALISE: SetUp(); break;
         case eState::RUNNING:
             SetRemainingInteractable(true);
-            // PENDING: SoundFacade ("MUSIC_GAME_REGULAR" 0.55 s in)
+            Tweens::DelayedCall(0.55, [] {
+                if (State()._state != eState::RUNNING) return;
+                if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_GAME_REGULAR", 0, true);
+            });
             break;
         case eState::GAME_WIN:
             if (ControllerRound* round = ControllerRound::_pInstance()) {

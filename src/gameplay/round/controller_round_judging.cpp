@@ -2,6 +2,7 @@
 // matches, score and health once a pair is taken.
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "core/device_helpers/haptic_manager.h"
 #include "features/quests/controller_daily_quests.h"
 #include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/layers/screen_layer_game_fast_match.h"
@@ -56,7 +57,7 @@ void ControllerRound::Judge(float dt) {
             return;
         }
         _countMatchReactionTime = false;
-        // PENDING: HapticManager (a heavy haptic)
+        HapticManager::DoHaptic(eHapticType::HEAVY_IMPACT);
         bottom->WobbleSelectedImage();
         bottom->EnableTapping(false);
         bottom->WrongMatchStart(true);
