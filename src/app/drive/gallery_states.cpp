@@ -6,6 +6,7 @@
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/screens/screen_popup_mp_join_game.h"
+#include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -42,6 +43,19 @@ void Install() {
         network->CreateNewSessionSpFromLocalProperties();
     });
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking3Plus", 1);
+    // The online hub once its tiles have slid in, and its game-info popup for a party of three.
+    DriveScreens::SetGallerySettle("ScreenOnline", 1.2);
+    DriveScreens::SetGalleryFill("ScreenPopupOnlineGameInfo", [] {
+        if (ScreenPopupOnlineGameInfo* popup = ScreenPopupOnlineGameInfo::_pInstance()) {
+            popup->Configure(ScreenPopupOnlineGameInfo::eGameType::CLASSIC);
+            auto once = std::make_shared<SubscriptionId>(0);
+            *once = popup->_pOnShowScreen.Subscribe(*popup, [popup, once] {
+                popup->_pOnShowScreen.Unsubscribe(*once);
+                popup->OnBtnIncreasePlayers();
+            });
+        }
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupOnlineGameInfo", 1.6);
     // A room name typed in, so that Join and its cost show.
     DriveScreens::SetGalleryFill("ScreenPopupMpJoinGame", [] {
         ScreenPopupMpJoinGame* popup = ScreenPopupMpJoinGame::_pInstance();

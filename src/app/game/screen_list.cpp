@@ -74,8 +74,10 @@
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/screens/screen_loading_mp.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
+#include "multiplayer/screens/screen_online.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/screens/screen_popup_mp_join_game.h"
+#include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
@@ -179,6 +181,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupPartyPlay", Build<ScreenPopupPartyPlay>()},
         {"ScreenPopupInviteFriendsToLobby", Build<ScreenPopupInviteFriendsToLobby>()},
         {"ScreenMpAutoMatchMaking3Plus", Build<ScreenMpAutoMatchMaking3Plus>()},
+        {"ScreenOnline", Build<ScreenOnline>()},
+        {"ScreenPopupOnlineGameInfo", Build<ScreenPopupOnlineGameInfo>()},
         {"ScreenPopupMail", Build<ScreenPopupMail>()},
         {"ScreenPopupMailNotification", Build<ScreenPopupMailNotification>()},
         {"ScreenPopupSettings", Build<ScreenPopupSettings>()},

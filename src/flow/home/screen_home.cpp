@@ -9,6 +9,7 @@
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "multiplayer/screens/screen_online.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -117,7 +118,8 @@ void ScreenHome::OnBtnStory() {
 
 void ScreenHome::OnBtnPlayOnline() {
     if (!UsAuthenticationController::CheckActiveAndValid(true)) return;
-    // PENDING: ScreenOnline (the online menu, shown in the main flow)
+    if (ScreenFacade* facade = ScreenFacade::Instance())
+        if (ScreenOnline* hub = ScreenOnline::_pInstance()) facade->ShowScreen(hub, false, true);
 }
 
 void ScreenHome::OnBtnPlayWithFriends() {

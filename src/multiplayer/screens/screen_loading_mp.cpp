@@ -10,6 +10,7 @@
 #include "flow/router/screen_helper.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "multiplayer/matchmaking/match_maker_bracket.h"
+#include "multiplayer/screens/screen_online.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/log.h"
@@ -28,8 +29,11 @@ void AddLoadingLayers(ScreenBaseProject<>& screen) {
 // Leaves the online states through the card transition; the game flow then shuts the session down and loads the
 // offline scene.
 void BackToFrontEnd() {
-    // PENDING: ScreenOnline (the online hub is where the player lands; until it exists, home)
-    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
+    // An automatic lobby was entered from the online hub, a friends lobby from home.
+    if (ControllerNetwork::_pAutoMatchmake())
+        ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenOnline::_pInstance());
+    else
+        ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::FRONTEND, {}, true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
@@ -103,9 +107,8 @@ void ScreenLoadingMpPlayAgain::GoBack() {
     if (_isGoingBack) return;
     _isGoingBack = true;
     ControllerGameFlow::LoadOffLineScene([] {
-        // PENDING: ScreenOnline (the online hub shows once the offline scene has loaded; until it exists, home)
         if (ScreenFacade* facade = ScreenFacade::Instance())
-            if (ScreenHome* home = ScreenHome::_pInstance()) facade->ShowScreen(home, false, true);
+            if (ScreenOnline* hub = ScreenOnline::_pInstance()) facade->ShowScreen(hub, false, true);
     });
 }
 
@@ -135,8 +138,7 @@ void ScreenLoadingMpPlayAgain::StartMPGame(eGameRules gameType) {
         case eGameRules::BATTLE: Log::Error("Not Implemented yet: {}", gameType); break;
         default: Log::Error("Unhandled game type: {}", gameType); break;
     }
-    // PENDING: ScreenOnline (the front end to land on afterwards is the online hub)
-    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
+    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenOnline::_pInstance());
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::LOBBY_AUTO, {}, true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);

@@ -1,7 +1,6 @@
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
 
 #include "flow/game_flow/controller_game_flow.h"
-#include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_background.h"
 #include "flow/menu_layers/screen_layer_settings_button.h"
@@ -10,6 +9,7 @@
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/matchmaking/match_maker_auto_3plus.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
+#include "multiplayer/screens/screen_online.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/animation/tweens.h"
@@ -147,8 +147,7 @@ void ScreenMpAutoMatchMaking3Plus::TakeOverAsNewMaster() {
 void ScreenMpAutoMatchMaking3Plus::LeaveLobbyAndReturnToPreviousScreen() {
     _exiting = true;
     if (ControllerNetwork* network = ControllerNetwork::_pInstance()) network->Shutdown(true, ShutdownReason::Ok);
-    // PENDING: ScreenOnline (the online hub is where the player lands; until it exists, home)
-    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
+    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenOnline::_pInstance());
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::FRONTEND, {}, true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);

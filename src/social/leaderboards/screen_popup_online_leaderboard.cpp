@@ -9,6 +9,8 @@
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "multiplayer/screens/screen_online.h"
+#include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -290,9 +292,14 @@ void ScreenPopupOnlineLeaderboard::OnBtnMain() {
     if (!UsAuthenticationController::CheckActiveAndValid(true)) return;
     ClosePopup([season = _seasonEvent, id = _leaderboardID] {
         if (season) return;
-        // PENDING: ScreenOnline (shown with the history kept), then ScreenPopupOnlineGameInfo configured CLASSIC
-        // for "DUEL_CLASSIC_DAILY" or CHAOS for "DUEL_CHAOS_DAILY"
-        (void)id;
+        ScreenFacade* facade = ScreenFacade::Instance();
+        ScreenOnline* hub = ScreenOnline::_pInstance();
+        ScreenPopupOnlineGameInfo* info = ScreenPopupOnlineGameInfo::_pInstance();
+        if (!facade || !hub || !info) return;
+        if (!hub->_pIsShowing()) facade->ShowScreen(hub, false, true);
+        info->Configure(id == "DUEL_CHAOS_DAILY" ? ScreenPopupOnlineGameInfo::eGameType::CHAOS
+                                                 : ScreenPopupOnlineGameInfo::eGameType::CLASSIC);
+        facade->ShowPopupOverlay(info);
     });
 }
 
