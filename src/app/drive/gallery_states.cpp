@@ -43,6 +43,20 @@ void Install() {
         network->CreateNewSessionSpFromLocalProperties();
     });
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking3Plus", 1);
+    // A host's friends lobby of four seats, reached on this machine's own relay: the host seated, three places open.
+    DriveScreens::SetGalleryFill("ScreenMpLobby", [] {
+        ControllerPlayerProfile::_pPlayerName("SAM");
+        NetworkSessionProperties::_pIsHosting(true);
+        NetworkSessionProperties::_pJoinOnly(false);
+        NetworkSessionProperties::_pAttemptReconnect(false);
+        NetworkSessionProperties::_pNumPlayersMin(2);
+        NetworkSessionProperties::_pNumPlayersMax(4);
+        NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
+        ControllerNetwork::_pAutoMatchmake(false);
+        // A controller of its own: the one an earlier lobby left behind is replaced.
+        ControllerNetwork::BuildNetworkObject();
+    });
+    DriveScreens::SetGallerySettle("ScreenMpLobby", 2);
     // The online hub once its tiles have slid in, and its game-info popup for a party of three.
     DriveScreens::SetGallerySettle("ScreenOnline", 1.2);
     DriveScreens::SetGalleryFill("ScreenPopupOnlineGameInfo", [] {

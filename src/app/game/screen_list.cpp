@@ -74,6 +74,7 @@
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/screens/screen_loading_mp.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
+#include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/screens/screen_online.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/screens/screen_popup_mp_join_game.h"
@@ -181,6 +182,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupPartyPlay", Build<ScreenPopupPartyPlay>()},
         {"ScreenPopupInviteFriendsToLobby", Build<ScreenPopupInviteFriendsToLobby>()},
         {"ScreenMpAutoMatchMaking3Plus", Build<ScreenMpAutoMatchMaking3Plus>()},
+        {"ScreenMpLobby", Build<ScreenMpLobby>()},
         {"ScreenOnline", Build<ScreenOnline>()},
         {"ScreenPopupOnlineGameInfo", Build<ScreenPopupOnlineGameInfo>()},
         {"ScreenPopupMail", Build<ScreenPopupMail>()},

@@ -1,6 +1,7 @@
 #include "multiplayer/session/controller_network.h"
 
 #include "multiplayer/match/network_player.h"
+#include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -389,8 +390,9 @@ void ControllerNetwork::OnShutdown(ShutdownReason reason) {
     Log::Info("{} OnShutdown {}", DEBUG_LOG_PREFIX, reason);
     if (reason == ShutdownReason::GameClosed) _errorType = eErrorType::ROOM_CLOSED;
     if (NetworkSessionProperties::_pIsInSession()) {
-        // PENDING: ScreenMpLobby (a time-out while the lobby shows lets the lobby go back into the room by name)
-        const bool lobbyShowing = false;
+        // A time-out while the friends lobby shows lets the lobby go back into the room by name.
+        const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
+        const bool lobbyShowing = lobby && lobby->_pIsShowing();
         const bool timedOut = reason == ShutdownReason::CloudTimeout || reason == ShutdownReason::ConnectionTimeout;
         NetworkSessionProperties::OnLeftSession(lobbyShowing && timedOut);
     }
