@@ -98,8 +98,8 @@ void ScreenMpLobby::OnShowScreen() {
     else
         _mmm->Start(true, "");
     if (_txtWaiting)
-        _txtWaiting->SetText(Text(!hosting || joinOnly || reconnecting ? "ScreenMpLobby.JoiningRoom"
-                                                                        : "ScreenMpLobby.CreatingRoom"));
+        _txtWaiting->SetText(
+            Text(!hosting || joinOnly || reconnecting ? "ScreenMpLobby.JoiningRoom" : "ScreenMpLobby.CreatingRoom"));
     if (_txtRoomId) _txtRoomId->SetText("");
     if (_goCopyRoomNameBtn) _goCopyRoomNameBtn->SetActive(false);
     if (auto* invite = ScreenPopupInviteFriendsToLobby::_pInstance()) invite->ResetInviteList();
@@ -235,10 +235,10 @@ bool ScreenMpLobby::CheckOverfull() {
 void ScreenMpLobby::ShowError(int errorType) {
     const bool started = static_cast<MmError>(errorType) == MmError::ROOM_CLOSED;
     Ref<ScreenMpLobby> self(this);
-    ScreenPopupDialogue::ShowOK("", Text(started ? "ScreenMpLobby.ErrorMatchStarted" : "ScreenMpLobby.ErrorNotFoundOrFull"),
-                                [self] {
-                                    if (ScreenMpLobby* lobby = self.Get()) lobby->LeaveLobbyAndReturnToPreviousScreen();
-                                });
+    ScreenPopupDialogue::ShowOK(
+        "", Text(started ? "ScreenMpLobby.ErrorMatchStarted" : "ScreenMpLobby.ErrorNotFoundOrFull"), [self] {
+            if (ScreenMpLobby* lobby = self.Get()) lobby->LeaveLobbyAndReturnToPreviousScreen();
+        });
 }
 
 void ScreenMpLobby::ShowLostConnection() {
@@ -246,7 +246,8 @@ void ScreenMpLobby::ShowLostConnection() {
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!popup || !facade) return LeaveLobbyAndReturnToPreviousScreen();
     // Its reconnect goes back into this room by name; a room made anew that way is private.
-    const bool knowsRoom = !NetworkSessionProperties::_pSessionId().empty() && !NetworkSessionProperties::_pRegion().empty();
+    const bool knowsRoom =
+        !NetworkSessionProperties::_pSessionId().empty() && !NetworkSessionProperties::_pRegion().empty();
     if (knowsRoom) NetworkSessionProperties::_pAttemptReconnect(true);
     popup->_pAllowRetry(true);
     popup->_pDesynced(false);
@@ -285,6 +286,18 @@ std::string ScreenMpLobby::_pWaitingForHostText() const {
 void ScreenMpLobby::OnJoinedSession(const std::string& sessionId, const std::string& region) {
     if (_txtRoomId) _txtRoomId->SetText(NetworkSessionProperties::RoomNameOf(sessionId, region));
     if (_goCopyRoomNameBtn) _goCopyRoomNameBtn->SetActive(true);
+}
+
+float ScreenMpLobby::_pStartButtonAlpha() const {
+    return _btnStartGameGroup ? _btnStartGameGroup->Alpha() : 0;
+}
+
+bool ScreenMpLobby::_pStartButtonShown() const {
+    return _btnStartGame && _btnStartGame->Object().IsActiveSelf();
+}
+
+bool ScreenMpLobby::_pInviteShown() const {
+    return _goBtnInviteRoot && _goBtnInviteRoot->IsActiveSelf();
 }
 
 std::string ScreenMpLobby::_pRoomName() const {

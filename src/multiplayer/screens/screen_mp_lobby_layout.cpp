@@ -85,7 +85,8 @@ void ScreenMpLobby::BuildLayout() {
     // The host's start.
     auto startRoot = root.Child("Start").Pin({0.5f, 0}, {0, 330}).Size(760, 240);
     _btnStartGameGroup = &startRoot.Object().AddComponent<CanvasGroup>();
-    auto& start = theme::Button(startRoot, "StartGame", theme::kLeaf, {.id = "LOBBY_START", .width = 760, .height = 240});
+    auto& start =
+        theme::Button(startRoot, "StartGame", theme::kLeaf, {.id = "LOBBY_START", .width = 760, .height = 240});
     theme::Node face(start.Object());
     _txtStartGame = &face.Label("Text", Text("ScreenMpLobby.Start"), theme::Title(100), {700, 160});
     _txtStartGame->SetRaycastTarget(false);

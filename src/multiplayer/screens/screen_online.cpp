@@ -36,6 +36,8 @@ void ScreenOnline::OnNewScreensRegistered() {
 
 void ScreenOnline::OnShowScreen() {
     ScreenBaseProject<ScreenOnline>::OnShowScreen();
+    _offlineWarned = false;
+    _offlineLeft = false;
     if (auto* back = ScreenLayerBackButton::_pInstance()) {
         back->ConfigureShowHomeOrMapScreen();
         const CanvasFrame* frame = _pUiCamera();
@@ -57,23 +59,37 @@ void ScreenOnline::OnExitScreen() {
 
 void ScreenOnline::OnUpdate() {
     ScreenBaseProject<ScreenOnline>::OnUpdate();
-    if (!_pIsShowing() || _animatingOut) return;
-    if (Label* hint = _txtBoardsHint.Get()) {
-        auto shows = [](const Ref<LeaderboardPlayerRankBadge>& badge) {
-            return badge && badge->_sceneObjectVisibility && badge->_sceneObjectVisibility->IsActiveSelf();
-        };
-        const bool none = !shows(_leaderboardPlayerRankBadgeDuelClassicDaily) &&
-                          !shows(_leaderboardPlayerRankBadgeDuelChaosDaily);
-        if (hint->Object().IsActiveSelf() != none) hint->Object().SetActive(none);
+    if (!_pIsShowing()) return;
+    if (UsAuthenticationController::CheckActiveAndValid(false)) {
+        UpdateBoardsHint();
+        return;
     }
-    if (UsAuthenticationController::CheckActiveAndValid(false)) return;
-    // Signed out while here: whatever popup is open goes, the player is told, and the hub is left.
-    KillPopUps();
-    ScreenPopupDialogue::ShowOK(ProjectLocalisationFacade::GetLocalisedText("General.OfflineWarning"),
-                                ProjectLocalisationFacade::GetLocalisedText("General.OfflineWarningMessage"), {}, true,
-                                ScreenPopupDialogue::eFont::PASSION_ONE);
-    AnimateOut();
-    if (auto* back = ScreenLayerBackButton::_pInstance()) back->OnBtnBack();
+    // Signed out while here: whatever popup is open goes, the player is told, and the hub is left as its back
+    // button leaves it, once that button is still.
+    if (!_offlineWarned) {
+        _offlineWarned = true;
+        KillPopUps();
+        ScreenPopupDialogue::ShowOK(ProjectLocalisationFacade::GetLocalisedText("General.OfflineWarning"),
+                                    ProjectLocalisationFacade::GetLocalisedText("General.OfflineWarningMessage"), {},
+                                    true, ScreenPopupDialogue::eFont::PASSION_ONE);
+        AnimateOut();
+    }
+    auto* back = ScreenLayerBackButton::_pInstance();
+    if (!_offlineLeft && back && !back->_pIsTweening()) {
+        _offlineLeft = true;
+        back->OnBtnBack();
+    }
+}
+
+void ScreenOnline::UpdateBoardsHint() {
+    Label* hint = _txtBoardsHint.Get();
+    if (!hint) return;
+    auto shows = [](const Ref<LeaderboardPlayerRankBadge>& badge) {
+        return badge && badge->_sceneObjectVisibility && badge->_sceneObjectVisibility->IsActiveSelf();
+    };
+    const bool none =
+        !shows(_leaderboardPlayerRankBadgeDuelClassicDaily) && !shows(_leaderboardPlayerRankBadgeDuelChaosDaily);
+    if (hint->Object().IsActiveSelf() != none) hint->Object().SetActive(none);
 }
 
 // The elements slide in from the right one after another.

@@ -39,6 +39,7 @@ protected:
 private:
     void OpenGameInfo(int gameType);
     void AnimateOut();
+    void UpdateBoardsHint();
 
     // The hub's sliding elements: the buttons and the badges, in the order they come in.
     std::vector<Ref<RectTransform>> _animatableElementManager;
@@ -47,4 +48,6 @@ private:
     // Said in place of the badges while the player is on neither daily board.
     Ref<Label> _txtBoardsHint;
     bool _animatingOut = false;
+    bool _offlineWarned = false;
+    bool _offlineLeft = false;
 };

@@ -92,6 +92,8 @@ void ScreenPopupOnlineGameInfo::Configure(eGameType gameType) {
 void ScreenPopupOnlineGameInfo::OnShowScreen() {
     ScreenBaseProject<ScreenPopupOnlineGameInfo>::OnShowScreen();
     _starting = false;
+    for (const Ref<ProjectButton>& button : {_btnPlay, _btnPlayRV})
+        if (ProjectButton* play = button.Get()) play->_pInteractable(true);
     if (CycleableDeckMenu* menu = _menuDeck.Get()) {
         menu->ConfigureAsDeckSelection(true, true);
         if (const std::string last = _lastSelectedDeck->_pValue(); !last.empty()) menu->_pOptionId(last);
@@ -246,6 +248,9 @@ void ScreenPopupOnlineGameInfo::PlayStep(bool addRVMultiplier) {
 
 void ScreenPopupOnlineGameInfo::StartMPGame(eGameType gameType, int coinRewardMultiplier) {
     _starting = true;
+    // A later press would clear the cost now waiting for the match.
+    for (const Ref<ProjectButton>& button : {_btnPlay, _btnPlayRV})
+        if (ProjectButton* play = button.Get()) play->_pInteractable(false);
     NetworkSessionProperties::_pNumPlayersMin(2);
     NetworkSessionProperties::_pNumPlayersMax(2);
     NetworkSessionProperties::_pStake(_stake);

@@ -97,22 +97,23 @@ TEST_F(AutomaticLobbyTest, OneMachineAloneIsSeatedWithComputerPlayersAndTheMaste
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::LOBBY_AUTO);
 }
 
-TEST_F(AutomaticLobbyTest, BackingOutOfTheSearchShutsTheSessionDownAndLandsInTheFrontEnd) {
+TEST_F(AutomaticLobbyTest, BackingOutOfTheSearchShutsTheSessionDownAndLandsOnTheOnlineHub) {
     EnterLobby(1);
     ASSERT_EQ(driver->Command("until ScreenMpAutoMatchMaking3Plus 10"), R"({"ok":true})");
     driver->RunSeconds(2.5);
     ASSERT_EQ(driver->Command("back"), R"({"ok":true})");
-    ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+    // The automatic lobby was entered from the online hub, and that is where the player lands.
+    ASSERT_EQ(driver->Command("until ScreenOnline 10"), R"({"ok":true})");
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
     EXPECT_FALSE(ControllerNetwork::_pExists());
 }
 
-TEST_F(AutomaticLobbyTest, BackingOutOfTheLoadingScreenCancelsTheLobby) {
+TEST_F(AutomaticLobbyTest, BackingOutOfTheLoadingScreenCancelsTheLobbyAndLandsOnTheOnlineHub) {
     EnterLobby(1);
     driver->RunSeconds(0.05);
     ASSERT_TRUE(Showing("ScreenLoadingMp"));
     driver->Command("back");
-    ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+    ASSERT_EQ(driver->Command("until ScreenOnline 10"), R"({"ok":true})");
     driver->RunSeconds(2);
     EXPECT_FALSE(Showing("ScreenMpAutoMatchMaking3Plus"));
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
