@@ -74,6 +74,8 @@
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/screens/screen_loading_mp.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
+#include "multiplayer/match/screen_popup_lost_opponent_mp.h"
+#include "multiplayer/match/screen_popup_results_online.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/screens/screen_online.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
@@ -204,6 +206,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenLoadingMp", Build<ScreenLoadingMp>()},
         {"ScreenLoadingMpPlayAgain", Build<ScreenLoadingMpPlayAgain>()},
         {"ScreenPopupLostConnectionMp", Build<ScreenPopupLostConnectionMp>()},
+        {"ScreenPopupLostOpponentMp", Build<ScreenPopupLostOpponentMp>()},
+        {"ScreenPopupResultsOnline", Build<ScreenPopupResultsOnline>()},
         {"ScreenPopupMpJoinGame", Build<ScreenPopupMpJoinGame>()},
     };
     return entries;

@@ -1,35 +1,246 @@
 #pragma once
 // The networked match object of an online match. The master spawns exactly one per session when the match is to
 // begin, in the form that fits the players (a duel, a match against a computer player, a party match), and every
-// peer of the session holds its copy. It is shared: when the master leaves, the next master carries it on. There is at
-// most one at a time, and the offline game asks it only whether an online match exists:
+// peer of the session holds its copy. It is shared: when the master leaves, the next master carries it on. There is
+// at most one at a time, and the offline game asks it only whether an online match exists:
 //
 //     if (!NetworkGame::_pExists()) ... // a story round, a local match or the mini-game
+//
+// All three forms run one state machine, kept here: the master's start, the sync ticks that every peer leaves
+// START_ROUND, DEAL and MATCH_FOUND on, the deck seeds, the hand numbers, the confirmation of a pair's winner and
+// the desync exit. A form implements:
+//   - the abstract questions (`_pGameMode`, `_pIsSinglePlayer`, `_pHasPlayersToPlayWith`, the scores, stars);
+//   - the taps (`OnRemotePlayerCorrectTap`, `OnRemotePlayerIncorrectTap`), deciding a pair on the master with
+//     `DecidePair`; the local player's chaos cast (`OnLocalPlayerChaosRequest`);
+//   - `EnterState`, its entry actions after the shared ones, and `DealCards`, `UpdateMatchFound`, `EnterWinner`;
+//   - optionally `OnMatchStart`, `Update` (calling the base first) and `FixedUpdateNetwork` (calling the base
+//     first; `UpdateSyncedStates` moves the synced states on).
+// The base reaches its session, its controller and its table through its own runner, so several peers can share a
+// process in tests; `_pInstance` is the device's match.
+#include "features/results/results_player_info.h"
+#include "gameplay/cards/card_set_types.h"
+#include "gameplay/cards/deck.h"
+#include "gameplay/opponent/ai_player.h"
+#include "gameplay/round/round_enums.h"
+#include "multiplayer/session/remote_player.h"
 #include "platform/base/enum.h"
+#include "platform/base/event.h"
 #include "platform/session/network_behaviour.h"
 
-class NetworkGame : public NetworkBehaviour {
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ControllerNetwork;
+class IRoundScreen;
+class NetworkPlayer;
+
+class NetworkGame : public NetworkBehaviour, public IOnlineDeckMatch {
 public:
+    static constexpr std::string_view DEBUG_LOG_PREFIX = "NetworkGame - ";
     static constexpr int DATA_VERSION = 2;
+    static constexpr float DELAY_TIME_START = 2.0f;
+    static constexpr float DELAY_TIME_DEAL = 0.75f, DELAY_TIME_DEAL_LONGER = 1.5f;
+    static constexpr float DELAY_TIME_COUNTER_MATCH = 0.75f, DELAY_TIME_COUNTER_MATCH_LONGER = 1.5f;
+    static constexpr float DELAY_TIME_MATCH_SYNC = 0.75f, DELAY_TIME_MATCH_SYNC_LONGER = 1.5f;
+    static constexpr float TIME_DESYNC_EXIT = 5.0f;
+
+    // The networked words of the base; a form appends its own from W_FORM on.
+    static constexpr int W_SEED_CREATION = 0, W_HAND = 1, W_SEED_SHUFFLE = 2, W_STATE = 3, W_TICK = 4,
+                         W_DATA_VERSION = 5, W_FORM = 6;
 
     // The state of the match on this peer.
     QUIBBO_NESTED_ENUM(eState, int, IDLE = 0, START_ROUND = 1, WAIT_COUNTDOWN = 2, DEAL = 3, WAIT_CLICK = 4,
                        MATCH_FOUND = 5, WAIT_COMPLETE = 6, WINNER = 7, DESYNCED = 8)
 
-    // The current match object, or none; with none, every question about it answers "no match".
+    // --- Statics ---
+    // The device's match object, or none; with none, every question about it answers "no match".
     static NetworkGame* _pInstance();
     static bool _pExists() { return _pInstance() != nullptr; }
     // A match object exists and is between the start of its round and a confirmed match.
     static bool _pGameModeActive();
+    // The match object of a runner's session (several runners share a process only in tests).
+    static NetworkGame* Of(const SessionRunner* runner);
 
-    eState _pState() const { return _state; }
+    // --- The networked words ---
+    int _pRandomSeedDeckCreation() const { return Word(W_SEED_CREATION); }
+    int _pHandSynced() const { return Word(W_HAND); }
+    int _pRandomSeedDeckShuffle() const { return Word(W_SEED_SHUFFLE); }
+    int _pStateSynced() const { return Word(W_STATE); }
+    int _pTickSynced() const { return Word(W_TICK); }
+    int _pDataVersion() const { return Word(W_DATA_VERSION); }
+
+    // --- What every form answers ---
+    virtual eGameMode _pGameMode() const = 0;
+    virtual bool _pIsSinglePlayer() const = 0;
+    // False once nobody is left to play against: the updates, the start and the confirmations then do nothing.
+    virtual bool _pHasPlayersToPlayWith() const = 0;
+    virtual void OnRemotePlayerIncorrectTap(int index, int playerId, int hand) = 0;
+    // `tick` is this peer's session tick when the tap arrived.
+    virtual void OnRemotePlayerCorrectTap(int index, int tick, int playerId, int hand) = 0;
+    virtual bool OnLocalPlayerChaosRequest(eChaosAbility ability, eRemotePlayer playerAffected) = 0;
+    virtual int GetMatchesFromPlayerNumber(eRemotePlayer playerNumber) const = 0;
+    virtual int GetScoreFromPlayerNumber(eRemotePlayer playerNumber) const = 0;
+    // Stars for a final place, from 1.
+    virtual int GetNumStarsForPlace(int place) const = 0;
+
+    // --- Properties ---
+    bool _pIsMaster() const;
+    eState _pState() const { return _stateCurrent; }
     // Past IDLE: a leaving player can no longer be replaced.
-    bool _pGameStarted() const { return _state > eState::IDLE; }
-    bool _pGameActive() const { return _state >= eState::START_ROUND && _state <= eState::MATCH_FOUND; }
+    bool _pGameStarted() const { return _stateCurrent > eState::IDLE; }
+    bool _pGameActive() const { return _stateCurrent >= eState::START_ROUND && _stateCurrent <= eState::MATCH_FOUND; }
+    int _pHand() const { return _hand; }
+    float _pTimerGameActive() const { return _timerGame; }
+    eCardSet _pCardSet() const { return _cardSet; }
+    int _pNumSpellsHitLocalPlayer() const { return _numSpellsHitUs; }
+    void _pNumSpellsHitLocalPlayer(int value) { _numSpellsHitUs = value; }
+    int _pNumSpellsCastByLocalPlayer() const { return _numSpellsCast; }
+    void _pNumSpellsCastByLocalPlayer(int value) { _numSpellsCast = value; }
+    bool _pWeWonlastPair() const;
+    bool _pWaitingForTickSyncStartRound() const { return _tickCurrent < _tickSyncStartRound; }
+    bool _pWaitingForTickSyncDeal() const { return _tickCurrent < _tickSyncDeal; }
+    bool _pWaitingForTickSyncMatchFound() const { return _tickCurrent < _tickSyncMatchFound; }
+    float _pDelayTimeDeal() const;
+    float _pDelayCounterMatch() const;
+    float _pDelayMatchSync() const;
+    bool _pIsInDesyncableState() const;
+    // This peer waits for the others: the overlay shows its thinking indicator.
+    bool _pIsThinkingOrWaiting() const;
+    eRemotePlayer _pPlayerMatched() const { return _playerMatched; }
+    eRemotePlayer _pPlayerWinner() const { return _playerWinner; }
+    const std::string& _pMatchingSymbolID() const { return _matchingSymbolID; }
+    int _pMatchesToWin() const { return _matchesToWin; }
+    int _pNumFastMatchesLocalPlayer() const { return _numFastMatchesLocalPlayer; }
+    int _pCurrentStreakLocalPlayer() const { return _currentStreakLocalPlayer; }
+    int _pBestStreakLocalPlayer() const { return _bestStreakLocalPlayer; }
+    // The records as the match ended; none before WAIT_COMPLETE.
+    const std::optional<std::vector<Ref<NetworkPlayer>>>& _pPlayersAtEnd() const { return _playersAtEnd; }
+
+    // Raised at the end of every network tick.
+    Event<> _OnNetworkUpdate;
+
+    // --- Remote calls; false when this peer may not send them ---
+    bool Rpc_StartGame();
+    bool Rpc_ConfirmMatch(eRemotePlayer playerMatched);
+    bool Rpc_ChaosAbilityGainedEvent(eRemotePlayer playerNumber, eChaosAbility abilityId);
+    bool Rpc_CloseResolutionInfo(eRemotePlayer winner, int localTick, int remoteTick);
+    bool Rpc_SetSyncTick(int tick, eState state);
+
+    // --- Operations the forms and the rest of the game use ---
+    // The session's tick now (kept in `_tickCurrent`) plus `timeDelay` in whole ticks.
+    int GetFutureTickFromDelayTime(float timeDelay);
+    bool IsLocalPlayer(eRemotePlayer playerNumber) const;
+    std::string GetCompleteString() const;
+    // The local player's accounting of a pair (network_game_accounting.cpp).
+    void OnLocalPlayerCorrectMatch(const std::string& symbolId);
+    void OnRemotePlayerCorrectMatch(eRemotePlayer player, const std::string& symbolId);
+    void NotifyDailyQuestsOfMatchMade();
+    void SetState_WaitComplete();
+    void OnDesynced();
+    void BuildPlayerInfoForResults(std::vector<ResultsPlayerInfo>& playerInfo, int& numCoins,
+                                   int& numLeaderboardPoints, bool& showLeaderboardPoints, std::string& leaderboardID,
+                                   bool& newLeaderboard);
+    void UpdateLocalPlayerProfile(int numCoins, bool localPlayerWon);
+
+    // The state change: the shared bookkeeping and entry actions, then the form's `EnterState`.
+    virtual void SetState(eState newState);
+
+    // The table the match plays on: the in-game screen unless a test gave one of its own.
+    IRoundScreen* Table() const;
+    void SetTable(IRoundScreen* table) { _table = table; }
+    // The session controller of this match's runner, or none.
+    ControllerNetwork* Network() const;
+    // The session controller's report that a new master has taken over.
+    void OnHostMigrationFinished();
+
+    // The deck's questions (IOnlineDeckMatch).
+    int ShuffleSeed() const override { return IsSpawned() ? _pRandomSeedDeckShuffle() : 0; }
+    bool RebuildsWhenEmpty() const override { return _pGameMode() == eGameMode::MULTIPLAYER_3PLUS; }
+    eCardSet CardSet() const override { return _cardSet; }
+    int CreationSeed() const override { return IsSpawned() ? _pRandomSeedDeckCreation() : 0; }
+    std::vector<int> CardsInPlay(std::string& description) const override;
 
 protected:
-    void OnCreate() override;
-    void OnDestroy() override;
+    int WordCount() const override { return W_FORM; }
+    void OnUpdate() override { Update(); }
+    // The per-frame step: timers, the master's start and the desync exit. A form calls it first.
+    virtual void Update();
+    // The start call arrived; before the rest of the start. Empty here.
+    virtual void OnMatchStart() {}
+    // The form's entry action of a state, after the shared one.
+    virtual void EnterState(eState state) { (void)state; }
+    // The deal tick was reached: deal, then the base enters WAIT_CLICK.
+    virtual void DealCards() {}
+    // Each tick in MATCH_FOUND once its sync tick was reached: move the cards, then enter DEAL or WAIT_COMPLETE.
+    virtual void UpdateMatchFound() {}
+    // The master's answer to a pair: `winner` is confirmed on every peer. Only in WAIT_CLICK, once a hand; false
+    // when the hand was decided already.
+    bool DecidePair(eRemotePlayer winner);
+    // The master's pending own tap that nobody countered in time wins (call every frame in WAIT_CLICK).
+    void UpdateCounterMatchWait(float dt);
+    // Moves START_ROUND, DEAL and MATCH_FOUND on at their sync ticks (call from the per-tick step).
+    void UpdateSyncedStates();
+    // The player-independent waits of the frame: the countdown, the complete banner.
+    void UpdateFrameStates();
+    // Marks the local player's right tap as pending (the master starts its counter-tap wait).
+    void OnLocalPlayerTappedRight();
+    // The deck of the match, from the creation seed, when it changes.
+    void Npc_OnSeedSet();
 
-    eState _state = eState::IDLE;
+    void Spawned() override;
+    void Despawned() override;
+    void FixedUpdateNetwork() override;
+    void OnNetworkChanged(const std::vector<int>& words) override;
+    void StateAuthorityChanged() override;
+
+    void SetWordIfMaster(int index, int value);
+
+    // --- Fields ---
+    int _matchesToWin = 0;
+    int _tickCurrent = 0;
+    int _tickOnLocalPlayerMatch = 0;
+    int _tickSyncStartRound = 0, _tickSyncDeal = 0, _tickSyncMatchFound = 0;
+    int _numSpellsCast = 0, _numSpellsHitUs = 0;
+    int _numFastMatchesLocalPlayer = 0, _currentStreakLocalPlayer = 0, _bestStreakLocalPlayer = 0;
+    int _hand = 0;
+    bool _stateTickSetStartRound = false, _stateTickSetDeal = false, _stateTickSetMatchFound = false;
+    bool _firstDeal = true;
+    bool _localPlayerWasFrozenOut = false;
+    bool _localPlayerSelectedMatch = false;
+    bool _movedCard = false;
+    float _timerStateLocal = 0;
+    float _timerWaitForCounterMatch = 0;
+    float _timerChaosSpawn = 0;
+    float _timerGame = 0;
+    float _timerFastMatch = 0;
+    std::string _matchingSymbolID;
+    eState _stateCurrent = eState::IDLE;
+    eCardSet _cardSet = eCardSet::INVALID;
+    eRemotePlayer _playerMatched = eRemotePlayer::UNKNOWN;
+    eRemotePlayer _playerWinner = eRemotePlayer::UNKNOWN;
+    Ref<NetworkPlayer> _localPlayer;
+    std::optional<std::vector<Ref<NetworkPlayer>>> _playersAtEnd;
+    bool _sentStartMsg = false;
+    // The rows of the players as they were on entering WAIT_COMPLETE (looks, names, numbers).
+    std::vector<ResultsPlayerInfo> _resultsAtEnd;
+
+private:
+    void OnStartGame();
+    void OnConfirmMatch(eRemotePlayer winner, int hand);
+    void OnSetSyncTick(int tick, int state);
+    void OnChaosAbilityGained(eRemotePlayer player, eChaosAbility ability);
+    void OnCloseResolution(eRemotePlayer winner, int localTick, int remoteTick);
+    void ChargeAtMatchStart();
+    void AwardLeaderboardPoints(int score, int& points, bool& show, std::string& id, bool& isNew);
+    void ApplyPendingConfirmation();
+
+    IRoundScreen* _table = nullptr;
+    int _lastSeed = 0;
+    bool _startReceived = false;
+    // The hand the last confirmation decided, so a second one for it is a duplicate.
+    int _handConfirmed = -1;
+    // A confirmation for a hand this peer has not reached WAIT_CLICK on yet: kept until it does.
+    std::optional<std::pair<eRemotePlayer, int>> _pendingConfirmation;
 };

@@ -102,12 +102,12 @@ void NetworkPlayer::Spawned() {
                     else
                         runner->Shutdown(ShutdownReason::GameIsFull);
                 });
-    // PENDING: NetworkGame (the tap calls Rpc_OnRemotePlayerCorrectTap and Rpc_OnRemotePlayerIncorrectTap)
+    RegisterTapCalls();
     // PENDING: ControllerChat (the chat calls Rpc_ShowEmoji and Rpc_ShowChatPhrase)
-    // PENDING: ChaosBase (the chaos call Rpc_OnChaosAbilityCastOnUs)
     if (ControllerNetwork* network = ControllerOf(*this)) network->RegisterNewNetworkPlayerInstance(this);
     Object().SetName(fmt::format("NetworkPlayer-{}-{}", _pPlayerName(), StateAuthority()));
     _flags = 0;
+    _aiChaosIndexHeld = -1;
     if (HasStateAuthority() && !_pIsAi()) {
         SetWord(W_DATA_VERSION, DATA_VERSION);
         SetWord(W_REAL_PLAYER_ID, StateAuthority());
@@ -125,7 +125,7 @@ void NetworkPlayer::FixedUpdateNetwork() {
     else
         _flags = _pNetworkedFlags();
     if (!HasStateAuthority() || _pIsAi()) return;
-    // PENDING: ScreenGame (the bottom card's deck index is kept in its word)
+    UpdateBottomCardWord();
     const bool master = Runner() && Runner()->IsMasterClient();
     if (_pIsHost() != master) SetWord(W_IS_HOST, master ? 1 : 0);
 }

@@ -10,16 +10,25 @@
 //
 // Until the master has handed a number over, a record reads as PLAYER_1. On the master the number is valid at
 // once; elsewhere about a second later, when the owner has written it.
+#include "gameplay/opponent/ai_player.h"
 #include "multiplayer/session/remote_player.h"
 #include "platform/session/network_behaviour.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class NetworkGame;
 
 class NetworkPlayer : public NetworkBehaviour {
 public:
     static constexpr std::string_view DEBUG_LOG_PREFIX = "NetworkPlayer - ";
     static constexpr int DATA_VERSION = 1;
+    static constexpr float TIME_AI_CHOOSE_MIN = 0.75f;
+    static constexpr float TIME_AI_CHOOSE_MAX = 2.0f;
+    static constexpr float TIME_AI_MIN_SYMBOL_ADDITION = 3.0f;
+    static constexpr float TIME_AI_USE_CHAOS_MIN = 1.0f, TIME_AI_USE_CHAOS_MAX = 5.0f;
+    static constexpr float CHANCE_AI_INCORRECT_MIN = 0.0f, CHANCE_AI_INCORRECT_MAX = 0.15f;
 
     // The bits of the flag word.
     enum eNetPlayerFlag : int {
@@ -85,6 +94,30 @@ public:
     bool _pHasRunner() const;
     bool _pInputTestFromMsg() const { return _inputTestFromMsg; }
 
+    // The flag bit of a chaos ability (DARKCLOUDS 2 ... WHIRLPOOL 32); none for another value.
+    static int FlagFromAbility(eChaosAbility ability);
+
+    // The computer players' speed and accuracy by the bracket of this device's own player.
+    static float _pBracketDifficultyMultiplier();
+    static float _pTimeAiChooseMax();
+    static float _pTimeAiChooseNext();
+    static float _pChanceAiIncorrectMax();
+    static float _pChanceAiIncorrectNext();
+    static float _pTimeAiUseChaosNext();
+
+    // --- Remote calls; false when this peer may not send them ---
+    // A right tap, run on every peer; a wrong one, shown on the others.
+    bool Rpc_OnRemotePlayerCorrectTap(int index, int playerId, int hand);
+    bool Rpc_OnRemotePlayerIncorrectTap(int index, int playerId, int hand);
+    bool Rpc_OnChaosAbilityCastOnUs(eChaosAbility ability, int playerNumberCaster);
+    bool Rpc_InputTestPressed(bool pressed);
+
+    // A wrong tap of this participant: freezes it for the wrong-symbol time; `broadcast` tells the other peers.
+    void OnIncorrectTap(int imageIndex, bool broadcast);
+    // The computer player of a party match: a new hand, and its step every frame (on the master).
+    void OnDealAi();
+    void UpdateAI(NetworkGame* game);
+
     bool CheckFlag(int flag) const { return (_flags & flag) != 0; }
     void SetFlag(int flag, bool set);
     // On the owner: the flags go back to none at a match's end.
@@ -103,6 +136,17 @@ protected:
 
 private:
     void OnNetworkPlayerNumberChanged();
+    void OnChaosAbilityCastOnUs(eChaosAbility ability, int playerNumberCaster);
+    void RegisterTapCalls();
+    void UpdateBottomCardWord();
+    NetworkGame* Game() const;
+
+    int _aiChaosIndexHeld = -1;
+    eChaosAbility _aiChaosActive = eChaosAbility::NONE;
+    float _aiTimerChaosActive = 0, _aiTimerChaosSpawn = 0, _aiTimerChaosUse = 0;
+    float _aiChooseTime = 0, _aiIncorrectChance = 0;
+    std::string _aiMatchingSymbolID;
+    std::vector<int> _aiIncorrectIndexes;
 
     bool _inputTestFromMsg = false;
     int _flags = 0;

@@ -1,5 +1,6 @@
 #include "multiplayer/session/controller_network.h"
 
+#include "multiplayer/match/network_game_one_player.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/network_session_properties.h"
@@ -93,6 +94,10 @@ SceneObject& ControllerNetwork::BuildNetworkObject() {
     // Every peer builds the networked objects from the same templates.
     if (!Templates::Exists(kNetworkPlayerTemplate))
         Templates::Register(kNetworkPlayerTemplate, [](SceneObject& root) { root.AddComponent<NetworkPlayer>(); });
+    if (!Templates::Exists(kNetworkGameTemplate))
+        Templates::Register(kNetworkGameTemplate, [](SceneObject& root) { root.AddComponent<NetworkGameTwoPlayer>(); });
+    if (!Templates::Exists(kNetworkGameSpTemplate))
+        Templates::Register(kNetworkGameSpTemplate, [](SceneObject& root) { root.AddComponent<NetworkGameOnePlayer>(); });
     SceneObject& object = SceneObject::Create("Network");
     object.SetActive(false);
     object.AddComponent<SessionRunner>();
@@ -384,6 +389,7 @@ void ControllerNetwork::OnSessionListUpdated(const std::vector<SessionInfo>& ses
 
 void ControllerNetwork::OnHostMigration() {
     Log::Info("{} HOST MIGRATED", DEBUG_LOG_PREFIX);
+    if (NetworkGame* game = NetworkGame::Of(_runner.Get())) game->OnHostMigrationFinished();
 }
 
 void ControllerNetwork::OnShutdown(ShutdownReason reason) {

@@ -166,8 +166,10 @@ void ControllerNetwork::SpawnNetworkGame(SessionRunner* runner) {
     NetworkBehaviour* spawned = runner->Spawn(
         *chosen,
         [this](NetworkBehaviour& behaviour) {
-            if (auto* game = dynamic_cast<NetworkGame*>(&behaviour)) _netGame = game;
-            // PENDING: NetworkGame (UpdatePlayerPingTime joins the match's _OnNetworkUpdate)
+            auto* game = dynamic_cast<NetworkGame*>(&behaviour);
+            if (!game) return;
+            _netGame = game;
+            game->_OnNetworkUpdate.Subscribe(*this, [this] { UpdatePlayerPingTime(); });
         },
         true);
     if (!spawned) {

@@ -16,8 +16,16 @@ using Status = ControllerNetwork::eConnectionStatus;
 
 // A match form that only says which one was chosen.
 class TestGame : public NetworkGame {
-protected:
-    int WordCount() const override { return 6; }
+public:
+    eGameMode _pGameMode() const override { return eGameMode::MULTIPLAYER; }
+    bool _pIsSinglePlayer() const override { return false; }
+    bool _pHasPlayersToPlayWith() const override { return false; }
+    void OnRemotePlayerIncorrectTap(int, int, int) override {}
+    void OnRemotePlayerCorrectTap(int, int, int, int) override {}
+    bool OnLocalPlayerChaosRequest(eChaosAbility, eRemotePlayer) override { return false; }
+    int GetMatchesFromPlayerNumber(eRemotePlayer) const override { return 0; }
+    int GetScoreFromPlayerNumber(eRemotePlayer) const override { return 0; }
+    int GetNumStarsForPlace(int) const override { return 0; }
 };
 
 class NetworkTest : public SessionTest {

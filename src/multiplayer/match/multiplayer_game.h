@@ -1,0 +1,76 @@
+#pragma once
+// The online layer of the in-game screen: while an online match runs it fades in a thinking indicator when the
+// match waits for the master or a sync tick, shows the party match's remote-player panels, the chaos controls of
+// a chaos match, and the banner that says which opponent gained or used which chaos ability. A developer panel
+// with the last close resolution and the dealt cards stays hidden.
+//
+//     if (MultiplayerGame* overlay = MultiplayerGame::_pInstance())
+//         overlay->OnRemotePlayerGainedChaos("Sam", eChaosAbility::BLIZZARD);
+#include "gameplay/opponent/ai_player.h"
+#include "multiplayer/session/remote_player.h"
+#include "platform/scene/component.h"
+
+#include <string>
+#include <vector>
+
+class CanvasGroup;
+class Label;
+class MpInGameRemotePlayer;
+class Picture;
+class SceneObject;
+
+class MultiplayerGame : public Component {
+public:
+    static constexpr float SPEED_ALPHA_CHANGE_THINKING = 2.0f;
+
+    static MultiplayerGame* _pInstance();
+
+    void SetUpForMatchStart();
+    void ShutDownForMatchEnd();
+    void ShowPlayerButtonSelectionFtue(bool show);
+    MpInGameRemotePlayer* GetRemotePlayerInfoDisplay(eRemotePlayer playerNumber) const;
+    SceneObject* GetTransformForPlayerInfoDisplay(eRemotePlayer playerNumber) const;
+    void RefreshScores();
+    void ShowChaosControls(bool show);
+    void OnRemotePlayerGainedChaos(const std::string& name, eChaosAbility ability);
+    void OnRemotePlayerUsedChaos(const std::string& name, eChaosAbility ability);
+    void OnRemotePlayerUsedChaos(eChaosAbility, eRemotePlayer, eRemotePlayer) {}
+    void ShowChaosEventSlider(int, eRemotePlayer, eRemotePlayer) {}
+    void ShowChaosEventMessage(const std::string& txtEvent, const std::string& txtType, int iconIndex);
+    void OnCloseResolution(eRemotePlayer winner, int playerLocalTick, int playerRemoteTick);
+    void SetDeckInfo();
+    void OnShowScreen();
+    void OnExitScreen();
+
+    // Builds the overlay's look under the in-game screen's root.
+    void BuildLayout();
+
+    float _pThinkingAlpha() const;
+    const std::string& _pCloseResolutionText() const { return _closeResolution; }
+    const std::string& _pDeckInfoText() const { return _deckInfo; }
+    const std::vector<Ref<MpInGameRemotePlayer>>& _pRemotePlayers() const { return _mpRemotePlayers; }
+    bool _pChaosEventShowing() const;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+private:
+    Ref<SceneObject> _goDebugInfo;
+    Ref<Label> _txtDynamicInfo;
+    Ref<Label> _txtCloseResolution;
+    Ref<Label> _txtDeckInfo;
+    Ref<CanvasGroup> _cgThinking;
+    Ref<Label> _txtChaosName;
+    Ref<Label> _txtChaosType;
+    Ref<Label> _txtChaosTypeCopy;
+    Ref<SceneObject> _animChaosEvent;
+    Ref<SceneObject> _goChaosEvent;
+    std::vector<Ref<Picture>> _imgChaosEventIcons;
+    Ref<SceneObject> _go3PlusPlayers;
+    std::vector<Ref<MpInGameRemotePlayer>> _mpRemotePlayers;
+    // The developer texts, kept also when their labels are missing.
+    std::string _closeResolution, _deckInfo;
+    float _chaosEventTimer = 0;
+};

@@ -1,0 +1,360 @@
+// The duel's states, deals, taps and card moves.
+#include "multiplayer/match/network_game_two_player.h"
+
+#include "content/config/game_data.h"
+#include "core/device_helpers/haptic_manager.h"
+#include "flow/ui_data/ui_data.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/round/round_screen.h"
+#include "gameplay/screen/screen_game.h"
+#include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/match/network_player.h"
+#include "multiplayer/match/screen_popup_lost_opponent_mp.h"
+#include "multiplayer/matchmaking/match_maker_bracket.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/time.h"
+#include "platform/session/session_runner.h"
+#include "ui/screens/screen_facade.h"
+
+#include <cstdlib>
+
+int NetworkGameTwoPlayer::LocalNumber() const {
+    ControllerNetwork* network = Network();
+    return network ? network->GetLocalPlayerNumber() : 0;
+}
+
+int NetworkGameTwoPlayer::GetMatchesFromPlayerNumber(eRemotePlayer playerNumber) const {
+    return playerNumber == _playerNumberOne ? _pPlayer1Matches() : _pPlayer2Matches();
+}
+
+int NetworkGameTwoPlayer::GetScoreFromPlayerNumber(eRemotePlayer playerNumber) const {
+    return playerNumber == _playerNumberOne ? _pPlayer1Score() : _pPlayer2Score();
+}
+
+NetworkPlayer* NetworkGameTwoPlayer::FindOpponent() const {
+    ControllerNetwork* network = Network();
+    return network ? network->_pRemoteNetworkPlayer() : nullptr;
+}
+
+bool NetworkGameTwoPlayer::OpponentGone() const {
+    ControllerNetwork* network = Network();
+    return network && network->_pNumPlayersInSession() < 2;
+}
+
+int NetworkGameTwoPlayer::OpponentBracketForResult() const {
+    NetworkPlayer* opponent = _remotePlayer.Get();
+    return opponent && opponent->IsSpawned() ? opponent->_pPlayerBracket() : MatchMakerBracket::_pBracket();
+}
+
+// --- Life ---
+
+void NetworkGameTwoPlayer::Spawned() {
+    NetworkGame::Spawned();
+    _cardMoveSubscription = ScreenGame::_OnCardMoveComplete().Subscribe(*this, [this] { OnCardMoveComplete(); });
+}
+
+void NetworkGameTwoPlayer::Despawned() {
+    NetworkGame::Despawned();
+    ScreenGame::_OnCardMoveComplete().Unsubscribe(_cardMoveSubscription);
+}
+
+void NetworkGameTwoPlayer::OnMatchStart() {
+    const bool master = HasStateAuthority();
+    NetworkPlayer* opponent = FindOpponent();
+    const auto local = static_cast<eRemotePlayer>(LocalNumber());
+    (master ? _playerNumberOne : _playerNumberTwo) = local;
+    if (opponent) (master ? _playerNumberTwo : _playerNumberOne) = opponent->_pPlayerNumber();
+    Log::Info("{} Player One: {}", LogPrefix(), _playerNumberOne);
+    Log::Info("{} Player Two: {}", LogPrefix(), _playerNumberTwo);
+}
+
+void NetworkGameTwoPlayer::OnCardMoveComplete() {
+    ScreenGame* screen = ScreenGame::_pInstance();
+    if (!screen || Table() != screen || !IsSpawned()) return;
+    const bool localIsOne = LocalNumber() == static_cast<int>(_playerNumberOne);
+    PlayerGamePanel* panel1 = screen->_pPlayer1Profile();
+    PlayerGamePanel* panel2 = screen->_pPlayer2Profile();
+    if (panel1) panel1->SetScore(localIsOne ? _pPlayer1Score() : _pPlayer2Score());
+    if (panel2) panel2->SetScore(localIsOne ? _pPlayer2Score() : _pPlayer1Score());
+}
+
+// --- Frames and ticks ---
+
+void NetworkGameTwoPlayer::Update() {
+    NetworkGame::Update();
+    if (!Network()) return;
+    _remotePlayer = FindOpponent();
+    if (!_localPlayer) return;
+    const float dt = Time::Delta();
+    UpdateChaosFeatures(dt);
+    UpdateFrameStates();
+    if (_stateCurrent == eState::WAIT_CLICK) {
+        UpdateOpponent(dt);
+        if (_stateCurrent == eState::WAIT_CLICK) UpdateLocalTap();
+    }
+}
+
+void NetworkGameTwoPlayer::FixedUpdateNetwork() {
+    NetworkGame::FixedUpdateNetwork();
+    if (!_pHasPlayersToPlayWith()) return;
+    if (!_opponentLeft && _pGameActive() && OpponentGone()) {
+        _opponentLeft = true;
+        Log::Info("{} the opponent has left", LogPrefix());
+        auto* popup = ScreenPopupLostOpponentMp::_pInstance();
+        if (ScreenFacade* facade = ScreenFacade::Instance(); popup && facade && Table() == ScreenGame::_pInstance())
+            facade->ShowPopupOverlay(popup);
+        return;
+    }
+    UpdateSyncedStates();
+}
+
+// --- States ---
+
+void NetworkGameTwoPlayer::EnterState(eState state) {
+    IRoundScreen* table = Table();
+    const bool master = HasStateAuthority();
+    switch (state) {
+        case eState::START_ROUND:
+            if (master)
+                for (int word = W_PLAYER1_SCORE; word < WORDS; ++word) SetWord(word, 0);
+            if (table) {
+                table->CardOrder(2, 1);
+                table->_pEnableCardRotation(false);
+            }
+            if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) {
+                if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(0);
+                if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(0);
+            }
+            break;
+        case eState::WAIT_COUNTDOWN:
+            if (table) table->StartCountDown();
+            if (ControllerNetwork* network = Network()) network->OnGameStarted();
+            break;
+        case eState::WAIT_CLICK:
+            if (MultiplayerGame* overlay = MultiplayerGame::_pInstance(); overlay && table == ScreenGame::_pInstance())
+                overlay->SetDeckInfo();
+            break;
+        case eState::MATCH_FOUND: {
+            if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) screen->DeactivateChaosLightning();
+            Card* bottom = table ? table->BottomCard() : nullptr;
+            Card* top = table ? table->TopCard() : nullptr;
+            if (bottom) bottom->EnableTapping(false);
+            if (master) AddPairToWinner();
+            const bool won = IsLocalPlayer(_playerMatched);
+            if (won)
+                OnLocalPlayerCorrectMatch(_matchingSymbolID);
+            else
+                OnRemotePlayerCorrectMatch(_playerMatched, _matchingSymbolID);
+            if (Card* marked = won ? bottom : top) {
+                const int index = marked->GetSymbolIndexFromId(_matchingSymbolID);
+                marked->SetOutlineOnImageByIconIndex(UIData::_pSymbolOutlineWidth(),
+                                                     UIData::_pColorCardSymbolOutlineSelected(),
+                                                     marked->GetIconIndexFromImageIndex(index));
+            }
+            if (table) table->_pEnableCardRotation(false);
+            RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL");
+            break;
+        }
+        case eState::WINNER: EnterWinner(); break;
+        default: break;
+    }
+}
+
+void NetworkGameTwoPlayer::AddPairToWinner() {
+    const bool one = _playerMatched == _playerNumberOne;
+    SetWord(one ? W_PLAYER1_MATCHES : W_PLAYER2_MATCHES, Word(one ? W_PLAYER1_MATCHES : W_PLAYER2_MATCHES) + 1);
+    SetWord(one ? W_PLAYER1_SCORE : W_PLAYER2_SCORE, Word(one ? W_PLAYER1_SCORE : W_PLAYER2_SCORE) + 1);
+}
+
+void NetworkGameTwoPlayer::DealCards() {
+    IRoundScreen* table = Table();
+    if (!table) return;
+    table->_pDealtCard(false);
+    if (_firstDeal) {
+        // The first card drawn is the master's on both devices.
+        if (HasStateAuthority()) {
+            table->DealBottomCard(true, -1, nullptr);
+            table->DealTopCard(true, -1, nullptr, false);
+        } else {
+            table->DealTopCard(true, -1, nullptr, false);
+            table->DealBottomCard(true, -1, nullptr);
+        }
+        _firstDeal = false;
+    } else if (_pWeWonlastPair()) {
+        table->DealTopCard(false, -1, nullptr, false);
+    } else {
+        table->DealBottomCard(false, -1, nullptr);
+    }
+    Card* bottom = table->BottomCard();
+    Card* top = table->TopCard();
+    if (!bottom || !top) {
+        Log::Error("{} the deal found no card to play with", LogPrefix());
+        return;
+    }
+    bottom->Initialise(nullptr);
+    top->Initialise(nullptr);
+    bottom->EnableTapping(true);
+    top->EnableTapping(false);
+    table->_pEnableCardRotation(true);
+    _matchingSymbolID = bottom->CalculateMatchingSymbol(top);
+    Log::Info("{} matching symbol ID = {}", LogPrefix(), _matchingSymbolID);
+}
+
+void NetworkGameTwoPlayer::UpdateMatchFound() {
+    IRoundScreen* table = Table();
+    if (!table) return;
+    Card* top = table->TopCard();
+    Card* bottom = table->BottomCard();
+    const bool won = _pWeWonlastPair();
+    if (!_movedCard) {
+        table->_pMovedTopCardDown(false);
+        table->_pMovedBottomCardUp(false);
+        if (won) {
+            table->CardOrder(2, 1);
+            table->MoveTopCardDown(false, false);
+        } else {
+            table->CardOrder(1, 2);
+            table->MoveBottomCardUp();
+        }
+        table->MatchImage(_matchingSymbolID, top, bottom, won ? eLocalPlayer::PLAYER_1 : eLocalPlayer::PLAYER_2);
+        for (Card* card : {top, bottom}) {
+            if (!card) continue;
+            card->SetOutlineOnSelectedImage(0, Color{0, 0, 0, 0});
+            card->ResetSymbolScales();
+        }
+        _movedCard = true;
+        return;
+    }
+    if (!table->_pMovedTopCardDown() && !table->_pMovedBottomCardUp()) return;
+    table->CardOrder(2, 1);
+    table->_pMovedTopCardDown(false);
+    table->_pMovedBottomCardUp(false);
+    if (Card* card = table->TopCard()) card->ResetSelected();
+    if (Card* card = table->BottomCard()) card->ResetSelected();
+    OnCardMoveComplete();
+    eRemotePlayer winner = eRemotePlayer::UNKNOWN;
+    if (_pPlayer1Score() >= _matchesToWin)
+        winner = _playerNumberOne;
+    else if (_pPlayer2Score() >= _matchesToWin)
+        winner = _playerNumberTwo;
+    if (winner == eRemotePlayer::UNKNOWN) {
+        SetState(eState::DEAL);
+        return;
+    }
+    _playerWinner = winner;
+    if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) screen->_pShowBackgroundLayer(true);
+    table->StartComplete(GetCompleteString());
+    SetState(eState::WAIT_COMPLETE);
+}
+
+// --- Taps ---
+
+void NetworkGameTwoPlayer::UpdateLocalTap() {
+    IRoundScreen* table = Table();
+    Card* bottom = table ? table->BottomCard() : nullptr;
+    NetworkPlayer* local = _localPlayer.Get();
+    if (_localPlayerSelectedMatch) {
+        UpdateCounterMatchWait(Time::Delta());
+        return;
+    }
+    if (!bottom || !local || local->_pIsFrozenOut()) return;
+    if (_localPlayerWasFrozenOut) {
+        bottom->SetOutlineOnSelectedImage(0, Color{0, 0, 0, 0});
+        bottom->ResetSelected();
+        bottom->EnableTapping(true);
+    }
+    if (bottom->_pSelectedIndex() >= 0 && !bottom->_pSelectedSymbolID().empty()) {
+        const int index = bottom->_pSelectedIndex();
+        if (bottom->_pSelectedSymbolID() == _matchingSymbolID) {
+            bottom->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineMpPending());
+            bottom->EnableTapping(false);
+            OnLocalPlayerTappedRight();
+            local->Rpc_OnRemotePlayerCorrectTap(index, LocalNumber(), _pHandSynced());
+            HapticManager::DoHaptic(eHapticType::LIGHT_IMPACT);
+        } else {
+            Log::Info("{} LocalPlayer Wrong Tap: {}", LogPrefix(), bottom->_pSelectedSymbolID());
+            bottom->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineFrozen());
+            bottom->WobbleSelectedImage();
+            bottom->EnableTapping(false);
+            bottom->WrongMatchStart(true);
+            local->OnIncorrectTap(index, true);
+            HapticManager::DoHaptic(eHapticType::HEAVY_IMPACT);
+        }
+    }
+    _localPlayerWasFrozenOut = local->_pIsFrozenOut();
+}
+
+void NetworkGameTwoPlayer::OnRemotePlayerIncorrectTap(int index, int playerId, int hand) {
+    if (hand != _pHandSynced()) return;
+    IRoundScreen* table = Table();
+    Card* top = table ? table->TopCard() : nullptr;
+    if (!top) return;
+    Log::Info("{} Remote Player Wrong Tap: {}", LogPrefix(), top->GetSymbolIdFromIndex(index));
+    top->OnRemotePlayerWrongTap(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineFrozen(), index,
+                                playerId);
+}
+
+void NetworkGameTwoPlayer::OnRemotePlayerCorrectTap(int index, int tick, int playerId, int hand) {
+    if (hand != _pHandSynced()) return;
+    IRoundScreen* table = Table();
+    Card* top = table ? table->TopCard() : nullptr;
+    const bool own = playerId == LocalNumber();
+    if (top && !own) {
+        Log::Info("{} Remote Player Correct Tap: {}", LogPrefix(), top->GetSymbolIdFromIndex(index));
+        top->OnRemotePlayerCorrectTap(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineMpPending(), index);
+    }
+    if (!HasStateAuthority() || own || _stateCurrent != eState::WAIT_CLICK) return;
+    // The opponent's card is the master's top card: a claim of any other symbol is no right tap.
+    if (!top || top->GetSymbolIdFromIndex(index) != _matchingSymbolID) {
+        Log::Warning("{} a right tap on a symbol the cards do not share was dropped", LogPrefix());
+        return;
+    }
+    const auto opponent = static_cast<eRemotePlayer>(playerId);
+    if (!_localPlayerSelectedMatch) {
+        DecidePair(opponent);
+        return;
+    }
+    const int tl = _tickOnLocalPlayerMatch, tr = tick;
+    const auto local = static_cast<eRemotePlayer>(LocalNumber());
+    if (std::abs(tl - tr) > CloseTapTicks()) {
+        const eRemotePlayer winner = tl < tr ? local : opponent;
+        if (DecidePair(winner)) Rpc_CloseResolutionInfo(winner, tl, tr);
+        return;
+    }
+    // Close taps: 5 chances in 9 for the master's player.
+    const bool masterWins = Random::Range(1, 10) < 6;
+    const eRemotePlayer winner = masterWins ? local : opponent;
+    const int low = std::min(tl, tr), high = std::max(tl, tr);
+    if (DecidePair(winner)) Rpc_CloseResolutionInfo(winner, masterWins ? low : high, masterWins ? high : low);
+}
+
+// --- Chaos ---
+
+bool NetworkGameTwoPlayer::OnLocalPlayerChaosRequest(eChaosAbility ability, eRemotePlayer) {
+    NetworkPlayer* opponent = _remotePlayer.Get();
+    if (NetworkSessionProperties::_pRuleType() != eGameRules::CHAOS || !_localPlayer || !opponent || !_pGameActive() ||
+        opponent->_pHasChaosAffectActive())
+        return false;
+    ++_numSpellsCast;
+    opponent->Rpc_OnChaosAbilityCastOnUs(ability, LocalNumber());
+    return true;
+}
+
+void NetworkGameTwoPlayer::UpdateChaosFeatures(float dt) {
+    NetworkPlayer* opponent = _remotePlayer.Get();
+    NetworkPlayer* local = _localPlayer.Get();
+    ScreenGame* screen = ScreenGame::_pInstance();
+    if (NetworkSessionProperties::_pRuleType() != eGameRules::CHAOS || !local || !opponent || !_pGameActive() ||
+        local->_pHasChaosAffectActive() || opponent->_pHasChaosAffectActive() || !screen || Table() != screen)
+        return;
+    // PENDING: ChaosBubble (no bubble spawns while one or the chaos button shows)
+    _timerChaosSpawn += dt;
+    if (_timerChaosSpawn < GameData::_pTimeChaosAbilitySpawn()) return;
+    _timerChaosSpawn = 0;
+    // PENDING: ChaosBubble (the in-game screen spawns a chaos bubble)
+}

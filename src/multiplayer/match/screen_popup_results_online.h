@@ -1,0 +1,95 @@
+#pragma once
+// The popup that ends every online match: a portrait for each player in finishing order with stars, the coins and
+// daily-leaderboard points won, the player's progress toward the duel-win prizes, and Continue, Exit and, after an
+// automatically matched classic or chaos game, Play Again. It grants a duel-win prize through the rewards popup.
+//
+//     popup->Configure(eGameMode::MULTIPLAYER, rows, true, 150, false, -1, false, true, 3, true, "DUEL_CLASSIC_DAILY");
+//     ScreenFacade::Instance()->ShowPopupOverlay(popup);
+#include "features/results/results_player_info.h"
+#include "gameplay/round/round_enums.h"
+#include "platform/scene/component.h"
+#include "ui/screens/screen_base_project.h"
+#include "ui/theme/parts.h"
+
+#include <optional>
+
+#include <string>
+#include <vector>
+
+class ClipPlayer;
+class Label;
+class Picture;
+class ProfilePicResults;
+class ProjectButton;
+
+// The duel-win progress bar: the wins counted in blocks of five, with the coin won at the third of each block.
+class DualWinStreakInfo : public Component {
+public:
+    void Refresh();
+
+    // Set by the layout.
+    std::optional<theme::ProgressBar> _slider;
+    SceneObject* _sceneObjectCoin = nullptr;
+    SceneObject* _sceneObjectCoinTick = nullptr;
+    SceneObject* _sceneObjectMarker = nullptr;
+    std::vector<Label*> _txtMarkers;
+    float _sliderWidth = 0;
+    bool _onResults = false;
+
+    float _pValue() const { return _value; }
+    int _pFirstNumber() const { return _first; }
+
+protected:
+    void OnEnable() override { Refresh(); }
+
+private:
+    float _value = 0;
+    int _first = 0;
+};
+
+class ScreenPopupResultsOnline : public ScreenBaseProject<ScreenPopupResultsOnline> {
+public:
+    QUIBBO_NESTED_ENUM(eState, int, IN = 0, ACTIVE = 1, OUT = 2)
+
+    void Configure(eGameMode gameMode, const std::vector<ResultsPlayerInfo>& playerInfo, bool showCoins, int coins,
+                   bool showLeaderboardPoints, int leaderboardPoints, bool showTotalWins, bool showDuelWins,
+                   int duelWinsCount, bool canClaimDuelWinPrize, const std::string& leaderboardID);
+    void SetPlayAgainCost(int cost);
+    void AnimateDuelWins();
+    void OnBtnContinue();
+    void OnBtnExit() { OnBtnContinue(); }
+    void OnBtnPlayAgain();
+
+    eState _pState() const { return _state; }
+    bool _pShowDuelWinsReward() const { return _showDuelWinsReward; }
+    const std::string& _pFanfare() const { return _stringFanfareSfx; }
+    bool _pPlayAgainShown() const;
+
+    void BuildLayout();
+
+protected:
+    void OnNewScreensRegistered() override;
+    void OnShowScreen() override;
+    void OnUpdate() override;
+
+private:
+    void Leave(bool replay);
+
+    Ref<ClipPlayer> _anim;
+    std::vector<Ref<ProfilePicResults>> _profilePics;
+    std::vector<Ref<SceneObject>> _portraitHolders;
+    Ref<SceneObject> _sceneObjectCoins;
+    Ref<Label> _txtCoins;
+    Ref<SceneObject> _sceneObjectLeaderboardPoints;
+    Ref<Picture> _imgLeaderboardPoints;
+    Ref<Label> _txtLeaderboardPoints;
+    Ref<SceneObject> _sceneObjectDuelWinStreak;
+    Ref<DualWinStreakInfo> _duelWinStreak;
+    Ref<ProjectButton> _btnPlayAgain;
+    Ref<Label> _txtTitle;
+    eGameMode _gameMode = eGameMode::INVALID;
+    eState _state = eState::IN;
+    std::string _stringFanfareSfx;
+    bool _showDuelWinsReward = false;
+    std::string _leaderboardID;
+};

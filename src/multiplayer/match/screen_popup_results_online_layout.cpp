@@ -1,0 +1,166 @@
+// The online results' look: the winner's stars over the title ribbon, the players in finishing order, the coins and
+// daily points won, the duel-win bar with its coin at the third win, and Play Again beside Continue.
+#include "features/results/profile_pic_results.h"
+#include "flow/menu_layers/screen_canvas.h"
+#include "multiplayer/match/screen_popup_results_online.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+constexpr int kPortraits = 4;
+constexpr float kBarWidth = 820;
+
+Clip IntroClip() {
+    Clip clip{.name = "ScreenPopupResultsOnline_In", .length = 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        const float at = 0.3f + 0.15f * static_cast<float>(i);
+        clip.tracks.push_back({"Stars/Star" + std::to_string(i), ClipProperty::Scale,
+                               Curve({{0, 0}, {at, 0}, {at + 0.2f, 1.3f}, {at + 0.35f, 1}})});
+    }
+    clip.tracks.push_back({"Title", ClipProperty::Scale, Curve({{0, 0.6f}, {0.25f, 1.08f}, {0.4f, 1}})});
+    return clip;
+}
+
+ProfilePicResults& Portrait(const theme::Node& holder, bool first) {
+    auto& portrait = holder.Object().AddComponent<ProfilePicResults>();
+    auto disc = theme::Portrait(holder, "Portrait", "noto/fox", first ? 230 : 190, first);
+    disc.Pin({0.5f, 1}, {0, -10});
+    portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
+    auto& name = holder.Label("Name", "", theme::Strong(50, TextAlign::Center), {300, 64});
+    theme::Node(name.Object()).Pin({0.5f, 0}, {0, 64});
+    name.SetPlain(true);
+    portrait._txtName = &name;
+    auto& matches = holder.Label("Matches", "", theme::Body(48, TextAlign::Center), {300, 60});
+    theme::Node(matches.Object()).Pin({0.5f, 0}, {0, 4});
+    portrait._txtMatches = &matches;
+    return portrait;
+}
+
+}  // namespace
+
+void ScreenPopupResultsOnline::BuildLayout() {
+    _isPopup = true;
+    _canvasUiScreenDepth = ScreenDepth::kLayer + 10;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1760});
+    _rectPopup = &popup.panel.Rect();
+    popup.close->_id = "RESULTSONLINE_EXIT";
+    popup.close->_OnClick.Subscribe(*this, [this] { OnBtnExit(); });
+    auto& intro = popup.panel.Object().AddComponent<ClipPlayer>();
+    intro.AddClip(IntroClip());
+    _anim = &intro;
+
+    auto stars = popup.panel.Child("Stars").Pin({0.5f, 1}, {0, 250}).Size(700, 260);
+    std::vector<Picture*> bigStars;
+    for (int i = 0; i < 3; ++i) {
+        auto& star = stars.Child("Star" + std::to_string(i))
+                         .Size(i == 1 ? 250 : 200, i == 1 ? 250 : 200)
+                         .At(static_cast<float>(i - 1) * 230, i == 1 ? 30.0f : -10.0f)
+                         .Picture("Picture", "art/stars/gold", i == 1 ? 250 : 200);
+        star.SetRaycastTarget(false);
+        bigStars.push_back(&star);
+    }
+    auto ribbon = popup.panel.Child("Title").Pin({0.5f, 1}, {0, 80}).Size(900, 210);
+    theme::Slab(ribbon, theme::kTeal, {.radius = 50, .lip = 18});
+    _txtTitle = &ribbon.Label("Text", Text("ResultsOnline.Title"), theme::Title(110), {840, 200});
+
+    auto column = popup.body.Column("Lines", {.spacing = 24, .align = Alignment::UpperCenter});
+    column.Fill(0, 250, 0, 110);
+
+    // The players in finishing order; the winner's stars are the big ones over the title.
+    auto players = column.Row("Players", {.spacing = 10});
+    players.Size(1060, 360);
+    for (int i = 0; i < kPortraits; ++i) {
+        auto holder = players.Child("Player" + std::to_string(i + 1)).Size(i == 0 ? 330 : 240, 360);
+        ProfilePicResults& portrait = Portrait(holder, i == 0);
+        if (i == 0) {
+            portrait._sceneObjectStars = &stars.Object();
+            portrait._imgStars = bigStars;
+            auto crown = holder.Child("Crown").Pin({0.5f, 1}, {-80, 30}).Size(130, 130);
+            crown.Picture("Picture", "noto/crown", 120).SetRaycastTarget(false);
+            crown.Object().SetLocalRotation(Quaternion(glm::radians(Vector3(0, 0, 20))));
+        }
+        _profilePics.emplace_back(&portrait);
+        _portraitHolders.emplace_back(&holder.Object());
+    }
+
+    auto coins = theme::InfoRow(column, "Coins", "noto/coin", Text("ResultsOnline.Coins"), "0");
+    _sceneObjectCoins = &coins.node.Object();
+    _txtCoins = coins.value;
+    auto points = theme::InfoRow(column, "Points", "noto/trophy", Text("ResultsOnline.Points"), "0");
+    _sceneObjectLeaderboardPoints = &points.node.Object();
+    _txtLeaderboardPoints = points.value;
+    if (SceneObject* icon = points.node.Object().Find("Icon"))
+        if (auto* picture = icon->GetComponent<Picture>()) _imgLeaderboardPoints = picture;
+
+    // The duel wins in blocks of five: the bar, its marker, and the coin won at the third.
+    auto streak = column.Child("DuelWins").Size(1020, 260);
+    _sceneObjectDuelWinStreak = &streak.Object();
+    streak.Label("Caption", Text("ResultsOnline.DuelWins"), theme::Strong(52, TextAlign::Center), {1000, 64})
+        .Object()
+        .GetComponent<RectTransform>()
+        ->SetAnchoredPosition({0, 90});
+    theme::ProgressBar bar(streak, "Bar", kBarWidth, 60, theme::kSun);
+    bar.GetNode().At(0, 0);
+    auto& info = streak.Object().AddComponent<DualWinStreakInfo>();
+    info._onResults = true;
+    info._sliderWidth = kBarWidth;
+    info._slider = bar;
+    auto coin = streak.Child("Coin").At(-kBarWidth / 2 + kBarWidth * 0.6f, 0).Size(110, 110);
+    coin.Picture("Picture", "noto/coin", 100).SetRaycastTarget(false);
+    info._sceneObjectCoin = &coin.Object();
+    auto tick = coin.Child("Tick").Size(80, 80).At(30, -30);
+    tick.Picture("Picture", "noto/check-mark-button", 70).SetRaycastTarget(false);
+    info._sceneObjectCoinTick = &tick.Object();
+    auto marker = streak.Child("Marker").At(-kBarWidth / 2, 0).Size(90, 90);
+    marker.Picture("Picture", "noto/crossed-swords", 86).SetRaycastTarget(false);
+    info._sceneObjectMarker = &marker.Object();
+    for (int i = 0; i <= 5; ++i) {
+        auto& number = streak.Label("Win" + std::to_string(i), "", theme::Strong(48, TextAlign::Center), {90, 60});
+        number.Object().GetComponent<RectTransform>()->SetAnchoredPosition(
+            {-kBarWidth / 2 + kBarWidth * static_cast<float>(i) / 5.0f, -80});
+        info._txtMarkers.push_back(&number);
+    }
+    _duelWinStreak = &info;
+    auto& pulse = streak.Object().AddComponent<ClipPlayer>();
+    pulse.AddClip({.name = "DuelWins_Pulse",
+                   .length = 0.5f,
+                   .tracks = {{"Marker", ClipProperty::Scale, Curve({{0, 1}, {0.2f, 1.35f}, {0.5f, 1}})}}});
+
+    auto buttons = popup.panel.Row("Buttons", {.spacing = 40});
+    buttons.Pin({0.5f, 0}, {0, 150}).Size(1100, 220);
+    auto& again = theme::Button(buttons, "PlayAgain", theme::kSky, {.id = "RESULTSONLINE_REPLAY", .width = 480});
+    theme::Node face(again.Object());
+    auto& word = face.Label("Text", Text("ResultsOnline.PlayAgain"), theme::Title(70), {440, 90});
+    theme::Node(word.Object()).Pin({0.5f, 1}, {0, -20});
+    word.SetRaycastTarget(false);
+    auto costRow = face.Row("Cost", {.spacing = 12});
+    costRow.Pin({0.5f, 0}, {0, 24}).Size(300, 60);
+    costRow.Picture("Coin", "noto/coin", 52).SetRaycastTarget(false);
+    auto& amount = costRow.Label("Amount", "0", theme::Title(50), {150, 60});
+    amount.SetRaycastTarget(false);
+    auto& cost = again.Object().AddComponent<CoinsOnButton>();
+    cost._txtCost = Ref<Label>(&amount);
+    again._requiresCoins = true;
+    again._coinsOnButton = &cost;
+    again._OnClick.Subscribe(*this, [this] { OnBtnPlayAgain(); });
+    _btnPlayAgain = &again;
+    auto& next = theme::Button(buttons, "Continue", theme::kLeaf,
+                               {.text = Text("General.Continue"), .id = "RESULTSONLINE_CONTINUE", .width = 480});
+    next._OnClick.Subscribe(*this, [this] { OnBtnContinue(); });
+}
