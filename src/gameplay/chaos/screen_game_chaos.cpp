@@ -10,6 +10,7 @@
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/chaos/chaos_bubble.h"
 #include "multiplayer/chaos/chaos_button.h"
+#include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -133,8 +134,15 @@ bool ScreenGame::_pChaosButtonActive() const {
 }
 
 void ScreenGame::OnMatchStartMp() {
-    // PENDING: MultiplayerGame (SetUpForMatchStart readies the overlay)
+    if (MultiplayerGame* overlay = _mpGameLayer.Get()) {
+        overlay->SetUpForMatchStart();
+        overlay->ShowChaosControls(NetworkSessionProperties::_pRuleType() == eGameRules::CHAOS);
+    }
     if (ChaosBubble* bubble = _chaosBubble.Get()) bubble->ResetForMatch();
+}
+
+void ScreenGame::OnMatchEndMp() {
+    if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->ShutDownForMatchEnd();
 }
 
 void ScreenGame::HideActiveChaos() {

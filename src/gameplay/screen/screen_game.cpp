@@ -2,6 +2,7 @@
 
 #include "content/config/global_defines.h"
 #include "gameplay/powerups/power_up_button.h"
+#include "multiplayer/match/multiplayer_game.h"
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -248,7 +249,6 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
 
 void ScreenGame::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenGame>::OnNewScreensRegistered();
-    // PENDING: MultiplayerGame (the online overlay among the children)
     // PENDING: ScreenLayerSettingsButton and ScreenLayerBackground (the layers of other parts
     // join here, in their order)
     for (ScreenBase<>* layer : std::initializer_list<ScreenBase<>*>{
@@ -305,6 +305,7 @@ void ScreenGame::OnShowScreen() {
         if (CanvasGroup* g = group.Get()) g->SetAlpha(1);
     SetPlayer1GlowActive(false);
     _lastRoundScore = -1;
+    if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->OnShowScreen();
     ControllerRound::_pScreen(this);
 }
 
@@ -312,7 +313,9 @@ void ScreenGame::OnExitScreen() {
     ScreenBaseProject<ScreenGame>::OnExitScreen();
     if (ControllerMail* mailbox = ControllerMail::_pExisting()) mailbox->RemoveDisableNotificationPopupsRequest(*this);
     // PENDING: ScreenLayerBackground and ScreenLayerSettingsButton (the menu pictures return, the button goes top
-    // right) PENDING: MultiplayerGame (OnMatchEndMp) The screen's own delayed sounds and music go with it.
+    // right). The screen's own delayed sounds and music go with it.
+    OnMatchEndMp();
+    if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->OnExitScreen();
     Tweens::Kill(*this);
     if (_dontUnloadOnNextExit)
         _dontUnloadOnNextExit = false;

@@ -36,6 +36,7 @@ class PowerUpButton;
 class PowerUpHammer;
 class PowerUpWand;
 class Label;
+class MultiplayerGame;
 class Picture;
 class PlayerGamePanel;
 class ProjectButton;
@@ -169,6 +170,9 @@ public:
     ChaosButton* _pChaosButton() const { return _chaosButton.Get(); }
     // A networked match starts: the bubble's counts go back to 0.
     void OnMatchStartMp();
+    // Leaving an online match: the overlay's panels shut down.
+    void OnMatchEndMp();
+    MultiplayerGame* _pMpGameLayer() const { return _mpGameLayer.Get(); }
     // The survival tree's chest opens at the end of a won survival round.
     void OpenSurvivalChest();
     SurvivalTree* _pSurvivalTree() const { return _survivalTree.Get(); }
@@ -265,6 +269,7 @@ private:
         _chaosWhirlpoolAssetRef;
     Ref<SceneObject> _chaosCloudsContainer, _chaosBlizzardContainer, _chaosWhooshContainer, _chaosLightningContainer,
         _chaosWhirlpoolContainer;
+    Ref<MultiplayerGame> _mpGameLayer;
     Ref<ChaosClouds> _chaosClouds;
     Ref<ChaosBlizzard> _chaosBlizzard;
     Ref<ChaosWhoosh> _chaosWhoosh;

@@ -18,6 +18,7 @@
 #include "gameplay/screen/screen_game.h"
 #include "gameplay/survival/survival_tree.h"
 #include "multiplayer/chaos/chaos_controls.h"
+#include "multiplayer/match/multiplayer_game.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/particles.h"
 #include "platform/scene/scene_object.h"
@@ -228,6 +229,10 @@ void ScreenGame::BuildLayout() {
     BuildChaosContainers(root);
     BuildPowerUps(root);
     ChaosControls::Build(root, _chaosBubble, _chaosButton);
+    // The online overlay, over the cards; it only acts during an online match.
+    auto overlay = root.Child("MultiplayerGame");
+    _mpGameLayer = &overlay.Object().AddComponent<MultiplayerGame>();
+    _mpGameLayer->BuildLayout();
 }
 
 void ScreenGame::BuildChaosContainers(const theme::Node& root) {

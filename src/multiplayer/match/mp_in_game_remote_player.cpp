@@ -58,7 +58,8 @@ void MpInGameRemotePlayer::SetUpAndShow(eRemotePlayer netPlayerNumber) {
             const Banner* item = collections ? collections->GetBanner(_idBanner, true) : nullptr;
             if (!item && collections) {
                 const auto& defaults = collections->_pBanners()->_pItemsOwnedByDefault();
-                if (!defaults.empty()) item = defaults[static_cast<size_t>(Random::Range(0, static_cast<int>(defaults.size())))];
+                if (!defaults.empty())
+                    item = defaults[static_cast<size_t>(Random::Range(0, static_cast<int>(defaults.size())))];
             }
             if (item) banner->SetPicture(item->_pSpriteAssetRef());
         }
@@ -107,7 +108,7 @@ void MpInGameRemotePlayer::DoMatchAnim() {
 
 Vector2 MpInGameRemotePlayer::GetMatchScreenPos() const {
     const SceneObject* target = _rectTransMatchBubble ? _rectTransMatchBubble.Get() : _pRecTransVisualCentre();
-    const Vector3 world = target ? target->WorldPosition() : Vector3(0, 0, 0);
+    const Vector3 world = target ? target->Position() : Vector3(0, 0, 0);
     return {world.x, world.y};
 }
 

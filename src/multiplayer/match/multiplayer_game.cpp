@@ -88,7 +88,8 @@ void MultiplayerGame::SetUpForMatchStart() {
     if (mode == eGameMode::MULTIPLAYER) {
         if (SceneObject* area = _go3PlusPlayers.Get()) area->SetActive(false);
     } else if (mode == eGameMode::MULTIPLAYER_3PLUS) {
-        std::vector<NetworkPlayer*> remotes = network->GetAllRemotePlayers(true).value_or(std::vector<NetworkPlayer*>{});
+        std::vector<NetworkPlayer*> remotes =
+            network->GetAllRemotePlayers(true).value_or(std::vector<NetworkPlayer*>{});
         std::sort(remotes.begin(), remotes.end(), [](NetworkPlayer* a, NetworkPlayer* b) {
             return static_cast<int>(a->_pPlayerNumber()) < static_cast<int>(b->_pPlayerNumber());
         });
@@ -117,7 +118,8 @@ void MultiplayerGame::ShowPlayerButtonSelectionFtue(bool show) {
 
 MpInGameRemotePlayer* MultiplayerGame::GetRemotePlayerInfoDisplay(eRemotePlayer playerNumber) const {
     for (const Ref<MpInGameRemotePlayer>& ref : _mpRemotePlayers)
-        if (MpInGameRemotePlayer* panel = ref.Get(); panel && panel->_pInUse() && panel->_pPlayerNumber() == playerNumber)
+        if (MpInGameRemotePlayer* panel = ref.Get();
+            panel && panel->_pInUse() && panel->_pPlayerNumber() == playerNumber)
             return panel;
     return nullptr;
 }
@@ -154,8 +156,7 @@ void MultiplayerGame::ShowChaosEventMessage(const std::string& txtEvent, const s
     if (Label* copy = _txtChaosTypeCopy.Get()) {
         copy->SetText(txtType);
         if (const std::vector<Color>* colours = UIData::_pColorChaosText();
-            colours && iconIndex >= 0 && iconIndex < static_cast<int>(colours->size()))
-        {
+            colours && iconIndex >= 0 && iconIndex < static_cast<int>(colours->size())) {
             TextStyle style = copy->Style();
             style.color = (*colours)[static_cast<size_t>(iconIndex)];
             copy->SetStyle(style);

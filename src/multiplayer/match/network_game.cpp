@@ -36,7 +36,7 @@ bool IsPlayerNumber(int number) {
 
 // The integer argument at `index`, or none when it is missing or not an integer.
 std::optional<int> IntArg(const JsonNode& args, int index) {
-    if (!args.IsArray() || index >= args.Count()) return std::nullopt;
+    if (!args.IsArray() || index >= static_cast<int>(args.Count())) return std::nullopt;
     JsonPtr value = args.At(index);
     if (!value || !value->IsInt()) return std::nullopt;
     return value->Int();
@@ -462,14 +462,13 @@ void NetworkGame::OnConfirmMatch(eRemotePlayer winner, int hand) {
         _pendingConfirmation.reset();
         Log::Info("{} Confirmed Match Winner: {}", DEBUG_LOG_PREFIX, winner);
         _playerMatched = winner;
-        if (ScreenGame* screen = _table ? nullptr : ScreenGame::_pInstance())
-            screen->OnMpPlayerBottomCardFinishedWith(winner);
+        OnPairConfirmed(winner);
         SetState(eState::MATCH_FOUND);
         return;
     }
     // A hand this peer has not reached WAIT_CLICK on: kept for it, once.
-    const bool ahead = hand > _hand || (hand == _hand && _stateCurrent < eState::WAIT_CLICK &&
-                                        _stateCurrent >= eState::START_ROUND);
+    const bool ahead =
+        hand > _hand || (hand == _hand && _stateCurrent < eState::WAIT_CLICK && _stateCurrent >= eState::START_ROUND);
     if (ahead && hand != _handConfirmed && (!_pendingConfirmation || _pendingConfirmation->second != hand)) {
         _pendingConfirmation = std::make_pair(winner, hand);
         return;
@@ -493,8 +492,7 @@ bool NetworkGame::Rpc_CloseResolutionInfo(eRemotePlayer winner, int localTick, i
 }
 
 void NetworkGame::OnCloseResolution(eRemotePlayer winner, int localTick, int remoteTick) {
-    Log::Info("{} Close Resolution. Winner {}, p1tick {}, p2Tick {}", DEBUG_LOG_PREFIX, winner, localTick,
-              remoteTick);
+    Log::Info("{} Close Resolution. Winner {}, p1tick {}, p2Tick {}", DEBUG_LOG_PREFIX, winner, localTick, remoteTick);
     if (MultiplayerGame* overlay = MultiplayerGame::_pInstance())
         overlay->OnCloseResolution(winner, localTick, remoteTick);
 }

@@ -139,9 +139,8 @@ public:
     void NotifyDailyQuestsOfMatchMade();
     void SetState_WaitComplete();
     void OnDesynced();
-    void BuildPlayerInfoForResults(std::vector<ResultsPlayerInfo>& playerInfo, int& numCoins,
-                                   int& numLeaderboardPoints, bool& showLeaderboardPoints, std::string& leaderboardID,
-                                   bool& newLeaderboard);
+    void BuildPlayerInfoForResults(std::vector<ResultsPlayerInfo>& playerInfo, int& numCoins, int& numLeaderboardPoints,
+                                   bool& showLeaderboardPoints, std::string& leaderboardID, bool& newLeaderboard);
     void UpdateLocalPlayerProfile(int numCoins, bool localPlayerWon);
 
     // The state change: the shared bookkeeping and entry actions, then the form's `EnterState`.
@@ -169,6 +168,8 @@ protected:
     virtual void Update();
     // The start call arrived; before the rest of the start. Empty here.
     virtual void OnMatchStart() {}
+    // A pair's winner was confirmed, just before MATCH_FOUND: the party form lets the winner's first card go.
+    virtual void OnPairConfirmed(eRemotePlayer winner) { (void)winner; }
     // The form's entry action of a state, after the shared one.
     virtual void EnterState(eState state) { (void)state; }
     // The deal tick was reached: deal, then the base enters WAIT_CLICK.

@@ -7,6 +7,7 @@
 #include "content/medals/medals_progress_manager.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
 #include "features/quests/controller_daily_quests.h"
 #include "features/results/results_player_info.h"
 #include "gameplay/layers/screen_layer_game_fast_match.h"
@@ -78,7 +79,8 @@ void NetworkGame::OnLocalPlayerCorrectMatch(const std::string& symbolId) {
     _bestStreakLocalPlayer = std::max(_bestStreakLocalPlayer, _currentStreakLocalPlayer);
     const bool streak = _currentStreakLocalPlayer >= 2;
     if (fast || streak)
-        if (auto* layer = ScreenLayerGameFastMatch::_pInstance()) layer->FastMatch(fast, streak, _currentStreakLocalPlayer);
+        if (auto* layer = ScreenLayerGameFastMatch::_pInstance())
+            layer->FastMatch(fast, streak, _currentStreakLocalPlayer);
     NotifyDailyQuestsOfMatchMade();
 }
 
@@ -87,7 +89,7 @@ void NetworkGame::OnRemotePlayerCorrectMatch(eRemotePlayer, const std::string&) 
 }
 
 void NetworkGame::NotifyDailyQuestsOfMatchMade() {
-    const CardSet* set = GameData::GetCardSet(_cardSet);
+    const class CardSet* set = GameData::GetCardSet(_cardSet);
     if (!set) return;
     if (const ImageDefinition* definition = GameData::GetImageDefinition(set->_pImageSet(), _matchingSymbolID))
         ControllerDailyQuests::NotifyMatchMade(definition);
@@ -185,8 +187,8 @@ void NetworkGame::AwardLeaderboardPoints(int score, int& points, bool& show, std
     }
     const int stake = NetworkSessionProperties::_pStake();
     const auto& table = board->_pointsPerMatch;
-    const int perMatch = stake >= 1 && stake <= static_cast<int>(table.size()) ? table[static_cast<size_t>(stake - 1)]
-                                                                              : 10;
+    const int perMatch =
+        stake >= 1 && stake <= static_cast<int>(table.size()) ? table[static_cast<size_t>(stake - 1)] : 10;
     points = perMatch * score;
     ControllerPlayerProfile::LeaderboardScoreIncrease(id, points);
     ControllerPlayerProfile::SaveUserToLeaderboards();

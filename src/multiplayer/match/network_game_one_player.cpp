@@ -2,6 +2,7 @@
 
 #include "content/config/game_data.h"
 #include "gameplay/cards/card.h"
+#include "gameplay/chaos/chaos_base.h"
 #include "gameplay/round/round_screen.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/matchmaking/match_maker_bracket.h"
@@ -71,7 +72,7 @@ bool NetworkGameOnePlayer::OnLocalPlayerChaosRequest(eChaosAbility ability, eRem
     ++_numSpellsCast;
     const bool longer = ability == eChaosAbility::DARKCLOUDS || ability == eChaosAbility::BLIZZARD;
     _aiTimerChaosActive = longer ? Random::Range(4.0f, 7.0f) : Random::Range(3.0f, 4.0f);
-    ai->SetFlag(NetworkPlayer::FlagFromAbility(ability), true);
+    ai->SetFlag(ChaosBase::GetPlayerFlagFromType(ability), true);
     return true;
 }
 
@@ -83,7 +84,7 @@ void NetworkGameOnePlayer::UpdateOpponent(float dt) {
     if (NetworkSessionProperties::_pRuleType() == eGameRules::CHAOS) {
         if (_aiTimerChaosActive > 0) {
             _aiTimerChaosActive -= dt;
-            if (_aiTimerChaosActive <= 0) ai->SetFlag(NetworkPlayer::FlagFromAbility(_aiChaosActive), false);
+            if (_aiTimerChaosActive <= 0) ai->SetFlag(ChaosBase::GetPlayerFlagFromType(_aiChaosActive), false);
         } else if (_aiChaosIndexHeld < 0) {
             _aiTimerChaosSpawn += dt;
             if (_aiTimerChaosSpawn >= GameData::_pTimeChaosAbilitySpawn() + 2) {

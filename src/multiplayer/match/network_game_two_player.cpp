@@ -140,7 +140,8 @@ void NetworkGameTwoPlayer::EnterState(eState state) {
                 overlay->SetDeckInfo();
             break;
         case eState::MATCH_FOUND: {
-            if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) screen->DeactivateChaosLightning();
+            if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen)
+                screen->DeactivateChaosLightning();
             Card* bottom = table ? table->BottomCard() : nullptr;
             Card* top = table ? table->TopCard() : nullptr;
             if (bottom) bottom->EnableTapping(false);
@@ -271,7 +272,8 @@ void NetworkGameTwoPlayer::UpdateLocalTap() {
     if (bottom->_pSelectedIndex() >= 0 && !bottom->_pSelectedSymbolID().empty()) {
         const int index = bottom->_pSelectedIndex();
         if (bottom->_pSelectedSymbolID() == _matchingSymbolID) {
-            bottom->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineMpPending());
+            bottom->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(),
+                                              UIData::_pColorCardSymbolOutlineMpPending());
             bottom->EnableTapping(false);
             OnLocalPlayerTappedRight();
             local->Rpc_OnRemotePlayerCorrectTap(index, LocalNumber(), _pHandSynced());
@@ -306,7 +308,8 @@ void NetworkGameTwoPlayer::OnRemotePlayerCorrectTap(int index, int tick, int pla
     const bool own = playerId == LocalNumber();
     if (top && !own) {
         Log::Info("{} Remote Player Correct Tap: {}", LogPrefix(), top->GetSymbolIdFromIndex(index));
-        top->OnRemotePlayerCorrectTap(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineMpPending(), index);
+        top->OnRemotePlayerCorrectTap(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineMpPending(),
+                                      index);
     }
     if (!HasStateAuthority() || own || _stateCurrent != eState::WAIT_CLICK) return;
     // The opponent's card is the master's top card: a claim of any other symbol is no right tap.

@@ -94,9 +94,6 @@ public:
     bool _pHasRunner() const;
     bool _pInputTestFromMsg() const { return _inputTestFromMsg; }
 
-    // The flag bit of a chaos ability (DARKCLOUDS 2 ... WHIRLPOOL 32); none for another value.
-    static int FlagFromAbility(eChaosAbility ability);
-
     // The computer players' speed and accuracy by the bracket of this device's own player.
     static float _pBracketDifficultyMultiplier();
     static float _pTimeAiChooseMax();

@@ -2,6 +2,7 @@
 // holds, and the computer player of a party match.
 #include "content/config/game_data.h"
 #include "gameplay/cards/card.h"
+#include "gameplay/chaos/chaos_base.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/screen/screen_game.h"
@@ -24,7 +25,7 @@
 namespace {
 
 std::optional<int> IntArg(const JsonNode& args, int index) {
-    if (!args.IsArray() || index >= args.Count()) return std::nullopt;
+    if (!args.IsArray() || index >= static_cast<int>(args.Count())) return std::nullopt;
     JsonPtr value = args.At(index);
     if (!value || !value->IsInt()) return std::nullopt;
     return value->Int();
@@ -51,17 +52,6 @@ constexpr int kMaxSymbolIndex = 16;
 
 NetworkGame* NetworkPlayer::Game() const {
     return NetworkGame::Of(Runner());
-}
-
-int NetworkPlayer::FlagFromAbility(eChaosAbility ability) {
-    switch (ability) {
-        case eChaosAbility::DARKCLOUDS: return CHAOS_DARKCLOUD;
-        case eChaosAbility::BLIZZARD: return CHAOS_BLIZZARD;
-        case eChaosAbility::WHOOSH: return CHAOS_WHOOSH;
-        case eChaosAbility::LIGHTNING: return CHAOS_LIGHTNING;
-        case eChaosAbility::WHIRLPOOL: return CHAOS_WHIRLPOOL;
-        default: return NONE;
-    }
 }
 
 // --- The computer players' odds ---
@@ -140,8 +130,7 @@ bool NetworkPlayer::Rpc_OnRemotePlayerIncorrectTap(int index, int playerId, int 
 }
 
 bool NetworkPlayer::Rpc_OnChaosAbilityCastOnUs(eChaosAbility ability, int playerNumberCaster) {
-    return IsSpawned() &&
-           Rpc("Rpc_OnChaosAbilityCastOnUs", Ints({static_cast<int>(ability), playerNumberCaster}));
+    return IsSpawned() && Rpc("Rpc_OnChaosAbilityCastOnUs", Ints({static_cast<int>(ability), playerNumberCaster}));
 }
 
 bool NetworkPlayer::Rpc_InputTestPressed(bool pressed) {
@@ -180,13 +169,13 @@ void NetworkPlayer::OnChaosAbilityCastOnUs(eChaosAbility ability, int playerNumb
     NetworkGame* game = Game();
     if (_pIsAi()) {
         // A second attack replaces the first: its time and its flag, so the first's flag never lingers.
-        if (_aiChaosActive != eChaosAbility::NONE) SetFlag(FlagFromAbility(_aiChaosActive), false);
+        if (_aiChaosActive != eChaosAbility::NONE) SetFlag(ChaosBase::GetPlayerFlagFromType(_aiChaosActive), false);
         const bool longer = ability == eChaosAbility::DARKCLOUDS || ability == eChaosAbility::BLIZZARD;
         _aiTimerChaosActive = longer ? Random::Range(4.0f, 7.0f) : Random::Range(3.0f, 4.0f);
         _aiChaosActive = ability;
-        SetFlag(FlagFromAbility(ability), true);
-    } else if (ScreenGame* screen = game && game->Table() == ScreenGame::_pInstance() ? ScreenGame::_pInstance()
-                                                                                        : nullptr) {
+        SetFlag(ChaosBase::GetPlayerFlagFromType(ability), true);
+    } else if (ScreenGame* screen =
+                   game && game->Table() == ScreenGame::_pInstance() ? ScreenGame::_pInstance() : nullptr) {
         switch (ability) {
             case eChaosAbility::DARKCLOUDS: screen->InitialiseChaosClouds(); break;
             case eChaosAbility::BLIZZARD: screen->InitialiseChaosBlizzard(); break;
@@ -231,7 +220,7 @@ void NetworkPlayer::UpdateAI(NetworkGame* game) {
         if (_aiTimerChaosActive > 0) {
             _aiTimerChaosActive -= dt;
             if (_aiTimerChaosActive <= 0) {
-                SetFlag(FlagFromAbility(_aiChaosActive), false);
+                SetFlag(ChaosBase::GetPlayerFlagFromType(_aiChaosActive), false);
                 _aiChaosActive = eChaosAbility::NONE;
             }
         } else if (_aiChaosIndexHeld < 0) {

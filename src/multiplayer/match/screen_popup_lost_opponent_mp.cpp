@@ -37,7 +37,8 @@ void ScreenPopupLostOpponentMp::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("LostOpponent.Title"), .width = 1160, .height = 1400, .close = false});
+    auto popup =
+        theme::Popup(root, {.title = Text("LostOpponent.Title"), .width = 1160, .height = 1400, .close = false});
     _rectPopup = &popup.panel.Rect();
     auto column = popup.body.Column("Lines", {.spacing = 40, .align = Alignment::UpperCenter});
     column.Fill(0, 380, 0, 60);

@@ -20,6 +20,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
@@ -124,7 +125,8 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
     if (SceneObject* area = _sceneObjectCoins.Get()) area->SetActive(showCoins);
     if (Label* text = _txtCoins.Get()) text->SetText("+" + std::to_string(coins));
     if (SceneObject* area = _sceneObjectLeaderboardPoints.Get()) area->SetActive(showLeaderboardPoints);
-    if (Label* text = _txtLeaderboardPoints.Get()) text->SetText("<size=70%>+</size>" + std::to_string(leaderboardPoints));
+    if (Label* text = _txtLeaderboardPoints.Get())
+        text->SetText("<size=70%>+</size>" + std::to_string(leaderboardPoints));
     if (const LeaderboardData* data = GameData::_pLeaderboardData())
         if (const Leaderboard* board = data->GetLeaderboard(leaderboardID); board && _imgLeaderboardPoints)
             _imgLeaderboardPoints->SetPicture(board->_pSprBadge());
@@ -155,7 +157,8 @@ void ScreenPopupResultsOnline::SetPlayAgainCost(int cost) {
 void ScreenPopupResultsOnline::AnimateDuelWins() {
     if (DualWinStreakInfo* bar = _duelWinStreak.Get()) bar->Refresh();
     if (SceneObject* area = _sceneObjectDuelWinStreak.Get())
-        if (auto* anim = area->GetComponent<ClipPlayer>()) RewindAndPlay(*anim, std::string("DuelWins_Pulse"));
+        if (auto* anim = area->GetComponent<ClipPlayer>())
+            ExtensionMethods::RewindAndPlay(*anim, std::string("DuelWins_Pulse"));
 }
 
 void ScreenPopupResultsOnline::OnNewScreensRegistered() {
@@ -165,7 +168,7 @@ void ScreenPopupResultsOnline::OnNewScreensRegistered() {
 
 void ScreenPopupResultsOnline::OnShowScreen() {
     ScreenBaseProject<ScreenPopupResultsOnline>::OnShowScreen();
-    if (ClipPlayer* anim = _anim.Get()) RewindAndPlay(*anim, std::string(kClipIn));
+    if (ClipPlayer* anim = _anim.Get()) ExtensionMethods::RewindAndPlay(*anim, std::string(kClipIn));
     _state = eState::IN;
     if (!_stringFanfareSfx.empty())
         if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(_stringFanfareSfx);

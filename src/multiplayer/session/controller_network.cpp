@@ -97,7 +97,8 @@ SceneObject& ControllerNetwork::BuildNetworkObject() {
     if (!Templates::Exists(kNetworkGameTemplate))
         Templates::Register(kNetworkGameTemplate, [](SceneObject& root) { root.AddComponent<NetworkGameTwoPlayer>(); });
     if (!Templates::Exists(kNetworkGameSpTemplate))
-        Templates::Register(kNetworkGameSpTemplate, [](SceneObject& root) { root.AddComponent<NetworkGameOnePlayer>(); });
+        Templates::Register(kNetworkGameSpTemplate,
+                            [](SceneObject& root) { root.AddComponent<NetworkGameOnePlayer>(); });
     SceneObject& object = SceneObject::Create("Network");
     object.SetActive(false);
     object.AddComponent<SessionRunner>();
