@@ -67,6 +67,8 @@ public:
     }
     // A player who is asked whether they are having fun, after a few wins, answers later.
     void DismissRatePrompt() {
+        // The symbols matched for the first time are shown first, and go by themselves.
+        for (int step = 0; step < 20 && Shows("ScreenPopupNewSymbols"); ++step) Do("run 0.5");
         if (!Shows("ScreenPopupHavingFun")) return;
         Do("until ScreenPopupHavingFun 5");
         Tap("HAVINGFUN_CLOSE");

@@ -102,12 +102,13 @@ void ScreenEventSeasonHome::StartEventSeasonGame(std::function<void()> midTransi
     const EventSeason* season = GameData::GetActiveEventSeason();
     if (!season) return;
     if (ScreenGame* game = ScreenGame::_pInstance())
-        game->Configure(eGameMode::SEASON_EVENT, eGameRules::CLASSIC, static_cast<const Level*>(nullptr),
+        game->Configure(eGameMode::SEASON_EVENT, eGameRules::CLASSIC, static_cast<const Level*>(nullptr), season,
                         season->_pMusic());
     ControllerRound::_pEventCardSet(cardSet);
     ControllerRound::_pEventAIModifier(aiModifier);
     if (ControllerRound* round = ControllerRound::_pInstance())
-        round->Configure(eGameMode::SEASON_EVENT, eGameRules::CLASSIC, 0, static_cast<const Level*>(nullptr), 10, 1);
+        round->Configure(eGameMode::SEASON_EVENT, eGameRules::CLASSIC, 0, static_cast<const Level*>(nullptr), season,
+                         10, 1);
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::GAME_ROUND, std::move(midTransitionAction), true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);

@@ -274,6 +274,8 @@ void ScreenPopupSettings::LeaveCurrentGame() {
     } else if (mode == eGameMode::SINGLE_PLAYER_STORY || mode == eGameMode::MINI_GAME) {
         ScreenMap::_pCentreOnMarker(false);
         land("ScreenMap");
+        // Leaving a mini-game ends it as well as the round.
+        if (mode == eGameMode::MINI_GAME) ControllerMiniGame::EndCurrentMiniGame();
         if (round) round->SetState(ControllerRound::eState::IDLE);
         const Chapter* chapter = ScreenMap::_pChapter();
         ProjectAnalyticsFacade::OnMapLevelQuit(ControllerRound::_pLevelNumber(), chapter ? chapter->_pID() : "",

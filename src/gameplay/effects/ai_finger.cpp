@@ -86,8 +86,10 @@ void AIFinger::Configure(Card& card, const std::string& matchingSymbolID, const 
         _selectedStartSymbolID = _wrongSymbols[index];
     }
     _clicking = _clicked = false;
+    // A season's boss hovers and taps faster by the season's modifier.
     float k = 1;
-    // PENDING: EventSeason (a season event divides the hover by its opponent modifier)
+    if (ControllerRound::_pGameMode() == eGameMode::SEASON_EVENT && ControllerRound::_pEventAIModifier() > 0)
+        k = 1 / ControllerRound::_pEventAIModifier();
     _ditherTime = _ditherTimeMax = k * _ditherTimeFromPlayerReaction;
     _ditherDistance = aiPlayer._ditherDistance;
     _ditherMoveSpeed = aiPlayer._ditherMoveSpeed;

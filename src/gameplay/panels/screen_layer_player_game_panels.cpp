@@ -54,16 +54,3 @@ void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProf
     if (PlayerGamePanel* panel = _player1GamePanel.Get()) panel->Configure(player1ProfileData);
     if (PlayerGamePanel* panel = _player2GamePanel.Get()) panel->Configure(player2ProfileData);
 }
-
-void ScreenLayerPlayerGamePanels::OnUpdate() {
-    ScreenBaseProject<ScreenLayerPlayerGamePanels>::OnUpdate();
-    const RoundLevel* level = ControllerRound::_pLevel();
-    int toWin = level ? level->_matchesToWin : 0;
-    if (PlayerGamePanel* panel = _player1GamePanel.Get()) panel->SetMatches(ControllerRound::_pPlayer1Matches(), toWin);
-    if (PlayerGamePanel* panel = _player2GamePanel.Get()) panel->SetMatches(ControllerRound::_pPlayer2Matches(), toWin);
-    // The health bars drain towards the round's health.
-    if (ControllerRound* round = ControllerRound::_pInstance(); round && ControllerRound::_pRoundActive()) {
-        if (PlayerGamePanel* panel = _player1GamePanel.Get()) panel->FollowHealth(round->_pPlayer1Health());
-        if (PlayerGamePanel* panel = _player2GamePanel.Get()) panel->FollowHealth(round->_pPlayer2Health());
-    }
-}

@@ -1,6 +1,6 @@
 #pragma once
 // The two players' panels: the local player's at the bottom, the opponent's at the top (turned round in a local
-// two-player round, where the second player sits opposite). Each frame they show the round's matches.
+// two-player round, where the second player sits opposite). The round tells them its matches, scores and health.
 #include "gameplay/panels/player_game_panel.h"
 #include "ui/screens/screen_base_project.h"
 
@@ -16,9 +16,6 @@ public:
     PlayerCoinDisplay* _pCoinDisplay() const { return _coinDisplay.Get(); }
 
     void BuildLayout();
-
-protected:
-    void OnUpdate() override;
 
 private:
     Ref<PlayerGamePanel> _player1GamePanel, _player2GamePanel;

@@ -1,10 +1,14 @@
 #include "gameplay/round/controller_round.h"
 
+#include "ads_analytics/analytics/project/project_analytics_facade.h"
+#include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
 #include "features/quests/controller_daily_quests.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/settings_popups/screen_popup_settings.h"
 #include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/minigame/mini_game.h"
@@ -188,8 +192,8 @@ void ControllerRound::PowerUpUsed(const std::string& id) {
 }
 
 void ControllerRound::ResetPowerUpCounts() {
-    // PENDING: GameData (every configured power-up's id starts at 0)
     _powerUpsUsed.clear();
+    for (const PowerUp& powerUp : GameData::_pPowerUps()) _powerUpsUsed.emplace(powerUp._id, 0);
 }
 
 const CardMotion* ControllerRound::MotionFor(bool topCard) const {
@@ -201,7 +205,14 @@ const CardMotion* ControllerRound::MotionFor(bool topCard) const {
 
 void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int levelNumber, const RoundLevel* level,
                                 int localMpMatchesToWin, int coinRewardMultiplier) {
+    ConfigureRound(gameMode, gameRules, levelNumber, level, nullptr, localMpMatchesToWin, coinRewardMultiplier);
+}
+
+void ControllerRound::ConfigureRound(eGameMode gameMode, eGameRules gameRules, int levelNumber, const RoundLevel* level,
+                                     const EventSeason* eventSeason, int localMpMatchesToWin,
+                                     int coinRewardMultiplier) {
     _gameMode = gameMode;
+    _eventSeason = eventSeason;
     _gameRules = gameRules;
     _coinRewardMultiplier = coinRewardMultiplier;
     _updateGameTimer = false;
@@ -241,16 +252,19 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
             ControllerPlayerProfile::_pNumLocal2PlayerGames(ControllerPlayerProfile::_pNumLocal2PlayerGames() + 1);
             break;
         case eGameMode::SEASON_EVENT:
-            // The running season sets the boss's time; without one the round lasts 60 s.
-            {
-                const EventSeason* season = GameData::GetActiveEventSeason();
-                _gameTimer = season ? static_cast<float>(season->_pBossGameTime()) : 60;
-            }
+            // The season sets the boss's time and the boss plays; without one the round lasts 60 s.
+            _gameTimer = eventSeason ? static_cast<float>(eventSeason->_pBossGameTime()) : 60;
             if (IRoundScreen* screen = _pScreen()) screen->SetTime(_gameTimer, true);
             _levelNumber = 0;
             _isAI = true;
+            if (const AIPlayer* boss = eventSeason ? GameData::GetAIPlayer(eventSeason->_pBossID()) : nullptr)
+                _aiPlayer = *boss;
             _matchesToWin = 100000;
             _levelType = eLevelType::TIMED;
+            if (eventSeason)
+                ProjectAnalyticsFacade::OnSeasonEventBossStart(
+                    std::string(EnumName(eventSeason->_season)),
+                    eventSeason->GetPlayerSaveData()._pNumOwnedCollectables());
             break;
         case eGameMode::MINI_GAME:
             if (level) _level = *level;
@@ -304,7 +318,9 @@ void ControllerRound::BeginRound() {
                 decks->ForceToTop(name);
     }
     _imageSet = CardSetCatalogue::ImageSetOf(_cardSet);
-    // PENDING: CollectableDeckData (the collectable deck of the image set)
+    const CollectionDatas* collections = GameData::_pCollections();
+    _collectableDeck =
+        collections && collections->_pDecks() ? collections->_pDecks()->GetDeckForImageSet(_imageSet) : nullptr;
 
     _player1FastMatchTimer = _player2FastMatchTimer = 0;
     _tamsisBonusAvailable = false;
@@ -338,7 +354,7 @@ void ControllerRound::BeginRound() {
     _player1TotalFastMatches = _player2TotalFastMatches = 0;
     _player1ConsecutiveMatches = _player2ConsecutiveMatches = 0;
     _player1BestMatchStreak = _player2BestMatchStreak = 0;
-    // PENDING: PlayerGamePanel (the panels show the fresh matches, scores and health)
+    ShowPanelsAtStart();
 
     _completedNewLevel = false;
     _roundActive = true;
@@ -372,8 +388,8 @@ void ControllerRound::Deal() {
     if (!screen.TopCard() || !screen.BottomCard()) {
         // A deck with nothing left to pair with the card in play cannot go on: leave rather than wait for ever.
         Log::Error("ControllerRound - The deal found no card to play with; leaving the round");
-        // PENDING: ControllerGameFlow (the player lands back on the map)
         SetState(eState::IDLE);
+        ScreenPopupSettings::LeaveCurrentGame();
         return;
     }
     AfterDeal();

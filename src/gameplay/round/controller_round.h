@@ -26,6 +26,8 @@
 class ActiveDailyQuest;
 class IRoundScreen;
 
+struct CollectableDeck;
+struct EventSeason;
 class Level;
 
 // What a round takes from its level: the story level's values with its opponent looked up, or the values a test or
@@ -134,6 +136,10 @@ public:
     // The same with the level's values already read (rounds without story content, and tests).
     void Configure(eGameMode gameMode, eGameRules gameRules, int levelNumber, const RoundLevel* level,
                    int localMpMatchesToWin, int coinRewardMultiplier);
+    // A season's boss round: the season gives the round's time and the opponent.
+    void Configure(eGameMode gameMode, eGameRules gameRules, int levelNumber, const Level* level,
+                   const EventSeason* eventSeason, int localMpMatchesToWin, int coinRewardMultiplier);
+    const EventSeason* _pEventSeason() const { return _eventSeason; }
     void SetState(eState newState);
     void InitialiseTotalWins() { _player1TotalWins = _player2TotalWins = 0; }
     // Symbols matched for the first time, kept across rounds until cleared.
@@ -186,6 +192,8 @@ protected:
 
 private:
     // controller_round.cpp
+    void ConfigureRound(eGameMode gameMode, eGameRules gameRules, int levelNumber, const RoundLevel* level,
+                        const EventSeason* eventSeason, int localMpMatchesToWin, int coinRewardMultiplier);
     void EnterState(eState state);
     void UpdateState(float dt);
     void BeginRound();
@@ -210,6 +218,12 @@ private:
     void EnterMatchFoundWait();
     void CountMatch();
     void LowHealthMusic(float health, float maxHealth);
+
+    // controller_round_panels.cpp
+    void ShowPanelsAtStart();
+    void ShowMatchOnPanels();
+    void ShowHealthOnPanel(bool player1);
+    void ShowMatchesOnPanel(bool player1);
 
     // controller_round_opponent.cpp
     bool UpdateAI(float dt);
@@ -249,6 +263,9 @@ private:
     eCardSet _cardSet = eCardSet::CLASSIC_8;
     eCardSet _eventCardSet = eCardSet::CLASSIC_8;
     eImageSet _imageSet = eImageSet::CLASSIC;
+    const CollectableDeck* _collectableDeck = nullptr;
+    const EventSeason* _eventSeason =
+        nullptr;  // the season of a season-event round  // the deck of the image set: first matches become stickers
     std::string _matchingSymbolID;
     int _matchesToWin = 10;
     std::vector<int> _survivalSymbolsCounts;

@@ -150,7 +150,7 @@ void ControllerRound::EndRound() {
     } else if (_gameMode == eGameMode::SEASON_EVENT) {
         _collectablesToDisplay = 0;
         _coinsToDisplay = 0;
-        if (const EventSeason* season = GameData::GetActiveEventSeason()) {
+        if (const EventSeason* season = _eventSeason) {
             const int collectables = season->MatchesToCollectables(_player1Matches) + _player1TotalFastMatches +
                                      (_player1BestMatchStreak > 1 ? _player1BestMatchStreak - 1 : 0);
             const int coins = season->MatchesToCoins(_player1Matches) * _coinRewardMultiplier;
@@ -211,8 +211,10 @@ void ControllerRound::UpdateKeepPlaying() {
         screen.SetTime(_gameTimer, true);
     } else if (_levelType == eLevelType::BOSS) {
         _player1Health = _player1MaxHealth * static_cast<float>(choice.amount) / 100;
+        ShowHealthOnPanel(true);
     } else if (_levelType == eLevelType::REGULAR) {
         _player2Matches = std::max(_player2Matches - choice.amount, 0);
+        ShowMatchesOnPanel(false);
     }
     _firstDeal = true;
     ++(choice.usedAds ? _keepPlayingUsedAds : _keepPlayingUsedCoins);
@@ -238,8 +240,7 @@ void ControllerRound::OfferUndo() {
     if (!ControllerPermissions::CheckPermission(eFeature::UNDO) ||
         ControllerPermissions::FeatureUnlockedContains(eFeature::UNDO))
         return;
-    // PENDING: GameData (the level's price of its next undo, -1 when it offers no more)
-    int cost = -1;
+    int cost = _level->_storyLevel ? _level->_storyLevel->GetUndoCost(_undoCount) : -1;
     if (ControllerPlayerProfile::_pUndoUseCount() < GameData::_pUndoNumFree()) cost = 0;
     screen->SetUndoCost(cost);
     screen->EnableUndoButton(cost != -1);
@@ -267,10 +268,13 @@ void ControllerRound::EnterUndo() {
     screen._pMovedBottomCardUp(false);
     screen.UndoLastAIWin();
     screen.CardOrder(1, 2);
-    if (_levelType == eLevelType::BOSS)
+    if (_levelType == eLevelType::BOSS) {
         _player1Health = _player1HealthUndo;
-    else if (_levelType == eLevelType::REGULAR)
+        ShowHealthOnPanel(true);
+    } else if (_levelType == eLevelType::REGULAR) {
         _player2Matches = std::max(_player2Matches - 1, 0);
+        ShowMatchesOnPanel(false);
+    }
     if (ScreenGame* game = ScreenGame::_pInstance())
         game->KeepPlayingAIEmoji(ScreenGame::eKeepPlayingEmoji::UNDO_LAST_AI_MOVE);
 }

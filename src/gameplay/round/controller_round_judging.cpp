@@ -1,6 +1,8 @@
 // Judging the two sides' taps while a pair is open, scoring the match, the golden card, and the bookkeeping of
 // matches, score and health once a pair is taken.
 #include "content/config/game_data.h"
+#include "content/medals/medals_progress_manager.h"
+#include "content/profile/collection_item_extensions.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/device_helpers/haptic_manager.h"
 #include "features/quests/controller_daily_quests.h"
@@ -10,6 +12,7 @@
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/screen/screen_game.h"
+#include "tutorial/presentation/screen_popup_ftue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +46,9 @@ void ControllerRound::Judge(float dt) {
     if (!judged || !bottom || !top) return;
 
     if (_player1FrozenOut > 0) {
-        // PENDING: ScreenPopupFtue (the lock-out stands still while a lesson's popup shows)
-        _player1FrozenOut -= dt;
+        // The lock-out stands still while a lesson's popup shows.
+        ScreenPopupFtue* lesson = ScreenPopupFtue::_pInstance();
+        if (!lesson || !lesson->_pIsShowing()) _player1FrozenOut -= dt;
         if (_player1FrozenOut <= 0) {
             bottom->ResetSelected();
             bottom->EnableTapping(true);
@@ -83,6 +87,7 @@ void ControllerRound::Judge(float dt) {
             OpponentMatch();
         } else {
             bool local = _gameMode == eGameMode::LOCAL_MULTIPLAYER;
+            if (local) HapticManager::DoHaptic(eHapticType::HEAVY_IMPACT);
             top->WobbleSelectedImage();
             if (local) top->EnableTapping(false);
             top->WrongMatchStart(local);
@@ -102,11 +107,12 @@ void ControllerRound::PlayerMatch() {
         int index = std::min(static_cast<int>(_tamsisBonusTimer), static_cast<int>(percentages.size()) - 1);
         int coins = index < 0 ? 0 : static_cast<int>(percentages[index] / 100.0 * _levelCoinCost);
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
-        // PENDING: ScreenGame (it flies the coins from the symbol)
+        // PENDING: PlayerCoinDisplay (the screen flies the coins from the symbol into the round's coin display)
         RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_COLLECT");
     }
     bottom->_pGoldenCardActive(false);
     top->_pGoldenCardActive(false);
+    HapticManager::DoHaptic(eHapticType::LIGHT_IMPACT);
     bottom->PunchScaleCard();
     _playerMatched = eLocalPlayer::PLAYER_1;
     ScoreMatch(eLocalPlayer::PLAYER_1);
@@ -126,7 +132,16 @@ void ControllerRound::PlayerMatch() {
         else if (IsStory() && _levelType != eLevelType::SURVIVAL)
             game->MatchStarsProjectile(_matchingSymbolID, bottom, _matchScore);
     }
-    // PENDING: ControllerPlayerProfile (first matches of a symbol become stickers)
+    if (IsStory() && !IsOnboarding() && _collectableDeck) {
+        // A symbol the player's record of the deck has not seen matched becomes a sticker.
+        if (!CollectionItemSaveData_Deck_Extensions::GetSymbolMatched(*_collectableDeck, _matchingSymbolID)) {
+            if (std::find(_newStickersEarned.begin(), _newStickersEarned.end(), _matchingSymbolID) ==
+                _newStickersEarned.end())
+                _newStickersEarned.push_back(_matchingSymbolID);
+            ++_newStickersEarnedThisRound;
+        }
+        ControllerPlayerProfile::NotifySymbolMatched(_imageSet, _matchingSymbolID);
+    }
 
     bool timedRound = (IsStory() && !IsOnboarding()) || _gameMode == eGameMode::SEASON_EVENT;
     bool last = _matchesToWin == _player1Matches + 1;
@@ -149,6 +164,7 @@ void ControllerRound::OpponentMatch() {
     bottom->_pGoldenCardActive(false);
     top->_pGoldenCardActive(false);
     if (IsStory() && !IsOnboarding()) screen.EnableUndoButton(false);
+    if (_gameMode == eGameMode::LOCAL_MULTIPLAYER) HapticManager::DoHaptic(eHapticType::LIGHT_IMPACT);
     top->PunchScaleCard();
     _playerMatched = eLocalPlayer::PLAYER_2;
     ScoreMatch(eLocalPlayer::PLAYER_2);
@@ -205,8 +221,11 @@ void ControllerRound::EnterMatchFoundWait() {
     _matchWaitTimer = 1.7f;
     if (!IsStory() || IsOnboarding()) return;
     if (_playerMatched == eLocalPlayer::PLAYER_1) {
-        // PENDING: MedalsProgressManager (told of a match, and of a fast one)
-        if (_player1FastMatchTimer > 0) ControllerDailyQuests::NotifyFastMatchMade();
+        MedalsProgressManager::OnSymbolMatchMade(false);
+        if (_player1FastMatchTimer > 0) {
+            MedalsProgressManager::OnSymbolMatchMade(true);
+            ControllerDailyQuests::NotifyFastMatchMade();
+        }
     } else {
         Invoke([this] { OfferUndo(); }, 0.5);
     }
@@ -260,5 +279,5 @@ void ControllerRound::CountMatch() {
             ++_player2Matches;
         }
     }
-    // PENDING: PlayerGamePanel (the panels and the progress bars show the new matches, health and score)
+    ShowMatchOnPanels();
 }

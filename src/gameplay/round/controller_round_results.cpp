@@ -106,9 +106,8 @@ void ControllerRound::EnterWinner() {
         if (ScreenPopupResultsLocal2Player* results = ScreenPopupResultsLocal2Player::_pInstance())
             results->Configure(lines, _winningPlayer);
     } else if (_gameMode == eGameMode::SEASON_EVENT) {
-        // PENDING: EventSeason (the season the round was configured with; until the round keeps it, the one on)
         if (ScreenPopupResultsEvent* results = ScreenPopupResultsEvent::_pInstance())
-            results->Configure(lines, GameData::GetActiveEventSeason(), _collectablesToDisplay, _coinsToDisplay);
+            results->Configure(lines, _eventSeason, _collectablesToDisplay, _coinsToDisplay);
     } else if (ScreenPopupResults* results = ScreenPopupResults::_pInstance()) {
         results->Configure(_gameMode, _levelType, &lines, _winningPlayer, story, _completedNewLevel, _showScore,
                            _scoreToDisplay, _showNewHighScore, _showCoins, _coinsToDisplay, _showGoldenMarker,

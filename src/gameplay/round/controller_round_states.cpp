@@ -3,6 +3,7 @@
 #include "content/config/chapter.h"
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "flow/router/screen_helper.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
@@ -122,8 +123,15 @@ void ControllerRound::StopLeftovers() {
 }
 
 void ControllerRound::OnUpdate() {
-    // PENDING: ControllerGameFlow (the round runs only while the flow is in a round, the lesson or the mini-game)
     if (_initState != InitialisationState::FINISHED || !_pScreen() || _state == eState::IDLE) return;
+    // The round runs only while the flow is in a round, the lesson or the mini-game (a table without the game
+    // flow, as the round's own tests build, runs always).
+    if (ControllerGameFlow::_pInstance()) {
+        eGameFlowState flow = ControllerGameFlow::_pGameFlowState();
+        if (flow != eGameFlowState::GAME_ROUND && flow != eGameFlowState::ONBOARDING &&
+            flow != eGameFlowState::MINI_GAME)
+            return;
+    }
     UpdateState(Time::Delta());
     ControllerMiniGame::Update();
 }

@@ -34,5 +34,14 @@ void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int le
                                 int localMpMatchesToWin, int coinRewardMultiplier) {
     std::optional<RoundLevel> read;
     if (level) read = RoundLevel::From(*level);
-    Configure(gameMode, gameRules, levelNumber, read ? &*read : nullptr, localMpMatchesToWin, coinRewardMultiplier);
+    ConfigureRound(gameMode, gameRules, levelNumber, read ? &*read : nullptr, nullptr, localMpMatchesToWin,
+                   coinRewardMultiplier);
+}
+
+void ControllerRound::Configure(eGameMode gameMode, eGameRules gameRules, int levelNumber, const Level* level,
+                                const EventSeason* eventSeason, int localMpMatchesToWin, int coinRewardMultiplier) {
+    std::optional<RoundLevel> read;
+    if (level) read = RoundLevel::From(*level);
+    ConfigureRound(gameMode, gameRules, levelNumber, read ? &*read : nullptr, eventSeason, localMpMatchesToWin,
+                   coinRewardMultiplier);
 }

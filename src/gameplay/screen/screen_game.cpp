@@ -9,6 +9,8 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/menu_layers/screen_layer_background.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
@@ -84,9 +86,25 @@ void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Level
     Configure(gameMode, gameRules, read ? &*read : nullptr, musicOveride);
 }
 
+void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Level* level, const EventSeason* eventSeason,
+                           const std::string& musicOveride) {
+    const AIPlayer* boss = eventSeason ? GameData::GetAIPlayer(eventSeason->_pBossID()) : nullptr;
+    std::optional<RoundLevel> read;
+    if (level) read = RoundLevel::From(*level);
+    Configure(gameMode, gameRules, read ? &*read : nullptr, musicOveride);
+    if (!boss || gameMode != eGameMode::SEASON_EVENT) return;
+    // The boss names player 2 and plays the finger.
+    _seasonBoss = *boss;
+    if (AIFinger* finger = _aiFinger.Get()) finger->Initialise();
+    PlayerProfilePanelData player1, player2;
+    FillPanels(player1, player2, _hasOpponent);
+    if (auto* panels = LayerOf<ScreenLayerPlayerGamePanels>()) panels->Configure(_gameMode, player1, player2);
+}
+
 void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const RoundLevel* level,
                            const std::string& musicOveride) {
     _gameMode = gameMode;
+    _seasonBoss.reset();
     _gameRules = gameRules;
     _level = level ? std::optional<RoundLevel>(*level) : std::nullopt;
     _musicOveride = musicOveride;
@@ -108,10 +126,9 @@ void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Round
         case eGameMode::MULTIPLAYER:
         case eGameMode::MULTIPLAYER_3PLUS: _showBackgroundLayer = true; break;
         case eGameMode::SEASON_EVENT:
-            // PENDING: EventSeason (the season's boss names player 2 and starts the finger)
+            // The boss, when the season names one, is set by the season's form of `Configure`.
             _showBackgroundLayer = true;
             _hasOpponent = true;
-            if (AIFinger* finger = _aiFinger.Get()) finger->Initialise();
             break;
         default: break;
     }
@@ -169,7 +186,7 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
     p1._frameID = ControllerPlayerProfile::_pPlayerFrameID();
     p1._bannerID = ControllerPlayerProfile::_pPlayerBannerID();
     auto opponent = [&] {
-        const AIPlayer* ai = _level && _level->_isAI ? &_level->_aiPlayer : nullptr;
+        const AIPlayer* ai = _seasonBoss ? &*_seasonBoss : _level && _level->_isAI ? &_level->_aiPlayer : nullptr;
         if (!ai) return;
         const CollectionDatas* items = GameData::_pCollections();
         const Avatar* avatar = items ? items->GetAvatar(ai->_avatarID, true) : nullptr;
@@ -233,6 +250,7 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
             p1._showScore = _gameRules != eGameRules::BATTLE;
             break;
         case eGameMode::SEASON_EVENT:
+            opponent();
             p1._visible = p1._showRibbon = p1._showScore = true;
             p2._visible = p2._showRibbon = p2._showScore = true;
             break;
@@ -249,12 +267,11 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
 
 void ScreenGame::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenGame>::OnNewScreensRegistered();
-    // PENDING: ScreenLayerSettingsButton and ScreenLayerBackground (the layers of other parts
-    // join here, in their order)
     for (ScreenBase<>* layer : std::initializer_list<ScreenBase<>*>{
+             LayerOf<ScreenLayerSettingsButton>(), LayerOf<ScreenLayerEffects>(), LayerOf<ScreenLayerBackground>(),
              LayerOf<ScreenLayerCountDown>(), LayerOf<ScreenLayerTimer>(), LayerOf<ScreenLayerPlayerGamePanels>(),
              LayerOf<ScreenLayerGameComplete>(), LayerOf<ScreenLayerGameProgressBars>(),
-             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerEffects>(), LayerOf<ScreenLayerGameBackground>(),
+             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerGameBackground>(),
              LayerOf<ScreenLayerGameFastMatch>()})
         if (layer) AddLayer(layer);
 }
@@ -262,6 +279,23 @@ void ScreenGame::OnNewScreensRegistered() {
 void ScreenGame::OnShowScreen() {
     ScreenBaseProject<ScreenGame>::OnShowScreen();
     DestroyPersistingCards();
+    const eGameFlowState flow = ControllerGameFlow::_pGameFlowState();
+    if (auto* menu = LayerOf<ScreenLayerBackground>()) {
+        menu->EnableImages(ControllerGameFlow::IsInMpState() || flow == eGameFlowState::ONBOARDING);
+        ScreenLayerBackground::eColor colour = ScreenLayerBackground::eColor::BLUE;
+        if (flow == eGameFlowState::GAME_ROUND_MP)
+            colour = _gameRules == eGameRules::CLASSIC  ? ScreenLayerBackground::eColor::ORANGE
+                     : _gameRules == eGameRules::CHAOS  ? ScreenLayerBackground::eColor::BLUE
+                     : _gameRules == eGameRules::BATTLE ? ScreenLayerBackground::eColor::GREEN
+                                                        : ScreenLayerBackground::eColor::YELLOW;
+        menu->SetColor(colour);
+    }
+    if (auto* settings = LayerOf<ScreenLayerSettingsButton>()) {
+        if (_gameMode == eGameMode::LOCAL_MULTIPLAYER)
+            settings->SetToMiddleRight();
+        else
+            settings->SetToTopRight();
+    }
     _cardBottom = nullptr;
     _cardTop = nullptr;
     _movedTopCardUp = _movedTopCardDown = _movedBottomCardUp = _dealtCard = false;
@@ -312,8 +346,9 @@ void ScreenGame::OnShowScreen() {
 void ScreenGame::OnExitScreen() {
     ScreenBaseProject<ScreenGame>::OnExitScreen();
     if (ControllerMail* mailbox = ControllerMail::_pExisting()) mailbox->RemoveDisableNotificationPopupsRequest(*this);
-    // PENDING: ScreenLayerBackground and ScreenLayerSettingsButton (the menu pictures return, the button goes top
-    // right). The screen's own delayed sounds and music go with it.
+    if (auto* menu = LayerOf<ScreenLayerBackground>()) menu->EnableImages(true);
+    if (auto* settings = LayerOf<ScreenLayerSettingsButton>()) settings->SetToTopRight();
+    // The screen's own delayed sounds and music go with it.
     OnMatchEndMp();
     if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->OnExitScreen();
     Tweens::Kill(*this);

@@ -58,6 +58,9 @@ public:
     // The same with the level's values already read (rounds without story content, and tests).
     void Configure(eGameMode gameMode, eGameRules gameRules, const RoundLevel* level,
                    const std::string& musicOveride = {});
+    // A season's boss round: the boss is player 2.
+    void Configure(eGameMode gameMode, eGameRules gameRules, const Level* level, const EventSeason* eventSeason,
+                   const std::string& musicOveride);
     void OnNewScreensRegistered() override;
     void OnCountDownFinish();
     void StartGameMusic();
@@ -287,6 +290,7 @@ private:
     eGameMode _gameMode = eGameMode::INVALID;
     eGameRules _gameRules = eGameRules::CLASSIC;
     std::optional<RoundLevel> _level;
+    std::optional<AIPlayer> _seasonBoss;  // the season's boss of a season-event round
     std::string _musicOveride;
     Ref<Card> _cardBottom, _cardTop;
     std::string _cardToUndo;

@@ -5,6 +5,7 @@
 #include "app/drive/driver.h"
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/round/controller_round.h"
@@ -107,14 +108,15 @@ protected:
         return level;
     }
 
-    // Configures the screen and the round as the level-info popup does, then shows the screen and its layers.
+    // Configures the screen and the round as the level-info popup does, then enters the round as the game flow
+    // does: the screen and its layers show and the round starts.
     void Start(eGameMode mode, const RoundLevel& level, eGameRules rules = eGameRules::CLASSIC) {
         screen->Configure(mode, rules, &level);
-        ScreenFacade::Instance()->ShowScreen(screen, true, true);
+        round->Configure(mode, rules, 1, &level, 3, 1);
+        ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::GAME_ROUND);
         std::string shown = driver.Command("until ScreenGame 10");
         EXPECT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
-        round->Configure(mode, rules, 1, &level, 3, 1);
-        round->SetState(State::START_ROUND);
+        driver.Frame();
     }
 
     bool RunUntil(State state, double seconds = 30) {

@@ -18,7 +18,7 @@ protected:
         level._roundTime = 60;
         level._starScores = {100, 300, 500};
         round->Configure(eGameMode::MINI_GAME, eGameRules::CLASSIC, 4, &level, 10, 1);
-        ControllerMiniGame::StartMiniGame();
+        ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::MINI_GAME);
         std::string shown = driver.Command("until ScreenMiniGameMemoryMatch 10");
         ASSERT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
         memory = ScreenMiniGameMemoryMatch::_pInstance();
