@@ -111,8 +111,8 @@ public:
     float ShakeTime() const { return _shakeTime; }
 
     // --- Set-up ---
-    // Resets the symbols, then, given the level's settings for this card, sets their rotation and pulse.
-    // PENDING: GameData (the round reads the settings from the level's top- or bottom-card fields)
+    // Resets the symbols, then, given the level's settings for this card (the round reads them from the level's
+    // top- or bottom-card fields), sets their rotation and pulse.
     void Initialise(const CardMotion* motion);
     void InitialiseImages();
 

@@ -34,7 +34,7 @@ CardSetData Generate(const std::function<const ImageDefinitionData*(eImageSet)>&
 // The card-set table that decks are dealt from.
 namespace CardSets {
 
-// PENDING: GameData (the configuration publishes its `_cardSets` table; until then the app or a test does)
+// The game configuration publishes its `_cardSets` table as it loads; a test may publish one of its own.
 void Publish(CardSetData* table);
 // The set of that type, or none with an error logged.
 CardSet* Get(eCardSet set);

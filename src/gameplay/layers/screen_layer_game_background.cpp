@@ -1,5 +1,9 @@
 #include "gameplay/layers/screen_layer_game_background.h"
 
+#include "content/config/chapter.h"
+#include "content/config/event_season.h"
+#include "content/config/game_data.h"
+#include "content/config/level.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/animation/tweens.h"
@@ -61,9 +65,14 @@ void ScreenLayerGameBackground::Configure(eGameMode gameMode, const RoundLevel* 
         object.SetActive(showBackgroundLayer);
     }
     switch (gameMode) {
-        // PENDING: GameData (the level's own background colour)
         case eGameMode::SINGLE_PLAYER_STORY:
-        case eGameMode::MINI_GAME: _colorBG = Color(0.82f, 0.9f, 1, 1); break;
+        case eGameMode::MINI_GAME:
+            // The level's own colour; a round without story content keeps the pale sky the rounds start with.
+            if (level && level->_storyLevel)
+                _colorBG = level->_storyLevel->_pColorBG();
+            else if (level)
+                _colorBG = Color(0.82f, 0.9f, 1, 1);
+            break;
         case eGameMode::SEASON_EVENT: _colorBG = Color(0.7f, 0.7f, 0.7f, 1); break;
         case eGameMode::LOCAL_MULTIPLAYER:
         case eGameMode::MULTIPLAYER:
@@ -74,15 +83,27 @@ void ScreenLayerGameBackground::Configure(eGameMode gameMode, const RoundLevel* 
 }
 
 void ScreenLayerGameBackground::LoadBackground(eGameMode gameMode, const RoundLevel* level) {
-    // PENDING: GameData (the level's chapter, the timed and survival pictures, the season's and the session's
-    // image set name the pair; until the chapters are published every round stands in the first chapter)
+    // The level's chapter names the pair of a story round (its boss pair for a boss level; timed and survival
+    // levels stand in their chapter's landscape too), the running season that of its boss round. A round without
+    // story content stands in the first chapter.
     std::string sharp, blurred;
-    const std::string chapter = "art/chapters/quibbysvillage/";
     bool story = gameMode == eGameMode::SINGLE_PLAYER_STORY || gameMode == eGameMode::MINI_GAME;
     if (story && level) {
         bool boss = level->_levelType == eLevelType::BOSS;
-        sharp = chapter + (boss ? "boss-background" : "background");
-        blurred = sharp + "-blurred";
+        const Chapter* chapter = level->_storyLevel ? level->_storyLevel->_pParentChapter() : nullptr;
+        if (chapter) {
+            sharp = boss ? chapter->_pBossBackgroundTextureAssetRef() : chapter->_pBackgroundTextureAssetRef();
+            blurred = boss ? chapter->_pBossBackgroundBlurredTextureAssetRef()
+                           : chapter->_pBackgroundBlurredTextureAssetRef();
+        } else if (!level->_storyLevel) {
+            sharp = std::string("art/chapters/quibbysvillage/") + (boss ? "boss-background" : "background");
+            blurred = sharp + "-blurred";
+        }
+    } else if (gameMode == eGameMode::SEASON_EVENT) {
+        if (const EventSeason* season = GameData::GetActiveEventSeason()) {
+            sharp = season->_pBackgroundAssetRef();
+            blurred = season->_pBackgroundBlurredAssetRef();
+        }
     } else if (gameMode == eGameMode::LOCAL_MULTIPLAYER || gameMode == eGameMode::MULTIPLAYER ||
                gameMode == eGameMode::MULTIPLAYER_3PLUS) {
         sharp = "art/chapters/pairadisepalms/background";

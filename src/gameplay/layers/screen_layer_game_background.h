@@ -15,6 +15,7 @@ public:
     void Configure(eGameMode gameMode, const RoundLevel* level, bool showBackgroundLayer);
     void SetBackgroundBlurred(bool blurred, bool crossfade);
     bool _pDoBackgroundFade() const { return _doBackgroundFade; }
+    void _pDoBackgroundFade(bool fade) { _doBackgroundFade = fade; }
     float _pBlurredAlpha() const;
 
     void BuildLayout();

@@ -3,6 +3,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/map/screen_map.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
@@ -35,12 +36,11 @@ Layer* LayerOf() {
 
 void ScreenMiniGameMemoryMatch::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenMiniGameMemoryMatch>::OnNewScreensRegistered();
-    // PENDING: ScreenLayerSettingsButton (its layer joins here, first)
     for (ScreenBase<>* layer : std::initializer_list<ScreenBase<>*>{
-             LayerOf<ScreenLayerGameBackground>(), LayerOf<ScreenLayerCountDown>(), LayerOf<ScreenLayerTimer>(),
-             LayerOf<ScreenLayerPlayerGamePanels>(), LayerOf<ScreenLayerGameProgressBars>(),
-             LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerEffects>(), LayerOf<ScreenLayerGameComplete>(),
-             LayerOf<ScreenLayerGameFastMatch>()})
+             LayerOf<ScreenLayerSettingsButton>(), LayerOf<ScreenLayerEffects>(), LayerOf<ScreenLayerGameBackground>(),
+             LayerOf<ScreenLayerCountDown>(), LayerOf<ScreenLayerTimer>(), LayerOf<ScreenLayerPlayerGamePanels>(),
+             LayerOf<ScreenLayerGameProgressBars>(), LayerOf<ScreenLayerGameProjectiles>(),
+             LayerOf<ScreenLayerGameComplete>(), LayerOf<ScreenLayerGameFastMatch>()})
         if (layer) AddLayer(layer);
 }
 
@@ -122,7 +122,6 @@ void ScreenMiniGameMemoryMatch::OnShowScreen() {
         background->Configure(eGameMode::MINI_GAME, ControllerRound::_pLevel(), true);
         background->SetBackgroundBlurred(false, false);
     }
-    if (auto* countDown = LayerOf<ScreenLayerCountDown>()) countDown->InitialiseCountDown(eGameMode::MINI_GAME, {});
     if (auto* bars = LayerOf<ScreenLayerGameProgressBars>()) {
         bars->Configure(ControllerRound::_pLevel(), true);
         bars->InitialiseStarProgress(ControllerRound::_pLevel());

@@ -1,5 +1,6 @@
 #include "gameplay/minigame/memory_match_card.h"
 
+#include "content/collections/collectable_deck.h"
 #include "gameplay/effects/screen_layer_effects.h"
 
 #include "gameplay/cards/card_image.h"
@@ -26,7 +27,7 @@ MemoryMatchCard& MemoryMatchCard::Build(SceneObject& parent, Vector2 size, Vecto
 
     SceneObject& back = panel.AddChild("Back");
     back.AddComponent<RectTransform>().Stretch();
-    // PENDING: CollectableDeck (its back art for the current locale)
+    // The deck's own back is put on as the card is configured.
     auto& backArt = back.AddComponent<Picture>("art/card-backs/classic");
     backArt.SetPreserveAspect(true);
     backArt.SetRaycastTarget(false);
@@ -65,6 +66,10 @@ void MemoryMatchCard::Configure(const CardImage* cardImage) {
     if (SceneObject* panel = _panel.Get()) panel->SetActive(true);
     if (Picture* icon = _icon.Get(); icon && cardImage->_pImage())
         icon->SetPicture(cardImage->_pImage()->PictureName());
+    // The back is the collectable deck's card back (its locale's preview is the tin the deck comes in).
+    const CollectableDeck* deck = MiniGameMemoryMatch::_pCollectableDeck();
+    if (Picture* back = _cardBackImg.Get(); back && deck && !deck->_cardPreviewLarge.empty())
+        back->SetPicture(deck->_cardPreviewLarge);
     _id = cardImage->_pID();
     _isFlipped = false;
     SetInteractable(false);

@@ -3,9 +3,22 @@
 #include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "ui/screens/screen_facade.h"
 
+#include "content/collections/collection_datas.h"
+#include "content/config/game_data.h"
+#include "content/medals/medals_progress_manager.h"
+#include "content/profile/collection_item_extensions.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/quests/controller_daily_quests.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/cards/card_set_catalogue.h"
+#include "gameplay/effects/screen_layer_game_projectiles.h"
+#include "gameplay/layers/screen_layer_count_down.h"
+#include "gameplay/layers/screen_layer_game_background.h"
+#include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/minigame/memory_match_card.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
@@ -59,6 +72,7 @@ void MiniGameMemoryMatch::OnFinish() {
     state._cardImages.clear();
     state._level = nullptr;
     state._cardSet = nullptr;
+    state._collectableDeck = nullptr;
     state._fastMatchTimer = 0;
     state._numFastMatches = 0;
     state._matchStreak = 0;
@@ -69,7 +83,11 @@ void MiniGameMemoryMatch::SetUp() {
     if (!state._level) return;
     state._cardSet = CardSets::Get(state._level->_cardSet);
     state._newStickersEarned.clear();
-    // PENDING: CollectableDeckData (the collectable deck of the set's image set)
+    const CollectionDatas* collections = GameData::_pCollections();
+    state._collectableDeck =
+        collections && collections->_pDecks()
+            ? collections->_pDecks()->GetDeckForImageSet(CardSetCatalogue::ImageSetOf(state._level->_cardSet))
+            : nullptr;
     std::vector<Ref<CardImage>> kept;
     if (state._cardSet)
         for (const Ref<Card>& card : state._cardSet->GetCardsFromSceneObjects())
@@ -93,6 +111,12 @@ void MiniGameMemoryMatch::SetUp() {
     if (screen && facade) {
         if (screen->_pIsShowing()) facade->ShowNoScreen(true, false);
         facade->ShowScreen(screen, true, false);
+        if (ScreenLayerSettingsButton* settings = ScreenLayerSettingsButton::_pInstance()) settings->SetToTopRight();
+        // The countdown's end starts play.
+        if (ScreenLayerCountDown* countDown = ScreenLayerCountDown::_pInstance())
+            countDown->InitialiseCountDown(eGameMode::MINI_GAME, [] {
+                if (State()._state == eState::INITIALISE) SwitchState(eState::RUNNING);
+            });
     } else if (ControllerRound* round = ControllerRound::_pInstance()) {
         round->SetState(ControllerRound::eState::START_ROUND);
     }
@@ -105,17 +129,23 @@ void MiniGameMemoryMatch::SwitchState(eState next) {
         case eState::INITIALISE: SetUp(); break;
         case eState::RUNNING:
             SetRemainingInteractable(true);
+            if (ScreenLayerGameBackground* background = ScreenLayerGameBackground::_pInstance())
+                background->SetBackgroundBlurred(true, true);
             Tweens::DelayedCall(0.55, [] {
                 if (State()._state != eState::RUNNING) return;
                 if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_GAME_REGULAR", 0, true);
-            });
+            }).SetTarget(state._owner);
             break;
         case eState::GAME_WIN:
             if (ControllerRound* round = ControllerRound::_pInstance()) {
                 // The winner is known before the banner asks for its text.
                 round->MiniGameWon();
+                if (ScreenLayerGameComplete* banner = ScreenLayerGameComplete::_pInstance())
+                    banner->RotateComplete(false);
                 if (IRoundScreen* screen = ControllerRound::_pScreen())
                     screen->StartComplete(round->GetCompleteString());
+                if (ScreenLayerGameBackground* background = ScreenLayerGameBackground::_pInstance())
+                    background->_pDoBackgroundFade(false);
                 round->SetState(ControllerRound::eState::END_ROUND_TIME_REMAINING);
             }
             break;
@@ -125,9 +155,8 @@ void MiniGameMemoryMatch::SwitchState(eState next) {
 
 void MiniGameMemoryMatch::OnUpdate() {
     Statics& state = State();
-    // The countdown's end starts play.
-    // PENDING: ScreenLayerCountDown (its finish action switches to RUNNING)
-    if (state._state == eState::INITIALISE && state._level &&
+    // Without the mini-game screen and its countdown (a table of its own), play starts once the round deals.
+    if (state._state == eState::INITIALISE && state._level && !ScreenMiniGameMemoryMatch::_pInstance() &&
         ControllerRound::_pState() == ControllerRound::eState::DEAL)
         SwitchState(eState::RUNNING);
     if (state._state != eState::RUNNING) return;
@@ -165,11 +194,21 @@ void MiniGameMemoryMatch::OnTappedCard(MemoryMatchCard& card) {
     if (pair) {
         for (size_t i = 0; i < state._tappedCards.size(); ++i)
             if (MemoryMatchCard* tapped = state._tappedCards[i].Get()) tapped->OnCorrectMatch(_pCardMatchPos(), i == 0);
-        // PENDING: ScreenLayerEffects (the star trail to the score bar)
+        // A star trail flies from where the pair gathers to the score bar.
+        auto* projectiles = ScreenLayerGameProjectiles::_pInstance();
+        auto* bars = ScreenLayerGameProgressBars::_pInstance();
+        if (ScreenMiniGameMemoryMatch* screen = ScreenMiniGameMemoryMatch::_pInstance();
+            screen && projectiles && bars) {
+            Vector3 from = screen->_pCardMatchPos();
+            projectiles->MatchStarsProjectile(
+                3, static_cast<float>(state._level ? state._level->_memoryMatchScorePerCard : 0), false,
+                {from.x, from.y}, bars->GetStarSliderScreenPosition(false));
+        }
         if (state._isFastMatch) {
             ++state._numFastMatches;
             ++state._matchStreak;
-            // PENDING: ScreenLayerGameFastMatch (the fast and streak banners)
+            if (ScreenLayerGameFastMatch* banner = ScreenLayerGameFastMatch::_pInstance())
+                banner->FastMatch(true, state._matchStreak > 1, state._matchStreak);
         }
         Tweens::DelayedCall(0.5, [] { RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL"); }).SetTarget(state._owner);
         RoundAudio::PlayOneShot("GUI_POPUP_IN");
@@ -183,6 +222,8 @@ void MiniGameMemoryMatch::OnTappedCard(MemoryMatchCard& card) {
             }
             s._tappedCards.clear();
             ControllerRound::_pScore() = static_cast<float>(_pScore());
+            if (ScreenLayerGameProgressBars* scoreBar = ScreenLayerGameProgressBars::_pInstance())
+                scoreBar->SetDesiredScore(static_cast<float>(_pScore()));
             OnCorrectMatch(id);
             s._fastMatchTimer = 0;
             if (s._remainingCards.empty()) {
@@ -212,7 +253,22 @@ void MiniGameMemoryMatch::OnTappedCard(MemoryMatchCard& card) {
 }
 
 void MiniGameMemoryMatch::OnCorrectMatch(const std::string& id) {
-    // PENDING: ControllerPlayerProfile (a symbol new to the player's deck record becomes a sticker, and the
-    // daily quests and medals hear of it)
-    (void)id;
+    Statics& state = State();
+    if (state._collectableDeck &&
+        !CollectionItemSaveData_Deck_Extensions::GetSymbolMatched(*state._collectableDeck, id)) {
+        // A symbol new to the player's record of the deck becomes a sticker; quests and medals hear of it.
+        if (std::find(state._newStickersEarned.begin(), state._newStickersEarned.end(), id) ==
+            state._newStickersEarned.end())
+            state._newStickersEarned.push_back(id);
+        const eImageSet imageSet =
+            state._level ? CardSetCatalogue::ImageSetOf(state._level->_cardSet) : eImageSet::CLASSIC;
+        ControllerDailyQuests::NotifyMatchMade(GameData::GetImageDefinition(imageSet, id));
+        MedalsProgressManager::OnSymbolMatchMade(false);
+        if (state._isFastMatch) {
+            MedalsProgressManager::OnSymbolMatchMade(true);
+            ControllerDailyQuests::NotifyFastMatchMade();
+        }
+    }
+    if (state._level)
+        ControllerPlayerProfile::NotifySymbolMatched(CardSetCatalogue::ImageSetOf(state._level->_cardSet), id);
 }

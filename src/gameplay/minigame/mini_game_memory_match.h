@@ -12,6 +12,7 @@
 #include <vector>
 
 class CardImage;
+struct CollectableDeck;
 class MemoryMatchCard;
 struct RoundLevel;
 
@@ -38,6 +39,7 @@ public:
     static bool _pIsLastMatchFound() { return State()._isLastMatchFound; }
     static void _pIsLastMatchFound(bool found) { State()._isLastMatchFound = found; }
     static const std::vector<std::string>& _pNewStickersEarned() { return State()._newStickersEarned; }
+    static const CollectableDeck* _pCollectableDeck() { return State()._collectableDeck; }
     static int MatchStreak() { return State()._matchStreak; }
     // Where won pairs gather before they fly off, in the grid's space; the memory screen sets it as it deals.
     static Vector2& _pCardMatchPos();
@@ -64,6 +66,7 @@ private:
         float _fastMatchTimer = 0;
         int _matchStreak = 0;
         std::vector<std::string> _newStickersEarned;
+        const CollectableDeck* _collectableDeck = nullptr;
         int _numFastMatches = 0;
         bool _isLastMatchFound = false;
         int _foundPairs = 0;

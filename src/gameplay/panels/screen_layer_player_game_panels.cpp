@@ -42,7 +42,7 @@ void ScreenLayerPlayerGamePanels::BuildLayout() {
 void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProfilePanelData& player1ProfileData,
                                             const PlayerProfilePanelData& player2ProfileData) {
     _gameMode = gameMode;
-    // PENDING: ControllerGameFlow (the onboarding flow shifts the player's panel and hides the coins)
+    // The first lesson hides the coins and moves the player's panel in from the corner, clear of Quibby's bubble.
     const bool storyOrMiniGame = gameMode == eGameMode::SINGLE_PLAYER_STORY || gameMode == eGameMode::MINI_GAME;
     const bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
     if (SceneObject* coins = _sceneObjectCoins.Get()) coins->SetActive(storyOrMiniGame && !onboarding);
@@ -50,6 +50,9 @@ void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProf
         Tweens::Kill(coins->Object());
         coins->SetAnchoredPosition({0, 0});
     }
+    if (PlayerGamePanel* panel = _player1GamePanel.Get())
+        if (RectTransform* rect = panel->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition({storyOrMiniGame && onboarding ? 160.0f : 60.0f, rect->AnchoredPosition().y});
     // PENDING: ControllerNetwork (the panels follow the session's player numbers)
     if (PlayerGamePanel* panel = _player1GamePanel.Get()) panel->Configure(player1ProfileData);
     if (PlayerGamePanel* panel = _player2GamePanel.Get()) panel->Configure(player2ProfileData);

@@ -233,6 +233,8 @@ private:
     // A won story level that was the chapter's next: the map moves on, and its rewards wait for their popup.
     void SettleLevelProgress(const Level& level);
     void StartEndSequence();
+    // The complete banner, upright or upside down; the background stops fading.
+    void StartBanner(bool upsideDown);
     void EnterWinner();
     void EnterKeepPlaying();
     void UpdateKeepPlaying();
@@ -240,6 +242,8 @@ private:
     void UpdateUndo();
     void OfferUndo();
     Routine TimeBonus();
+    void MoveClockToCentre();
+    void ShowClockScore();
     Routine MemoryMatchBonus();
     // The reward popups, the golden marker and the interstitials, then the results popup of the mode.
     Routine ResultsRoutine();

@@ -1,5 +1,7 @@
 // What a story or mini-game level reports to analytics when it starts and ends.
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
+#include "content/config/chapter.h"
+#include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
@@ -12,22 +14,22 @@ int RoundHalfEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-// The id of the level's chapter, empty without one.
-std::string ChapterId() {
-    // PENDING: GameData (the chapter of the round's level, once the round plays the game data's own levels)
-    return {};
+// The id of the level's chapter, empty without a story level or its chapter.
+std::string ChapterId(const RoundLevel& level) {
+    const Chapter* chapter = level._storyLevel ? level._storyLevel->_pParentChapter() : nullptr;
+    return chapter ? chapter->_pID() : std::string();
 }
 
 }  // namespace
 
 void ControllerRound::SendLevelStartAnalytics() const {
-    ProjectAnalyticsFacade::OnMapLevelStart(_levelNumber + 1, _level ? ChapterId() : std::string());
+    ProjectAnalyticsFacade::OnMapLevelStart(_levelNumber + 1, _level ? ChapterId(*_level) : std::string());
 }
 
 void ControllerRound::SendLevelEndAnalytics() const {
     ProjectAnalyticsFacade::MapLevelEnd level;
     level.levelNumber = _levelNumber + 1;
-    level.chapterID = ChapterId();
+    level.chapterID = _level ? ChapterId(*_level) : std::string();
     level.levelType = _levelType;
     level.won = _winningPlayer == eLocalPlayer::PLAYER_1;
     level.stars = _stars;

@@ -15,12 +15,17 @@
 #include "features/events_screen/screen_event_season_home.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/map/screen_map.h"
+#include "gameplay/layers/screen_layer_game_background.h"
+#include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
+#include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/match/network_game.h"
 #include "platform/scene/time.h"
 #include "services/localisation/project_localisation_facade.h"
 
@@ -70,11 +75,19 @@ void ControllerRound::StartEndSequence() {
         SetState(eState::END_ROUND_FTUE);
         return;
     }
-    // PENDING: ScreenLayerGameComplete (upside down for a local round won by the second player)
-    screen.StartComplete(GetCompleteString());
+    // Upside down for a local round that the second player, who sits opposite, won.
+    StartBanner(_gameMode == eGameMode::LOCAL_MULTIPLAYER && !NetworkGame::_pExists() &&
+                _winningPlayer == eLocalPlayer::PLAYER_2);
     bool timed = IsStory() && (_levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL);
     SetState(timed ? eState::END_ROUND_TIME_REMAINING : eState::END_ROUND);
     screen.EnableUndoButton(false);
+}
+
+void ControllerRound::StartBanner(bool upsideDown) {
+    if (ScreenLayerGameComplete* banner = ScreenLayerGameComplete::_pInstance()) banner->RotateComplete(upsideDown);
+    if (IRoundScreen* screen = _pScreen()) screen->StartComplete(GetCompleteString());
+    if (ScreenLayerGameBackground* background = ScreenLayerGameBackground::_pInstance())
+        background->_pDoBackgroundFade(false);
 }
 
 std::string ControllerRound::GetCompleteString() const {
@@ -164,6 +177,14 @@ void ControllerRound::EndRound() {
             ProjectAnalyticsFacade::OnSeasonEventBossEnd(std::string(EnumName(season->_season)), collectables);
             if (coins > 0) ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
         }
+    }
+    if (IsMemoryMatch()) {
+        // The symbols the memory match turned up for the first time join the round's new stickers.
+        const std::vector<std::string>& earned = MiniGameMemoryMatch::_pNewStickersEarned();
+        for (const std::string& id : earned)
+            if (std::find(_newStickersEarned.begin(), _newStickersEarned.end(), id) == _newStickersEarned.end())
+                _newStickersEarned.push_back(id);
+        _newStickersEarnedThisRound = static_cast<int>(earned.size());
     }
 }
 
@@ -294,13 +315,25 @@ void ControllerRound::UpdateUndo() {
 
 // --- Time bonus ---
 
+void ControllerRound::MoveClockToCentre() {
+    if (ScreenLayerTimer* clock = ScreenLayerTimer::_pInstance())
+        clock->MoveTimerToCentre(_levelType == eLevelType::SURVIVAL ? -600.0f : 300.0f, _level ? &*_level : nullptr);
+    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_MOVE");
+}
+
+void ControllerRound::ShowClockScore() {
+    bool shows = _levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL || IsMemoryMatch();
+    if (ScreenLayerTimer* clock = ScreenLayerTimer::_pInstance(); clock && shows)
+        clock->UpdateTimerScore(static_cast<int>(_pScore()));
+}
+
 Routine ControllerRound::TimeBonus() {
     RoundAudio::FadeMusicOut(0.5f);
     IRoundScreen* screen = _pScreen();
     co_await Until([] { return !_pScreen() || !_pScreen()->_pCompleteActive(); });
-    // PENDING: ScreenLayerTimer (the clock moves to the middle of the screen)
-    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_MOVE");
+    MoveClockToCentre();
     co_await Seconds(0.5);
+    ShowClockScore();
     co_await Seconds(0.5);
     RoundAudio::PlayLooping("GAME_CLOCK_BONUS_TICK");
     while (_gameTimer > 0) {
@@ -310,10 +343,19 @@ Routine ControllerRound::TimeBonus() {
         float factor = _keepPlayingUsedAds > 0 || _keepPlayingUsedCoins > 0 ? 0.1f : 1;
         _player1Score += a * factor * static_cast<float>(GameData::_pScorePerSecondLeft());
         _pScore() = _player1Score;
+        ShowClockScore();
         co_await NextFrame();
     }
     RoundAudio::StopLooping("GAME_CLOCK_BONUS_TICK");
     RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_END");
+    // The clock's score keeps up with the star bar until the bar has caught up, and once more.
+    for (int frame = 0; frame < 600; ++frame) {
+        ScreenLayerGameProgressBars* bars = ScreenLayerGameProgressBars::_pInstance();
+        ShowClockScore();
+        if (!bars || !bars->_pIsShowing() || bars->IsScoreAtDesiredValue()) break;
+        co_await NextFrame();
+    }
+    ShowClockScore();
     EndRound();
     co_await Seconds(1);
     SetState(eState::WINNER);
@@ -322,8 +364,9 @@ Routine ControllerRound::TimeBonus() {
 Routine ControllerRound::MemoryMatchBonus() {
     RoundAudio::FadeMusicOut(0.5f);
     co_await Until([] { return !_pScreen() || !_pScreen()->_pCompleteActive(); });
-    RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_MOVE");
+    MoveClockToCentre();
     co_await Seconds(0.5);
+    ShowClockScore();
     co_await Seconds(0.5);
     // The fast matches are read before ending the game clears them.
     _player1TotalFastMatches = MiniGameMemoryMatch::_pNumFastMatches();
@@ -345,6 +388,11 @@ Routine ControllerRound::MemoryMatchBonus() {
         _pScore() = Mathf::MoveTowards(_pScore(), target, std::abs(scoreStep) * dt);
         shownClock = Mathf::MoveTowards(shownClock, 0, clockStep * dt);
         if (IRoundScreen* screen = _pScreen()) screen->SetTime(shownClock, false);
+        if (ScreenLayerGameProgressBars* bars = ScreenLayerGameProgressBars::_pInstance()) {
+            bars->SetDesiredScore(_pScore());
+            bars->UpdateStarProgress(true);
+        }
+        ShowClockScore();
         co_await NextFrame();
     }
     _player1Score = _pScore();

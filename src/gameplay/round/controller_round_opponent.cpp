@@ -111,7 +111,6 @@ void ControllerRound::UpdatePlayerReactionSpeed(bool playerWon) {
 }
 
 std::vector<std::string> ControllerRound::GetDebugLines() const {
-    // PENDING: ScreenPopupDebugOverlay (shows these while the profile's debug overlay is on)
     std::string average =
         _matchNumReactionsCounted > 0
             ? fmt::format("{:.2f}", _matchTotalReactionTime / static_cast<float>(_matchNumReactionsCounted))

@@ -23,6 +23,8 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
+#include "platform/animation/tweens.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/screens/screen_facade.h"
 
@@ -134,8 +136,13 @@ Routine ControllerRound::ResultsRoutine() {
             rewards->Configure(source, "", eBoxType::NONE);
             ShowPopup(rewards);
             co_await NextFrame();
-            // PENDING: ScreenGame (OpenSurvivalChest 1 s later in a survival level, and 1 s more after the popup)
+            const bool survival = _levelType == eLevelType::SURVIVAL;
+            if (ScreenGame* game = ScreenGame::_pInstance(); game && survival)
+                Tweens::DelayedCall(1, [] {
+                    if (ScreenGame* table = ScreenGame::_pInstance()) table->OpenSurvivalChest();
+                }).SetTarget(*this);
             co_await Until([] { return !Showing(ScreenPopupRewards::_pInstance()); });
+            if (survival) co_await Seconds(1);
         }
     }
 

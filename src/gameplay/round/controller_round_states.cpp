@@ -3,6 +3,7 @@
 #include "content/config/chapter.h"
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/router/screen_helper.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
@@ -134,6 +135,10 @@ void ControllerRound::OnUpdate() {
     }
     UpdateState(Time::Delta());
     ControllerMiniGame::Update();
+    // The opponent's figures over the game while the profile's debug overlay is on.
+    if (ControllerPlayerProfile::_pDebugOverlay() && (IsStory() || _gameMode == eGameMode::SEASON_EVENT))
+        if (ScreenPopupDebugOverlay* overlay = ScreenPopupDebugOverlay::_pInstance())
+            for (const std::string& line : GetDebugLines()) overlay->AddText(line);
 }
 
 void ControllerRound::UpdateClock(float dt, bool& stop) {
@@ -153,7 +158,7 @@ void ControllerRound::UpdateClock(float dt, bool& stop) {
         if (_gameTimer <= 0) {
             _winningPlayer = eLocalPlayer::PLAYER_2;
             _updateGameTimer = false;
-            screen.StartComplete(GetCompleteString());
+            StartBanner(false);
             SetState(eState::END_ROUND);
             stop = true;
         } else if (MiniGameMemoryMatch::_pIsLastMatchFound()) {
@@ -166,7 +171,7 @@ void ControllerRound::UpdateClock(float dt, bool& stop) {
         _winningPlayer = eLocalPlayer::PLAYER_2;
         if (IOpponentFinger* finger = screen.Finger()) finger->Deactivate();
         _updateAI = false;
-        screen.StartComplete(GetCompleteString());
+        StartBanner(false);
         SetState(eState::END_ROUND);
         stop = true;
     }
@@ -275,7 +280,7 @@ void ControllerRound::UpdateState(float dt) {
             break;
         case eState::END_ROUND_TIME_REMAINING: _timeRemaining = _gameTimer; break;
         case eState::END_ROUND_FTUE:
-            screen.StartComplete(GetCompleteString());
+            StartBanner(false);
             SetState(eState::END_ROUND);
             break;
         case eState::KEEP_PLAYING: UpdateKeepPlaying(); break;
