@@ -1,4 +1,5 @@
 // The play-with-friends popups' look: big picture cards, each a choice, in the game's colours.
+#include "flow/menu_layers/menu_layer_parts.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
@@ -32,10 +33,10 @@ ProjectButton& Choice(const theme::Node& parent, std::string_view name, std::str
     auto& headingText = heading.Object().AddComponent<Label>(std::string(title), theme::Title(92, TextAlign::Left));
     headingText.SetRaycastTarget(false);
     auto body = face.Child("Line");
-    body.Fill(360, 70, 50, 210);
+    body.Fill(360, 70, 80, 210);
     TextStyle lineStyle = theme::Title(54, TextAlign::Left);
     lineStyle.autoSize = true;
-    lineStyle.minSize = 48;
+    lineStyle.minSize = 40;
     auto& bodyText = body.Object().AddComponent<Label>(std::string(line), lineStyle);
     bodyText.SetRaycastTarget(false);
     return button;
@@ -66,6 +67,7 @@ void ScreenPopupPlayWithFriends::BuildLayout() {
         &Choice(column, "PartyPlay", "PLAYWITHFRIENDS_PARTY", theme::kSky, "noto/globe-showing-europe-africa",
                 Text("ScreenPopupPlayWithFriends.PartyPlay"), Text("ScreenPopupPlayWithFriends.PartyPlayBody"));
     _btnPartyPlay->_OnClick.Subscribe(this, &ScreenPopupPlayWithFriends::OnBtnPartyPlay);
+    AddPip(*_btnPartyPlay, {1, 1}, {-24, -24});  // the lobby invitations waiting
     auto& local = Choice(column, "Local", "PLAYWITHFRIENDS_LOCAL", theme::kSun, "noto/couch-and-lamp",
                          Text("ScreenPopupPlayWithFriends.Local"), Text("ScreenPopupPlayWithFriends.LocalBody"));
     _goLocal = &local.Object();
@@ -107,6 +109,7 @@ void ScreenPopupPartyPlay::BuildLayout() {
                                   .width = 640,
                                   .height = 190});
     _btnFriends->_OnClick.Subscribe(this, &ScreenPopupPartyPlay::OnBtnFriends);
+    AddPip(*_btnFriends, {1, 1}, {-16, -16});
 }
 
 void ScreenPopupInviteFriendsToLobby::BuildLayout() {
