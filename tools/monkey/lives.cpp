@@ -123,7 +123,13 @@ std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int 
     }
     made = monkey.Inputs();
     if (!failure.empty()) {
-        std::string text = fmt::format("{}\nafter {} inputs; the last commands:\n", failure, monkey.Inputs());
+        // A picture of what showed, beside the profile.
+        const std::string shot = (data.parent_path() / fmt::format("failure-life-{}.png", life)).string();
+        driver.Command("shot " + shot);
+        std::string text = fmt::format(
+            "{}\nafter {} inputs (picture: {}); the game ran as quibbo-drive --seed {} --clock {}; the last "
+            "commands:\n",
+            failure, monkey.Inputs(), shot, static_cast<std::uint32_t>(seed), clock.ToIso());
         for (const std::string& command : monkey.Recent()) text += "    " + command + "\n";
         return text;
     }

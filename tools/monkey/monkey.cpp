@@ -19,7 +19,7 @@ constexpr int kWidth = 540, kHeight = 960;
 int LeadsAway(std::string_view id) {
     for (std::string_view part : {"CLOSE", "BACK", "HOME", "QUIT", "EXIT", "LEAVE", "CANCEL"})
         if (id.find(part) != std::string_view::npos) return 2;
-    for (std::string_view part : {"NEXT", "CONTINUE", "COLLECT", "OK", "YES", "NO", "LATER", "SKIP", "DONE"})
+    for (std::string_view part : {"NEXT", "CONTINUE", "COLLECT", "PLAY", "OK", "YES", "NO", "LATER", "SKIP", "DONE"})
         if (id.find(part) != std::string_view::npos) return 1;
     return 0;
 }
@@ -179,6 +179,7 @@ std::string Monkey::Step() {
 }
 
 std::string Monkey::Escape(int steps) {
+    int filled = 0;
     for (int step = 0; step < steps; ++step) {
         if (std::string failure = RefreshState(); !failure.empty()) return failure;
         if (AtHome()) return {};
@@ -191,7 +192,16 @@ std::string Monkey::Escape(int steps) {
             for (const JsonPtr& button : Buttons())
                 if (LeadsAway(button->Get("id")->String()) >= sureness) away.push_back(button);
         const bool inRound = _state->Get("round") && _state->Get("round")->String() == "WAIT_CLICK";
-        if (choice == 0)
+        JsonPtr fields = _state->Get("fields");
+        if (choice != 0 && fields && fields->Count() && filled++ < 2) {
+            // A form that wants a name before it lets the player on: a plain one.
+            JsonPtr field = fields->At(0);
+            failure = Do(fmt::format("down {} {}", field->Get("x")->Int(), field->Get("y")->Int()));
+            if (failure.empty()) failure = Do("up");
+            for (int letter = 0; letter < 40 && failure.empty(); ++letter) failure = Do("key Backspace 0");
+            if (failure.empty()) failure = Do("type Sam");
+            if (failure.empty()) failure = Do("enter");
+        } else if (choice == 0)
             failure = Do("back");
         else if (inRound && choice == 1)
             failure = MatchInRound();
