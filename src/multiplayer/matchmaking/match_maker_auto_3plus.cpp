@@ -2,6 +2,7 @@
 
 #include "content/config/game_data.h"
 #include "multiplayer/match/network_player.h"
+#include "multiplayer/matchmaking/search_step.h"
 #include "multiplayer/matchmaking/session_scan.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
@@ -10,7 +11,7 @@
 
 #include <algorithm>
 
-using Status = ControllerNetwork::eConnectionStatus;
+using Status = SearchStep::Status;
 
 MatchMakerAuto3Plus::~MatchMakerAuto3Plus() {
     SwitchToState(eState::IDLE);
@@ -78,23 +79,7 @@ void MatchMakerAuto3Plus::SwitchToState(eState newState, const std::string& info
             _hasText = false;
             _sessionToJoin.reset();
             break;
-        case eState::ENTERING_LOBBY:
-            if (network) network->JoinLobby("");
-            break;
-        case eState::MATCHMAKING:
-            _listSubscription = ControllerNetwork::_OnSessionListUpdated().Subscribe(
-                *this, [this](const std::vector<SessionInfo>* sessions) { MatchMakeSessionList(sessions); });
-            MatchMakeSessionList(network ? network->_pSessionList() : nullptr);
-            break;
-        case eState::CREATING_SESSION:
-            NetworkSessionProperties::_pIsHosting(true);
-            if (network) network->CreateNewSessionMpFromLocalProperties(false);
-            break;
-        case eState::JOINING_SESSION:
-            NetworkSessionProperties::_pIsHosting(false);
-            if (network && _sessionToJoin) network->JoinExistingSession(&*_sessionToJoin);
-            break;
-        default: break;
+        default: SearchStep::Enter(newState, *this, network, _listSubscription, _sessionToJoin); break;
     }
     _OnStateChanged.Raise(newState);
 }
@@ -118,21 +103,14 @@ void MatchMakerAuto3Plus::DropSurplusComputerPlayer() {
 }
 
 void MatchMakerAuto3Plus::UpdateProgress(float seconds) {
-    const float t = _timerState;
-    auto clamp01 = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
-    float target = 0;
     switch (_stateCurrent) {
         case eState::IDLE: _progress = 0; return;
         case eState::IN_ERROR:
         case eState::NOTHING_FOUND:
         case eState::READY: _progress = 1; return;
-        case eState::ENTERING_LOBBY: target = 0.2f * clamp01(t / 3); break;
-        case eState::MATCHMAKING: target = 0.2f + 0.2f * clamp01(t / GameData::_pTimeMatchMakingWait()); break;
-        case eState::CREATING_SESSION:
-        case eState::JOINING_SESSION: target = 0.4f + 0.1f * clamp01(t / 2); break;
-        case eState::WAITING_FOR_OTHERS: target = 0.5f + 0.5f * clamp01(t / GameData::_pTimeOtherPlayerWait()); break;
+        default: break;
     }
-    _progress = SessionScan::Toward(_progress, target, seconds);
+    _progress = SessionScan::Toward(_progress, SearchStep::Target(_stateCurrent, _timerState).value_or(0), seconds);
 }
 
 void MatchMakerAuto3Plus::Update() {
@@ -141,26 +119,14 @@ void MatchMakerAuto3Plus::Update() {
     UpdateProgress(seconds);
     if (_stateCurrent == eState::IN_ERROR) return;
     ControllerNetwork* network = ControllerNetwork::_pInstance();
-    if (!network) return SwitchToState(eState::IN_ERROR, "network controller has ceased to exist.");
+    if (auto stop = SearchStep::Stop(_stateCurrent, network)) return SwitchToState(stop->first, stop->second);
     const Status status = network->_pStatus();
-    if (status == Status::IN_ERROR) return SwitchToState(eState::IN_ERROR, "Network Controller status in error");
-    if (_stateCurrent > eState::ENTERING_LOBBY && status == Status::DISCONNECTED)
-        return SwitchToState(eState::IDLE, "Network Controller has been disconnected. ");
+    std::optional<eState> next;
+    if (SearchStep::Next(_stateCurrent, status, _timerState, _sessionToJoin.has_value(), *network, next)) {
+        if (next) SwitchToState(*next);
+        return;
+    }
     switch (_stateCurrent) {
-        case eState::ENTERING_LOBBY:
-            if (status >= Status::IN_LOBBY) return SwitchToState(eState::MATCHMAKING);
-            if (status == Status::DISCONNECTED) network->JoinLobby("");
-            return;
-        case eState::MATCHMAKING:
-            if (_sessionToJoin) return SwitchToState(eState::JOINING_SESSION);
-            if (_timerState >= GameData::_pTimeMatchMakingWait()) return SwitchToState(eState::CREATING_SESSION);
-            return;
-        case eState::CREATING_SESSION:
-            if (status == Status::IN_SESSION) SwitchToState(eState::WAITING_FOR_OTHERS);
-            return;
-        case eState::JOINING_SESSION:
-            if (status == Status::IN_SESSION) SwitchToState(eState::READY);
-            return;
         case eState::WAITING_FOR_OTHERS:
             if (status != Status::IN_SESSION) return SwitchToState(eState::IN_ERROR, "Session Lost");
             DropSurplusComputerPlayer();
