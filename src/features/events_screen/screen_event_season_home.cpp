@@ -26,24 +26,6 @@ int& CollectablesToBank() {
 
 }  // namespace
 
-const AssetReference* ScreenEventSeasonHome::GetContentAssetRef(eEventSeason season) {
-    ScreenEventSeasonHome* home = _pInstance();
-    if (!home) return nullptr;
-    switch (season) {
-        case eEventSeason::CHRISTMAS_2023: return &home->_contentAssetRef_Christmas2023;
-        case eEventSeason::EASTER_2024: return &home->_contentAssetRef_Easter2024;
-        case eEventSeason::HALLOWEEN_2024: return &home->_contentAssetRef_Halloween2024;
-        case eEventSeason::VALENTINES_2024: return &home->_contentAssetRef_Valentines2024;
-        case eEventSeason::NEWYEARS_2024: return &home->_contentAssetRef_NewYears2024;
-    }
-    return nullptr;
-}
-
-bool ScreenEventSeasonHome::HasContentForSeason(eEventSeason season) {
-    const AssetReference* reference = GetContentAssetRef(season);
-    return reference && reference->RuntimeKeyIsValid();
-}
-
 int ScreenEventSeasonHome::_pCollectablesToBankFromBoss() {
     return CollectablesToBank();
 }
@@ -72,13 +54,6 @@ void ScreenEventSeasonHome::OnNewScreensRegistered() {
 void ScreenEventSeasonHome::OnShowScreen() {
     ScreenBaseProject<ScreenEventSeasonHome>::OnShowScreen();
     if (auto* back = ScreenLayerBackButton::_pInstance()) back->ConfigureShowScreen(ScreenEvents::_pInstance());
-}
-
-const AssetReference* ScreenEventSeasonHome::GetAddressedAssetToLoadOnShowScreen() {
-    const eEventSeason season = _eventSeasonToLoadOnShowScreen;
-    if (!HasContentForSeason(season))
-        Log::Error("ScreenEventSeasonHome - Can't display content - No asset ref set up for event season {}", season);
-    return GetContentAssetRef(season);
 }
 
 void ScreenEventSeasonHome::OnAddressedAssetInstantiated(SceneObject& instance) {
@@ -119,9 +94,5 @@ void ScreenEventSeasonHome::BuildLayout() {
     _canvasUiScreenDepth = ScreenDepth::kScreen;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node(Object()).Fill();
-    _contentAssetRef_Christmas2023 = SeasonContent::HomeReference(eEventSeason::CHRISTMAS_2023);
-    _contentAssetRef_Easter2024 = SeasonContent::HomeReference(eEventSeason::EASTER_2024);
-    _contentAssetRef_Halloween2024 = SeasonContent::HomeReference(eEventSeason::HALLOWEEN_2024);
-    _contentAssetRef_Valentines2024 = SeasonContent::HomeReference(eEventSeason::VALENTINES_2024);
-    _contentAssetRef_NewYears2024 = SeasonContent::HomeReference(eEventSeason::NEWYEARS_2024);
+    SetContentReferences(&SeasonContent::HomeReference);
 }

@@ -38,31 +38,6 @@ std::string RankText(int rank) {
 
 }  // namespace
 
-const AssetReference* ScreenPopupEventSeasonEnded::GetContentAssetRef(eEventSeason season) {
-    ScreenPopupEventSeasonEnded* popup = _pInstance();
-    if (!popup) return nullptr;
-    switch (season) {
-        case eEventSeason::CHRISTMAS_2023: return &popup->_contentAssetRef_Christmas2023;
-        case eEventSeason::EASTER_2024: return &popup->_contentAssetRef_Easter2024;
-        case eEventSeason::HALLOWEEN_2024: return &popup->_contentAssetRef_Halloween2024;
-        case eEventSeason::VALENTINES_2024: return &popup->_contentAssetRef_Valentines2024;
-        case eEventSeason::NEWYEARS_2024: return &popup->_contentAssetRef_NewYears2024;
-    }
-    return nullptr;
-}
-
-bool ScreenPopupEventSeasonEnded::HasContentForSeason(eEventSeason season) {
-    const AssetReference* reference = GetContentAssetRef(season);
-    return reference && reference->RuntimeKeyIsValid();
-}
-
-const AssetReference* ScreenPopupEventSeasonEnded::GetAddressedAssetToLoadOnShowScreen() {
-    if (!HasContentForSeason(_eventSeasonToLoadOnShowScreen))
-        Log::Error("ScreenPopupEventSeasonEnded - Can't display content - No asset ref set up for event season {}",
-                   _eventSeasonToLoadOnShowScreen);
-    return GetContentAssetRef(_eventSeasonToLoadOnShowScreen);
-}
-
 void ScreenPopupEventSeasonEnded::OnAddressedAssetInstantiated(SceneObject& instance) {
     if (auto* content = instance.GetComponent<ScreenPopupEventSeasonEnded_Content>()) {
         content->_popup = this;
@@ -76,11 +51,7 @@ void ScreenPopupEventSeasonEnded::BuildLayout() {
     _canvasUiScreenDepth = ScreenDepth::kScreen;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node(Object()).Fill();
-    _contentAssetRef_Christmas2023 = SeasonContent::EndedReference(eEventSeason::CHRISTMAS_2023);
-    _contentAssetRef_Easter2024 = SeasonContent::EndedReference(eEventSeason::EASTER_2024);
-    _contentAssetRef_Halloween2024 = SeasonContent::EndedReference(eEventSeason::HALLOWEEN_2024);
-    _contentAssetRef_Valentines2024 = SeasonContent::EndedReference(eEventSeason::VALENTINES_2024);
-    _contentAssetRef_NewYears2024 = SeasonContent::EndedReference(eEventSeason::NEWYEARS_2024);
+    SetContentReferences(&SeasonContent::EndedReference);
 }
 
 // --- The content ---

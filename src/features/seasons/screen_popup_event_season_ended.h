@@ -5,6 +5,7 @@
 //     popup->_pEventSeasonToLoadOnShowScreen(season->_pSeason());
 //     facade->ShowPopupOverlay(popup);
 #include "content/config/game_enums.h"
+#include "features/seasons/season_content_screen.h"
 #include "platform/scene/routine.h"
 #include "ui/loading/addressed_assets.h"
 #include "ui/screens/screen_base_project.h"
@@ -16,21 +17,12 @@ class LeaderboardResultsReader;
 class ProjectButton;
 struct EventSeason;
 
-class ScreenPopupEventSeasonEnded : public ScreenBaseProject<ScreenPopupEventSeasonEnded> {
+class ScreenPopupEventSeasonEnded : public SeasonContentScreen<ScreenPopupEventSeasonEnded> {
 public:
-    static bool HasContentForSeason(eEventSeason season);
-    static const AssetReference* GetContentAssetRef(eEventSeason season);
-    eEventSeason _pEventSeasonToLoadOnShowScreen() const { return _eventSeasonToLoadOnShowScreen; }
-    void _pEventSeasonToLoadOnShowScreen(eEventSeason season) { _eventSeasonToLoadOnShowScreen = season; }
-
     void BuildLayout();
-    const AssetReference* GetAddressedAssetToLoadOnShowScreen() override;
     void OnAddressedAssetInstantiated(SceneObject& instance) override;
 
 private:
-    AssetReference _contentAssetRef_Christmas2023, _contentAssetRef_Easter2024, _contentAssetRef_Halloween2024,
-        _contentAssetRef_Valentines2024, _contentAssetRef_NewYears2024;
-    eEventSeason _eventSeasonToLoadOnShowScreen = eEventSeason::CHRISTMAS_2023;
 };
 
 // The behaviour of a season-ended popup's content.

@@ -18,31 +18,6 @@
 
 #include <algorithm>
 
-const AssetReference* ScreenPopupNewEventSeason::GetContentAssetRef(eEventSeason season) {
-    ScreenPopupNewEventSeason* popup = _pInstance();
-    if (!popup) return nullptr;
-    switch (season) {
-        case eEventSeason::CHRISTMAS_2023: return &popup->_contentAssetRef_Christmas2023;
-        case eEventSeason::EASTER_2024: return &popup->_contentAssetRef_Easter2024;
-        case eEventSeason::HALLOWEEN_2024: return &popup->_contentAssetRef_Halloween2024;
-        case eEventSeason::VALENTINES_2024: return &popup->_contentAssetRef_Valentines2024;
-        case eEventSeason::NEWYEARS_2024: return &popup->_contentAssetRef_NewYears2024;
-    }
-    return nullptr;
-}
-
-bool ScreenPopupNewEventSeason::HasContentForSeason(eEventSeason season) {
-    const AssetReference* reference = GetContentAssetRef(season);
-    return reference && reference->RuntimeKeyIsValid();
-}
-
-const AssetReference* ScreenPopupNewEventSeason::GetAddressedAssetToLoadOnShowScreen() {
-    if (!HasContentForSeason(_eventSeasonToLoadOnShowScreen))
-        Log::Error("ScreenPopupNewEventSeason - Can't display content - No asset ref set up for event season {}",
-                   _eventSeasonToLoadOnShowScreen);
-    return GetContentAssetRef(_eventSeasonToLoadOnShowScreen);
-}
-
 void ScreenPopupNewEventSeason::OnAddressedAssetInstantiated(SceneObject& instance) {
     ScreenBaseProject<ScreenPopupNewEventSeason>::OnAddressedAssetInstantiated(instance);
     if (auto* content = instance.GetComponent<ScreenPopupNewEventSeason_Content>()) {
@@ -58,11 +33,7 @@ void ScreenPopupNewEventSeason::BuildLayout() {
     _canvasUiScreenDepth = ScreenDepth::kScreen;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node(Object()).Fill();
-    _contentAssetRef_Christmas2023 = SeasonContent::NewSeasonReference(eEventSeason::CHRISTMAS_2023);
-    _contentAssetRef_Easter2024 = SeasonContent::NewSeasonReference(eEventSeason::EASTER_2024);
-    _contentAssetRef_Halloween2024 = SeasonContent::NewSeasonReference(eEventSeason::HALLOWEEN_2024);
-    _contentAssetRef_Valentines2024 = SeasonContent::NewSeasonReference(eEventSeason::VALENTINES_2024);
-    _contentAssetRef_NewYears2024 = SeasonContent::NewSeasonReference(eEventSeason::NEWYEARS_2024);
+    SetContentReferences(&SeasonContent::NewSeasonReference);
 }
 
 void ScreenPopupNewEventSeason_Content::SetEvent(eEventSeason season) {

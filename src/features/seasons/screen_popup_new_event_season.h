@@ -5,27 +5,19 @@
 //     popup->_pEventSeasonToLoadOnShowScreen(eEventSeason::EASTER_2024);
 //     if (ScreenPopupNewEventSeason::HasContentForSeason(eEventSeason::EASTER_2024)) facade->ShowPopupOverlay(popup);
 #include "content/config/game_enums.h"
+#include "features/seasons/season_content_screen.h"
 #include "ui/loading/addressed_assets.h"
 #include "ui/screens/screen_base_project.h"
 
 class Label;
 struct EventSeason;
 
-class ScreenPopupNewEventSeason : public ScreenBaseProject<ScreenPopupNewEventSeason> {
+class ScreenPopupNewEventSeason : public SeasonContentScreen<ScreenPopupNewEventSeason> {
 public:
-    static bool HasContentForSeason(eEventSeason season);
-    static const AssetReference* GetContentAssetRef(eEventSeason season);
-    eEventSeason _pEventSeasonToLoadOnShowScreen() const { return _eventSeasonToLoadOnShowScreen; }
-    void _pEventSeasonToLoadOnShowScreen(eEventSeason season) { _eventSeasonToLoadOnShowScreen = season; }
-
     void BuildLayout();
-    const AssetReference* GetAddressedAssetToLoadOnShowScreen() override;
     void OnAddressedAssetInstantiated(SceneObject& instance) override;
 
 private:
-    AssetReference _contentAssetRef_Christmas2023, _contentAssetRef_Easter2024, _contentAssetRef_Halloween2024,
-        _contentAssetRef_Valentines2024, _contentAssetRef_NewYears2024;
-    eEventSeason _eventSeasonToLoadOnShowScreen = eEventSeason::CHRISTMAS_2023;
 };
 
 // The behaviour of a new-season popup's content.
