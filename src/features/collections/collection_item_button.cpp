@@ -54,6 +54,18 @@ void CollectionItemButton::OnEnable() {
     if (_goPadlock) _goPadlock->SetActive(!rv);
 }
 
+void CollectionItemButton::LoadAssetsOutwardFrom(const std::vector<CollectionItemButton*>& buttons,
+                                                 const ProjectButton* anchor) {
+    int from = 0;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (static_cast<const ProjectButton*>(buttons[i]) == anchor) from = static_cast<int>(i);
+    const int count = static_cast<int>(buttons.size());
+    for (int step = 0; step < 2 * count; ++step) {
+        const int index = from + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
+        if (index >= 0 && index < count) buttons[static_cast<size_t>(index)]->LoadAssets();
+    }
+}
+
 void CollectionItemButton::LoadAssets() {
     if (_assetsLoaded || !_collectionItem || !_visual) return;
     _assetsLoaded = true;

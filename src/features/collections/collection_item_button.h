@@ -8,6 +8,8 @@
 #include "ui/buttons/project_button.h"
 #include "ui/theme/node.h"
 
+#include <vector>
+
 class CoinCost;
 class CollectionItem;
 class Label;
@@ -42,6 +44,9 @@ public:
 
     virtual void LoadAssets();
     void UnloadAssets();
+    // Loads the pictures of a page's buttons outward from `anchor` (the one the page scrolls to, or the first), so
+    // that those in sight come first.
+    static void LoadAssetsOutwardFrom(const std::vector<CollectionItemButton*>& buttons, const ProjectButton* anchor);
     void UpdateSelected(bool doAnimate);
     virtual void UpdateOwned(bool doAnimate);
     // Videos first among the items not owned, then owned items, then the rest, each in collection order.

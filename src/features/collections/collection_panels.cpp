@@ -81,15 +81,7 @@ void CollectionPanel::OnPreShow(bool doAnimate) {
                 _pButtonToScrollToOnNextShow(button);
                 break;
             }
-    // Pictures load outward from the button the page will scroll to.
-    int anchor = 0;
-    for (size_t i = 0; i < _buttons.size(); ++i)
-        if (_buttons[i] == _pButtonToScrollToOnNextShow()) anchor = static_cast<int>(i);
-    const int count = static_cast<int>(_buttons.size());
-    for (int step = 0; step < 2 * count; ++step) {
-        const int index = anchor + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
-        if (index >= 0 && index < count) _buttons[index]->LoadAssets();
-    }
+    CollectionItemButton::LoadAssetsOutwardFrom(_buttons, _pButtonToScrollToOnNextShow());
 }
 
 void CollectionPanel::OnHideComplete(bool didAnimate) {

@@ -59,16 +59,7 @@ theme::Node PageArea(const theme::Node& parent, std::string_view name) {
 }
 
 void Header(Panel& panel, const theme::Node& page, const std::string& title, float height = 160) {
-    auto header = page.Child("Header").Pin({0.5f, 1}, {0, -20}).Size(1200, height);
-    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 14});
-    auto& text = header.Label("Title", title, theme::Title(84), {900, height - 20});
-    auto& back = theme::RoundButton(header, "Back", theme::kSky, "mingcute/left-fill", 150);
-    back._id = "COLLECTIONS_BACK_" + panel._pId();
-    theme::Node(back.Object()).Pin({0, 0.5f}, {-10, 0});
-    auto& component = header.Object().AddComponent<PanelHeader>();
-    component._animRoot = &header.Rect();
-    component._txtTitle = &text;
-    component._btnBack = &back;
+    ShopLayout::PageHeader(page, title, "COLLECTIONS_BACK_" + panel._pId(), 20, height);
 }
 
 // A big button of the main and social pages: an icon, the caption and, for kinds, the count owned.
@@ -106,14 +97,7 @@ ProjectButton& BigButton(const theme::Node& parent, std::string_view name, theme
 }
 
 theme::Node Grid(const theme::Node& page, float top) {
-    auto grid = page.Child("Grid");
-    grid.Fill(0, 0, 0, top);
-    auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
-    layout.SetCellSize({560, 420});
-    layout.SetSpacing({40, 40});
-    layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
-    layout.SetChildAlignment(Alignment::UpperCenter);
-    return grid;
+    return ShopLayout::ButtonGrid(page, top, {560, 420});
 }
 
 // An item page: its header, and the grid of its one category inside a scroll view.
@@ -185,9 +169,7 @@ void ScreenCollections::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
 
-    auto header = root.Child("Header").Pin({0.5f, 1}, {0, -300}).Size(900, 170);
-    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 16});
-    header.Label("Title", Text("Collections.Title"), theme::Title(100), {820, 150});
+    auto header = ShopLayout::TitleRibbon(root, Text("Collections.Title"));
     _header = &header.Object();
     _headerRest = header.Rect().AnchoredPosition();
 

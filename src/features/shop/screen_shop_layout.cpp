@@ -30,18 +30,9 @@ theme::Node PageArea(const theme::Node& parent, std::string_view name) {
     return page;
 }
 
-// A page's header: its title on a sand slab, with a back button to the page before it.
+// A page's header: its title, with a back button to the page before it.
 void Header(Panel& panel, const theme::Node& page, const std::string& title) {
-    auto header = page.Child("Header").Pin({0.5f, 1}, {0, -70}).Size(1200, 160);
-    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 14});
-    auto& text = header.Label("Title", title, theme::Title(84), {900, 140});
-    auto& back = theme::RoundButton(header, "Back", theme::kSky, "mingcute/left-fill", 150);
-    back._id = "SHOP_BACK_" + panel._pId();
-    theme::Node(back.Object()).Pin({0, 0.5f}, {-10, 0});
-    auto& component = header.Object().AddComponent<PanelHeader>();
-    component._animRoot = &header.Rect();
-    component._txtTitle = &text;
-    component._btnBack = &back;
+    ShopLayout::PageHeader(page, title, "SHOP_BACK_" + panel._pId(), 70, 160);
 }
 
 // A big square button of the star shop: an icon over its caption.
@@ -112,10 +103,7 @@ void ScreenShop::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
 
-    auto header = root.Child("Header").Pin({0.5f, 1}, {0, -300}).Size(900, 170);
-    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 16});
-    header.Label("Title", Text("Shop.Title"), theme::Title(100), {820, 150});
-    _header = &header.Object();
+    _header = &ShopLayout::TitleRibbon(root, Text("Shop.Title")).Object();
 
     auto tabs = root.Row("Tabs", {.spacing = 30});
     tabs.Pin({0.5f, 1}, {0, -540}).Size(1200, 170);
@@ -177,13 +165,7 @@ void ScreenShop::BuildLayout() {
     {
         auto page = PageArea(pages, "StarShop");
         auto& panel = page.Object().AddComponent<ShopPanel_StarShop>();
-        auto grid = page.Child("Grid");
-        grid.Fill(0, 0, 0, 40);
-        auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
-        layout.SetCellSize({560, 480});
-        layout.SetSpacing({40, 40});
-        layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
-        layout.SetChildAlignment(Alignment::UpperCenter);
+        auto grid = ShopLayout::ButtonGrid(page, 40, {560, 480});
         struct Entry {
             const char* name;
             theme::Tone tone;
@@ -212,13 +194,7 @@ void ScreenShop::BuildLayout() {
         auto page = PageArea(pages, "Social");
         auto& panel = page.Object().AddComponent<ShopPanel_Social>();
         Header(panel, page, Text("Shop.Social"));
-        auto grid = page.Child("Grid");
-        grid.Fill(0, 0, 0, 300);
-        auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
-        layout.SetCellSize({560, 480});
-        layout.SetSpacing({40, 40});
-        layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
-        layout.SetChildAlignment(Alignment::UpperCenter);
+        auto grid = ShopLayout::ButtonGrid(page, 300, {560, 480});
         struct Entry {
             const char* name;
             theme::Tone tone;

@@ -8,11 +8,44 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/panels/panel_header.h"
 #include "ui/theme/palette.h"
+#include "ui/theme/parts.h"
 
 #include <algorithm>
 
 namespace ShopLayout {
+
+theme::Node TitleRibbon(const theme::Node& root, const std::string& title) {
+    auto header = root.Child("Header").Pin({0.5f, 1}, {0, -300}).Size(900, 170);
+    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 16});
+    header.Label("Title", title, theme::Title(100), {820, 150});
+    return header;
+}
+
+void PageHeader(const theme::Node& page, const std::string& title, std::string backId, float top, float height) {
+    auto header = page.Child("Header").Pin({0.5f, 1}, {0, -top}).Size(1200, height);
+    theme::Slab(header, theme::kTeal, {.radius = 46, .lip = 14});
+    auto& text = header.Label("Title", title, theme::Title(84), {900, height - 20});
+    auto& back = theme::RoundButton(header, "Back", theme::kSky, "mingcute/left-fill", 150);
+    back._id = std::move(backId);
+    theme::Node(back.Object()).Pin({0, 0.5f}, {-10, 0});
+    auto& component = header.Object().AddComponent<PanelHeader>();
+    component._animRoot = &header.Rect();
+    component._txtTitle = &text;
+    component._btnBack = &back;
+}
+
+theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell) {
+    auto grid = page.Child("Grid");
+    grid.Fill(0, 0, 0, top);
+    auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
+    layout.SetCellSize(cell);
+    layout.SetSpacing({40, 40});
+    layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
+    layout.SetChildAlignment(Alignment::UpperCenter);
+    return grid;
+}
 
 CoinCost& Price(const theme::Node& parent, std::string_view name, float textSize, Vector2 size) {
     auto row = parent.Row(name, {.spacing = 12});
