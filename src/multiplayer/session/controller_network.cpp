@@ -77,6 +77,11 @@ void ControllerNetwork::_pCoinRewardMultiplier(int value) {
 bool& ControllerNetwork::_devOnlyRooms() {
     return State().devOnlyRooms;
 }
+
+bool& ControllerNetwork::_allowSeveral() {
+    static bool several = false;
+    return several;
+}
 Event<const std::vector<SessionInfo>*>& ControllerNetwork::_OnSessionListUpdated() {
     return State().onSessionListUpdated;
 }
@@ -123,7 +128,7 @@ bool ControllerNetwork::_pIsDisconnectedOrInError() const {
 }
 
 void ControllerNetwork::OnCreate() {
-    if (ControllerNetwork* other = _pInstance(); other && other != this) {
+    if (ControllerNetwork* other = _pInstance(); other && other != this && !_allowSeveral()) {
         Log::Warning("{} DUPLICATE network controller, this is bad.", DEBUG_LOG_PREFIX);
         other->Object().Destroy();
     }

@@ -58,6 +58,9 @@ public:
     static void _pCoinRewardMultiplier(int value);
     // A developer switch: matchmaking sessions are private and developer-only, and only those are joined.
     static bool& _devOnlyRooms();
+    // Several devices in one process (tests of many peers): a second controller leaves the first alone, and each
+    // answers for its own runner; the statics answer for the last one made.
+    static bool& _allowSeveral();
 
     // Raised with each list the runner reports, and with none when the list is cleared.
     static Event<const std::vector<SessionInfo>*>& _OnSessionListUpdated();
