@@ -23,6 +23,7 @@
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/match/network_game.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
@@ -233,7 +234,8 @@ void WriteSymbol(JsonStreamWriter& json, const std::string& id, Vector2 pixels, 
 // A card's shown symbols, and whether each is the pair's shared one.
 void WriteCardSymbols(JsonStreamWriter& json, const Card* card) {
     if (!card || !UiSystem::Exists()) return;
-    const std::string shared = ControllerRound::_pMatchingSymbolID();
+    const NetworkGame* match = NetworkGame::_pInstance();
+    const std::string shared = match ? match->_pMatchingSymbolID() : ControllerRound::_pMatchingSymbolID();
     for (const Ref<CardImage>& image : card->_pCardImages()) {
         if (!image || !image->Object().IsActiveInHierarchy()) continue;
         if (auto* rect = image->GetComponent<RectTransform>())
@@ -272,6 +274,12 @@ void WireHooks() {
             json.Write(EnumName(ControllerGameFlow::_pGameFlowState()));
             json.WritePropertyName("round");
             json.Write(EnumName(ControllerRound::_pState()));
+            // An online match's state and hand, on this device.
+            const NetworkGame* match = NetworkGame::_pInstance();
+            json.WritePropertyName("match");
+            json.Write(match ? std::string(EnumName(match->_pState())) : std::string());
+            json.WritePropertyName("hand");
+            json.Write(match ? match->_pHand() : 0);
             json.WritePropertyName("coins");
             json.Write(ControllerPlayerProfile::_pCoins());
             WriteSymbols(json);

@@ -265,6 +265,9 @@ void ControllerGameFlow::StartRoundWhenTableShows() {
 
 void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
     PlayMenuMusic();
+    // A cost deferred to an online match's start that never came is dropped, so that no later match charges it.
+    ControllerPlayerProfile::_pPendingCoinSpendAmount(0);
+    ControllerPlayerProfile::_pPendingCoinSpendID("");
     if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::IDLE);
     if (UsFriendsController* friends = UsFriendsController::_pInstance())
         friends->UpdateActivityLocally(CloudAvailability::ONLINE, eFriendActivity::FRONT_END, true, false);

@@ -3,6 +3,8 @@
 #include "content/config/global_defines.h"
 #include "gameplay/powerups/power_up_button.h"
 #include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/match/network_player.h"
+#include "multiplayer/session/controller_network.h"
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -236,7 +238,13 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
             }
             break;
         case eGameMode::MULTIPLAYER:
-            // PENDING: ControllerNetwork (the online opponent's name and looks)
+            if (ControllerNetwork* network = ControllerNetwork::_pInstance())
+                if (NetworkPlayer* rival = network->GetOpponent2P()) {
+                    p2._name = rival->_pPlayerName();
+                    p2._avatarID = rival->_pPlayerAvatarId();
+                    p2._frameID = rival->_pPlayerFrameId();
+                    p2._bannerID = rival->_pPlayerBannerId();
+                }
             p1._visible = p1._showRibbon = p2._visible = p2._showRibbon = true;
             if (_gameRules == eGameRules::BATTLE) {
                 p1._showHealth = p2._showHealth = true;

@@ -79,8 +79,17 @@ void NetworkGameTwoPlayer::OnCardMoveComplete() {
     const bool localIsOne = LocalNumber() == static_cast<int>(_playerNumberOne);
     PlayerGamePanel* panel1 = screen->_pPlayer1Profile();
     PlayerGamePanel* panel2 = screen->_pPlayer2Profile();
-    if (panel1) panel1->SetScore(localIsOne ? _pPlayer1Score() : _pPlayer2Score());
-    if (panel2) panel2->SetScore(localIsOne ? _pPlayer2Score() : _pPlayer1Score());
+    const int mine = localIsOne ? _pPlayer1Score() : _pPlayer2Score();
+    const int theirs = localIsOne ? _pPlayer2Score() : _pPlayer1Score();
+    // The panels count pairs towards the matches to win; in a duel a pair is one point.
+    if (panel1) {
+        panel1->SetScore(mine);
+        panel1->SetMatches(mine, _matchesToWin);
+    }
+    if (panel2) {
+        panel2->SetScore(theirs);
+        panel2->SetMatches(theirs, _matchesToWin);
+    }
 }
 
 // --- Frames and ticks ---
@@ -127,8 +136,11 @@ void NetworkGameTwoPlayer::EnterState(eState state) {
                 table->_pEnableCardRotation(false);
             }
             if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) {
-                if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(0);
-                if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(0);
+                for (PlayerGamePanel* panel : {screen->_pPlayer1Profile(), screen->_pPlayer2Profile()})
+                    if (panel) {
+                        panel->SetScore(0);
+                        panel->SetMatches(0, _matchesToWin);
+                    }
             }
             break;
         case eState::WAIT_COUNTDOWN:

@@ -24,13 +24,13 @@ constexpr int kPortraits = 4;
 constexpr float kBarWidth = 820;
 
 Clip IntroClip() {
-    Clip clip{.name = "ScreenPopupResultsOnline_In", .length = 1.0f};
-    for (int i = 0; i < 3; ++i) {
-        const float at = 0.3f + 0.15f * static_cast<float>(i);
-        clip.tracks.push_back({"Stars/Star" + std::to_string(i), ClipProperty::Scale,
-                               Curve({{0, 0}, {at, 0}, {at + 0.2f, 1.3f}, {at + 0.35f, 1}})});
-    }
+    Clip clip{.name = "ScreenPopupResultsOnline_In", .length = 0.7f};
     clip.tracks.push_back({"Title", ClipProperty::Scale, Curve({{0, 0.6f}, {0.25f, 1.08f}, {0.4f, 1}})});
+    for (int i = 0; i < kPortraits; ++i) {
+        const float at = 0.15f + 0.1f * static_cast<float>(i);
+        clip.tracks.push_back({"Body/Lines/Players/Player" + std::to_string(i + 1), ClipProperty::Scale,
+                               Curve({{0, 0}, {at, 0}, {at + 0.2f, 1.15f}, {at + 0.3f, 1}})});
+    }
     return clip;
 }
 
@@ -57,7 +57,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1760});
+    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1580});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "RESULTSONLINE_EXIT";
     popup.close->_OnClick.Subscribe(*this, [this] { OnBtnExit(); });
@@ -65,22 +65,12 @@ void ScreenPopupResultsOnline::BuildLayout() {
     intro.AddClip(IntroClip());
     _anim = &intro;
 
-    auto stars = popup.panel.Child("Stars").Pin({0.5f, 1}, {0, 250}).Size(700, 260);
-    std::vector<Picture*> bigStars;
-    for (int i = 0; i < 3; ++i) {
-        auto& star = stars.Child("Star" + std::to_string(i))
-                         .Size(i == 1 ? 250 : 200, i == 1 ? 250 : 200)
-                         .At(static_cast<float>(i - 1) * 230, i == 1 ? 30.0f : -10.0f)
-                         .Picture("Picture", "art/stars/gold", i == 1 ? 250 : 200);
-        star.SetRaycastTarget(false);
-        bigStars.push_back(&star);
-    }
     auto ribbon = popup.panel.Child("Title").Pin({0.5f, 1}, {0, 80}).Size(900, 210);
     theme::Slab(ribbon, theme::kTeal, {.radius = 50, .lip = 18});
     _txtTitle = &ribbon.Label("Text", Text("ResultsOnline.Title"), theme::Title(110), {840, 200});
 
     auto column = popup.body.Column("Lines", {.spacing = 24, .align = Alignment::UpperCenter});
-    column.Fill(0, 250, 0, 110);
+    column.Fill(0, 260, 0, 60);
 
     // The players in finishing order; the winner's stars are the big ones over the title.
     auto players = column.Row("Players", {.spacing = 10});
@@ -89,8 +79,6 @@ void ScreenPopupResultsOnline::BuildLayout() {
         auto holder = players.Child("Player" + std::to_string(i + 1)).Size(i == 0 ? 330 : 240, 360);
         ProfilePicResults& portrait = Portrait(holder, i == 0);
         if (i == 0) {
-            portrait._sceneObjectStars = &stars.Object();
-            portrait._imgStars = bigStars;
             auto crown = holder.Child("Crown").Pin({0.5f, 1}, {-80, 30}).Size(130, 130);
             crown.Picture("Picture", "noto/crown", 120).SetRaycastTarget(false);
             crown.Object().SetLocalRotation(Quaternion(glm::radians(Vector3(0, 0, 20))));
@@ -143,7 +131,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
                    .tracks = {{"Marker", ClipProperty::Scale, Curve({{0, 1}, {0.2f, 1.35f}, {0.5f, 1}})}}});
 
     auto buttons = popup.panel.Row("Buttons", {.spacing = 40});
-    buttons.Pin({0.5f, 0}, {0, 150}).Size(1100, 220);
+    buttons.Pin({0.5f, 0}, {0, 160}).Size(1100, 220);
     auto& again = theme::Button(buttons, "PlayAgain", theme::kSky, {.id = "RESULTSONLINE_REPLAY", .width = 480});
     theme::Node face(again.Object());
     auto& word = face.Label("Text", Text("ResultsOnline.PlayAgain"), theme::Title(70), {440, 90});

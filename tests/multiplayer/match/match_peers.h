@@ -23,10 +23,10 @@
 #include "platform/scene/time.h"
 #include "platform/session/session_runner.h"
 #include "platform/session/session_transport.h"
+#include "platform/store/settings_store.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
 #include "support/session_peers.h"
-#include "platform/store/settings_store.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // Duels between two devices over the session layer, with delay and jitter in the links and players who tap close
 // together: both devices must agree on every hand's cards, its shared symbol and its winner, and on the result.
 // Each match is seeded; QUIBBO_SEEDED_MATCHES runs more of them (the long form: QUIBBO_SEEDED_MATCHES=200).
+#include "match_peers.h"
 #include "multiplayer/match/network_game_two_player.h"
 #include "support/log_lines.h"
-#include "match_peers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,112 @@
+// One machine alone plays an online duel against a computer player, in the whole game and by taps: the automatic
+// lobby finds nobody and seats a computer player, the match starts, the player taps the shared symbol of every
+// pair, the results show, and Continue lands on the online hub with the match over and the prize paid once.
+#include "app/drive/driver.h"
+#include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "multiplayer/match/network_game_one_player.h"
+#include "multiplayer/match/screen_popup_results_online.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "platform/base/json.h"
+#include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OnlineAlone : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.data = folder.Path();
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        options.width = 540;
+        options.height = 960;
+        ControllerFtue::SetModuleFactories({});
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+        driver->RunSeconds(0.6);
+        const JsonPtr state = State();
+        const JsonPtr field = state->Get("fields")->Elements().front();
+        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                        std::to_string(field->Get("y")->Int()));
+        driver->Command("up");
+        driver->Command("type Quinn");
+        driver->Command("enter");
+        ASSERT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+        driver->RunSeconds(0.5);
+    }
+
+    JsonPtr State() { return Json::Parse(driver->Command("state")); }
+    // Into the automatic lobby for a duel, as the game-info popup sends the player.
+    void EnterDuelLobby(int matchesToWin) {
+        NetworkSessionProperties::_pStake(1);
+        NetworkSessionProperties::_pNumPlayersMin(2);
+        NetworkSessionProperties::_pNumPlayersMax(2);
+        NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
+        NetworkSessionProperties::_pImageSetTypeToUse(eImageSet::CLASSIC);
+        NetworkSessionProperties::_pNumSymbolsPerCard(6);
+        NetworkSessionProperties::_pNumMatchesForWin(matchesToWin);
+        ControllerNetwork::_pAutoMatchmake(true);
+        ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::LOBBY_AUTO);
+    }
+    // Taps the shared symbol of each pair as soon as the match waits for taps, until the match has a winner.
+    std::string PlayByTaps(int& taps) {
+        std::string match;
+        for (int step = 0; step < 2000; ++step) {
+            const JsonPtr state = State();
+            match = state->Get("match")->String();
+            if (match == "WINNER" || match == "DESYNCED") break;
+            if (match == "WAIT_CLICK")
+                for (const JsonPtr& symbol : state->Get("symbols")->Elements())
+                    if (symbol->Get("shared")->Bool()) {
+                        driver->Command("down " + std::to_string(symbol->Get("x")->Int()) + " " +
+                                        std::to_string(symbol->Get("y")->Int()));
+                        driver->Command("up");
+                        ++taps;
+                        break;
+                    }
+            driver->Command("run 0.1");
+        }
+        return match;
+    }
+
+    TempFolder folder;
+    AppOptions options;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(OnlineAlone, APlayerAloneBeatsTheComputerPlayerByTapsAndLandsOnTheOnlineHub) {
+    EnterDuelLobby(3);
+    ASSERT_EQ(driver->Command("until ScreenMpAutoMatchMaking3Plus 10"), R"({"ok":true})");
+    // Nobody else is online: the search gives up, a computer player is seated and the match starts.
+    for (int i = 0; i < 400 && !NetworkGame::_pExists(); ++i) driver->Command("run 0.1");
+    auto* match = dynamic_cast<NetworkGameOnePlayer*>(NetworkGame::_pInstance());
+    ASSERT_NE(match, nullptr) << "no match against a computer player";
+    ASSERT_EQ(driver->Command("until ScreenGame 20"), R"({"ok":true})");
+    const int coinsBefore = ControllerPlayerProfile::_pCoins();
+    int taps = 0;
+    ASSERT_EQ(PlayByTaps(taps), "WINNER");
+    EXPECT_GE(taps, 3);
+    // The player, quick on every pair, mostly beats the computer player; the result agrees with the scores.
+    const int mine = match->GetScoreFromPlayerNumber(eRemotePlayer::PLAYER_1);
+    const int theirs = match->GetScoreFromPlayerNumber(eRemotePlayer::PLAYER_2);
+    EXPECT_EQ(std::max(mine, theirs), 3);
+    EXPECT_EQ(match->_pPlayerWinner(), mine == 3 ? eRemotePlayer::PLAYER_1 : eRemotePlayer::PLAYER_2);
+    ASSERT_EQ(driver->Command("until ScreenPopupResultsOnline 20"), R"({"ok":true})");
+    driver->RunSeconds(1.5);
+    EXPECT_GE(ControllerPlayerProfile::_pCoins(), coinsBefore);
+    const int coinsAtResults = ControllerPlayerProfile::_pCoins();
+    ASSERT_EQ(driver->Command("tap RESULTSONLINE_CONTINUE"), R"({"ok":true})");
+    // A second press does nothing more.
+    driver->Command("tap RESULTSONLINE_CONTINUE");
+    ASSERT_EQ(driver->Command("until ScreenOnline 20"), R"({"ok":true})");
+    driver->RunSeconds(1);
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coinsAtResults);
+}
+
+}  // namespace
