@@ -15,6 +15,7 @@
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>
+#include "multiplayer/screens/mp_friend_list.h"
 #include "multiplayer/screens/screen_popup_mp_join_game.h"
 #include "multiplayer/session/network_session_properties.h"
 
@@ -144,7 +145,7 @@ void ScreenPopupInviteFriendsToLobby::OnShowScreen() {
     if (_txtSearch) _txtSearch->SetText("");
     if (_imgSearchIcon) _imgSearchIcon->Object().SetActive(true);
     if (_btnClearSearch) _btnClearSearch->Object().SetActive(false);
-    // PENDING: MpFriendList (PopulateList: one row per friend, the lobby's own list)
+    if (_friendList) _friendList->PopulateList();
     RefreshInviteButton();
 }
 
@@ -200,7 +201,7 @@ void ScreenPopupInviteFriendsToLobby::OnSearchTextChanged() {
     const std::string text = _txtSearch ? _txtSearch->Text() : std::string();
     if (_imgSearchIcon) _imgSearchIcon->Object().SetActive(text.empty());
     if (_btnClearSearch) _btnClearSearch->Object().SetActive(!text.empty());
-    // PENDING: MpFriendList (SetFilter with the text)
+    if (_friendList) _friendList->SetFilter(text);
 }
 
 void ScreenPopupInviteFriendsToLobby::OnBtnClearSearch() {

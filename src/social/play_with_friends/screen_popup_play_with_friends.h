@@ -9,6 +9,7 @@
 #include <vector>
 
 class CanvasGroup;
+class MpFriendList;
 class Picture;
 class ProjectButton;
 class TextField;
@@ -81,6 +82,7 @@ private:
     ProjectButton* _btnClearSearch = nullptr;
     CanvasGroup* _cnvsGrpBtnInvite = nullptr;
     ProjectButton* _btnInvite = nullptr;
+    MpFriendList* _friendList = nullptr;
     std::vector<std::string> _inviteSent;
     std::vector<std::string> _invitePending;
 };

@@ -1,6 +1,7 @@
 // The play-with-friends popups' look: big picture cards, each a choice, in the game's colours.
 #include "flow/menu_layers/menu_layer_parts.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "multiplayer/screens/mp_friend_list.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
@@ -130,6 +131,7 @@ void ScreenPopupInviteFriendsToLobby::BuildLayout() {
     auto tray = column.Child("Tray").Size(1060, 1300);
     Slab(tray, {theme::kCream.lip, theme::kCream.lip},
          {.radius = 48, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+    _friendList = &MpFriendList::Build(tray);
     auto send = column.Child("SendBand").Size(1000, 200);
     _cnvsGrpBtnInvite = &send.Object().AddComponent<CanvasGroup>();
     _btnInvite = &theme::Button(send, "Send", theme::kLeaf,
