@@ -80,9 +80,10 @@ public:
         : _folder(folder.Path()), _driver(Options(folder, who, server)) {}
 
     static AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server) {
-        // A player past the first lesson: the game starts at player setup.
-        ControllerFtue::SetModuleFactories(
-            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
+        // A player past the first lesson: the game starts at player setup. The friends popup's own lesson would
+        // hold its buttons, so it is left out.
+        ControllerFtue::SetModuleFactories(ControllerFtue::DefaultModuleFactoriesExcept(
+            {FtueModuleBase::eModuleType::ONBOARDING, FtueModuleBase::eModuleType::FRIENDSLIST}));
         AppOptions options;
         options.data = folder / who;
         options.server = server;
@@ -260,7 +261,7 @@ TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAnd
             const std::string annName = me.WaitFor("ann-name");
             // Bob types Ann's name into the add-friend popup.
             me.OpenFriends();
-            ASSERT_TRUE(me.Tap("FRIENDS_ADD"));
+            ASSERT_TRUE(me.Tap("FRIENDSLIST_ADD"));
             ASSERT_TRUE(me.TypeIntoField("ScreenPopupInviteFriend", annName));
             ASSERT_TRUE(me.Tap("INVITEFRIEND_SEND"));
             ASSERT_TRUE(me.Until([&] { return me.Shows("Friend request sent!"); }));

@@ -118,7 +118,7 @@ void ScreenPopupFriendsList::BuildLayout() {
     auto addBand = Band(friendsPage, "AddBand", 1790, kBodyWidth, 200);
     auto& add = theme::Button(addBand, "Add", theme::kLeaf,
                               {.text = Text("ScreenPopupFriendsList.AddFriend"),
-                               .id = "FRIENDS_ADD",
+                               .id = "FRIENDSLIST_ADD",
                                .icon = "mingcute/user-add-2-fill",
                                .width = 600,
                                .height = 180});
@@ -157,7 +157,7 @@ void ScreenPopupFriendsList::BuildLayout() {
     auto shareBand = Band(popup.body, "ShareBand", 1790, kBodyWidth, 200);
     _btnShare = &theme::Button(shareBand, "Share", theme::kSky,
                                {.text = Text("ScreenPopupFriendsList.Share"),
-                                .id = "FRIENDS_SHARE",
+                                .id = "FRIENDSLIST_SHARE",
                                 .icon = "mingcute/share-forward-fill",
                                 .width = 420,
                                 .height = 180});

@@ -2,6 +2,7 @@
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/modules/ftue_module_onboarding.h"
 #include "tutorial/modules/ftue_modules_front_end_tour.h"
+#include "tutorial/modules/ftue_modules_online.h"
 #include "tutorial/modules/ftue_modules_power_up.h"
 #include "tutorial/modules/ftue_modules_rewards.h"
 #include "tutorial/modules/ftue_modules_round_bonus.h"
@@ -19,8 +20,6 @@ ControllerFtue::ModuleFactory Make() {
 }  // namespace
 
 std::vector<ControllerFtue::ModuleFactory> ControllerFtue::DefaultModuleFactories() {
-    // PENDING: FtueModuleFriendsList (after the boss round's lesson), FtueModuleOnlineGameInfo and
-    // FtueModuleDailyTournaments (after the undo lesson)
     return {
         Make<FtueModuleOnboarding>(),
         Make<FtueModuleIntro>(),
@@ -31,6 +30,7 @@ std::vector<ControllerFtue::ModuleFactory> ControllerFtue::DefaultModuleFactorie
         Make<FtueModuleTamsisBonus>(),
         Make<FtueModuleBoss>(),
         Make<FtueModuleBossGamePlay>(),
+        Make<FtueModuleFriendsList>(),
         Make<FtueModuleHomeScreen>(),
         Make<FtueModulePowerUpHammer>(),
         Make<FtueModulePowerUpHammerGameplay>(),
@@ -42,6 +42,8 @@ std::vector<ControllerFtue::ModuleFactory> ControllerFtue::DefaultModuleFactorie
         Make<FtueModuleCustomisationItemReward>(),
         Make<FtueModuleKeyReward>(),
         Make<FtueModuleUndoGameplay>(),
+        Make<FtueModuleOnlineGameInfo>(),
+        Make<FtueModuleDailyTournaments>(),
         Make<FtueModuleMedalUnlocked>(),
     };
 }

@@ -147,7 +147,7 @@ TEST_F(FriendsPopup, ARequestIsAcceptedByTapAndTheFriendsPresenceShowsInItsRow) 
 TEST_F(FriendsPopup, AnIdTypedInLowerCaseIsSentUpperCasedAndTheOtherPlayerReceivesTheRequest) {
     SignUpAnn();
     OpenPopup();
-    ASSERT_TRUE(Tap("FRIENDS_ADD"));
+    ASSERT_TRUE(Tap("FRIENDSLIST_ADD"));
     std::string lower = annName;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     TypeId(lower);
@@ -163,7 +163,7 @@ TEST_F(FriendsPopup, AnIdTypedInLowerCaseIsSentUpperCasedAndTheOtherPlayerReceiv
     ASSERT_EQ(list->Get("relationships")->Count(), 1u);
     EXPECT_EQ(list->Get("relationships")->At(0)->Get("kind")->String(), "friend_request");
     // A second request to the same player fails at once and is not recorded twice.
-    ASSERT_TRUE(Tap("FRIENDS_ADD"));
+    ASSERT_TRUE(Tap("FRIENDSLIST_ADD"));
     TypeId(annName);
     ASSERT_TRUE(Tap("INVITEFRIEND_SEND"));
     EXPECT_EQ(VornFriendsManager::_pInstance()->GetNumInvitesSent(), 1u);
