@@ -132,6 +132,8 @@ TEST_F(ResultsPopup, PlayAgainChargesTheLevelsCostOnceAndReplaysTheLevel) {
     ScreenPopupLevelInfo::_pInstance()->Configure(&level, chapter);
     const int cost = level.GetCoinCost(0);
     ASSERT_GT(cost, 0);
+    // The popup offers a coin multiplier in place of Play Again by chance: not in this round.
+    GameData::_pInstance()->_storyModePostGameRVProb = 0;
     Configure(eLocalPlayer::PLAYER_2, Lines(3, 1, 0));
     Show();
     const int coins = ControllerPlayerProfile::_pCoins();
