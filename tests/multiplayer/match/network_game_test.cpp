@@ -1,0 +1,204 @@
+// The shared round protocol of the networked match between two devices in one process: the master's one start,
+// the confirmations kept for a hand a device has not reached and dropped when they come twice, the checks on taps
+// from the wire, the desync exit, the computer players' odds and the results taken as the match ended.
+#include "match_peers.h"
+#include "multiplayer/match/network_game_two_player.h"
+#include "multiplayer/matchmaking/match_maker_bracket.h"
+#include "support/log_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using State = NetworkGame::eState;
+
+class MatchProtocol : public MatchTest {
+protected:
+    void SetUp() override {
+        devices.push_back(MakeDevice("Host", 1));
+        devices.push_back(MakeDevice("Guest", 2));
+        for (MatchDevice& device : devices) device.bot->reactMin = device.bot->reactMax = 1e6f;  // nobody taps
+        ASSERT_TRUE(Seat(devices));
+    }
+    NetworkGameTwoPlayer& Game(int device) { return *dynamic_cast<NetworkGameTwoPlayer*>(devices[device].Game()); }
+    bool Both(State state, double seconds = 10) {
+        return Until([&] { return Game(0)._pState() == state && Game(1)._pState() == state; }, seconds);
+    }
+    NetworkPlayer& Record(int device) { return *devices[device].network->_pLocalNetworkPlayer(); }
+    int Number(int device) { return devices[device].network->GetLocalPlayerNumber(); }
+    // The index of the shared symbol on a device's own card.
+    int SharedIndex(int device) {
+        Card* bottom = devices[device].table->BottomCard();
+        return bottom->GetSymbolIndexFromId(bottom->CalculateMatchingSymbol(devices[device].table->TopCard()));
+    }
+    int Count(const std::vector<std::string>& lines, std::string_view text) {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& line) { return line.find(text) != line.npos; }));
+    }
+
+    std::vector<MatchDevice> devices;
+    LogLines log;
+};
+
+TEST_F(MatchProtocol, OnlyTheMasterStartsAfterTwoSecondsAndASecondStartIsIgnored) {
+    RunSeconds(1.5);
+    EXPECT_EQ(Game(0)._pState(), State::IDLE);
+    EXPECT_EQ(Game(1)._pState(), State::IDLE);
+    EXPECT_FALSE(Game(1).Rpc_StartGame());  // a guest may not start the match
+    ASSERT_TRUE(Both(State::WAIT_CLICK));
+    const int hand = Game(0)._pHand();
+    EXPECT_TRUE(Game(0).Rpc_StartGame());
+    Frames(30);
+    EXPECT_EQ(Game(0)._pState(), State::WAIT_CLICK);
+    EXPECT_EQ(Game(1)._pState(), State::WAIT_CLICK);
+    EXPECT_EQ(Game(0)._pHand(), hand);
+    EXPECT_EQ(Count(log.warnings, "Second Start Game Message ignored"), 2);
+}
+
+TEST_F(MatchProtocol, AConfirmationForAHandNotYetInPlayIsKeptForItAndASecondIsDropped) {
+    ASSERT_TRUE(Until([&] { return Game(0)._pState() == State::DEAL && Game(0)._pHand() == 1; }, 10));
+    // Sent while both devices still wait for the first deal: each keeps it until the hand is dealt.
+    const auto guest = static_cast<eRemotePlayer>(Number(1));
+    ASSERT_TRUE(Game(0).Rpc_ConfirmMatch(guest));
+    ASSERT_TRUE(Both(State::MATCH_FOUND, 3));
+    EXPECT_EQ(Game(0)._pPlayerMatched(), guest);
+    EXPECT_EQ(Game(1)._pPlayerMatched(), guest);
+    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
+    // The same hand confirmed again, for the other player: dropped everywhere, the winner stands.
+    ASSERT_TRUE(Game(0).Rpc_ConfirmMatch(static_cast<eRemotePlayer>(Number(0))));
+    Frames(20);
+    EXPECT_EQ(Game(0)._pPlayerMatched(), guest);
+    EXPECT_EQ(Game(1)._pPlayerMatched(), guest);
+    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 2);
+    // Only the master confirms.
+    EXPECT_FALSE(Game(1).Rpc_ConfirmMatch(guest));
+    ASSERT_TRUE(Both(State::WAIT_CLICK));
+    EXPECT_EQ(Game(0).GetScoreFromPlayerNumber(guest), 1);
+    EXPECT_EQ(Game(1).GetScoreFromPlayerNumber(guest), 1);
+}
+
+TEST_F(MatchProtocol, TapsFromTheWireCountOnlyFromTheirOwnerOnTheHandInPlayForTheSharedSymbol) {
+    ASSERT_TRUE(Both(State::WAIT_CLICK));
+    const int hand = Game(0)._pHandSynced();
+    const int shared = SharedIndex(1);
+    NetworkPlayer& guest = Record(1);
+    Card* guestCard = devices[1].table->BottomCard();
+    const int wrong = (shared + 1) % guestCard->SymbolCount();
+    // Not the owner: refused on the sender.
+    NetworkPlayer* hostOnGuest = devices[1].network->GetNetPlayerInstance(Number(0));
+    ASSERT_NE(hostOnGuest, nullptr);
+    EXPECT_FALSE(hostOnGuest->Rpc_OnRemotePlayerCorrectTap(shared, Number(0), hand));
+    // Claimed for another number, on another hand, out of range, or for a symbol the cards do not share.
+    EXPECT_TRUE(guest.Rpc_OnRemotePlayerCorrectTap(shared, Number(0), hand));
+    EXPECT_TRUE(guest.Rpc_OnRemotePlayerCorrectTap(shared, Number(1), hand + 1));
+    EXPECT_TRUE(guest.Rpc_OnRemotePlayerCorrectTap(99, Number(1), hand));
+    EXPECT_TRUE(guest.Rpc_OnRemotePlayerCorrectTap(wrong, Number(1), hand));
+    Frames(30);
+    EXPECT_EQ(Game(0)._pState(), State::WAIT_CLICK);
+    EXPECT_EQ(Game(1)._pState(), State::WAIT_CLICK);
+    // The real claim wins the pair at once, as nobody else has tapped.
+    EXPECT_TRUE(guest.Rpc_OnRemotePlayerCorrectTap(shared, Number(1), hand));
+    ASSERT_TRUE(Both(State::MATCH_FOUND, 2));
+    EXPECT_EQ(Game(0)._pPlayerMatched(), static_cast<eRemotePlayer>(Number(1)));
+    // A second claim for the decided hand reaches the master outside WAIT_CLICK and decides nothing.
+    EXPECT_TRUE(guest.Rpc_OnRemotePlayerCorrectTap(shared, Number(1), hand));
+    Frames(20);
+    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
+}
+
+TEST_F(MatchProtocol, TheMastersOwnTapWinsWhenNobodyCountersItInTime) {
+    ASSERT_TRUE(Both(State::WAIT_CLICK));
+    devices[0].table->BottomCard()->OnBtnImageTapped(SharedIndex(0));
+    Frames(2);
+    EXPECT_TRUE(Game(0)._pIsThinkingOrWaiting());
+    RunSeconds(0.5);
+    EXPECT_EQ(Game(0)._pState(), State::WAIT_CLICK);
+    RunSeconds(0.4);
+    ASSERT_TRUE(Both(State::MATCH_FOUND, 1));
+    EXPECT_EQ(Game(1)._pPlayerMatched(), static_cast<eRemotePlayer>(Number(0)));
+}
+
+TEST_F(MatchProtocol, APeerStuckWaitingForASyncTickGivesUpAfterFiveSecondsButATapMayTakeAnyTime) {
+    ASSERT_TRUE(Both(State::WAIT_CLICK));
+    // The guest falls back to a deal whose tick the master never sends.
+    Game(1).SetState(State::DEAL);
+    RunSeconds(4.9);
+    EXPECT_EQ(Game(1)._pState(), State::DEAL);
+    RunSeconds(0.3);
+    EXPECT_EQ(Game(1)._pState(), State::DESYNCED);
+    RunSeconds(10);
+    EXPECT_EQ(Game(0)._pState(), State::WAIT_CLICK);
+}
+
+TEST_F(MatchProtocol, TheResultsAreTheMatchAsItEndedEvenAfterTheWinnerLeaves) {
+    NetworkSessionProperties::_pNumMatchesForWin(1);
+    ASSERT_TRUE(Both(State::WAIT_CLICK));
+    ASSERT_TRUE(Record(1).Rpc_OnRemotePlayerCorrectTap(SharedIndex(1), Number(1), Game(0)._pHandSynced()));
+    ASSERT_TRUE(Until([&] { return Game(0)._pState() >= State::WAIT_COMPLETE; }, 5));
+    // The winner goes before the results are built.
+    const int winner = Number(1);
+    devices[1].network->Shutdown(true);
+    ASSERT_TRUE(Until([&] { return Game(0)._pState() == State::WINNER; }, 10));
+    std::vector<ResultsPlayerInfo> rows;
+    int coins = 0, points = 0;
+    bool show = true, isNew = true;
+    std::string board = "x";
+    Game(0).BuildPlayerInfoForResults(rows, coins, points, show, board, isNew);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]._playerNumber, winner);
+    EXPECT_FALSE(rows[0]._isLocalPlayer);
+    EXPECT_EQ(rows[0]._score, 1);
+    EXPECT_EQ(rows[0]._numStars, 3);
+    EXPECT_TRUE(rows[1]._isLocalPlayer);
+    EXPECT_EQ(rows[1]._numStars, 1);
+    // A friends' game: no board, the party-play prize of the second place.
+    EXPECT_EQ(points, -1);
+    EXPECT_TRUE(board.empty());
+    EXPECT_FALSE(show);
+    const auto prizes = GameData::_pCoinPrizesPartyPlay2();
+    EXPECT_EQ(coins, prizes.size() > 1 ? prizes[1] : 0);
+}
+
+TEST_F(MatchProtocol, APendingCostIsSpentOnceWhenTheMatchStarts) {
+    ControllerPlayerProfile::_pCoins(500);
+    ControllerPlayerProfile::_pPendingCoinSpendAmount(120);
+    ControllerPlayerProfile::_pPendingCoinSpendID("ONLINE");
+    ASSERT_TRUE(Both(State::WAIT_CLICK));
+    // Both devices share one profile here; each charges its own player once, and the cost then is gone.
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), 380);
+    EXPECT_EQ(ControllerPlayerProfile::_pPendingCoinSpendAmount(), 0);
+    EXPECT_TRUE(Game(0).Rpc_StartGame());
+    Frames(20);
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), 380);
+}
+
+struct Odds {
+    int symbols, bracket;
+    float chooseMax, incorrectMax;
+};
+
+class ComputerPlayerOdds : public MatchTest {};
+
+TEST_F(ComputerPlayerOdds, TheBracketAndTheSymbolsSetHowQuickAndHowWrongItIs) {
+    const Odds cases[] = {{8, 0, 7.0f, 0.40f}, {5, 0, 5.0f, 0.25f}, {6, 0, 5.0f, 0.30f}, {8, 5, 5.5f, 0.325f}};
+    for (const Odds& odds : cases) {
+        MatchMakerBracket::ResetBraketDebug();
+        for (int i = 0; i < 20 && MatchMakerBracket::_pBracket() < odds.bracket; ++i)
+            MatchMakerBracket::IncreaseBracketDebug();
+        ASSERT_EQ(MatchMakerBracket::_pBracket(), odds.bracket);
+        NetworkSessionProperties::_pNumSymbolsPerCard(odds.symbols);
+        SCOPED_TRACE(::testing::Message() << odds.symbols << " symbols, bracket " << MatchMakerBracket::_pBracket());
+        EXPECT_NEAR(NetworkPlayer::_pTimeAiChooseMax(), odds.chooseMax, 1e-4);
+        EXPECT_NEAR(NetworkPlayer::_pChanceAiIncorrectMax(), odds.incorrectMax, 1e-4);
+        for (int draw = 0; draw < 50; ++draw) {
+            const float next = NetworkPlayer::_pTimeAiChooseNext();
+            EXPECT_GE(next, 0.75f);
+            EXPECT_LE(next, odds.chooseMax);
+        }
+    }
+    MatchMakerBracket::ResetBraketDebug();
+}
+
+}  // namespace
