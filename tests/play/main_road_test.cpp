@@ -183,6 +183,10 @@ TEST(MainRoad, ANewPlayerWinsAndLosesLevelsAndComesBackToTheMapWithEverythingRem
         road.Tap("HOME_STORY");
         ASSERT_EQ(road.TopScreen(), "ScreenChapterSelect");
         road.Tap("CHAPTER_GO");
+        ASSERT_EQ(road.TopScreen(), "ScreenComicStrip") << "the chapter's intro comic plays on the way in";
+        ASSERT_TRUE(road.WaitFor("COMIC_SKIP", 10));
+        road.Tap("COMIC_SKIP");
+        road.Do("run 2");
         ASSERT_EQ(road.TopScreen(), "ScreenMap");
         road.Do("run 1");
         EXPECT_FALSE(road.Json("tap MAP_FIND_QUIBBY")->Get("ok")->Bool()) << "the first lesson points at level 1 only";
@@ -282,7 +286,9 @@ TEST(MainRoad, QuittingBeforeCollectingARewardLosesNeitherItNorTheLevelsProgress
         if (::testing::Test::HasFatalFailure()) return;
         road.Tap("HOME_STORY");
         road.Tap("CHAPTER_GO");
-        road.Do("run 1");
+        ASSERT_TRUE(road.WaitFor("COMIC_SKIP", 10));
+        road.Tap("COMIC_SKIP");
+        road.Do("run 3");
         road.Tap("MAP1QUIBBYSVILLAGE");
         road.Tap("LEVEL_PLAY");
         road.Do("run 4");

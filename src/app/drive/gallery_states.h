@@ -10,5 +10,7 @@ void InstallRoundEnd();
 void InstallShop();
 // The daily features and the event seasons.
 void InstallDaily();
+// The story's chapter popups, comics and cutscene.
+void InstallStory();
 
 }  // namespace GalleryStates

@@ -34,9 +34,12 @@
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/screen_shop.h"
 #include "features/spin/screen_daily_spin.h"
+#include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/chapter_popups/screen_popup_golden_map_marker.h"
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
 #include "flow/chapter_select/screen_chapter_select.h"
+#include "flow/comics/screen_comic_strip.h"
+#include "flow/comics/screen_cutscene.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/dialogs/screen_popup_forced_update.h"
@@ -139,6 +142,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenGameSetup", Build<ScreenGameSetup>()},
         {"ScreenChapterSelect", Build<ScreenChapterSelect>()},
         {"ScreenMap", Build<ScreenMap>()},
+        {"ScreenComicStrip", Build<ScreenComicStrip>()},
+        {"ScreenCutscene", Build<ScreenCutscene>()},
         {"ScreenPopupLevelInfo", Build<ScreenPopupLevelInfo>()},
         // What follows a round: its rewards, results and offers.
         {"ScreenPopupRewards", Build<ScreenPopupRewards>()},
@@ -152,6 +157,11 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupDeckComplete", Build<ScreenPopupDeckComplete>()},
         {"ScreenPopupDeckUnlockedOrDiscovered", Build<ScreenPopupDeckUnlockedOrDiscovered>()},
         {"ScreenPopupNewChapter", Build<ScreenPopupNewChapter>()},
+        {"ScreenPopupChapterCompletionReward", Build<ScreenPopupChapterCompletionReward>()},
+        {"ScreenPopupChapterMedal", Build<ScreenPopupChapterMedal>()},
+        {"ScreenPopupChapterRewards", Build<ScreenPopupChapterRewards>()},
+        {"ScreenPopupChapterStars", Build<ScreenPopupChapterStars>()},
+        {"ScreenPopupChapterStickers", Build<ScreenPopupChapterStickers>()},
         {"ScreenPopupChestContents", Build<ScreenPopupChestContents>()},
         {"ScreenPopupVault", Build<ScreenPopupVault>()},
         {"ScreenPopupMedalInfo", Build<ScreenPopupMedalInfo>()},

@@ -1,4 +1,6 @@
 #include "features/results/screen_popup_results.h"
+#include "flow/comics/screen_comic_strip.h"
+#include "flow/comics/screen_cutscene.h"
 
 #include "ads_analytics/ads/ad_facade.h"
 #include "ads_analytics/ads/project_ad_facade.h"
@@ -256,13 +258,20 @@ void ScreenPopupResults::DoContinue(bool potentialAutoOpenLevelInfo) {
     eGameFlowState next = eGameFlowState::FRONTEND;
     const bool cutsceneReady = facade && facade->FindScreen("ScreenCutscene");
     if (_level && _level->IsFinalLevelInChapter() && _completedNewLevel && cutsceneReady) {
-        // PENDING: ScreenCutscene (SetChapter with the level's chapter before the cutscene state)
+        if (ScreenCutscene* cutscene = ScreenCutscene::_pInstance()) cutscene->SetChapter(_level->_pParentChapter());
         next = eGameFlowState::LEAVE_MAPZONE_CUTSCENE;
     } else {
         ScreenMap::_pCentreOnMarker(_completedNewLevel);
         ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenMap::_pInstance());
-        // PENDING: ScreenComicStrip (a first completion of a level with a post-level comic lands on the comic,
-        // after ConfigureAndLoad, with the landing popups prevented)
+        // A first completion of a level with a comic of its own lands on the comic, and the landing's popups wait
+        // until the comic has gone.
+        const auto comic = _level ? static_cast<eComic>(_level->_pPostLevelComic()) : eComic::INVALID;
+        ScreenComicStrip* strip = ScreenComicStrip::_pInstance();
+        if (_completedNewLevel && comic != eComic::INVALID && strip) {
+            strip->ConfigureAndLoad(comic, {});
+            ControllerGameFlow::_pPreventPopupsOnNextLandOnFrontEnd(true);
+            ControllerGameFlow::_pScreenToLandOnFrontEnd(strip);
+        }
     }
     if (cover && facade) {
         cover->Configure(next, endFlow, true);

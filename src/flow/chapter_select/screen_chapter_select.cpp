@@ -4,6 +4,10 @@
 #include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/chapter_info/chapter_info_buttons.h"
+#include "flow/chapter_info/chapter_info_popups.h"
+#include "flow/comics/screen_comic_strip.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
@@ -94,7 +98,7 @@ void ScreenChapterSelect::OnScrollRectIndexChanged(int index) {
 void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
     _chapter = chapter;
     if (!chapter) return;
-    // PENDING: ChapterInfoButtons (SetChapter: the completion reward, stickers, rewards and medal buttons)
+    if (_chapterInfoButtons) _chapterInfoButtons->SetChapter(chapter);
     if (_txtChapterName) _txtChapterName->SetText(chapter->_pName());
     const int owned = chapter->_pNumStarsOwned();
     const int total = chapter->_pNumStarsTotal();
@@ -129,6 +133,14 @@ void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
     if (_btnNext) _btnNext->Object().SetActive(_index + 1 < static_cast<int>(_chapters.size()));
 }
 
+void ScreenChapterSelect::OnBtnTitle() {
+    ScreenPopupChapterStars* stars = ScreenPopupChapterStars::_pInstance();
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!stars || !facade || !_chapter || stars->_pIsShowing()) return;
+    stars->SetChapter(_chapter);
+    facade->ShowPopupOverlay(stars);
+}
+
 void ScreenChapterSelect::OnBtnGo() {
     if (!_chapter || _chapter->_pIsLockedByOtherChapter()) return;
     if (_portal) Tweens::Scale(*_portal, 1.4f, 0.6).SetEase(Ease::InBack);
@@ -152,7 +164,21 @@ void ScreenChapterSelect::OnEnterPortalAnimComplete() {
     ScreenMap::_pCentreOnMarker(true);
     ScreenMap::_pChapter(_chapter);
     if (_portal) _portal->SetLocalScale(1.0f);
-    // PENDING: ScreenComicStrip (a chapter's unseen intro comic plays first, in the COMIC state)
-    if (ScreenFacade* facade = ScreenFacade::Instance(); facade && ScreenMap::_pInstance())
-        facade->ShowScreen(ScreenMap::_pInstance(), false, true);
+    const auto comic = static_cast<eComic>(_chapter->_pIntroComic());
+    ScreenComicStrip* strip = ScreenComicStrip::_pInstance();
+    ControllerGameFlow* flow = ControllerGameFlow::_pInstance();
+    if (comic == eComic::INVALID || _chapter->GetPlayerSaveData()._pHasSeenIntroComic() || !strip || !flow) {
+        if (ScreenFacade* facade = ScreenFacade::Instance(); facade && ScreenMap::_pInstance())
+            facade->ShowScreen(ScreenMap::_pInstance(), false, true);
+        return;
+    }
+    // The chapter's intro comic plays first, once: watched or skipped, it is marked as seen.
+    const std::string chapterID = _chapter->_pID();
+    strip->_pComic(comic);
+    strip->_pOnExit([chapterID] {
+        if (const Chapter* chapter = GameData::GetChapter(chapterID))
+            chapter->GetPlayerSaveData().SetHasSeenIntroComic(true, true);
+    });
+    strip->LoadComic();
+    flow->SetGameFlowState(eGameFlowState::COMIC);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Chapter;
+class ChapterInfoButtons;
 class Label;
 class ProjectButton;
 
@@ -21,6 +22,8 @@ public:
     void SetForcedChapter(std::string chapterID) { _forcedChapterID = std::move(chapterID); }
     void SetChapter(const Chapter* chapter, bool animate);
     void OnBtnGo();
+    // Opens the chapter's stars popup.
+    void OnBtnTitle();
     void OnScrollRectIndexChanged(int index);
     const Chapter* _pChapter() const { return _chapter; }
     int _pIndex() const { return _index; }
@@ -51,6 +54,7 @@ private:
     ProjectButton* _btnGo = nullptr;
     SceneObject* _progressionLockedOverlay = nullptr;
     Label* _txtProgressionLockedMessage = nullptr;
+    ChapterInfoButtons* _chapterInfoButtons = nullptr;
     ProjectButton* _btnPrevious = nullptr;
     ProjectButton* _btnNext = nullptr;
 };

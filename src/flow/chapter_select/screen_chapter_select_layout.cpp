@@ -1,5 +1,6 @@
 // The chapter select's look: the chapter's blurred landscape behind, its portal large in the middle between two
 // arrows, the name in a teal ribbon above, the stars bar and the Go button below.
+#include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/menu_layers/cover_window.h"
 #include "flow/menu_layers/screen_canvas.h"
@@ -25,8 +26,14 @@ void ScreenChapterSelect::BuildLayout() {
     auto ribbon = root.Child("Title").Pin({0.5f, 1}, {0, -380}).Size(1160, 200);
     theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 16});
     _txtChapterName = &ribbon.Label("Name", "", theme::Title(96), {1100, 170});
+    auto& titleHit = ribbon.Object().AddComponent<Picture>();
+    titleHit.SetColor(Color::Clear());
+    auto& title = ribbon.Object().AddComponent<ProjectButton>();
+    title.SetTargetGraphic(&titleHit);
+    title._id = "CHAPTER_TITLE";
+    title._OnClick.Subscribe(this, &ScreenChapterSelect::OnBtnTitle);
 
-    auto portal = root.Child("Portal").At(0, 240).Size(1200, 1200);
+    auto portal = root.Child("Portal").At(0, 330).Size(980, 980);
     auto& portalPicture = portal.Object().AddComponent<Picture>();
     portalPicture.SetPreserveAspect(true);
     auto& portalButton = portal.Object().AddComponent<ProjectButton>();
@@ -39,15 +46,19 @@ void ScreenChapterSelect::BuildLayout() {
     _portalLock = &lock.Object();
 
     _btnPrevious = &theme::RoundButton(root, "Previous", theme::kSky, "mingcute/left-fill", 180);
-    theme::Node(_btnPrevious->Object()).At(-600, 240);
+    theme::Node(_btnPrevious->Object()).At(-600, 330);
     _btnPrevious->_id = "CHAPTER_PREVIOUS";
     _btnPrevious->_OnClick.Subscribe(*this, [this] { OnScrollRectIndexChanged(_index - 1); });
     _btnNext = &theme::RoundButton(root, "Next", theme::kSky, "mingcute/right-fill", 180);
-    theme::Node(_btnNext->Object()).At(600, 240);
+    theme::Node(_btnNext->Object()).At(600, 330);
     _btnNext->_id = "CHAPTER_NEXT";
     _btnNext->_OnClick.Subscribe(*this, [this] { OnScrollRectIndexChanged(_index + 1); });
 
-    auto stars = root.Child("Stars").At(0, -520).Size(900, 120);
+    auto info = root.Child("Info").At(0, -300).Size(1200, 280);
+    _chapterInfoButtons = &ChapterInfoButtons::Build(info, "CHAPTER");
+    _chapterInfoButtons->Object().SetLocalScale(0.85f);
+
+    auto stars = root.Child("Stars").At(0, -560).Size(900, 120);
     _starsBar.emplace(stars, "Bar", 760, 80, theme::kSun);
     theme::Node(_starsBar->GetNode().Object()).Pin({0.5f, 0.5f}, {40, 0});
     stars.Picture("Star", "art/stars/gold", 150).Rect().SetAnchoredPosition({-400, 0});
@@ -60,10 +71,10 @@ void ScreenChapterSelect::BuildLayout() {
                              .width = 700,
                              .height = 240,
                              .textSize = 110});
-    theme::Node(_btnGo->Object()).At(0, -820);
+    theme::Node(_btnGo->Object()).At(0, -840);
     _btnGo->_OnClick.Subscribe(this, &ScreenChapterSelect::OnBtnGo);
 
-    auto locked = root.Child("Locked").At(0, -820).Size(1100, 260);
+    auto locked = root.Child("Locked").At(0, -840).Size(1100, 260);
     theme::Slab(locked, theme::kCream, {.radius = 50, .lip = 14});
     _txtProgressionLockedMessage = &locked.Label("Message", "", theme::Body(58, TextAlign::Center), {1020, 220});
     _progressionLockedOverlay = &locked.Object();

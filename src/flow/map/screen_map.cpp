@@ -1,4 +1,5 @@
 #include "flow/map/screen_map.h"
+#include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
 #include "flow/router/screen_helper.h"
 
@@ -113,7 +114,7 @@ void ScreenMap::OnShowScreen() {
         });
         if (IsLandscape()) back->SetYOffset(-320);
     }
-    // PENDING: ChapterInfoButtons (SetChapter with the map's chapter)
+    if (_chapterInfoButtons) _chapterInfoButtons->SetChapter(_pChapter());
     if (_btnFindQuibby) _btnFindQuibby->Object().SetActive(false);
     _findQuibbyDirection.reset();
     if (_quibbyMarker && _pChapter()) {

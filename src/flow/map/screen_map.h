@@ -15,6 +15,7 @@
 #include <optional>
 
 class Chapter;
+class ChapterInfoButtons;
 class MapQuibbyMarker;
 class ProjectButton;
 class RectTransform;
@@ -80,6 +81,7 @@ private:
     MapQuibbyMarker* _quibbyMarker = nullptr;
     SceneObject* _background = nullptr;
     ProjectButton* _btnFindQuibby = nullptr;
+    ChapterInfoButtons* _chapterInfoButtons = nullptr;
     SceneObject* _findQuibbyArrowUp = nullptr;
     SceneObject* _findQuibbyArrowDown = nullptr;
     SceneObject* _findQuibbyTop = nullptr;

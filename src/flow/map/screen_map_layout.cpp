@@ -1,5 +1,6 @@
 // The map screen's look: the chapter's blurred background behind everything, the scrolling landscape in the middle
 // at its own width, Quibby on the path, and the find-Quibby button that waits at the top or bottom edge.
+#include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/cover_window.h"
@@ -73,4 +74,10 @@ void ScreenMap::BuildLayout() {
     _findQuibbyArrowDown = &down.Object();
     _btnFindQuibby->_OnClick.Subscribe(this, &ScreenMap::OnBtnFindQuibby);
     _btnFindQuibby->Object().SetActive(false);
+
+    // The chapter's info strip, small, under the top bar's right end.
+    auto info = root.Child("Info").Pin({1, 1}, {-40, -330}).Size(700, 200);
+    info.Rect().SetPivot({1, 1});
+    _chapterInfoButtons = &ChapterInfoButtons::Build(info, "MAP");
+    _chapterInfoButtons->Object().SetLocalScale(0.62f);
 }

@@ -89,6 +89,8 @@ protected:
     void OnUpdate() override;
     void OnShowScreen() override;
     void OnScreenExitComplete() override;
+    // For a screen that loads its content by address itself: a transition that lands on it waits while this is set.
+    void _pIsLoadingAddressedAsset(bool loading) { _isLoadingAddressedAsset = loading; }
 
     // Set by the layout.
     bool _isPopup = false;

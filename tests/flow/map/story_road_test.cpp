@@ -66,6 +66,14 @@ protected:
         ASSERT_EQ(driver->Command("tap HOME_STORY"), Ok());
         ASSERT_EQ(driver->Command("until ScreenChapterSelect 10"), Ok());
         ASSERT_EQ(driver->Command("tap CHAPTER_GO"), Ok());
+        // The chapter's intro comic plays first; it is skipped once its skip button shows.
+        bool skipped = false;
+        for (double waited = 0; waited < 10 && !skipped; waited += 0.25) {
+            skipped = driver->Command("tap COMIC_SKIP") == Ok();
+            if (!skipped) driver->RunSeconds(0.25);
+        }
+        ASSERT_TRUE(skipped);
+        driver->RunSeconds(2);
         ASSERT_EQ(driver->Command("until ScreenMap 10"), Ok());
         driver->RunSeconds(0.5);
     }

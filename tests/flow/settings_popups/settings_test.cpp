@@ -51,7 +51,7 @@ TEST_F(SettingsTest, OnTheFrontEndTheSettingsOfferTheNameAndMoreButNoWayOutOfARo
 TEST_F(SettingsTest, InAStoryRoundTheSettingsPauseItHideTheCardsAndLeadBackToTheMap) {
     ASSERT_TRUE(Tap("HOME_STORY"));
     Run(1.5);
-    ASSERT_TRUE(Tap("CHAPTER_GO"));
+    ASSERT_TRUE(EnterFirstChapter());
     Run(2.5);
     ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
     Run(1);

@@ -28,7 +28,7 @@ protected:
     void ToMap() {
         ASSERT_TRUE(Tap("HOME_STORY"));
         Run(1.5);
-        ASSERT_TRUE(Tap("CHAPTER_GO"));
+        ASSERT_TRUE(EnterFirstChapter());
         Run(2.5);
         ASSERT_TRUE(ShowsScreen("ScreenMap"));
     }

@@ -76,6 +76,13 @@ protected:
         }
         return false;
     }
+    // Goes into the first chapter from the chapter select: its intro comic plays first, and is skipped as soon as
+    // its skip button shows.
+    bool EnterFirstChapter() {
+        if (!Tap("CHAPTER_GO")) return false;
+        if (!RunUntil([&] { return Tap("COMIC_SKIP"); }, 10)) return false;
+        return RunUntil([&] { return ShowsScreen("ScreenMap") && !ShowsScreen("ScreenComicStrip"); }, 10);
+    }
     // Steps until the predicate holds, at most `seconds`.
     template <typename Predicate>
     bool RunUntil(Predicate predicate, double seconds) {

@@ -1,0 +1,47 @@
+// The gallery's states of the story's own screens: the chapter-info popups about the first chapter.
+#include "app/drive/drive_screens.h"
+#include "app/drive/gallery_states.h"
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
+#include "flow/chapter_info/chapter_info_popups.h"
+#include "flow/comics/screen_comic_strip.h"
+#include "flow/comics/screen_cutscene.h"
+
+namespace GalleryStates {
+
+namespace {
+
+const Chapter* FirstChapter() {
+    const std::vector<Chapter>* chapters = GameData::_pChapters();
+    return chapters && !chapters->empty() ? &chapters->front() : nullptr;
+}
+
+template <typename T>
+void FillInfoPopup(const std::string& name) {
+    DriveScreens::SetGalleryFill(name, [] {
+        if (T* popup = T::_pInstance()) popup->SetChapter(FirstChapter());
+    });
+    DriveScreens::SetGallerySettle(name, 0.8);
+}
+
+}  // namespace
+
+void InstallStory() {
+    FillInfoPopup<ScreenPopupChapterCompletionReward>("ScreenPopupChapterCompletionReward");
+    FillInfoPopup<ScreenPopupChapterMedal>("ScreenPopupChapterMedal");
+    FillInfoPopup<ScreenPopupChapterRewards>("ScreenPopupChapterRewards");
+    FillInfoPopup<ScreenPopupChapterStars>("ScreenPopupChapterStars");
+    FillInfoPopup<ScreenPopupChapterStickers>("ScreenPopupChapterStickers");
+    // The first comic at its third line, the page lit and the panel in colour.
+    DriveScreens::SetGalleryFill("ScreenComicStrip", [] {
+        if (ScreenComicStrip* strip = ScreenComicStrip::_pInstance()) strip->ConfigureAndLoad(eComic::INTRO, {});
+    });
+    DriveScreens::SetGallerySettle("ScreenComicStrip", 4);
+    // The cutscene with its balloon grown.
+    DriveScreens::SetGalleryFill("ScreenCutscene", [] {
+        if (ScreenCutscene* cutscene = ScreenCutscene::_pInstance()) cutscene->SetChapter(FirstChapter());
+    });
+    DriveScreens::SetGallerySettle("ScreenCutscene", 1.5);
+}
+
+}  // namespace GalleryStates

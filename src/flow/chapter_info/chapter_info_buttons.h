@@ -1,0 +1,62 @@
+#pragma once
+// The strip of four info buttons under a chapter's name, on the chapter select and on the story map: what
+// completing the chapter gives, its deck's stickers, its levels' rewards and its medal, each with a small bar of the
+// player's progress. A press opens the matching chapter-info popup.
+//
+//     auto& strip = ChapterInfoButtons::Build(parentNode);
+//     strip.SetChapter(&chapter);
+#include "ui/buttons/project_button.h"
+#include "ui/loading/addressed_assets.h"
+#include "ui/theme/parts.h"
+
+#include <optional>
+
+class Chapter;
+class Picture;
+class SceneObject;
+
+// An info button with its bar of progress beneath.
+class ChapterSelectInfoButton : public ProjectButton {
+public:
+    // A total of 0 hides the bar.
+    void SetProgress(int current, int total);
+    float _pProgress() const { return _progressBar ? _progressBar->Fraction() : 0; }
+    bool _pShowsProgress() const;
+
+    std::optional<theme::ProgressBar> _progressBar;
+};
+
+class ChapterInfoButtons : public Component {
+public:
+    // The strip under `parent`, its buttons named `<idPrefix>_INFO_REWARD`, `_STICKERS`, `_REWARDS`, `_MEDAL`.
+    static ChapterInfoButtons& Build(const theme::Node& parent, const std::string& idPrefix);
+
+    void SetChapter(const Chapter* chapter);
+    void OnBtnCompletionReward();
+    void OnBtnStickers();
+    void OnBtnRewards();
+    void OnBtnMedal();
+
+    ChapterSelectInfoButton* _btnCompletionRewards = nullptr;
+    ChapterSelectInfoButton* _btnStickers = nullptr;
+    ChapterSelectInfoButton* _btnRewards = nullptr;
+    ChapterSelectInfoButton* _btnMedal = nullptr;
+    SceneObject* _goDeckCompletionReward = nullptr;
+    SceneObject* _goCoinsCompletionReward = nullptr;
+    Picture* _imgDeckReward = nullptr;
+    Picture* _imgDeckRewardOutline = nullptr;
+    Picture* _imgMedalBG = nullptr;
+    Picture* _imgMedalIcon = nullptr;
+    Picture* _imgStickerOutline = nullptr;
+    Picture* _imgSticker = nullptr;
+    Picture* _imgChestPreview = nullptr;
+
+protected:
+    void OnDisable() override;
+
+private:
+    void ReleaseImages();
+
+    const Chapter* _chapter = nullptr;
+    AssetReference _refDeck, _refChest, _refMedal;
+};

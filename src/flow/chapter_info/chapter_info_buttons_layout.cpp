@@ -1,0 +1,72 @@
+// The info strip's look: four cream tiles in a row, each holding its picture (the deck's tin or a coin, a sticker,
+// the chapter's chest, the medal on its disc) over a small sun bar of progress.
+#include "flow/chapter_info/chapter_info_buttons.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+
+namespace {
+
+constexpr float kTile = 230;
+
+ChapterSelectInfoButton& Tile(const theme::Node& row, std::string_view name, const std::string& id) {
+    auto node = row.Child(name).Size(kTile, kTile + 50);
+    auto face = node.Child("Face").Size(kTile, kTile);
+    face.Pin({0.5f, 1}, {0, 0});
+    theme::Slab(face, theme::kCream, {.radius = 60, .lip = 14});
+    auto& hit = node.Object().AddComponent<Picture>();
+    hit.SetColor(Color::Clear());
+    auto& button = node.Object().AddComponent<ChapterSelectInfoButton>();
+    button.SetTargetGraphic(&hit);
+    button._id = id;
+    auto bar = node.Child("Progress").Size(kTile - 30, 40);
+    bar.Pin({0.5f, 0}, {0, 0});
+    button._progressBar.emplace(bar, "Bar", kTile - 30, 40, theme::kSun);
+    return button;
+}
+
+Picture& Icon(const theme::Node& parent, std::string_view name, std::string_view picture, float size) {
+    auto& image = parent.Picture(name, picture, size);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+}  // namespace
+
+ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const std::string& idPrefix) {
+    auto row = parent.Row("ChapterInfo", {.spacing = 40});
+    row.Size(4 * kTile + 3 * 40, kTile + 50);
+    auto& strip = row.Object().AddComponent<ChapterInfoButtons>();
+
+    strip._btnCompletionRewards = &Tile(row, "CompletionReward", idPrefix + "_INFO_REWARD");
+    theme::Node reward(*strip._btnCompletionRewards->Object().FindChild("Face"));
+    auto deck = reward.Child("Deck").Fill();
+    strip._goDeckCompletionReward = &deck.Object();
+    strip._imgDeckRewardOutline = &Icon(deck, "Outline", "art/tins/classic-base", 180);
+    strip._imgDeckRewardOutline->SetColor(theme::kInk);
+    strip._imgDeckReward = &Icon(deck, "Tin", "art/tins/classic-base", 165);
+    auto coins = reward.Child("Coins").Fill();
+    strip._goCoinsCompletionReward = &coins.Object();
+    Icon(coins, "Coin", "noto/coin", 150);
+    coins.Object().SetActive(false);
+    strip._btnCompletionRewards->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnCompletionReward(); });
+
+    strip._btnStickers = &Tile(row, "Stickers", idPrefix + "_INFO_STICKERS");
+    theme::Node stickers(*strip._btnStickers->Object().FindChild("Face"));
+    strip._imgStickerOutline = &Icon(stickers, "Outline", "noto/coin", 165);
+    strip._imgStickerOutline->SetColor(theme::kInk);
+    strip._imgSticker = &Icon(stickers, "Sticker", "noto/coin", 150);
+    strip._btnStickers->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnStickers(); });
+
+    strip._btnRewards = &Tile(row, "Rewards", idPrefix + "_INFO_REWARDS");
+    theme::Node rewards(*strip._btnRewards->Object().FindChild("Face"));
+    strip._imgChestPreview = &Icon(rewards, "Chest", "art/chests/wooden-button", 180);
+    strip._btnRewards->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnRewards(); });
+
+    strip._btnMedal = &Tile(row, "Medal", idPrefix + "_INFO_MEDAL");
+    theme::Node medal(*strip._btnMedal->Object().FindChild("Face"));
+    strip._imgMedalBG = &Icon(medal, "Background", "art/medals/tiers/bronze", 190);
+    strip._imgMedalIcon = &Icon(medal, "Icon", "art/medals/chapters", 100);
+    strip._btnMedal->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnMedal(); });
+    return strip;
+}

@@ -1,0 +1,74 @@
+#include "content/collections/collectable_deck.h"
+#include "content/collections/reward.h"
+#include "content/config/chapter.h"
+#include "content/config/game_enums.h"
+#include "content/profile/collection_item_extensions.h"
+#include "features/collections/deck_symbols_panel.h"
+#include "features/collections/screen_collections.h"
+#include "flow/chapter_info/chapter_info_popups.h"
+#include "flow/ui_data/ui_data.h"
+#include "gameplay/cards/card_set_types.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "services/localisation/project_localisation_facade.h"
+
+namespace {
+
+std::string Replace(std::string text, std::string_view token, std::string_view value) {
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+    return text;
+}
+
+}  // namespace
+
+void ScreenPopupChapterStickers::SetChapter(const Chapter* chapter) {
+    ChapterInfoPopup::SetChapter(chapter);
+    static const std::vector<Level::Sticker> kNone;
+    const std::vector<Level::Sticker>& stickers = chapter ? chapter->_pChapterPreviewStickersForPopup() : kNone;
+    for (size_t i = 0; i < _imgStickers.size(); ++i) {
+        const ImageDefinition* definition = i < stickers.size() ? stickers[i]._pImageDefinition() : nullptr;
+        SceneObject& slot =
+            _imgStickers[i]->Object().Parent() ? *_imgStickers[i]->Object().Parent() : _imgStickers[i]->Object();
+        slot.SetActive(definition != nullptr);
+        if (!definition) continue;
+        _imgStickers[i]->SetPicture(definition->_pSprite());
+        if (i < _imgStickerOutlines.size()) _imgStickerOutlines[i]->SetPicture(definition->_pSpriteButton());
+    }
+    if (!_rewardsContainer) return;
+    while (_rewardsContainer->ChildCount()) {
+        SceneObject* child = &_rewardsContainer->Child(0);
+        child->SetParent(nullptr);
+        child->Destroy();
+    }
+    const CollectableDeck* deck = chapter ? chapter->_pDeck() : nullptr;
+    if (!deck) return;
+    for (const RewardDisplay& display : deck->GetCompletionRewardDisplays())
+        if (SceneObject* visual = UIData::GetRewardTemplateInstance(&display, *_rewardsContainer))
+            visual->SetLocalScale(0.6f);
+}
+
+int ScreenPopupChapterStickers::ShownStickerCount() const {
+    int shown = 0;
+    for (Picture* sticker : _imgStickers) shown += sticker->Object().IsActiveInHierarchy() ? 1 : 0;
+    return shown;
+}
+
+std::string ScreenPopupChapterStickers::GetMessage() const {
+    const CollectableDeck* deck = _chapter ? _chapter->_pDeck() : nullptr;
+    return Replace(ProjectLocalisationFacade::GetLocalisedText("ScreenPopupChapterStickers.Message"),
+                   "{NUMBER_OF_STICKERS}", std::to_string(deck ? deck->_pNumSymbolsTotal() : 0));
+}
+
+void ScreenPopupChapterStickers::GetProgress(int& current, int& total) const {
+    const CollectableDeck* deck = _chapter ? _chapter->_pDeck() : nullptr;
+    current = deck ? CollectionItemSaveData_Deck_Extensions::NumSymbolsMatched(*deck) : 0;
+    total = deck ? deck->_pNumSymbolsTotal() : 0;
+}
+
+eCallToActionArea ScreenPopupChapterStickers::GetCtaArea() const {
+    // The collections' stickers page opens on this chapter's deck.
+    if (DeckSymbolsPanel* panel = ScreenCollections::_pDeckSymbolsPanelStatic(); panel && _chapter)
+        panel->SetDeck(_chapter->_pDeck());
+    return eCallToActionArea::STICKERS;
+}

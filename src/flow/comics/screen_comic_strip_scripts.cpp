@@ -1,0 +1,261 @@
+// The four comics' scripts. Each step runs its actions, then waits for a time or for the player's tap at a line of
+// dialogue. Every pan eases in and out and starts at once; the first step of each sets the page at four times its
+// size while the screen is still black.
+#include "flow/comics/screen_comic_strip.h"
+
+namespace {
+
+constexpr Ease kPan = Ease::InOutCubic;
+
+}  // namespace
+
+routine_detail::ConditionWait ScreenComicStrip::TapWait() {
+    return Until([this] { return TappedOrExpiredTimer(SPEECH_WAIT_TIME); });
+}
+
+Routine ScreenComicStrip::ComicStripIntro() {
+    MoveToPanel(0, {0, 0}, 0, 4, kPan, 0);
+    co_await Seconds(0.1);
+    _fadeAlphaDest = 0;
+    MoveToPanel(0, {0, 0}, 2, 1, kPan, 0);
+    co_await Seconds(2);
+    ColourPanel(0);
+    co_await Seconds(0.5);
+    SetCloseActive(true);
+    ShowFadeIn(0, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(1);
+    MoveToPanel(1, {0, 0}, 1, 2, kPan, 0);
+    co_await Seconds(1);
+    MoveToPanel(1, {0, 0}, 3, 0.5f, kPan, 0);
+    co_await Seconds(3.5);
+    ColourPanel(2);
+    MoveToPanel(2, {-1480, 1000}, 1, 1.6f, kPan, 0);
+    co_await Seconds(1);
+    ShowSound(0, 1, "COMIC_DOOR_CREEK");
+    co_await Seconds(1.3);
+    MoveToPanel(2, {1450, -50}, 4, 1.2f, kPan, 0);
+    co_await Seconds(4);
+    ShowFadeIn(1, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await Seconds(1);
+    ShowSound(1, 1, "COMIC_YAY");
+    co_await TapWait();
+    MoveToPanel(2, {-1200, -1500}, 1, 0.8f, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(2, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await Seconds(1.5);
+    ColourPanel(3);
+    ShowFadeIn(3, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await Seconds(1.5);
+    ShowFadeIn(4, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    MoveToPanel(3, {-200, 0}, 1, 1.8f, kPan, 0);
+    co_await Seconds(1);
+    OneShot("COMIC_GASP");
+    co_await Seconds(1);
+    MoveToPanel(3, {1200, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(5, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(4);
+    MoveToPanel(4, {-620, 0}, 1, 1.1f, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(6, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(5);
+    MoveToPanel(5, {0, 0}, 2, 1.2f, kPan, 0);
+    OneShot("COMIC_THUNDER");
+    co_await Seconds(2);
+    OneShot("COMIC_LIGHTNING_STRIKE");
+    ShakePanel(4, 20);
+    co_await Seconds(1);
+    ShowFadeIn(7, 0.1f, 0, 1, NULL_STRING);
+    co_await Seconds(0.1);
+    ShowFadeIn(7, 0.1f, 1, 0, NULL_STRING);
+    co_await Seconds(0.1);
+    ShowFadeIn(7, 0.3f, 0, 1, NULL_STRING);
+    ShowSound(2, 1, NULL_STRING);
+    co_await Seconds(2);
+    ColourPanel(6);
+    MoveToPanel(6, {-1480, 0}, 1, 1.1f, kPan, 0);
+    co_await Seconds(1);
+    MoveToPanel(6, {150, 0}, 3, 0.8f, kPan, 0);
+    co_await Seconds(3);
+    ShowFadeIn(8, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(7);
+    MoveToPanel(7, {0, 0}, 1, 0.95f, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(9, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(8);
+    MoveToPanel(8, {0, 0}, 1, 0.8f, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(10, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    SetCloseActive(false);
+    co_await TapWait();
+    if (_closed) co_return;
+    FadeMusicOut(1);
+    MoveToPanel(8, {0, 0}, 3, 3, kPan, 0);
+    co_await Seconds(1);
+    GoToMapScreen();
+}
+
+Routine ScreenComicStrip::ComicStripPostVarrow() {
+    StartLoop("COMIC_CRACKLING_FIRE_LOOP");
+    TweenLoopVolume(0.2f, 2);
+    MoveToPanel(0, {0, 0}, 0, 4, kPan, 0);
+    co_await Seconds(0.1);
+    _fadeAlphaDest = 0;
+    MoveToPanel(0, {0, 0}, 2, 0.9f, kPan, 0);
+    co_await Seconds(2);
+    ColourPanel(0);
+    co_await Seconds(0.5);
+    SetCloseActive(true);
+    ShowFadeIn(0, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await Seconds(2);
+    ShowFadeIn(1, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(1);
+    TweenLoopVolume(0.4f, 1);
+    MoveToPanel(1, {-700, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(2, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    MoveToPanel(1, {0, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(3, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    MoveToPanel(1, {700, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(4, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(2);
+    TweenLoopVolume(1, 1);
+    MoveToPanel(2, {0, 0}, 1, 0.9f, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(5, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(3);
+    TweenLoopVolume(0.5f, 1);
+    MoveToPanel(3, {0, 0}, 1, 0.7f, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(6, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(4);
+    MoveToPanel(4, {-1200, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1.5);
+    MoveToPanel(4, {-400, 0}, 2, 0.75f, kPan, 0);
+    co_await Seconds(2);
+    ShowFadeIn(7, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    MoveToPanel(4, {900, 0}, 1, 0.9f, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(8, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(5);
+    MoveToPanel(5, {-1200, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1.5);
+    MoveToPanel(5, {900, 0}, 2, 0.75f, kPan, 0);
+    co_await Seconds(2);
+    ShowFadeIn(9, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(6);
+    MoveToPanel(6, {-1200, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1.5);
+    MoveToPanel(6, {800, 0}, 2, 0.75f, kPan, 0);
+    co_await Seconds(2);
+    ShowFadeIn(10, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(7);
+    MoveToPanel(7, {-1200, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(11, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    MoveToPanel(7, {600, 0}, 2, 1, kPan, 0);
+    co_await Seconds(2);
+    ShowFadeIn(12, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    SetCloseActive(false);
+    co_await TapWait();
+    if (_closed) co_return;
+    TweenLoopVolume(0, 1);
+    FadeMusicOut(1);
+    MoveToPanel(7, {1200, 0}, 3, 3, kPan, 0);
+    co_await Seconds(1);
+    GoToMapScreen();
+}
+
+Routine ScreenComicStrip::ComicStripKelpmawPre() {
+    StartLoop("COMIC_UNDERWATER_LOOP");
+    TweenLoopVolume(0.3f, 2);
+    MoveToPanel(0, {-1000, 0}, 0, 4, kPan, 0);
+    co_await Seconds(0.1);
+    _fadeAlphaDest = 0;
+    MoveToPanel(0, {-1000, 0}, 2, 1.2f, kPan, 0);
+    co_await Seconds(2);
+    ColourPanel(0);
+    co_await Seconds(0.5);
+    SetCloseActive(true);
+    MoveToPanel(0, {0, 0}, 4, 1, kPan, 0);
+    co_await Seconds(4);
+    ShowFadeIn(0, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    MoveToPanel(0, {1350, 0}, 1, 1.5f, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(1, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    TweenLoopVolume(0.6f, 1);
+    ColourPanel(1);
+    MoveToPanel(1, {0, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1);
+    ShowFadeIn(2, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    co_await TapWait();
+    ColourPanel(2);
+    MoveToPanel(2, {0, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1);
+    OneShot("COMIC_SHARK_BITE1");
+    ShakePanel(0.5f, 10);
+    co_await Seconds(0.5);
+    OneShot("COMIC_SHARK_BITE2");
+    ShakePanel(1, 20);
+    co_await Seconds(2.5);
+    ColourPanel(3);
+    MoveToPanel(3, {0, 0}, 1, 1, kPan, 0);
+    co_await Seconds(1);
+    OneShot("COMIC_TAMSI_ZRRKK");
+    ShakePanel(2, 30);
+    co_await Seconds(3);
+    ColourPanel(4);
+    MoveToPanel(4, {0, 0}, 1, 0.5f, kPan, 0);
+    OneShot("GAME_BOSS_APPEAR");
+    co_await Seconds(1);
+    ShowFadeIn(3, 0.5f, 0, 1, BUBBLE_POP_SFX_STRING);
+    SetCloseActive(false);
+    co_await TapWait();
+    if (_closed) co_return;
+    TweenLoopVolume(0, 1);
+    FadeMusicOut(1);
+    MoveToPanel(4, {0, 0}, 3, 3, kPan, 0);
+    co_await Seconds(1);
+    GoToMapScreen();
+}
+
+Routine ScreenComicStrip::ComicStripKelpmawPost() {
+    MoveToPanel(0, {0, 0}, 0, 4, kPan, 0);
+    co_await Seconds(0.1);
+    _fadeAlphaDest = 0;
+    MoveToPanel(0, {0, 0}, 3, 0.4f, kPan, 0);
+    co_await Seconds(3);
+    ColourPanel(0);
+    OneShot("COMIC_VARROW_HORN");
+    co_await Seconds(0.5);
+    ShakePanel(3, 20);
+    co_await Seconds(4);
+    if (_closed) co_return;
+    // No loop plays in this comic, so its volume fade changes nothing.
+    TweenLoopVolume(0, 1);
+    FadeMusicOut(1);
+    MoveToPanel(4, {0, 0}, 3, 3, kPan, 0);
+    co_await Seconds(1);
+    GoToMapScreen();
+}
