@@ -63,10 +63,11 @@ void ScreenPopupChapterMedal::BuildLayout() {
 
 void ScreenPopupChapterRewards::BuildLayout() {
     theme::Node stage = BuildInfoLayout("ScreenPopupChapterRewards.Title", "CHAPTERREWARDS");
-    auto row = stage.Row("Slots", {.spacing = 30});
-    row.Size(960, 560);
+    auto row = stage.Row("Slots", {.spacing = 40});
+    row.Size(980, 560);
     for (int i = 0; i < 3; ++i) {
         auto slot = row.Child("Slot" + std::to_string(i)).Size(300, 420);
+        slot.Object().SetLocalScale(0.92f);
         _rewardsContainers.push_back(&slot.Object());
     }
 }

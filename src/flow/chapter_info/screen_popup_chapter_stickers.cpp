@@ -50,7 +50,8 @@ void ScreenPopupChapterStickers::SetChapter(const Chapter* chapter) {
 
 int ScreenPopupChapterStickers::ShownStickerCount() const {
     int shown = 0;
-    for (Picture* sticker : _imgStickers) shown += sticker->Object().IsActiveInHierarchy() ? 1 : 0;
+    for (Picture* sticker : _imgStickers)
+        if (const SceneObject* slot = sticker->Object().Parent()) shown += slot->IsActiveSelf() ? 1 : 0;
     return shown;
 }
 
