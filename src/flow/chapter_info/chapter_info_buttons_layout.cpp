@@ -66,7 +66,7 @@ ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const s
     strip._btnMedal = &Tile(row, "Medal", idPrefix + "_INFO_MEDAL");
     theme::Node medal(*strip._btnMedal->Object().FindChild("Face"));
     strip._imgMedalBG = &Icon(medal, "Background", "art/medals/tiers/bronze", 190);
-    strip._imgMedalIcon = &Icon(medal, "Icon", "art/medals/chapters", 100);
+    strip._imgMedalIcon = &Icon(medal, "Icon", "art/medals/chapter-quibbysvillage", 100);
     strip._btnMedal->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnMedal(); });
     return strip;
 }

@@ -56,7 +56,7 @@ void ScreenPopupChapterMedal::BuildLayout() {
     auto medal = stage.Child("Medal").Size(560, 560);
     _imgMedalBG = &medal.Picture("Background", "art/medals/tiers/bronze", 480);
     _imgMedalBG->SetRaycastTarget(false);
-    _imgMedalIcon = &medal.Picture("Icon", "art/medals/chapters", 200);
+    _imgMedalIcon = &medal.Picture("Icon", "art/medals/chapter-quibbysvillage", 200);
     _imgMedalIcon->SetRaycastTarget(false);
     theme::Node(_imgMedalIcon->Object()).Size(260, 260);
 }
