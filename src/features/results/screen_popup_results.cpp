@@ -205,8 +205,18 @@ void ScreenPopupResults::OnShowScreen() {
     if (_txtCoinsMulti)
         _txtCoinsMulti->SetText(Replace(Text("Button.CoinMultiplier"), "{MULTIPLIER}",
                                         std::to_string(GameData::_pStoryModePostGameRVCoinMulti())));
-    // PENDING: ControllerRound (_pDailyQuestsThatMadeProgressThisRound: 3 s after showing, the progress toast runs
-    // over the quests this round advanced)
+    // The daily quests this round moved along slide in 3 s after the popup shows.
+    if (_dailyQuestToast) {
+        _dailyQuestToast->Object().SetActive(false);
+        ControllerRound* round = ControllerRound::_pInstance();
+        if (round && !round->_pDailyQuestsThatMadeProgressThisRound().empty()) {
+            Ref<DailyQuestProgressToast> toast(_dailyQuestToast);
+            DailyQuestProgressToast::Entries quests = round->_pDailyQuestsThatMadeProgressThisRound();
+            Tweens::DelayedCall(3, [toast, quests] {
+                if (DailyQuestProgressToast* shown = toast.Get()) shown->DoSequence(quests);
+            }).SetTarget(*this);
+        }
+    }
     UpdateVideoButtons();
     // PENDING: ScreenLayerPlayerGamePanels (BringCoinsToFront at the end of the frame, PushCoinsBack(false) on exit)
 }

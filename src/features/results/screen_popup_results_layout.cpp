@@ -3,6 +3,7 @@
 // after a loss, and the buttons: play again with its cost (or double the coins for a video) beside the next level.
 #include "features/results/profile_pic_results.h"
 #include "features/results/results_screen_icons.h"
+#include "features/quests/daily_quest_progress_toast.h"
 #include "features/results/screen_popup_results.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
@@ -232,4 +233,7 @@ void ScreenPopupResults::BuildLayout() {
     _txtNextLevel = next.Object().GetComponentInChildren<Label>(true);
     next._OnClick.Subscribe(*this, [this] { OnBtnContinue(); });
     _btnNextLevel = &next;
+    // The daily quests' progress slides in over everything, from the top of the screen.
+    _dailyQuestToast = &DailyQuestToastLayout::Build(root.Object());
+    _dailyQuestToast->Object().SetActive(false);
 }

@@ -9,6 +9,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "ads_analytics/ads/project_ad_facade.h"
 #include "features/results/screen_popup_results.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -195,7 +196,10 @@ void ScreenPopupLevelInfo::UpdatePowerUpPanel() {
         const auto slot = static_cast<size_t>(i);
         if (slot < _powerUpSelections.size()) _powerUpSelections[slot]->SetActive(i == selected);
         if (slot < _btnPowerUps.size()) _btnPowerUps[slot]->_pInteractable(unlocked);
-        // PENDING: UIData (the greyscale look of a locked slot)
+        // A locked slot shows greyed.
+        if (slot < _btnPowerUps.size())
+            for (Picture* picture : _btnPowerUps[slot]->Object().GetComponentsInChildren<Picture>(true))
+                picture->SetGrey(unlocked ? 0.0f : 1.0f);
         if (slot < _txtPowerUpCounts.size()) {
             _txtPowerUpCounts[slot]->Object().SetActive(unlocked);
             _txtPowerUpCounts[slot]->SetText(std::to_string(ControllerPlayerProfile::GetPowerUpCount(id)));
@@ -239,8 +243,16 @@ void ScreenPopupLevelInfo::OnBtnPlay(bool isRV) {
         Play(false);
         return;
     }
-    // PENDING: ProjectAdFacade (ShowRewardVideoAd "play_storymode_score_multi"; only an earned reward plays, and
-    // only then is the cost taken)
+    // The video's reward is the level played with its score multiplied: only a video watched to its end plays,
+    // and only then is the cost taken.
+    Ref<ScreenPopupLevelInfo> self(this);
+    Ref<ProjectButton> pressed(button);
+    ProjectAdFacade::ShowRewardVideoAd("play_storymode_score_multi", [self, pressed](bool reward) {
+        ScreenPopupLevelInfo* popup = self.Get();
+        if (!reward || !popup || !popup->_pIsShowing() || popup->_pIsPopupExiting()) return;
+        if (ProjectButton* accepted = pressed.Get()) accepted->AcceptCoinSpend();
+        popup->Play(true);
+    });
 }
 
 void ScreenPopupLevelInfo::Play(bool addRVMultiplier) {

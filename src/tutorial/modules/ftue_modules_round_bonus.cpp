@@ -83,8 +83,16 @@ Routine FtueModuleTamsisBonusGameplay::Module() {
     LessonTools::OpenPopup(50, {0, -200}, {{"Ftue.TamsisBonusGameplay.01", eFtueCharacter::TAMSI_STANDARD}});
     co_await Seconds(1);
     // The freeze is Tamsi's gift: no power-up is spent, and it runs from now, also while the popup shows.
-    // PENDING: ScreenGame (StartPowerUpIceFX: the ice beam flies from Tamsi to the opponent, whose freeze it starts)
-    if (hasCharacter && !LessonTools::RoundGone()) ControllerRound::_pPlayer2FreezeTimer(kFreezeSeconds);
+    // The freeze power-up's ice beam flies from Tamsi to the opponent, whose freeze it starts as it lands.
+    if (hasCharacter && !LessonTools::RoundGone()) {
+        ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance();
+        RectTransform* character = popup ? popup->_pCharacterTransform() : nullptr;
+        ScreenGame* game = ScreenGame::_pInstance();
+        if (game && character)
+            game->StartPowerUpIceFX(&character->Object(), kFreezeSeconds);
+        else
+            ControllerRound::_pPlayer2FreezeTimer(kFreezeSeconds);
+    }
     co_await Until([] { return ScreenPopupFtue::IsExitingOrExited(); });
     LessonTools::HoldRound(false);
     Finish();
