@@ -77,14 +77,25 @@ public:
         const JsonPtr buttons = state->Get("buttons");
         const std::string round = state->Get("round")->String();
         if (Has(screens, "ScreenComicStrip")) NoteComic();
+        // Player setup: a name, then on.
+        if (Has(screens, "ScreenPlayerSetup") && state->Get("fields")->Count() && !named) {
+            Run(kReaction);
+            Press(state->Get("fields")->At(0));
+            driver.Command("type Sam");
+            driver.Command("enter");
+            named = true;
+            Run(1);
+            return true;
+        }
+        if (Has(buttons, "SETUP_PLAY")) return Act("SETUP_PLAY");
         // At the table: the pair both cards share, once it has been seen.
         if ((Has(screens, "ScreenGame") || Has(screens, "ScreenMiniGameMemoryMatch")) &&
             (round == "WAIT_CLICK" || round == "DEAL"))
             if (PlayTable(state, Has(screens, "ScreenMiniGameMemoryMatch"))) return true;
         // The buttons that move a player on, in the order a player would choose them.
         static const std::vector<std::string> kOnward = {
-            "COMIC_TAP",        "FTUE_CLOSE",      "DAILYBONUS_COLLECT", "REWARDS_BOX",
-            "REWARDS_COLLECT",  "RESULTS_NEXT",    "NEWCHAPTER_KEEP_PLAYING", "LEVEL_PLAY",
+            "COMIC_TAP",         "FTUE_CLOSE",      "DAILYBONUS_COLLECT",      "REWARDS_BOX",
+            "REWARDS_COLLECT",   "RESULTS_NEXT",    "NEWCHAPTER_KEEP_PLAYING", "LEVEL_PLAY",
             "KEEPPLAYING_CLOSE", "HAVINGFUN_CLOSE", "RESULTS_REPLAY"};
         for (const std::string& id : kOnward)
             if (Has(buttons, id)) return Act(id);
@@ -178,9 +189,9 @@ public:
     Driver driver;
     double played = 0;
     int levelsStarted = 0;
+    bool named = false;
     std::set<std::string> comics;
 };
-
 
 int LevelsToPlay() {
     const char* levels = std::getenv("QUIBBO_STORY_BOT_LEVELS");
@@ -209,8 +220,8 @@ TEST(StoryBot, ANewPlayerPlaysTheStoryByTapsAloneWithoutGettingStuckOrRunningOut
             << "no level won for four minutes of play, after " << won << " levels: " << bot.driver.Command("state");
         ASSERT_EQ(state->Get("errors")->Count(), 0u) << bot.driver.Command("state");
         // On the map, the next level is always affordable.
-        if (const Chapter* chapter = StoryBot::CurrentChapter(); chapter && chapter->_pCurrentLevel() &&
-                                                               bot.Has(state->Get("screens"), "ScreenMap"))
+        if (const Chapter* chapter = StoryBot::CurrentChapter();
+            chapter && chapter->_pCurrentLevel() && bot.Has(state->Get("screens"), "ScreenMap"))
             ASSERT_GE(state->Get("coins")->Int(), chapter->_pCurrentLevel()->GetCoinCost(0))
                 << "too poor for level " << chapter->_pMapLevelIndex() + 1 << " of " << chapter->_pID();
         if (!StoryBot::CurrentChapter()) break;

@@ -1,9 +1,9 @@
 // The results popup's look: sun rays and the level's three stars above a teal title ribbon, the two players face
 // to face with the pairs each won, sand rows for the score, fast matches, best streak and coins, a hint
 // after a loss, and the buttons: play again with its cost (or double the coins for a video) beside the next level.
+#include "features/quests/daily_quest_progress_toast.h"
 #include "features/results/profile_pic_results.h"
 #include "features/results/results_screen_icons.h"
-#include "features/quests/daily_quest_progress_toast.h"
 #include "features/results/screen_popup_results.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"

@@ -1,5 +1,6 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 
+#include "ads_analytics/ads/project_ad_facade.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
 #include "content/config/chapter.h"
@@ -9,7 +10,6 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "ads_analytics/ads/project_ad_facade.h"
 #include "features/results/screen_popup_results.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
