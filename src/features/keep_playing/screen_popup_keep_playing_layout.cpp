@@ -1,5 +1,6 @@
 // The keep-playing offer's look: Tamsi cheering the player on from beside the panel, the two offers side by side
 // (for coins, and for videos with how many have been watched), and the buttons beneath.
+#include "features/common/coin_button_face.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
@@ -99,15 +100,7 @@ void ScreenPopupKeepPlaying::BuildLayout() {
     auto& coins =
         theme::Button(buttons, "PlayCoins", theme::kLeaf, {.id = "KEEPPLAYING_COINS", .width = 500, .height = 220});
     {
-        theme::Node face(coins.Object());
-        auto& word = face.Label("Text", Text("ScreenPopupKeepPlaying.PlayForCoins"), theme::Title(80), {440, 100});
-        theme::Node(word.Object()).Pin({0.5f, 1}, {0, -22});
-        word.SetRaycastTarget(false);
-        auto costRow = face.Row("Cost", {.spacing = 12});
-        costRow.Pin({0.5f, 0}, {0, 34}).Size(300, 66);
-        costRow.Picture("Coin", "noto/coin", 58).SetRaycastTarget(false);
-        auto& amount = costRow.Label("Amount", "0", theme::Title(54), {150, 66});
-        amount.SetRaycastTarget(false);
+        Label& amount = CoinButtonFace(coins, Text("ScreenPopupKeepPlaying.PlayForCoins"), 440);
         auto& cost = coins.Object().AddComponent<ContinueCost>();
         cost.label = &amount;
         coins._requiresCoins = true;

@@ -1,5 +1,6 @@
 // The season boss results' look: the player and the boss face to face, the pairs found, sand rows with the
 // collectables and coins won, and the buttons: try again for the boss's cost, or on to the season's home.
+#include "features/common/coin_button_face.h"
 #include "features/results/profile_pic_results.h"
 #include "features/results/screen_popup_results_event.h"
 #include "flow/menu_layers/screen_canvas.h"
@@ -65,15 +66,7 @@ void ScreenPopupResultsEvent::BuildLayout() {
     buttons.Pin({0.5f, 0}, {0, -10}).Size(1100, 230);
     auto& again =
         theme::Button(buttons, "TryAgain", theme::kSky, {.id = "RESULTSEVENT_RETRY", .width = 460, .height = 220});
-    theme::Node face(again.Object());
-    auto& word = face.Label("Text", Text("ScreenPopupResults.PlayAgain"), theme::Title(80), {400, 100});
-    theme::Node(word.Object()).Pin({0.5f, 1}, {0, -22});
-    word.SetRaycastTarget(false);
-    auto costRow = face.Row("Cost", {.spacing = 12});
-    costRow.Pin({0.5f, 0}, {0, 34}).Size(300, 66);
-    costRow.Picture("Coin", "noto/coin", 58).SetRaycastTarget(false);
-    auto& amount = costRow.Label("Amount", "0", theme::Title(54), {150, 66});
-    amount.SetRaycastTarget(false);
+    Label& amount = CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 400);
     auto& cost = again.Object().AddComponent<CoinsOnButton>();
     cost._txtCost = Ref<Label>(&amount);
     again._requiresCoins = true;

@@ -1,6 +1,7 @@
 // The results popup's look: sun rays and the level's three stars above a teal title ribbon, the two players face
 // to face with the pairs each won, sand rows for the score, fast matches, best streak and coins, a hint
 // after a loss, and the buttons: play again with its cost (or double the coins for a video) beside the next level.
+#include "features/common/coin_button_face.h"
 #include "features/quests/daily_quest_progress_toast.h"
 #include "features/results/profile_pic_results.h"
 #include "features/results/results_screen_icons.h"
@@ -182,15 +183,7 @@ void ScreenPopupResults::BuildLayout() {
     buttons.Pin({0.5f, 0}, {0, -10}).Size(1100, 230);
     auto& replay = theme::Button(buttons, "Replay", theme::kSky, {.id = "RESULTS_REPLAY", .width = 460, .height = 220});
     {
-        theme::Node face(replay.Object());
-        auto& word = face.Label("Text", Text("ScreenPopupResults.PlayAgain"), theme::Title(80), {400, 100});
-        theme::Node(word.Object()).Pin({0.5f, 1}, {0, -22});
-        word.SetRaycastTarget(false);
-        auto costRow = face.Row("Cost", {.spacing = 12});
-        costRow.Pin({0.5f, 0}, {0, 34}).Size(300, 66);
-        costRow.Picture("Coin", "noto/coin", 58).SetRaycastTarget(false);
-        auto& amount = costRow.Label("Amount", "0", theme::Title(54), {150, 66});
-        amount.SetRaycastTarget(false);
+        Label& amount = CoinButtonFace(replay, Text("ScreenPopupResults.PlayAgain"), 400);
         auto& cost = replay.Object().AddComponent<ReplayCost>();
         cost.label = &amount;
         replay._requiresCoins = true;

@@ -1,6 +1,7 @@
 // The two-player results' look: the window split by a divider, the second player's half turned round to face them,
 // each half with the player's portrait, their series wins and a play-again button with its cost, the winner's half
 // in sun rays under a ribbon and stars; the way back to the set-up in the middle.
+#include "features/common/coin_button_face.h"
 #include "features/results/profile_pic_results.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "flow/menu_layers/screen_canvas.h"
@@ -81,15 +82,7 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
             theme::Button(half, "PlayAgain", theme::kSky,
                           {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 210});
         theme::Node(again.Object()).At(0, -440);
-        theme::Node face(again.Object());
-        auto& word = face.Label("Text", Text("ScreenPopupResults.PlayAgain"), theme::Title(80), {460, 100});
-        theme::Node(word.Object()).Pin({0.5f, 1}, {0, -20});
-        word.SetRaycastTarget(false);
-        auto costRow = face.Row("Cost", {.spacing = 12});
-        costRow.Pin({0.5f, 0}, {0, 30}).Size(300, 64);
-        costRow.Picture("Coin", "noto/coin", 56).SetRaycastTarget(false);
-        auto& amount = costRow.Label("Amount", "0", theme::Title(54), {150, 64});
-        amount.SetRaycastTarget(false);
+        Label& amount = CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 460);
         auto& cost = again.Object().AddComponent<CoinsOnButton>();
         cost._txtCost = Ref<Label>(&amount);
         again._requiresCoins = true;
