@@ -5,6 +5,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/results/profile_pic_results.h"
+#include "features/results/results_exit.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/cards/card_set_types.h"
@@ -90,18 +91,7 @@ void ScreenPopupResultsEvent::OnUpdate() {
 void ScreenPopupResultsEvent::OnBtnContinue() {
     if (_state == eState::OUT) return;
     _state = eState::OUT;
-    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenEventSeasonHome::_pInstance());
-    auto* cover = ScreenPopupTransition::_pInstance();
-    ScreenFacade* facade = ScreenFacade::Instance();
-    if (!cover || !facade) return;
-    Ref<ScreenPopupResultsEvent> self(this);
-    cover->Configure(
-        eGameFlowState::FRONTEND,
-        [self] {
-            if (auto* popup = self.Get()) popup->EndFlow();
-        },
-        true);
-    facade->ShowPopupOverlay(cover);
+    ResultsExit::ToFrontEnd(*this, ScreenEventSeasonHome::_pInstance());
 }
 
 void ScreenPopupResultsEvent::OnBtnTryAgain() {

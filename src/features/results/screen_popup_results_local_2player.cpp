@@ -3,6 +3,7 @@
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/results/profile_pic_results.h"
+#include "features/results/results_exit.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/local_setup/screen_game_setup.h"
@@ -58,18 +59,7 @@ void ScreenPopupResultsLocal2Player::OnUpdate() {
 void ScreenPopupResultsLocal2Player::OnBtnExit() {
     if (_state == eState::OUT) return;
     _state = eState::OUT;
-    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenGameSetup::_pInstance());
-    auto* cover = ScreenPopupTransition::_pInstance();
-    ScreenFacade* facade = ScreenFacade::Instance();
-    if (!cover || !facade) return;
-    Ref<ScreenPopupResultsLocal2Player> self(this);
-    cover->Configure(
-        eGameFlowState::FRONTEND,
-        [self] {
-            if (auto* popup = self.Get()) popup->EndFlow();
-        },
-        true);
-    facade->ShowPopupOverlay(cover);
+    ResultsExit::ToFrontEnd(*this, ScreenGameSetup::_pInstance());
 }
 
 void ScreenPopupResultsLocal2Player::OnBtnTryAgain() {
