@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -60,9 +61,12 @@ void Start(const LivesPlan& plan, Chain& chain) {
         close(ends[0]);
         alarm(kLifeSeconds);
         std::int64_t made = 0;
+        std::set<std::string> seen;
         const std::string failure = LiveOnce(chain.live, LifeSeed(plan.seed, chain.profile, chain.life), chain.life,
-                                             chain.inputs, plan.escapeEvery, made);
-        const std::string report = failure.empty() ? fmt::format("{}", made) : failure;
+                                             chain.inputs, plan.escapeEvery, made, seen);
+        std::string report = failure.empty() ? fmt::format("{}", made) : failure;
+        if (failure.empty())
+            for (const std::string& screen : seen) report += " " + screen;
         if (write(ends[1], report.data(), report.size()) < 0) _exit(3);
         _exit(failure.empty() ? 0 : 1);
     }
@@ -71,7 +75,7 @@ void Start(const LivesPlan& plan, Chain& chain) {
 }
 
 // Waits for the chain's life to end; the inputs it made, or -1 after printing its failure.
-std::int64_t Finish(const LivesPlan& plan, Chain& chain) {
+std::int64_t Finish(const LivesPlan& plan, Chain& chain, std::set<std::string>& seen) {
     std::string report;
     char buffer[4096];
     ssize_t got = 0;
@@ -80,7 +84,13 @@ std::int64_t Finish(const LivesPlan& plan, Chain& chain) {
     int status = 0;
     waitpid(chain.child, &status, 0);
     const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (clean) return std::stoll(report);
+    if (clean) {
+        std::istringstream words(report);
+        std::int64_t made = 0;
+        words >> made;
+        for (std::string screen; words >> screen;) seen.insert(screen);
+        return made;
+    }
     std::string how = report;
     if (WIFSIGNALED(status))
         how = WTERMSIG(status) == SIGALRM
@@ -102,7 +112,7 @@ std::uint64_t LifeSeed(std::uint64_t seed, const std::string& profile, int life)
 }
 
 std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int life, int inputs, int escapeEvery,
-                     std::int64_t& made) {
+                     std::int64_t& made, std::set<std::string>& seen) {
     Log::SetPrinting(false);
     // Each life starts later on the calendar than the last, some hours on.
     const DateTime clock = DateTime::ParseIso("2027-03-01T12:00:00Z")->AddHours(7.0 * life);
@@ -122,6 +132,7 @@ std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int 
         }
     }
     made = monkey.Inputs();
+    seen = monkey.Seen();
     if (!failure.empty()) {
         // A picture of what showed, beside the profile.
         const std::string shot = (data.parent_path() / fmt::format("failure-life-{}.png", life)).string();
@@ -138,7 +149,7 @@ std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int 
     return {};
 }
 
-std::int64_t RunLives(const LivesPlan& plan) {
+std::int64_t RunLives(const LivesPlan& plan, std::set<std::string>& seen) {
     std::vector<Chain> chains;
     for (const std::string& profile : plan.profiles) {
         Chain chain;
@@ -161,7 +172,7 @@ std::int64_t RunLives(const LivesPlan& plan) {
         for (chain.life = from; chain.life <= plan.onlyLife; ++chain.life) {
             chain.left = plan.lifeInputs * 2;
             Start(plan, chain);
-            if (Finish(plan, chain) < 0) return -1;
+            if (Finish(plan, chain, seen) < 0) return -1;
         }
         std::printf("life %d of the %s profile ended well\n", plan.onlyLife, chain.profile.c_str());
         return 0;
@@ -180,7 +191,7 @@ std::int64_t RunLives(const LivesPlan& plan) {
     while (!running.empty()) {
         Chain* chain = running.front();
         running.erase(running.begin());
-        const std::int64_t inputs = Finish(plan, *chain);
+        const std::int64_t inputs = Finish(plan, *chain, seen);
         if (inputs < 0) {
             for (Chain* other : running) kill(other->child, SIGKILL);
             return -1;

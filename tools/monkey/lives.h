@@ -2,6 +2,7 @@
 // Runs the monkey's lives, each in a process of its own, and judges how each ended.
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,13 @@ struct LivesPlan {
     int onlyLife = -1;  // replays that life alone (with its profile)
 };
 
-// The total inputs made, or -1 after a failure, which is printed with the way to replay it.
-std::int64_t RunLives(const LivesPlan& plan);
+// The total inputs made, or -1 after a failure, which is printed with the way to replay it. `seen` gathers the
+// screens and popups the lives showed.
+std::int64_t RunLives(const LivesPlan& plan, std::set<std::string>& seen);
 
 // One life in this process: `inputs` inputs on the profile in `data`. The failure, or empty.
 std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int life, int inputs, int escapeEvery,
-                     std::int64_t& made);
+                     std::int64_t& made, std::set<std::string>& seen);
 
 // The seed of one life of one profile.
 std::uint64_t LifeSeed(std::uint64_t seed, const std::string& profile, int life);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -105,9 +106,14 @@ int main(int argc, char** argv) {
         code = sound == kills.kills ? 0 : 1;
     } else {
         lives.folder = folder;
-        const std::int64_t made = RunLives(lives);
-        if (made >= 0 && lives.onlyLife < 0)
+        std::set<std::string> seen;
+        const std::int64_t made = RunLives(lives, seen);
+        if (made >= 0 && lives.onlyLife < 0) {
             std::printf("%lld inputs, no crash, no raised error, never stuck\n", static_cast<long long>(made));
+            std::string names;
+            for (const std::string& screen : seen) names += " " + screen;
+            std::printf("%zu screens and popups shown:%s\n", seen.size(), names.c_str());
+        }
         code = made >= 0 ? 0 : 1;
     }
     std::printf("%.0f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

@@ -80,6 +80,9 @@ std::string Monkey::RefreshState() {
     const std::string answer = _driver.Command("state");
     _state = Json::Parse(answer);
     if (!_state || !_state->Get("ok") || !_state->Get("ok")->Bool()) return "the state could not be read: " + answer;
+    if (JsonPtr screens = _state->Get("screens"))
+        for (const JsonPtr& screen : screens->Elements())
+            if (!screen->String().starts_with("ScreenLayer")) _seen.insert(screen->String());
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     // The commands given, the last few, oldest first: how to see what led to a failure.
     const std::deque<std::string>& Recent() const { return _recent; }
     std::int64_t Inputs() const { return _inputs; }
+    // Every screen and popup that has shown on top during the life.
+    const std::set<std::string>& Seen() const { return _seen; }
     // The game's latest state answer (refreshed by every input).
     const JsonPtr& LastState() const { return _state; }
     // Writes every command given to that file, one a line, as `quibbo-drive` reads them.
@@ -61,6 +64,7 @@ private:
     std::vector<std::string> _failures;
     int _listener = 0;
     std::int64_t _inputs = 0;
+    std::set<std::string> _seen;
     bool _clockTurns = true;
     std::FILE* _trace = nullptr;
 };
