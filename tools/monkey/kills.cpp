@@ -3,6 +3,7 @@
 #include "app/drive/driver.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
+#include "content/config/game_tables.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "monkey.h"
@@ -35,9 +36,12 @@ std::string Saved() {
     if (const std::vector<Chapter>* chapters = GameData::_pChapters())
         for (const Chapter& chapter : *chapters)
             for (const Level& level : chapter._pLevels()) stars += level.GetStars();
-    return fmt::format("coins {} keys {} tickets {} stars {} waiting {}", ControllerPlayerProfile::_pCoins(),
+    std::string powerUps;
+    for (const PowerUp& powerUp : GameData::_pPowerUps())
+        powerUps += fmt::format(" {} {}", powerUp._id, ControllerPlayerProfile::GetPowerUpCount(powerUp._id));
+    return fmt::format("coins {} keys {} tickets {} stars {} waiting {}{}", ControllerPlayerProfile::_pCoins(),
                        ControllerPlayerProfile::_pKeys(), ControllerPlayerProfile::_pTickets(), stars,
-                       RewardManager::_pNumCachedRewards());
+                       RewardManager::_pNumCachedRewards(), powerUps);
 }
 
 void Send(int fd, const std::string& line) {
