@@ -249,6 +249,14 @@ void App::Quit() {
     _quit = true;
 }
 
+int App::FramesShown() const {
+    return _parts->windowed ? _parts->renderer->Stats().framesDrawn : 0;
+}
+
+double App::DrawingThreadSeconds() const {
+    return _parts->renderer ? _parts->renderer->Stats().drawingThreadSeconds : 0;
+}
+
 Engine& App::GetEngine() {
     return *_parts->engine;
 }

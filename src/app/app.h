@@ -44,6 +44,9 @@ public:
     Image Shot(std::string& error);
     // The draw calls of the last frame drawn (by the window or by `Shot`).
     int LastDrawCalls() const { return _lastDrawCalls; }
+    // Frames the window has shown, and the CPU time this thread spent drawing and showing them in the GL driver.
+    int FramesShown() const;
+    double DrawingThreadSeconds() const;
 
     // Saves the whole settings store now; false when the disk refused it.
     bool Save();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Bench {
@@ -21,6 +22,9 @@ Sample Measure(int runs, const std::function<void()>& run);
 
 void Print(std::string_view figure, const Sample& sample, double budgetMicroseconds);
 
+// Runs `figures` in a forked process of its own, since a process holds one game, and gives what it returned.
+std::string InOwnProcess(const std::function<std::string()>& figures);
+
 }  // namespace Bench
 
 // The figures, one function for each piece.
@@ -29,3 +33,8 @@ void BenchDrawing();
 void BenchFrame();
 void BenchRound();
 void BenchDevTools();
+void BenchRounds();
+void BenchScreens();
+void BenchProcess();
+// A process that `BenchProcess` starts: `quibbo-bench --child MODE DATA`.
+int BenchProcessChild(int argc, char** argv);

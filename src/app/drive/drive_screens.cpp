@@ -101,7 +101,8 @@ void SetGalleryFill(const std::string& className, std::function<void()> fill) {
     Fills()[className] = std::move(fill);
 }
 
-std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error) {
+std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error,
+                                 std::vector<int>* drawCalls) {
     std::vector<std::string> written;
     GalleryStates::Install();
     ScreenFacade* facade = ScreenFacade::Instance();
@@ -131,6 +132,7 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
             return written;
         }
         written.push_back(name);
+        if (drawCalls) drawCalls->push_back(driver.GetApp().LastDrawCalls());
         for (const auto& [suffix, fill] : Variants()[name]) {
             fill();
             // Pages change with a short slide of their own.
@@ -143,6 +145,7 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
                 return written;
             }
             written.push_back(variant);
+            if (drawCalls) drawCalls->push_back(driver.GetApp().LastDrawCalls());
         }
         if (popup) {
             ScreenBaseProject<>::KillPopUps();

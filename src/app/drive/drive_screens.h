@@ -27,7 +27,9 @@ void SetGallerySettle(const std::string& className, double seconds);
 // is written as DIR/<ClassName>_<suffix>.png.
 void AddGalleryVariant(const std::string& className, const std::string& suffix, std::function<void()> fill);
 // Shows each registered screen, and opens each popup, in turn, waits until it is still and writes
-// DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn.
-std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error);
+// DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn. `drawCalls`, when
+// given, gets each picture's draw calls in the same order.
+std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error,
+                                 std::vector<int>* drawCalls = nullptr);
 
 }  // namespace DriveScreens

@@ -20,6 +20,8 @@
 #include "platform/widgets/text_field.h"
 #include "platform/widgets/ui_system.h"
 
+#include <chrono>
+#include <ctime>
 #include <set>
 #include <sstream>
 
@@ -120,7 +122,20 @@ Driver::~Driver() {
 
 void Driver::Frame() {
     _clock->Advance(kFrame);
+    if (!_frameTimer) {
+        _app->RunFrame();
+        return;
+    }
+    auto threadMicroseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+    };
+    const double cpuStart = threadMicroseconds();
+    const auto start = std::chrono::steady_clock::now();
     _app->RunFrame();
+    const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    _frameTimer(wall, threadMicroseconds() - cpuStart);
 }
 
 void Driver::RunSeconds(double seconds) {
@@ -408,5 +423,7 @@ std::string Driver::Shot(const std::string& file) {
         w.Write(image.width);
         w.WritePropertyName("height");
         w.Write(image.height);
+        w.WritePropertyName("drawCalls");
+        w.Write(_app->LastDrawCalls());
     });
 }

@@ -37,6 +37,10 @@ public:
 
     // Steps one frame of 1/60 s.
     void Frame();
+    // Called after every frame with the real time the frame took and the CPU time this thread spent in it, in
+    // microseconds (for measuring the game's logic).
+    using FrameTimer = std::function<void(double wallMicroseconds, double cpuMicroseconds)>;
+    void SetFrameTimer(FrameTimer timer) { _frameTimer = std::move(timer); }
     void RunSeconds(double seconds);
 
     // What higher layers add to the `state` answer, each writing its own members.
@@ -72,6 +76,7 @@ private:
 
     std::shared_ptr<ManualClock> _clock;
     std::unique_ptr<App> _app;
+    FrameTimer _frameTimer;
     std::string _error;
     bool _finished = false;
 };

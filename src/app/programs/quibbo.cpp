@@ -1,10 +1,9 @@
 // The game in a window.
 #include "app/app.h"
-#include "platform/base/clock.h"
+#include "app/window_loop.h"
 
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -33,16 +32,7 @@ int main(int argc, char** argv) {
     // SIGINT and SIGTERM are the app's quit, with its save.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    const double frame = 1.0 / 60;
-    while (!app->QuitRequested() && !gStop) {
-        double start = Clock::Current().RealSeconds();
-        app->RunFrame();
-        // Presenting waits for the display when it can; otherwise, and while minimised (10 frames a second), the
-        // loop sleeps out the rest of the frame.
-        double budget = app->Paused() ? 0.1 : frame;
-        double spent = Clock::Current().RealSeconds() - start;
-        if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
-    }
+    RunWindowLoop(*app, [] { return gStop != 0; });
     app->Quit();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/graphics/renderer.h"
 
 #include <cstddef>
+#include <ctime>
 
 #include "platform/base/loaded_assets.h"
 #include "platform/graphics/gl.h"
@@ -34,6 +35,12 @@ void ByteAttribute(GLuint location, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex),
                           reinterpret_cast<const void*>(offset));
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -174,11 +181,13 @@ bool Renderer::Present(const DrawList& list, Atlas& atlas) {
         ++_stats.framesSkipped;
         return false;
     }
+    const double start = ThreadSeconds();
     Upload(atlas);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Draw(list);
     Overlay.Raise();
     _window.Present();
+    _stats.drawingThreadSeconds += ThreadSeconds() - start;
     _shown = hash;
     _redraw = false;
     ++_stats.framesDrawn;

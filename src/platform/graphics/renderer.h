@@ -47,6 +47,9 @@ public:
         int framesDrawn = 0;
         int framesSkipped = 0;
         int drawCalls = 0;  // in the last frame drawn
+        // CPU time of the calling thread spent drawing and presenting, in the GL driver for the most part; the
+        // driver's own threads come on top.
+        double drawingThreadSeconds = 0;
     };
     const Statistics& Stats() const { return _stats; }
 

@@ -114,8 +114,10 @@ bool SettingsStore::Load(std::string& error, bool& damaged) {
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, 2000);
     if (Ask(_db, "PRAGMA journal_mode = WAL") != "wal") return fail(sqlite3_errmsg(_db));
-    // Every flush reaches the disk before it counts as done.
-    if (!Execute(_db, "PRAGMA synchronous = FULL")) return fail(sqlite3_errmsg(_db));
+    // A flush is whole in the log once it returns, so a process killed at any moment keeps it; the log reaches the
+    // disk at its checkpoints. Waiting for the disk at every flush held a frame for a tenth of a second or more on a
+    // busy disk, every few seconds, and guarded only against a power cut, after which the file is still whole.
+    if (!Execute(_db, "PRAGMA synchronous = NORMAL")) return fail(sqlite3_errmsg(_db));
     if (!Execute(_db,
                  "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
                  "value) WITHOUT ROWID"))

@@ -1,0 +1,282 @@
+// Whole-process figures, each from a process of its own started as a player starts the game: the first frame of
+// the game against an empty SDL and GL window's, a returning player's home screen, the CPU the home screen takes
+// outside the GL driver (shown, and minimised), and the peak memory of that launch. Without a display the
+// children draw with SDL's offscreen driver; under Xvfb (`xvfb-run quibbo-bench process`) they draw into its
+// window.
+#include "app/app.h"
+#include "app/drive/drive_screens.h"
+#include "app/drive/driver.h"
+#include "app/window_loop.h"
+#include "bench.h"
+#include "process_stats.h"
+#include "road.h"
+
+#include <fmt/format.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// How long the CPU is watched on the home screen, shown and then minimised.
+constexpr double kCpuSeconds = 10;
+
+std::filesystem::path Self() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+struct Line {
+    double milliseconds;  // since the process was started
+    std::string text;
+};
+
+// Starts a program with its standard output in a pipe and collects the lines it writes, each with the time it
+// arrived, until it exits or `seconds` pass.
+std::vector<Line> RunChild(const std::vector<std::string>& arguments, double seconds) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, channel[0]);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const auto start = Steady::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(channel[1]);
+    std::vector<Line> lines;
+    if (spawned != 0) {
+        close(channel[0]);
+        return lines;
+    }
+    std::string pending;
+    char buffer[4096];
+    for (;;) {
+        const double waited = std::chrono::duration<double>(Steady::now() - start).count();
+        if (waited > seconds) {
+            kill(child, SIGKILL);
+            break;
+        }
+        pollfd readable{channel[0], POLLIN, 0};
+        if (poll(&readable, 1, 100) <= 0) continue;
+        const ssize_t got = read(channel[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        const double at = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+        pending.append(buffer, static_cast<size_t>(got));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+            lines.push_back({at, pending.substr(0, end)});
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return lines;
+}
+
+std::optional<Line> Find(const std::vector<Line>& lines, std::string_view word) {
+    for (const Line& line : lines)
+        if (line.text.starts_with(word)) return line;
+    return std::nullopt;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The numbers that follow the word on its line.
+std::vector<double> Numbers(const Line& line) {
+    std::vector<double> numbers;
+    const char* text = line.text.c_str();
+    while (*text && *text != ' ') ++text;
+    char* end = nullptr;
+    for (double value = std::strtod(text, &end); end != text; value = std::strtod(text, &end)) {
+        numbers.push_back(value);
+        text = end;
+    }
+    return numbers;
+}
+
+// A returning player's profile: the first launch's lesson and set-up, then a second launch that takes the day's
+// login bonus, each by taps in a process of its own, on today's date.
+bool PrepareReturningPlayer(const std::filesystem::path& folder) {
+    for (int launch = 0; launch < 2; ++launch) {
+        const pid_t child = fork();
+        if (child == 0) {
+            AppOptions options;
+            options.data = folder;
+            options.seed = 3;
+            Driver driver(options);
+            Road road(driver);
+            bool ok = driver.Ready();
+            if (ok && launch == 0) ok = road.SetUpNewPlayer();
+            if (ok && launch == 1) {
+                road.Do("run 4");
+                road.ClearLanding();
+                ok = road.Shows("ScreenHome");
+            }
+            driver.Command("quit");
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    }
+    return true;
+}
+
+void PrintMilliseconds(std::string_view figure, double value, double budget) {
+    fmt::print("{:<52} {:>9.0f} ms  (budget {:>7.0f} ms)  {}\n", figure, value, budget, value <= budget ? "ok" : "OVER");
+}
+
+void PrintPercent(std::string_view figure, double value, double budget) {
+    fmt::print("{:<52} {:>9.2f} %   (budget {:>7.2f} %)   {}\n", figure, value, budget, value <= budget ? "ok" : "OVER");
+}
+
+void PrintMiB(std::string_view figure, double value, double budget) {
+    fmt::print("{:<52} {:>9.1f} MiB (budget {:>7.0f} MiB) {}\n", figure, value, budget, value <= budget ? "ok" : "OVER");
+}
+
+// The share of a core spent outside the GL driver over `seconds` of the loop: the whole process, less the driver's
+// own threads and the drawing thread's time inside it.
+double CpuOutsideDriver(App& app, double seconds) {
+    const double process = ProcessStats::CpuSeconds();
+    const double driverThreads = ProcessStats::ThreadCpuSeconds("llvmpipe");
+    const double drawing = app.DrawingThreadSeconds();
+    const auto start = Steady::now();
+    RunWindowLoop(app, [&] { return std::chrono::duration<double>(Steady::now() - start).count() >= seconds; });
+    const double wall = std::chrono::duration<double>(Steady::now() - start).count();
+    const double outside = (ProcessStats::CpuSeconds() - process) -
+                           (ProcessStats::ThreadCpuSeconds("llvmpipe") - driverThreads) -
+                           (app.DrawingThreadSeconds() - drawing);
+    return 100 * outside / wall;
+}
+
+bool ShowsHome() {
+    auto screens = DriveScreens::ShowingScreens();
+    return std::find(screens.begin(), screens.end(), "ScreenHome") != screens.end();
+}
+
+}  // namespace
+
+int BenchProcessChild(int argc, char** argv) {
+    // argv: program, "--child", mode, data folder
+    if (argc < 4) return 2;
+    const std::string mode = argv[2];
+    AppOptions options;
+    options.data = argv[3];
+    std::string error;
+    auto app = App::Create(options, AppMode::Window, error);
+    if (!app) {
+        std::printf("error %s\n", error.c_str());
+        return 1;
+    }
+    if (mode == "first-frame") {
+        while (app->FramesShown() == 0 && !app->QuitRequested()) app->RunFrame();
+        std::printf("shown\n");
+        std::fflush(stdout);
+        _exit(0);
+    }
+    // The home screen counts once a frame showing it has been drawn.
+    int shownAtHome = -1;
+    RunWindowLoop(*app, [&] {
+        if (shownAtHome < 0 && ShowsHome()) shownAtHome = app->FramesShown();
+        return shownAtHome >= 0 && app->FramesShown() > shownAtHome;
+    });
+    std::printf("home\n");
+    std::fflush(stdout);
+    if (mode == "home-cpu") {
+        // Let the home screen's entrance finish first.
+        const auto settle = Steady::now();
+        RunWindowLoop(*app, [&] { return std::chrono::duration<double>(Steady::now() - settle).count() >= 3; });
+        const double shown = CpuOutsideDriver(*app, kCpuSeconds);
+        app->Pause(true);
+        const double minimised = CpuOutsideDriver(*app, kCpuSeconds);
+        app->Pause(false);
+        std::printf("cpu %f %f %s\n", shown, minimised, DriveScreens::TopScreen().c_str());
+    }
+    std::printf("peak %f\n", ProcessStats::PeakMiB());
+    std::fflush(stdout);
+    app->Quit();
+    return 0;
+}
+
+void BenchProcess() {
+    // Without a display the children draw offscreen, with the software GL driver either way.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::filesystem::path self = Self();
+    const std::filesystem::path emptyWindow = self.parent_path() / "quibbo-empty-window";
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("quibbo-bench-process-{}", getpid());
+    std::filesystem::remove_all(folder);
+
+    constexpr int kRuns = 5;
+    std::vector<double> empty, first, home;
+    std::string failure;
+    for (int run = 0; run < kRuns; ++run) {
+        if (auto line = Find(RunChild({emptyWindow.string()}, 30), "shown"))
+            empty.push_back(line->milliseconds);
+        else
+            failure = "the empty window showed nothing";
+        const auto fresh = folder / fmt::format("new-{}", run);
+        const auto lines = RunChild({self.string(), "--child", "first-frame", fresh.string()}, 60);
+        if (auto line = Find(lines, "shown"))
+            first.push_back(line->milliseconds);
+        else
+            failure = "the game showed no first frame";
+    }
+    if (empty.empty() || first.empty()) {
+        fmt::print("process: skipped, {}\n", failure);
+        std::filesystem::remove_all(folder);
+        return;
+    }
+    const double emptyMs = Median(empty), firstMs = Median(first);
+    fmt::print("{:<52} {:>9.0f} ms\n", "process: an empty SDL and GL window's first frame", emptyMs);
+    fmt::print("{:<52} {:>9.0f} ms\n", "process: the game's first frame (a first launch)", firstMs);
+    PrintMilliseconds("process: the game's first frame after the empty one's", firstMs - emptyMs, 250);
+
+    const auto returning = folder / "returning";
+    if (!PrepareReturningPlayer(returning)) {
+        fmt::print("process: the returning player's figures are skipped, the road to home failed\n");
+        std::filesystem::remove_all(folder);
+        return;
+    }
+    double peak = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto lines = RunChild({self.string(), "--child", "home", returning.string()}, 60);
+        if (auto line = Find(lines, "home")) home.push_back(line->milliseconds);
+        if (auto line = Find(lines, "peak")) peak = std::max(peak, Numbers(*line).at(0));
+    }
+    if (!home.empty()) PrintMilliseconds("process: a returning player's home screen", Median(home), 3000);
+
+    const auto lines = RunChild({self.string(), "--child", "home-cpu", returning.string()}, 120);
+    if (auto line = Find(lines, "cpu")) {
+        const std::vector<double> cpu = Numbers(*line);
+        PrintPercent("process: CPU outside the GL driver, home shown", cpu.at(0), 5);
+        PrintPercent("process: CPU outside the GL driver, minimised", cpu.at(1), 1);
+        fmt::print("{:<52} {}\n", "process: the screen on top while measured", line->text.substr(line->text.rfind(' ') + 1));
+    } else {
+        fmt::print("process: the CPU figures are skipped, the game did not reach home\n");
+    }
+    if (auto line = Find(lines, "peak")) peak = std::max(peak, Numbers(*line).at(0));
+    PrintMiB("process: peak memory, a returning player's launch", peak, 170);
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,132 @@
+// A hundred rounds played by a player: a new player's first lesson and set-up, then, past the other lessons, the
+// first story level won again and again by taps, from the map through its round, rewards and results back to the
+// map, as the player's road goes. The figures are each frame's logic
+// after start-up (input, updates, tweens, layout; the headless game draws nothing) and the memory the process holds
+// as the rounds go by, with a frame drawn into memory at each round's end so that the drawing's memory counts too.
+#include "app/drive/drive_screens.h"
+#include "app/drive/driver.h"
+#include "bench.h"
+#include "content/profile/controller_player_profile.h"
+#include "process_stats.h"
+#include "road.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/module_base/ftue_module_base.h"
+
+#include <fmt/format.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultRounds = 100;
+// Memory is compared between the end of this round and the last, once every cache has filled.
+constexpr int kSettledRound = 10;
+
+double HeapMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+struct SlowFrame {
+    double microseconds;
+    int round;
+    std::string screen;
+};
+
+std::string PlayRounds() {
+    // QUIBBO_BENCH_ROUNDS plays another number, to compare what a run holds after fewer rounds with what it holds after
+    // more.
+    const char* asked = std::getenv("QUIBBO_BENCH_ROUNDS");
+    const int kRounds = asked ? std::max(kSettledRound + 1, std::atoi(asked)) : kDefaultRounds;
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("quibbo-bench-rounds-{}", getpid());
+    std::filesystem::remove_all(folder);
+    AppOptions options;
+    options.data = folder;
+    options.seed = 3;
+    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+    Driver driver(options);
+    if (!driver.Ready()) return "rounds: skipped, " + driver.Error() + "\n";
+    Road road(driver);
+    if (!road.SetUpNewPlayer()) return "rounds: skipped, the road to home failed: " + road.LastFailure() + "\n";
+    // A player past every lesson, so that nothing points elsewhere than the level replayed.
+    std::vector<FtueModuleBase::eModuleType> lessons;
+    for (const auto& module : ControllerFtue::_pModules()) lessons.push_back(module->_pModuleType());
+    for (FtueModuleBase::eModuleType lesson : lessons) ControllerFtue::CompleteModuleByType(lesson);
+    if (!road.OpenMap()) return "rounds: skipped, the map did not open: " + road.LastFailure() + "\n";
+    // Enough coins for every replay's cost.
+    ControllerPlayerProfile::_pCoins(1000000);
+
+    // Room for every frame's times from the start, so that the measuring itself does not grow the heap.
+    std::vector<double> frames, cpuFrames;
+    frames.reserve(static_cast<size_t>(kRounds) * 3000);
+    cpuFrames.reserve(frames.capacity());
+    std::vector<SlowFrame> slow;
+    slow.reserve(1000);
+    int round = 0;
+    driver.SetFrameTimer([&](double microseconds, double cpuMicroseconds) {
+        frames.push_back(microseconds);
+        cpuFrames.push_back(cpuMicroseconds);
+        if (microseconds > 16000) slow.push_back({microseconds, round, DriveScreens::TopScreen()});
+    });
+    double settledResident = 0, settledHeap = 0;
+    int won = 0;
+    std::string error;
+    for (round = 1; round <= kRounds; ++round) {
+        if (road.WinFirstLevel()) ++won;
+        driver.GetApp().Shot(error);
+        if (round == kSettledRound) {
+            settledResident = ProcessStats::ResidentMiB();
+            settledHeap = HeapMiB();
+        }
+    }
+    driver.SetFrameTimer({});
+    const double resident = ProcessStats::ResidentMiB(), heap = HeapMiB(), peak = ProcessStats::PeakMiB();
+    driver.Command("quit");
+    std::filesystem::remove_all(folder);
+
+    std::string out = fmt::format("{:<52} {:>9d}     (of {:>9d})     {}\n", "rounds: rounds won by taps", won, kRounds,
+                                  won == kRounds ? "ok" : "SHORT");
+    if (won < kRounds) out += "  last failed command: " + road.LastFailure().substr(0, 600) + "\n";
+    // Real time is what the player waits; CPU time leaves out what other programs on a busy machine took.
+    for (auto [times, kind] : {std::pair{&frames, "real"}, std::pair{&cpuFrames, "CPU"}}) {
+        std::sort(times->begin(), times->end());
+        const double p99 = times->empty() ? 0 : (*times)[times->size() * 99 / 100];
+        const double worst = times->empty() ? 0 : times->back();
+        out += fmt::format("{:<52} {:>9.1f} us  (budget {:>7.0f} us)  {}\n",
+                           fmt::format("rounds: a frame's logic, {} time (99th pct.)", kind), p99, 1000.0,
+                           p99 <= 1000 ? "ok" : "OVER");
+        out += fmt::format("{:<52} {:>9.1f} us  (budget {:>7.0f} us)  {}\n",
+                           fmt::format("rounds: the slowest frame's logic, {} time", kind), worst, 16000.0,
+                           worst <= 16000 ? "ok" : "OVER");
+    }
+    out += fmt::format("{:<52} {:>9d}     of {} frames\n", "rounds: frames over 16 ms of real time", slow.size(),
+                       frames.size());
+    std::sort(slow.begin(), slow.end(), [](const SlowFrame& a, const SlowFrame& b) {
+        return a.microseconds > b.microseconds;
+    });
+    for (size_t i = 0; i < slow.size() && i < 5; ++i)
+        out += fmt::format("  {:.1f} ms in round {} on {}\n", slow[i].microseconds / 1000, slow[i].round, slow[i].screen);
+    out += fmt::format("{:<52} {:>9.1f} MiB (budget {:>7.0f} MiB) {}\n", "rounds: peak memory over the rounds", peak,
+                       170.0, peak <= 170 ? "ok" : "OVER");
+    out += fmt::format("{:<52} {:>9.1f} MiB -> {:.1f} MiB\n",
+                       fmt::format("rounds: resident, round {} -> {}", kSettledRound, kRounds), settledResident,
+                       resident);
+    const double growth = heap - settledHeap;
+    out += fmt::format("{:<52} {:>9.2f} MiB ({:.1f} -> {:.1f})    {}\n",
+                       fmt::format("rounds: heap growth, round {} -> {}", kSettledRound, kRounds), growth,
+                       settledHeap, heap, growth <= 1 ? "ok" : "GROWS");
+    return out;
+}
+
+}  // namespace
+
+void BenchRounds() {
+    fmt::print("{}", Bench::InOwnProcess(PlayRounds));
+}
