@@ -84,7 +84,8 @@ std::string Bench::InOwnProcess(const std::function<std::string()>& figures) {
     close(channel[1]);
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -107,10 +108,11 @@ bool Wanted(int argc, char** argv, std::string_view section) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "--child") return BenchProcessChild(argc, argv);
     if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-        fmt::print("usage: quibbo-bench [--no-fork] [process] [rounds] [screens] [devtools] [round] [scene] [drawing] "
-                   "[frame]\n"
-                   "Prints the figures of the sections named, or of all of them, each against its budget. With\n"
-                   "--no-fork, a section that plays a whole game plays it in this process (name one such section).\n");
+        fmt::print(
+            "usage: quibbo-bench [--no-fork] [process] [rounds] [screens] [devtools] [round] [scene] [drawing] "
+            "[frame]\n"
+            "Prints the figures of the sections named, or of all of them, each against its budget. With\n"
+            "--no-fork, a section that plays a whole game plays it in this process (name one such section).\n");
         return 0;
     }
     if (argc >= 2 && std::string_view(argv[1]) == "--no-fork") {

@@ -144,15 +144,18 @@ bool PrepareReturningPlayer(const std::filesystem::path& folder) {
 }
 
 void PrintMilliseconds(std::string_view figure, double value, double budget) {
-    fmt::print("{:<52} {:>9.0f} ms  (budget {:>7.0f} ms)  {}\n", figure, value, budget, value <= budget ? "ok" : "OVER");
+    fmt::print("{:<52} {:>9.0f} ms  (budget {:>7.0f} ms)  {}\n", figure, value, budget,
+               value <= budget ? "ok" : "OVER");
 }
 
 void PrintPercent(std::string_view figure, double value, double budget) {
-    fmt::print("{:<52} {:>9.2f} %   (budget {:>7.2f} %)   {}\n", figure, value, budget, value <= budget ? "ok" : "OVER");
+    fmt::print("{:<52} {:>9.2f} %   (budget {:>7.2f} %)   {}\n", figure, value, budget,
+               value <= budget ? "ok" : "OVER");
 }
 
 void PrintMiB(std::string_view figure, double value, double budget) {
-    fmt::print("{:<52} {:>9.1f} MiB (budget {:>7.0f} MiB) {}\n", figure, value, budget, value <= budget ? "ok" : "OVER");
+    fmt::print("{:<52} {:>9.1f} MiB (budget {:>7.0f} MiB) {}\n", figure, value, budget,
+               value <= budget ? "ok" : "OVER");
 }
 
 // The share of a core spent outside the GL driver over `seconds` of the loop: the whole process, less the driver's
@@ -272,7 +275,8 @@ void BenchProcess() {
         const std::vector<double> cpu = Numbers(*line);
         PrintPercent("process: CPU outside the GL driver, home shown", cpu.at(0), 5);
         PrintPercent("process: CPU outside the GL driver, minimised", cpu.at(1), 1);
-        fmt::print("{:<52} {}\n", "process: the screen on top while measured", line->text.substr(line->text.rfind(' ') + 1));
+        fmt::print("{:<52} {}\n", "process: the screen on top while measured",
+                   line->text.substr(line->text.rfind(' ') + 1));
     } else {
         fmt::print("process: the CPU figures are skipped, the game did not reach home\n");
     }

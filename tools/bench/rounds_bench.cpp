@@ -108,20 +108,20 @@ std::string PlayRounds() {
     }
     out += fmt::format("{:<52} {:>9d}     of {} frames\n", "rounds: frames over 16 ms of real time", slow.size(),
                        frames.size());
-    std::sort(slow.begin(), slow.end(), [](const SlowFrame& a, const SlowFrame& b) {
-        return a.microseconds > b.microseconds;
-    });
+    std::sort(slow.begin(), slow.end(),
+              [](const SlowFrame& a, const SlowFrame& b) { return a.microseconds > b.microseconds; });
     for (size_t i = 0; i < slow.size() && i < 5; ++i)
-        out += fmt::format("  {:.1f} ms in round {} on {}\n", slow[i].microseconds / 1000, slow[i].round, slow[i].screen);
+        out +=
+            fmt::format("  {:.1f} ms in round {} on {}\n", slow[i].microseconds / 1000, slow[i].round, slow[i].screen);
     out += fmt::format("{:<52} {:>9.1f} MiB (budget {:>7.0f} MiB) {}\n", "rounds: peak memory over the rounds", peak,
                        170.0, peak <= 170 ? "ok" : "OVER");
-    out += fmt::format("{:<52} {:>9.1f} MiB -> {:.1f} MiB\n",
-                       fmt::format("rounds: resident, round {} -> {}", kSettledRound, kRounds), settledResident,
-                       resident);
+    out +=
+        fmt::format("{:<52} {:>9.1f} MiB -> {:.1f} MiB\n",
+                    fmt::format("rounds: resident, round {} -> {}", kSettledRound, kRounds), settledResident, resident);
     const double growth = heap - settledHeap;
     out += fmt::format("{:<52} {:>9.2f} MiB ({:.1f} -> {:.1f})    {}\n",
-                       fmt::format("rounds: heap growth, round {} -> {}", kSettledRound, kRounds), growth,
-                       settledHeap, heap, growth <= 1 ? "ok" : "GROWS");
+                       fmt::format("rounds: heap growth, round {} -> {}", kSettledRound, kRounds), growth, settledHeap,
+                       heap, growth <= 1 ? "ok" : "GROWS");
     return out;
 }
 

@@ -112,6 +112,9 @@ bool Window::HandleEvent(const SDL_Event& event) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(_window);
+    // Showing an offscreen window's frame hands nothing to the driver, which then keeps every frame's commands and
+    // buffers queued without end; the frame is sent on here instead.
+    if (_offscreen) glFinish();
     _damaged = false;
 }
 
