@@ -15,7 +15,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, bool driver) {
     cli.add_option("--data", data, "Keep all of the game's files under this folder");
     cli.add_option("--server", options.server,
                    "Play through the server at this address instead of on this machine alone");
-    cli.add_option("--link", options.link, "Start as if opened by this link");
+    // The desktop's entry passes "--link=%u", which is "--link=" alone when the game is started from the menu.
+    cli.add_option("--link", options.link, "Start as if opened by this link")->expected(0, 1);
     cli.add_flag("--landscape", options.landscape, "Lay the game out for a wide screen");
     cli.add_flag("--dev", options.dev, "Let the developer tools be opened (hold F12)");
     if (driver) {
