@@ -1,12 +1,14 @@
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
 
 #include "content/config/chapter.h"
+#include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/tweens.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -29,15 +31,23 @@ std::string Replace(std::string text, std::string_view token, std::string_view v
 }  // namespace
 
 void ScreenPopupNewChapter::Configure(const Chapter* chapter) {
+    if (_portalTemplate) _portalTemplate->Object().SetActive(false);
     _newChapter = chapter;
     if (!chapter) return;
-    // PENDING: ChapterSelectScreenPortal (a copy of the chapter select's portal, given the chapter, with its
-    // orbiting symbols; until then the chapter's portal picture)
-    if (_portal) {
-        const std::string& visual = chapter->_pPortalVisual();
-        if (!visual.empty()) _portal->SetPicture(visual);
-        _portal->SetEnabled(!visual.empty());
-    }
+    // A copy of the portal beside the hidden one, given the chapter, with its circling symbols.
+    if (ChapterSelectScreenPortal* old = _portal.Get()) old->Object().Destroy();
+    _portal.Reset();
+    _rectTransOrbitingSymbols = nullptr;
+    if (_portalTemplate && !chapter->_pPortalVisual().empty())
+        if (SceneObject* copy = Templates::Clone(_portalTemplate->Object(), _portalTemplate->Object().Parent())) {
+            copy->SetLocalScale(_portalTemplate->Object().LocalScale());
+            if (auto* portal = copy->GetComponent<ChapterSelectScreenPortal>()) {
+                portal->SetChapter(chapter);
+                _portal = portal;
+                _rectTransOrbitingSymbols = portal->_pRectTransOrbitingSymbols();
+            }
+            copy->SetActive(true);
+        }
     const std::string name = chapter->_pName();
     if (_txtBtnGoToChapter)
         _txtBtnGoToChapter->SetText(Replace(Text("ScreenPopupNewChapter.Go"), "{NEWCHAPTER}", name));
@@ -106,6 +116,13 @@ void ScreenPopupNewChapter::OnUpdate() {
     // The keyboard's Q closes it, as a shortcut past the announcement.
     for (const std::string& key : Input::KeysPressed())
         if (key == "Q") ClosePopup();
+}
+
+void ScreenPopupNewChapter::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenPopupNewChapter>::OnScreenExitComplete();
+    if (ChapterSelectScreenPortal* portal = _portal.Get()) portal->Object().Destroy();
+    _portal.Reset();
+    _rectTransOrbitingSymbols = nullptr;
 }
 
 void ScreenPopupNewChapter::OnBtnGoToChapter() {

@@ -8,6 +8,7 @@
 
 class CanvasGroup;
 class Chapter;
+class ChapterSelectScreenPortal;
 class Label;
 class Picture;
 class RectTransform;
@@ -26,12 +27,15 @@ public:
 protected:
     void OnShowScreen() override;
     void OnUpdate() override;
+    void OnScreenExitComplete() override;
 
 private:
     const Chapter* _newChapter = nullptr;
 
     // Set by the layout.
-    Picture* _portal = nullptr;
+    // The chapter select's portal, kept hidden, and the copy of it made for the chapter shown.
+    ChapterSelectScreenPortal* _portalTemplate = nullptr;
+    Ref<ChapterSelectScreenPortal> _portal;
     CanvasGroup* _canvasGroupPortal = nullptr;
     CanvasGroup* _canvasGroupChapterName = nullptr;
     RectTransform* _rectTransPortal = nullptr;

@@ -1,6 +1,7 @@
 // The new-chapter popup's look: the chapter's portal swelling out of sun rays, the chapter's name sliding in on a
 // sun ribbon, a line about where it leads, and the two ways on: into the new chapter, or on with this map.
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
+#include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -32,9 +33,8 @@ void ScreenPopupNewChapter::BuildLayout() {
     raysPicture.SetColor(theme::kSun.face.WithAlpha(0.45f));
     raysPicture.SetRaycastTarget(false);
     Tweens::RotateZ(rays.Object(), 360, 60).SetLoops(-1).SetEase(Ease::Linear).SetUnscaled(true);
-    _rectTransOrbitingSymbols = &portal.Child("OrbitingSymbols").Size(900, 900).Rect();
-    _portal = &portal.Picture("Picture", "art/chapters/twintropics/portal", 660);
-    _portal->SetRaycastTarget(false);
+    _portalTemplate = ChapterSelectScreenPortal::Make(portal.Object(), 820);
+    if (_portalTemplate) _portalTemplate->Object().SetActive(false);
 
     auto name = content.Child("ChapterName").At(0, -120).Size(1000, 190);
     _rectTransChapterName = &name.Rect();

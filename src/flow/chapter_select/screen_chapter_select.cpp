@@ -6,6 +6,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
+#include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/comics/screen_comic_strip.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
@@ -107,12 +108,8 @@ void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
     const bool locked = chapter->_pIsLockedByOtherChapter();
     if (_btnGo) _btnGo->Object().SetActive(!locked);
     if (_progressionLockedOverlay) _progressionLockedOverlay->SetActive(locked);
-    if (_portalLock) _portalLock->SetActive(locked);
+    if (_chapterPortal) _chapterPortal->SetChapter(chapter);
     if (_portal) {
-        if (auto* picture = _portal->GetComponent<Picture>()) {
-            picture->SetPicture(chapter->_pPortalVisual());
-            picture->SetColor(Color::White().WithAlpha(locked ? 0.25f : 1));
-        }
         if (animate) {
             Tweens::Kill(*_portal);
             _portal->SetLocalScale(0.85f);
@@ -144,6 +141,7 @@ void ScreenChapterSelect::OnBtnTitle() {
 void ScreenChapterSelect::OnBtnGo() {
     if (!_chapter || _chapter->_pIsLockedByOtherChapter()) return;
     if (_portal) Tweens::Scale(*_portal, 1.4f, 0.6).SetEase(Ease::InBack);
+    if (_chapterPortal) _chapterPortal->SetRenderPortraitInFront(true);
     auto* clouds = ScreenPopupTransitionClouds::_pInstance();
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!clouds || !facade) return;

@@ -11,6 +11,7 @@
 
 class Chapter;
 class ChapterInfoButtons;
+class ChapterSelectScreenPortal;
 class Label;
 class ProjectButton;
 
@@ -47,7 +48,7 @@ private:
 
     SceneObject* _imgBackground = nullptr;
     SceneObject* _portal = nullptr;
-    SceneObject* _portalLock = nullptr;
+    ChapterSelectScreenPortal* _chapterPortal = nullptr;
     Label* _txtChapterName = nullptr;
     Label* _txtStars = nullptr;
     std::optional<theme::ProgressBar> _starsBar;

@@ -1,6 +1,7 @@
 // The chapter select's look: the chapter's blurred landscape behind, its portal large in the middle between two
 // arrows, the name in a teal ribbon above, the stars bar and the Go button below.
 #include "flow/chapter_info/chapter_info_buttons.h"
+#include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/menu_layers/cover_window.h"
 #include "flow/menu_layers/screen_canvas.h"
@@ -34,16 +35,14 @@ void ScreenChapterSelect::BuildLayout() {
     title._OnClick.Subscribe(this, &ScreenChapterSelect::OnBtnTitle);
 
     auto portal = root.Child("Portal").At(0, 330).Size(980, 980);
-    auto& portalPicture = portal.Object().AddComponent<Picture>();
-    portalPicture.SetPreserveAspect(true);
+    auto& portalPicture = portal.Object().AddComponent<Picture>("art/ui/circle");
+    portalPicture.SetColor(Color::Clear());
     auto& portalButton = portal.Object().AddComponent<ProjectButton>();
     portalButton.SetTargetGraphic(&portalPicture);
+    _chapterPortal = ChapterSelectScreenPortal::Make(portal.Object(), 980);
     portalButton._id = "CHAPTER_PORTAL";
     portalButton._OnClick.Subscribe(this, &ScreenChapterSelect::OnBtnGo);
     _portal = &portal.Object();
-    auto lock = portal.Child("Lock").Size(300, 300);
-    lock.Object().AddComponent<Picture>("mingcute/lock-fill").SetColor(theme::kWhite);
-    _portalLock = &lock.Object();
 
     _btnPrevious = &theme::RoundButton(root, "Previous", theme::kSky, "mingcute/left-fill", 180);
     theme::Node(_btnPrevious->Object()).At(-600, 330);

@@ -8,6 +8,7 @@
 #include "content/profile/chapter_save_data.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
+#include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
@@ -162,6 +163,27 @@ TEST_F(ChapterInfoTest, TheStripHidesTheButtonsAChapterHasNothingFor) {
     EXPECT_FALSE(strip->_btnMedal->Object().IsActiveSelf());
     EXPECT_FALSE(strip->_btnRewards->Object().IsActiveSelf());
     EXPECT_TRUE(strip->_goCoinsCompletionReward->IsActiveSelf()) << "without a deck the chapter gives coins";
+}
+
+TEST_F(ChapterInfoTest, ThePortalCirclesTheChaptersSymbolsUnlessAnotherChapterLocksIt) {
+    auto* portal = ScreenChapterSelect::_pInstance()->Object().GetComponentInChildren<ChapterSelectScreenPortal>(true);
+    ASSERT_TRUE(portal);
+    portal->SetChapter(first);
+    portal->SetChapter(first);
+    const int symbols = static_cast<int>(first->_pChapterPreviewStickersForPopup().size());
+    ASSERT_GT(symbols, 0);
+    EXPECT_EQ(portal->OrbitingSymbolCount(), symbols) << "one symbol each, however often the chapter is set";
+    EXPECT_TRUE(portal->_pRectTransOrbitingSymbols()->Object().IsActiveSelf());
+    EXPECT_FALSE(portal->_lockedOverlay->IsActiveSelf());
+
+    ASSERT_TRUE(second->_pIsLockedByOtherChapter());
+    portal->SetChapter(second);
+    EXPECT_FALSE(portal->_pRectTransOrbitingSymbols()->Object().IsActiveSelf()) << "a locked chapter's symbols rest";
+    EXPECT_TRUE(portal->_lockedOverlay->IsActiveSelf());
+    portal->SetRenderPortraitInFront(true);
+    EXPECT_TRUE(portal->_pVisual()->_pIsPortraitInFront());
+    portal->SetRenderPortraitInFront(false);
+    EXPECT_FALSE(portal->_pVisual()->_pIsPortraitInFront());
 }
 
 TEST_F(ChapterInfoTest, TheMedalPopupsCallToActionGoesToTheMedalsAndBackReopensIt) {
