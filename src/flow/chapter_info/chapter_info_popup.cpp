@@ -28,6 +28,9 @@ void ChapterInfoPopup::SetChapter(const Chapter* chapter) {
         _btnCTA->Object().SetActive(area != eCallToActionArea::NONE);
         if (_txtCTA && area != eCallToActionArea::NONE) _txtCTA->SetText(ProjectLocalisationFacade::Localised(area));
     }
+    // Without the button the panel ends below the progress.
+    if (RectTransform* panel = _pRectPopup())
+        panel->SetSizeDelta({panel->SizeDelta().x, area != eCallToActionArea::NONE ? 1680.0f : 1470.0f});
 }
 
 void ChapterInfoPopup::OnBtnClose() {
