@@ -12,6 +12,7 @@
 #include "app/drive/driver.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "content/profile/chapter_save_data.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/comics/screen_comic_strip.h"
 #include "flow/map/screen_map.h"
@@ -20,7 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -234,6 +239,47 @@ TEST(StoryBot, ANewPlayerPlaysTheStoryByTapsAloneWithoutGettingStuckOrRunningOut
     RecordProperty("levels", won);
     RecordProperty("lowest_coins", lowestCoins);
     RecordProperty("minutes_played", static_cast<int>(bot.played / 60));
+}
+
+// A process holds one game, so each launch runs in a process of its own; a failed check fails its exit status.
+bool InOwnProcess(const std::function<void()>& launch) {
+    pid_t child = fork();
+    if (child == 0) {
+        launch();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Plays until the chapter's intro comic shows its first line; false if it never does.
+bool ReachTheIntroComic(StoryBot& bot) {
+    for (int step = 0; step < 600; ++step) {
+        if (ScreenComicStrip* strip = ScreenComicStrip::_pInstance();
+            strip && strip->_pIsPlaying() && strip->FadeInAlpha(0) > 0.9f)
+            return true;
+        if (!bot.Step()) bot.Run(0.5);
+    }
+    return false;
+}
+
+TEST(StoryBot, AComicLeftUnfinishedByQuittingPlaysAgainFromItsStart) {
+    TempFolder folder;
+    EXPECT_TRUE(InOwnProcess([&] {
+        StoryBot bot(folder);
+        ASSERT_TRUE(bot.driver.Ready()) << bot.driver.Error();
+        ASSERT_TRUE(ReachTheIntroComic(bot)) << bot.driver.Command("state");
+        bot.driver.Command("quit");
+    })) << "the first launch";
+    EXPECT_TRUE(InOwnProcess([&] {
+        StoryBot bot(folder);
+        ASSERT_TRUE(bot.driver.Ready()) << bot.driver.Error();
+        EXPECT_FALSE(GameData::_pChapters()->front().GetPlayerSaveData()._pHasSeenIntroComic());
+        ASSERT_TRUE(ReachTheIntroComic(bot)) << "the comic plays again: " << bot.driver.Command("state");
+        EXPECT_EQ(ScreenComicStrip::_pInstance()->_pComic(), eComic::INTRO);
+        EXPECT_EQ(bot.State()->Get("errors")->Count(), 0u);
+    })) << "the second launch";
 }
 
 }  // namespace

@@ -13,14 +13,16 @@ namespace {
 
 using eState = ControllerRound::eState;
 
-// The texts are localised by key; none clears the bubble.
-void SetText(std::string_view key) {
-    if (ScreenGame* game = ScreenGame::_pInstance())
-        game->SetOnboardingText(key.empty() ? std::string() : ProjectLocalisationFacade::GetLocalisedText(key));
-}
-
 void HideText() {
     if (ScreenGame* game = ScreenGame::_pInstance()) game->HideOnboardingText();
+}
+
+// The texts are localised by key; none puts the bubble away, so that no empty bubble shows while the cards are
+// dealt.
+void SetText(std::string_view key) {
+    if (key.empty()) return HideText();
+    if (ScreenGame* game = ScreenGame::_pInstance())
+        game->SetOnboardingText(ProjectLocalisationFacade::GetLocalisedText(key));
 }
 
 void StopPulse(RoutineHandle& pulse) {
