@@ -48,7 +48,7 @@ int Gallery(int argc, char** argv) {
     if (ownData) std::filesystem::remove_all(data, ignored);
     if (!error.empty()) {
         std::fprintf(stderr, "quibbo-drive gallery: %s\n", error.c_str());
-        return written.empty() ? 1 : 0;
+        return 1;
     }
     return 0;
 }

@@ -119,10 +119,13 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
         const auto* game = dynamic_cast<const ScreenBaseProject<>*>(screen);
         const bool popup = game && game->_pIsPopup();
         if (auto fill = Fills().find(name); fill != Fills().end()) fill->second();
-        if (popup)
+        if (popup) {
             facade->ShowPopupOverlay(screen);
-        else
+        } else {
+            // A screen is drawn alone: a popup that a lesson left open would lie over it.
+            ScreenBaseProject<>::KillPopUps();
             facade->ShowScreen(screen, true, false);
+        }
         if (auto settle = Settles().find(name); settle != Settles().end())
             for (double run = 0; run < settle->second; run += 1.0 / 60) driver.Frame();
         WaitUntilStill(driver, 10);
