@@ -12,5 +12,7 @@ void InstallShop();
 void InstallDaily();
 // The story's chapter popups, comics and cutscene.
 void InstallStory();
+// The online match's results and in-game screen.
+void InstallOnline();
 
 }  // namespace GalleryStates

@@ -89,8 +89,11 @@ void PlayerGamePanel::BuildLayout(bool top) {
         theme::Node alternative = pill("NameAlternative", {170, 0}, 540, _txtNameAlternative, _txtAIScore);
         _sceneObjectNameAlternative = &alternative.Object();
         _sceneObjectAIScore = &_txtAIScore->Object();
-        _sceneObjectScore = &root.Child("Score").Object();
-        _txtScore = &_sceneObjectScore->AddComponent<Label>("", theme::Title(64));
+        // An online opponent's pairs, where the ribbon's own count would be.
+        theme::Node score = root.Child("Score");
+        score.Pin({0, 0.5f}, {170 + 540 - 28 - 150, 0}).Size(150, 110);
+        _sceneObjectScore = &score.Object();
+        _txtScore = &_sceneObjectScore->AddComponent<Label>("", theme::Title(64, TextAlign::Right));
     } else {
         _sceneObjectScore = &_txtScore->Object();
         _sceneObjectAIScore = &root.Child("AIScore").Object();

@@ -6,6 +6,7 @@
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/session/controller_network.h"
+#include "platform/animation/particles.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
@@ -73,6 +74,10 @@ void MpInGameRemotePlayer::SetUpAndShow(eRemotePlayer netPlayerNumber) {
     if (Label* score = _txtScore.Get()) score->SetText("0");
     // PENDING: ControllerChat (the emoji and phrase bubbles listen to the chat while the panel is in use)
     if (SceneObject* bubble = _animMatchBubble.Get()) bubble->SetLocalScale(1.0f);
+    if (ParticleSystem* sparks = _psMatchBubble.Get()) {
+        sparks->Stop(true);
+        sparks->Object().SetActive(false);
+    }
     ShowFtueFinger(false);
 }
 
@@ -103,6 +108,10 @@ void MpInGameRemotePlayer::DoMatchAnim() {
     if (SceneObject* bubble = _animMatchBubble.Get()) {
         bubble->SetLocalScale(1.0f);
         Tweens::PunchScale(*bubble, Vector3(0.35f, 0.35f, 0), 0.4);
+    }
+    if (ParticleSystem* sparks = _psMatchBubble.Get()) {
+        sparks->Object().SetActive(true);
+        sparks->Play();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 class CanvasGroup;
+class ParticleSystem;
 class Label;
 class NetworkPlayer;
 class Picture;
@@ -56,6 +57,7 @@ private:
     Ref<ProfilePicResults> _profilePic;
     Ref<SceneObject> _animMatchBubble;
     Ref<SceneObject> _rectTransMatchBubble;
+    Ref<ParticleSystem> _psMatchBubble;
     Ref<SceneObject> _goFtueFinger;
     int _score = 0;
     bool _inUse = false;

@@ -5,6 +5,7 @@
 #include "gameplay/layers/layer_canvas.h"
 #include "multiplayer/match/mp_in_game_remote_player.h"
 #include "multiplayer/match/multiplayer_game.h"
+#include "platform/animation/particles.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
@@ -29,7 +30,7 @@ void MultiplayerGame::BuildLayout() {
     canvas.SetSortingOrder(LayerCanvas::kFinger + 2);
 
     // Waiting for the others: a pill with an hourglass that fades in.
-    auto thinking = root.Child("Thinking").Pin({0.5f, 0.5f}, {0, 60}).Size(420, 120);
+    auto thinking = root.Child("Thinking").Pin({0.5f, 0.5f}, {0, 0}).Size(460, 120);
     theme::Slab(thinking, theme::kInkTone, {.radius = 60, .lip = 0, .gloss = false, .shadow = false});
     auto row = thinking.Row("Row", {.spacing = 16});
     row.Fill();
@@ -44,7 +45,7 @@ void MultiplayerGame::BuildLayout() {
     Tweens::RotateZ(*row.Object().Find("Hourglass"), 180, 0.8).SetLoops(-1).SetUnscaled(true);
 
     // The chaos banner: who did what, with the ability's icon on both ends.
-    auto banner = root.Child("ChaosEvent").Pin({0.5f, 0.5f}, {0, 260}).Size(1100, 260);
+    auto banner = root.Child("ChaosEvent").Pin({0.5f, 0.5f}, {0, 0}).Size(1100, 260);
     theme::Slab(banner, theme::kTeal, {.radius = 60, .lip = 16});
     for (int side = 0; side < 2; ++side) {
         auto icon = banner.Child(side == 0 ? "IconLeft" : "IconRight")
@@ -119,6 +120,19 @@ void MpInGameRemotePlayer::BuildLayout() {
     bubble.Picture("Picture", "art/ui/circle", 100).SetRaycastTarget(false);
     _animMatchBubble = &bubble.Object();
     _rectTransMatchBubble = &bubble.Object();
+    auto& sparks = bubble.Child("Sparks").Object().AddComponent<ParticleSystem>();
+    sparks.Settings() = {.picture = "art/ui/circle",
+                         .duration = 0.5f,
+                         .loop = false,
+                         .bursts = {{0, 12}},
+                         .lifetime = {0.3f, 0.6f},
+                         .speed = {200, 500},
+                         .size = {20, 40},
+                         .drag = 2,
+                         .startColor = theme::kSun.face,
+                         .endColor = theme::kSun.face.WithAlpha(0)};
+    sparks.Object().SetActive(false);
+    _psMatchBubble = &sparks;
     auto lost = root.Child("LostConnection").Size(130, 130);
     lost.Picture("Picture", "noto/electric-plug", 120).SetRaycastTarget(false);
     lost.Object().SetActive(false);

@@ -487,8 +487,8 @@ void NetworkGame::ApplyPendingConfirmation() {
     OnConfirmMatch(winner, hand);
 }
 
-bool NetworkGame::Rpc_CloseResolutionInfo(eRemotePlayer winner, int localTick, int remoteTick) {
-    return Rpc("Rpc_CloseResolutionInfo", Ints({static_cast<int>(winner), localTick, remoteTick}));
+bool NetworkGame::Rpc_CloseResolutionInfo(eRemotePlayer winner, int pLocalTick, int pRemoteTick) {
+    return Rpc("Rpc_CloseResolutionInfo", Ints({static_cast<int>(winner), pLocalTick, pRemoteTick}));
 }
 
 void NetworkGame::OnCloseResolution(eRemotePlayer winner, int localTick, int remoteTick) {

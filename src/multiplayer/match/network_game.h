@@ -125,7 +125,7 @@ public:
     bool Rpc_StartGame();
     bool Rpc_ConfirmMatch(eRemotePlayer playerMatched);
     bool Rpc_ChaosAbilityGainedEvent(eRemotePlayer playerNumber, eChaosAbility abilityId);
-    bool Rpc_CloseResolutionInfo(eRemotePlayer winner, int localTick, int remoteTick);
+    bool Rpc_CloseResolutionInfo(eRemotePlayer winner, int pLocalTick, int pRemoteTick);
     bool Rpc_SetSyncTick(int tick, eState state);
 
     // --- Operations the forms and the rest of the game use ---

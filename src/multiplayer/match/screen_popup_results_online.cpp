@@ -128,7 +128,8 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
     if (Label* text = _txtLeaderboardPoints.Get())
         text->SetText("<size=70%>+</size>" + std::to_string(leaderboardPoints));
     if (const LeaderboardData* data = GameData::_pLeaderboardData())
-        if (const Leaderboard* board = data->GetLeaderboard(leaderboardID); board && _imgLeaderboardPoints)
+        if (const Leaderboard* board = data->GetLeaderboard(leaderboardID);
+            board && !board->_pSprBadge().empty() && _imgLeaderboardPoints)
             _imgLeaderboardPoints->SetPicture(board->_pSprBadge());
     if (SceneObject* area = _sceneObjectDuelWinStreak.Get()) area->SetActive(showDuelWins);
     CancelInvoke();
@@ -156,9 +157,8 @@ void ScreenPopupResultsOnline::SetPlayAgainCost(int cost) {
 
 void ScreenPopupResultsOnline::AnimateDuelWins() {
     if (DualWinStreakInfo* bar = _duelWinStreak.Get()) bar->Refresh();
-    if (SceneObject* area = _sceneObjectDuelWinStreak.Get())
-        if (auto* anim = area->GetComponent<ClipPlayer>())
-            ExtensionMethods::RewindAndPlay(*anim, std::string("DuelWins_Pulse"));
+    if (ClipPlayer* anim = _animDuelWinStreak.Get())
+        ExtensionMethods::RewindAndPlay(*anim, std::string("DuelWins_Pulse"));
 }
 
 void ScreenPopupResultsOnline::OnNewScreensRegistered() {

@@ -84,6 +84,7 @@ private:
     Ref<Picture> _imgLeaderboardPoints;
     Ref<Label> _txtLeaderboardPoints;
     Ref<SceneObject> _sceneObjectDuelWinStreak;
+    Ref<ClipPlayer> _animDuelWinStreak;
     Ref<DualWinStreakInfo> _duelWinStreak;
     Ref<ProjectButton> _btnPlayAgain;
     Ref<Label> _txtTitle;

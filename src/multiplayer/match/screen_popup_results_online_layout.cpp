@@ -57,7 +57,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1580});
+    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1440});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "RESULTSONLINE_EXIT";
     popup.close->_OnClick.Subscribe(*this, [this] { OnBtnExit(); });
@@ -97,12 +97,12 @@ void ScreenPopupResultsOnline::BuildLayout() {
         if (auto* picture = icon->GetComponent<Picture>()) _imgLeaderboardPoints = picture;
 
     // The duel wins in blocks of five: the bar, its marker, and the coin won at the third.
-    auto streak = column.Child("DuelWins").Size(1020, 260);
+    auto streak = column.Child("DuelWins").Size(1020, 330);
     _sceneObjectDuelWinStreak = &streak.Object();
     streak.Label("Caption", Text("ResultsOnline.DuelWins"), theme::Strong(52, TextAlign::Center), {1000, 64})
         .Object()
         .GetComponent<RectTransform>()
-        ->SetAnchoredPosition({0, 90});
+        ->SetAnchoredPosition({0, 150});
     theme::ProgressBar bar(streak, "Bar", kBarWidth, 60, theme::kSun);
     bar.GetNode().At(0, 0);
     auto& info = streak.Object().AddComponent<DualWinStreakInfo>();
@@ -115,7 +115,8 @@ void ScreenPopupResultsOnline::BuildLayout() {
     auto tick = coin.Child("Tick").Size(80, 80).At(30, -30);
     tick.Picture("Picture", "noto/check-mark-button", 70).SetRaycastTarget(false);
     info._sceneObjectCoinTick = &tick.Object();
-    auto marker = streak.Child("Marker").At(-kBarWidth / 2, 0).Size(90, 90);
+    // The marker rides above the bar, pointing down at the wins so far.
+    auto marker = streak.Child("Marker").At(-kBarWidth / 2, 75).Size(90, 90);
     marker.Picture("Picture", "noto/crossed-swords", 86).SetRaycastTarget(false);
     info._sceneObjectMarker = &marker.Object();
     for (int i = 0; i <= 5; ++i) {
@@ -126,6 +127,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     }
     _duelWinStreak = &info;
     auto& pulse = streak.Object().AddComponent<ClipPlayer>();
+    _animDuelWinStreak = &pulse;
     pulse.AddClip({.name = "DuelWins_Pulse",
                    .length = 0.5f,
                    .tracks = {{"Marker", ClipProperty::Scale, Curve({{0, 1}, {0.2f, 1.35f}, {0.5f, 1}})}}});

@@ -6,6 +6,9 @@
 #include "gameplay/cards/card_set_types.h"
 #include "gameplay/opponent/ai_player.h"
 #include "gameplay/round/round_enums.h"
+#include "multiplayer/match/network_game.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
 
 namespace {
 
@@ -34,19 +37,24 @@ void SendFriendEvent(const char* eventID, int friendCount, const std::string& fr
 }
 
 // The pairs that describe the current online session.
-void AddSessionPairs(AnalyticsEventData&) {
-    // PENDING: NetworkSessionProperties (GameMode, SymbolsPerCard, CardDeckID, MatchesToWin, FriendsCanInvite)
+void AddSessionPairs(AnalyticsEventData& data) {
+    data.Set("GameMode", Name(NetworkSessionProperties::_pRuleType()));
+    data.Set("SymbolsPerCard", NetworkSessionProperties::_pNumSymbolsPerCard());
+    data.Set("CardDeckID", Name(NetworkSessionProperties::_pImageSetTypeToUse()));
+    data.Set("MatchesToWin", NetworkSessionProperties::_pNumMatchesForWin());
+    data.Set("FriendsCanInvite", NetworkSessionProperties::_pFriendsCanInviteFriends());
 }
 
 int PlayersInSession() {
-    // PENDING: ControllerNetwork (_pNumPlayersInSession; 0 without an online session controller)
-    return 0;
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    return network ? network->_pNumPlayersInSession() : 0;
 }
 
 // The networked match's game timer, none while no networked match exists.
 std::optional<float> NetworkMatchTime() {
-    // PENDING: NetworkGame (_pExists and its game timer)
-    return std::nullopt;
+    const NetworkGame* game = NetworkGame::_pInstance();
+    if (!game) return std::nullopt;
+    return game->_pTimerGameActive();
 }
 
 void SendMagicEvent(const char* eventID, int countInMatch, eChaosAbility type) {

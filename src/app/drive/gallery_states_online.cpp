@@ -1,0 +1,72 @@
+// The gallery's online match: the results of a duel won three pairs to one, and the in-game screen of a chaos
+// duel with its opponent, cards and the chaos banner.
+#include "app/drive/drive_screens.h"
+#include "app/drive/gallery_states.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/results/results_player_info.h"
+#include "gameplay/cards/controller_deck.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "gameplay/screen/screen_game.h"
+#include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/match/screen_popup_results_online.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "ui/screens/screen_base_project.h"
+
+namespace GalleryStates {
+
+namespace {
+
+ResultsPlayerInfo Row(std::string name, std::string avatar, int pairs, int stars, bool local, int number) {
+    ResultsPlayerInfo row;
+    row._name = std::move(name);
+    row._avatarID = std::move(avatar);
+    row._displayMatches = true;
+    row._matches = row._score = pairs;
+    row._numStars = stars;
+    row._showPosition = true;
+    row._isLocalPlayer = local;
+    row._playerNumber = number;
+    return row;
+}
+
+}  // namespace
+
+void InstallOnline() {
+    DriveScreens::SetGalleryFill("ScreenPopupResultsOnline", [] {
+        ControllerPlayerProfile::_pDuelWins(3);
+        if (auto* popup = ScreenPopupResultsOnline::_pInstance())
+            popup->Configure(eGameMode::MULTIPLAYER,
+                             {Row("SAM", "AV_FOX", 3, 3, true, 0), Row("Ziblie", "AV_PANDA", 1, 1, false, 1)}, true,
+                             250, true, 30, false, true, 3, false, "DUEL_CLASSIC_DAILY");
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupResultsOnline", 1);
+    DriveScreens::AddGalleryVariant("ScreenGame", "OnlineChaosDuel", [] {
+        ScreenGame* screen = ScreenGame::_pInstance();
+        ControllerDeck* deck = ControllerDeck::_pInstance();
+        if (!screen || !deck) return;
+        // Nothing of the front end's lessons over the match.
+        ScreenBaseProject<>::KillPopUps();
+        NetworkSessionProperties::_pRuleType(eGameRules::CHAOS);
+        screen->Configure(eGameMode::MULTIPLAYER, eGameRules::CHAOS, static_cast<const Level*>(nullptr));
+        PlayerProfilePanelData me, rival;
+        me._visible = me._showRibbon = me._showScore = true;
+        me._name = ControllerPlayerProfile::_pPlayerName();
+        me._avatarID = ControllerPlayerProfile::_pPlayerAvatarID();
+        rival._localPlayer = eLocalPlayer::PLAYER_2;
+        rival._visible = rival._showRibbon = rival._showScore = true;
+        rival._name = "Ziblie";
+        rival._avatarID = "AV_PANDA";
+        if (auto* panels = ScreenLayerPlayerGamePanels::_pInstance())
+            panels->Configure(eGameMode::MULTIPLAYER, me, rival);
+        deck->CreateDeck(eCardSet::CLASSIC_6, 7);
+        screen->DealBottomCard(true, -1, nullptr);
+        screen->DealTopCard(true, -1, nullptr, false);
+        if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetMatches(2, 5);
+        if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(1);
+        if (MultiplayerGame* overlay = screen->_pMpGameLayer())
+            overlay->OnRemotePlayerGainedChaos("Ziblie", eChaosAbility::BLIZZARD);
+    });
+}
+
+}  // namespace GalleryStates
