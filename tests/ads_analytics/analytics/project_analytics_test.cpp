@@ -126,7 +126,9 @@ TEST_F(ProjectAnalytics, MatchedGamesPickTheirRulesCountersAndChaosPairs) {
                           "QuitGame=True ChaosSpellsUsed=3 ChaosSpellsHitBy=1 NumPlayers=2",
                           "OnlineClassicEndMatch CountNumTotal=0 CountNumThisSession=0 AgainstPlayer=True Win=True "
                           "QuitGame=False NumPlayers=2",
-                          "Friends_HostGame_EndGame NumPlayers=0 FriendsGamesFinished=0 Won=True",
+                          // The session's description, as it stands on this device, then the counts.
+                          "Friends_HostGame_EndGame GameMode=CLASSIC SymbolsPerCard=6 CardDeckID=CLASSIC "
+                          "MatchesToWin=20 FriendsCanInvite=False NumPlayers=0 FriendsGamesFinished=0 Won=True",
                       }));
 }
 
