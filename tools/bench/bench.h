@@ -35,6 +35,7 @@ void BenchRound();
 void BenchDevTools();
 void BenchRounds();
 void BenchScreens();
+void BenchAds();
 void BenchProcess();
 // A process that `BenchProcess` starts: `quibbo-bench --child MODE DATA`.
 int BenchProcessChild(int argc, char** argv);

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "--child") return BenchProcessChild(argc, argv);
     if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         fmt::print(
-            "usage: quibbo-bench [--no-fork] [process] [rounds] [screens] [devtools] [round] [scene] [drawing] "
+            "usage: quibbo-bench [--no-fork] [process] [rounds] [screens] [ads] [devtools] [round] [scene] [drawing] "
             "[frame]\n"
             "Prints the figures of the sections named, or of all of them, each against its budget. With\n"
             "--no-fork, a section that plays a whole game plays it in this process (name one such section).\n");
@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     if (Wanted(argc, argv, "process")) BenchProcess();
     if (Wanted(argc, argv, "rounds")) BenchRounds();
     if (Wanted(argc, argv, "screens")) BenchScreens();
+    if (Wanted(argc, argv, "ads")) BenchAds();
     if (Wanted(argc, argv, "devtools")) BenchDevTools();
     // The whole game in this process, before the other figures replace the clock and the user interface it stands on.
     if (Wanted(argc, argv, "round")) BenchRound();

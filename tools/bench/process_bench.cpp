@@ -194,7 +194,7 @@ int BenchProcessChild(int argc, char** argv) {
     }
     if (mode == "first-frame") {
         while (app->FramesShown() == 0 && !app->QuitRequested()) app->RunFrame();
-        std::printf("shown\n");
+        std::printf("shown %f\n", ProcessStats::CpuSeconds() * 1e3);
         std::fflush(stdout);
         _exit(0);
     }
@@ -232,18 +232,20 @@ void BenchProcess() {
     std::filesystem::remove_all(folder);
 
     constexpr int kRuns = 5;
-    std::vector<double> empty, first, home;
+    std::vector<double> empty, first, home, emptyCpu, firstCpu;
     std::string failure;
     for (int run = 0; run < kRuns; ++run) {
-        if (auto line = Find(RunChild({emptyWindow.string()}, 30), "shown"))
+        if (auto line = Find(RunChild({emptyWindow.string()}, 30), "shown")) {
             empty.push_back(line->milliseconds);
-        else
+            if (!Numbers(*line).empty()) emptyCpu.push_back(Numbers(*line)[0]);
+        } else
             failure = "the empty window showed nothing";
         const auto fresh = folder / fmt::format("new-{}", run);
         const auto lines = RunChild({self.string(), "--child", "first-frame", fresh.string()}, 60);
-        if (auto line = Find(lines, "shown"))
+        if (auto line = Find(lines, "shown")) {
             first.push_back(line->milliseconds);
-        else
+            if (!Numbers(*line).empty()) firstCpu.push_back(Numbers(*line)[0]);
+        } else
             failure = "the game showed no first frame";
     }
     if (empty.empty() || first.empty()) {
@@ -255,6 +257,9 @@ void BenchProcess() {
     fmt::print("{:<52} {:>9.0f} ms\n", "process: an empty SDL and GL window's first frame", emptyMs);
     fmt::print("{:<52} {:>9.0f} ms\n", "process: the game's first frame (a first launch)", firstMs);
     PrintMilliseconds("process: the game's first frame after the empty one's", firstMs - emptyMs, 250);
+    // The same in CPU time, which a busy machine moves less than it moves the real time.
+    fmt::print("{:<52} {:>9.0f} ms  of CPU, the empty window {:.0f} ms\n", "process: the game's first frame",
+               Median(firstCpu), Median(emptyCpu));
 
     const auto returning = folder / "returning";
     if (!PrepareReturningPlayer(returning)) {

@@ -10,7 +10,11 @@ JsonPtr Road::Do(const std::string& command) {
         std::string showing;
         if (state && state->Get("screens"))
             for (const JsonPtr& name : state->Get("screens")->Elements()) showing += " " + name->String();
-        _lastFailure = command + ": " + answer + "; showing" + showing;
+        std::string buttons;
+        if (state && state->Get("buttons"))
+            for (const JsonPtr& button : state->Get("buttons")->Elements())
+                if (button->Get("id")) buttons += " " + button->Get("id")->String();
+        _lastFailure = command + ": " + answer + "; showing" + showing + "; buttons" + buttons;
     }
     return parsed;
 }
@@ -105,6 +109,8 @@ void Road::ClearLanding() {
             Tap("HAVINGFUN_CLOSE");
         else if (Reachable("FTUE_CLOSE"))
             Tap("FTUE_CLOSE");
+        else if (Reachable("COMIC_SKIP"))
+            Tap("COMIC_SKIP");
         else if (ShowsPopup())
             // Any other notice (a feature unlocked, say) closes as the device's back button closes it.
             Do("back");
@@ -117,8 +123,14 @@ void Road::ClearLanding() {
 bool Road::OpenMap() {
     ClearLanding();
     Tap("HOME_STORY");
+    WaitFor("CHAPTER_GO", 5);
     Tap("CHAPTER_GO");
     Do("run 1");
+    // The chapter's comic, the first time in.
+    for (int step = 0; step < 10 && Shows("ScreenComicStrip"); ++step) {
+        if (Reachable("COMIC_SKIP")) Tap("COMIC_SKIP");
+        Do("run 1");
+    }
     return Shows("ScreenMap");
 }
 

@@ -237,7 +237,10 @@ bool SetFrom(const JsonNode& section, std::string_view key, std::string_view log
         if (!node->IsInt()) return false;
         value = node->Int();
     } else {
-        if (node->IsInt() || node->IsLong())
+        // A whole number of seconds may come as either integer kind; each is read as its own kind.
+        if (node->IsInt())
+            value = static_cast<T>(node->Int());
+        else if (node->IsLong())
             value = static_cast<T>(node->Long());
         else if (node->IsDouble())
             value = static_cast<T>(node->Double());

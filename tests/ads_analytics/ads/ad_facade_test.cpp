@@ -150,11 +150,15 @@ TEST_F(AdTest, TheSessionStartDelayAndTheDayCapFollowTheClock) {
 
 TEST_F(AdTest, RemoteValuesOverrideThePacingOfTheRightKind) {
     StartFacade();
-    JsonPtr section = Json::Parse(R"({"ADF_IPSM": 3, "ADF_IDARV": 12.5, "ADF_IPDM": "many", "ADF_AFS": true})");
+    // A delay may come as a whole number, in either integer kind.
+    JsonPtr section = Json::Parse(R"({"ADF_IPSM": 3, "ADF_IDARV": 12.5, "ADF_IPDM": "many", "ADF_AFS": true,
+        "ADF_IDAPI": 30, "ADF_IMTBSSD": 4000000000})");
     EXPECT_TRUE(AdFacade::ProcessConfigData(*section));
     const auto& pacing = AdFacade::_pSettings()._interstitialSettings;
     EXPECT_EQ(pacing._perSessionMax, 3);
     EXPECT_FLOAT_EQ(pacing._delayAfterRewardVideo, 12.5f);
+    EXPECT_FLOAT_EQ(pacing._delayAfterPreviousInterstitial, 30);
+    EXPECT_DOUBLE_EQ(pacing._minTimeBetweenSessionStartDelays, 4e9);
     EXPECT_EQ(pacing._perDayMax, -1);
     EXPECT_TRUE(pacing._activatedFromStart);
     EXPECT_FALSE(AdFacade::ProcessConfigData(*section));
