@@ -1,5 +1,7 @@
 #include "flow/chapter_select/screen_chapter_select.h"
 
+#include "content/collections/collectable_deck.h"
+#include "content/collections/collection_datas.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
@@ -24,6 +26,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/loading/asset_address_loader.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>
@@ -86,8 +89,30 @@ void ScreenChapterSelect::OnShowScreen() {
     // An id that names no portal centres the first.
     _index = std::clamp(_index, 0, std::max(0, static_cast<int>(_chapters.size()) - 1));
     SetChapter(_chapters.empty() ? nullptr : _chapters[static_cast<size_t>(_index)], false);
-    // PENDING: AssetAddressLoader (the decks' tins, chest previews and medals preloaded while the screen shows)
+    // Every chapter's deck tin, chest preview and medal stay loaded while the screen shows, ready for the info
+    // buttons and popups.
+    if (const std::vector<Chapter>* all = GameData::_pChapters())
+        for (const Chapter& chapter : *all) {
+            std::vector<std::string> sprites;
+            if (const CollectableDeck* deck = chapter._pDeck()) sprites.push_back(deck->_pTinRenderForCurrentLocale());
+            if (const ChestVisualData* chests = GameData::_pChestVisualData();
+                chests && !chapter._pChestPreview().empty())
+                if (const ChestVisual* chest = chests->GetChestVisual(chapter._pChestPreview()))
+                    sprites.push_back(chest->_pSprPortalButton());
+            if (const Medal* medal = chapter._pMedal()) sprites.push_back(medal->_pSpriteAssetRef());
+            for (const std::string& sprite : sprites) {
+                if (sprite.empty()) continue;
+                _preloaded.emplace_back(EAssetReferenceKind::SPRITE, sprite);
+                AssetAddressLoader::LoadAddressedAsset(&_preloaded.back());
+            }
+        }
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN_MENUS", 0.5f, false, true);
+}
+
+void ScreenChapterSelect::OnScreenExitComplete() {
+    ScreenBaseProject<ScreenChapterSelect>::OnScreenExitComplete();
+    for (const AssetReference& reference : _preloaded) AssetAddressLoader::UnloadAddressedAsset(&reference);
+    _preloaded.clear();
 }
 
 void ScreenChapterSelect::OnScrollRectIndexChanged(int index) {

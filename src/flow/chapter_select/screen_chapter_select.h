@@ -2,9 +2,11 @@
 // The chapter select: one portal per story chapter, the chapter in the centre with its name, its stars and a Go
 // button, or a note of what opens it while it is locked. Going in plays the clouds transition and opens the
 // chapter's story map. Arrows either side, and swipes, move between the portals.
+#include "ui/loading/addressed_assets.h"
 #include "ui/screens/screen_base_project.h"
 #include "ui/theme/parts.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ protected:
     void OnRegisterScreen() override;
     void OnNewScreensRegistered() override;
     void OnShowScreen() override;
+    void OnScreenExitComplete() override;
 
 private:
     void OnEnterPortalAnimComplete();
@@ -45,6 +48,8 @@ private:
     int _index = 0;
     bool _doScrollToLastEnteredPortal = true;
     std::string _forcedChapterID;
+    // The sprites kept loaded while the screen shows.
+    std::deque<AssetReference> _preloaded;
 
     SceneObject* _imgBackground = nullptr;
     SceneObject* _portal = nullptr;

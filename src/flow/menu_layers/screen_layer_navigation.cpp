@@ -1,4 +1,5 @@
 #include "flow/menu_layers/screen_layer_navigation.h"
+#include "content/collections/collection_datas.h"
 
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
@@ -112,8 +113,11 @@ void ScreenLayerNavigation::UpdatePips() {
     if (_btnHome) _btnHome->_pNotificationCount(0);
     if (_btnEvents) _btnEvents->_pNotificationCount(IsShowing(kEventsScreen) ? 0 : EventsPipCount());
     if (_btnEventSeason) _btnEventSeason->_pNotificationCount(0);
-    // PENDING: CollectionDatas (GetNumItemsNotifying)
-    if (_btnCollections) _btnCollections->_pNotificationCount(0);
+    if (_btnCollections) {
+        const CollectionDatas* collections = GameData::_pCollections();
+        _btnCollections->_pNotificationCount(
+            IsShowing(kCollectionsScreen) || !collections ? 0 : collections->GetNumItemsNotifying(false));
+    }
     if (_btnShop) _btnShop->_pNotificationCount(0);
 }
 

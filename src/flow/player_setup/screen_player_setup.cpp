@@ -1,5 +1,10 @@
 #include "flow/player_setup/screen_player_setup.h"
 
+#include "content/collections/collection_datas.h"
+#include "content/collections/collection_item.h"
+#include "content/config/game_data.h"
+#include "platform/base/random.h"
+
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
@@ -42,8 +47,22 @@ void ScreenPlayerSetup::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenPlayerSetup>::OnNewScreensRegistered();
     if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
     if (auto* background = ScreenLayerBackground::_pInstance()) AddLayer(background);
-    // PENDING: GameData (the avatars every player owns by default, shuffled once a run; until then the fox)
-    _avatars = {"noto/fox"};
+    // The avatars every player owns from the start, in an order shuffled once a run.
+    _avatars.clear();
+    _avatarIds.clear();
+    std::vector<const Avatar*> owned;
+    if (const CollectionDatas* collections = GameData::_pCollections())
+        owned = collections->_pAvatars()->_pItemsOwnedByDefault();
+    for (size_t i = owned.size(); i > 1; --i)
+        std::swap(owned[i - 1], owned[static_cast<size_t>(Random::Range(0, static_cast<int>(i)))]);
+    for (const Avatar* avatar : owned) {
+        _avatars.push_back(avatar->_pSpriteAssetRef());
+        _avatarIds.push_back(avatar->_pId());
+    }
+    if (_avatars.empty()) {
+        _avatars = {"art/quibby/idle"};
+        _avatarIds = {""};
+    }
     if (_transAge) _transAge->Object().SetActive(false);
 }
 
@@ -124,7 +143,7 @@ void ScreenPlayerSetup::OnAvatarIndexChanged() {
 
 const std::string& ScreenPlayerSetup::_pSelectedAvatarId() const {
     static const std::string none;
-    return _avatars.empty() ? none : _avatars[static_cast<size_t>(_avatarIndex)];
+    return static_cast<size_t>(_avatarIndex) < _avatarIds.size() ? _avatarIds[static_cast<size_t>(_avatarIndex)] : none;
 }
 
 void ScreenPlayerSetup::ShowAvatar(int index, bool animate) {
@@ -156,7 +175,7 @@ void ScreenPlayerSetup::OnBtnPlay() {
     ControllerPlayerProfile::_pPlayerName(_txtName->Text());
     // Every player set up here counts as 18, whatever age range they chose.
     ControllerPlayerProfile::_pPlayerDoB(Clock::Current().UtcNow().AddYears(-18));
-    // PENDING: GameData (the carousel's avatar id, from the avatars every player owns by default)
+    if (!_pSelectedAvatarId().empty()) ControllerPlayerProfile::_pPlayerAvatarID(_pSelectedAvatarId());
     ControllerPlayerProfile::PlayerSetup();
     ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenHome::_pInstance());
     if (auto* cover = ScreenPopupTransition::_pInstance()) {

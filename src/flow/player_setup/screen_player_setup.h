@@ -59,7 +59,8 @@ private:
     ProjectButton* _btnAvatarNext = nullptr;
     SceneObject* _avatarPortrait = nullptr;
     std::vector<ProjectButton*> _ageRangeButtons;
-    std::vector<std::string> _avatars;
+    std::vector<std::string> _avatars;  // their pictures
+    std::vector<std::string> _avatarIds;
     int _avatarIndex = 0;
     bool _playButtonPressed = false;
     std::vector<std::string> _filteredNames;

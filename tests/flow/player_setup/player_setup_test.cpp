@@ -98,6 +98,8 @@ TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) 
     EXPECT_TRUE(ControllerPlayerProfile::_pPlayerSetup());
     EXPECT_EQ(ControllerPlayerProfile::_pPlayerName(), "Alex");
     EXPECT_EQ(ControllerPlayerProfile::_pPlayerAge(), 18);
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayerAvatarID(), "AV_QUIBBY")
+        << "the avatar every player owns from the start";
 }
 
 TEST_F(PlayerSetupTest, PlayAcceptsOnePressOnly) {
