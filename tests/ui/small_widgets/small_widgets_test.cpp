@@ -5,10 +5,12 @@
 #include "platform/store/settings_store.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/localisation_facade.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "support/frames.h"
 #include "ui/widgets/image_sequence.h"
+#include "ui/widgets/image_shatter.h"
 #include "ui/widgets/progress_bar.h"
 #include "ui/widgets/scale_pulse.h"
 
@@ -99,6 +101,37 @@ TEST_F(SmallWidgets, AnImageSequenceShowsItsFrameAndNothingOutsideIt) {
     Frames(1);
     EXPECT_TRUE(image.IsEnabled());
     EXPECT_EQ(image.PictureName(), "fx/a");
+}
+
+TEST_F(SmallWidgets, AShatteredPictureFliesApartFallsFadesAndHidesItself) {
+    SceneObject& shatter = SceneObject::Create("Shatter");
+    shatter.SetActive(false);
+    shatter.AddComponent<RectTransform>();
+    std::vector<RectTransform*> pieces;
+    for (Vector2 at : {Vector2{100, 0}, Vector2{-50, 50}, Vector2{0, 0}}) {
+        SceneObject& piece = shatter.AddChild("Piece");
+        auto& rect = piece.AddComponent<RectTransform>();
+        rect.Centre({50, 50}, at);
+        piece.AddComponent<Picture>();
+        pieces.push_back(&rect);
+    }
+    auto& effect = shatter.AddComponent<ImageShatter>();
+    effect.Initialise();
+    EXPECT_TRUE(shatter.IsActiveSelf());
+    EXPECT_FALSE(effect._pFinished());
+    Frames(2);
+    // Outwards from the centre; the piece at the centre only falls.
+    EXPECT_GT(pieces[0]->AnchoredPosition().x, 100);
+    EXPECT_LT(pieces[1]->AnchoredPosition().x, -50);
+    EXPECT_EQ(pieces[2]->AnchoredPosition().x, 0);
+    EXPECT_LT(pieces[2]->AnchoredPosition().y, 0);
+    RunSeconds(1.3);
+    EXPECT_TRUE(effect._pFinished());
+    EXPECT_FALSE(shatter.IsActiveSelf());
+    // Again from the start, every piece back where the picture was whole.
+    effect.Initialise();
+    EXPECT_TRUE(shatter.IsActiveSelf());
+    EXPECT_NEAR(pieces[1]->AnchoredPosition().x, -50, 25);
 }
 
 }  // namespace
