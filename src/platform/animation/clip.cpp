@@ -214,3 +214,9 @@ void Animator::OnUpdate() {
         return;
     }
 }
+
+void ClipPlayer::SetTime(float seconds) {
+    if (!_playing) return;
+    _time = seconds;
+    Apply(*_playing, _time);
+}

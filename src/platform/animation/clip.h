@@ -57,6 +57,9 @@ public:
     const std::string& Current() const;
     // The playing clip's time over its length.
     float NormalizedTime() const;
+    // The playing clip's time in seconds; setting it jumps there (skipping the events between).
+    float Time() const { return _time; }
+    void SetTime(float seconds);
     // Sets every track of a clip as at that time, without playing it.
     void Sample(std::string_view name, float time);
     // The clip of that name, or none.

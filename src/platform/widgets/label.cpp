@@ -37,6 +37,7 @@ const TextLayout& Label::Layout() {
     if (!_layout || box != _laidBox) {
         _layout = UiSystem::Current().FontSet().Layout(_text, _style, box);
         _laidBox = box;
+        ++_layoutCount;
     }
     return *_layout;
 }

@@ -13,6 +13,7 @@
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/layout_group.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ public:
     // The link under a world point, if any.
     std::optional<std::string> LinkAt(Vector2 world);
 
+    // Counts the layouts made: it moves whenever the text is laid out anew, which effects that follow the glyphs
+    // watch for.
+    std::uint64_t LayoutCount() const { return _layoutCount; }
+
     using GlyphEffect = std::function<void(TextLayout&)>;
     void SetGlyphEffect(GlyphEffect effect) { _effect = std::move(effect); }
 
@@ -53,4 +58,5 @@ private:
     GlyphEffect _effect;
     std::optional<TextLayout> _layout;
     Vector2 _laidBox{-1, -1};
+    std::uint64_t _layoutCount = 0;
 };

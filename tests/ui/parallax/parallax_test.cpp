@@ -2,8 +2,8 @@
 // wrap round their band.
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/time.h"
 #include "platform/scene/templates.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/frames.h"

@@ -1,0 +1,145 @@
+// Text splitting: a label's characters as objects of their own, pooled and rebuilt when the text changes; the
+// animator's stagger and late joiners; the arc.
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/ui_fixture.h"
+#include "ui/text/canvas_mesh.h"
+#include "ui/text/text_animators.h"
+#include "ui/text/text_splitter.h"
+#include "ui/text/text_transformers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class TextSplitting : public UiTest {
+protected:
+    template <typename T = TextSplitter>
+    T& Split(const char* text) {
+        SceneObject& object = canvas.AddChild("Title");
+        object.SetActive(false);
+        object.AddComponent<RectTransform>().Centre({1200, 200});
+        object.AddComponent<Label>(text, TextStyle{.size = 100});
+        auto& splitter = object.AddComponent<T>();
+        splitter._OnCharacterCreated.Subscribe([this](TextSplitterCharacter&) { ++created; });
+        object.SetActive(true);
+        // The first layout gives the label its box; the characters follow at the end of that frame.
+        Layout();
+        Frames(1);
+        Layout();
+        created = 0;
+        return splitter;
+    }
+    SceneObject& canvas = MakeCanvas();
+    int created = 0;
+};
+
+TEST_F(TextSplitting, EveryCharacterWithInkBecomesAnObjectAndTheLabelDrawsNothing) {
+    auto& blank = Split("   ");
+    EXPECT_TRUE(blank._pCharacters().empty());
+
+    auto& splitter = Split("Hi yo");
+    ASSERT_EQ(splitter._pCharacters().size(), 4u);
+    EXPECT_EQ(splitter._pCharacters()[0]->_pCharacter(), "H");
+    EXPECT_EQ(splitter._pCharacters()[2]->_pCharacter(), "y");
+    EXPECT_EQ(splitter._pCharacters()[2]->_pIndex(), 3) << "the space keeps its place in the text";
+    // Each character sits on its own ink box, left to right, with one glyph to draw.
+    const auto& characters = splitter._pCharacters();
+    for (size_t i = 1; i < characters.size(); ++i)
+        EXPECT_GT(characters[i]->Object().LocalPosition().x, characters[i - 1]->Object().LocalPosition().x);
+    EXPECT_EQ(characters[0]->_pCharacterMesh()->_pMesh().glyphs.size(), 1u);
+    // The label's own drawing is emptied by its effect; its layout is kept for the characters.
+    EXPECT_FALSE(splitter._pText()->Layout().glyphs.empty());
+}
+
+TEST_F(TextSplitting, ANewTextIsSplitAtTheEndOfItsFrameFromThePool) {
+    auto& splitter = Split("abc");
+    splitter.CreateCharacters();
+    EXPECT_EQ(created, 3);
+    splitter._pText()->SetText("xyz");
+    Layout();
+    Frames(1);
+    EXPECT_EQ(created, 6);
+    EXPECT_EQ(splitter._pCharacters()[0]->_pCharacter(), "x");
+    EXPECT_EQ(splitter._pCharacterObjectCount(), 3) << "the old characters were reused";
+    // Nothing changed: nothing is built again, and a world scale change of a millionth is no change.
+    splitter.Object().SetLocalScale({1.000001f, 1, 1});
+    Frames(2);
+    EXPECT_EQ(created, 6);
+    splitter.Object().SetLocalScale(2);
+    Frames(1);
+    EXPECT_EQ(created, 9);
+}
+
+TEST_F(TextSplitting, TheStaggerFollowsItsDirection) {
+    auto& animator = Split<TextAnimator_Animation>("abcde");
+    animator._stagger = 0.1f;
+    using Direction = TextAnimator_Animation::eStaggerDirection;
+    struct Case {
+        Direction direction;
+        std::vector<float> delays;
+    };
+    for (const Case& c : {Case{Direction::LeftToRight, {0, 0.1f, 0.2f, 0.3f, 0.4f}},
+                          Case{Direction::MiddleOut, {0.2f, 0.1f, 0, 0.1f, 0.2f}},
+                          Case{Direction::OutToMiddle, {0, 0.1f, 0.2f, 0.1f, 0}}}) {
+        animator._staggerDirection = c.direction;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(animator.StaggerDelay(i), c.delays[i], 1e-5f) << static_cast<int>(c.direction) << " " << i;
+    }
+    auto& single = Split<TextAnimator_Animation>("a");
+    single._stagger = 1;
+    EXPECT_EQ(single.StaggerDelay(0), 0) << "one character has no stagger";
+}
+
+TEST_F(TextSplitting, ACharacterBuiltLateJoinsTheAnimationWhereItWouldBe) {
+    SceneObject& object = canvas.AddChild("Title");
+    object.SetActive(false);
+    object.AddComponent<RectTransform>().Centre({1200, 200});
+    object.AddComponent<Label>("ab", TextStyle{.size = 100});
+    auto& animator = object.AddComponent<TextAnimator_Animation>();
+    animator._animClip = Clip{.name = "Pop", .length = 2};
+    animator._animClip.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0}, {2, 2}})});
+    animator._delay = 0.5f;
+    object.SetActive(true);
+    auto* first = animator._pCharacters()[0]->Object().GetComponent<ClipPlayer>();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->IsPlaying()) << "waits for its delay";
+    RunSeconds(1);
+    EXPECT_TRUE(first->IsPlaying());
+    // A rebuild a second after the start plays each clip from half a second in.
+    animator.CreateCharacters();
+    auto* rebuilt = animator._pCharacters()[0]->Object().GetComponent<ClipPlayer>();
+    EXPECT_NEAR(rebuilt->Time(), 0.5f, 0.02f);
+    // Play starts every character from its delay again.
+    animator.Play();
+    EXPECT_FALSE(rebuilt->IsPlaying());
+}
+
+TEST_F(TextSplitting, AnArcBendsTheLineRoundItsCircle) {
+    auto& splitter = Split("W");
+    auto& arc = splitter.Object().AddComponent<TextTransformer_Arc>();
+    TextSplitterCharacter& character = *splitter._pCharacters()[0];
+    SceneObject& mesh = character._pCharacterMesh()->Object();
+    struct Case {
+        float radius;
+        Vector2 at;
+        Vector2 shown;  // in the splitter's space
+        float degrees;
+    };
+    for (Case c : {Case{500, {0, 0}, {0, 0}, 0}, Case{500, {500 * Mathf::kPi / 2, 0}, {500, -500}, -90},
+                   Case{-1800, {900, 0}, {-1800 * std::sin(-0.5f), 1800 - 1800 * std::cos(-0.5f)}, 28.65f}}) {
+        arc._pRadius(c.radius);
+        character.Object().SetLocalPosition({c.at.x, c.at.y, 0});
+        arc.TransformCharacter(character);
+        const Vector3 shown = Vector3(splitter.Object().WorldToLocal() *
+                                      (character.Object().LocalToWorld() * Vector4(mesh.LocalPosition(), 1)));
+        EXPECT_NEAR(shown.x, c.shown.x, 0.05f) << c.radius;
+        EXPECT_NEAR(shown.y, c.shown.y, 0.05f) << c.radius;
+        const float turned = std::remainder(ToEulerDegrees(mesh.LocalRotation()).z - c.degrees, 360.0f);
+        EXPECT_NEAR(turned, 0, 0.05f) << c.radius;
+    }
+}
+
+}  // namespace
