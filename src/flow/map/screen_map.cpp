@@ -29,9 +29,11 @@
 #include "services/sound/sound_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,9 +47,7 @@ const Chapter* ChapterOpenedAt(const Chapter* chapter, int level) {
 }
 
 bool IsLandscape() {
-    ScreenFacade* facade = ScreenFacade::Instance();
-    const CanvasFrame* frame = facade ? facade->_pMainUICamera() : nullptr;
-    return frame && frame->pixelWidth > frame->pixelHeight;
+    return LandscapeManager::_pIsLandscape();
 }
 
 void PlaySound(const char* id) {
@@ -125,8 +125,21 @@ void ScreenMap::OnShowScreen() {
             record.CheckLevelFlags(current - 1, static_cast<int>(eLevelFlags::COMPLETED_FIRST_ATTEMPT)) &&
             record.GetLevelAttempts(current) == 0);
     }
-    // PENDING: LandscapeManager (the border clouds that drift with the map in landscape)
+    if (_border) _border->SetActive(LandscapeManager::_pIsLandscape());
+    if (LandscapeManager::_pIsLandscape() && _borderClouds) StartRoutine(DriftBorderClouds());
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN", 0.5f, false, true);
+}
+
+Routine ScreenMap::DriftBorderClouds() {
+    // The clouds beside the map move half as fast again as the map, and their pattern repeats every 2000 units.
+    while (true) {
+        if (_contentContainer && _borderClouds) {
+            const Vector3 at = _borderClouds->LocalPosition();
+            const float y = std::fmod(_contentContainer->Object().LocalPosition().y * 1.5f, 2000.0f);
+            _borderClouds->SetLocalPosition({at.x, y, at.z});
+        }
+        co_await NextFrame();
+    }
 }
 
 void ScreenMap::OnAddressedAssetInstantiated(SceneObject& instance) {

@@ -73,6 +73,7 @@ private:
 
     Routine LevelUnlockedSequence();
     Routine AfterContentLoaded();
+    Routine DriftBorderClouds();
     void SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direction);
     void ScrollContentTo(float y, bool doScroll);
 
@@ -80,6 +81,8 @@ private:
     RectTransform* _contentContainer = nullptr;
     MapQuibbyMarker* _quibbyMarker = nullptr;
     SceneObject* _background = nullptr;
+    SceneObject* _border = nullptr;
+    SceneObject* _borderClouds = nullptr;
     ProjectButton* _btnFindQuibby = nullptr;
     ChapterInfoButtons* _chapterInfoButtons = nullptr;
     SceneObject* _findQuibbyArrowUp = nullptr;

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float kNavigationBarHeight = 270;
+constexpr float kMapWidth = 1440;
 
 }  // namespace
 
@@ -28,6 +29,24 @@ void ScreenMap::BuildLayout() {
     background.Object().AddComponent<Picture>().SetRaycastTarget(false);
     background.Object().AddComponent<CoverWindow>();
     _background = &background.Object();
+
+    // On a wide screen, clouds drift up and down either side of the map; the layout leaves their holder's place to
+    // the screen, which moves it with the map.
+    auto border = root.Child("Border");
+    border.Rect().SetFillsWindow(true);
+    _border = &border.Object();
+    _borderClouds = &border.Object().AddChild("Clouds");
+    for (int k = -4; k <= 4; ++k)
+        for (float side : {-1.0f, 1.0f}) {
+            SceneObject& cloud = _borderClouds->AddChild("Cloud");
+            const float x = side * (kMapWidth / 2 + 260 + ((k + 4) % 2) * 220);
+            cloud.AddComponent<RectTransform>().Centre({520, 360}, {x, k * 1000.0f + (side > 0 ? 500 : 0)});
+            auto& picture = cloud.AddComponent<Picture>("noto/cloud");
+            picture.SetPreserveAspect(true);
+            picture.SetRaycastTarget(false);
+            picture.SetColor(Color{1, 1, 1, 0.9f});
+        }
+    _border->SetActive(false);
 
     // The scroll view covers the whole screen, so the landscape scrolls under the top bar and the navigation bar.
     auto view = root.Child("Scroll");

@@ -4,10 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
+
+namespace {
+
+// A finger's history, stamped with the frame that first sees each change.
+struct TouchRecord {
+    int id = 0;
+    Vector2 pixels{0, 0};
+    Vector2 shown{0, 0};  // where the last frame saw it
+    std::uint64_t began = 0, moved = 0, ended = 0;
+    bool canceled = false;
+};
+
+}  // namespace
 
 struct Input::State {
     std::deque<PointerInput> pointers;
+    std::vector<TouchRecord> touchRecords;
+    std::vector<Touch> touches;
+    std::uint64_t frame = 0;
     std::set<int> down;
     float wheel = 0;
     std::string text;
@@ -42,6 +59,30 @@ void Input::Pointer(PointerAction action, int pointer, Vector2 pixels) {
     }
     if (pointer == 0) state.last = pixels;
     state.pointers.push_back({action, pointer, pixels});
+
+    // The frame after the last one begun is the one that sees this.
+    const std::uint64_t seenIn = state.frame + 1;
+    auto record = std::find_if(state.touchRecords.begin(), state.touchRecords.end(),
+                               [pointer](const TouchRecord& touch) { return touch.id == pointer && !touch.ended; });
+    if (action == PointerAction::Down) {
+        if (record == state.touchRecords.end())
+            state.touchRecords.push_back({.id = pointer, .pixels = pixels, .shown = pixels, .began = seenIn});
+    } else if (record != state.touchRecords.end()) {
+        record->pixels = pixels;
+        record->moved = seenIn;
+        if (action != PointerAction::Move) {
+            record->ended = seenIn;
+            record->canceled = action == PointerAction::Cancel;
+        }
+    }
+}
+
+const std::vector<Touch>& Input::Touches() {
+    return Current().touches;
+}
+
+bool Input::PointerDown(int pointer) {
+    return Current().down.contains(pointer);
 }
 
 void Input::Wheel(float steps) {
@@ -152,6 +193,17 @@ int Input::PointersDown() {
 
 void Input::BeginFrame() {
     State& state = Current();
+    const std::uint64_t frame = ++state.frame;
+    std::erase_if(state.touchRecords, [frame](const TouchRecord& touch) { return touch.ended && touch.ended < frame; });
+    state.touches.clear();
+    for (TouchRecord& record : state.touchRecords) {
+        TouchPhase phase = record.ended == frame   ? (record.canceled ? TouchPhase::Canceled : TouchPhase::Ended)
+                           : record.began == frame ? TouchPhase::Began
+                           : record.moved == frame ? TouchPhase::Moved
+                                                   : TouchPhase::Stationary;
+        state.touches.push_back({record.id, record.pixels, record.pixels - record.shown, phase});
+        record.shown = record.pixels;
+    }
     state.pressed = std::move(state.pressing);
     state.pressing.clear();
 }

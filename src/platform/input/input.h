@@ -23,6 +23,17 @@ struct PointerInput {
     Vector2 pixels;
 };
 
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// A finger as this frame sees it: where it is, how far it moved since the last frame, and whether it began,
+// moved, held still or ended in this frame. An ended finger is seen for one frame, then forgotten.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position{0, 0};  // pixels from the window's top-left corner
+    Vector2 deltaPosition{0, 0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
 class Input {
 public:
     // Feeding, from the window's events or from a driver.
@@ -49,6 +60,9 @@ public:
 
     static bool MultiTouch();
     static void SetMultiTouch(bool on);
+    // Every pointer that is down, or was let go in this frame, in the order they went down.
+    static const std::vector<Touch>& Touches();
+    static bool PointerDown(int pointer);
     // Where pointer 0 last was, in pixels, and whether it is down.
     static Vector2 LastPointerPixels();
     static bool AnyPointerDown();

@@ -39,6 +39,8 @@ public:
         _uvScale = scale;
         _uvOffset = offset;
     }
+    Vector2 RepeatScale() const { return _uvScale; }
+    Vector2 RepeatOffset() const { return _uvOffset; }
     // Keeps the picture's proportions inside the rectangle, centred.
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool on) { _preserveAspect = on; }

@@ -33,6 +33,20 @@ public:
         _configurableObjectMenus().push_back(std::make_shared<ExposeDebugMenu<ConfigurableFieldAttributeT>>(
             menuName, objectName, std::move(getObject), std::move(objectSaveKey), saveSlotCount, Store()));
     }
+    // The same over the members bound from a key/value array.
+    template <typename ConfigurableKeyValueAttributeT>
+    static void CreateConfigurableKeyValuesMenu(const std::string& menuName, const std::string& objectName,
+                                                std::function<Boxed()> getObject,
+                                                std::optional<std::string> objectSaveKey = std::nullopt,
+                                                int saveSlotCount = 0) {
+        if (FindDebugMenuIndexByName(menuName) >= 0) {
+            Log::Error("[RemoteConfigDebugMenu] CreateConfigurableKeyValuesMenu: Menu name already exists: {}",
+                       menuName);
+            return;
+        }
+        _configurableObjectMenus().push_back(std::make_shared<ExposeDebugMenu<ConfigurableKeyValueAttributeT>>(
+            menuName, objectName, std::move(getObject), std::move(objectSaveKey), saveSlotCount, Store()));
+    }
     static void DestroyMenu(const std::string& menuName);
     static int FindDebugMenuIndexByName(const std::string& menuName);
     // The page "Configurable Objects": a button for each listed page, read again whenever it shows.

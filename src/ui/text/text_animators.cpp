@@ -15,6 +15,7 @@
 #include <cmath>
 
 void SetCharacterLocalPosition(SceneObject& character, Vector2 local) {
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) return;
     auto* rect = character.GetComponent<RectTransform>();
     if (!rect) return character.SetLocalPosition({local.x, local.y, character.LocalPosition().z});
     // The layout puts the object at its anchored position plus where its anchors and pivot sit: keep that part.

@@ -27,6 +27,8 @@ void TextTransformer_Arc::TransformCharacter(TextSplitterCharacter& character) {
     const Vector3 onCircle{std::sin(angle) * reach, -_radius + std::cos(angle) * reach, 0};
     const Vector3 world = Vector3(Object().LocalToWorld() * Vector4(onCircle, 1));
     const Vector3 local = Vector3(character.Object().WorldToLocal() * Vector4(world, 1));
+    // A character scaled to nothing (a clip's first frame) has no space of its own to place the mesh in.
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) return;
     SetCharacterLocalPosition(mesh->Object(), Vector2(local));
     mesh->Object().SetLocalRotation(glm::angleAxis(-angle, Vector3(0, 0, 1)));
 }
