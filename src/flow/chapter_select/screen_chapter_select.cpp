@@ -78,6 +78,8 @@ void ScreenChapterSelect::OnShowScreen() {
         back->ConfigureShowScreen(ScreenHome::_pInstance());
         if (IsLandscape()) back->SetYOffset(-320);
     }
+    // A wide screen is short: the portal and its circling symbols keep clear of the title and the info buttons.
+    if (_chapterPortal) _chapterPortal->Object().SetLocalScale(IsLandscape() ? 0.7f : 0.98f);
     if (!_forcedChapterID.empty()) {
         ControllerPlayerProfile::_pLastEnteredChapterPortal(_forcedChapterID);
         _index = IndexOf(_forcedChapterID);
