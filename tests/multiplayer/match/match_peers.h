@@ -34,7 +34,8 @@
 
 // What one device saw of one hand: its own card, the other's, the symbol they share, and who won it.
 struct SeenHand {
-    int bottom = -1, top = -1;
+    // The cards by their templates' names (the deck numbers of a template belong to the last deck built from it).
+    std::string bottom, top;
     std::string symbol;
     int winner = -1;
 };
@@ -94,12 +95,13 @@ protected:
         // A hand is seen once both cards are down and the match waits for taps; its winner once confirmed.
         if (match->_pState() == NetworkGame::eState::WAIT_CLICK && static_cast<int>(hands.size()) < match->_pHand() &&
             _top && _bottom)
-            hands.push_back({_bottom->_pDeckIndex(), _top->_pDeckIndex(), match->_pMatchingSymbolID(), -1});
+            hands.push_back({NameOf(*_bottom), NameOf(*_top), match->_pMatchingSymbolID(), -1});
         if (match->_pState() == NetworkGame::eState::MATCH_FOUND && !hands.empty() && hands.back().winner < 0)
             hands.back().winner = static_cast<int>(match->_pPlayerMatched());
     }
 
 private:
+    static std::string NameOf(const Card& card) { return card._pCard() ? card._pCard()->Name() : std::string(); }
     Card* Deal() {
         NetworkGame* match = game.Get();
         if (match && match->CreationSeed() != _seed) {
@@ -247,39 +249,46 @@ protected:
 
     // The host makes a room; the guests join it by name; once every record is numbered the host starts the match.
     bool Seat(std::vector<MatchDevice>& devices) {
+        using Status = ControllerNetwork::eConnectionStatus;
         MatchDevice& host = devices.front();
-        if (!host.network->JoinLobby("")) return false;
-        if (!Until([&] { return host.network->_pStatus() == ControllerNetwork::eConnectionStatus::IN_LOBBY; }, 10))
+        auto fail = [&](const char* step) {
+            std::string statuses;
+            for (MatchDevice& device : devices)
+                statuses += std::string(" ") + std::string(EnumName(device.network->_pStatus())) + "/" +
+                            std::to_string(device.network->_pNetPlayers().size());
+            ADD_FAILURE() << "seating: " << step << ";" << statuses;
             return false;
+        };
+        if (!host.network->JoinLobby("")) return fail("the host cannot enter the lobby");
+        if (!Until([&] { return host.network->_pStatus() == Status::IN_LOBBY; }, 10)) return fail("lobby");
+        // A room is named after its host (and the clock's millisecond): each host of its own name, so that rooms
+        // made at once never share one.
+        ControllerPlayerProfile::_pPlayerName(host.object->Name());
         host.network->CreateNewSessionMpFromLocalProperties(true);
-        if (!Until([&] { return host.network->_pStatus() == ControllerNetwork::eConnectionStatus::IN_SESSION; }, 10))
-            return false;
+        if (!Until([&] { return host.network->_pStatus() == Status::IN_SESSION; }, 10)) return fail("room");
         const std::string room = NetworkSessionProperties::_pSessionId();
         for (size_t i = 1; i < devices.size(); ++i) devices[i].network->JoinOrCreateSessionByNameAndRegion(room, "");
         const size_t count = devices.size();
-        if (!Until(
-                [&] {
-                    for (MatchDevice& device : devices)
-                        if (device.network->_pNetPlayers().size() != count) return false;
-                    return true;
-                },
-                15))
-            return false;
+        auto seated = [&] {
+            for (MatchDevice& device : devices)
+                if (device.network->_pNetPlayers().size() != count) return false;
+            return true;
+        };
+        if (!Until(seated, 15)) return fail("records");
         // The numbers reach their owners a second after the master hands them out.
         RunSeconds(1.5);
         host.network->SpawnNetworkGame(host.runner);
-        return Until(
-            [&] {
-                for (MatchDevice& device : devices) {
-                    NetworkGame* game = device.Game();
-                    if (!game) return false;
-                    game->SetTable(device.table);
-                    device.table->game = game;
-                    device.bot->game = game;
-                }
-                return true;
-            },
-            10);
+        auto spawned = [&] {
+            for (MatchDevice& device : devices) {
+                NetworkGame* game = device.Game();
+                if (!game) return false;
+                game->SetTable(device.table);
+                device.table->game = game;
+                device.bot->game = game;
+            }
+            return true;
+        };
+        return Until(spawned, 10) || fail("match object");
     }
 
     Relay relay{RelaySettings{}, *clock};

@@ -161,6 +161,20 @@ TEST_F(MatchProtocol, TheResultsAreTheMatchAsItEndedEvenAfterTheWinnerLeaves) {
     EXPECT_EQ(coins, prizes.size() > 1 ? prizes[1] : 0);
 }
 
+TEST_F(MatchProtocol, AGuestLeavingMidMatchStopsTheDuelForGoodAndNoPairIsDecidedAfter) {
+    ASSERT_TRUE(Both(State::WAIT_CLICK));
+    const int hand = Game(0)._pHandSynced();
+    devices[1].network->Shutdown(true);
+    ASSERT_TRUE(Until([&] { return Game(0)._pOpponentLeft(); }, 7));
+    EXPECT_FALSE(Game(0)._pHasPlayersToPlayWith());
+    // The master's own right tap and its counter-tap wait no longer decide anything.
+    devices[0].table->BottomCard()->OnBtnImageTapped(SharedIndex(0));
+    RunSeconds(2);
+    EXPECT_EQ(Game(0)._pState(), State::WAIT_CLICK);
+    EXPECT_EQ(Game(0)._pHandSynced(), hand);
+    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
+}
+
 TEST_F(MatchProtocol, APendingCostIsSpentOnceWhenTheMatchStarts) {
     ControllerPlayerProfile::_pCoins(500);
     ControllerPlayerProfile::_pPendingCoinSpendAmount(120);

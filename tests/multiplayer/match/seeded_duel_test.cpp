@@ -1,6 +1,7 @@
 // Duels between two devices over the session layer, with delay and jitter in the links and players who tap close
 // together: both devices must agree on every hand's cards, its shared symbol and its winner, and on the result.
-// Each match is seeded; QUIBBO_SEEDED_MATCHES runs more of them (the long form: QUIBBO_SEEDED_MATCHES=200).
+// Each match is seeded; QUIBBO_SEEDED_MATCHES runs more of them, QUIBBO_SEEDED_AT_ONCE so many at a time (the long
+// form: QUIBBO_SEEDED_MATCHES=200 QUIBBO_SEEDED_AT_ONCE=20).
 #include "match_peers.h"
 #include "multiplayer/match/network_game_two_player.h"
 #include "support/log_lines.h"
@@ -38,31 +39,40 @@ protected:
         NetworkGame::eState states[2] = {};
     };
 
-    Outcome Play(std::uint32_t seed, double linkDelay, double linkJitter, float reactMin, float reactMax,
-                 float wrongChance) {
-        delay = linkDelay;
-        jitter = linkJitter;
+    struct Conditions {
+        double delay = 0, jitter = 0;
+        float reactMin = 0.3f, reactMax = 1.0f, wrongChance = 0;
+    };
+
+    // Seats the two devices of a seeded match; the match runs on from there.
+    std::vector<MatchDevice> Start(std::uint32_t seed, const Conditions& conditions) {
+        delay = conditions.delay;
+        jitter = conditions.jitter;
         linkSeed = seed * 7 + 1;
         std::vector<MatchDevice> devices;
         devices.push_back(MakeDevice("Host" + std::to_string(seed), seed * 2 + 1));
         devices.push_back(MakeDevice("Guest" + std::to_string(seed), seed * 2 + 2));
         for (MatchDevice& device : devices) {
-            device.bot->reactMin = reactMin;
-            device.bot->reactMax = reactMax;
-            device.bot->wrongChance = wrongChance;
+            device.bot->reactMin = conditions.reactMin;
+            device.bot->reactMax = conditions.reactMax;
+            device.bot->wrongChance = conditions.wrongChance;
         }
-        Outcome outcome;
         EXPECT_TRUE(Seat(devices)) << "seed " << seed;
-        auto over = [&] {
-            for (MatchDevice& device : devices) {
-                NetworkGame* game = device.Game();
-                if (!game || (game->_pState() != NetworkGame::eState::WINNER &&
-                              game->_pState() != NetworkGame::eState::DESYNCED))
-                    return false;
-            }
-            return true;
-        };
-        outcome.finished = Until(over, 120);
+        return devices;
+    }
+    static bool Over(const std::vector<MatchDevice>& devices) {
+        for (const MatchDevice& device : devices) {
+            NetworkGame* game = device.Game();
+            if (!game ||
+                (game->_pState() != NetworkGame::eState::WINNER && game->_pState() != NetworkGame::eState::DESYNCED))
+                return false;
+        }
+        return true;
+    }
+    // What each device saw; the devices leave.
+    Outcome Finish(std::vector<MatchDevice>& devices) {
+        Outcome outcome;
+        outcome.finished = Over(devices);
         for (int i = 0; i < 2; ++i) {
             auto* game = dynamic_cast<NetworkGameTwoPlayer*>(devices[i].Game());
             outcome.hands[i] = devices[i].table->hands;
@@ -76,6 +86,12 @@ protected:
             device.network->Shutdown(true);
             device.table->Object().Destroy();
         }
+        return outcome;
+    }
+    Outcome Play(std::uint32_t seed, const Conditions& conditions) {
+        std::vector<MatchDevice> devices = Start(seed, conditions);
+        Until([&] { return Over(devices); }, 120);
+        Outcome outcome = Finish(devices);
         Frames(10);
         return outcome;
     }
@@ -95,6 +111,7 @@ protected:
             EXPECT_EQ(host[h].bottom, guest[h].top);
             EXPECT_EQ(host[h].top, guest[h].bottom);
             EXPECT_NE(host[h].bottom, host[h].top);
+            EXPECT_FALSE(host[h].bottom.empty());
             EXPECT_EQ(host[h].symbol, guest[h].symbol);
             EXPECT_FALSE(host[h].symbol.empty());
             EXPECT_EQ(host[h].winner, guest[h].winner);
@@ -110,26 +127,47 @@ protected:
 
     int _listener = 0;
 
-    static int Count(int fallback) {
-        const char* text = std::getenv("QUIBBO_SEEDED_MATCHES");
+    static int Count(const char* variable, int fallback) {
+        const char* text = std::getenv(variable);
         return text ? std::max(1, std::atoi(text)) : fallback;
     }
 };
 
 TEST_F(SeededDuel, TwoDevicesOnAQuietLinkAgreeOnEveryHandAndTheResult) {
-    ExpectAgreement(Play(1, 0, 0, 0.3f, 1.0f, 0), 1);
+    ExpectAgreement(Play(1, {}), 1);
 }
 
 TEST_F(SeededDuel, WithUpTo300MsOfDelayAndJitterAndCloseTapsEveryMatchAgrees) {
-    const int matches = Count(4);
+    const int matches = Count("QUIBBO_SEEDED_MATCHES", 4);
+    const int atOnce = Count("QUIBBO_SEEDED_AT_ONCE", 2);
     int closeHands = 0;
-    for (int m = 0; m < matches; ++m) {
-        const auto seed = static_cast<std::uint32_t>(100 + m);
-        // Delay and jitter of up to 300 ms together; both players react within the same 0.4 s.
-        const double linkDelay = 0.05 + 0.05 * (m % 3), linkJitter = 0.3 - linkDelay;
-        Outcome outcome = Play(seed, linkDelay, linkJitter, 0.4f, 0.8f, m % 2 == 0 ? 0.15f : 0);
-        ExpectAgreement(outcome, seed);
-        closeHands += static_cast<int>(outcome.hands[0].size());
+    for (int first = 0; first < matches; first += atOnce) {
+        // Several matches at once on the one relay, each seated while the ones before it play.
+        std::vector<std::pair<std::uint32_t, std::vector<MatchDevice>>> running;
+        for (int m = first; m < std::min(matches, first + atOnce); ++m) {
+            // Delay and jitter of up to 300 ms together; both players react within the same 0.4 s.
+            Conditions conditions;
+            conditions.delay = 0.05 + 0.05 * (m % 3);
+            conditions.jitter = 0.3 - conditions.delay;
+            conditions.reactMin = 0.4f;
+            conditions.reactMax = 0.8f;
+            conditions.wrongChance = m % 2 == 0 ? 0.15f : 0;
+            const auto seed = static_cast<std::uint32_t>(100 + m);
+            running.emplace_back(seed, Start(seed, conditions));
+        }
+        Until(
+            [&] {
+                for (auto& [seed, devices] : running)
+                    if (!Over(devices)) return false;
+                return true;
+            },
+            120);
+        for (auto& [seed, devices] : running) {
+            Outcome outcome = Finish(devices);
+            ExpectAgreement(outcome, seed);
+            closeHands += static_cast<int>(outcome.hands[0].size());
+        }
+        Frames(10);
         if (HasFatalFailure()) return;
     }
     EXPECT_GE(closeHands, matches * 5);
