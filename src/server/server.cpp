@@ -1,14 +1,17 @@
-// The sockets. Everything that touches Boost Beast is in this one file: a unit that includes it takes long to
-// compile, and nothing else needs to know it.
+// The sockets, plain or over TLS. Everything that touches Boost Beast is in this one file: a unit that includes it
+// takes long to compile, and nothing else needs to know it.
 #include "server/server.h"
 
 #include "backend/backend.h"
 #include "platform/base/log.h"
 
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <atomic>
 #include <deque>
@@ -27,6 +30,9 @@ namespace {
 
 // Frames a slow client may fall behind by before it is let go.
 constexpr size_t kMaxQueuedFrames = 512;
+
+using PlainStream = beast::tcp_stream;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 bool IsParseError(const error_code& error) {
     return error.category() == http::make_error_code(http::error::bad_target).category();
@@ -47,6 +53,8 @@ struct Server::State : std::enable_shared_from_this<Server::State> {
     Backend& backend;
     ServerSettings settings;
     net::io_context io;
+    // With a certificate and its key, every connection speaks TLS.
+    std::unique_ptr<net::ssl::context> tls;
     tcp::acceptor acceptor;
     net::signal_set signals;
     net::strand<net::io_context::executor_type> listenerStrand;
@@ -91,9 +99,12 @@ struct Server::State : std::enable_shared_from_this<Server::State> {
 namespace {
 
 // One WebSocket of a signed-in player. Frames for it may come from any thread; they queue on its strand.
-class RealtimeSession : public std::enable_shared_from_this<RealtimeSession> {
+template <typename Stream>
+class RealtimeSession : public std::enable_shared_from_this<RealtimeSession<Stream>> {
+    using std::enable_shared_from_this<RealtimeSession<Stream>>::shared_from_this;
+
 public:
-    RealtimeSession(std::shared_ptr<Server::State> state, beast::tcp_stream stream)
+    RealtimeSession(std::shared_ptr<Server::State> state, Stream stream)
         : _state(std::move(state)), _ws(std::move(stream)) {}
     ~RealtimeSession() {
         _state->RemoveCloser(_closer);
@@ -128,7 +139,8 @@ public:
             response->keep_alive(false);
             response->prepare_payload();
             http::async_write(_ws.next_layer(), *response, [self = shared_from_this(), response](error_code, size_t) {
-                self->_ws.next_layer().socket().shutdown(tcp::socket::shutdown_send);
+                error_code ignored;
+                beast::get_lowest_layer(self->_ws).socket().shutdown(tcp::socket::shutdown_send, ignored);
             });
             return;
         }
@@ -187,7 +199,7 @@ private:
     }
 
     std::shared_ptr<Server::State> _state;
-    websocket::stream<beast::tcp_stream> _ws;
+    websocket::stream<Stream> _ws;
     beast::flat_buffer _buffer;
     std::deque<std::string> _queue;
     std::unique_ptr<RealtimeConnection> _connection;
@@ -195,9 +207,12 @@ private:
 };
 
 // One WebSocket of a session peer: its frames go to the relay, and the relay's frames for it queue on its strand.
-class RelaySocket : public std::enable_shared_from_this<RelaySocket> {
+template <typename Stream>
+class RelaySocket : public std::enable_shared_from_this<RelaySocket<Stream>> {
+    using std::enable_shared_from_this<RelaySocket<Stream>>::shared_from_this;
+
 public:
-    RelaySocket(std::shared_ptr<Server::State> state, beast::tcp_stream stream)
+    RelaySocket(std::shared_ptr<Server::State> state, Stream stream)
         : _state(std::move(state)), _ws(std::move(stream)) {}
     ~RelaySocket() {
         _state->RemoveCloser(_closer);
@@ -289,7 +304,7 @@ private:
     }
 
     std::shared_ptr<Server::State> _state;
-    websocket::stream<beast::tcp_stream> _ws;
+    websocket::stream<Stream> _ws;
     beast::flat_buffer _buffer;
     std::deque<std::string> _queue;
     Relay::PeerId _peer = 0;
@@ -297,10 +312,13 @@ private:
     std::uint64_t _closer = 0;
 };
 
-class HttpSession : public std::enable_shared_from_this<HttpSession> {
+template <typename Stream>
+class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
+    using std::enable_shared_from_this<HttpSession<Stream>>::shared_from_this;
+
 public:
-    HttpSession(std::shared_ptr<Server::State> state, tcp::socket socket)
-        : _state(std::move(state)), _stream(std::move(socket)) {}
+    HttpSession(std::shared_ptr<Server::State> state, Stream stream)
+        : _state(std::move(state)), _stream(std::move(stream)) {}
     ~HttpSession() {
         _state->RemoveCloser(_closer);
         if (!_upgraded) --_state->connections;
@@ -311,10 +329,20 @@ public:
         _closer = _state->AddCloser([closing] {
             if (auto self = closing.lock())
                 net::post(self->_stream.get_executor(), [self] {
-                    if (!self->_upgraded) self->_stream.close();
+                    if (!self->_upgraded) beast::get_lowest_layer(self->_stream).close();
                 });
         });
-        net::dispatch(_stream.get_executor(), beast::bind_front_handler(&HttpSession::Read, shared_from_this()));
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            // The TLS handshake first, within the idle time a request has.
+            beast::get_lowest_layer(_stream).expires_after(
+                std::chrono::milliseconds(static_cast<long>(_state->settings.idleSeconds * 1000)));
+            _stream.async_handshake(net::ssl::stream_base::server, [self = shared_from_this()](error_code error) {
+                if (error) return;
+                self->Read();
+            });
+        } else {
+            net::dispatch(_stream.get_executor(), beast::bind_front_handler(&HttpSession::Read, shared_from_this()));
+        }
     }
 
 private:
@@ -322,7 +350,8 @@ private:
         _parser.emplace();
         _parser->header_limit(static_cast<std::uint32_t>(_state->settings.maxHeaderBytes));
         _parser->body_limit(_state->backend.Settings().maxBodyBytes);
-        _stream.expires_after(std::chrono::milliseconds(static_cast<long>(_state->settings.idleSeconds * 1000)));
+        beast::get_lowest_layer(_stream).expires_after(
+            std::chrono::milliseconds(static_cast<long>(_state->settings.idleSeconds * 1000)));
         http::async_read(_stream, _buffer, *_parser,
                          beast::bind_front_handler(&HttpSession::OnRead, shared_from_this()));
     }
@@ -338,13 +367,14 @@ private:
         http::request<http::string_body> request = _parser->release();
         if (websocket::is_upgrade(request) && request.target() == "/api/session") {
             _upgraded = true;
-            std::make_shared<RelaySocket>(_state, std::move(_stream))->Start(std::move(request), std::move(_buffer));
+            std::make_shared<RelaySocket<Stream>>(_state, std::move(_stream))
+                ->Start(std::move(request), std::move(_buffer));
             return;
         }
         if (websocket::is_upgrade(request)) {
             if (request.target() != "/api/realtime") return Refuse(http::status::not_found, "not_found");
             _upgraded = true;
-            std::make_shared<RealtimeSession>(_state, std::move(_stream))
+            std::make_shared<RealtimeSession<Stream>>(_state, std::move(_stream))
                 ->Start(std::move(request), std::move(_buffer));
             return;
         }
@@ -354,7 +384,7 @@ private:
         asked.target = request.target();
         for (const auto& field : request) asked.headers.emplace_back(field.name_string(), field.value());
         asked.body = std::move(request.body());
-        asked.client = _state->ClientOf(_stream.socket(), request);
+        asked.client = _state->ClientOf(beast::get_lowest_layer(_stream).socket(), request);
         BackendResponse answered = _state->backend.Handle(asked);
 
         auto response = std::make_shared<http::response<http::string_body>>();
@@ -387,11 +417,11 @@ private:
 
     void Close() {
         error_code ignored;
-        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        beast::get_lowest_layer(_stream).socket().shutdown(tcp::socket::shutdown_send, ignored);
     }
 
     std::shared_ptr<Server::State> _state;
-    beast::tcp_stream _stream;
+    Stream _stream;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     bool _upgraded = false;
@@ -432,7 +462,11 @@ void Server::State::Accept() {
             socket.close(ignored);
         } else {
             ++self->connections;
-            std::make_shared<HttpSession>(self, std::move(socket))->Start();
+            if (self->tls)
+                std::make_shared<HttpSession<TlsStream>>(self, TlsStream(PlainStream(std::move(socket)), *self->tls))
+                    ->Start();
+            else
+                std::make_shared<HttpSession<PlainStream>>(self, PlainStream(std::move(socket)))->Start();
         }
         self->Accept();
     });
@@ -490,6 +524,25 @@ Server::~Server() {
 
 bool Server::Start() {
     error_code error;
+    const ServerSettings& settings = _state->settings;
+    if (settings.tlsCertificate.empty() != settings.tlsKey.empty()) {
+        Log::Error("[Server] TLS needs both a certificate and its key");
+        return false;
+    }
+    if (!settings.tlsCertificate.empty()) {
+        auto context = std::make_unique<net::ssl::context>(net::ssl::context::tls_server);
+        context->set_options(net::ssl::context::default_workarounds | net::ssl::context::no_sslv2 |
+                             net::ssl::context::no_sslv3 | net::ssl::context::no_tlsv1 | net::ssl::context::no_tlsv1_1);
+        context->use_certificate_chain_file(settings.tlsCertificate, error);
+        if (!error) context->use_private_key_file(settings.tlsKey, net::ssl::context::pem, error);
+        if (error) {
+            // The key's contents never reach the log; only which file could not be used.
+            Log::Error("[Server] Cannot use the TLS certificate {} and key {}: {}", settings.tlsCertificate,
+                       settings.tlsKey, error.message());
+            return false;
+        }
+        _state->tls = std::move(context);
+    }
     const auto address = net::ip::make_address(_state->settings.address, error);
     if (error) {
         Log::Error("[Server] {} is not an address", _state->settings.address);

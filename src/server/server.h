@@ -1,9 +1,9 @@
 #pragma once
 // The backend on one TCP port: HTTP/1.1 for the requests, and a WebSocket at "/api/realtime" for the realtime
-// frames. It listens on loopback unless told another address, reads every request within size limits (a header
-// block, a body, a WebSocket frame), answers malformed ones with 400 and closes, and holds a client's idle
-// connection for a while before it lets go. Behind a proxy named as trusted, a request is counted against the
-// address that the proxy forwards; the rate limits themselves are the backend's.
+// frames, plain or, given a certificate and its key, over TLS. It listens on loopback unless told another address,
+// reads every request within size limits (a header block, a body, a WebSocket frame), answers malformed ones with 400
+// and closes, and holds a client's idle connection for a while before it lets go. Behind a proxy named as trusted, a
+// request is counted against the address that the proxy forwards; the rate limits themselves are the backend's.
 //
 //     Server server(*backend, {.port = 8080});
 //     if (!server.Start()) return 1;
@@ -28,6 +28,9 @@ struct ServerSettings {
     double idleSeconds = 75;
     int threads = 4;
     bool stopOnSignals = true;
+    // PEM files of the certificate chain and its private key: with both, the port speaks TLS (https, wss) only.
+    std::string tlsCertificate;
+    std::string tlsKey;
 };
 
 class Server {

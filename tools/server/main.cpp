@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--max-body", backendSettings.maxBodyBytes, "Largest request body in bytes")->capture_default_str();
     app.add_option("--max-connections", serverSettings.maxConnections, "Most open connections")->capture_default_str();
+    app.add_option("--tls-cert", serverSettings.tlsCertificate, "PEM certificate chain: serve TLS (with --tls-key)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--tls-key", serverSettings.tlsKey, "PEM private key of the certificate")->check(CLI::ExistingFile);
     app.add_option("--threads", serverSettings.threads, "Network threads")->capture_default_str();
     app.add_option("--region", backendSettings.relay.region, "The region whose online sessions this server holds")
         ->capture_default_str();

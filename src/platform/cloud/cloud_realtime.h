@@ -41,7 +41,8 @@ void Post(std::function<void()> work);
 // Called by every poll until the returned handle is dropped: a link that must pump its own socket.
 std::shared_ptr<void> AddPoller(std::function<void()> poller);
 
-// A WebSocket to `url` ("ws://HOST:PORT/PATH"), signed in with the bearer token. Runs on the frame loop.
+// A WebSocket to `url` ("ws://HOST:PORT/PATH", or "wss://..." over TLS with the certificate verified as for
+// HTTP), signed in with the bearer token. Runs on the frame loop.
 std::unique_ptr<RealtimeLink> OpenWebSocket(const std::string& url, const std::string& token,
                                             RealtimeCallbacks callbacks);
 

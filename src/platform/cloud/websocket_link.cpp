@@ -1,13 +1,16 @@
-// The realtime connection to a named server: one WebSocket, driven by the frame loop's poll, so that no thread of
-// its own exists and every frame is handed over on the main thread. Everything that touches Boost Beast on the
-// game's side is in this one file: a unit that includes it takes long to build.
+// The realtime connection to a named server: one WebSocket, plain or over TLS, driven by the frame loop's poll, so
+// that no thread of its own exists and every frame is handed over on the main thread. Everything that touches Boost
+// Beast for the realtime link is in this one file: a unit that includes it takes long to build.
 #include "platform/base/log.h"
 #include "platform/cloud/cloud_realtime.h"
 
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <chrono>
 #include <deque>
@@ -24,12 +27,14 @@ struct Address {
     std::string host;
     std::string port = "80";
     std::string path = "/";
+    bool tls = false;
 };
 
 bool ParseAddress(const std::string& url, Address& address) {
-    constexpr std::string_view scheme = "ws://";
-    if (!url.starts_with(scheme)) return false;
-    std::string rest = url.substr(scheme.size());
+    address.tls = url.starts_with("wss://");
+    if (!address.tls && !url.starts_with("ws://")) return false;
+    if (address.tls) address.port = "443";
+    std::string rest = url.substr(address.tls ? 6 : 5);
     const size_t slash = rest.find('/');
     if (slash != std::string::npos) {
         address.path = rest.substr(slash);
@@ -44,37 +49,63 @@ bool ParseAddress(const std::string& url, Address& address) {
     return !address.host.empty();
 }
 
-class Session : public std::enable_shared_from_this<Session> {
+// The link as its owner holds it, whichever the stream beneath.
+class Session {
 public:
-    Session(Address address, std::string token, RealtimeCallbacks callbacks)
+    virtual ~Session() = default;
+    virtual void Start() = 0;
+    virtual void Pump() = 0;
+    virtual bool IsOpen() const = 0;
+    virtual void Send(const std::string& frame) = 0;
+    virtual void Drop() = 0;
+};
+
+// Over TLS the server's certificate is verified as for HTTP: against the system's trusted authorities (and the
+// file that SSL_CERT_FILE names), and for the host name asked for.
+std::shared_ptr<asio::ssl::context> ClientTlsContext() {
+    auto context = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
+    context->set_default_verify_paths();
+    context->set_verify_mode(asio::ssl::verify_peer);
+    return context;
+}
+
+template <bool kTls>
+class SessionOver : public Session, public std::enable_shared_from_this<SessionOver<kTls>> {
+    using Layer = std::conditional_t<kTls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+    using std::enable_shared_from_this<SessionOver<kTls>>::shared_from_this;
+    using std::enable_shared_from_this<SessionOver<kTls>>::weak_from_this;
+
+public:
+    SessionOver(Address address, std::string token, RealtimeCallbacks callbacks)
         : _address(std::move(address)),
           _token(std::move(token)),
           _callbacks(std::move(callbacks)),
           _resolver(_io),
-          _ws(_io) {}
+          _tls(kTls ? ClientTlsContext() : nullptr),
+          _ws(MakeStream()) {}
 
-    void Start() {
+    void Start() override {
         _resolver.async_resolve(_address.host, _address.port,
                                 [self = shared_from_this()](error_code error, tcp::resolver::results_type results) {
                                     self->OnResolved(error, std::move(results));
                                 });
     }
 
-    void Pump() {
+    void Pump() override {
         _io.poll();
         if (_io.stopped()) _io.restart();
     }
 
-    bool IsOpen() const { return _open; }
+    bool IsOpen() const override { return _open; }
 
-    void Send(const std::string& frame) {
+    void Send(const std::string& frame) override {
         if (!_open) return;
         _outgoing.push_back(frame);
         if (_outgoing.size() == 1) WriteNext();
     }
 
     // The owner let go: no callback runs again, and the socket closes.
-    void Drop() {
+    void Drop() override {
         _callbacks = {};
         _open = false;
         error_code ignored;
@@ -85,6 +116,13 @@ public:
     }
 
 private:
+    websocket::stream<Layer> MakeStream() {
+        if constexpr (kTls)
+            return websocket::stream<Layer>(_io, *_tls);
+        else
+            return websocket::stream<Layer>(_io);
+    }
+
     void OnResolved(error_code error, tcp::resolver::results_type results) {
         if (error) return Fail("resolve");
         beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(10));
@@ -96,6 +134,24 @@ private:
 
     void OnConnected(error_code error) {
         if (error) return Fail("connect");
+        if constexpr (kTls) {
+            auto& tls = _ws.next_layer();
+            // The name the certificate must carry, and the one the server is told (SNI).
+            tls.set_verify_callback(asio::ssl::host_name_verification(_address.host));
+            if (!SSL_set_tlsext_host_name(tls.native_handle(), _address.host.c_str())) return Fail("tls");
+            tls.async_handshake(asio::ssl::stream_base::client, [self = shared_from_this()](error_code tlsError) {
+                if (tlsError) {
+                    Log::Warning("[CloudRealtime] The server's certificate was refused: {}", tlsError.message());
+                    return self->Fail("tls");
+                }
+                self->OnSecured();
+            });
+            return;
+        }
+        OnSecured();
+    }
+
+    void OnSecured() {
         // The WebSocket keeps its own time-outs from here on.
         beast::get_lowest_layer(_ws).expires_never();
         websocket::stream_base::timeout timeout;
@@ -126,7 +182,7 @@ private:
         if (error) return Fail("read");
         std::string frame = beast::buffers_to_string(_buffer.data());
         _buffer.consume(_buffer.size());
-        Deliver([frame = std::move(frame)](Session& session) {
+        Deliver([frame = std::move(frame)](SessionOver& session) {
             if (session._callbacks.frame) session._callbacks.frame(frame);
         });
         Read();
@@ -148,7 +204,7 @@ private:
         _failed = true;
         if (!_callbacks.closed) return;
         if (wasUp) Log::Info("[CloudRealtime] The realtime connection ended ({})", step);
-        Deliver([](Session& session) {
+        Deliver([](SessionOver& session) {
             if (session._callbacks.closed) session._callbacks.closed();
         });
     }
@@ -166,7 +222,8 @@ private:
     RealtimeCallbacks _callbacks;
     asio::io_context _io;
     tcp::resolver _resolver;
-    websocket::stream<beast::tcp_stream> _ws;
+    std::shared_ptr<asio::ssl::context> _tls;
+    websocket::stream<Layer> _ws;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outgoing;
     bool _open = false;
@@ -198,7 +255,11 @@ std::unique_ptr<RealtimeLink> CloudRealtime::OpenWebSocket(const std::string& ur
         Log::Error("[CloudRealtime] Not a realtime address: {}", url);
         return nullptr;
     }
-    auto session = std::make_shared<Session>(std::move(address), token, std::move(callbacks));
+    std::shared_ptr<Session> session;
+    if (address.tls)
+        session = std::make_shared<SessionOver<true>>(std::move(address), token, std::move(callbacks));
+    else
+        session = std::make_shared<SessionOver<false>>(std::move(address), token, std::move(callbacks));
     auto link = std::make_unique<WebSocketLink>(session);
     session->Start();
     return link;

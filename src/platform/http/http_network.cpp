@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <cerrno>
 
@@ -134,6 +135,10 @@ bool StartNetwork(Client& client, State& state) {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Trust as OpenSSL does, so that HTTP and the WebSockets agree: the system's authorities, or the file that the
+    // standard SSL_CERT_FILE variable names.
+    if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted)
+        curl_easy_setopt(easy, CURLOPT_CAINFO, trusted);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     // Some public servers turn away a request that does not say what sent it.
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quibbo/1.0");

@@ -34,8 +34,9 @@ using Connector = std::function<std::unique_ptr<SessionTransport>()>;
 void SetConnector(Connector connector);
 std::unique_ptr<SessionTransport> Connect();
 
-// A WebSocket to "/api/session" of the server at `serverUrl` ("http://host:port/" or "ws://host:port"). Its
-// network work runs on a thread of its own, so a busy frame never delays a frame on the wire.
+// A WebSocket to "/api/session" of the server at `serverUrl` ("http://host:port/" or "ws://host:port"; "https://"
+// or "wss://" over TLS, the certificate verified as for HTTP). Its network work runs on a thread of its own, so a
+// busy frame never delays a frame on the wire.
 std::unique_ptr<SessionTransport> OpenWebSocket(const std::string& serverUrl);
 
 }  // namespace SessionTransports

@@ -1,11 +1,14 @@
-// The WebSocket to the relay. Everything that touches Boost Beast is in this one file: a unit that includes it
-// takes long to compile, and nothing else needs to know it.
+// The WebSocket to the relay, plain or over TLS. Everything that touches Boost Beast is in this one file: a unit
+// that includes it takes long to compile, and nothing else needs to know it.
 #include "platform/base/log.h"
 #include "platform/session/session_transport.h"
 
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <algorithm>
 #include <deque>
@@ -23,10 +26,27 @@ namespace {
 // A frame from the relay is small; anything larger means a peer that is not the relay.
 constexpr size_t kMaxFrameBytes = 256 * 1024;
 
+// Over TLS the server's certificate is verified as for HTTP: against the system's trusted authorities (and the
+// file that SSL_CERT_FILE names), and for the host name asked for.
+std::shared_ptr<net::ssl::context> ClientTlsContext() {
+    auto context = std::make_shared<net::ssl::context>(net::ssl::context::tls_client);
+    context->set_default_verify_paths();
+    context->set_verify_mode(net::ssl::verify_peer);
+    return context;
+}
+
+template <bool kTls>
 class WebSocketTransport : public SessionTransport {
+    using Layer = std::conditional_t<kTls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+
 public:
     WebSocketTransport(std::string host, std::string port)
-        : _host(std::move(host)), _port(std::move(port)), _resolver(_io), _ws(_io), _guard(_io.get_executor()) {
+        : _host(std::move(host)),
+          _port(std::move(port)),
+          _resolver(_io),
+          _tls(kTls ? ClientTlsContext() : nullptr),
+          _ws(MakeStream()),
+          _guard(_io.get_executor()) {
         _thread = std::thread([this] { _io.run(); });
         net::post(_io, [this] { Resolve(); });
     }
@@ -67,6 +87,13 @@ public:
     }
 
 private:
+    websocket::stream<Layer> MakeStream() {
+        if constexpr (kTls)
+            return websocket::stream<Layer>(_io, *_tls);
+        else
+            return websocket::stream<Layer>(_io);
+    }
+
     void Resolve() {
         _resolver.async_resolve(_host, _port, [this](error_code error, tcp::resolver::results_type results) {
             if (error) return End("cannot resolve " + _host + ": " + error.message());
@@ -74,16 +101,32 @@ private:
             beast::get_lowest_layer(_ws).async_connect(results, [this](error_code error, const tcp::endpoint&) {
                 if (error) return End("cannot connect: " + error.message());
                 beast::get_lowest_layer(_ws).socket().set_option(tcp::no_delay(true));
-                beast::get_lowest_layer(_ws).expires_never();
-                _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-                _ws.read_message_max(kMaxFrameBytes);
-                _ws.async_handshake(_host + ":" + _port, "/api/session", [this](error_code error) {
-                    if (error) return End("the server refused the session link: " + error.message());
-                    _ready = true;
-                    if (!_out.empty()) Write();
-                    Read();
-                });
+                if constexpr (kTls) {
+                    auto& tls = _ws.next_layer();
+                    // The name the certificate must carry, and the one the server is told (SNI).
+                    tls.set_verify_callback(net::ssl::host_name_verification(_host));
+                    if (!SSL_set_tlsext_host_name(tls.native_handle(), _host.c_str()))
+                        return End("cannot name the server for TLS");
+                    tls.async_handshake(net::ssl::stream_base::client, [this](error_code error) {
+                        if (error) return End("the server's certificate was refused: " + error.message());
+                        Handshake();
+                    });
+                } else {
+                    Handshake();
+                }
             });
+        });
+    }
+
+    void Handshake() {
+        beast::get_lowest_layer(_ws).expires_never();
+        _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        _ws.read_message_max(kMaxFrameBytes);
+        _ws.async_handshake(_host + ":" + _port, "/api/session", [this](error_code error) {
+            if (error) return End("the server refused the session link: " + error.message());
+            _ready = true;
+            if (!_out.empty()) Write();
+            Read();
         });
     }
 
@@ -120,7 +163,8 @@ private:
     std::string _host, _port;
     net::io_context _io;
     tcp::resolver _resolver;
-    websocket::stream<beast::tcp_stream> _ws;
+    std::shared_ptr<net::ssl::context> _tls;
+    websocket::stream<Layer> _ws;
     net::executor_work_guard<net::io_context::executor_type> _guard;
     beast::flat_buffer _buffer;
     // Owned by the network thread.
@@ -169,11 +213,12 @@ std::unique_ptr<SessionTransport> SessionTransports::OpenWebSocket(const std::st
     const size_t scheme = rest.find("://");
     if (scheme == std::string_view::npos) return std::make_unique<FailedTransport>("not a server address");
     const std::string_view kind = rest.substr(0, scheme);
-    if (kind != "http" && kind != "ws")
-        return std::make_unique<FailedTransport>("the session link needs an http:// or ws:// server");
+    const bool tls = kind == "https" || kind == "wss";
+    if (!tls && kind != "http" && kind != "ws")
+        return std::make_unique<FailedTransport>("the session link needs an http://, https://, ws:// or wss:// server");
     rest.remove_prefix(scheme + 3);
     rest = rest.substr(0, rest.find('/'));
-    std::string_view host = rest, port = "80";
+    std::string_view host = rest, port = tls ? "443" : "80";
     if (const size_t colon = rest.rfind(':'); colon != std::string_view::npos) {
         host = rest.substr(0, colon);
         port = rest.substr(colon + 1);
@@ -181,5 +226,6 @@ std::unique_ptr<SessionTransport> SessionTransports::OpenWebSocket(const std::st
     const bool digits = !port.empty() && port.size() <= 5 &&
                         std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (host.empty() || !digits) return std::make_unique<FailedTransport>("not a server address");
-    return std::make_unique<WebSocketTransport>(std::string(host), std::string(port));
+    if (tls) return std::make_unique<WebSocketTransport<true>>(std::string(host), std::string(port));
+    return std::make_unique<WebSocketTransport<false>>(std::string(host), std::string(port));
 }

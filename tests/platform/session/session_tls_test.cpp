@@ -1,0 +1,152 @@
+// A real server speaking TLS on a loopback port, with a certificate made for "localhost" at test time: session peers
+// meet over wss, the realtime link opens over wss with the player's token, and HTTPS reaches the same port; a
+// certificate that is not trusted, or that names another host, is refused, and plain links reach nothing there.
+#include "backend/backend.h"
+#include "platform/base/json.h"
+#include "platform/cloud/cloud_realtime.h"
+#include "platform/http/http.h"
+#include "server/server.h"
+#include "support/session_peers.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+class TlsTest : public SessionTest {
+protected:
+    TlsTest() {
+        // A self-signed certificate for "localhost" only: 127.0.0.1 is another name, which it does not carry.
+        cert = (folder / "cert.pem").string();
+        key = (folder / "key.pem").string();
+        const std::string make =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost"
+            " -addext subjectAltName=DNS:localhost -keyout '" +
+            key + "' -out '" + cert + "' 2>/dev/null";
+        made = std::system(make.c_str()) == 0 && std::filesystem::exists(cert);
+        Clock::Install(realClock);
+        backend = Backend::Open({.database = (folder / "backend.sqlite").string()}, *realClock);
+        server = std::make_unique<Server>(
+            *backend, ServerSettings{.stopOnSignals = false, .tlsCertificate = cert, .tlsKey = key});
+        started = made && server->Start();
+        if (started) thread = std::thread([this] { server->Run(); });
+        port = std::to_string(server->Port());
+        Trust(cert);
+    }
+    ~TlsTest() override {
+        server->Stop();
+        if (thread.joinable()) thread.join();
+        unsetenv("SSL_CERT_FILE");
+    }
+    // Which file the client trusts, as OpenSSL and the HTTP client read it.
+    static void Trust(const std::string& file) { setenv("SSL_CERT_FILE", file.c_str(), 1); }
+    std::unique_ptr<SessionTransport> Link() override { return SessionTransports::OpenWebSocket(url); }
+
+    // Real frames: a few milliseconds apart, for at most `seconds`.
+    bool Wait(const std::function<bool()>& condition, double seconds = 5) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            engine.RunFrame();
+            Http::Poll();
+            CloudRealtime::Poll();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        return false;
+    }
+    std::string Token() {
+        BackendResponse made = backend->Handle({.method = "POST", .target = "/api/auth/anonymous"});
+        JsonPtr reply = Json::Parse(made.body);
+        return reply && reply->Get("token") ? reply->Get("token")->String() : std::string();
+    }
+    // Whether a session link to `address` gets into the lobby.
+    bool Reaches(const std::string& address) {
+        url = address;
+        auto peer = MakePeer("Peer" + std::to_string(++peers));
+        peer->runner->JoinSessionLobby("", peer->Record());
+        Wait([&] { return peer->runner->IsInLobby() || !peer->results.empty() || !peer->shutdowns.empty(); });
+        return peer->runner->IsInLobby();
+    }
+
+    std::shared_ptr<SystemClock> realClock = std::make_shared<SystemClock>();
+    TempFolder folder;
+    std::string cert, key, port, url;
+    bool made = false, started = false;
+    int peers = 0;
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<Server> server;
+    std::thread thread;
+};
+
+TEST_F(TlsTest, PeersMeetAndPlayOverWss) {
+    ASSERT_TRUE(made) << "openssl could not make a certificate";
+    ASSERT_TRUE(started);
+    url = "https://localhost:" + port + "/";
+    auto host = MakePeer("Host"), guest = MakePeer("Guest");
+    guest->runner->JoinSessionLobby("", guest->Record());
+    ASSERT_TRUE(Wait([&] { return guest->runner->IsInLobby(); }));
+    host->runner->StartGame(Room("TLS", SessionStartHow::CreateOnly, 2), host->Record());
+    ASSERT_TRUE(Wait([&] { return !guest->lists.empty() && !guest->lists.back().empty(); }));
+    guest->runner->StartGame(Room(guest->lists.back().front().name, SessionStartHow::JoinOnly, 2), guest->Record());
+    ASSERT_TRUE(Wait([&] { return guest->runner->IsRunning() && host->runner->ActivePlayers().size() == 2; }));
+    auto* match = static_cast<Counter*>(host->runner->Spawn("Counter", nullptr, true));
+    ASSERT_TRUE(Wait([&] { return guest->Find(match->ObjectId()); }));
+    guest->Find(match->ObjectId())->Rpc("Rpc_Hit", Json::Parse("[1]"));
+    ASSERT_TRUE(Wait([&] { return match->hits.size() == 1; }));
+}
+
+TEST_F(TlsTest, TheRealtimeLinkOpensOverWssWithAGoodTokenOnly) {
+    ASSERT_TRUE(started);
+    const std::string token = Token();
+    ASSERT_FALSE(token.empty());
+    bool closed = false;
+    auto link = CloudRealtime::OpenWebSocket("wss://localhost:" + port + "/api/realtime", token,
+                                             {.frame = [](const std::string&) {}, .closed = [&] { closed = true; }});
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(Wait([&] { return link->IsOpen() || closed; }));
+    EXPECT_TRUE(link->IsOpen());
+    // A forged token gets no link, over TLS as over plain sockets.
+    bool refused = false;
+    auto forged = CloudRealtime::OpenWebSocket("wss://localhost:" + port + "/api/realtime", "forged",
+                                               {.frame = [](const std::string&) {}, .closed = [&] { refused = true; }});
+    ASSERT_TRUE(Wait([&] { return refused; }));
+    EXPECT_FALSE(forged->IsOpen());
+}
+
+TEST_F(TlsTest, HttpsReachesThePortWithTheSameTrust) {
+    ASSERT_TRUE(started);
+    bool done = false;
+    HttpResponse answer;
+    HttpTransfer transfer = Http::Send({.url = "https://localhost:" + port + "/"}, [&](const HttpResponse& response) {
+        answer = response;
+        done = true;
+    });
+    ASSERT_TRUE(Wait([&] { return done; }));
+    EXPECT_EQ(answer.status, 200) << answer.error;
+    EXPECT_EQ(answer.error, "");
+}
+
+TEST_F(TlsTest, AnUntrustedOrMisnamedCertificateAndPlainLinksAreRefused) {
+    ASSERT_TRUE(started);
+    // The certificate is good for "localhost" but not for 127.0.0.1.
+    EXPECT_FALSE(Reaches("https://127.0.0.1:" + port + "/"));
+    // Trusting nothing but the system's authorities, the self-signed certificate is refused.
+    Trust((folder / "none.pem").string());
+    EXPECT_FALSE(Reaches("https://localhost:" + port + "/"));
+    bool closed = false;
+    auto link = CloudRealtime::OpenWebSocket("wss://localhost:" + port + "/api/realtime", Token(),
+                                             {.frame = [](const std::string&) {}, .closed = [&] { closed = true; }});
+    ASSERT_TRUE(Wait([&] { return closed; }));
+    EXPECT_FALSE(link->IsOpen());
+    // A plain link speaks no TLS and reaches nothing on this port.
+    Trust(cert);
+    EXPECT_FALSE(Reaches("http://localhost:" + port + "/"));
+    EXPECT_TRUE(Reaches("https://localhost:" + port + "/"));
+}
+
+}  // namespace
