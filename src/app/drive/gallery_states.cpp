@@ -59,6 +59,18 @@ void Install() {
         ControllerNetwork::BuildNetworkObject();
     });
     DriveScreens::SetGallerySettle("ScreenMpLobby", 2);
+    // The duel search of a classic match, the player's own strip against the globe.
+    DriveScreens::SetGalleryFill("ScreenMpAutoMatchMaking", [] {
+        NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
+        ControllerNetwork::_pAutoMatchmake(true);
+        ControllerNetwork::BuildNetworkObject();
+    });
+    DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking", 1);
+    // The developer screen in the lobby, listing the sessions open on this machine's relay.
+    DriveScreens::SetGalleryFill("ScreenMpDev", [] {
+        ControllerNetwork::BuildNetworkObject().GetComponent<ControllerNetwork>()->JoinLobby("");
+    });
+    DriveScreens::SetGallerySettle("ScreenMpDev", 1.5);
     // The online hub once its tiles have slid in, and its game-info popup for a party of three.
     DriveScreens::SetGallerySettle("ScreenOnline", 1.2);
     DriveScreens::SetGalleryFill("ScreenPopupOnlineGameInfo", [] {

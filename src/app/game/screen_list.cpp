@@ -78,7 +78,9 @@
 #include "multiplayer/match/screen_popup_lost_opponent_mp.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "multiplayer/screens/screen_loading_mp.h"
+#include "multiplayer/screens/screen_mp_auto_match_making.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
+#include "multiplayer/screens/screen_mp_dev.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/screens/screen_online.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
@@ -195,6 +197,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupInviteFriendsToLobby", Build<ScreenPopupInviteFriendsToLobby>()},
         {"ScreenMpAutoMatchMaking3Plus", Build<ScreenMpAutoMatchMaking3Plus>()},
         {"ScreenMpLobby", Build<ScreenMpLobby>()},
+        {"ScreenMpAutoMatchMaking", Build<ScreenMpAutoMatchMaking>()},
+        {"ScreenMpDev", Build<ScreenMpDev>()},
         {"ScreenOnline", Build<ScreenOnline>()},
         {"ScreenPopupOnlineGameInfo", Build<ScreenPopupOnlineGameInfo>()},
         {"ScreenPopupMail", Build<ScreenPopupMail>()},

@@ -1,0 +1,91 @@
+// The developer online screen on one machine alone, by taps: into the lobby, a session made, its player listed with
+// the test input's pips following a press, no start for a lone master, and leaving empties the player list.
+#include "app/drive/driver.h"
+#include "flow/router/screen_helper.h"
+#include "multiplayer/screens/mp_dev_lists.h"
+#include "multiplayer/screens/screen_mp_dev.h"
+#include "multiplayer/session/controller_network.h"
+#include "platform/base/json.h"
+#include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Status = ControllerNetwork::eConnectionStatus;
+
+class DeveloperOnlineScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppOptions options;
+        options.data = folder.Path();
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        ControllerFtue::SetModuleFactories({});
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+        driver->RunSeconds(0.6);
+        const JsonPtr field = Json::Parse(driver->Command("state"))->Get("fields")->Elements().front();
+        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                        std::to_string(field->Get("y")->Int()));
+        driver->Command("up");
+        driver->Command("type Quinn");
+        driver->Command("enter");
+        ASSERT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+        // A screen of the online scene, whose network object it drives.
+        ScreenHelper::ShowLoadingScreenLoadSceneAndShowScreen("Online", "ScreenMpDev", {}, "ScreenLoadingMp");
+        ASSERT_EQ(driver->Command("until ScreenMpDev 10"), R"({"ok":true})");
+        ASSERT_TRUE(ControllerNetwork::_pExists());
+        driver->RunSeconds(1);
+    }
+    void Tap(const std::string& id) {
+        ASSERT_EQ(driver->Command("tap " + id), R"({"ok":true})") << driver->Command("state");
+        driver->RunSeconds(0.5);
+    }
+    bool StatusIs(Status status) {
+        for (int i = 0; i < 300; ++i) {
+            if (ControllerNetwork::_pInstance()->_pStatus() == status) return true;
+            driver->Frame();
+        }
+        return false;
+    }
+
+    TempFolder folder;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(DeveloperOnlineScreen, ASessionMadeByHandListsItsPlayerAndItsTestInput) {
+    ScreenMpDev* screen = ScreenMpDev::_pInstance();
+    ASSERT_NO_FATAL_FAILURE(Tap("MPDEV_JOIN_LOBBY"));
+    ASSERT_TRUE(StatusIs(Status::IN_LOBBY));
+    ASSERT_NO_FATAL_FAILURE(Tap("MPDEV_NEW_SESSION"));
+    ASSERT_TRUE(StatusIs(Status::IN_SESSION));
+    driver->RunSeconds(0.5);
+    EXPECT_TRUE(screen->_pInGameShown());
+    const auto& rows = screen->_pPlayerList()->_pPlayerEntries();
+    ASSERT_EQ(rows.size(), 1u);
+    // A lone master has nobody to start a duel with.
+    EXPECT_FALSE(screen->_pStartShown());
+    // The test input, held and let go: the row's pips follow the networked value, the flag and the remote call.
+    PlayerListEntryMPDev* row = rows.front();
+    screen->OnBtnInputTestDown();
+    driver->RunSeconds(0.3);
+    EXPECT_TRUE(row->_pPipNetBool());
+    EXPECT_TRUE(row->_pPipFlag());
+    EXPECT_TRUE(row->_pPipMsg());
+    screen->OnBtnInputTestUp();
+    driver->RunSeconds(0.3);
+    EXPECT_FALSE(row->_pPipNetBool());
+    EXPECT_FALSE(row->_pPipFlag());
+    EXPECT_FALSE(row->_pPipMsg());
+    // Leaving: back to disconnected, the player list hidden and emptied.
+    ASSERT_NO_FATAL_FAILURE(Tap("MPDEV_LEAVE"));
+    ASSERT_TRUE(StatusIs(Status::DISCONNECTED));
+    driver->RunSeconds(0.3);
+    EXPECT_FALSE(screen->_pInGameShown());
+    EXPECT_TRUE(screen->_pPlayerList()->_pPlayerEntries().empty());
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// A friends lobby between two games on one real server, each a process of its own: the host's room is joined by
+// its name, the host's start waits for the guest and greys again when the guest leaves, the guest sees whom it
+// waits for and no start; and when the server is killed, the host's lobby ends in the lost-connection popup with
+// its way back into the room.
+#include "app/drive/driver.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "multiplayer/screens/mp_lobby_slot.h"
+#include "multiplayer/screens/screen_mp_lobby.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "platform/base/json.h"
+#include "support/server_process.h"
+#include "tutorial/controller/controller_ftue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// One player's game, driven in its own process; the two sides meet through marks in the shared folder.
+class LobbyPlayer {
+public:
+    LobbyPlayer(const TempFolder& folder, const std::string& who, const std::string& server)
+        : _folder(folder.Path()), _driver(Options(folder, who, server)) {}
+
+    static AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server) {
+        ControllerFtue::SetModuleFactories({});
+        AppOptions options;
+        options.data = folder / who;
+        options.server = server;
+        options.seed = 7;
+        return options;
+    }
+    // Through player setup by taps onto home.
+    void SetUp(const std::string& name) {
+        ASSERT_NE(_driver.Command("until ScreenPlayerSetup 30").find("\"ok\":true"), std::string::npos);
+        _driver.RunSeconds(0.6);
+        const JsonPtr field = Json::Parse(_driver.Command("state"))->Get("fields")->Elements().front();
+        _driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                        std::to_string(field->Get("y")->Int()));
+        _driver.Command("up");
+        _driver.Command("type " + name);
+        _driver.Command("enter");
+        ASSERT_EQ(_driver.Command("tap SETUP_PLAY"), R"({"ok":true})");
+        ASSERT_NE(_driver.Command("until ScreenHome 10").find("\"ok\":true"), std::string::npos);
+    }
+    // Runs the game until `done`, in game time and at least as long in real time: the server answers in real time.
+    bool Until(const std::function<bool()>& done, double seconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (double t = 0; t < seconds || std::chrono::steady_clock::now() < deadline; t += 0.05) {
+            if (done()) return true;
+            _driver.Command("run 0.05");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return done();
+    }
+    void Mark(const std::string& name, const std::string& text = "") { std::ofstream(_folder / name) << text; }
+    std::string WaitFor(const std::string& name) {
+        EXPECT_TRUE(Until([&] { return std::filesystem::exists(_folder / name); }, 90)) << "waited for " << name;
+        std::ifstream in(_folder / name);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    bool Showing(const std::string& screen) {
+        const JsonPtr state = Json::Parse(_driver.Command("state"));
+        for (const JsonPtr& name : state->Get("screens")->Elements())
+            if (name->String() == screen) return true;
+        return false;
+    }
+    bool CanTap(const std::string& id) {
+        const JsonPtr state = Json::Parse(_driver.Command("state"));
+        for (const JsonPtr& button : state->Get("buttons")->Elements())
+            if (button->Get("id")->String() == id) return true;
+        return false;
+    }
+    Driver& Drive() { return _driver; }
+
+    static int Seated() {
+        const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
+        if (!lobby) return 0;
+        const auto& slots = lobby->_pLobbySlots();
+        return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](MpLobbySlot* slot) {
+            return slot->Object().IsActiveSelf() && slot->_pIsInUse();
+        }));
+    }
+
+private:
+    std::filesystem::path _folder;
+    Driver _driver;
+};
+
+TEST(LobbyPlay, AGuestJoinsByNameTheStartWaitsForItAndALostServerOffersTheWayBack) {
+    TempFolder folder;
+    ServerProcess server;
+    server.Start(folder);
+    ASSERT_GT(server.port, 0);
+    const std::string url = server.Url();
+
+    pid_t host = -1, guest = -1;
+    ASSERT_TRUE(InOwnProcess(
+        [&] {
+            LobbyPlayer me(folder, "host", url);
+            ASSERT_NO_FATAL_FAILURE(me.SetUp("Hosty"));
+            NetworkSessionProperties::_pIsHosting(true);
+            NetworkSessionProperties::_pJoinOnly(false);
+            NetworkSessionProperties::_pNumPlayersMin(2);
+            NetworkSessionProperties::_pNumPlayersMax(3);
+            ControllerNetwork::_pAutoMatchmake(false);
+            ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::LOBBY_MANUAL);
+            ASSERT_TRUE(me.Until([] {
+                const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
+                return lobby && lobby->_pIsShowing() && !lobby->_pIsWaiting() && !lobby->_pRoomName().empty();
+            }));
+            ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
+            EXPECT_TRUE(lobby->_pStartButtonShown());
+            EXPECT_FLOAT_EQ(lobby->_pStartButtonAlpha(), 0.5f);
+            me.Mark("room", lobby->_pRoomName());
+            // The guest comes: its seat fills and the start can be pressed.
+            ASSERT_TRUE(me.Until([&] { return LobbyPlayer::Seated() == 2 && lobby->_pCanStart(); }, 60));
+            EXPECT_FLOAT_EQ(lobby->_pStartButtonAlpha(), 1);
+            EXPECT_EQ(lobby->_pWaitingForHostText(), "");
+            me.Mark("host-saw-guest");
+            // The guest goes: its seat empties and the start greys again.
+            me.WaitFor("guest-left");
+            EXPECT_TRUE(me.Until([&] { return LobbyPlayer::Seated() == 1 && !lobby->_pCanStart(); }, 30));
+            EXPECT_FLOAT_EQ(lobby->_pStartButtonAlpha(), 0.5f);
+            me.Mark("host-alone");
+            // The server is killed: the lobby ends in the lost-connection popup, with the way back into the room.
+            EXPECT_TRUE(me.Until([&] { return me.Showing("ScreenPopupLostConnectionMp"); }, 30));
+            me.Drive().RunSeconds(1);
+            EXPECT_TRUE(me.CanTap("LOSTCONNECTION_RECONNECT"));
+            EXPECT_TRUE(NetworkSessionProperties::_pAttemptReconnect());
+        },
+        host));
+    ASSERT_TRUE(InOwnProcess(
+        [&] {
+            LobbyPlayer me(folder, "guest", url);
+            ASSERT_NO_FATAL_FAILURE(me.SetUp("Guesty"));
+            const std::string room = me.WaitFor("room");
+            std::optional<NetworkSessionProperties::RoomName> parsed = NetworkSessionProperties::ParseRoomName(room);
+            ASSERT_TRUE(parsed) << room;
+            // As the join-by-name popup sends the player.
+            NetworkSessionProperties::_pIsHosting(false);
+            NetworkSessionProperties::_pJoinOnly(true);
+            NetworkSessionProperties::_pSessionId(parsed->sessionId);
+            NetworkSessionProperties::_pRegion(parsed->region);
+            NetworkSessionProperties::_pNumPlayersMax(4);
+            ControllerNetwork::_pAutoMatchmake(false);
+            ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::LOBBY_MANUAL);
+            ASSERT_TRUE(me.Until(
+                [] {
+                    const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
+                    return lobby && lobby->_pIsShowing() && !lobby->_pIsWaiting() && LobbyPlayer::Seated() == 2;
+                },
+                60));
+            ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
+            EXPECT_FALSE(ControllerNetwork::_pIsMaster());
+            EXPECT_FALSE(lobby->_pStartButtonShown());
+            // The host's name, as its record carries it, in the waiting line.
+            EXPECT_TRUE(me.Until([&] {
+                std::string line = lobby->_pWaitingForHostText();
+                std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::toupper(c); });
+                return line.find("HOSTY") != std::string::npos;
+            })) << lobby->_pWaitingForHostText();
+            EXPECT_EQ(lobby->_pRoomName(), room);
+            me.WaitFor("host-saw-guest");
+            ASSERT_EQ(me.Drive().Command("back"), R"({"ok":true})");
+            EXPECT_TRUE(me.Until([&] { return me.Showing("ScreenHome") && !ControllerNetwork::_pExists(); }, 30));
+            me.Mark("guest-left");
+        },
+        guest));
+    ASSERT_TRUE(WaitForMark(folder / "host-alone", 120));
+    server.Stop(SIGKILL);
+    EXPECT_TRUE(Succeeded(guest));
+    EXPECT_TRUE(Succeeded(host));
+}
+
+}  // namespace
