@@ -259,7 +259,7 @@ std::optional<RewardDisplay> RewardManager::GetRandomCollectionItemReward(
         std::swap(candidates[static_cast<size_t>(i)], candidates[static_cast<size_t>(Random::Range(0, i + 1))]);
     for (const CollectionItem* candidate : candidates) {
         if (GetCachedRewardThatGivesCollectionItem(*candidate)) continue;
-        const RewardDisplay entry(source, *candidate, chestId);
+        RewardDisplay entry(source, *candidate, chestId);
         if (alsoExcluded && std::any_of(alsoExcluded->begin(), alsoExcluded->end(), [&](const RewardDisplay& taken) {
                 return taken._pRewardType() == entry._pRewardType() &&
                        taken._pCollectionItemID() == entry._pCollectionItemID();

@@ -180,6 +180,7 @@ float VornDebugMenuManager::GetButtonHeight(const VornDebugMenu* /*menu*/) const
 Rect VornDebugMenuManager::GetButtonPosition(int position, const VornDebugMenu* menu) const {
     const int columns = menu ? menu->_pColumnCount() : _buttonColoumns;
     const float width = GetButtonWidth(menu), height = GetButtonHeight(menu);
-    return {_buttonSpacing + (width + _buttonSpacing) * float(position % columns),
-            _buttonSpacing + (height + _buttonSpacing) * float(position / columns), width, height};
+    const int column = position % columns, row = position / columns;
+    return {_buttonSpacing + (width + _buttonSpacing) * float(column),
+            _buttonSpacing + (height + _buttonSpacing) * float(row), width, height};
 }

@@ -17,13 +17,13 @@ ObjectData::ObjectData(Boxed rootObject, std::shared_ptr<const ObjectData> paren
                        DataPath displayName, Expose::EFieldOptions options, ValueInfo type)
     : _rootObject(std::move(rootObject)),
       _parentObjectData(std::move(parent)),
-      _dataName(std::move(dataName)),
-      _displayName(std::move(displayName)),
+      _dataName(dataName),
+      _displayName(displayName),
       _fieldOptions(options),
-      _type(std::move(type)) {}
+      _type(type) {}
 
 ObjectData::ObjectData(const ObjectData& other)
-    : std::enable_shared_from_this<ObjectData>(),
+    : std::enable_shared_from_this<ObjectData>(other),
       _rootObject(other._rootObject),
       _parentObjectData(other._parentObjectData ? std::make_shared<ObjectData>(*other._parentObjectData) : nullptr),
       _dataName(other._dataName),

@@ -126,7 +126,8 @@ void ObjectSpawner::DespawnObject(SceneObject& obj) {
         Log::Warning("{}Cannot despawn object", LOG_TAG);
         return;
     }
-    const ObjectData data = *found;
+    // A copy: the handlers may change the list, which would leave a reference to the record dangling.
+    const ObjectData data = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     NotifyDespawn(data);
     // The handlers may have changed the list: the record is looked up again.
     if (ObjectData* record = FindRecord(obj)) _objects->erase(_objects->begin() + (record - _objects->data()));

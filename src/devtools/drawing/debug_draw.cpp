@@ -251,5 +251,6 @@ void DebugDraw::DrawQuadImmediate(const Vector3& v0, const Vector3& v1, const Ve
         frame.triangles.push_back({a, c, d, faceColour});
     }
     if (edgeColour.a > 0)
-        for (auto [from, to] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}}) frame.lines.push_back({from, to, edgeColour});
+        for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}})
+            frame.lines.push_back({from, to, edgeColour});
 }

@@ -130,7 +130,7 @@ void BuildMap(SceneObject& root, const Chapter& chapter) {
 
 void ScreenMap_Content::EnsureTemplate(const Chapter& chapter) {
     if (Templates::Exists(chapter._pMapContentAssetRef())) return;
-    const std::string id = chapter._pID();
+    const std::string& id = chapter._pID();
     Templates::Register(chapter._pMapContentAssetRef(), [id](SceneObject& root) {
         if (const Chapter* found = GameData::GetChapter(id)) BuildMap(root, *found);
     });

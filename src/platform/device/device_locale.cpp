@@ -28,7 +28,7 @@ DeviceLocale DeviceLocale::FromName(std::string_view name) {
     std::string_view language = name.substr(0, name.find('_'));
     std::string_view region = language.size() < name.size() ? name.substr(language.size() + 1) : std::string_view();
     if (language.size() < 2 || language.size() > 3 || !AllLetters(language) || !AllLetters(region) ||
-        (region.size() != 0 && region.size() != 2))
+        (!region.empty() && region.size() != 2))
         return {"en", "GB"};
     return {Cased(language, false), Cased(region, true)};
 }

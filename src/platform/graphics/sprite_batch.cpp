@@ -10,7 +10,7 @@ namespace {
 constexpr float kNoClip = 1e9f;
 
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 void SetColor(std::uint8_t (&out)[4], Color color) {

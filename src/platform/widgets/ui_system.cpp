@@ -184,7 +184,7 @@ Vector2 UiSystem::PressPoint(const SceneObject& target) const {
         return offset.x * offset.x + offset.y * offset.y;
     };
     std::ranges::stable_sort(points, {}, away);
-    for (Vector2 point : points)
+    for (const Vector2& point : points)
         if (reaches(point)) return point;
     return centre;
 }

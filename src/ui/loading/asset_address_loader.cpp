@@ -41,7 +41,7 @@ AssetHandle AssetAddressLoader::LoadAddressedAsset(const AssetReference* referen
         if (onComplete) onComplete(nullptr);
         return nullptr;
     }
-    const std::string guid = reference->AssetGUID();
+    const std::string& guid = reference->AssetGUID();
     auto& assets = _addressedAssets();
     auto entry = assets.find(guid);
     if (entry == assets.end()) entry = assets.emplace(guid, LoadedAssetData{reference, {}}).first;
