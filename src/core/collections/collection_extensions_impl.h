@@ -33,7 +33,8 @@ void CollectionExtensions::MergeSortGreedy(std::list<T>& list, Compare cmp) {
 
     size_t a;
     Node runB = runFrom(list.begin(), a);
-    while (runB != end) {
+    // Each pass merges the next run and moves `runB` on past it, at the end of the body.
+    while (runB != end) {  // NOLINT(bugprone-infinite-loop)
         size_t b;
         const Node afterB = runFrom(runB, b);
 

@@ -49,10 +49,11 @@ void UIData::OnDestroy() {
     if (Instance().Get() == this) Instance() = nullptr;
 }
 
-#define QUIBBO_UI_DATA_PROPERTY(Type, Name, Field, Default) \
-    Type UIData::Name() {                                   \
-        UIData* data = _pInstance();                        \
-        return data ? data->Field : Default;                \
+#define QUIBBO_UI_DATA_PROPERTY(Type, Name, Field, Default)                           \
+    Type UIData::Name() {                                                             \
+        UIData* data = _pInstance();                                                  \
+        /* a member's name cannot stand in parentheses */                             \
+        return data ? data->Field : Default; /* NOLINT(bugprone-macro-parentheses) */ \
     }
 QUIBBO_UI_DATA_PROPERTY(float, _pSymbolOutlineWidth, _symbolOutlineWidth, 0.01f)
 QUIBBO_UI_DATA_PROPERTY(Color, _pColorCardSymbolOutlineSelected, _colorCardSymbolOutlineSelected, Color(0, 1, 0, 1))
