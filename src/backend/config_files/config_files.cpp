@@ -34,7 +34,7 @@ Outcome<ConfigFile> ConfigFiles::Read(std::string_view relativePath) const {
         relative /= std::string(segment);
         from = slash + 1;
     }
-    const auto missing = Outcome<ConfigFile>::Refuse(Refusal::NotFound, "not_found");
+    auto missing = Outcome<ConfigFile>::Refuse(Refusal::NotFound, "not_found");
     if (_folder.empty()) return missing;
 
     // Resolved on each read, so the folder may be made or moved while the server runs.

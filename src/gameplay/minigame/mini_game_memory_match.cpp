@@ -213,7 +213,7 @@ void MiniGameMemoryMatch::OnTappedCard(MemoryMatchCard& card) {
         Tweens::DelayedCall(0.5, [] { RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL"); }).SetTarget(state._owner);
         RoundAudio::PlayOneShot("GUI_POPUP_IN");
         if (state._remainingCards.size() <= 2) state._isLastMatchFound = true;
-        std::string id = card._pId();
+        const std::string& id = card._pId();
         Tweens::DelayedCall(1, [id] {
             Statics& s = State();
             for (const Ref<MemoryMatchCard>& tapped : s._tappedCards) {

@@ -114,7 +114,7 @@ void ControllerMail::RemoveMail(MailBase* mail) {
     auto found = std::find_if(_mail.begin(), _mail.end(), [mail](const MailPtr& m) { return m.get() == mail; });
     if (found == _mail.end()) return;
     // The mail may be the one removing itself: it lives on until the caller is done with it.
-    MailPtr keep = *found;
+    MailPtr keep = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     _mail.erase(found);
     _OnMailRemovedAny().Raise();
     _OnMailChanged().Raise();
