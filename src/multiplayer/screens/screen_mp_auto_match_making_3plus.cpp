@@ -75,7 +75,7 @@ void ScreenMpAutoMatchMaking3Plus::OnShowScreen() {
 
 void ScreenMpAutoMatchMaking3Plus::OnExitScreen() {
     ScreenBaseProject<ScreenMpAutoMatchMaking3Plus>::OnExitScreen();
-    ControllerNetwork::_OnPlayerJoined().Unsubscribe(_subscriptions.size() > 0 ? _subscriptions[0] : 0);
+    ControllerNetwork::_OnPlayerJoined().Unsubscribe(!_subscriptions.empty() ? _subscriptions[0] : 0);
     ControllerNetwork::_OnPlayerLeft().Unsubscribe(_subscriptions.size() > 1 ? _subscriptions[1] : 0);
     _subscriptions.clear();
     _amm.reset();
