@@ -20,6 +20,14 @@
 #include "social/mail/controller_mail.h"
 #include "social/mail/screen_popup_mail.h"
 
+namespace {
+
+// Where the coins stand: beside the portrait, or beyond the name's banner in landscape.
+constexpr float kCoinsX = 330;
+constexpr float kCoinsXLandscape = 770;
+
+}  // namespace
+
 void ScreenLayerPlayerInfoStrip::OnShowScreen() {
     ScreenBaseProject<ScreenLayerPlayerInfoStrip>::OnShowScreen();
     ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { UpdatePermissions(); });
@@ -29,7 +37,10 @@ void ScreenLayerPlayerInfoStrip::OnShowScreen() {
         changed->Subscribe(*this, [this] { UpdateMailPip(); });
     UpdatePermissions();
     UpdateMailPip();
-    if (_sceneObjectBanner) _sceneObjectBanner->SetActive(LandscapeManager::_pIsLandscape());
+    const bool landscape = LandscapeManager::_pIsLandscape();
+    if (_sceneObjectBanner) _sceneObjectBanner->SetActive(landscape);
+    if (auto* coins = _rectTransCoins ? _rectTransCoins->GetComponent<RectTransform>() : nullptr)
+        coins->SetAnchoredPosition({landscape ? kCoinsXLandscape : kCoinsX, coins->AnchoredPosition().y});
     if (_sceneObjectAddCoinsPlus) _sceneObjectAddCoinsPlus->SetActive(true);
     if (_btnAddCoins) _btnAddCoins->_pInteractable(true);
 }

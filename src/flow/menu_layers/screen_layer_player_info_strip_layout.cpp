@@ -16,6 +16,10 @@
 
 namespace {
 
+// In landscape the banner with the name stands between the portrait and the coins, which move along for it.
+constexpr float kBannerX = 270;
+constexpr float kBannerWidth = 460;
+
 // Shows a screen or popup of the front end by its class name, when it is in the game.
 void ShowByName(std::string_view name, bool popup) {
     ScreenFacade* facade = ScreenFacade::Instance();
@@ -62,10 +66,10 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     pic.AddUpdatedClip();
 
     // The name shows on the player's banner, where there is room for it.
-    auto banner = strip.Child("Banner").Pin({0, 0.5f}, {250, 60}).Size(460, 110);
+    auto banner = strip.Child("Banner").Pin({0, 0.5f}, {kBannerX, 0}).Size(kBannerWidth, 120);
     auto& bannerPicture = banner.Object().AddComponent<Picture>();
     bannerPicture.SetRaycastTarget(false);
-    _txtName = &banner.Label("Name", "", theme::Title(60, TextAlign::Left), {400, 90});
+    _txtName = &banner.Label("Name", "", theme::Title(60, TextAlign::Center), {kBannerWidth - 60, 90});
     _txtName->SetPlain(true);
     _playerInfoStrip = &strip.Object().AddComponent<PlayerInfoStrip>();
     _playerInfoStrip->_profilePic = &pic;

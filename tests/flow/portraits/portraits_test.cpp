@@ -83,6 +83,20 @@ TEST_F(Portraits, AHiddenPortraitLoadsWhenEnabledAndAnUnknownIdShowsTheDefault) 
     EXPECT_EQ(pic._imgFrame->PictureName(), "");
 }
 
+TEST_F(Portraits, APortraitShownAgainShowsItsPicturesAgain) {
+    ProfilePic& pic = MakePortrait();
+    pic._configureFromPlayerWhenEnabled = true;
+    for (int round = 0; round < 3; ++round) {
+        pic.Object().SetActive(true);
+        Settle();
+        EXPECT_FALSE(pic._imgAvatar->PictureName().empty()) << round;
+        EXPECT_NEAR(pic._imgAvatar->Alpha(), 1, 1e-3f) << round;
+        EXPECT_NEAR(pic._imgFrame->Alpha(), 1, 1e-3f) << round;
+        pic.Object().SetActive(false);
+        Settle();
+    }
+}
+
 TEST_F(Portraits, AStripShowsItsBannerNeverOnItsPortraitAndTheNameAsPlainText) {
     ProfilePic& pic = MakePortrait();
     SceneObject& object = pic.Object();
