@@ -175,6 +175,28 @@ TEST_F(MatchProtocol, AGuestLeavingMidMatchStopsTheDuelForGoodAndNoPairIsDecided
     EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
 }
 
+TEST_F(MatchProtocol, ASecondAttackOnAComputerPlayerReplacesTheFirst) {
+    NetworkPlayer* ai = devices[0].network->SpawnLocalNetworkPlayerFake();
+    ASSERT_NE(ai, nullptr);
+    Frames(5);
+    // Any member may cast; the attack runs on the record's owner, the master.
+    NetworkPlayer* onGuest = devices[1].network->GetNetPlayerInstanceById(ai->_pPlayerObjectId());
+    ASSERT_NE(onGuest, nullptr);
+    ASSERT_TRUE(onGuest->Rpc_OnChaosAbilityCastOnUs(eChaosAbility::DARKCLOUDS, Number(1)));
+    ASSERT_TRUE(Until([&] { return ai->CheckFlag(NetworkPlayer::CHAOS_DARKCLOUD); }, 2));
+    ASSERT_TRUE(onGuest->Rpc_OnChaosAbilityCastOnUs(eChaosAbility::WHOOSH, Number(1)));
+    ASSERT_TRUE(Until([&] { return ai->CheckFlag(NetworkPlayer::CHAOS_WHOOSH); }, 2));
+    EXPECT_FALSE(ai->CheckFlag(NetworkPlayer::CHAOS_DARKCLOUD));
+    // An ability or a caster out of range is dropped.
+    JsonPtr args = JsonNode::MakeArray();
+    args->Add(JsonNode::Make(9));
+    args->Add(JsonNode::Make(Number(1)));
+    EXPECT_TRUE(onGuest->Rpc("Rpc_OnChaosAbilityCastOnUs", args));
+    Frames(10);
+    EXPECT_TRUE(ai->CheckFlag(NetworkPlayer::CHAOS_WHOOSH));
+    EXPECT_EQ(ai->_pNetworkedFlags() & NetworkPlayer::CHAOS_ALL, NetworkPlayer::CHAOS_WHOOSH);
+}
+
 TEST_F(MatchProtocol, APendingCostIsSpentOnceWhenTheMatchStarts) {
     ControllerPlayerProfile::_pCoins(500);
     ControllerPlayerProfile::_pPendingCoinSpendAmount(120);
