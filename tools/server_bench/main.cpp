@@ -1,11 +1,14 @@
 // quibbo-server-bench: starts a quibbo-server on a fresh data folder, loads it over loopback from this process,
-// and prints what it sustained: sign-ins a second, score writes a second, and the server's memory with many idle
-// realtime connections open. Each phase is bounded in time, so the whole run takes well under a minute.
+// and prints what it sustained: sign-ins a second, score writes a second, the server's memory with many idle
+// realtime connections open, and the session relay's time with many duels at once on a second server held to one
+// network thread on one core. Each phase is bounded in time, so the whole run takes well under a minute.
 //
-//   quibbo-server-bench [--seconds 3] [--connections 64] [--idle 10000] [--threads 4] [--database postgresql://...]
+//   quibbo-server-bench [--seconds 3] [--connections 64] [--idle 10000] [--threads 4] [--duels 2000]
+//                       [--duel-seconds 5] [--database postgresql://...]
 //
-// Exits with 1 when a figure misses its mark: 2000 sign-ins and 2000 score writes a second, and 10,000 idle
-// connections in under 200 MB.
+// Exits with 1 when a figure misses its mark: 2000 sign-ins and 2000 score writes a second, 10,000 idle
+// connections in under 200 MB, and 2000 duels (each peer sending 4 frames a second) relayed within 5 ms at the
+// 99th percentile.
 #include "core/encryption/basic_encryption.h"
 #include "platform/base/json.h"
 
@@ -16,12 +19,15 @@
 #include <boost/beast/websocket.hpp>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <stdexcept>
 
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -165,6 +171,100 @@ net::awaitable<void> IdleConnection(tcp::endpoint server, Player player, Tally& 
     }
 }
 
+// The relay's load: duels of two peers, each peer writing its own object's state four times a second with the
+// moment of sending in it; the other peer's receipt gives the relay time (the relay on a server held to one network
+// thread, the peers and their clocks in this process, over loopback).
+struct RelayTally {
+    std::vector<double> milliseconds;
+    long sent = 0, received = 0, failedPeers = 0;
+};
+
+long MicrosecondsSince(Clock::time_point origin) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - origin).count();
+}
+
+// The first whole number after `key` in a frame, or -1.
+long NumberAfter(std::string_view frame, std::string_view key) {
+    const size_t at = frame.find(key);
+    if (at == std::string_view::npos) return -1;
+    return std::atol(frame.data() + at + key.size());
+}
+
+net::awaitable<std::string> ReadFrame(websocket::stream<beast::tcp_stream>& ws) {
+    beast::flat_buffer buffer;
+    co_await ws.async_read(buffer, net::use_awaitable);
+    co_return beast::buffers_to_string(buffer.data());
+}
+
+net::awaitable<void> DuelPeer(tcp::endpoint server, int duel, bool host, Clock::time_point origin,
+                              Clock::time_point start, Clock::time_point until, RelayTally& tally) {
+    auto ws = std::make_shared<websocket::stream<beast::tcp_stream>>(co_await net::this_coro::executor);
+    co_await beast::get_lowest_layer(*ws).async_connect(server, net::use_awaitable);
+    beast::get_lowest_layer(*ws).socket().set_option(tcp::no_delay(true));
+    co_await ws->async_handshake("127.0.0.1", "/api/session", net::use_awaitable);
+    const long me = NumberAfter(co_await ReadFrame(*ws), "\"a\":");
+    const std::string name = "DUEL" + std::to_string(duel);
+    net::steady_timer timer(co_await net::this_coro::executor);
+    // The host makes the room; the guest joins it once it is there.
+    for (int attempt = 0;; ++attempt) {
+        const std::string start =
+            R"({"t":"start","name":")" + name + R"(","max":2,"how":")" + (host ? "create" : "join") + "\"}";
+        co_await ws->async_write(net::buffer(start), net::use_awaitable);
+        std::string answer;
+        do answer = co_await ReadFrame(*ws);
+        while (answer.find("\"t\":\"joined\"") == std::string::npos &&
+               answer.find("\"t\":\"start_failed\"") == std::string::npos);
+        if (answer.find("\"t\":\"joined\"") != std::string::npos) break;
+        if (host || attempt > 50) throw std::runtime_error("no room");
+        timer.expires_after(std::chrono::milliseconds(100));
+        co_await timer.async_wait(net::use_awaitable);
+    }
+    const long object = me * 65536 + 1;
+    const std::string spawn =
+        R"({"t":"spawn","id":)" + std::to_string(object) + R"(,"tpl":"P","shared":false,"words":[0]})";
+    co_await ws->async_write(net::buffer(spawn), net::use_awaitable);
+    // The reader times every state of the other peer's object that comes after the start.
+    net::co_spawn(
+        co_await net::this_coro::executor,
+        [](std::shared_ptr<websocket::stream<beast::tcp_stream>> ws, Clock::time_point origin,
+           RelayTally& tally) -> net::awaitable<void> {
+            beast::flat_buffer buffer;
+            for (;;) {
+                co_await ws->async_read(buffer, net::use_awaitable);
+                const std::string frame = beast::buffers_to_string(buffer.data());
+                buffer.consume(buffer.size());
+                if (frame.find("\"t\":\"state\"") == std::string::npos) continue;
+                const long stamp = NumberAfter(frame, "[[0,");
+                if (stamp <= 0) continue;
+                ++tally.received;
+                tally.milliseconds.push_back((MicrosecondsSince(origin) - stamp) / 1000.0);
+            }
+        }(ws, origin, tally),
+        net::detached);
+    // Until the start a ping a second keeps the peer from being dropped as silent.
+    for (long n = 1; Clock::now() + std::chrono::seconds(1) < start; ++n) {
+        const std::string ping = R"({"t":"ping","n":)" + std::to_string(n) + "}";
+        co_await ws->async_write(net::buffer(ping), net::use_awaitable);
+        timer.expires_after(std::chrono::seconds(1));
+        co_await timer.async_wait(net::use_awaitable);
+    }
+    // Four states a second from the start, each peer at its own phase within the quarter second.
+    timer.expires_at(start + std::chrono::microseconds((duel * 7919L + (host ? 0 : 125000)) % 250000));
+    co_await timer.async_wait(net::use_awaitable);
+    while (Clock::now() < until) {
+        const std::string state = R"({"t":"state","id":)" + std::to_string(object) + R"(,"w":[[0,)" +
+                                  std::to_string(MicrosecondsSince(origin)) + "]]}";
+        co_await ws->async_write(net::buffer(state), net::use_awaitable);
+        ++tally.sent;
+        timer.expires_at(timer.expiry() + std::chrono::milliseconds(250));
+        co_await timer.async_wait(net::use_awaitable);
+    }
+    // Let the last states arrive, then go.
+    timer.expires_after(std::chrono::milliseconds(300));
+    co_await timer.async_wait(net::use_awaitable);
+    beast::get_lowest_layer(*ws).close();
+}
+
 template <typename Start>
 Tally RunPhase(net::io_context& io, int connections, Start start) {
     Tally tally;
@@ -182,12 +282,16 @@ Tally RunPhase(net::io_context& io, int connections, Start start) {
 int main(int argc, char** argv) {
     CLI::App app{"Loads a quibbo-server of its own and prints what it sustains"};
     double seconds = 3;
-    int connections = 64, idle = 10000, threads = 4;
+    int connections = 64, idle = 10000, threads = 4, duels = 2000;
+    double duelSeconds = 5;
     std::string database;
     app.add_option("--seconds", seconds, "Length of each timed phase")->capture_default_str();
     app.add_option("--connections", connections, "Clients sending at once")->capture_default_str();
     app.add_option("--idle", idle, "Idle realtime connections to open")->capture_default_str();
     app.add_option("--threads", threads, "The server's network threads")->capture_default_str();
+    app.add_option("--duels", duels, "Duels of two session peers at once (0 skips the relay's phase)")
+        ->capture_default_str();
+    app.add_option("--duel-seconds", duelSeconds, "Length of the relay's phase")->capture_default_str();
     app.add_option("--database", database, "Run the server on this PostgreSQL database");
     CLI11_PARSE(app, argc, argv);
 
@@ -243,6 +347,47 @@ int main(int argc, char** argv) {
 
     open.clear();
     server.Stop();
+
+    if (duels > 0) {
+        // A server of its own, with one network thread on one core.
+        ServerProcess relayServer;
+        if (!relayServer.Start(program, database, 1)) {
+            fmt::print(stderr, "Cannot start {}\n", program.string());
+            relayServer.Stop();
+            return 1;
+        }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(static_cast<int>(std::thread::hardware_concurrency()) - 1, &one);
+        sched_setaffinity(relayServer.pid, sizeof one, &one);
+        const tcp::endpoint relay(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(relayServer.port));
+        net::io_context relayIo;
+        RelayTally tally;
+        const Clock::time_point origin = Clock::now();
+        // Every peer connects and is seated within the first seconds; then all send at once.
+        const Clock::time_point start = origin + std::chrono::seconds(6);
+        const Clock::time_point end =
+            start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(duelSeconds));
+        for (int d = 0; d < duels; ++d)
+            for (bool host : {true, false})
+                net::co_spawn(relayIo, DuelPeer(relay, d, host, origin, start, end, tally),
+                              [&tally](std::exception_ptr failure) {
+                                  if (failure) ++tally.failedPeers;
+                              });
+        relayIo.run();
+        auto& times = tally.milliseconds;
+        std::sort(times.begin(), times.end());
+        auto at = [&times](double q) {
+            return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))];
+        };
+        fmt::print(
+            "relay:       {} duels, {} states sent, {} relayed, {} peers failed; relay time {:.2f} ms at the "
+            "median, {:.2f} ms at the 99th percentile, {:.2f} ms at most\n",
+            duels, tally.sent, tally.received, tally.failedPeers, at(0.5), at(0.99),
+            times.empty() ? 0.0 : times.back());
+        met &= tally.failedPeers == 0 && tally.received >= tally.sent * 99 / 100 && at(0.99) < 5;
+        relayServer.Stop();
+    }
     fmt::print("{}\n", met ? "all figures met" : "a figure was missed");
     return met ? 0 : 1;
 }

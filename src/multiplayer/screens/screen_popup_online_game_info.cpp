@@ -7,6 +7,7 @@
 #include "features/collections/cycleable_deck_menu.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "multiplayer/match/screen_popup_results_online.h"
 #include "multiplayer/matchmaking/match_maker_bracket.h"
 #include "multiplayer/screens/screen_online.h"
 #include "multiplayer/session/controller_network.h"
@@ -133,7 +134,8 @@ void ScreenPopupOnlineGameInfo::UpdateStake(bool instant) {
     if (_btnIncreasePlayers) _btnIncreasePlayers->_pInteractable(_stake < MAX_STAKE);
     if (_btnDecreasePlayers) _btnDecreasePlayers->_pInteractable(_stake > 1);
     const int cost = _pCost();
-    // PENDING: ScreenPopupResultsOnline (SetPlayAgainCost(cost): a later play-again costs what was shown here)
+    // A later play-again costs what was shown here.
+    if (ScreenPopupResultsOnline* results = ScreenPopupResultsOnline::_pInstance()) results->SetPlayAgainCost(cost);
     for (const Ref<ProjectButton>& button : {_btnPlay, _btnPlayRV})
         if (ProjectButton* play = button.Get()) play->SetCoinCost(cost, !instant);
     const double duration = instant ? 0.01 : 0.3;
