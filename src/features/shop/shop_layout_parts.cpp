@@ -9,6 +9,8 @@
 #include "platform/widgets/scroll_view.h"
 #include "ui/cost/coin_cost.h"
 #include "ui/panels/panel_header.h"
+#include "ui/text/text_splitter.h"
+#include "ui/text/text_transformers.h"
 #include "ui/theme/palette.h"
 #include "ui/theme/parts.h"
 
@@ -34,6 +36,9 @@ void PageHeader(const theme::Node& page, const std::string& title, std::string b
     component._animRoot = &header.Rect();
     component._txtTitle = &text;
     component._btnBack = &back;
+    // The title bends along the ribbon, letter by letter.
+    text.Object().AddComponent<TextSplitter>();
+    component._textTransformer = &text.Object().AddComponent<TextTransformer_Arc>();
 }
 
 theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
 #include "ui/panels/panel_manager.h"
+#include "ui/text/text_transformers.h"
 
 void PanelHeader::OnRegisterScreen() {
     _panelManager = Object().GetComponentInParent<PanelManager>(true);
@@ -20,6 +21,12 @@ void PanelHeader::OnRegisterScreen() {
 void PanelHeader::OnEnable() {
     if (ProjectButton* back = _btnBack.Get())
         back->Object().SetActive(_panelManager && _panelManager->_pPrevPanelID().has_value());
+    if (TextTransformer_Arc* arc = _textTransformer.Get())
+        if (auto* rect = GetComponent<RectTransform>()) {
+            // A header of a fixed width knows it before its first layout; a stretched one from its last.
+            const bool fixed = rect->AnchorMin().x == rect->AnchorMax().x;
+            arc->_pRadius(-3 * (fixed ? rect->SizeDelta().x : rect->Size().x));
+        }
 }
 
 void PanelHeader::SetTitle(const std::string& title) {

@@ -11,6 +11,7 @@
 #include <string>
 
 class PanelManager;
+class TextTransformer_Arc;
 
 class PanelHeader : public Component, public IOnRegisterScreen {
 public:
@@ -20,6 +21,8 @@ public:
     Ref<RectTransform> _animRoot;
     Ref<Label> _txtTitle;
     Ref<ProjectButton> _btnBack;
+    // Bends the title along the ribbon; its radius follows the header's width each time the header shows.
+    Ref<TextTransformer_Arc> _textTransformer;
 
     void OnRegisterScreen() override;
     void SetTitle(const std::string& title);

@@ -3,6 +3,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/ui_fixture.h"
+#include "ui/panels/panel_header.h"
 #include "ui/text/canvas_mesh.h"
 #include "ui/text/text_animators.h"
 #include "ui/text/text_splitter.h"
@@ -140,6 +141,18 @@ TEST_F(TextSplitting, AnArcBendsTheLineRoundItsCircle) {
         const float turned = std::remainder(ToEulerDegrees(mesh.LocalRotation()).z - c.degrees, 360.0f);
         EXPECT_NEAR(turned, 0, 0.05f) << c.radius;
     }
+}
+
+TEST_F(TextSplitting, APanelHeaderBendsItsTitleByItsWidthWhenItShows) {
+    auto& title = Split("Shop");
+    auto& arc = title.Object().AddComponent<TextTransformer_Arc>();
+    SceneObject& header = MakeBox(canvas, "Header", {800, 200});
+    auto& panelHeader = header.AddComponent<PanelHeader>();
+    panelHeader._textTransformer = &arc;
+    Layout();
+    header.SetActive(false);
+    header.SetActive(true);
+    EXPECT_FLOAT_EQ(arc._pRadius(), -2400);
 }
 
 }  // namespace
