@@ -106,6 +106,12 @@ public:
             else if (CanTap("REWARDS_COLLECT"))
                 Tap("REWARDS_COLLECT", 2);
         }
+        AnswerReminders();
+    }
+    // After a reward the game may ask once whether to send reminders; this player says no.
+    void AnswerReminders() {
+        Do("run 0.5");
+        if (Shows("ScreenPopupNotifications") && CanTap("NOTIFICATIONS_NO")) Tap("NOTIFICATIONS_NO", 1.5);
     }
     // The login bonus of the day, from the hub; false when none is due.
     // The landing shows the bonus once a day from the second launch on; either way it is collected once.
@@ -179,6 +185,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         day.OpenGiftBox();
         coins = day.Coins();
         day.Tap("GIFTBOX_COLLECT", 3);
+        day.AnswerReminders();
         EXPECT_EQ(day.Coins(), coins + 1000);
 
         ASSERT_EQ(ControllerDailyQuests::_pActiveQuests().size(), 3u);

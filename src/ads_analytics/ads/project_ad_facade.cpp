@@ -1,10 +1,15 @@
 #include "ads_analytics/ads/project_ad_facade.h"
 
 #include "ads_analytics/ads/ad_facade.h"
+#include "content/collections/collection_datas.h"
+#include "content/collections/collection_item.h"
+#include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/events/boolean_state_requests.h"
 #include "core/routines/routine_helper.h"
+#include "features/shop/shop_panel.h"
 #include "platform/base/json.h"
+#include "services/localisation/project_localisation_facade.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "services/sound/sound_volume_handler.h"
 
@@ -75,6 +80,23 @@ void ProjectAdFacade::ShowAd(const std::string& placementID, EAdType type, bool 
 
 void ProjectAdFacade::ShowRewardVideoAd(const std::string& placementID, std::function<void(bool reward)> onResult) {
     ShowAd(placementID, EAdType::REWARD_VIDEO, true, std::move(onResult));
+}
+
+void ProjectAdFacade::DoCollectionItemRV(const CollectionItem& item, std::function<void()> onUnlocked,
+                                         std::function<void()> onEquipped) {
+    const std::string id = item._pId();
+    const eCollectionType type = item._pCollectionType();
+    ShowRewardVideoAd("collection_item", [id, type, onUnlocked, onEquipped](bool reward) {
+        if (!reward) return;
+        // Looked up again: the configuration may have been reloaded while the video played.
+        const CollectionDatas* collections = GameData::_pCollections();
+        const CollectionItem* unlocked = collections ? collections->GetItem(id, type, true) : nullptr;
+        if (!unlocked) return;
+        unlocked->SetOwned(true, false);
+        ShopPanel::OfferToEquipItem(*unlocked, ProjectLocalisationFacade::GetLocalisedText("Shop.ItemUnlocked"),
+                                    onEquipped);
+        if (onUnlocked) onUnlocked();
+    });
 }
 
 Routine ProjectAdFacade::ShowInterstitialRoutine(std::string placementID, float delay,

@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 
+class CollectionItem;
+
 class ProjectAdFacade {
 public:
     static constexpr std::string_view LOG_TAG = "[ProjectAdFacade] ";
@@ -31,6 +33,10 @@ public:
 
     // `onResult(true)` only when the video was watched to the end.
     static void ShowRewardVideoAd(const std::string& placementID, std::function<void(bool reward)> onResult);
+    // The video of "collection_item": watched to the end, the item becomes the player's, the shop offers to equip it
+    // (`onEquipped` when the player does), then `onUnlocked` runs.
+    static void DoCollectionItemRV(const CollectionItem& item, std::function<void()> onUnlocked,
+                                   std::function<void()> onEquipped);
 
     // Offers the placement's interstitial after `delay` seconds of real time; `onComplete` runs when the game may go
     // on, at once (and the answer is none) when the placement is off or too few rounds were played.

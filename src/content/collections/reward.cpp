@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "services/time/internet_time.h"
+#include "social/friends/vorn_friends_manager.h"
 
 #include <fmt/format.h>
 
@@ -314,8 +315,8 @@ bool RewardCode::_pIsValidYet() const {
 
 bool RewardCode::_pIsValidForCurrentUser() const {
     if (_userID.empty()) return true;
-    // PENDING: VornFriendsManager
-    const std::string playerId;
+    // A code made for one player is good only for that player, signed in.
+    const std::string playerId = VornFriendsManager::_pPlayerID();
     return Utils::EqualsIgnoringCase(_userID, playerId);
 }
 

@@ -2,6 +2,8 @@
 #include "content/collections/reward.h"
 #include "content/collections/reward_manager.h"
 #include "core/debug_menu/vorn_debug_menu_manager.h"
+#include "features/rewards/screen_popup_rewards.h"
+#include "ui/screens/screen_facade.h"
 
 void RewardData::AddDebugMenu() const {
     // Made again with the configured rewards: the first page of the name would list the built-in ones.
@@ -12,7 +14,12 @@ void RewardData::AddDebugMenu() const {
         page->AddButton(std::make_shared<VornDebugMenuButton>(*page, id, [id] {
             RewardManager::InitRewards();
             RewardManager::ParseRewards(id, eRewardSource::DEBUG);
-            // PENDING: ScreenPopupRewards (Configure(DEBUG, "REWARD ID:\n" + id, no forced box), shown as an overlay)
+            // The rewards popup shows what the reward gives; starting afresh grants it at once.
+            ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
+            if (ScreenFacade* facade = ScreenFacade::Instance(); popup && facade) {
+                popup->Configure(eRewardSource::DEBUG, "REWARD ID:\n" + id, eBoxType::NONE);
+                facade->ShowPopupOverlay(popup);
+            }
             RewardManager::InitRewards();
         }));
     }

@@ -7,7 +7,10 @@
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/collection_item_save_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "platform/base/log.h"
+#include "services/localisation/project_localisation_facade.h"
+#include "ui/screens/screen_facade.h"
 
 const std::vector<RewardDisplay>& MedalTier::GetRewardDisplays() const {
     _rewardDisplayList.clear();
@@ -88,10 +91,23 @@ void CollectionItemSaveData_Medal::Claim(bool showRewardPopup) {
     if (_pIsNotifying()) _pIsNotifying(false);
     RewardManager::InitRewards();
     RewardManager::AddRewards(_pTierDataToClaim()->GetRewardDisplays(), true);
-    // PENDING: ScreenPopupRewards (with the popup asked for, not already showing and rewards pending, it shows them
-    // titled "MedalUnlocked" or "MedalUpgraded" with the medal's name and criteria, and grants them itself)
-    (void)showRewardPopup;
-    RewardManager::FlushRewards(eRewardSource::MEDAL);
+    ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
+    ScreenFacade* facade = ScreenFacade::Instance();
+    const MedalTier* tier = _pTierDataToClaim();
+    if (!showRewardPopup || !popup || !facade || popup->_pIsShowing() || RewardManager::_pNumCachedRewards() <= 0 ||
+        !tier) {
+        RewardManager::FlushRewards(eRewardSource::MEDAL);
+    } else {
+        // The popup reveals the tier's rewards and grants them as the player collects them.
+        const std::string title =
+            ProjectLocalisationFacade::GetLocalisedText(_highestClaimedTierIndex < 0 ? "MedalUnlocked"
+                                                                                     : "MedalUpgraded") +
+            "<size=30%>\n\n<size=75%><color=white>" + _medal->_pName() + "<size=30%>\n\n<size=50%><color=yellow>" +
+            GetCriteriaMessage(_medal->_medalCriteria, tier->_pTargetCount());
+        popup->_pMedal(tier);
+        popup->Configure(eRewardSource::MEDAL, title, eBoxType::NONE);
+        facade->ShowPopupOverlay(popup);
+    }
     ++_highestClaimedTierIndex;
     ProjectAnalyticsFacade::OnMedalClaimed(_medal->_pId(), static_cast<eMedalTier>(_highestClaimedTierIndex));
     Save();

@@ -9,6 +9,7 @@
 #include "content/profile/collection_item_save_data.h"
 #include "content/profile/profile_values.h"
 #include "core/collections/collection_extensions.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
 
@@ -199,7 +200,7 @@ void ControllerPlayerProfile::NotifySymbolMatched(eImageSet imageSet, const std:
     if (record->_pNumSymbolsMatched() != deck->_pNumSymbolsTotal()) return;
     ProjectAnalyticsFacade::OnDeckCompleted(deck->_pId());
     MedalsProgressManager::OnDeckCompleted();
-    // PENDING: ControllerFlow (the deck-completed popup on the next return to the front end)
+    ControllerGameFlow::_pDeckCompletedPopupToShowWhenReturnToFrontEnd(deck);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Balances, power-up counts, the full-game flag and the equipped cosmetics.
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/permissions/controller_permissions.h"
+#include "content/profile/equipped_item_images.h"
 #include "content/profile/profile_values.h"
 #include "ui/buttons/project_button.h"
 
@@ -67,7 +68,8 @@ namespace {
 // the change is told to analytics, the friends' presence and the leaderboards.
 void Equip(SaveDataStringValue& slot, const std::string& id, eCollectionType type) {
     if (slot._pValue() == id) return;
-    // PENDING: CollectionItem (release the old item's image, load the new one's with AssetAddressLoader)
+    EquippedItemImages::Release(type, slot._pValue());
+    EquippedItemImages::Hold(type, id);
     slot._pValue(id);
     ProjectAnalyticsFacade::OnItemEquipped(id, type);
     if (UsFriendsController* friends = UsFriendsController::_pInstance())

@@ -2,6 +2,7 @@
 // the chapter records.
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/config/game_data.h"
+#include "content/profile/equipped_item_images.h"
 #include "content/profile/profile_values.h"
 #include "features/notification_schedule/project_notifications.h"
 #include "storage/savedata/save_data_facade.h"
@@ -39,7 +40,9 @@ void ControllerPlayerProfile::SessionStart() {
         GetEventSeasonSaveData(season->_pSeason()).OnFirstSessionOfTheDay();
     _pLastLaunchDate(today);
 
-    // PENDING: AssetAddressLoader (preload the equipped avatar's, frame's and banner's images)
+    EquippedItemImages::Hold(eCollectionType::AVATAR, _pPlayerAvatarID());
+    EquippedItemImages::Hold(eCollectionType::FRAME, _pPlayerFrameID());
+    EquippedItemImages::Hold(eCollectionType::BANNER, _pPlayerBannerID());
     MigrateLevelProgressFromOldMapLevel();
 
     if (_pPlayerAge() <= 17) _pPlayerDoB(Clock::Current().UtcNow().AddYears(-18));

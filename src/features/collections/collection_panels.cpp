@@ -1,4 +1,5 @@
 #include "features/collections/collection_panels.h"
+#include "ads_analytics/ads/project_ad_facade.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_medal_info.h"
 #include "ui/screens/screen_facade.h"
@@ -110,7 +111,7 @@ void CollectionPanel::OnCollectionItemButtonClicked(CollectionItemButton* button
     if (!item._pIsOwned()) {
         if (button->_pIsRVBasic()) {
             Play("GUI_BUTTON_ACCEPT");
-            // PENDING: ProjectAdFacade (DoCollectionItemRV(item, onUnlocked, onEquipped) on "collection_item")
+            ProjectAdFacade::DoCollectionItemRV(item, onUnlocked, onEquipped);
         } else if (button->_pIsRVDailyDeal()) {
             Play("GUI_BUTTON_ACCEPT");
             ControllerFeaturedShop::DoDailyDealRV(onUnlocked, onEquipped);

@@ -5,6 +5,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
+#include "features/chests/screen_popup_vault.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/login_bonus/screen_popup_daily_login_bonus.h"
 #include "features/quests/controller_daily_quests.h"
@@ -294,7 +295,7 @@ void ScreenEvents::OnBtnDailyQuests() {
 
 void ScreenEvents::OnBtnTreasureVault() {
     if (Leaving()) return;
-    // PENDING: ScreenPopupVault (shown as a popup)
+    if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(ScreenPopupVault::_pInstance());
 }
 
 void ScreenEvents::OpenSeasonHome(const EventSeason* season) {

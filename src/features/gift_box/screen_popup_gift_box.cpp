@@ -4,6 +4,7 @@
 #include "content/config/game_data.h"
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
@@ -59,7 +60,7 @@ void ScreenPopupGiftBox::OnBtnCollect() {
 void ScreenPopupGiftBox::OnClosedAfterCollect() {
     auto goOn = [] {
         ProjectButton::EnableAllButtons();
-        // PENDING: ControllerGameFlow (TryShowNotificationsPopup)
+        ControllerGameFlow::TryShowNotificationsPopup();
     };
     // The buttons come back when the interstitial is over, or at once when none shows.
     ProjectAdFacade::TryShowInterstitial(ProjectAdFacade::eInterstitialPlacement::POST_GIFTBOX_POST_REWARDS, 1, goOn);

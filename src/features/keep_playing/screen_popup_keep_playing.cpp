@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ad_facade.h"
 #include "ads_analytics/ads/project_ad_facade.h"
 #include "content/config/game_data.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -121,8 +122,22 @@ void ScreenPopupKeepPlaying::OnShowScreen() {
     if (_rectTransTamsi)
         _rectTransTamsi->SetAnchoredPosition({_firstAttempt ? -183.0f : 100.0f, _rectTransTamsi->AnchoredPosition().y});
     if (_speech) _speech->SetActive(_firstAttempt);
-    // PENDING: ScreenLayerPlayerGamePanels (BringCoinsToFront at _rectTransCoinBalance's screen point, PushCoinsBack
-    // with movement as the popup closes)
+    StartRoutine(CoinsToFront());
+}
+
+Routine ScreenPopupKeepPlaying::CoinsToFront() {
+    // The round's coins come up beside the offer, where the player sees what a continuation costs.
+    co_await EndOfFrame();
+    ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    if (!panels) co_return;
+    if (_rectTransCoinBalance)
+        panels->BringCoinsToFront(_rectTransCoinBalance->WorldBounds().Center());
+    else
+        panels->BringCoinsToFront();
+}
+
+void ScreenPopupKeepPlaying::SendCoinsBack() {
+    if (ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->PushCoinsBack(true);
 }
 
 void ScreenPopupKeepPlaying::OnUpdate() {
@@ -133,6 +148,7 @@ void ScreenPopupKeepPlaying::OnUpdate() {
 void ScreenPopupKeepPlaying::OnBtnClose() {
     if (!IsPopupInteractable()) return;
     _keepPlaying = false;
+    SendCoinsBack();
     ClosePopup();
 }
 
@@ -152,6 +168,7 @@ void ScreenPopupKeepPlaying::Continue(bool usedAds, int amount) {
     _keepPlaying = true;
     _keepPlayingUsedAds = usedAds;
     _keepPlayingAmount = amount;
+    SendCoinsBack();
     ClosePopup();
 }
 

@@ -57,6 +57,8 @@ protected:
     void OnScreenExitComplete() override;
 
 private:
+    Routine CoinsToFront();
+    void SendCoinsBack();
     struct Panels {
         SceneObject* coins = nullptr;
         SceneObject* ad = nullptr;

@@ -20,6 +20,7 @@
 #include "flow/transitions/screen_popup_transition.h"
 #include "flow/ui_data/floating_coin.h"
 #include "flow/ui_data/ui_data.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/session/controller_network.h"
@@ -218,7 +219,12 @@ void ScreenPopupResults::OnShowScreen() {
         }
     }
     UpdateVideoButtons();
-    // PENDING: ScreenLayerPlayerGamePanels (BringCoinsToFront at the end of the frame, PushCoinsBack(false) on exit)
+    if (!onboarding) StartRoutine(CoinsToFront());
+}
+
+Routine ScreenPopupResults::CoinsToFront() {
+    co_await EndOfFrame();
+    if (ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->BringCoinsToFront();
 }
 
 void ScreenPopupResults::OnUpdate() {
@@ -237,6 +243,7 @@ void ScreenPopupResults::UpdateVideoButtons() {
 
 void ScreenPopupResults::OnScreenExitComplete() {
     ScreenBaseProject<ScreenPopupResults>::OnScreenExitComplete();
+    if (ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->PushCoinsBack(false);
 }
 
 // --- Buttons ---

@@ -68,6 +68,7 @@ protected:
     void OnShowScreen() override;
     void OnUpdate() override;
     void OnScreenExitComplete() override;
+    Routine CoinsToFront();
 
 private:
     void DoContinue(bool potentialAutoOpenLevelInfo);

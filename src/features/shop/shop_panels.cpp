@@ -153,7 +153,7 @@ void ShopPanel_Collection::OnCollectionItemButtonClicked(CollectionItemButton* b
     if (!item._pIsOwned()) {
         if (button->_pIsRVBasic()) {
             Play("GUI_BUTTON_ACCEPT");
-            // PENDING: ProjectAdFacade (DoCollectionItemRV(item, refresh, none): the item's video unlocks it)
+            ProjectAdFacade::DoCollectionItemRV(item, refresh, {});
         } else if (button->_pIsRVDailyDeal()) {
             Play("GUI_BUTTON_ACCEPT");
             ControllerFeaturedShop::DoDailyDealRV(refresh, {});

@@ -10,6 +10,7 @@
 #include "features/common/reward_reveal.h"
 #include "features/spin/daily_spin_parts.h"
 #include "features/spin/screen_daily_spin.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -64,7 +65,7 @@ Routine Reveal(eRewardSource source, bool chestBox) {
     ProjectAdFacade::TryShowInterstitial(ProjectAdFacade::eInterstitialPlacement::POST_DAILYSPIN_POST_REWARDS, 0,
                                          [done] { *done = true; });
     co_await Until([done] { return *done; });
-    // PENDING: ControllerGameFlow (TryShowNotificationsPopup)
+    ControllerGameFlow::TryShowNotificationsPopup();
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/ui_data/floating_coin.h"
 #include "flow/ui_data/player_coin_display.h"
+#include "flow/ui_data/ui_data.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/animation/tweens.h"
+#include "platform/audio/voice.h"
+#include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
+#include "services/sound/sound_facade.h"
+#include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"
 
@@ -56,4 +62,81 @@ void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProf
     // PENDING: ControllerNetwork (the panels follow the session's player numbers)
     if (PlayerGamePanel* panel = _player1GamePanel.Get()) panel->Configure(player1ProfileData);
     if (PlayerGamePanel* panel = _player2GamePanel.Get()) panel->Configure(player2ProfileData);
+}
+
+void ScreenLayerPlayerGamePanels::OnShowScreen() {
+    ScreenBaseProject<ScreenLayerPlayerGamePanels>::OnShowScreen();
+    PushCoinsBack(false);
+}
+
+void ScreenLayerPlayerGamePanels::OnExitScreen() {
+    ScreenBaseProject<ScreenLayerPlayerGamePanels>::OnExitScreen();
+    PushCoinsBack(false);
+}
+
+void ScreenLayerPlayerGamePanels::CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart,
+                                                std::function<void()> onComplete, SceneObject* parent) {
+    PlayerCoinDisplay* display = _coinDisplay.Get();
+    if (!display) {
+        if (onComplete) onComplete();
+        return;
+    }
+    display->_pDisplayValue(display->_pDisplayValue() - totalCoinValue);
+    Vector2 end{};
+    if (RectTransform* rect = _rectTransCoins.Get()) end = rect->WorldBounds().Center();
+    Ref<PlayerCoinDisplay> target = display;
+    UIData::CoinExplosion(
+        totalCoinValue, numCoins, {worldStart.x, worldStart.y, 0}, {end.x, end.y, 0}, parent ? *parent : Object(),
+        [target](FloatingCoin& coin) {
+            PlayerCoinDisplay* shown = target.Get();
+            if (!shown) return;
+            shown->_pDisplayValue(shown->_pDisplayValue() + coin._pCoinValue());
+            shown->Ping();
+            if (SoundFacade* sound = SoundFacade::_pInstance())
+                if (Voice* clink = sound->PlayOneShotSFX("GUI_COIN_CLINK")) clink->SetPitch(Random::Range(0.8f, 1.1f));
+        },
+        std::move(onComplete));
+}
+
+void ScreenLayerPlayerGamePanels::BringCoinsToFront(std::optional<Vector2> screenPos) {
+    SceneObject* coins = _sceneObjectCoins.Get();
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!coins || !facade) return;
+    facade->SetToPopupLayerAndBringToFront(coins);
+    RectTransform* rect = _rectTransCoins.Get();
+    RectTransform* home = _rectTransCoinsBase.Get();
+    if (!screenPos || !rect || !home) return;
+    const Vector2 to = home->WorldToLocal(*screenPos);
+    Tweens::Kill(rect->Object());
+    Tweens::To([rect] { return rect->AnchoredPosition().x; },
+               [rect](float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); }, to.x, 0.3)
+        .SetEase(Ease::InCubic)
+        .SetTarget(rect->Object());
+    Tweens::To([rect] { return rect->AnchoredPosition().y; },
+               [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); }, to.y, 0.3)
+        .SetTarget(rect->Object());
+    Tweens::Scale(rect->Object(), 1.6f, 0.3).SetEase(Ease::OutCubic).SetTarget(rect->Object());
+}
+
+void ScreenLayerPlayerGamePanels::PushCoinsBack(bool move) {
+    SceneObject* coins = _sceneObjectCoins.Get();
+    RectTransform* rect = _rectTransCoins.Get();
+    if (!coins || !rect) return;
+    auto reset = [coins = Ref<SceneObject>(coins)] {
+        if (ScreenFacade* facade = ScreenFacade::Instance(); facade && coins)
+            facade->ResetCanvasSorting(coins.Get(), true);
+    };
+    if (!move) {
+        reset();
+        return;
+    }
+    Tweens::Kill(rect->Object());
+    Tweens::To([rect] { return rect->AnchoredPosition().x; },
+               [rect](float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); }, 0, 0.3)
+        .SetEase(Ease::InCubic)
+        .SetTarget(rect->Object());
+    Tweens::To([rect] { return rect->AnchoredPosition().y; },
+               [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); }, 0, 0.3)
+        .SetTarget(rect->Object());
+    Tweens::Scale(rect->Object(), 1, 0.3).SetTarget(rect->Object()).OnComplete(reset);
 }

@@ -4,6 +4,9 @@
 #include "gameplay/panels/player_game_panel.h"
 #include "ui/screens/screen_base_project.h"
 
+#include <functional>
+#include <optional>
+
 class PlayerCoinDisplay;
 class RectTransform;
 
@@ -15,7 +18,20 @@ public:
     PlayerGamePanel* _pPlayer2GamePanel() const { return _player2GamePanel.Get(); }
     PlayerCoinDisplay* _pCoinDisplay() const { return _coinDisplay.Get(); }
 
+    // Flies `numCoins` coins from a world point into the coin display, which first drops by the total and counts
+    // back up as they land; under `parent`, else this layer.
+    void CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart, std::function<void()> onComplete = {},
+                       SceneObject* parent = nullptr);
+    // Lifts the coin display above the popups, flying it to a screen point when one is given; `PushCoinsBack` puts
+    // it back, flying home with `move`.
+    void BringCoinsToFront(std::optional<Vector2> screenPos = std::nullopt);
+    void PushCoinsBack(bool move);
+
     void BuildLayout();
+
+protected:
+    void OnShowScreen() override;
+    void OnExitScreen() override;
 
 private:
     Ref<PlayerGamePanel> _player1GamePanel, _player2GamePanel;

@@ -107,7 +107,8 @@ void ControllerRound::PlayerMatch() {
         int index = std::min(static_cast<int>(_tamsisBonusTimer), static_cast<int>(percentages.size()) - 1);
         int coins = index < 0 ? 0 : static_cast<int>(percentages[index] / 100.0 * _levelCoinCost);
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
-        // PENDING: PlayerCoinDisplay (the screen flies the coins from the symbol into the round's coin display)
+        if (ScreenGame* game = ScreenGame::_pInstance())
+            game->GiveTamsisBonus(bottom->GetTransformForSymbol(_matchingSymbolID), coins);
         RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_COLLECT");
     }
     bottom->_pGoldenCardActive(false);

@@ -122,6 +122,8 @@ public:
     void MatchStarsProjectile(const std::string& matchingSymbolID, Card* cardBottom, float score);
     void KeepPlayingAIEmoji(eKeepPlayingEmoji type);
     void InitialiseTamsisBonus() { _tamsisBonusAmount = 0; }
+    // The golden card's coins fly from the matched symbol into the round's coin display; the round pays them.
+    void GiveTamsisBonus(SceneObject* symbol, int coins);
     void SetUndoCost(int cost) override;
     void EnableUndoButton(bool enable) override;
     void OnBtnUndo();

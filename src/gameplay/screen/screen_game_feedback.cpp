@@ -4,9 +4,11 @@
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/effects/ai_finger.h"
+#include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/panels/player_game_panel.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
 
@@ -133,6 +135,14 @@ void ScreenGame::MatchStarsProjectile(const std::string& /*matchingSymbolID*/, C
     int trails = bars->GetNumStarTrails(vertical, static_cast<int>(score));
     projectiles->MatchStarsProjectile(trails, score, vertical, panel->GetMatchScreenPos(),
                                       bars->GetStarSliderScreenPosition(vertical));
+}
+
+void ScreenGame::GiveTamsisBonus(SceneObject* symbol, int coins) {
+    auto* effects = ScreenBaseProject<ScreenLayerEffects>::_pInstance();
+    auto* panels = ScreenBaseProject<ScreenLayerPlayerGamePanels>::_pInstance();
+    RectTransform* from = symbol ? symbol->GetComponent<RectTransform>() : nullptr;
+    if (!effects || !panels || !from || coins <= 0) return;
+    panels->CoinExplosion(coins, coins / 30, from->WorldBounds().Center(), {}, effects->_pTransOverlayEffects());
 }
 
 void ScreenGame::KeepPlayingAIEmoji(eKeepPlayingEmoji type) {
