@@ -97,11 +97,13 @@ void BuildBlizzard(SceneObject& root) {
     main.Fill();
     blizzard._canvasGroup = &main.Object().AddComponent<CanvasGroup>();
     theme::Node ice = main.Child("Ice").Size(1250, 1250);
-    auto& iceImage = Image(ice, "noto/ice", true);
-    iceImage.SetColor(Color(1, 1, 1, 0.92f));
+    auto& iceImage = Image(ice, "art/chaos/ice-0", true);
+    iceImage.SetColor(Color(1, 1, 1, 0.95f));
     blizzard._imgIce = &iceImage;
     blizzard._rectTransImgBlizzard = &ice.Rect();
-    blizzard._sprImages = {"noto/ice", "noto/ice", "noto/ice", "noto/ice", "noto/ice"};
+    // Each tap cracks the ice further; the fifth breaks it.
+    blizzard._sprImages = {"art/chaos/ice-0", "art/chaos/ice-1", "art/chaos/ice-2", "art/chaos/ice-3",
+                           "art/chaos/ice-4"};
     theme::Node tap = node.Child("Tap").Size(1240, 200);
     blizzard._rectTransTap = &tap.Rect();
     blizzard._canvasGroupTap = &Prompt(tap, "Prompt", {0, 630}, "Chaos.Blizzard.Tap");

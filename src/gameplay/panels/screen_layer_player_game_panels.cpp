@@ -34,7 +34,7 @@ void ScreenLayerPlayerGamePanels::BuildLayout() {
     player1.Pin({0, 0}, {60, 60});
 
     // The coins of a story round, beside the settings button; flying coins land on the display inside its home.
-    theme::Node home = root.Child("CoinsBase").Pin({1, 1}, {-500, -110}).Size(400, 120);
+    theme::Node home = root.Child("CoinsBase").Pin({1, 1}, {-30, -250}).Size(400, 120);
     _rectTransCoinsBase = home.Object().GetComponent<RectTransform>();
     auto coins = theme::Pill(home, "Coins", "noto/coin", "0", false, 360);
     _sceneObjectCoins = &coins.node.Object();
@@ -59,6 +59,21 @@ void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProf
     if (PlayerGamePanel* panel = _player1GamePanel.Get())
         if (RectTransform* rect = panel->GetComponent<RectTransform>())
             rect->SetAnchoredPosition({storyOrMiniGame && onboarding ? 160.0f : 60.0f, rect->AnchoredPosition().y});
+    // The opponent's panel, turned round for a second player who sits opposite, turns about its own middle and
+    // so stays in its corner; upright it hangs from the top left.
+    if (PlayerGamePanel* panel = _player2GamePanel.Get())
+        if (RectTransform* rect = panel->GetComponent<RectTransform>()) {
+            const Vector2 size = rect->SizeDelta();
+            if (player2ProfileData._rotate180) {
+                rect->SetAnchors({1, 1}, {1, 1});
+                rect->SetPivot({0.5f, 0.5f});
+                rect->SetAnchoredPosition({-60 - size.x / 2, -60 - size.y / 2});
+            } else {
+                rect->SetAnchors({0, 1}, {0, 1});
+                rect->SetPivot({0, 1});
+                rect->SetAnchoredPosition({60, -60});
+            }
+        }
     // PENDING: ControllerNetwork (the panels follow the session's player numbers)
     if (PlayerGamePanel* panel = _player1GamePanel.Get()) panel->Configure(player1ProfileData);
     if (PlayerGamePanel* panel = _player2GamePanel.Get()) panel->Configure(player2ProfileData);

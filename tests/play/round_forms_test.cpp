@@ -1,0 +1,344 @@
+// Every form of round played to its end by real taps through the driver: a timed, a survival and a boss level won
+// and lost, a season's boss fought to its time-out, and two players on one device under both rules, each side
+// winning once. The lessons are left out, so that only the rounds themselves hold the taps.
+#include "app/drive/driver.h"
+#include "content/config/chapter.h"
+#include "content/config/event_season.h"
+#include "content/config/game_data.h"
+#include "content/config/level.h"
+#include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
+#include "gameplay/round/controller_round.h"
+#include "platform/base/json.h"
+#include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using State = ControllerRound::eState;
+
+class Table {
+public:
+    Table(const TempFolder& folder, const char* clock) : driver(Options(folder, clock)) {}
+
+    static AppOptions Options(const TempFolder& folder, const char* clock) {
+        ControllerFtue::SetModuleFactories({});
+        AppOptions options;
+        options.data = folder.Path();
+        options.seed = 9;
+        options.clock = DateTime::ParseIso(clock);
+        return options;
+    }
+    JsonPtr Do(const std::string& command) {
+        JsonPtr answer = Json::Parse(driver.Command(command));
+        EXPECT_TRUE(answer && answer->Get("ok")->Bool()) << command << " answered " << driver.Command("state");
+        return answer;
+    }
+    std::vector<JsonPtr> List(const JsonPtr& state, const char* key) {
+        JsonPtr list = state ? state->Get(key) : nullptr;
+        return list && list->IsArray() ? list->Elements() : std::vector<JsonPtr>();
+    }
+    bool Shows(const std::string& screen) {
+        for (const JsonPtr& name : List(Do("state"), "screens"))
+            if (name->String() == screen) return true;
+        return false;
+    }
+    bool CanTap(const std::string& id) {
+        for (const JsonPtr& button : List(Do("state"), "buttons"))
+            if (button->Get("id")->String() == id) return true;
+        return false;
+    }
+    bool ShowsText(const std::string& text) {
+        for (const JsonPtr& shown : List(Do("state"), "texts"))
+            if (shown->String().find(text) != std::string::npos) return true;
+        return false;
+    }
+    void Tap(const std::string& id, double settle = 1.5) {
+        Do("tap " + id);
+        Do("run " + std::to_string(settle));
+    }
+    bool WaitFor(const std::string& id, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.25) {
+            if (CanTap(id)) return true;
+            Do("run 0.25");
+        }
+        return CanTap(id);
+    }
+    int Coins() { return Do("state")->Get("coins")->Int(); }
+
+    // The new player names themselves and lands at home.
+    void SetUp() {
+        Do("run 3");
+        JsonPtr field = List(Do("state"), "fields").at(0);
+        Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
+        Do("up");
+        Do("type Sam");
+        Do("enter");
+        Tap("SETUP_PLAY", 3);
+    }
+    // The chapter's levels before `level` (from 0) are won; its map then opens with that level current.
+    void OpenLevel(int level) {
+        const Chapter* chapter = GameData::_pChapterQuibbysVillage();
+        ASSERT_TRUE(chapter);
+        if (level > 0) chapter->SetHighestCompletedMapLevelIndex(level - 1, false, true);
+        for (int step = chapter->_pMapLevelIndex(); step < level; ++step) chapter->IncreaseMapLevel(true);
+        Tap("HOME_STORY");
+        Tap("CHAPTER_GO", 2);
+        // The chapter's opening comic plays first; the player skips it.
+        if (WaitFor("COMIC_SKIP", 3))
+            for (int step = 0; step < 10 && CanTap("COMIC_SKIP"); ++step) Tap("COMIC_SKIP", 2);
+        // The features those levels opened are announced one after another first; then the map is scrolled to
+        // Quibby, who stands at the current level.
+        const std::string marker = "MAP" + std::to_string(level + 1) + "QUIBBYSVILLAGE";
+        ASSERT_TRUE(WaitFor("MAP_FIND_QUIBBY", 60)) << driver.Command("state");
+        if (!CanTap(marker)) Tap("MAP_FIND_QUIBBY", 2);
+        ASSERT_TRUE(WaitFor(marker, 5)) << driver.Command("state");
+        Tap(marker);
+        ASSERT_TRUE(CanTap("LEVEL_PLAY")) << driver.Command("state");
+        Tap("LEVEL_PLAY", 4);
+        ASSERT_TRUE(Shows("ScreenGame")) << driver.Command("state");
+    }
+
+    // Steps the round, the bottom side tapping the pair's symbol when `bottom` and the top side when `top`, until
+    // it reaches one of `stops`; `seconds` is the game time it took from the first pair.
+    State Play(bool bottom, bool top, const std::set<State>& stops, double& seconds, double limit = 400) {
+        seconds = 0;
+        bool started = false;
+        for (double t = 0; t < limit; t += 0.25) {
+            JsonPtr state = Do("state");
+            if (stops.contains(ControllerRound::_pState())) return ControllerRound::_pState();
+            if (ControllerRound::_pState() == State::WAIT_CLICK) started = true;
+            if (started) seconds += 0.25;
+            if (ControllerRound::_pState() == State::WAIT_CLICK) {
+                for (const char* side : {"symbols", "symbols2"}) {
+                    if ((side[7] == 0 && !bottom) || (side[7] != 0 && !top)) continue;
+                    for (const JsonPtr& symbol : List(state, side))
+                        if (symbol->Get("shared")->Bool()) {
+                            Do("down " + std::to_string(symbol->Get("x")->Int()) + " " +
+                               std::to_string(symbol->Get("y")->Int()));
+                            Do("up");
+                            break;
+                        }
+                    if (ControllerRound::_pState() != State::WAIT_CLICK) break;
+                }
+            }
+            Do("run 0.25");
+        }
+        return ControllerRound::_pState();
+    }
+    State Play(bool bottom, bool top, const std::set<State>& stops) {
+        double seconds = 0;
+        return Play(bottom, top, stops, seconds);
+    }
+    // Declines keep playing when it is offered, and waits for the results of `popup`.
+    void ToResults(const std::string& popup) {
+        if (WaitFor("KEEPPLAYING_CLOSE", 8)) Tap("KEEPPLAYING_CLOSE", 2);
+        for (int step = 0; step < 30 && !Shows(popup); ++step) {
+            if (CanTap("REWARDS_BOX"))
+                Tap("REWARDS_BOX", 2);
+            else if (CanTap("REWARDS_COLLECT"))
+                Tap("REWARDS_COLLECT", 2);
+            else
+                Do("run 0.5");
+        }
+        ASSERT_TRUE(Shows(popup)) << driver.Command("state");
+        Do("run 1.5");
+    }
+
+    Driver driver;
+};
+
+bool InOwnProcess(const std::function<void()>& launch) {
+    pid_t child = fork();
+    if (child == 0) {
+        launch();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const std::set<State> kEnded = {State::END_ROUND, State::END_ROUND_TIME_REMAINING, State::KEEP_PLAYING, State::WINNER};
+
+// A story level from the first chapter, played in a launch of its own.
+struct StoryCase {
+    int level;  // from 0
+    bool win;
+    int target = 0;  // when set, the pairs the level asks for in place of its own
+};
+
+void PlayStory(const StoryCase& round) {
+    TempFolder folder;
+    EXPECT_TRUE(InOwnProcess([&] {
+        Table table(folder, "2027-03-01T12:00:00Z");
+        ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
+        table.SetUp();
+        const Level& level = GameData::_pChapterQuibbysVillage()->_pLevels()[static_cast<size_t>(round.level)];
+        if (round.target > 0) const_cast<Level&>(level)._matchesToWin = round.target;
+        table.OpenLevel(round.level);
+        if (::testing::Test::HasFatalFailure()) return;
+        const int coinsAtStart = table.Coins();
+        double seconds = 0;
+        const State ended = table.Play(round.win, false, kEnded, seconds);
+        ControllerRound* controller = ControllerRound::_pInstance();
+        const eLevelType type = level._pLevelType();
+        const float scoreBeforeBonus = controller->_pPlayer1Score();
+        const float timeLeft = controller->_pGameTimer();
+        if (round.win) {
+            // Timed and survival levels drain the clock into the score before the results.
+            EXPECT_EQ(ended, type == eLevelType::BOSS ? State::END_ROUND : State::END_ROUND_TIME_REMAINING);
+            EXPECT_GE(ControllerRound::_pPlayer1Matches(), level._pMatchesToWin());
+        } else {
+            EXPECT_TRUE(ended == State::END_ROUND || ended == State::KEEP_PLAYING) << EnumName(ended);
+            if (type == eLevelType::TIMED || type == eLevelType::SURVIVAL)
+                EXPECT_NEAR(seconds, level._pRoundTime(), 1.5) << "the clock runs out at the level's time";
+        }
+        for (int step = 0; step < 80 && ControllerRound::_pState() != State::WINNER; ++step) {
+            if (table.CanTap("KEEPPLAYING_CLOSE")) table.Tap("KEEPPLAYING_CLOSE", 0.5);
+            table.Do("run 0.25");
+        }
+        ASSERT_EQ(ControllerRound::_pState(), State::WINNER);
+        // Settled: the stars follow the level's star scores and pay the level's coins for them.
+        const int score = controller->_pScoreToDisplay();
+        const int matches = ControllerRound::_pPlayer1Matches();
+        int expectedStars = 0;
+        for (int entry : level._pStarScores())
+            expectedStars += type == eLevelType::BOSS ? entry >= matches : score >= entry;
+        if (round.win) {
+            EXPECT_EQ(controller->_pStars(), expectedStars);
+            EXPECT_EQ(controller->_pCoinsToDisplay(), level.GetCoinRewards(expectedStars));
+            EXPECT_EQ(table.Coins(), coinsAtStart + controller->_pCoinsToDisplay());
+            if (type == eLevelType::TIMED || type == eLevelType::SURVIVAL)
+                EXPECT_NEAR(score, scoreBeforeBonus + timeLeft * static_cast<float>(GameData::_pScorePerSecondLeft()),
+                            2)
+                    << "each second left is worth its points";
+        }
+        table.ToResults("ScreenPopupResults");
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(table.ShowsText("You win!"), round.win);
+        EXPECT_EQ(table.CanTap("RESULTS_NEXT"), round.win) << "only a won level offers the next";
+        // The level keeps the round's score and stars.
+        if (round.win) {
+            EXPECT_GE(controller->_pStars(), 1);
+            EXPECT_EQ(level.GetStars(), controller->_pStars());
+            EXPECT_EQ(level.GetScore(), score);
+        } else {
+            EXPECT_EQ(level.GetStars(), 0);
+            EXPECT_EQ(table.Coins(), coinsAtStart) << "a lost level pays nothing";
+        }
+        EXPECT_EQ(table.Do("state")->Get("errors")->Count(), 0u) << table.driver.Command("state");
+        table.Do("quit");
+    }));
+}
+
+}  // namespace
+
+TEST(RoundForms, ATimedLevelIsWonWithItsTimeBonusAndLostWhenTheClockRunsOut) {
+    PlayStory({2, true});
+    PlayStory({2, false});
+}
+
+TEST(RoundForms, ASurvivalLevelIsWonByReachingItsTargetAndLostWhenTheClockRunsOut) {
+    // The first survival level asks for a hundred pairs; twenty show the same climb in less time.
+    PlayStory({7, true, 20});
+    PlayStory({7, false});
+}
+
+TEST(RoundForms, ABossIsBeatenByTapsAndWinsWhenThePlayerWaits) {
+    PlayStory({9, true});
+    PlayStory({9, false});
+}
+
+TEST(RoundForms, ASeasonsBossIsFoughtUntilItsClockRunsOutAndPaysItsCollectablesAndCoins) {
+    TempFolder folder;
+    EXPECT_TRUE(InOwnProcess([&] {
+        // Easter runs on this day.
+        Table table(folder, "2027-03-20T10:00:00Z");
+        ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
+        table.SetUp();
+        const EventSeason* season = GameData::GetActiveEventSeason();
+        ASSERT_TRUE(season);
+        for (int step = 0; step < 6 && !table.CanTap("EVENTS_SEASON"); ++step) {
+            for (const char* close : {"NEWSEASON_CLOSE", "DAILYBONUS_COLLECT", "REWARDS_BOX", "REWARDS_COLLECT"})
+                if (table.CanTap(close)) table.Tap(close);
+            if (table.CanTap("NAVIGATION_EVENTS")) table.Tap("NAVIGATION_EVENTS", 2);
+        }
+        table.Tap("EVENTS_SEASON", 3);
+        if (table.CanTap("SEASON_INFO_CLOSE")) table.Tap("SEASON_INFO_CLOSE");
+        table.Tap("SEASON_BOSS");
+        if (table.CanTap("SEASON_INTRO_CONTINUE")) table.Tap("SEASON_INTRO_CONTINUE", 2);
+        ASSERT_TRUE(table.WaitFor("SEASON_BOSS_PLAY", 10)) << table.driver.Command("state");
+        table.Tap("SEASON_BOSS_PLAY", 4);
+        ASSERT_TRUE(table.Shows("ScreenGame"));
+        const int owned = season->GetPlayerSaveData()._pNumOwnedCollectables();
+        const int coins = table.Coins();
+        // The player takes every pair the boss leaves; the round ends only when the boss's clock runs out.
+        double seconds = 0;
+        EXPECT_EQ(table.Play(true, false, kEnded, seconds), State::END_ROUND);
+        EXPECT_NEAR(seconds, season->_pBossGameTime(), 1.5);
+        const int matches = ControllerRound::_pPlayer1Matches();
+        EXPECT_GT(matches, 0);
+        EXPECT_EQ(ControllerRound::_pInstance()->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
+        table.ToResults("ScreenPopupResultsEvent");
+        if (::testing::Test::HasFatalFailure()) return;
+        const int gained = season->GetPlayerSaveData()._pNumOwnedCollectables() - owned;
+        EXPECT_GE(gained, season->MatchesToCollectables(matches)) << "the matches' eggs, with the fast and streak ones";
+        EXPECT_EQ(table.Coins(), coins + season->MatchesToCoins(matches));
+        EXPECT_EQ(table.Do("state")->Get("errors")->Count(), 0u) << table.driver.Command("state");
+        table.Do("quit");
+    }));
+}
+
+namespace {
+
+// Two players on one device: the bottom player takes every pair, or the top one does.
+void PlayLocal(bool battle, bool bottomWins) {
+    TempFolder folder;
+    EXPECT_TRUE(InOwnProcess([&] {
+        Table table(folder, "2027-03-01T12:00:00Z");
+        ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
+        table.SetUp();
+        table.Tap("HOME_FRIENDS", 2);
+        table.Tap("PLAYWITHFRIENDS_LOCAL", 3);
+        ASSERT_TRUE(table.Shows("ScreenGameSetup")) << table.driver.Command("state");
+        if (battle) table.Tap("SETUP_RULES_RIGHT", 0.5);
+        const int coins = table.Coins();
+        table.Tap("SETUP_CONTINUE_LOCAL", 5);
+        ASSERT_TRUE(table.Shows("ScreenGame")) << table.driver.Command("state");
+        EXPECT_LT(table.Coins(), coins) << "the set-up's play button takes its coins";
+        EXPECT_EQ(table.Play(bottomWins, !bottomWins, kEnded), State::END_ROUND);
+        ControllerRound* round = ControllerRound::_pInstance();
+        EXPECT_EQ(round->_pWinningPlayer(), bottomWins ? eLocalPlayer::PLAYER_1 : eLocalPlayer::PLAYER_2);
+        const int loserMatches = bottomWins ? ControllerRound::_pPlayer2Matches() : ControllerRound::_pPlayer1Matches();
+        EXPECT_EQ(loserMatches, 0);
+        if (battle)
+            EXPECT_EQ(bottomWins ? round->_pPlayer2Health() : round->_pPlayer1Health(), 0)
+                << "the loser's health ran out";
+        table.ToResults("ScreenPopupResultsLocal2Player");
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(bottomWins ? round->_pPlayer1TotalWins() : round->_pPlayer2TotalWins(), 1);
+        EXPECT_EQ(table.Do("state")->Get("errors")->Count(), 0u) << table.driver.Command("state");
+        table.Do("quit");
+    }));
+}
+
+}  // namespace
+
+TEST(RoundForms, TwoPlayersOnOneDeviceEachWinAClassicRound) {
+    PlayLocal(false, true);
+    PlayLocal(false, false);
+}
+
+TEST(RoundForms, TwoPlayersOnOneDeviceEachWinABattleRound) {
+    PlayLocal(true, true);
+    PlayLocal(true, false);
+}
