@@ -98,9 +98,11 @@ public:
         // The features those levels opened are announced one after another first; then the map is scrolled to
         // Quibby, who stands at the current level.
         const std::string marker = "MAP" + std::to_string(level + 1) + "QUIBBYSVILLAGE";
-        ASSERT_TRUE(WaitFor("MAP_FIND_QUIBBY", 60)) << driver.Command("state");
-        if (!CanTap(marker)) Tap("MAP_FIND_QUIBBY", 2);
-        ASSERT_TRUE(WaitFor(marker, 5)) << driver.Command("state");
+        for (double waited = 0; waited < 60 && !CanTap(marker); waited += 0.5) {
+            if (CanTap("MAP_FIND_QUIBBY")) Tap("MAP_FIND_QUIBBY", 2);
+            Do("run 0.5");
+        }
+        ASSERT_TRUE(CanTap(marker)) << driver.Command("state");
         Tap(marker);
         ASSERT_TRUE(CanTap("LEVEL_PLAY")) << driver.Command("state");
         Tap("LEVEL_PLAY", 4);
