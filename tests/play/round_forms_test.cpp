@@ -344,3 +344,26 @@ TEST(RoundForms, TwoPlayersOnOneDeviceEachWinABattleRound) {
     PlayLocal(true, true);
     PlayLocal(true, false);
 }
+
+TEST(RoundForms, AfterARoundTheMapsSideButtonOpensTheGiftBox) {
+    TempFolder folder;
+    EXPECT_TRUE(InOwnProcess([&] {
+        Table table(folder, "2027-03-01T12:00:00Z");
+        ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
+        table.SetUp();
+        // One level won: the gift box opens after the first round.
+        table.OpenLevel(1);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(table.Play(true, false, kEnded), State::END_ROUND);
+        table.ToResults("ScreenPopupResults");
+        table.Tap("RESULTS_CLOSE", 3);
+        ASSERT_TRUE(table.WaitFor("SIDE_GIFTBOX_MAP", 30)) << table.driver.Command("state");
+        EXPECT_FALSE(table.CanTap("SIDE_DAILYSPIN_MAP")) << "the spin is not open yet";
+        table.Tap("SIDE_GIFTBOX_MAP", 2);
+        EXPECT_TRUE(table.Shows("ScreenPopupGiftBox"));
+        const int coins = table.Coins();
+        table.Tap("GIFTBOX_COLLECT", 3);
+        EXPECT_GT(table.Coins(), coins);
+        table.Do("quit");
+    }));
+}

@@ -1,5 +1,6 @@
 // The map screen's look: the chapter's blurred background behind everything, the scrolling landscape in the middle
 // at its own width, Quibby on the path, and the find-Quibby button that waits at the top or bottom edge.
+#include "features/map_side/side_buttons.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
@@ -76,6 +77,9 @@ void ScreenMap::BuildLayout() {
     crown.Object().AddComponent<Picture>("noto/crown").SetPreserveAspect(true);
     crown.Object().SetActive(false);
     _quibbyMarker->_crown = &crown.Object();
+
+    // The season's and the daily features' buttons down the left side.
+    SideButtons::Build(Object());
 
     // Where the find-Quibby button waits: below the top bar, or above the navigation bar.
     _findQuibbyTop = &root.Child("FindQuibbyTop").Pin({1, 1}, {-60, -420}).Size(220, 220).Object();
