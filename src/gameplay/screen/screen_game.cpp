@@ -348,6 +348,7 @@ void ScreenGame::OnShowScreen() {
     SetPlayer1GlowActive(false);
     _lastRoundScore = -1;
     if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->OnShowScreen();
+    _quittingOnLostConnection = false;
     ControllerRound::_pScreen(this);
 }
 
@@ -373,6 +374,7 @@ void ScreenGame::OnExitScreen() {
 void ScreenGame::OnUpdate() {
     ScreenBaseProject<ScreenGame>::OnUpdate();
     if (!_pIsShowing()) return;
+    UpdateMpConnection();
     UpdateCardRotation(static_cast<float>(Time::Delta()));
     if (!_showStarProgress) return;
     // The bar follows the round's score: each change sets the bar's target.

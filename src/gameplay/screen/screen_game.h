@@ -177,6 +177,8 @@ public:
     void OnMatchStartMp();
     // Leaving an online match: the overlay's panels shut down.
     void OnMatchEndMp();
+    // Once a show, in an online round: a match or session gone from under the table shows the lost connection.
+    void UpdateMpConnection();
     MultiplayerGame* _pMpGameLayer() const { return _mpGameLayer.Get(); }
     // The survival tree's chest opens at the end of a won survival round.
     void OpenSurvivalChest();
@@ -275,6 +277,7 @@ private:
     Ref<SceneObject> _chaosCloudsContainer, _chaosBlizzardContainer, _chaosWhooshContainer, _chaosLightningContainer,
         _chaosWhirlpoolContainer;
     Ref<MultiplayerGame> _mpGameLayer;
+    bool _quittingOnLostConnection = false;
     Ref<ChaosClouds> _chaosClouds;
     Ref<ChaosBlizzard> _chaosBlizzard;
     Ref<ChaosWhoosh> _chaosWhoosh;

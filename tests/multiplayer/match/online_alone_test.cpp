@@ -6,6 +6,7 @@
 #include "flow/game_flow/controller_game_flow.h"
 #include "multiplayer/match/network_game_one_player.h"
 #include "multiplayer/match/screen_popup_results_online.h"
+#include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
@@ -107,6 +108,27 @@ TEST_F(OnlineAlone, APlayerAloneBeatsTheComputerPlayerByTapsAndLandsOnTheOnlineH
     driver->RunSeconds(1);
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coinsAtResults);
+    EXPECT_FALSE(ScreenPopupLostConnectionMp::_pInstance()->_pIsShowing());
+}
+
+TEST_F(OnlineAlone, ASessionLostMidMatchShowsTheLostConnectionAndLeadsOutOnce) {
+    EnterDuelLobby(5);
+    ASSERT_EQ(driver->Command("until ScreenMpAutoMatchMaking3Plus 10"), R"({"ok":true})");
+    for (int i = 0; i < 400 && !NetworkGame::_pExists(); ++i) driver->Command("run 0.1");
+    ASSERT_TRUE(NetworkGame::_pExists());
+    for (int i = 0; i < 200 && State()->Get("match")->String() != "WAIT_CLICK"; ++i) driver->Command("run 0.1");
+    ASSERT_EQ(State()->Get("match")->String(), "WAIT_CLICK");
+    const int coins = ControllerPlayerProfile::_pCoins();
+    // The session ends under the table, unasked.
+    ControllerNetwork::_pRunner()->Shutdown(ShutdownReason::ConnectionTimeout);
+    ASSERT_EQ(driver->Command("until ScreenPopupLostConnectionMp 5"), R"({"ok":true})");
+    ASSERT_EQ(driver->Command("tap LOSTCONNECTION_CONTINUE"), R"({"ok":true})");
+    driver->Command("tap LOSTCONNECTION_CONTINUE");
+    driver->RunSeconds(3);
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
+    EXPECT_FALSE(ScreenPopupLostConnectionMp::_pInstance()->_pIsShowing());
+    // No prize for a match that did not end.
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins);
 }
 
 }  // namespace
