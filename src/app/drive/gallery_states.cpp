@@ -16,6 +16,7 @@
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "social/mail/controller_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
+#include "tutorial/controller/controller_ftue.h"
 
 namespace GalleryStates {
 
@@ -74,6 +75,8 @@ void Install() {
     // The online hub once its tiles have slid in, and its game-info popup for a party of three.
     DriveScreens::SetGallerySettle("ScreenOnline", 1.2);
     DriveScreens::SetGalleryFill("ScreenPopupOnlineGameInfo", [] {
+        // The popup itself, not its lesson.
+        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::ONLINEGAMEINFO);
         if (ScreenPopupOnlineGameInfo* popup = ScreenPopupOnlineGameInfo::_pInstance()) {
             popup->Configure(ScreenPopupOnlineGameInfo::eGameType::CLASSIC);
             auto once = std::make_shared<SubscriptionId>(0);

@@ -24,8 +24,9 @@
 #include "social/sign_in/us_authentication_controller.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/widgets/slow_spin_y.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -150,23 +151,13 @@ void ScreenPopupOnlineGameInfo::UpdateStake(bool instant) {
     if (RectTransform* coin = _rectTransCoin.Get()) {
         SceneObject& object = coin->Object();
         Punch(object, 0.4f, instant ? 0.01 : 0.7, 0, 0);
-        Tweens::Kill("OnlineGameInfoCoinSpin");
+        SlowSpinY* spin = _slowSpinCoin.Get();
         if (instant) {
-            _coinAngle = 0;
+            if (spin) spin->Initialise();
             object.SetLocalRotation(EulerDegrees(0, 0, 0));
-        } else {
-            // Slowing evenly from 1440 degrees a second to rest three whole turns on: an ease-out of the second
-            // order over 1.5 s is that motion exactly.
-            _coinAngle = std::fmod(std::fmod(_coinAngle, 360.0f) + 360.0f, 360.0f);
-            Ref<SceneObject> target(&object);
-            Tweens::To([this] { return _coinAngle; },
-                       [this, target](float angle) {
-                           _coinAngle = angle;
-                           if (SceneObject* spun = target.Get()) spun->SetLocalRotation(EulerDegrees(0, angle, 0));
-                       },
-                       1080, std::max(0.5, 2.0 * (1080 - _coinAngle) / 1440))
-                .SetEase(Ease::OutQuad)
-                .SetId("OnlineGameInfoCoinSpin");
+        } else if (spin) {
+            // From where the coin faces now it spins, slowing evenly, to rest facing the player again.
+            spin->BeginSlowDown(1080, 1440, 0.5f);
         }
     }
     ArrangePlayerIcons(instant);

@@ -21,6 +21,7 @@ class Label;
 class Picture;
 class ProjectButton;
 class RectTransform;
+class SlowSpinY;
 
 class ScreenPopupOnlineGameInfo : public ScreenBaseProject<ScreenPopupOnlineGameInfo> {
 public:
@@ -80,11 +81,11 @@ private:
     std::array<Ref<RectTransform>, 4> _rectTransPlayers;
     Ref<Label> _txtNumberOfPlayers, _txtReward;
     Ref<RectTransform> _rectTransCoin;
+    Ref<SlowSpinY> _slowSpinCoin;
     Ref<ProjectButton> _btnIncreasePlayers, _btnDecreasePlayers;
     Ref<Label> _txtRVRewardsMulti;
     std::unique_ptr<SaveDataStringValue> _lastSelectedDeck;
     eGameType _gameType = eGameType::CLASSIC;
     int _stake = 1;
-    float _coinAngle = 0;
     bool _starting = false;
 };

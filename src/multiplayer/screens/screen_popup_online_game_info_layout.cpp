@@ -12,6 +12,7 @@
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
+#include "ui/widgets/slow_spin_y.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     auto& caption = players.Label("Caption", Text("ScreenPopupOnlineGameInfo.Players"), theme::Strong(56), {900, 70});
     theme::Node(caption.Object()).Pin({0.5f, 1}, {0, -50});
-    auto& minus = theme::RoundButton(players, "Decrease", theme::kCoral, "mingcute/subtract-fill", 160);
+    auto& minus = theme::RoundButton(players, "Decrease", theme::kCoral, "mingcute/minimize-fill", 160);
     theme::Node(minus.Object()).Pin({0, 0.5f}, {100, -20});
     minus._id = "ONLINEGAMEINFO_DECREASE";
     minus._OnClick.Subscribe(this, &ScreenPopupOnlineGameInfo::OnBtnDecreasePlayers);
@@ -137,6 +138,7 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
     coinPicture.SetPreserveAspect(true);
     coinPicture.SetRaycastTarget(false);
     _rectTransCoin = &coin.Rect();
+    _slowSpinCoin = &coin.Object().AddComponent<SlowSpinY>();
     _txtReward = &prize.Label("Amount", "0", theme::Title(96, TextAlign::Left), {260, 130});
     theme::Node(_txtReward->Object()).Pin({1, 0.5f}, {-60, 0});
 
