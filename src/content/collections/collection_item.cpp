@@ -4,6 +4,7 @@
 #include "content/config/content_text.h"
 #include "content/config/game_data.h"
 #include "core/utilities/text_compare.h"
+#include "flow/ui_data/ui_data.h"
 #include "services/localisation/project_localisation_facade.h"
 
 #include <algorithm>
@@ -233,6 +234,14 @@ void SocialChatStyle::Describe(TypeBuilder<SocialChatStyle>& type) {
     type.Field("_icon", &SocialChatStyle::_icon);
     type.Field("_iconStroke", &SocialChatStyle::_iconStroke);
     type.Field("_color", &SocialChatStyle::_color);
+}
+
+Color SocialChatStyle::_pColorBubbleFill() const {
+    return UIData::GetChatStyleColors(_color)._bubbleFill;
+}
+
+Color SocialChatStyle::_pColorStroke() const {
+    return UIData::GetChatStyleColors(_color)._stroke;
 }
 
 void SocialChatStyle::GetWarnings(std::vector<std::string>& warnings, const std::string& prefix) const {

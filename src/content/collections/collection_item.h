@@ -8,6 +8,7 @@
 #include "content/config/game_enums.h"
 #include "content/config/game_tables.h"
 #include "platform/base/describe.h"
+#include "platform/base/math.h"
 
 #include <string>
 #include <utility>
@@ -136,6 +137,9 @@ struct SocialChatStyle : CollectionItem {
     bool _pShowInInspector_SpriteAssetRef() const override { return false; }
     const std::string& _pIcon() const { return _icon; }
     const std::string& _pIconStroke() const { return _iconStroke; }
+    // The colours of the style's chat bubbles, from the shared look.
+    Color _pColorBubbleFill() const;
+    Color _pColorStroke() const;
     void GetWarnings(std::vector<std::string>& warnings, const std::string& prefix) const override;
     static void Describe(TypeBuilder<SocialChatStyle>& type);
 };

@@ -3,6 +3,7 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "gameplay/round/controller_round.h"
+#include "multiplayer/chat/player_chat_bubbles.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -37,6 +38,9 @@ void PlayerGamePanel::BuildLayout(bool top) {
     theme::Node portrait = theme::Portrait(root, "Portrait", "noto/fox", 220, !top);
     portrait.Pin({0, 0.5f}, {0, 0});
     _profilePic = AvatarOf(portrait);
+    // The chat bubbles speak from the portrait's inner corner: down and out from the top panel, up from the
+    // bottom one.
+    _chat = &PlayerChatBubbles::Build(portrait, {1, top ? -1.0f : 1.0f});
 
     // The match bubble sits on the portrait: it flashes and rings out when the side wins a pair.
     theme::Node bubble = portrait.Child("MatchBubble");
@@ -153,8 +157,18 @@ void PlayerGamePanel::Configure(const PlayerProfilePanelData& data) {
     if (Label* alternative = _txtNameAlternative.Get(); alternative && data._showNameAlternative)
         alternative->SetText(data._name);
     if (SceneObject* alternative = _sceneObjectNameAlternative.Get()) alternative->SetActive(data._showNameAlternative);
-    // PENDING: ControllerChat (the in-match emoji and phrase bubbles)
+    if (PlayerChatBubbles* chat = _chat.Get()) chat->StartUse(static_cast<eRemotePlayer>(_remotePlayer));
     if (CanvasGroup* freeze = _imgFreeze.Get()) freeze->SetAlpha(0);
+}
+
+void PlayerGamePanel::_pRemotePlayerNumber(int playerNumber) {
+    _remotePlayer = playerNumber;
+    if (PlayerChatBubbles* chat = _chat.Get(); chat && chat->_pInUse())
+        chat->StartUse(static_cast<eRemotePlayer>(playerNumber));
+}
+
+void PlayerGamePanel::ShutDownAfterMatch() {
+    if (PlayerChatBubbles* chat = _chat.Get()) chat->StopUse();
 }
 
 void PlayerGamePanel::InitialiseHealth(float health) {

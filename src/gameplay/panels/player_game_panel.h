@@ -11,6 +11,7 @@ class CanvasGroup;
 class ClipPlayer;
 class Label;
 class Picture;
+class PlayerChatBubbles;
 class RectTransform;
 
 // What a panel shows, as the in-game screen fills it for the round's mode.
@@ -58,6 +59,13 @@ public:
     // Builds the panel under its object; `top` turns the layout for the opponent's corner.
     void BuildLayout(bool top);
 
+    // --- Online ---
+    // The networked player the panel shows (-1 for none): the chat bubbles answer that player's messages.
+    int _pRemotePlayerNumber() const { return _remotePlayer; }
+    void _pRemotePlayerNumber(int playerNumber);
+    // At a match's end: both chat bubbles hidden and deaf.
+    void ShutDownAfterMatch();
+
 protected:
     void OnUpdate() override;
 
@@ -70,6 +78,8 @@ private:
     Ref<ClipPlayer> _animMatchBubble;
     Ref<CanvasGroup> _imgFreeze;
     Ref<SceneObject> _sliderHealth;
+    Ref<PlayerChatBubbles> _chat;
+    int _remotePlayer = -1;
     eLocalPlayer _localPlayer = eLocalPlayer::PLAYER_1;
     float _healthShown = 0, _healthDesired = 0, _healthMax = 0, _healthDelta = 0;
     float _shownFill = -1;

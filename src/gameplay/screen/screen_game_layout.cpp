@@ -19,6 +19,7 @@
 #include "gameplay/survival/survival_tree.h"
 #include "multiplayer/chaos/chaos_controls.h"
 #include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/chat/chat_interface.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/particles.h"
 #include "platform/scene/scene_object.h"
@@ -233,6 +234,8 @@ void ScreenGame::BuildLayout() {
     auto overlay = root.Child("MultiplayerGame");
     _mpGameLayer = &overlay.Object().AddComponent<MultiplayerGame>();
     _mpGameLayer->BuildLayout();
+    // Online only: it switches itself off elsewhere.
+    ChatInterface::Build(root, {-130, 420});
 }
 
 void ScreenGame::BuildChaosContainers(const theme::Node& root) {

@@ -1,0 +1,87 @@
+#include "multiplayer/chat/chat_interface.h"
+
+#include "flow/game_flow/controller_game_flow.h"
+#include "multiplayer/chat/chat_interface_tabs.h"
+#include "platform/animation/tweens.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+#include "services/sound/sound_facade.h"
+#include "ui/buttons/project_button.h"
+
+void ChatInterface::OnRegisterScreen() {
+    if (RectTransform* panel = _transPanel.Get())
+        panel->SetAnchoredPosition({panel->AnchoredPosition().x, PANEL_Y_HIDDEN});
+}
+
+void ChatInterface::OnShowScreen() {
+    if (!ControllerGameFlow::IsInMpState()) {
+        Object().SetActive(false);
+        return;
+    }
+    Object().SetActive(true);
+    if (ChatInterfacePhrasesTab* phrases = _tabPhrases.Get()) phrases->PopulateFromProfile();
+    if (ChatInterfaceEmojisTab* emojis = _tabEmojis.Get()) emojis->PopulateFromProfile();
+    SetTab(eTab::PHRASES, false);
+    // Hidden whatever it was: the first show finds it in place already.
+    _showing = true;
+    SetShowing(false, false);
+}
+
+void ChatInterface::OnScreenExitComplete() {
+    SetShowing(false, false);
+}
+
+void ChatInterface::SetTab(eTab tab, bool doAnimate) {
+    _tab = tab;
+    Component* selected =
+        tab == eTab::PHRASES ? static_cast<Component*>(_tabPhrases.Get()) : static_cast<Component*>(_tabEmojis.Get());
+    // The other tab's button waits to be pressed, a shade dimmer.
+    auto mark = [](ChatInterfaceTabBase* page, bool selected) {
+        ProjectButton* button = page ? page->_pTabButton() : nullptr;
+        if (!button) return;
+        button->_pInteractable(!selected);
+        if (CanvasGroup* group = button->GetComponent<CanvasGroup>()) group->SetAlpha(selected ? 1 : 0.6f);
+    };
+    mark(_tabPhrases.Get(), tab == eTab::PHRASES);
+    mark(_tabEmojis.Get(), tab == eTab::EMOJIS);
+    if (!selected) return;
+    SceneObject& object = selected->Object();
+    SceneObject* parent = object.Parent();
+    if (!parent || parent->ChildCount() == 0 || &parent->Child(parent->ChildCount() - 1) == &object) return;
+    object.SetAsLastSibling();
+    if (!doAnimate) return;
+    Tweens::Kill(object);
+    Tweens::PunchPosition(object, {0, 20, 0}, 0.2, 10, 1).SetTarget(object);
+}
+
+void ChatInterface::SetShowing(bool showing, bool doAnimate) {
+    RectTransform* panel = _transPanel.Get();
+    if (!panel || showing == _showing) return;
+    _showing = showing;
+    Tweens::Kill(*panel);
+    const float y = showing ? PANEL_Y_SHOWING : PANEL_Y_HIDDEN;
+    if (!doAnimate) {
+        panel->SetAnchoredPosition({panel->AnchoredPosition().x, y});
+        return;
+    }
+    Tweens::AnchorPosition(*panel, {panel->AnchoredPosition().x, y}, 0.25)
+        .SetEase(showing ? Ease::OutCubic : Ease::InQuad)
+        .SetTarget(*panel);
+    if (SoundFacade* sound = SoundFacade::_pInstance())
+        sound->PlayOneShotSFX(showing ? "GUI_CHAT_OPEN" : "GUI_CHAT_CLOSE");
+}
+
+void ChatInterface::OnUpdate() {
+    const bool down = Input::AnyPointerDown();
+    const bool pressed = down && !_pointerWasDown;
+    _pointerWasDown = down;
+    RectTransform* panel = _transPanel.Get();
+    if (!_showing || !pressed || !panel) return;
+    // A press above the panel's top edge closes it; one on the panel does not.
+    const Vector2 world = UiSystem::Current().Frame().ToCanvas(Input::LastPointerPixels());
+    const Vector3 local = panel->Object().InverseTransformPoint({world.x, world.y, 0});
+    if (local.y > panel->LocalRect().Max().y) SetShowing(false, true);
+}

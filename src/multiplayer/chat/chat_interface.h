@@ -1,0 +1,54 @@
+#pragma once
+// The chat panel of an online screen: a button opens a panel that slides up from the bottom with two tabs, the
+// phrases and the emojis the player has put on; a press on one sends it to every player of the session. A tap
+// above the open panel, its hide button or the screen's exit slide it away again. Outside the online screens the
+// whole interface is switched off.
+#include "platform/base/enum.h"
+#include "platform/base/ref.h"
+#include "platform/scene/component.h"
+#include "ui/screens/screen_base_project.h"
+
+class ChatInterfaceEmojisTab;
+class ChatInterfacePhrasesTab;
+class ProjectButton;
+class RectTransform;
+namespace theme {
+class Node;
+}
+
+class ChatInterface : public Component, public IOnRegisterScreen, public IOnShowScreen, public IOnScreenExitComplete {
+public:
+    static constexpr float PANEL_Y_HIDDEN = -1000;
+    static constexpr float PANEL_Y_SHOWING = 0;
+    QUIBBO_NESTED_ENUM(eTab, int, PHRASES = 0, EMOJIS = 1)
+
+    void OnRegisterScreen() override;
+    void OnShowScreen() override;
+    void OnScreenExitComplete() override;
+
+    void OnBtnShow() { SetShowing(true, true); }
+    void OnBtnHide() { SetShowing(false, true); }
+    void OnBtnPhrasesTab() { SetTab(eTab::PHRASES, true); }
+    void OnBtnEmojisTab() { SetTab(eTab::EMOJIS, true); }
+    void SetTab(eTab tab, bool doAnimate);
+    void SetShowing(bool showing, bool doAnimate);
+    bool _pShowing() const { return _showing; }
+    eTab _pTab() const { return _tab; }
+
+    // The chat's open button at `buttonAt` (pinned to the bottom right) and its panel along the bottom of `root`.
+    static ChatInterface& Build(const theme::Node& root, Vector2 buttonAt);
+
+    // --- Set by the layout ---
+    Ref<RectTransform> _transPanel;
+    Ref<ChatInterfacePhrasesTab> _tabPhrases;
+    Ref<ChatInterfaceEmojisTab> _tabEmojis;
+    Ref<ProjectButton> _btnShow;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    bool _showing = false;
+    bool _pointerWasDown = false;
+    eTab _tab = eTab::PHRASES;
+};

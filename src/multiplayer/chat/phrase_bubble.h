@@ -1,0 +1,31 @@
+#pragma once
+// The bubble over a player's picture that shows a phrase they sent, drawn in their chat style. The collection
+// screens and the daily deals show it too, as a preview of a phrase or a style.
+#include "multiplayer/chat/chat_bubble_base.h"
+
+#include <string_view>
+
+class Label;
+class Picture;
+struct SocialChatStyle;
+struct SocialPhrase;
+
+class PhraseBubble : public ChatBubbleBase {
+public:
+    const SocialPhrase* _pPhrase() const { return _phrase; }
+    // Also writes the phrase's words into the bubble.
+    void _pPhrase(const SocialPhrase* phrase);
+    void _pTextPhrase(std::string_view text);
+    void SetStyle(const SocialChatStyle* style);
+
+    // --- Set by the layout ---
+    Ref<Picture> _imgBubbleFill, _imgBubbleStroke, _imgIcon, _imgIconStroke;
+    Ref<Label> _txtTitle;
+
+protected:
+    const char* ShowSound() const override { return "GUI_CHAT_PHRASE"; }
+    void OnAnimatedShowing(bool showing) override;
+
+private:
+    const SocialPhrase* _phrase = nullptr;
+};

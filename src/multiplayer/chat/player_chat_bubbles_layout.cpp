@@ -1,0 +1,111 @@
+#include "multiplayer/chat/emoji_bubble.h"
+#include "multiplayer/chat/phrase_bubble.h"
+#include "multiplayer/chat/player_chat_bubbles.h"
+#include "platform/animation/clip.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "ui/theme/node.h"
+#include "ui/theme/parts.h"
+
+namespace {
+
+constexpr const char* kShow = "ChatBubble_Show";
+constexpr const char* kHide = "ChatBubble_Hide";
+
+// Springs up from the tail's end; shrinks back into it and goes.
+void AddClips(ChatBubbleBase& bubble) {
+    auto& anim = bubble.Object().AddComponent<ClipPlayer>();
+    Clip show{.name = kShow, .length = 0.3f};
+    show.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0}, {0.18f, 1.12f}, {0.3f, 1}})});
+    anim.AddClip(show);
+    Clip hide{.name = kHide, .length = 0.2f};
+    hide.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.2f, 0}})});
+    hide.tracks.push_back({"", ClipProperty::Active, Curve({{0, 1}, {0.19f, 1}, {0.2f, 0}})});
+    anim.AddClip(hide);
+    bubble._anim = &anim;
+    bubble._animShow = kShow;
+    bubble._animHide = kHide;
+}
+
+// The body of a speech bubble and its tail, turned towards the picture it speaks for.
+struct BubbleBody {
+    Picture* fill = nullptr;
+    Picture* stroke = nullptr;
+};
+
+BubbleBody Body(const theme::Node& node, Vector2 side, Color fill) {
+    theme::Node tail = node.Child("Tail");
+    tail.Size(70, 70).Pin({side.x < 0 ? 0.78f : 0.22f, side.y < 0 ? 1 : 0}, {0, side.y < 0 ? -12 : 12});
+    tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
+    theme::Slab(tail, {fill, fill}, {.radius = 14, .lip = 0, .gloss = false, .shadow = false});
+    theme::Node body = node.Child("Body");
+    body.Fill();
+    theme::Slab(body, {fill, fill}, {.radius = 56, .lip = 0, .gloss = false});
+    BubbleBody parts;
+    for (Picture* picture : body.Object().GetComponentsInChildren<Picture>(true)) {
+        if (picture->Object().Name() == "Face") parts.fill = picture;
+        if (picture->Object().Name() == "Outline") parts.stroke = picture;
+    }
+    return parts;
+}
+
+}  // namespace
+
+PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2 side) {
+    auto& chat = portrait.Object().AddComponent<PlayerChatBubbles>();
+    // Above whatever else the portrait's screen draws, so that a bubble is never hidden under a card.
+    theme::Node holder = portrait.Child("Chat");
+    holder.Fill();
+    Canvas& canvas = holder.Object().AddComponent<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(45);
+    canvas.SetRaycasts(false);
+    // Off the portrait's corner towards `side`, pivoting on the tail so that the bubble springs out of it.
+    const Vector2 corner{side.x < 0 ? 0.0f : 1.0f, side.y < 0 ? 0.0f : 1.0f};
+
+    theme::Node emojiNode = holder.Child("EmojiBubble");
+    emojiNode.Size(230, 210).Pin(corner, {side.x * 40, side.y * 40});
+    emojiNode.Rect().SetPivot({side.x < 0 ? 0.78f : 0.22f, side.y < 0 ? 1.0f : 0.0f});
+    auto& emoji = emojiNode.Object().AddComponent<EmojiBubble>();
+    Body(emojiNode, side, theme::kWhite);
+    theme::Node face = emojiNode.Child("Emoji");
+    face.Size(160, 160);
+    auto& picture = face.Object().AddComponent<Picture>();
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
+    emoji._imgEmoji = &picture;
+    AddClips(emoji);
+    emojiNode.Object().SetActive(false);
+    chat._emojiBubble = &emoji;
+
+    theme::Node phraseNode = holder.Child("PhraseBubble");
+    phraseNode.Size(520, 190).Pin(corner, {side.x * 40, side.y * 40});
+    phraseNode.Rect().SetPivot({side.x < 0 ? 0.78f : 0.22f, side.y < 0 ? 1.0f : 0.0f});
+    auto& phrase = phraseNode.Object().AddComponent<PhraseBubble>();
+    BubbleBody body = Body(phraseNode, side, theme::kWhite);
+    phrase._imgBubbleFill = body.fill;
+    phrase._imgBubbleStroke = body.stroke;
+    theme::Node iconNode = phraseNode.Child("Icon");
+    iconNode.Size(90, 90).Pin({0, 1}, {20, -20});
+    auto& iconStroke = iconNode.Child("Stroke").Object().AddComponent<Picture>();
+    iconStroke.SetRaycastTarget(false);
+    auto& icon = iconNode.Object().AddComponent<Picture>();
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    iconNode.Object().SetActive(false);
+    phrase._imgIcon = &icon;
+    phrase._imgIconStroke = &iconStroke;
+    TextStyle style = theme::Title(60);
+    style.outlineWidth = 0;
+    style.autoSize = true;
+    style.minSize = 36;
+    style.rich = false;
+    phrase._txtTitle = &phraseNode.Label("Text", "", style, {480, 160});
+    AddClips(phrase);
+    phraseNode.Object().SetActive(false);
+    chat._phraseBubble = &phrase;
+    return chat;
+}
