@@ -7,10 +7,13 @@
 #include "gameplay/chaos/chaos_lightning.h"
 #include "gameplay/chaos/chaos_templates.h"
 #include "gameplay/chaos/chaos_whirlpool.h"
+#include "gameplay/panels/player_game_panel.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/chaos/chaos_bubble.h"
 #include "multiplayer/chaos/chaos_button.h"
 #include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/match/network_player.h"
+#include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -139,10 +142,19 @@ void ScreenGame::OnMatchStartMp() {
         overlay->ShowChaosControls(NetworkSessionProperties::_pRuleType() == eGameRules::CHAOS);
     }
     if (ChaosBubble* bubble = _chaosBubble.Get()) bubble->ResetForMatch();
+    // The bottom panel is the local player's; in a duel the top one is the opponent's.
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    NetworkPlayer* opponent = network && _gameMode == eGameMode::MULTIPLAYER ? network->GetOpponent2P() : nullptr;
+    if (PlayerGamePanel* panel = _pPlayer1Profile())
+        panel->_pRemotePlayerNumber(ControllerNetwork::_pLocalPlayerNumber());
+    if (PlayerGamePanel* panel = _pPlayer2Profile())
+        panel->_pRemotePlayerNumber(opponent ? static_cast<int>(opponent->_pPlayerNumber()) : -1);
 }
 
 void ScreenGame::OnMatchEndMp() {
     if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->ShutDownForMatchEnd();
+    for (PlayerGamePanel* panel : {_pPlayer1Profile(), _pPlayer2Profile()})
+        if (panel) panel->ShutDownAfterMatch();
 }
 
 void ScreenGame::HideActiveChaos() {
@@ -175,6 +187,8 @@ std::string ScreenGame::LogMpInfo() {
     auto index = [](const Card* card) { return card ? std::to_string(card->_pDeckIndex()) : std::string("N"); };
     text += "TC - " + index(_cardTop.Get()) + "\n";
     text += "BC - " + index(_cardBottom.Get()) + "\n";
-    // PENDING: NetworkGame (the lines P1ID to P4ID of the cards first dealt to each online player)
+    if (_mpInitialDealtCards)
+        for (size_t i = 0; i < _mpInitialDealtCards->size(); ++i)
+            text += "P" + std::to_string(i + 1) + "ID - " + index((*_mpInitialDealtCards)[i].Get()) + "\n";
     return text;
 }

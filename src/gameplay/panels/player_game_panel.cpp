@@ -3,6 +3,7 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "gameplay/round/controller_round.h"
+#include "multiplayer/chaos/chaos_avatar_fx.h"
 #include "multiplayer/chat/player_chat_bubbles.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -41,6 +42,7 @@ void PlayerGamePanel::BuildLayout(bool top) {
     // The chat bubbles speak from the portrait's inner corner: down and out from the top panel, up from the
     // bottom one.
     _chat = &PlayerChatBubbles::Build(portrait, {1, top ? -1.0f : 1.0f});
+    _chaosAvatarFx = &ChaosAvatarFx::Build(portrait, 220);
 
     // The match bubble sits on the portrait: it flashes and rings out when the side wins a pair.
     theme::Node bubble = portrait.Child("MatchBubble");
@@ -165,10 +167,12 @@ void PlayerGamePanel::_pRemotePlayerNumber(int playerNumber) {
     _remotePlayer = playerNumber;
     if (PlayerChatBubbles* chat = _chat.Get(); chat && chat->_pInUse())
         chat->StartUse(static_cast<eRemotePlayer>(playerNumber));
+    if (ChaosAvatarFx* fx = _chaosAvatarFx.Get()) fx->SetUpForPlayer(static_cast<eRemotePlayer>(playerNumber));
 }
 
 void PlayerGamePanel::ShutDownAfterMatch() {
     if (PlayerChatBubbles* chat = _chat.Get()) chat->StopUse();
+    if (ChaosAvatarFx* fx = _chaosAvatarFx.Get()) fx->ShutDown();
 }
 
 void PlayerGamePanel::InitialiseHealth(float health) {

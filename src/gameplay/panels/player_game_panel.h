@@ -8,6 +8,7 @@
 #include <string>
 
 class CanvasGroup;
+class ChaosAvatarFx;
 class ClipPlayer;
 class Label;
 class Picture;
@@ -79,6 +80,7 @@ private:
     Ref<CanvasGroup> _imgFreeze;
     Ref<SceneObject> _sliderHealth;
     Ref<PlayerChatBubbles> _chat;
+    Ref<ChaosAvatarFx> _chaosAvatarFx;
     int _remotePlayer = -1;
     eLocalPlayer _localPlayer = eLocalPlayer::PLAYER_1;
     float _healthShown = 0, _healthDesired = 0, _healthMax = 0, _healthDelta = 0;

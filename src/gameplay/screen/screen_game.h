@@ -12,6 +12,7 @@
 // screen_game_layout.cpp.
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_screen.h"
+#include "multiplayer/session/remote_player.h"
 #include "ui/loading/addressed_assets.h"
 #include "ui/screens/screen_base_project.h"
 
@@ -175,6 +176,17 @@ public:
     ChaosButton* _pChaosButton() const { return _chaosButton.Get(); }
     // A networked match starts: the bubble's counts go back to 0.
     void OnMatchStartMp();
+
+    // --- The party match (screen_game_cards.cpp, screen_game_feedback.cpp) ---
+    // The opening deal: a card for each of the four places, in player order; the local player's becomes the
+    // bottom card, the others' stay listed as in play.
+    void DealCardsToAllMpPlayers(bool firstDeal);
+    // A remote player's first card has left play: it goes to the used pile.
+    void OnMpPlayerBottomCardFinishedWith(int playerNumber);
+    // A remote player won the pair: the middle card flies to their panel and goes.
+    void MoveTopCardToRemotePlayer(eRemotePlayer player);
+    void MatchImageToRemotePlayer(const std::string& matchingSymbolID, Card* card, eRemotePlayer player);
+    const std::optional<std::vector<Ref<Card>>>& _pMpInitialDealtCards() const { return _mpInitialDealtCards; }
     // Leaving an online match: the overlay's panels shut down.
     void OnMatchEndMp();
     // Once a show, in an online round: a match or session gone from under the table shows the lost connection.
@@ -283,6 +295,7 @@ private:
     Ref<ChaosWhoosh> _chaosWhoosh;
     Ref<ChaosLightning> _chaosLightning;
     Ref<ChaosWhirlpool> _chaosWhirlpool;
+    std::optional<std::vector<Ref<Card>>> _mpInitialDealtCards;
     Ref<ChaosBubble> _chaosBubble;
     Ref<ChaosButton> _chaosButton;
     int _chaosState = 0;  // 0 spinning up, 1 slowing down

@@ -8,6 +8,8 @@
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
 #include "gameplay/survival/survival_tree.h"
+#include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/session/controller_network.h"
 
 #include "content/config/game_data.h"
 #include "content/config/level.h"
@@ -227,6 +229,74 @@ void ScreenGame::MoveTopCardDown(bool instanceChest, bool chestOpened) {
             _movedTopCardDown = true;
         });
     }
+    RoundAudio::PlayOneShot("GUI_POPUP_OUT");
+}
+
+void ScreenGame::DealCardsToAllMpPlayers(bool firstDeal) {
+    ControllerDeck* decks = ControllerDeck::_pInstance();
+    SceneObject* holder = _transCardBottomTransform.Get();
+    if (!ControllerNetwork::_pExists() || !decks || !holder) return;
+    std::vector<Ref<Card>> dealt;
+    for (int number = 0; number < static_cast<int>(eRemotePlayer::NUM_PLAYERS); ++number)
+        dealt.push_back(decks->DealCard());
+    _mpInitialDealtCards = dealt;
+    const int local = ControllerNetwork::_pLocalPlayerNumber();
+    Card* source = local >= 0 && local < static_cast<int>(dealt.size()) ? dealt[local].Get() : nullptr;
+    if (!source) return;
+    (*_mpInitialDealtCards)[local] = nullptr;
+    SceneObject* copy = Templates::Clone(source->Object(), holder);
+    Card* card = copy ? copy->GetComponent<Card>() : nullptr;
+    if (!card) {
+        if (copy) copy->Destroy();
+        decks->ReturnUsedCard(&source->Object());
+        return;
+    }
+    copy->SetName(source->Object().Name() + kClone);
+    card->_pCard(&source->Object());
+    card->_pDeckIndex(source->_pDeckIndex());
+    AddGoldenCardComponent(card);
+    _cardBottom = card;
+    card->Object().SetLocalRotation(EulerDegrees(0, 0, RandomAngle()));
+    if (firstDeal) {
+        card->Object().SetLocalScale(0.4f);
+        Tweens::Scale(card->Object(), _cardBottomScale, 0.5);
+    } else {
+        card->Object().SetLocalScale(Vector3(_cardBottomScale, _cardBottomScale, 1));
+        RectOf(*card).SetAnchoredPosition({1500, 0});
+        Slide(*card, {0, 0}, 0.5);
+    }
+    if (CanvasGroup* group = _canvasGroupCardBottom.Get()) {
+        group->SetAlpha(0);
+        Tweens::Fade(*group, 1, 0.5);
+    }
+    _cardBottomRotationSpeed = 0;
+    RoundAudio::PlayOneShot("GAME_DEAL_CARD");
+}
+
+void ScreenGame::OnMpPlayerBottomCardFinishedWith(int playerNumber) {
+    if (!_mpInitialDealtCards || playerNumber < 0 || playerNumber >= static_cast<int>(_mpInitialDealtCards->size()))
+        return;
+    Ref<Card>& entry = (*_mpInitialDealtCards)[playerNumber];
+    Card* card = entry.Get();
+    if (!card) return;
+    if (ControllerDeck* decks = ControllerDeck::_pInstance()) decks->ReturnUsedCard(&card->Object());
+    entry = nullptr;
+}
+
+void ScreenGame::MoveTopCardToRemotePlayer(eRemotePlayer player) {
+    MultiplayerGame* overlay = MultiplayerGame::_pInstance();
+    SceneObject* display = overlay ? overlay->GetTransformForPlayerInfoDisplay(player) : nullptr;
+    Card* top = _cardTop.Get();
+    if (!display || !top) return;
+    Reparent(*top, *display);
+    ResetWrongMatch(*top);
+    Ref<Card> moving = top;
+    Tweens::Scale(top->Object(), 0.0f, 0.5);
+    Slide(*top, {0, 0}, 0.5).SetEase(Ease::InOutCubic).OnComplete([this, moving] {
+        Retire(moving.Get());
+        _cardTop = nullptr;
+        _pMovedTopCardUp(true);
+    });
     RoundAudio::PlayOneShot("GUI_POPUP_OUT");
 }
 

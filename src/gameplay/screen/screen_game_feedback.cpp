@@ -11,6 +11,8 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/match/mp_in_game_remote_player.h"
+#include "multiplayer/match/multiplayer_game.h"
 
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/settings_popups/screen_popup_settings.h"
@@ -48,6 +50,35 @@ void Prepare(Picture& image) {
     image.SetColor(Color(1, 1, 1, 0));
 }
 
+// Sends a copy of the matched symbol from its card to `target` (in the flying images' space): it swells, settles
+// at a third of its size and turns upright, then fades out.
+void FlyCopy(Picture& image, SceneObject& symbol, const Card& card, const SceneObject& parent, Vector2 target,
+             float endAngle) {
+    Picture& source = *PictureOf(symbol);
+    RectTransform* symbolRect = symbol.GetComponent<RectTransform>();
+    Vector2 size = symbolRect ? symbolRect->SizeDelta() : Vector2{200, 200};
+    image.SetPicture(source.PictureName());
+    RectTransform& rect = *image.Object().GetComponent<RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(LocalIn(parent, WorldCentre(symbol)));
+    Vector3 symbolAngles = ToEulerDegrees(symbol.LocalRotation());
+    Vector3 cardAngles = ToEulerDegrees(card.Object().LocalRotation());
+    image.Object().SetLocalRotation(EulerDegrees(symbolAngles + cardAngles));
+    image.Object().SetLocalScale(symbol.LocalScale() * card.Object().LocalScale().x);
+    Prepare(image);
+    Tweens::Fade(image, 1, 0.25);
+    // Whatever the symbol's size, the copy grows to 800 units across and settles at 240.
+    float k = size.x > 0 ? 400 / size.x : 1;
+    Tweens::Scale(image.Object(), 2 * k, 0.35);
+    Tweens::Scale(image.Object(), 0.6f * k, 0.35).SetDelay(0.35);
+    Tweens::AnchorPosition(rect, target, 0.7).SetEase(Ease::InOutCubic);
+    Tweens::RotateZ(image.Object(), endAngle, 0.4).SetEase(Ease::OutSine);
+    Ref<SceneObject> object = &image.Object();
+    Tweens::Fade(image, 0, 0.5).SetDelay(2).OnComplete([object] {
+        if (SceneObject* shown = object.Get()) shown->SetActive(false);
+    });
+}
+
 }  // namespace
 
 void ScreenGame::MatchImage(const std::string& matchingSymbolID, Card* card1, Card* card2, eLocalPlayer player) {
@@ -73,33 +104,19 @@ void ScreenGame::MatchImage(const std::string& matchingSymbolID, Card* card1, Ca
 
     Card* cards[2] = {card1, card2};
     Picture* images[2] = {image0, image1};
-    for (int i = 0; i < 2; ++i) {
-        SceneObject& symbol = *symbols[i];
-        Picture& image = *images[i];
-        Picture& source = *PictureOf(symbol);
-        RectTransform* symbolRect = symbol.GetComponent<RectTransform>();
-        Vector2 size = symbolRect ? symbolRect->SizeDelta() : Vector2{200, 200};
-        image.SetPicture(source.PictureName());
-        RectTransform& rect = *image.Object().GetComponent<RectTransform>();
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(LocalIn(*parent, WorldCentre(symbol)));
-        Vector3 symbolAngles = ToEulerDegrees(symbol.LocalRotation());
-        Vector3 cardAngles = ToEulerDegrees(cards[i]->Object().LocalRotation());
-        image.Object().SetLocalRotation(EulerDegrees(symbolAngles + cardAngles));
-        image.Object().SetLocalScale(symbol.LocalScale() * cards[i]->Object().LocalScale().x);
-        Prepare(image);
-        Tweens::Fade(image, 1, 0.25);
-        // Whatever the symbol's size, the copy grows to 800 units across and settles at 240.
-        float k = size.x > 0 ? 400 / size.x : 1;
-        Tweens::Scale(image.Object(), 2 * k, 0.35);
-        Tweens::Scale(image.Object(), 0.6f * k, 0.35).SetDelay(0.35);
-        Tweens::AnchorPosition(rect, target, 0.7).SetEase(Ease::InOutCubic);
-        Tweens::RotateZ(image.Object(), endAngle, 0.4).SetEase(Ease::OutSine);
-        Ref<SceneObject> object = &image.Object();
-        Tweens::Fade(image, 0, 0.5).SetDelay(2).OnComplete([object] {
-            if (SceneObject* shown = object.Get()) shown->SetActive(false);
-        });
-    }
+    for (int i = 0; i < 2; ++i) FlyCopy(*images[i], *symbols[i], *cards[i], *parent, target, endAngle);
+    Tweens::DelayedCall(0.7, [] { RoundAudio::PlayOneShot("GAME_BUBBLEPOP"); }).SetTarget(*this);
+}
+
+void ScreenGame::MatchImageToRemotePlayer(const std::string& matchingSymbolID, Card* card, eRemotePlayer player) {
+    Picture* image = _imgMatch[0].Get();
+    MultiplayerGame* overlay = MultiplayerGame::_pInstance();
+    MpInGameRemotePlayer* display = overlay ? overlay->GetRemotePlayerInfoDisplay(player) : nullptr;
+    SceneObject* symbol = card ? card->GetTransformForSymbol(matchingSymbolID) : nullptr;
+    SceneObject* parent = image ? image->Object().Parent() : nullptr;
+    if (!image || !display || !symbol || !PictureOf(*symbol) || !parent) return;
+    display->DoMatchAnim();
+    FlyCopy(*image, *symbol, *card, *parent, LocalIn(*parent, display->GetMatchScreenPos()), 0);
     Tweens::DelayedCall(0.7, [] { RoundAudio::PlayOneShot("GAME_BUBBLEPOP"); }).SetTarget(*this);
 }
 

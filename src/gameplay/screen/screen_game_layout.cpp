@@ -235,7 +235,7 @@ void ScreenGame::BuildLayout() {
     _mpGameLayer = &overlay.Object().AddComponent<MultiplayerGame>();
     _mpGameLayer->BuildLayout();
     // Online only: it switches itself off elsewhere.
-    ChatInterface::Build(root, {-130, 420});
+    ChatInterface::Build(root, {-130, 420}, "CHAT");
 }
 
 void ScreenGame::BuildChaosContainers(const theme::Node& root) {

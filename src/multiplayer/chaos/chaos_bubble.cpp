@@ -4,6 +4,8 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/ui_data/ui_data.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/match/network_game.h"
+#include "multiplayer/session/controller_network.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/noise.h"
 #include "platform/base/random.h"
@@ -102,7 +104,9 @@ void ChaosBubble::OnBtnTapped() {
         screen->InitialiseChaosButton({at.x, at.y}, _pAbility());
         Play("GAME_CHAOS_BUBBLE_POP");
     }
-    // PENDING: NetworkGame (Rpc_ChaosAbilityGainedEvent announces the gain to every peer)
+    if (NetworkGame* game = NetworkGame::_pInstance())
+        game->Rpc_ChaosAbilityGainedEvent(static_cast<eRemotePlayer>(ControllerNetwork::_pLocalPlayerNumber()),
+                                          _pAbility());
 }
 
 void ChaosBubble::Hide() {

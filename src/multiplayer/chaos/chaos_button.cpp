@@ -3,6 +3,7 @@
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/ui_data/ui_data.h"
+#include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/session/controller_network.h"
@@ -134,13 +135,37 @@ void ChaosButton::OnBtnPress() {
     if (_state != eState::ACTIVE) return;
     ControllerPlayerProfile::_pShowFtueChaosButton(false);
     if (SceneObject* finger = _sceneObjectFinger.Get()) finger->SetActive(false);
-    // PENDING: NetworkGame (the cast goes through the match's OnLocalPlayerChaosRequest, by its game mode)
-    if (!NetworkGame::_pExists() || !ControllerNetwork::_pExists()) _state = eState::INACTIVE;
+    NetworkGame* game = NetworkGame::_pInstance();
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    if (!game || !network) {
+        _state = eState::INACTIVE;
+        return;
+    }
+    if (game->_pGameMode() == eGameMode::MULTIPLAYER_3PLUS) {
+        // The target is the next panel tapped; a second press takes the choice back.
+        _pendingPlayerChoice = !_pendingPlayerChoice;
+        if (_pendingPlayerChoice && ControllerPlayerProfile::_pShowFtueChaosSelection()) {
+            if (MultiplayerGame* overlay = MultiplayerGame::_pInstance()) overlay->ShowPlayerButtonSelectionFtue(true);
+            ControllerPlayerProfile::_pShowFtueChaosSelection(false);
+        }
+        return;
+    }
+    NetworkPlayer* opponent = network->GetOpponent2P();
+    if (!opponent) {
+        _state = eState::INACTIVE;
+        return;
+    }
+    // A refused cast keeps the ability for another press.
+    if (!game->OnLocalPlayerChaosRequest(_ability, opponent->_pPlayerNumber())) return;
+    OnCast();
 }
 
 void ChaosButton::OnPlayerTargetChosen(eRemotePlayer playerNumber) {
-    // PENDING: MultiplayerGame (ShowPlayerButtonSelectionFtue(false) hides the target fingers)
+    if (MultiplayerGame* overlay = MultiplayerGame::_pInstance()) overlay->ShowPlayerButtonSelectionFtue(false);
     if (_state != eState::ACTIVE || !_pendingPlayerChoice) return;
-    (void)playerNumber;
-    // PENDING: NetworkGame (the match's OnLocalPlayerChaosRequest at the chosen player)
+    NetworkGame* game = NetworkGame::_pInstance();
+    if (!game || !ControllerNetwork::_pExists() || game->_pGameMode() != eGameMode::MULTIPLAYER_3PLUS) return;
+    // Refused (the target already suffers an effect): the button keeps waiting for a target.
+    if (!game->OnLocalPlayerChaosRequest(_ability, playerNumber)) return;
+    OnCast();
 }

@@ -8,6 +8,8 @@
 #include "platform/scene/component.h"
 #include "ui/screens/screen_base_project.h"
 
+#include <string>
+
 class ChatInterfaceEmojisTab;
 class ChatInterfacePhrasesTab;
 class ProjectButton;
@@ -35,8 +37,9 @@ public:
     bool _pShowing() const { return _showing; }
     eTab _pTab() const { return _tab; }
 
-    // The chat's open button at `buttonAt` (pinned to the bottom right) and its panel along the bottom of `root`.
-    static ChatInterface& Build(const theme::Node& root, Vector2 buttonAt);
+    // The chat's open button at `buttonAt` (pinned to the bottom right) and its panel along the bottom of `root`;
+    // its buttons' ids begin with `ids` ("CHAT" gives "CHAT_SHOW", "CHAT_TAB_EMOJIS", ...).
+    static ChatInterface& Build(const theme::Node& root, Vector2 buttonAt, const std::string& ids);
 
     // --- Set by the layout ---
     Ref<RectTransform> _transPanel;

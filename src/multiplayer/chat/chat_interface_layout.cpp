@@ -97,7 +97,7 @@ TTab& Page(const theme::Node& panel, const char* name, float tabX, const char* c
 
 }  // namespace
 
-ChatInterface& ChatInterface::Build(const theme::Node& root, Vector2 buttonAt) {
+ChatInterface& ChatInterface::Build(const theme::Node& root, Vector2 buttonAt, const std::string& ids) {
     RegisterTemplates();
     theme::Node node = root.Child("ChatInterface");
     node.Fill();
@@ -109,7 +109,7 @@ ChatInterface& ChatInterface::Build(const theme::Node& root, Vector2 buttonAt) {
     theme::Node corner = node.Child("ChatCorner");
     corner.Pin({1, 0}, buttonAt).Size(190, 190);
     ProjectButton& show = theme::RoundButton(corner, "ChatShow", theme::kSun, "noto/speech-balloon", 180);
-    show._id = "CHAT_SHOW";
+    show._id = ids + "_SHOW";
     show._OnClick.Subscribe(chat, [&chat] { chat.OnBtnShow(); });
     chat._btnShow = &show;
 
@@ -131,12 +131,12 @@ ChatInterface& ChatInterface::Build(const theme::Node& root, Vector2 buttonAt) {
         body, "Phrases", -230, "ChatPanel.Phrases", "ChatPanel.NoPhrases", {600, 150}, 2);
     chat._tabEmojis->_btnTab->_OnClick.Subscribe(chat, [&chat] { chat.OnBtnEmojisTab(); });
     chat._tabPhrases->_btnTab->_OnClick.Subscribe(chat, [&chat] { chat.OnBtnPhrasesTab(); });
-    chat._tabEmojis->_btnTab->_id = "CHAT_TAB_EMOJIS";
-    chat._tabPhrases->_btnTab->_id = "CHAT_TAB_PHRASES";
+    chat._tabEmojis->_btnTab->_id = ids + "_TAB_EMOJIS";
+    chat._tabPhrases->_btnTab->_id = ids + "_TAB_PHRASES";
 
     ProjectButton& hide = theme::RoundButton(body, "ChatHide", theme::kCoral, "mingcute/close-fill", 130);
     theme::Node(hide.Object()).Pin({1, 1}, {-40, -40});
-    hide._id = "CHAT_HIDE";
+    hide._id = ids + "_HIDE";
     hide._sound = ProjectButton::eSound::BACK;
     hide._OnClick.Subscribe(chat, [&chat] { chat.OnBtnHide(); });
     return chat;

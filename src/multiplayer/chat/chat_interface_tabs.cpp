@@ -99,7 +99,7 @@ void ChatInterfaceEmojisTab::OnBtnEmoji(ChatInterfaceEmojiButton* button) {
     ControllerNetwork* network = ControllerNetwork::_pInstance();
     NetworkPlayer* local = network ? network->_pLocalNetworkPlayer() : nullptr;
     if (!button || !button->_pEmoji() || !local) return;
-    // PENDING: NetworkPlayer (Rpc_ShowEmoji sends the id to every player)
+    local->Rpc_ShowEmoji(button->_pEmoji()->_pId());
 }
 
 void ChatInterfacePhrasesTab::OnRegisterScreen() {
@@ -126,5 +126,5 @@ void ChatInterfacePhrasesTab::OnBtnPhrase(ChatInterfacePhraseButton* button) {
     ControllerNetwork* network = ControllerNetwork::_pInstance();
     NetworkPlayer* local = network ? network->_pLocalNetworkPlayer() : nullptr;
     if (!button || !button->_pPhrase() || !local) return;
-    // PENDING: NetworkPlayer (Rpc_ShowChatPhrase sends the id to every player)
+    local->Rpc_ShowChatPhrase(button->_pPhrase()->_pId());
 }

@@ -3,6 +3,9 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "features/results/profile_pic_results.h"
+#include "multiplayer/chaos/chaos_avatar_fx.h"
+#include "multiplayer/chaos/chaos_button.h"
+#include "multiplayer/chat/player_chat_bubbles.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/session/controller_network.h"
@@ -67,12 +70,12 @@ void MpInGameRemotePlayer::SetUpAndShow(eRemotePlayer netPlayerNumber) {
         if (Label* name = _txtName.Get()) name->SetText(_name);
         if (Label* score = _txtScore.Get()) score->SetText("0");
     }
-    // PENDING: ChaosAvatarFx (the chaos display follows the participant)
+    if (ChaosAvatarFx* fx = _chaosAvatarFx.Get()) fx->SetUpForPlayer(netPlayerNumber);
     Object().SetActive(true);
     _inUse = true;
     _score = 0;
     if (Label* score = _txtScore.Get()) score->SetText("0");
-    // PENDING: ControllerChat (the emoji and phrase bubbles listen to the chat while the panel is in use)
+    if (PlayerChatBubbles* chat = _chat.Get()) chat->StartUse(netPlayerNumber);
     if (SceneObject* bubble = _animMatchBubble.Get()) bubble->SetLocalScale(1.0f);
     if (ParticleSystem* sparks = _psMatchBubble.Get()) {
         sparks->Stop(true);
@@ -83,6 +86,8 @@ void MpInGameRemotePlayer::SetUpAndShow(eRemotePlayer netPlayerNumber) {
 
 void MpInGameRemotePlayer::ShutDown() {
     _netPlayer.Reset();
+    if (ChaosAvatarFx* fx = _chaosAvatarFx.Get()) fx->ShutDown();
+    if (PlayerChatBubbles* chat = _chat.Get()) chat->StopUse();
     Object().SetActive(false);
     _inUse = false;
     ShowFtueFinger(false);
@@ -96,7 +101,8 @@ void MpInGameRemotePlayer::RefreshScore() {
 
 void MpInGameRemotePlayer::OnBtnSelect() {
     if (_lostPlayer) return;
-    // PENDING: ChaosButton (a party player chooses this participant as the chaos target)
+    if (ChaosButton* button = ChaosButton::_pInstance(); button && button->_pIsShowing() && button->_pIsPendingTarget())
+        button->OnPlayerTargetChosen(_playerNumber);
 }
 
 void MpInGameRemotePlayer::ShowFtueFinger(bool show) {

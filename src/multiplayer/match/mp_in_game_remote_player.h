@@ -12,6 +12,8 @@
 #include <string>
 
 class CanvasGroup;
+class ChaosAvatarFx;
+class PlayerChatBubbles;
 class ParticleSystem;
 class Label;
 class NetworkPlayer;
@@ -66,4 +68,6 @@ private:
     Color _colourNameText{1, 1, 1, 1};
     eRemotePlayer _playerNumber = eRemotePlayer::UNKNOWN;
     Ref<NetworkPlayer> _netPlayer;
+    Ref<ChaosAvatarFx> _chaosAvatarFx;
+    Ref<PlayerChatBubbles> _chat;
 };

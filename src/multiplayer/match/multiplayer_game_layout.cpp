@@ -3,6 +3,9 @@
 #include "features/results/profile_pic_results.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "gameplay/layers/layer_canvas.h"
+#include "multiplayer/chaos/chaos_avatar_fx.h"
+#include "multiplayer/chaos/mp_chaos_event_3player_plus.h"
+#include "multiplayer/chat/player_chat_bubbles.h"
 #include "multiplayer/match/mp_in_game_remote_player.h"
 #include "multiplayer/match/multiplayer_game.h"
 #include "platform/animation/particles.h"
@@ -43,6 +46,10 @@ void MultiplayerGame::BuildLayout() {
     group.SetBlocksRaycasts(false);
     _cgThinking = &group;
     Tweens::RotateZ(*row.Object().Find("Hourglass"), 180, 0.8).SetLoops(-1).SetUnscaled(true);
+
+    // The party's banner of who cast what at whom, driven by the party match.
+    _chaosEvent3PlayerPlus = &MpChaosEvent3PlayerPlus::Build(root);
+    _chaosEvent3PlayerPlus->Object().SetActive(false);
 
     // The chaos banner: who did what, with the ability's icon on both ends.
     auto banner = root.Child("ChaosEvent").Pin({0.5f, 0.5f}, {0, 0}).Size(1100, 260);
@@ -108,6 +115,8 @@ void MpInGameRemotePlayer::BuildLayout() {
     auto portraitHolder = root.Child("Portrait").Pin({0, 0.5f}, {80, 10}).Size(140, 140);
     auto& pic = portraitHolder.Object().AddComponent<ProfilePicResults>();
     auto disc = theme::Portrait(portraitHolder, "Disc", "noto/fox", 130, false);
+    _chaosAvatarFx = &ChaosAvatarFx::Build(portraitHolder, 140);
+    _chat = &PlayerChatBubbles::Build(portraitHolder, {1, -1});
     pic._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
     _profilePic = &pic;
     _recTransCentre = &portraitHolder.Object();

@@ -25,6 +25,7 @@
 #include "multiplayer/session/remote_player.h"
 #include "platform/base/enum.h"
 #include "platform/base/event.h"
+#include "platform/scene/routine.h"
 #include "platform/session/network_behaviour.h"
 
 #include <optional>
@@ -142,6 +143,9 @@ public:
     void BuildPlayerInfoForResults(std::vector<ResultsPlayerInfo>& playerInfo, int& numCoins, int& numLeaderboardPoints,
                                    bool& showLeaderboardPoints, std::string& leaderboardID, bool& newLeaderboard);
     void UpdateLocalPlayerProfile(int numCoins, bool localPlayerWon);
+    // The popups after a match, each once the one before has closed: a newly unlocked duel board, a new
+    // leaderboard period, then the results.
+    static Routine ResultsRoutine(bool newLeaderboard, std::string leaderboardID);
 
     // The state change: the shared bookkeeping and entry actions, then the form's `EnterState`.
     virtual void SetState(eState newState);

@@ -367,9 +367,9 @@ void NetworkGameTwoPlayer::UpdateChaosFeatures(float dt) {
     if (NetworkSessionProperties::_pRuleType() != eGameRules::CHAOS || !local || !opponent || !_pGameActive() ||
         local->_pHasChaosAffectActive() || opponent->_pHasChaosAffectActive() || !screen || Table() != screen)
         return;
-    // PENDING: ChaosBubble (no bubble spawns while one or the chaos button shows)
+    if (screen->_pChaosBubbleActive() || screen->_pChaosButtonActive()) return;
     _timerChaosSpawn += dt;
     if (_timerChaosSpawn < GameData::_pTimeChaosAbilitySpawn()) return;
     _timerChaosSpawn = 0;
-    // PENDING: ChaosBubble (the in-game screen spawns a chaos bubble)
+    screen->SpawnChaosBubble();
 }

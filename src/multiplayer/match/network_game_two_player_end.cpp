@@ -31,8 +31,9 @@ void Show(ScreenBase<>* screen) {
     if (ScreenFacade* facade = ScreenFacade::Instance(); facade && screen) facade->ShowPopupOverlay(screen);
 }
 
-// The popups after a match, each waiting for the one before to close.
-Routine ResultsRoutine(bool newLeaderboard, std::string leaderboardID) {
+}  // namespace
+
+Routine NetworkGame::ResultsRoutine(bool newLeaderboard, std::string leaderboardID) {
     if (std::vector<eFeature>* unlocked = ControllerPermissions::_pFeaturesUnlocked()) {
         auto found = std::find(unlocked->begin(), unlocked->end(), eFeature::DUEL_LEADERBOARDS);
         if (found != unlocked->end()) {
@@ -57,8 +58,6 @@ Routine ResultsRoutine(bool newLeaderboard, std::string leaderboardID) {
     co_await Until([] { return ControllerLeaderboards::_pReadyToReadWrite(); });
     Show(ScreenPopupResultsOnline::_pInstance());
 }
-
-}  // namespace
 
 void NetworkGameTwoPlayer::EnterWinner() {
     std::vector<ResultsPlayerInfo> rows;

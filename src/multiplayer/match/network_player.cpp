@@ -103,7 +103,7 @@ void NetworkPlayer::Spawned() {
                         runner->Shutdown(ShutdownReason::GameIsFull);
                 });
     RegisterTapCalls();
-    // PENDING: ControllerChat (the chat calls Rpc_ShowEmoji and Rpc_ShowChatPhrase)
+    RegisterChatCalls();
     if (ControllerNetwork* network = ControllerOf(*this)) network->RegisterNewNetworkPlayerInstance(this);
     Object().SetName(fmt::format("NetworkPlayer-{}-{}", _pPlayerName(), StateAuthority()));
     _flags = 0;

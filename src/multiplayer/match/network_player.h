@@ -108,6 +108,9 @@ public:
     bool Rpc_OnRemotePlayerIncorrectTap(int index, int playerId, int hand);
     bool Rpc_OnChaosAbilityCastOnUs(eChaosAbility ability, int playerNumberCaster);
     bool Rpc_InputTestPressed(bool pressed);
+    // The owner's chat: an emoji's or a phrase's id to every player, this one included.
+    bool Rpc_ShowEmoji(const std::string& id);
+    bool Rpc_ShowChatPhrase(const std::string& id);
 
     // A wrong tap of this participant: freezes it for the wrong-symbol time; `broadcast` tells the other peers.
     void OnIncorrectTap(int imageIndex, bool broadcast);
@@ -135,6 +138,7 @@ private:
     void OnNetworkPlayerNumberChanged();
     void OnChaosAbilityCastOnUs(eChaosAbility ability, int playerNumberCaster);
     void RegisterTapCalls();
+    void RegisterChatCalls();
     void UpdateBottomCardWord();
     NetworkGame* Game() const;
 

@@ -118,7 +118,6 @@ void NetworkPlayer::RegisterTapCalls() {
                     if (!ability || !IsAbility(*ability) || !caster || !IsPlayerNumber(*caster)) return;
                     OnChaosAbilityCastOnUs(static_cast<eChaosAbility>(*ability), *caster);
                 });
-    // PENDING: ControllerChat (the chat calls Rpc_ShowEmoji and Rpc_ShowChatPhrase)
 }
 
 bool NetworkPlayer::Rpc_OnRemotePlayerCorrectTap(int index, int playerId, int hand) {

@@ -1,4 +1,5 @@
 #include "multiplayer/match/screen_popup_results_online.h"
+#include "multiplayer/chat/chat_interface.h"
 
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
@@ -163,7 +164,7 @@ void ScreenPopupResultsOnline::AnimateDuelWins() {
 
 void ScreenPopupResultsOnline::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenPopupResultsOnline>::OnNewScreensRegistered();
-    // PENDING: ChatInterface (the chat panel among the children stays hidden)
+    if (ChatInterface* chat = GetComponentInChildren<ChatInterface>(true)) chat->SetShowing(false, false);
 }
 
 void ScreenPopupResultsOnline::OnShowScreen() {

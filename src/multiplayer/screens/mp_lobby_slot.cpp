@@ -1,4 +1,5 @@
 #include "multiplayer/screens/mp_lobby_slot.h"
+#include "multiplayer/chat/player_chat_bubbles.h"
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -50,7 +51,7 @@ void MpLobbySlot::BuildLayout(float width) {
     theme::Node(_txtName->Object()).At(110, 0);
     _goInUse = &taken.Object();
     taken.Object().SetActive(false);
-    // PENDING: ControllerChat (the emoji and phrase bubbles over the slot)
+    _chat = &PlayerChatBubbles::Build(portrait, {1, 1});
 }
 
 std::optional<std::string> MpLobbySlot::_pPlayerName() const {
@@ -64,6 +65,7 @@ std::optional<std::string> MpLobbySlot::_pPlayerName() const {
 void MpLobbySlot::SetPlayer(NetworkPlayer* netPlayer, bool animate) {
     _netPlayer = netPlayer;
     const bool inUse = netPlayer != nullptr;
+    if (PlayerChatBubbles* chat = _chat.Get(); chat && !inUse) chat->StopUse();
     if (_goInUse && _goInUse->IsActiveSelf() != inUse) _goInUse->SetActive(inUse);
     if (_goNotInUse && _goNotInUse->IsActiveSelf() == inUse) _goNotInUse->SetActive(!inUse);
     _shownName.clear();
@@ -88,7 +90,10 @@ void MpLobbySlot::UpdateVisualInfo() {
         _shownName = name;
         if (_txtName) _txtName->SetText(name);
     }
-    _playerNumber = static_cast<int>(player->_pPlayerNumber());
+    const int number = static_cast<int>(player->_pPlayerNumber());
+    if (PlayerChatBubbles* chat = _chat.Get(); chat && (number != _playerNumber || !chat->_pInUse()))
+        chat->StartUse(static_cast<eRemotePlayer>(number));
+    _playerNumber = number;
     if (std::string avatar = player->_pPlayerAvatarId(); avatar != _shownAvatar) {
         if (_imgAvatar) _imgAvatar->SetPicture(AvatarPicture(avatar));
         _shownAvatar = std::move(avatar);

@@ -14,6 +14,7 @@
 
 class Label;
 class NetworkPlayer;
+class PlayerChatBubbles;
 class Picture;
 
 class MpLobbySlot : public Component {
@@ -48,4 +49,5 @@ private:
     std::optional<std::string> _shownAvatar;
     int _playerNumber = -1;
     Ref<NetworkPlayer> _netPlayer;
+    Ref<PlayerChatBubbles> _chat;
 };

@@ -1,4 +1,5 @@
 #include "multiplayer/screens/screen_mp_lobby.h"
+#include "multiplayer/chat/chat_interface.h"
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
@@ -65,7 +66,7 @@ void ScreenMpLobby::OnNewScreensRegistered() {
     if (auto* back = ScreenLayerBackButton::_pInstance()) AddLayer(back);
     if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
     if (auto* background = ScreenLayerBackground::_pInstance()) AddLayer(background);
-    // PENDING: ChatInterface (the chat panel under the screen is found, hidden ones included, and kept hidden)
+    if (ChatInterface* chat = GetComponentInChildren<ChatInterface>(true)) chat->SetShowing(false, false);
 }
 
 void ScreenMpLobby::OnShowScreen() {

@@ -2,6 +2,7 @@
 // button, then either the globe with the joining or creating line, or the column of seats with the invite button
 // beneath and the line saying whom a guest waits for; the host's leaf Start button, with its spinner, at the foot.
 #include "flow/menu_layers/screen_canvas.h"
+#include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "platform/scene/scene_object.h"
@@ -96,4 +97,6 @@ void ScreenMpLobby::BuildLayout() {
     _spinnerStartingGame = &spinner.Object();
     start._OnClick.Subscribe(this, &ScreenMpLobby::OnBtnStartGame);
     _btnStartGame = &start;
+
+    ChatInterface::Build(root, {-130, 330}, "LOBBY_CHAT");
 }

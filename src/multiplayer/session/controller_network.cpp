@@ -2,6 +2,7 @@
 
 #include "multiplayer/match/network_game_one_player.h"
 #include "multiplayer/match/network_player.h"
+#include "multiplayer/party/network_game_three_plus.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/log.h"
@@ -101,6 +102,9 @@ SceneObject& ControllerNetwork::BuildNetworkObject() {
         Templates::Register(kNetworkPlayerTemplate, [](SceneObject& root) { root.AddComponent<NetworkPlayer>(); });
     if (!Templates::Exists(kNetworkGameTemplate))
         Templates::Register(kNetworkGameTemplate, [](SceneObject& root) { root.AddComponent<NetworkGameTwoPlayer>(); });
+    if (!Templates::Exists(kNetworkGame3PlusTemplate))
+        Templates::Register(kNetworkGame3PlusTemplate,
+                            [](SceneObject& root) { root.AddComponent<NetworkGameThreePlus>(); });
     if (!Templates::Exists(kNetworkGameSpTemplate))
         Templates::Register(kNetworkGameSpTemplate,
                             [](SceneObject& root) { root.AddComponent<NetworkGameOnePlayer>(); });

@@ -1,0 +1,256 @@
+// The party match's life, states, deals and card moves.
+#include "multiplayer/party/network_game_three_plus.h"
+
+#include "flow/ui_data/ui_data.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/round/round_audio.h"
+#include "gameplay/round/round_screen.h"
+#include "gameplay/screen/screen_game.h"
+#include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/match/network_player.h"
+#include "multiplayer/match/screen_popup_lost_opponent_mp.h"
+#include "multiplayer/session/controller_network.h"
+#include "platform/base/log.h"
+#include "platform/scene/time.h"
+#include "ui/screens/screen_facade.h"
+
+int NetworkGameThreePlus::LocalNumber() const {
+    ControllerNetwork* network = Network();
+    return network ? network->GetLocalPlayerNumber() : 0;
+}
+
+ScreenGame* NetworkGameThreePlus::Screen() const {
+    ScreenGame* screen = ScreenGame::_pInstance();
+    return screen && Table() == screen ? screen : nullptr;
+}
+
+int NetworkGameThreePlus::ScoreWord(eRemotePlayer playerNumber) {
+    const int number = static_cast<int>(playerNumber);
+    if (number < 0 || number >= static_cast<int>(eRemotePlayer::NUM_PLAYERS)) return -1;
+    return W_PLAYER1_SCORE + 2 * number;
+}
+
+int NetworkGameThreePlus::GetScoreFromPlayerNumber(eRemotePlayer playerNumber) const {
+    const int word = ScoreWord(playerNumber);
+    return word >= 0 && IsSpawned() ? Word(word) : 0;
+}
+
+int NetworkGameThreePlus::GetMatchesFromPlayerNumber(eRemotePlayer playerNumber) const {
+    const int word = ScoreWord(playerNumber);
+    return word >= 0 && IsSpawned() ? Word(word + 1) : 0;
+}
+
+void NetworkGameThreePlus::IncrementMatchesFromPlayerNumber(eRemotePlayer playerNumber) {
+    const int word = ScoreWord(playerNumber);
+    if (word < 0 || !IsSpawned()) return;
+    SetWord(word, Word(word) + 1);
+    SetWord(word + 1, Word(word + 1) + 1);
+}
+
+int NetworkGameThreePlus::GetNumStarsForPlace(int place) const {
+    switch (place) {
+        case 1: return 3;
+        case 2: return 2;
+        case 3:
+        case 4: return 1;
+        default: return 0;
+    }
+}
+
+bool NetworkGameThreePlus::_pHasPlayersToPlayWith() const {
+    if (_leavingGame) return false;
+    if (!HasStateAuthority()) return true;
+    ControllerNetwork* network = Network();
+    return network && network->_pNumPlayersInSessionIncAi() > 1;
+}
+
+// --- Life ---
+
+void NetworkGameThreePlus::Spawned() {
+    NetworkGame::Spawned();
+    _cardMoveSubscription = ScreenGame::_OnCardMoveComplete().Subscribe(*this, [this] { OnCardMoveComplete(); });
+}
+
+void NetworkGameThreePlus::Despawned() {
+    NetworkGame::Despawned();
+    ScreenGame::_OnCardMoveComplete().Unsubscribe(_cardMoveSubscription);
+}
+
+void NetworkGameThreePlus::OnCardMoveComplete() {
+    ScreenGame* screen = Screen();
+    if (!screen || !IsSpawned()) return;
+    if (PlayerGamePanel* panel = screen->_pPlayer1Profile())
+        panel->SetScore(GetScoreFromPlayerNumber(static_cast<eRemotePlayer>(LocalNumber())));
+    if (MultiplayerGame* overlay = MultiplayerGame::_pInstance()) overlay->RefreshScores();
+}
+
+void NetworkGameThreePlus::OnPairConfirmed(eRemotePlayer winner) {
+    // The winner's first card, dealt at the start, is discarded as the middle card takes its place.
+    if (ScreenGame* screen = Screen()) screen->OnMpPlayerBottomCardFinishedWith(static_cast<int>(winner));
+}
+
+// --- Frames and ticks ---
+
+void NetworkGameThreePlus::Update() {
+    if (!_pHasPlayersToPlayWith()) return;
+    NetworkGame::Update();
+    if (!Network() || !_localPlayer) return;
+    const float dt = Time::Delta();
+    UpdateChaosFeatures(dt);
+    UpdateAi();
+    UpdateFrameStates();
+    if (_stateCurrent == eState::WAIT_CLICK) UpdateLocalTap();
+}
+
+void NetworkGameThreePlus::FixedUpdateNetwork() {
+    NetworkGame::FixedUpdateNetwork();
+    if (!_pHasPlayersToPlayWith()) {
+        // Only the master gets here: it is the last player left.
+        if (!_leavingGame && _pGameActive()) {
+            _leavingGame = true;
+            Log::Info("{} nobody is left to play with", DEBUG_LOG_PREFIX);
+            auto* popup = ScreenPopupLostOpponentMp::_pInstance();
+            if (ScreenFacade* facade = ScreenFacade::Instance(); popup && facade && Screen())
+                facade->ShowPopupOverlay(popup);
+        }
+        return;
+    }
+    UpdateSyncedStates();
+}
+
+// --- States ---
+
+void NetworkGameThreePlus::SetState(eState newState) {
+    const bool leavingMatchFound = _stateCurrent == eState::MATCH_FOUND && newState != eState::MATCH_FOUND;
+    NetworkGame::SetState(newState);
+    if (leavingMatchFound) OnCardMoveComplete();
+}
+
+void NetworkGameThreePlus::EnterState(eState state) {
+    IRoundScreen* table = Table();
+    ScreenGame* screen = Screen();
+    const bool master = HasStateAuthority();
+    switch (state) {
+        case eState::START_ROUND:
+            if (master)
+                for (int word = W_PLAYER1_SCORE; word < WORDS; ++word) SetWord(word, 0);
+            _leavingGame = false;
+            if (table) {
+                table->CardOrder(2, 1);
+                table->_pEnableCardRotation(false);
+            }
+            if (screen) {
+                if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(0);
+                if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(0);
+            }
+            break;
+        case eState::WAIT_COUNTDOWN:
+            if (table) table->StartCountDown();
+            if (ControllerNetwork* network = Network()) network->OnGameStarted();
+            break;
+        case eState::WAIT_CLICK:
+            if (MultiplayerGame* overlay = MultiplayerGame::_pInstance(); overlay && screen) overlay->SetDeckInfo();
+            OnDealAi();
+            break;
+        case eState::MATCH_FOUND: {
+            if (screen) screen->DeactivateChaosLightning();
+            Card* bottom = table ? table->BottomCard() : nullptr;
+            Card* top = table ? table->TopCard() : nullptr;
+            if (bottom) bottom->EnableTapping(false);
+            if (master) IncrementMatchesFromPlayerNumber(_playerMatched);
+            const bool won = IsLocalPlayer(_playerMatched);
+            if (won)
+                OnLocalPlayerCorrectMatch(_matchingSymbolID);
+            else
+                OnRemotePlayerCorrectMatch(_playerMatched, _matchingSymbolID);
+            if (Card* marked = won ? bottom : top)
+                marked->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(),
+                                                  UIData::_pColorCardSymbolOutlineSelected());
+            if (table) table->_pEnableCardRotation(false);
+            RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL");
+            break;
+        }
+        case eState::WINNER: EnterWinner(); break;
+        default: break;
+    }
+}
+
+void NetworkGameThreePlus::DealCards() {
+    IRoundScreen* table = Table();
+    if (!table) return;
+    table->_pDealtCard(false);
+    table->DealTopCard(_firstDeal, -1, nullptr, false);
+    if (_firstDeal) {
+        // One card for each of the four places, in player order; the local player's is its own card.
+        if (ScreenGame* screen = Screen())
+            screen->DealCardsToAllMpPlayers(true);
+        else
+            table->DealBottomCard(true, -1, nullptr);
+        _firstDeal = false;
+    }
+    Card* bottom = table->BottomCard();
+    Card* top = table->TopCard();
+    if (!bottom || !top) {
+        Log::Error("{} the deal found no card to play with", DEBUG_LOG_PREFIX);
+        return;
+    }
+    bottom->EnableTapping(true);
+    top->EnableTapping(false);
+    bottom->Initialise(nullptr);
+    top->Initialise(nullptr);
+    table->_pEnableCardRotation(true);
+    _matchingSymbolID = bottom->CalculateMatchingSymbol(top);
+    _matchingSymbolIndexTop = top->GetSymbolIndexFromId(_matchingSymbolID);
+    Log::Info("{} matching symbol ID = {}", DEBUG_LOG_PREFIX, _matchingSymbolID);
+}
+
+void NetworkGameThreePlus::UpdateMatchFound() {
+    IRoundScreen* table = Table();
+    if (!table) return;
+    ScreenGame* screen = Screen();
+    Card* top = table->TopCard();
+    Card* bottom = table->BottomCard();
+    const bool won = IsLocalPlayer(_playerMatched);
+    if (!_movedCard) {
+        _movedCard = true;
+        table->_pMovedTopCardDown(false);
+        if (screen) screen->_pMovedTopCardUp(false);
+        if (won) {
+            table->CardOrder(2, 1);
+            table->MoveTopCardDown(false, false);
+            table->MatchImage(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1);
+        } else if (screen) {
+            screen->MoveTopCardToRemotePlayer(_playerMatched);
+            screen->MatchImageToRemotePlayer(_matchingSymbolID, top, _playerMatched);
+        }
+        for (Card* card : {top, bottom}) {
+            if (!card) continue;
+            card->SetOutlineOnSelectedImage(0, Color{1, 1, 1, 1});
+            card->ResetSymbolScales();
+        }
+        return;
+    }
+    // Without the in-game screen a remote winner's card has nowhere to fly: the pair is over at once.
+    const bool moved = table->_pMovedTopCardDown() || (screen ? screen->_pMovedTopCardUp() : !won);
+    if (!moved) return;
+    table->CardOrder(2, 1);
+    table->_pMovedTopCardDown(false);
+    if (screen) screen->_pMovedTopCardUp(false);
+    if (Card* card = table->TopCard()) card->ResetSelected();
+    if (Card* card = table->BottomCard()) card->ResetSelected();
+    eRemotePlayer winner = eRemotePlayer::UNKNOWN;
+    for (int number = 0; number < static_cast<int>(eRemotePlayer::NUM_PLAYERS); ++number)
+        if (GetScoreFromPlayerNumber(static_cast<eRemotePlayer>(number)) >= _matchesToWin) {
+            winner = static_cast<eRemotePlayer>(number);
+            break;
+        }
+    if (winner == eRemotePlayer::UNKNOWN) {
+        SetState(eState::DEAL);
+        return;
+    }
+    _playerWinner = winner;
+    table->StartComplete(GetCompleteString());
+    if (screen) screen->_pShowBackgroundLayer(true);
+    SetState(eState::WAIT_COMPLETE);
+}
