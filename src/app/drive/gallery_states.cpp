@@ -34,6 +34,7 @@ void Install() {
     InstallDaily();
     InstallStory();
     InstallOnline();
+    InstallParty();
     // Home opens with its zoom through the parallax layers.
     DriveScreens::SetGallerySettle("ScreenHome", 3.5);
     // The automatic lobby of a party of three, with the player and a computer player seated and one place open.

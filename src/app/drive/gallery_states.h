@@ -14,5 +14,7 @@ void InstallDaily();
 void InstallStory();
 // The online match's results and in-game screen.
 void InstallOnline();
+// The online chaos table's effects, chaos controls and chat.
+void InstallParty();
 
 }  // namespace GalleryStates

@@ -84,9 +84,9 @@ void BuildButton(const theme::Node& root, Ref<ChaosButton>& field) {
     pending.Fill(-26, -26, -26, -26);
     auto& ring = Image(pending, "art/chaos/glow");
     ring.SetColor(Color(1, 0.9f, 0.3f, 0.9f));
-    theme::Node tag = pending.Child("Tag").Pin({0.5f, 1}, {-60, 70}).Size(560, 110);
+    theme::Node tag = pending.Child("Tag").Pin({0, 0.5f}, {-300, 0}).Size(520, 110);
     theme::Slab(tag, theme::kInkTone, {.radius = 55, .lip = 0, .gloss = false});
-    tag.Label("Text", ProjectLocalisationFacade::GetLocalisedText("Chaos.ChooseTarget"), theme::Title(56), {520, 100});
+    tag.Label("Text", ProjectLocalisationFacade::GetLocalisedText("Chaos.ChooseTarget"), theme::Title(56), {480, 100});
     pending.Object().SetActive(false);
     button._goPendingChoice = &pending.Object();
     theme::Node hint = corner.Child("Hint");

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kPanelWidth = 1340, kPanelHeight = 860, kTabHeight = 150;
+constexpr float kPanelWidth = 1340, kPanelHeight = 780, kTabHeight = 150;
 
 std::string Text(const char* key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);

@@ -110,7 +110,11 @@ void MpInGameRemotePlayer::BuildLayout() {
     picture.SetRaycastTarget(false);
     _imgBanner = &picture;
     theme::Slab(root, theme::kSky, {.radius = 40, .lip = 10});
+    // The whole panel takes the press that picks this player as a chaos target.
+    auto& hit = Object().AddComponent<Picture>();
+    hit.SetColor(Color::Clear());
     auto& button = Object().AddComponent<ProjectButton>();
+    button.SetTargetGraphic(&hit);
     button._OnClick.Subscribe(*this, [this] { OnBtnSelect(); });
     auto portraitHolder = root.Child("Portrait").Pin({0, 0.5f}, {80, 10}).Size(140, 140);
     auto& pic = portraitHolder.Object().AddComponent<ProfilePicResults>();

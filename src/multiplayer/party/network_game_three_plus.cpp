@@ -221,8 +221,16 @@ void NetworkGameThreePlus::UpdateMatchFound() {
             table->MoveTopCardDown(false, false);
             table->MatchImage(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1);
         } else if (screen) {
-            screen->MoveTopCardToRemotePlayer(_playerMatched);
-            screen->MatchImageToRemotePlayer(_matchingSymbolID, top, _playerMatched);
+            MultiplayerGame* overlay = MultiplayerGame::_pInstance();
+            if (overlay && overlay->GetTransformForPlayerInfoDisplay(_playerMatched)) {
+                screen->MatchImageToRemotePlayer(_matchingSymbolID, top, _playerMatched);
+                screen->MoveTopCardToRemotePlayer(_playerMatched);
+            } else {
+                // No panel to fly to: the card simply leaves, so that the match goes on.
+                screen->ReturnTopCardToDeck();
+                screen->DestroyTopCard();
+                screen->_pMovedTopCardUp(true);
+            }
         }
         for (Card* card : {top, bottom}) {
             if (!card) continue;

@@ -1,0 +1,301 @@
+#include "online_player.h"
+
+#include "app/drive/drive_screens.h"
+#include "content/profile/controller_player_profile.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/chaos/chaos_blizzard.h"
+#include "gameplay/chaos/chaos_clouds.h"
+#include "gameplay/screen/screen_game.h"
+#include "multiplayer/chaos/chaos_bubble.h"
+#include "multiplayer/chaos/chaos_button.h"
+#include "multiplayer/chat/chat_interface.h"
+#include "multiplayer/chat/chat_interface_tabs.h"
+#include "multiplayer/chat/controller_chat.h"
+#include "multiplayer/match/mp_in_game_remote_player.h"
+#include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/match/network_game.h"
+#include "multiplayer/session/controller_network.h"
+#include "platform/base/json.h"
+#include "platform/base/random.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/ui_system.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "ui/buttons/project_button.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server, unsigned seed) {
+    // No lessons: the players go straight to what they came for.
+    ControllerFtue::SetModuleFactories({});
+    AppOptions options;
+    options.data = folder / who;
+    options.server = server;
+    options.seed = seed;
+    return options;
+}
+
+using State = NetworkGame::eState;
+
+}  // namespace
+
+OnlinePlayer::OnlinePlayer(const TempFolder& folder, const std::string& who, const std::string& server, unsigned seed)
+    : _folder(folder.Path()), _driver(Options(folder, who, server, seed)) {
+    EXPECT_TRUE(_driver.Ready()) << _driver.Error();
+}
+
+bool OnlinePlayer::Until(const std::function<bool()>& done, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
+        if (done()) return true;
+        const auto step = std::chrono::steady_clock::now();
+        _driver.Command("run 0.05");
+        // Game time keeps to real time, as the session's clock does.
+        std::this_thread::sleep_until(step + std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+bool OnlinePlayer::Tap(const std::string& id) {
+    const std::string answer = _driver.Command("tap " + id);
+    const bool ok = answer.find("\"ok\":true") != std::string::npos;
+    if (!ok) ADD_FAILURE() << "tap " << id << ": " << answer;
+    return ok;
+}
+
+void OnlinePlayer::Touch(const SceneObject& target) {
+    UiSystem::Current().Layout();
+    const Vector2 pixel = UiSystem::Current().Frame().ToPixels(UiSystem::Current().PressPoint(target));
+    _driver.Command("down " + std::to_string(static_cast<int>(pixel.x)) + " " +
+                    std::to_string(static_cast<int>(pixel.y)));
+    _driver.Command("up");
+}
+
+void OnlinePlayer::Mark(const std::string& name, const std::string& text) {
+    std::ofstream(_folder / name) << text;
+}
+
+std::string OnlinePlayer::WaitFor(const std::string& name, double seconds) {
+    EXPECT_TRUE(Until([&] { return std::filesystem::exists(_folder / name); }, seconds)) << "waited for " << name;
+    std::ifstream in(_folder / name);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+bool OnlinePlayer::UntilShowing(const std::string& screen, double seconds) {
+    const bool shown = Until([&] { return DriveScreens::TopScreen() == screen && DriveScreens::Still(); }, seconds);
+    if (!shown) ADD_FAILURE() << "waited for " << screen << ": " << _driver.Command("state");
+    return shown;
+}
+
+void OnlinePlayer::LandOnHome(const std::string& name) {
+    ASSERT_TRUE(UntilShowing("ScreenPlayerSetup", 60));
+    _driver.RunSeconds(0.6);
+    const JsonPtr state = Json::Parse(_driver.Command("state"));
+    const JsonPtr field = state->Get("fields")->Elements().front();
+    _driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
+    _driver.Command("up");
+    _driver.Command("type " + name);
+    _driver.Command("enter");
+    ASSERT_TRUE(Tap("SETUP_PLAY"));
+    ASSERT_TRUE(UntilShowing("ScreenHome", 60));
+    _driver.RunSeconds(0.5);
+    // Enough for any stake.
+    ControllerPlayerProfile::_pCoins(20000);
+}
+
+void OnlinePlayer::OpenGameInfo(bool chaos, int stake) {
+    ASSERT_TRUE(Tap("HOME_DUEL"));
+    ASSERT_TRUE(UntilShowing("ScreenOnline", 30));
+    _driver.RunSeconds(1);
+    ASSERT_TRUE(Tap(chaos ? "ONLINE_CHAOS" : "ONLINE_CLASSIC"));
+    ASSERT_TRUE(UntilShowing("ScreenPopupOnlineGameInfo", 30));
+    _driver.RunSeconds(0.6);
+    for (int i = 1; i < stake; ++i) {
+        ASSERT_TRUE(Tap("ONLINEGAMEINFO_INCREASE"));
+        _driver.RunSeconds(0.3);
+    }
+}
+
+void OnlinePlayer::Play() {
+    ASSERT_TRUE(Tap("ONLINEGAMEINFO_PLAY"));
+}
+
+bool OnlinePlayer::UntilMatch(double seconds) {
+    return Until(
+        [] {
+            NetworkGame* game = NetworkGame::_pInstance();
+            ScreenGame* screen = ScreenGame::_pInstance();
+            return game && screen && screen->_pIsShowing() && game->_pState() >= State::START_ROUND;
+        },
+        seconds);
+}
+
+bool OnlinePlayer::ClearEffects() {
+    ScreenGame* screen = ScreenGame::_pInstance();
+    if (!screen) return false;
+    // Clouds: a long swipe across, twice over, pushes them away.
+    if (ChaosClouds* clouds = screen->_pChaosClouds(); clouds && clouds->_pActive()) {
+        if (clouds->_pState() == ChaosClouds::eState::SWIPING) {
+            const Vector2 middle = UiSystem::Current().Frame().ToPixels({0, 0});
+            const int y = static_cast<int>(middle.y);
+            _driver.Command("down 40 " + std::to_string(y));
+            for (int x = 60; x < 520; x += 40) {
+                _driver.Command("move " + std::to_string(x) + " " + std::to_string(y));
+                _driver.Command("run 0.02");
+            }
+            _driver.Command("up");
+        }
+        return true;
+    }
+    // Ice: tapped until it breaks.
+    if (ChaosBlizzard* ice = screen->_pChaosBlizzard();
+        ice && ice->_pActive() && ice->_pState() == ChaosBlizzard::eState::TAPPING && ice->_rectTransTap) {
+        Touch(ice->_imgIce ? ice->_imgIce->Object() : ice->Object());
+        return true;
+    }
+    return false;
+}
+
+void OnlinePlayer::HandleChaos() {
+    ScreenGame* screen = ScreenGame::_pInstance();
+    if (!screen) return;
+    if (ChaosBubble* bubble = screen->_pChaosBubble(); bubble && bubble->_pIsActive() &&
+                                                       bubble->_pState() == ChaosBubble::eState::MOVE &&
+                                                       std::abs(bubble->_pXPos()) < 600) {
+        Touch(bubble->Object());
+        return;
+    }
+    ChaosButton* button = ChaosButton::_pInstance();
+    if (!button || button->_pState() != ChaosButton::eState::ACTIVE) return;
+    if (!button->_pIsPendingTarget()) {
+        Touch(button->_btn->Object());
+        return;
+    }
+    // A party: the first other player still in the match.
+    if (MultiplayerGame* overlay = MultiplayerGame::_pInstance())
+        for (const Ref<MpInGameRemotePlayer>& panel : overlay->_pRemotePlayers()) {
+            if (panel && panel->_pInUse() && !panel->_pLostPlayer()) {
+                Touch(panel->Object());
+                return;
+            }
+        }
+}
+
+void OnlinePlayer::ChatOnce(bool sendPhrase) {
+    _chatted = true;
+    ChatInterface* chat = ScreenGame::_pInstance()->Object().GetComponentInChildren<ChatInterface>(true);
+    ASSERT_TRUE(chat && chat->Object().IsActiveInHierarchy()) << "the chat is on in an online match";
+    ASSERT_TRUE(Tap("CHAT_SHOW"));
+    _driver.RunSeconds(0.4);
+    if (sendPhrase)
+        if (auto* phrase = chat->_tabPhrases->Object().GetComponentInChildren<ChatInterfacePhraseButton>(false))
+            Touch(phrase->Object());
+    ASSERT_TRUE(Tap("CHAT_TAB_EMOJIS"));
+    _driver.RunSeconds(0.3);
+    auto* emoji = chat->_tabEmojis->Object().GetComponentInChildren<ChatInterfaceEmojiButton>(false);
+    ASSERT_TRUE(emoji) << "a new player has emojis on";
+    Touch(emoji->Object());
+    ASSERT_TRUE(Tap("CHAT_HIDE"));
+    _driver.RunSeconds(0.3);
+}
+
+OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
+    Report report;
+    Tracked listener;
+    ControllerChat::_OnShowEmoji().Subscribe(listener, [&](eRemotePlayer player, const SocialEmoji*) {
+        report.emojiSenders.insert(static_cast<int>(player));
+    });
+    ControllerChat::_OnShowPhrase().Subscribe(listener,
+                                              [&](eRemotePlayer player, const SocialPhrase*, const SocialChatStyle*) {
+                                                  report.phraseSenders.insert(static_cast<int>(player));
+                                              });
+    int tappedHand = -1, recordedHand = -1;
+    float waited = 0;
+    const bool finished = Until(
+        [&] {
+            NetworkGame* game = NetworkGame::_pInstance();
+            ScreenGame* screen = ScreenGame::_pInstance();
+            if (!game || !screen) return false;
+            const State state = game->_pState();
+            if (state == State::MATCH_FOUND && game->_pHand() != recordedHand) {
+                recordedHand = game->_pHand();
+                report.pairWinners.push_back(static_cast<int>(game->_pPlayerMatched()));
+            }
+            if (state >= State::WINNER) return true;
+            if (state != State::WAIT_CLICK) {
+                waited = 0;
+                return false;
+            }
+            if (!_chatted) ChatOnce(sendPhrase);
+            if (ClearEffects()) return false;
+            HandleChaos();
+            // Each hand its own reaction time, so that every player wins some.
+            waited += 0.05f;
+            if (!_reaction.contains(game->_pHand())) _reaction[game->_pHand()] = Random::Range(0.3f, 1.6f);
+            Card* bottom = screen->BottomCard();
+            if (tappedHand != game->_pHand() && waited >= _reaction[game->_pHand()] && bottom) {
+                if (SceneObject* symbol = bottom->GetTransformForSymbol(game->_pMatchingSymbolID())) {
+                    tappedHand = game->_pHand();
+                    Touch(*symbol);
+                }
+            }
+            return false;
+        },
+        seconds);
+    EXPECT_TRUE(finished) << "the match did not end";
+    if (NetworkGame* game = NetworkGame::_pInstance()) {
+        report.localNumber = ControllerNetwork::_pLocalPlayerNumber();
+        report.winner = static_cast<int>(game->_pPlayerWinner());
+        report.matchesToWin = game->_pMatchesToWin();
+        for (int number = 0; number < 4; ++number)
+            report.scores.push_back(game->GetScoreFromPlayerNumber(static_cast<eRemotePlayer>(number)));
+        report.spellsCast = game->_pNumSpellsCastByLocalPlayer();
+        report.spellsHit = game->_pNumSpellsHitLocalPlayer();
+    }
+    // The results come up.
+    EXPECT_TRUE(UntilShowing("ScreenPopupResultsOnline", 60));
+    return report;
+}
+
+std::string OnlinePlayer::Write(const Report& report) {
+    std::ostringstream out;
+    auto list = [&out](const auto& values) {
+        out << values.size();
+        for (int value : values) out << ' ' << value;
+        out << '\n';
+    };
+    out << report.localNumber << ' ' << report.winner << ' ' << report.matchesToWin << ' ' << report.spellsCast << ' '
+        << report.spellsHit << '\n';
+    list(report.scores);
+    list(report.pairWinners);
+    list(report.emojiSenders);
+    list(report.phraseSenders);
+    return out.str();
+}
+
+OnlinePlayer::Report OnlinePlayer::Read(const std::string& text) {
+    Report report;
+    std::istringstream in(text);
+    in >> report.localNumber >> report.winner >> report.matchesToWin >> report.spellsCast >> report.spellsHit;
+    auto list = [&in](auto insert) {
+        size_t count = 0;
+        in >> count;
+        for (size_t i = 0; i < count; ++i) {
+            int value = 0;
+            in >> value;
+            insert(value);
+        }
+    };
+    list([&](int v) { report.scores.push_back(v); });
+    list([&](int v) { report.pairWinners.push_back(v); });
+    list([&](int v) { report.emojiSenders.insert(v); });
+    list([&](int v) { report.phraseSenders.insert(v); });
+    return report;
+}
