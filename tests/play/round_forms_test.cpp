@@ -8,6 +8,7 @@
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
@@ -322,9 +323,18 @@ void PlayLocal(bool battle, bool bottomWins) {
         EXPECT_EQ(round->_pWinningPlayer(), bottomWins ? eLocalPlayer::PLAYER_1 : eLocalPlayer::PLAYER_2);
         const int loserMatches = bottomWins ? ControllerRound::_pPlayer2Matches() : ControllerRound::_pPlayer1Matches();
         EXPECT_EQ(loserMatches, 0);
-        if (battle)
+        if (battle) {
             EXPECT_EQ(bottomWins ? round->_pPlayer2Health() : round->_pPlayer1Health(), 0)
                 << "the loser's health ran out";
+            // The loser's bar drains down to nothing on screen too, and the winner's stays full.
+            table.Do("run 1");
+            ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance();
+            ASSERT_TRUE(panels);
+            PlayerGamePanel* loser = bottomWins ? panels->_pPlayer2GamePanel() : panels->_pPlayer1GamePanel();
+            PlayerGamePanel* winner = bottomWins ? panels->_pPlayer1GamePanel() : panels->_pPlayer2GamePanel();
+            EXPECT_FLOAT_EQ(loser->_pHealthShown(), 0);
+            EXPECT_GT(winner->_pHealthShown(), 0);
+        }
         table.ToResults("ScreenPopupResultsLocal2Player");
         if (::testing::Test::HasFatalFailure()) return;
         EXPECT_EQ(bottomWins ? round->_pPlayer1TotalWins() : round->_pPlayer2TotalWins(), 1);

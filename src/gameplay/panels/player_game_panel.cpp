@@ -111,7 +111,8 @@ void PlayerGamePanel::BuildLayout(bool top) {
     _rectTransHealth = &health.GetNode().Rect();
     _sliderHealth = &health.GetNode().Object();
     SceneObject* fill = _sliderHealth->FindChild("Fill");
-    _imgHealthBar = fill ? fill->GetComponent<Picture>() : nullptr;
+    // The fill starts empty and so hidden: its picture is looked up among inactive objects too.
+    _imgHealthBar = fill ? fill->GetComponentInChildren<Picture>(true) : nullptr;
     // The red after-image of the health a hit took away, drawn just behind the fill.
     theme::Node old = health.GetNode().Child("Old");
     auto& ghost = old.Object().AddComponent<Picture>("art/ui/rounded");
@@ -286,7 +287,7 @@ Vector2 PlayerGamePanel::GetHealthScreenPos() const {
 }
 
 void PlayerGamePanel::OnUpdate() {
-    if (_imgHealthBar && _healthMax > 0 && _sliderHealth && _sliderHealth->IsActiveSelf()) UpdateHealth(false);
+    if (_healthMax > 0 && _sliderHealth && _sliderHealth->IsActiveSelf()) UpdateHealth(false);
     // PENDING: ControllerNetwork (a networked player's own freeze)
     if (CanvasGroup* freeze = _imgFreeze.Get()) {
         float left = _localPlayer == eLocalPlayer::PLAYER_1 ? ControllerRound::_pPlayer1FreezeTimer()
