@@ -18,8 +18,8 @@ void DrawBusyScreen(SpriteBatch& batch, Fonts& fonts, const std::vector<PictureI
                     const std::vector<TextLayout>& labels, const CanvasFrame& frame, float shift) {
     batch.Begin(frame, Color(0.1f, 0.2f, 0.3f));
     for (int i = 0; i < 300; ++i) {
-        Rect rect{-700.0f + static_cast<float>(i % 15) * 95 + shift, -1500.0f + static_cast<float>(i / 15) * 150, 90,
-                  90};
+        const int column = i % 15, row = i / 15;
+        Rect rect{-700.0f + static_cast<float>(column) * 95 + shift, -1500.0f + static_cast<float>(row) * 150, 90, 90};
         ImageDraw sprite{.corners = CornersOf(rect), .size = rect.Size()};
         if (i % 4 != 3 && !pictures.empty()) sprite.picture = pictures[static_cast<size_t>(i) % pictures.size()];
         sprite.grey = i % 5 == 0 ? 1.0f : 0.0f;

@@ -97,6 +97,8 @@ TEST_F(ProjectAnalytics, GameEventsCarryTheirPairsInOrder) {
     end.aiReactionSpeed = 7.5f;
     end.powerUpsUsed = {{{"HAMMER", 2}, {"WAND", 0}}};
     Facade::OnMapLevelEnd(end);
+    // Some events are written over two lines: the literals are joined on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     EXPECT_EQ(Take(), (std::vector<std::string>{
                           "Button_Pressed Button=PLAY Count=1 Gametime=0",
                           "Button_Pressed Button=PLAY Count=2 Gametime=0",
@@ -110,6 +112,7 @@ TEST_F(ProjectAnalytics, GameEventsCarryTheirPairsInOrder) {
                           "KeepPlayingUsedCoins=0 KeepPlayingUsedAds=0 aiReactionSpeed=7.5 timeRemaining=12.12 "
                           "coinsRemaining=0 HAMMER_Used=2 WAND_Used=0",
                       }));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 TEST_F(ProjectAnalytics, MatchedGamesPickTheirRulesCountersAndChaosPairs) {
@@ -118,6 +121,8 @@ TEST_F(ProjectAnalytics, MatchedGamesPickTheirRulesCountersAndChaosPairs) {
     Facade::OnFinishRandomMpGame(true, true, true, false, 3, 1, 2);
     Facade::OnMpMagicUsed(1, eChaosAbility::BLIZZARD);  // no networked match: nothing
     Facade::OnFriendHostedGameFinish(true);
+    // Some events are written over two lines: the literals are joined on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     EXPECT_EQ(Take(), (std::vector<std::string>{
                           "OnlineChaosStartMatch CountNumTotal=0 CountNumThisSession=0 AgainstPlayer=False "
                           "NumPlayers=2",
@@ -130,6 +135,7 @@ TEST_F(ProjectAnalytics, MatchedGamesPickTheirRulesCountersAndChaosPairs) {
                           "Friends_HostGame_EndGame GameMode=CLASSIC SymbolsPerCard=6 CardDeckID=CLASSIC "
                           "MatchesToWin=20 FriendsCanInvite=False NumPlayers=0 FriendsGamesFinished=0 Won=True",
                       }));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(Level, TablesAnswerZeroOrMinusOneOutsideThem) {
 
 TEST(Chapter, LevelsKnowTheirChapterAndNeighboursEvenInACopy) {
     const Chapter original = ThreeLevels();
-    const Chapter chapter = original;
+    const Chapter chapter = original;  // NOLINT(performance-unnecessary-copy-initialization): the copy is tested
     EXPECT_EQ(chapter._levels[1]._pParentChapter(), &chapter);
     EXPECT_EQ(chapter._levels[0].GetPreviousLevel(), nullptr);
     EXPECT_EQ(chapter._levels[2].GetPreviousLevel(), &chapter._levels[1]);

@@ -65,8 +65,8 @@ TEST_F(FrameSpread, TheFormFlowScramblesEveryFlaggedEntryAndCallsBackOnce) {
     std::vector<FormDataEntry> form{{"name", "Sam"}, {"plain", "as is", false}, {"bio", std::string(300, 'b')},
                                     {"empty", ""},   {"bad", "\xEF\xBF\xBF"},   {"last", "1"}};
     int completions = 0;
-    FormDataEncryption(form, [&] { ++completions; });
-    EXPECT_EQ(completions, 0);  // the long value is being spread over frames
+    FormDataEncryption(form, [&] { ++completions; });  // NOLINT(bugprone-unused-raii): the flow carries on alone
+    EXPECT_EQ(completions, 0);                         // the long value is being spread over frames
     Frames(40);
     ASSERT_EQ(completions, 1);
     ASSERT_EQ(form.size(), 5u);  // the entry that cannot be scrambled is left out
@@ -82,12 +82,12 @@ TEST_F(FrameSpread, TheFormFlowScramblesAtOnceWhileTheScramblerIsBusy) {
     BasicEncryption::Instance().encrypt(std::string(500, 'z'), nullptr);
     std::vector<FormDataEntry> form{{"long", std::string(300, 'l')}};
     int completions = 0;
-    FormDataEncryption(form, [&] { ++completions; });
+    FormDataEncryption(form, [&] { ++completions; });  // NOLINT(bugprone-unused-raii): the flow carries on alone
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(BasicEncryption::DecryptImmediateFast(*form[0].value), std::string(300, 'l'));
 
     std::vector<FormDataEntry> none{{"k", "v", false}};
-    FormDataEncryption(none, [&] { ++completions; });
+    FormDataEncryption(none, [&] { ++completions; });  // NOLINT(bugprone-unused-raii): the flow carries on alone
     EXPECT_EQ(completions, 2);
 }
 
