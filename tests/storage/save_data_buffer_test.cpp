@@ -61,6 +61,8 @@ TEST(SaveDataBuffer, BadTextsAreLoggedAndLeaveWhatTheyCannotReplace) {
     buffer.Deserialize("nothing");
     buffer.Deserialize("SaveDataBuffer:SIMPLE");
     EXPECT_EQ(buffer.GetInt("keep", 0), 1);
+    // Some messages are written over two lines: the literals are joined on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     EXPECT_EQ(log.errors,
               (std::vector<std::string>{
                   "[SaveDataBuffer] Deserialize: Unexpected serialized type: JSON",
@@ -70,6 +72,7 @@ TEST(SaveDataBuffer, BadTextsAreLoggedAndLeaveWhatTheyCannotReplace) {
                   "SaveDataBuffer:SIMPLE",
                   "[SaveDataBuffer] Deserialize: Failed to read data header",
               }));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 
     log.errors.clear();
     buffer.Deserialize("SaveDataBuffer:1:a=INT~abc&b=2~7&c=STRING&d=BOOL~ true &e=NOPE~1&f=INT~&g=BOOL&h=0~1&k=a=b");
@@ -78,6 +81,8 @@ TEST(SaveDataBuffer, BadTextsAreLoggedAndLeaveWhatTheyCannotReplace) {
     EXPECT_EQ(buffer.GetInt("b", 0), 7);
     EXPECT_EQ(buffer.GetString("c", std::nullopt), "");
     EXPECT_TRUE(buffer.GetBool("d", false));
+    // Some messages are written over two lines: the literals are joined on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     EXPECT_EQ(log.errors,
               (std::vector<std::string>{
                   "[SaveDataBuffer] DeserializeTypeAndValue: Failed to parse int value string: abc",
@@ -97,6 +102,7 @@ TEST(SaveDataBuffer, BadTextsAreLoggedAndLeaveWhatTheyCannotReplace) {
                   "'0~1', key=h",
                   "[SimpleDataSerializer] DeserializeKeyValue: Failed to split key-value: k=a=b, sep==",
               }));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 TEST(SaveDataBuffer, LoadingAndSavingGoToTheHandlerAndFailWithoutOne) {

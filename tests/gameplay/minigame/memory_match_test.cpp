@@ -28,7 +28,8 @@ protected:
         ControllerMiniGame::StartMiniGame();
         const auto& images = MiniGameMemoryMatch::_pCardImages();
         for (size_t i = 0; i < images.size(); ++i) {
-            Vector2 at{-540.0f + 360.0f * static_cast<float>(i % 4), 600.0f - 500.0f * static_cast<float>(i / 4)};
+            Vector2 at{-540.0f + 360.0f * static_cast<float>(i % 4),
+                       600.0f - 500.0f * static_cast<float>(i / 4)};  // NOLINT(bugprone-integer-division): rows
             MemoryMatchCard& card = MemoryMatchCard::Build(*canvas, {300, 400}, at);
             card.Configure(images[i].Get());
             cards.push_back(&card);

@@ -39,7 +39,7 @@ TEST(CanvasFrame, MapsUnitsToPixelsFromTheTopLeft) {
     EXPECT_EQ(frame.ToPixels({0, 0}), Vector2(360, 760));
     EXPECT_EQ(frame.ToPixels({-720, 1520}), Vector2(0, 0));
     EXPECT_EQ(frame.ToPixels({720, -1520}), Vector2(720, 1520));
-    for (Vector2 pixel : {Vector2(0, 0), Vector2(13, 700), Vector2(719.5f, 3)}) {
+    for (const Vector2& pixel : {Vector2(0, 0), Vector2(13, 700), Vector2(719.5f, 3)}) {
         Vector2 back = frame.ToPixels(frame.ToCanvas(pixel));
         EXPECT_NEAR(back.x, pixel.x, 1e-3f);
         EXPECT_NEAR(back.y, pixel.y, 1e-3f);

@@ -36,7 +36,8 @@ TEST_F(SpriteBatchTest, ThreeHundredSpritesWithTextTakeFewDrawCalls) {
                                         {.size = 56, .outlineWidth = 6}, Vector2(400, 80)));
     }
     for (int i = 0; i < 300; ++i) {
-        Rect rect{-700.0f + (i % 15) * 95, -1500.0f + (i / 15) * 150, 90, 90};
+        const int column = i % 15, row = i / 15;
+        Rect rect{-700.0f + column * 95.0f, -1500.0f + row * 150.0f, 90, 90};
         ImageDraw sprite{.corners = CornersOf(rect), .size = rect.Size()};
         if (i % 3 != 2) sprite.picture = _pictures.Get(fmt::format("test/symbol-{}", i % 12));
         if (i % 7 == 0) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "graphics_fixture.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/fonts.h"
@@ -24,8 +26,8 @@ protected:
     int Count(const Image& image, Rect area, Color colour) {
         Vector2 from = _frame.ToPixels(Vector2(area.x, area.y + area.height));
         Vector2 to = _frame.ToPixels(Vector2(area.x + area.width, area.y));
-        Rgba want{static_cast<int>(colour.r * 255 + 0.5f), static_cast<int>(colour.g * 255 + 0.5f),
-                  static_cast<int>(colour.b * 255 + 0.5f), 255};
+        Rgba want{static_cast<int>(std::lround(colour.r * 255)), static_cast<int>(std::lround(colour.g * 255)),
+                  static_cast<int>(std::lround(colour.b * 255)), 255};
         int count = 0;
         for (int y = std::max(0, static_cast<int>(from.y)); y < std::min(image.height, static_cast<int>(to.y)); ++y) {
             for (int x = std::max(0, static_cast<int>(from.x)); x < std::min(image.width, static_cast<int>(to.x));

@@ -235,7 +235,7 @@ TEST_F(TextLayoutTest, AnyMarkupLaysOutAndDrawsWithoutHarm) {
             ASSERT_LE(glyph.size, 10000) << text;
             ASSERT_LT(glyph.character, layout.characterCount) << text;
             ASSERT_EQ(layout.characters.size(), static_cast<size_t>(layout.characterCount)) << text;
-            for (Vector2 corner : glyph.corners) ASSERT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y));
+            for (const Vector2& corner : glyph.corners) ASSERT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y));
         }
         _fonts->Draw(batch, layout, {.corners = CornersOf(Rect{-500, -200, 1000, 400})});
     }

@@ -51,7 +51,7 @@ TEST_F(LayoutComponents, AScreenIsLandscapeOnlyWhenWiderThanTall) {
         int width, height;
         bool landscape;
     };
-    for (Case c : {Case{1080, 1920, false}, Case{1920, 1080, true}, Case{1200, 1200, false}}) {
+    for (const Case& c : {Case{1080, 1920, false}, Case{1920, 1080, true}, Case{1200, 1200, false}}) {
         Window(c.width, c.height);
         EXPECT_EQ(LandscapeManager::_pIsLandscape(), c.landscape) << c.width << "x" << c.height;
     }

@@ -106,7 +106,7 @@ TEST_F(NameEntry, AFlaggedNameOverAnEmptyFieldLeavesItEmptyAndInvalid) {
 }
 
 TEST_F(NameEntry, ValidityReadsTheTextUntrimmed) {
-    for (auto [text, valid] : std::vector<std::pair<std::string, bool>>{
+    for (const auto& [text, valid] : std::vector<std::pair<std::string, bool>>{
              {"", false}, {"Al", false}, {" Al", true}, {"Alf", true}, {"shit", false}, {"a badpat", false}}) {
         field->SetText(text);
         EXPECT_EQ(validator->_pIsNameValid(), valid) << text;

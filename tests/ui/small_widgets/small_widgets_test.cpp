@@ -108,7 +108,7 @@ TEST_F(SmallWidgets, AShatteredPictureFliesApartFallsFadesAndHidesItself) {
     shatter.SetActive(false);
     shatter.AddComponent<RectTransform>();
     std::vector<RectTransform*> pieces;
-    for (Vector2 at : {Vector2{100, 0}, Vector2{-50, 50}, Vector2{0, 0}}) {
+    for (const Vector2& at : {Vector2{100, 0}, Vector2{-50, 50}, Vector2{0, 0}}) {
         SceneObject& piece = shatter.AddChild("Piece");
         auto& rect = piece.AddComponent<RectTransform>();
         rect.Centre({50, 50}, at);
