@@ -40,15 +40,22 @@ public:
     void WaitFor(const std::string& id, double seconds) {
         for (double waited = 0; waited < seconds; waited += 0.25) {
             if (Reachable(id)) return;
+            // A comic strip that tells the story on the way is skipped, as a player in a hurry does.
+            if (id != "COMIC_SKIP" && Reachable("COMIC_SKIP")) Do("tap COMIC_SKIP");
             Do("run 0.25");
         }
         throw std::runtime_error(id + " never showed; " + Top() + " shows");
     }
     void Tap(const std::string& id) {
-        WaitFor(id, 15);
-        // Popups take a moment to open before their buttons take a press.
-        Do("run 0.8");
-        Do("tap " + id);
+        // A button may show before it takes a press (a popup opening, the map arriving): it is tried again.
+        for (int attempt = 0;; ++attempt) {
+            WaitFor(id, 30);
+            Do("run 0.8");
+            JsonPtr answer = Json::Parse(_driver.Command("tap " + id));
+            if (answer && answer->Get("ok")->Bool()) break;
+            if (attempt == 20) throw std::runtime_error("tap " + id + " answered " + Json::Write(*answer));
+            Do("run 0.5");
+        }
         Do("run 1.5");
     }
     // Plays the round by tapping every shared symbol until it ends.
