@@ -109,6 +109,11 @@ void MiniGameMemoryMatch::SetUp() {
     ScreenMiniGameMemoryMatch* screen = ScreenMiniGameMemoryMatch::_pInstance();
     ScreenFacade* facade = ScreenFacade::Instance();
     if (screen && facade) {
+        // Played again from its results, the last round still stands at its end: the screen starts a round only
+        // from rest, as on the way in from the map.
+        if (ControllerRound* round = ControllerRound::_pInstance();
+            round && ControllerRound::_pState() != ControllerRound::eState::IDLE)
+            round->SetState(ControllerRound::eState::IDLE);
         if (screen->_pIsShowing()) facade->ShowNoScreen(true, false);
         facade->ShowScreen(screen, true, false);
         if (ScreenLayerSettingsButton* settings = ScreenLayerSettingsButton::_pInstance()) settings->SetToTopRight();

@@ -70,4 +70,17 @@ TEST_F(MemoryScreen, BackLeavesOnceEndsTheGameIdlesTheRoundAndLandsOnTheMap) {
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
 }
 
+TEST_F(MemoryScreen, PlayedAgainFromItsEndTheGameCountsDownAndRunsAgain) {
+    StartMemory(8);
+    driver.RunSeconds(4);
+    ASSERT_EQ(MiniGameMemoryMatch::_pState(), MiniGameMemoryMatch::eState::RUNNING);
+    // The round has ended and its results show; Play Again enters the mini-game once more, straight from there.
+    round->SetState(State::WINNER);
+    round->Configure(eGameMode::MINI_GAME, eGameRules::CLASSIC, 4, &level, 10, 1);
+    ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::MINI_GAME);
+    driver.RunSeconds(5);
+    EXPECT_NE(ControllerRound::_pState(), State::WINNER);
+    EXPECT_EQ(MiniGameMemoryMatch::_pState(), MiniGameMemoryMatch::eState::RUNNING);
+}
+
 }  // namespace
