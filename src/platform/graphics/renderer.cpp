@@ -96,7 +96,13 @@ bool Renderer::Init(std::string& error) {
         return false;
     }
     _scaleLocation = glGetUniformLocation(_program, "uScale");
-    _pageSizeLocation = glGetUniformLocation(_program, "uPageSize");
+    _pageSizesLocation = glGetUniformLocation(_program, "uPageSizes");
+    // Each page of a draw call has a texture unit of its own, in order.
+    glUseProgram(_program);
+    GLint units[kPagesPerDraw];
+    for (int i = 0; i < kPagesPerDraw; ++i) units[i] = i;
+    glUniform1iv(glGetUniformLocation(_program, "uPages"), kPagesPerDraw, units);
+    glUseProgram(0);
 
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -163,14 +169,19 @@ void Renderer::Draw(const DrawList& list) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
     for (const DrawCommand& command : list.commands) {
-        auto page = static_cast<size_t>(command.page);
-        glBindTexture(GL_TEXTURE_2D, _pages[page]);
-        glUniform2f(_pageSizeLocation, static_cast<float>(_pageSizes[page]), static_cast<float>(_pageSizes[page]));
+        GLfloat sizes[kPagesPerDraw * 2] = {};
+        for (int slot = 0; slot < command.pageCount; ++slot) {
+            auto page = static_cast<size_t>(command.pages[slot]);
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+            glBindTexture(GL_TEXTURE_2D, _pages[page]);
+            sizes[slot * 2] = sizes[slot * 2 + 1] = static_cast<float>(_pageSizes[page]);
+        }
+        glUniform2fv(_pageSizesLocation, kPagesPerDraw, sizes);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
     }
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     _stats.drawCalls = static_cast<int>(list.commands.size());
 }

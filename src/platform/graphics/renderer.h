@@ -69,7 +69,7 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     int _scaleLocation = -1;
-    int _pageSizeLocation = -1;
+    int _pageSizesLocation = -1;
     std::vector<unsigned> _pages;
     std::vector<int> _pageSizes;
     std::uint64_t _shown = 0;

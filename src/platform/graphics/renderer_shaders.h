@@ -1,6 +1,6 @@
 #pragma once
-// The one shader pair of the sprite batch. Every effect is chosen per vertex, so that changing effect never
-// breaks a batch.
+// The one shader pair of the sprite batch. Every effect, and the atlas page among the draw call's eight, is chosen
+// per vertex, so that changing effect or page never breaks a batch.
 
 inline constexpr const char* kSpriteVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
@@ -41,8 +41,8 @@ void main() {
 
 inline constexpr const char* kSpriteFragmentShader = R"(#version 300 es
 precision highp float;
-uniform sampler2D uPage;
-uniform vec2 uPageSize;
+uniform sampler2D uPages[8];
+uniform vec2 uPageSizes[8];
 in vec2 vPosition;
 in vec2 vUv;
 in vec2 vLocal;
@@ -57,12 +57,29 @@ out vec4 fragColor;
 
 const float kTau = 6.28318530718;
 
+// The vertex's page, by its place among the draw call's pages. Samplers may be chosen only by constants here.
+vec4 Sample(vec2 at) {
+    uint slot = vFlags.x >> 1u;
+    if (slot == 0u) return texture(uPages[0], at);
+    if (slot == 1u) return texture(uPages[1], at);
+    if (slot == 2u) return texture(uPages[2], at);
+    if (slot == 3u) return texture(uPages[3], at);
+    if (slot == 4u) return texture(uPages[4], at);
+    if (slot == 5u) return texture(uPages[5], at);
+    if (slot == 6u) return texture(uPages[6], at);
+    return texture(uPages[7], at);
+}
+
+vec2 PageSize() {
+    return uPageSizes[vFlags.x >> 1u];
+}
+
 // The picture at uv (0 to 1 across its region); nothing outside it.
 vec4 Picture(vec2 uv) {
     if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) return vec4(0.0);
     vec2 size = vRegion.zw - vRegion.xy;
-    vec2 halfTexel = 0.5 / max(size * uPageSize, vec2(1.0));
-    return texture(uPage, vRegion.xy + clamp(uv, halfTexel, 1.0 - halfTexel) * size);
+    vec2 halfTexel = 0.5 / max(size * PageSize(), vec2(1.0));
+    return Sample(vRegion.xy + clamp(uv, halfTexel, 1.0 - halfTexel) * size);
 }
 
 bool Unfilled() {
@@ -82,12 +99,12 @@ bool Unfilled() {
 
 void main() {
     if (Unfilled()) discard;
-    vec2 uv = vFlags.x == 1u ? fract(vUv) : vUv;
+    vec2 uv = (vFlags.x & 1u) == 1u ? fract(vUv) : vUv;
     vec4 color = Picture(uv) * vTint;
 
     float outline = vEffect.x;
     if (outline > 0.0) {
-        vec2 step = outline / max((vRegion.zw - vRegion.xy) * uPageSize, vec2(1.0));
+        vec2 step = outline / max((vRegion.zw - vRegion.xy) * PageSize(), vec2(1.0));
         float cover = 0.0;
         for (int i = 0; i < 16; ++i) {
             float angle = float(i) * kTau / 16.0;

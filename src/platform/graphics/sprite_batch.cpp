@@ -135,9 +135,28 @@ void SpriteBatch::Begin(const CanvasFrame& frame, Color background) {
 
 void SpriteBatch::Add(int page, std::span<const SpriteVertex> vertices, std::span<const std::uint32_t> indices) {
     auto first = static_cast<std::uint32_t>(_list.vertices.size());
-    _list.vertices.insert(_list.vertices.end(), vertices.begin(), vertices.end());
-    if (_list.commands.empty() || _list.commands.back().page != page) {
-        _list.commands.push_back(DrawCommand{page, static_cast<std::uint32_t>(_list.indices.size()), 0});
+    // The page joins the current draw call while it has a free texture unit; otherwise a new call begins.
+    int slot = -1;
+    if (!_list.commands.empty()) {
+        DrawCommand& current = _list.commands.back();
+        for (int i = 0; i < current.pageCount; ++i)
+            if (current.pages[i] == page) slot = i;
+        if (slot < 0 && current.pageCount < kPagesPerDraw) {
+            slot = current.pageCount++;
+            current.pages[slot] = page;
+        }
+    }
+    if (slot < 0) {
+        DrawCommand command;
+        command.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
+        command.pageCount = 1;
+        command.pages[0] = page;
+        _list.commands.push_back(command);
+        slot = 0;
+    }
+    for (const SpriteVertex& vertex : vertices) {
+        SpriteVertex& added = _list.vertices.emplace_back(vertex);
+        added.flags[0] = static_cast<std::uint8_t>((vertex.flags[0] & 1) | (slot << 1));
     }
     for (std::uint32_t index : indices) _list.indices.push_back(first + index);
     _list.commands.back().indexCount += static_cast<std::uint32_t>(indices.size());

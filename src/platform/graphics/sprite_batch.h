@@ -97,13 +97,21 @@ struct SpriteVertex {
     float outlineTexels;  // outline width in the picture's pixels
     float grey;
     float fillAmount;
-    std::uint8_t flags[4];  // repeat, fill method, fill origin, clockwise
+    // Repeat (bit 0) and the page's place among its draw call's pages (the bits above), fill method, fill origin,
+    // clockwise.
+    std::uint8_t flags[4];
 };
 
+// The atlas pages one draw call samples at most: the shader has a texture unit for each.
+inline constexpr int kPagesPerDraw = 8;
+
+// Triangles drawn at once, and the pages they sample; a vertex names its page by its place in `pages`. Every member
+// is four bytes wide, so the command has no padding and hashes by its bytes.
 struct DrawCommand {
-    int page;
-    std::uint32_t firstIndex;
-    std::uint32_t indexCount;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::int32_t pageCount = 0;
+    std::int32_t pages[kPagesPerDraw] = {};
 };
 
 struct DrawList {

@@ -203,4 +203,29 @@ TEST_F(RendererTest, CapturesToAPngThatReadsBackTheSame) {
     EXPECT_NE(error, "");
 }
 
+TEST_F(RendererTest, PicturesOnManyPagesShareDrawCallsAndEachShowsItsOwnPage) {
+    // Pages too small for two pictures, so each of the ten below lies on a page of its own.
+    Atlas atlas(64);
+    Pictures pictures(_folder / "pictures", atlas);
+    SpriteBatch batch(pictures);
+    auto colour = [](int i) { return Color(static_cast<float>(i) / 9, 1 - static_cast<float>(i) / 9, i % 2); };
+    for (int i = 0; i < 10; ++i)
+        BakePicture(_folder, fmt::format("test/page-{}", i), 200, 200, [&](float, float) { return colour(i); });
+    batch.Begin(_frame, Color(0, 0, 0));
+    auto place = [](int i) {
+        return Rect{-500.0f + static_cast<float>(i % 5) * 200, i < 5 ? 100.0f : -300.0f, 200, 200};
+    };
+    for (int i = 0; i < 10; ++i) batch.Draw(Box(place(i), pictures.Get(fmt::format("test/page-{}", i))));
+    ASSERT_EQ(batch.DrawCalls(), 2) << "eight pages to a draw call";
+    EXPECT_EQ(batch.List().commands[0].pageCount, 8);
+    EXPECT_EQ(batch.List().commands[1].pageCount, 2);
+    Image image = _renderer->Capture(batch.List(), atlas);
+    for (int i = 0; i < 10; ++i) {
+        const Color expected = colour(i);
+        const Rgba want{static_cast<int>(expected.r * 255 + 0.5f), static_cast<int>(expected.g * 255 + 0.5f),
+                        static_cast<int>(expected.b * 255 + 0.5f), 255};
+        EXPECT_PRED2(Near, At(image, place(i).Center()), want) << "picture " << i;
+    }
+}
+
 }  // namespace
