@@ -102,14 +102,16 @@ std::string VornDebugMenu_SystemInfo::GetRightDebugText() {
     text += Line("SupportsShadows: ", false);
     text += Line("SupportsSparseTextures: ", false);
     text += Line("SupportsVibration: ", false);
-    // The GL driver tells no device or vendor number, nor the size of the graphics memory.
-    text += Line("GraphicsDeviceID: ", 0);
+    // The GL driver tells no device or vendor number, nor the size of the graphics memory: the kernel's list of
+    // graphics cards does, and has none where the drawing is done in software.
+    const GraphicsCardFacts& card = DeviceFacts::Get().graphicsCard;
+    text += Line("GraphicsDeviceID: ", card.deviceId);
     text += Line("GraphicsDeviceName: ", graphics.renderer);
     text += Line("GraphicsDeviceType: ", std::string(drawing ? "OpenGLES3" : "Null"));
     text += Line("GraphicsDeviceVendor: ", graphics.vendor);
-    text += Line("GraphicsDeviceVendorID: ", 0);
+    text += Line("GraphicsDeviceVendorID: ", card.vendorId);
     text += Line("GraphicsDeviceVersion: ", graphics.version);
-    text += Line("GraphicsMemorySize: ", 0);
+    text += Line("GraphicsMemorySize: ", card.memoryMegabytes);
     text += Line("GraphicsMultiThreaded: ", false);
     text += Line("GraphicsShaderLevel: ", drawing ? 30 : 0);
     return text;

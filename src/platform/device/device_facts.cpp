@@ -5,7 +5,9 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -62,10 +64,42 @@ DeviceFacts Gather() {
     long pages = sysconf(_SC_PHYS_PAGES);
     long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages > 0 && pageSize > 0) facts.systemMemoryMegabytes = int(std::int64_t(pages) * pageSize / (1024 * 1024));
+    facts.graphicsCard = GraphicsCardFacts::Read("/sys/class/drm");
     return facts;
 }
 
+// A number the kernel writes in decimal or, with "0x", in hexadecimal; 0 when unreadable.
+long long NumberIn(const std::filesystem::path& file) {
+    const std::string text = Trim(Files::Read(file).value_or(std::string()));
+    if (text.empty()) return 0;
+    try {
+        size_t used = 0;
+        long long value = std::stoll(text, &used, 0);
+        return used == text.size() && value > 0 ? value : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 }  // namespace
+
+GraphicsCardFacts GraphicsCardFacts::Read(const std::filesystem::path& displayFolder) {
+    GraphicsCardFacts card;
+    std::error_code error;
+    std::vector<std::filesystem::path> cards;
+    for (const auto& entry : std::filesystem::directory_iterator(displayFolder, error)) {
+        // "card0"; its outputs ("card0-HDMI-A-1") and the render nodes are not cards of their own.
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") && name.find('-') == std::string::npos) cards.push_back(entry.path());
+    }
+    if (cards.empty()) return card;
+    std::sort(cards.begin(), cards.end());
+    const std::filesystem::path device = cards.front() / "device";
+    card.vendorId = static_cast<int>(NumberIn(device / "vendor"));
+    card.deviceId = static_cast<int>(NumberIn(device / "device"));
+    card.memoryMegabytes = static_cast<int>(NumberIn(device / "mem_info_vram_total") / (1024 * 1024));
+    return card;
+}
 
 const DeviceFacts& DeviceFacts::Get() {
     static const DeviceFacts facts = Gather();

@@ -6,9 +6,35 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <cstdlib>
+#include <fstream>
 
 namespace {
+
+TEST(GraphicsCardFacts, ComeFromTheFirstCardTheKernelListsAndAreZeroWithoutOne) {
+    TempFolder folder;
+    EXPECT_EQ(GraphicsCardFacts::Read(folder.Path()).vendorId, 0) << "no card: drawn in software";
+    EXPECT_EQ(GraphicsCardFacts::Read(folder.Path() / "missing").memoryMegabytes, 0);
+    auto write = [&](const std::string& card, const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(folder.Path() / card / "device");
+        std::ofstream(folder.Path() / card / "device" / name) << text;
+    };
+    // An output of the card and a second card come after it.
+    std::filesystem::create_directories(folder.Path() / "card0-HDMI-A-1");
+    write("card1", "vendor", "0x8086\n");
+    write("card0", "vendor", "0x1002\n");
+    write("card0", "device", "0x73bf\n");
+    write("card0", "mem_info_vram_total", "17163091968\n");
+    GraphicsCardFacts card = GraphicsCardFacts::Read(folder.Path());
+    EXPECT_EQ(card.vendorId, 0x1002);
+    EXPECT_EQ(card.deviceId, 0x73bf);
+    EXPECT_EQ(card.memoryMegabytes, 16368);
+    // A driver that tells no memory size, or garbage, gives 0.
+    write("card0", "mem_info_vram_total", "lots\n");
+    EXPECT_EQ(GraphicsCardFacts::Read(folder.Path()).memoryMegabytes, 0);
+}
 
 TEST(DeviceLocale, ComesFromTheEnvironmentWithBritishEnglishByDefault) {
     struct Case {
