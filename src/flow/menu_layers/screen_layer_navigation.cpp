@@ -13,6 +13,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "services/sound/sound_facade.h"
+#include "social/friends/vorn_friends_manager.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
@@ -20,6 +21,7 @@
 namespace {
 
 // The screen that each tab shows, by class name.
+constexpr const char* kHomeScreen = "ScreenHome";
 constexpr const char* kEventsScreen = "ScreenEvents";
 constexpr const char* kEventSeasonScreen = "ScreenEventSeasonHome";
 constexpr const char* kCollectionsScreen = "ScreenCollections";
@@ -70,7 +72,7 @@ void ScreenLayerNavigation::OnShowScreen() {
     ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { UpdateFeatureLockedButtons(); });
     UpdatePips();
     ScreenFacade::_pOnCurrentScreenChanged().Subscribe(*this, [this] { UpdatePips(); });
-    // PENDING: VornFriendsManager (the home pip follows the invites)
+    VornFriendsManager::_OnInvitesChanged().Subscribe(*this, [this] { UpdatePips(); });
     ControllerPlayerProfile::_OnDailySpinReady().Subscribe(*this, [this] { UpdatePips(); });
     ControllerDailyQuests::_OnNumClaimableQuestsChanged().Subscribe(*this, [this] { UpdatePips(); });
     for (const char* name : {kDailyQuestsPopup, kEventSeasonScreen})
@@ -92,6 +94,7 @@ void ScreenLayerNavigation::OnExitScreen() {
     ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
     ControllerPlayerProfile::_OnDailySpinReady().UnsubscribeAll(*this);
     ControllerDailyQuests::_OnNumClaimableQuestsChanged().UnsubscribeAll(*this);
+    VornFriendsManager::_OnInvitesChanged().UnsubscribeAll(*this);
     for (const char* name : {kDailyQuestsPopup, kEventSeasonScreen})
         if (Event<>* changed = ShowingChanged(name)) changed->UnsubscribeAll(*this);
     if (_pipSeason) _pipSeason->GetPlayerSaveData()._pNumOwnedCollectablesChanged.UnsubscribeAll(*this);
@@ -109,8 +112,11 @@ void ScreenLayerNavigation::UpdateFeatureLockedButtons() {
 }
 
 void ScreenLayerNavigation::UpdatePips() {
-    // PENDING: VornFriendsManager (the home pip counts friend invites while home is not showing)
-    if (_btnHome) _btnHome->_pNotificationCount(0);
+    if (_btnHome) {
+        // The invitations waiting show on home's tab while home itself is not showing.
+        VornFriendsManager* friends = VornFriendsManager::_pInstance();
+        _btnHome->_pNotificationCount(IsShowing(kHomeScreen) || !friends ? 0 : friends->GetNumInvitesRecieved());
+    }
     if (_btnEvents) _btnEvents->_pNotificationCount(IsShowing(kEventsScreen) ? 0 : EventsPipCount());
     if (_btnEventSeason) _btnEventSeason->_pNotificationCount(0);
     if (_btnCollections) {
