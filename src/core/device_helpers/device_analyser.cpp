@@ -38,8 +38,8 @@ const std::vector<DeviceAnalyser::Benchmark>& DeviceAnalyser::IOS_BENCHMARKS() {
 
 void DeviceAnalyser::CalculateScores() {
     const DeviceFacts& facts = DeviceFacts::Get();
-    // PENDING: DeviceFacts (the graphics memory size; until the platform reports it, it counts as none)
-    CalculateScores(facts.processorCount, facts.systemMemoryMegabytes, 0);
+    // A machine with no card of its own reports no graphics memory, which scores as the least.
+    CalculateScores(facts.processorCount, facts.systemMemoryMegabytes, facts.graphicsCard.memoryMegabytes);
 }
 
 void DeviceAnalyser::CalculateScores(int numProcessors, int systemMemory, int graphicsMemory,
