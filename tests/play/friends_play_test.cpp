@@ -197,13 +197,20 @@ void RankOnTheBoard(Player& me, int score, const std::string& otherMark, const s
     auto& reader = object.AddComponent<LeaderboardResultsReader>();
     me.Drive().Command("run 0.1");
     bool found = false;
+    // Asked again at most once a second of real time: the server holds back a client that floods it, and both
+    // games and their time checks share one address here.
+    auto lastAsked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
     EXPECT_TRUE(me.Until([&] {
         if (reader._pState() == eLeaderboardState::SUCCESS || reader._pState() == eLeaderboardState::ERROR) {
             for (const LeaderboardEntry& row : LeaderboardResultsReader::_pLeaderboardEntries())
                 found = found || row._uid == other;
             if (found) return true;
         }
-        if (reader._pReadyToReadWrite()) reader.GetData(kBoard, uid);
+        const auto now = std::chrono::steady_clock::now();
+        if (reader._pReadyToReadWrite() && now - lastAsked >= std::chrono::seconds(1)) {
+            lastAsked = now;
+            reader.GetData(kBoard, uid);
+        }
         return false;
     }));
     EXPECT_TRUE(found) << "the other player's row is not on the board";
