@@ -12,6 +12,7 @@
 #include "social/leaderboards/controller_leaderboards.h"
 #include "social/leaderboards/leaderboard_readers.h"
 #include "social/sign_in/us_authentication_controller.h"
+#include "support/server_process.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
@@ -30,48 +31,7 @@
 
 namespace {
 
-// quibbo-server as a process of its own, on a port it picks the first time and keeps when started again.
-struct Server {
-    pid_t pid = -1;
-    int port = 0;
-    std::filesystem::path data;
-
-    ~Server() { Stop(); }
-    void Start(const TempFolder& folder) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-server";
-        ASSERT_TRUE(std::filesystem::exists(program));
-        data = folder / "server";
-        static int starts = 0;
-        const std::string log = (folder / ("server" + std::to_string(++starts) + ".log")).string();
-        const std::string portText = std::to_string(port);
-        pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            std::freopen(log.c_str(), "w", stderr);
-            execl(program.c_str(), "quibbo-server", "--port", portText.c_str(), "--data", data.c_str(), nullptr);
-            _exit(127);
-        }
-        for (int i = 0; i < 400; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(log);
-            std::string text((std::istreambuf_iterator<char>(in)), {});
-            const size_t at = text.find(" port ");
-            if (at != std::string::npos) {
-                port = std::atoi(text.c_str() + at + 6);
-                return;
-            }
-        }
-        FAIL() << "the server did not start";
-    }
-    void Stop(int signal = SIGKILL) {
-        if (pid <= 0) return;
-        kill(pid, signal);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
-};
+using Server = ServerProcess;
 
 // One player's game, driven in its own process; the two sides meet through marks in the shared folder.
 class Player {
@@ -166,22 +126,6 @@ private:
     std::filesystem::path _folder;
     Driver _driver;
 };
-
-bool InOwnProcess(const std::function<void()>& play, pid_t& child) {
-    child = fork();
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        play();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    return child > 0;
-}
-
-bool Succeeded(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 const std::string kBoard = "DUEL_CLASSIC_DAILY";
 

@@ -10,6 +10,7 @@
 #include "platform/base/json.h"
 #include "platform/base/random.h"
 #include "social/sign_in/us_authentication_controller.h"
+#include "support/server_process.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -29,43 +30,7 @@
 
 namespace {
 
-struct Server {
-    pid_t pid = -1;
-    int port = 0;
-
-    ~Server() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    void Start(const TempFolder& folder) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-server";
-        ASSERT_TRUE(std::filesystem::exists(program));
-        const std::string data = (folder / "server").string();
-        const std::string log = (folder / "server.log").string();
-        pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            std::freopen(log.c_str(), "w", stderr);
-            execl(program.c_str(), "quibbo-server", "--port", "0", "--data", data.c_str(), nullptr);
-            _exit(127);
-        }
-        for (int i = 0; i < 400; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(log);
-            std::string text((std::istreambuf_iterator<char>(in)), {});
-            const size_t at = text.find(" port ");
-            if (at != std::string::npos) {
-                port = std::atoi(text.c_str() + at + 6);
-                return;
-            }
-        }
-        FAIL() << "the server did not start";
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
-};
+using Server = ServerProcess;
 
 // One player's game in its own process. Its virtual clock is held to real time: the session's clock and its
 // silence test run on it, while the server and the other game answer in real time.
@@ -169,22 +134,6 @@ private:
     Driver _driver;
     RandomGenerator _random;
 };
-
-bool InOwnProcess(const std::function<void()>& play, pid_t& child) {
-    child = fork();
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        play();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    return child > 0;
-}
-
-bool Succeeded(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 std::string Read(const TempFolder& folder, const std::string& name) {
     std::ifstream in(folder / name);
