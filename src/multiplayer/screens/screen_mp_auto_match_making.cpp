@@ -22,6 +22,15 @@
 
 using Status = ControllerNetwork::eConnectionStatus;
 
+std::string ScreenMpAutoMatchMaking::GameTypeText() {
+    const eGameRules rules = NetworkSessionProperties::_pRuleType();
+    const char* key = rules == eGameRules::CLASSIC  ? "GameInfo.Classic.Name"
+                      : rules == eGameRules::CHAOS  ? "GameInfo.Chaos.Name"
+                      : rules == eGameRules::BATTLE ? "GameInfo.Battle.Name"
+                                                    : "";
+    return *key ? ProjectLocalisationFacade::GetLocalisedText(key) : "";
+}
+
 ScreenMpAutoMatchMaking::ScreenMpAutoMatchMaking() = default;
 ScreenMpAutoMatchMaking::~ScreenMpAutoMatchMaking() = default;
 
@@ -42,11 +51,7 @@ void ScreenMpAutoMatchMaking::OnShowScreen() {
         *this, [this](MatchMakerAuto::eState s) { MatchMaker_OnStateChanged(static_cast<int>(s)); });
     if (_goDebugInfo) _goDebugInfo->SetActive(false);
     const eGameRules rules = NetworkSessionProperties::_pRuleType();
-    const char* key = rules == eGameRules::CLASSIC  ? "GameInfo.Classic.Name"
-                      : rules == eGameRules::CHAOS  ? "GameInfo.Chaos.Name"
-                      : rules == eGameRules::BATTLE ? "GameInfo.Battle.Name"
-                                                    : "";
-    if (_txtGameType) _txtGameType->SetText(*key ? ProjectLocalisationFacade::GetLocalisedText(key) : "");
+    if (_txtGameType) _txtGameType->SetText(ScreenMpAutoMatchMaking::GameTypeText());
     ControllerNetwork::_OnPlayerJoined().Subscribe(*this, [this](NetworkPlayer* p) { OnPlayerJoined(p); });
     if (UsFriendsController* friends = UsFriendsController::_pInstance())
         friends->UpdateActivityLocally(CloudAvailability::ONLINE, eFriendActivity::IN_LOBBY, true, false);

@@ -6,6 +6,7 @@
 #include "ui/screens/screen_base_project.h"
 
 #include <memory>
+#include <string>
 
 class Label;
 class MatchMakerAuto;
@@ -16,6 +17,9 @@ class ScreenMpAutoMatchMaking : public ScreenBaseProject<ScreenMpAutoMatchMaking
 public:
     static constexpr float TIME_SHOW_MATCH_INFO = 3;
     static constexpr float TIME_SAFTEY_OUT_SHOW_BACK_BUTTON = 2;
+
+    // The name of the session's game type, as both automatic matchmaking screens title it.
+    static std::string GameTypeText();
 
     ScreenMpAutoMatchMaking();
     ~ScreenMpAutoMatchMaking() override;

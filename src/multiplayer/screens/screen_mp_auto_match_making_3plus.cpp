@@ -9,6 +9,7 @@
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/matchmaking/match_maker_auto_3plus.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
+#include "multiplayer/screens/screen_mp_auto_match_making.h"
 #include "multiplayer/screens/screen_online.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
@@ -52,11 +53,7 @@ void ScreenMpAutoMatchMaking3Plus::OnShowScreen() {
         *this, [this](MatchMakerAuto3Plus::eState s) { MatchMaker_OnStateChanged(static_cast<int>(s)); });
     if (_goDebugInfo) _goDebugInfo->SetActive(false);
     const eGameRules rules = NetworkSessionProperties::_pRuleType();
-    const char* key = rules == eGameRules::CLASSIC  ? "GameInfo.Classic.Name"
-                      : rules == eGameRules::CHAOS  ? "GameInfo.Chaos.Name"
-                      : rules == eGameRules::BATTLE ? "GameInfo.Battle.Name"
-                                                    : "";
-    if (_txtGameType) _txtGameType->SetText(*key ? ProjectLocalisationFacade::GetLocalisedText(key) : "");
+    if (_txtGameType) _txtGameType->SetText(ScreenMpAutoMatchMaking::GameTypeText());
     _subscriptions = {
         ControllerNetwork::_OnPlayerJoined().Subscribe(*this, [this](NetworkPlayer* p) { OnPlayerJoined(p); }),
         ControllerNetwork::_OnPlayerLeft().Subscribe(*this, [this](NetworkPlayer* p) { OnPlayerLeft(p); })};
