@@ -63,6 +63,7 @@ bool MemoryMatchCard::IsInteractable() const {
 
 void MemoryMatchCard::Configure(const CardImage* cardImage) {
     if (!cardImage) return;
+    ReturnToRest();
     if (SceneObject* panel = _panel.Get()) panel->SetActive(true);
     if (Picture* icon = _icon.Get(); icon && cardImage->_pImage())
         icon->SetPicture(cardImage->_pImage()->PictureName());
@@ -78,6 +79,7 @@ void MemoryMatchCard::Configure(const CardImage* cardImage) {
 }
 
 void MemoryMatchCard::ConfigureSpacer(int siblingIndex) {
+    ReturnToRest();
     if (SceneObject* panel = _panel.Get()) panel->SetActive(false);
     Object().SetSiblingIndex(siblingIndex);
 }
@@ -166,6 +168,25 @@ void MemoryMatchCard::KillTweens() {
     if (CanvasGroup* group = _canvasGroup.Get()) Tweens::Kill(*group);
     Tweens::Kill(Object());
     _tweenSequence = nullptr;
+}
+
+void MemoryMatchCard::ReturnToRest() {
+    // A card is reused from game to game, and the last game may have left it anywhere on its way: flown off and
+    // faded out, or with a flight still running whose end would take it out of the new game. Nothing of that
+    // outlives the card's last game.
+    StopAllRoutines();
+    KillTweens();
+    if (SceneObject* back = _backPanel.Get()) {
+        Tweens::Kill(*back);
+        back->SetLocalScale(Vector3(1));
+        if (auto* rect = back->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    }
+    if (SceneObject* panel = _panel.Get())
+        if (auto* rect = panel->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        group->SetAlpha(1);
+        group->SetBlocksRaycasts(true);
+    }
 }
 
 void MemoryMatchCard::OnTapped() {

@@ -53,6 +53,8 @@ protected:
 private:
     Routine Flip(std::function<void()> onComplete);
     void ShowSide();
+    // Ends whatever the card's last game left running on it and puts it back as built: in place, whole and opaque.
+    void ReturnToRest();
 
     std::string _id;
     bool _isFlipped = false;

@@ -1,4 +1,6 @@
+#include "content/config/chapter.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/level_popup/screen_popup_level_info.h"
 #include "game_table.h"
 #include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "gameplay/minigame/memory_match_card.h"
@@ -30,6 +32,31 @@ protected:
              memory->_pCards()[0]->Object().Parent()->GetComponentsInChildren<MemoryMatchCard>())
             if (card->Object().IsActiveSelf()) cells.push_back(card->_panel->IsActiveSelf() ? card->_pId() : "");
         return cells;
+    }
+    // Turns every pair of the grid by taps, as a player who knows where each symbol lies would; each card must
+    // turn over when pressed. False when a card did not, or the grid was not won in time.
+    bool WinByTaps() {
+        for (int frame = 0; frame < 600 && MiniGameMemoryMatch::_pState() != MiniGameMemoryMatch::eState::RUNNING;
+             ++frame)
+            driver.Frame();
+        if (MiniGameMemoryMatch::_pState() != MiniGameMemoryMatch::eState::RUNNING) return false;
+        std::vector<Ref<MemoryMatchCard>> cards = memory->_pCards();
+        for (size_t i = 0; i < cards.size(); ++i)
+            for (size_t j = i + 1; j < cards.size(); ++j) {
+                if (cards[i]->_pId() != cards[j]->_pId()) continue;
+                for (MemoryMatchCard* card : {cards[i].Get(), cards[j].Get()}) {
+                    UiSystem::Current().Layout();
+                    Touch(UiSystem::Current().PressPoint(card->Object()));
+                    driver.Frame();
+                    EXPECT_TRUE(card->IsFlipped()) << "a card of " << card->_pId() << " took no tap";
+                    if (!card->IsFlipped()) return false;
+                }
+                driver.RunSeconds(1.2);
+            }
+        for (int frame = 0; frame < 600 && MiniGameMemoryMatch::_pState() == MiniGameMemoryMatch::eState::RUNNING;
+             ++frame)
+            driver.Frame();
+        return MiniGameMemoryMatch::_pState() == MiniGameMemoryMatch::eState::GAME_WIN;
     }
     RoundLevel level;
     ScreenMiniGameMemoryMatch* memory = nullptr;
@@ -81,6 +108,33 @@ TEST_F(MemoryScreen, PlayedAgainFromItsEndTheGameCountsDownAndRunsAgain) {
     driver.RunSeconds(5);
     EXPECT_NE(ControllerRound::_pState(), State::WINNER);
     EXPECT_EQ(MiniGameMemoryMatch::_pState(), MiniGameMemoryMatch::eState::RUNNING);
+}
+
+TEST_F(MemoryScreen, AGridWonAndPlayedAgainFromItsResultsTakesATapOnEveryCard) {
+    // The first chapter's second memory match, started from its level popup as the map starts it.
+    const Chapter& chapter = GameData::_pChapters()->front();
+    const auto& memoryLevel = chapter._pLevels()[14];
+    ASSERT_EQ(memoryLevel._pLevelType(), eLevelType::MINI_GAME);
+    ControllerPlayerProfile::_pCoins(5000);
+    ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
+    ASSERT_TRUE(popup);
+    popup->Configure(&memoryLevel, &chapter);
+    popup->StartMapLevel({}, 1);
+    std::string shown = driver.Command("until ScreenMiniGameMemoryMatch 10");
+    ASSERT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
+    memory = ScreenMiniGameMemoryMatch::_pInstance();
+    ASSERT_TRUE(WinByTaps()) << "the first game";
+    // Its results, then Play Again: the same grid once more, its cards reused while the last won pair may still
+    // be on its way off.
+    std::string results = driver.Command("until ScreenPopupResults 30");
+    ASSERT_TRUE(results.starts_with(R"({"ok":true)")) << results << driver.Command("state");
+    driver.RunSeconds(0.8);
+    ASSERT_EQ(driver.Command("tap RESULTS_REPLAY"), R"({"ok":true})") << driver.Command("state");
+    for (int frame = 0; frame < 600 && MiniGameMemoryMatch::_pState() != MiniGameMemoryMatch::eState::INITIALISE;
+         ++frame)
+        driver.Frame();
+    ASSERT_EQ(memory->_pCards().size(), 12u);
+    EXPECT_TRUE(WinByTaps()) << "the game played again";
 }
 
 }  // namespace
