@@ -72,6 +72,7 @@
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/local_setup/screen_game_setup.h"
+#include "gameplay/local_setup/screen_player2_setup.h"
 #include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/screen/screen_game.h"
@@ -142,6 +143,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenGame", Build<ScreenGame>()},
         {"ScreenMiniGameMemoryMatch", Build<ScreenMiniGameMemoryMatch>()},
         {"ScreenGameSetup", Build<ScreenGameSetup>()},
+        {"ScreenPlayer2Setup", Build<ScreenPlayer2Setup>()},
         {"ScreenChapterSelect", Build<ScreenChapterSelect>()},
         {"ScreenMap", Build<ScreenMap>()},
         {"ScreenComicStrip", Build<ScreenComicStrip>()},

@@ -1,4 +1,5 @@
 #include "gameplay/local_setup/screen_game_setup.h"
+#include "gameplay/local_setup/screen_player2_setup.h"
 
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
@@ -216,7 +217,8 @@ void ScreenGameSetup::GoToMPLobby() {
 }
 
 void ScreenGameSetup::OnBtnEditPlayer2() {
-    // PENDING: ScreenPlayer2Setup (shown in the main flow, the history kept and this screen added to it)
+    if (ScreenFacade* facade = ScreenFacade::Instance())
+        facade->ShowScreen(ScreenPlayer2Setup::_pInstance(), false, true);
 }
 
 void ScreenGameSetup::OnBtnInviteInfo() {

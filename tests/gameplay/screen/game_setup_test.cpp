@@ -1,7 +1,10 @@
+#include "features/collections/avatar_carousel.h"
 #include "features/collections/cycleable_deck_menu.h"
 #include "flow/home/screen_home.h"
 #include "game_table.h"
 #include "gameplay/local_setup/screen_game_setup.h"
+#include "gameplay/local_setup/screen_player2_setup.h"
+#include "platform/widgets/text_field.h"
 #include "ui/cycleable/cycleable_menu.h"
 
 namespace {
@@ -70,6 +73,41 @@ TEST_F(GameSetup, ContinueChargesOnceAndStartsTheLocalRoundWithTheChoices) {
     driver.Command("tap SETUP_CONTINUE_LOCAL");
     driver.RunSeconds(1);
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), 10);
+}
+
+TEST_F(GameSetup, TheSecondPlayerIsNamedFromTheLocalSetUpAndAnInvalidNameIsNotKept) {
+    ControllerPlayerProfile::_pPlayer2Name("Player 2");
+    Open(ScreenGameSetup::eMode::LOCAL);
+    Tap("SETUP_EDIT_PLAYER2");
+    ASSERT_TRUE(driver.Command("until ScreenPlayer2Setup 5").starts_with(R"({"ok":true)"));
+    ScreenPlayer2Setup* edit = ScreenPlayer2Setup::_pInstance();
+    TextField* field = edit->_pTxtName();
+    EXPECT_EQ(field->Text(), "Player 2");
+    ASSERT_FALSE(edit->_pAvatars()->_pAvatarID().empty()) << "the carousel holds the avatars every player owns";
+    // A name too short is refused: the screen stays and nothing is stored.
+    field->SetText("Jo");
+    Tap("PLAYER2_CONFIRM");
+    EXPECT_TRUE(edit->_pIsShowing());
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayer2Name(), "Player 2");
+    // Typed through the field, a good name is kept with the centred face, and the set-up shows it.
+    field->SetText("");
+    field->Focus();
+    driver.Command("type Robin");
+    driver.Command("enter");
+    Tap("PLAYER2_CONFIRM");
+    ASSERT_TRUE(driver.Command("until ScreenGameSetup 5").starts_with(R"({"ok":true)"));
+    EXPECT_FALSE(edit->_pIsShowing());
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayer2Name(), "Robin");
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayer2AvatarID(), edit->_pAvatars()->_pAvatarID());
+    EXPECT_NE(driver.Command("state").find("Robin"), std::string::npos) << driver.Command("state");
+    // The back button confirms too; the field starts from the stored name.
+    Tap("SETUP_EDIT_PLAYER2");
+    ASSERT_TRUE(driver.Command("until ScreenPlayer2Setup 5").starts_with(R"({"ok":true)"));
+    EXPECT_EQ(field->Text(), "Robin");
+    field->SetText("Sasha");
+    Tap("BACK");
+    ASSERT_TRUE(driver.Command("until ScreenGameSetup 5").starts_with(R"({"ok":true)"));
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayer2Name(), "Sasha");
 }
 
 }  // namespace
