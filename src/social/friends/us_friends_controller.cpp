@@ -346,8 +346,9 @@ bool UsFriendsController::Guard(std::string_view operation) const {
 
 namespace {
 
-// The failure line of a request that did not succeed, by the kind the status tells.
-void LogFailure(const CloudReply& reply, std::string_view what) {
+// The failure line of a request that did not succeed, by the kind the status tells; `taskFailed` is the
+// operation's own line for a request that did not get through.
+void LogFailure(const CloudReply& reply, std::string_view what, std::string_view taskFailed) {
     switch (reply.Failure()) {
         case CloudFailure::BAD_ARGUMENT:
             Log::Warning("{} {} Failed - Invalid Argument: {}. ", UsFriendsController::LOG_PREFIX, what,
@@ -360,7 +361,7 @@ void LogFailure(const CloudReply& reply, std::string_view what) {
         case CloudFailure::UNREACHABLE:
         case CloudFailure::OTHER:
             // The request itself did not get through.
-            Log::Warning("{} {} failed: task failed", UsFriendsController::LOG_PREFIX, what);
+            Log::Warning("{} {}", UsFriendsController::LOG_PREFIX, taskFailed);
             break;
         default: Log::Warning("{} {} Failed - reason unknown", UsFriendsController::LOG_PREFIX, what); break;
     }
@@ -377,7 +378,7 @@ void UsFriendsController::SetOurActivity(Done onComplete, Done onFail) {
     Service().SetPresence(CloudAvailability::ONLINE, _localPlayerActivityData.ToJson(),
                           [ref = Ref<UsFriendsController>(this), onComplete, onFail](const CloudReply& reply) {
                               if (!reply.Ok()) {
-                                  LogFailure(reply, "Set Activity");
+                                  LogFailure(reply, "Set Activity", "Set Activity failed: task failed");
                                   if (reply.status == 401) CloudAuthentication::Instance().NoteUnauthorised();
                                   if (onFail) onFail();
                                   return;
@@ -394,7 +395,7 @@ void UsFriendsController::SetOurVisibleStatus(CloudAvailability availability, Do
     }
     Service().SetAvailability(availability, [onComplete, onFail](const CloudReply& reply) {
         if (!reply.Ok()) {
-            LogFailure(reply, "Set Status");
+            LogFailure(reply, "Set Status", "Set Status failed: task failed");
             if (onFail) onFail();
             return;
         }

@@ -14,24 +14,42 @@ CloudFriends& Service() {
     return CloudFriends::Instance();
 }
 
-// The failure line of a relationship change, by the kind the status tells.
-void LogChangeFailure(const CloudReply& reply, std::string_view verb, const std::string& who) {
+// The failure line of a relationship change, by the kind the status tells. `failed` is the operation's own
+// phrase ("Failed to remove", "Failed to block", ...).
+void LogChangeFailure(const CloudReply& reply, std::string_view failed, const std::string& who) {
     const char* prefix = UsFriendsController::LOG_PREFIX;
     switch (reply.Failure()) {
         case CloudFailure::REFUSED:
-        case CloudFailure::CONFLICT:
-            Log::Warning("{} Failed to {} {}. - {}", prefix, verb, who, reply.Describe());
-            break;
+        case CloudFailure::CONFLICT: Log::Warning("{} {} {}. - {}", prefix, failed, who, reply.Describe()); break;
         case CloudFailure::BAD_ARGUMENT:
-            Log::Warning("{} Failed to {} {}. - Invalid Argument: {}", prefix, verb, who, reply.Describe());
+            Log::Warning("{} {} {}. - Invalid Argument: {}", prefix, failed, who, reply.Describe());
             break;
         case CloudFailure::NOT_SIGNED_IN:
-            Log::Warning("{}Failed to {} {} - Service uninitialised: {}. ", prefix, verb, who, reply.Describe());
+            Log::Warning("{}{} {} - Service uninitialised: {}. ", prefix, failed, who, reply.Describe());
             CloudAuthentication::Instance().NoteUnauthorised();
             break;
         case CloudFailure::UNREACHABLE:
-        case CloudFailure::OTHER: Log::Warning("{} Failed to {} {}. - Task failed", prefix, verb, who); break;
-        default: Log::Warning("{}Failed to {} {} - reason unknown", prefix, verb, who); break;
+        case CloudFailure::OTHER: Log::Warning("{} {} {}. - Task failed", prefix, failed, who); break;
+        default: Log::Warning("{}{} {} - reason unknown", prefix, failed, who); break;
+    }
+}
+
+// A friend request's failure line: its texts are punctuated unlike the other changes'.
+void LogRequestFailure(const CloudReply& reply, const std::string& who) {
+    const char* prefix = UsFriendsController::LOG_PREFIX;
+    switch (reply.Failure()) {
+        case CloudFailure::REFUSED:
+        case CloudFailure::CONFLICT: Log::Warning("{}Failed to Request {} - {}.", prefix, who, reply.Describe()); break;
+        case CloudFailure::BAD_ARGUMENT:
+            Log::Warning("{}Failed to Request {} - Invalid Argument: {}. ", prefix, who, reply.Describe());
+            break;
+        case CloudFailure::NOT_SIGNED_IN:
+            Log::Warning("{}Failed to Request {} - Service uninitialised: {}. ", prefix, who, reply.Describe());
+            CloudAuthentication::Instance().NoteUnauthorised();
+            break;
+        case CloudFailure::UNREACHABLE:
+        case CloudFailure::OTHER: Log::Warning("{} Failed to Request {}. - Task failed", prefix, who); break;
+        default: Log::Warning("{}Failed to Request {} - reason unknown", prefix, who); break;
     }
 }
 
@@ -88,7 +106,7 @@ void UsFriendsController::SendFriendRequestByName(const std::string& name, bool 
                                      onFail](const CloudReply& reply) {
         if (!ref) return;
         if (!reply.Ok()) {
-            LogChangeFailure(reply, "Request", name);
+            LogRequestFailure(reply, name);
             ref->ReportRequest(name, fromInvitation, false);
             if (onFail) onFail(name);
             return;
@@ -116,7 +134,7 @@ void UsFriendsController::SendFriendRequestById(const std::string& id, bool from
         id, [ref = Ref<UsFriendsController>(this), id, fromInvitation, onComplete, onFail](const CloudReply& reply) {
             if (!ref) return;
             if (!reply.Ok()) {
-                LogChangeFailure(reply, "Request", id);
+                LogRequestFailure(reply, id);
                 ref->ReportRequest(id, fromInvitation, false);
                 if (onFail) onFail(id);
                 return;
@@ -138,7 +156,7 @@ void UsFriendsController::RemoveFriendById(const std::string& id, Named onComple
         relationship->id, [ref = Ref<UsFriendsController>(this), id, onComplete, onFail](const CloudReply& reply) {
             if (!ref) return;
             if (!reply.Ok()) {
-                LogChangeFailure(reply, "remove", id);
+                LogChangeFailure(reply, "Failed to remove", id);
                 ProjectAnalyticsFacade::OnFriendDeleted(ref->_pNumFriends(), id, false);
                 if (onFail) onFail(id);
                 return;
@@ -162,7 +180,7 @@ void UsFriendsController::DeclineInviteById(const std::string& id, Named onCompl
                                          onComplete, onFail](const CloudReply& reply) {
         if (!ref) return;
         if (!reply.Ok()) {
-            LogChangeFailure(reply, "decline invite from", id);
+            LogChangeFailure(reply, "Failed to decline invite from", id);
             ProjectAnalyticsFacade::OnFriendRequestDeclined(ref->_pNumFriends(), name, false);
             if (onFail) onFail(id);
             return;
@@ -186,7 +204,7 @@ void UsFriendsController::CancelInviteById(const std::string& id, Named onComple
                                          onComplete, onFail](const CloudReply& reply) {
         if (!ref) return;
         if (!reply.Ok()) {
-            LogChangeFailure(reply, "cancel invite to", id);
+            LogChangeFailure(reply, "Failed to cancel invite to", id);
             ProjectAnalyticsFacade::OnFriendRequestCancelled(ref->_pNumFriends(), name, false);
             if (onFail) onFail(id);
             return;
@@ -207,7 +225,7 @@ void UsFriendsController::BlockUserById(const std::string& id, Named onComplete,
     Service().AddBlock(id, [ref = Ref<UsFriendsController>(this), id, onComplete, onFail](const CloudReply& reply) {
         if (!ref) return;
         if (!reply.Ok()) {
-            LogChangeFailure(reply, "block", id);
+            LogChangeFailure(reply, "Failed to block", id);
             if (onFail) onFail(id);
             return;
         }
@@ -233,7 +251,7 @@ void UsFriendsController::UnBlockUserById(const std::string& id, Named onComplet
     Service().DeleteBlock(id, [ref = Ref<UsFriendsController>(this), id, onComplete, onFail](const CloudReply& reply) {
         if (!ref) return;
         if (!reply.Ok()) {
-            LogChangeFailure(reply, "UN-block", id);
+            LogChangeFailure(reply, "Failed to UN-block", id);
             if (onFail) onFail(id);
             return;
         }

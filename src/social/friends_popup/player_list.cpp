@@ -2,12 +2,14 @@
 
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/shared/social_pictures.h"
 #include "ui/buttons/project_button.h"
+#include "ui/pools/template_pool_helper.h"
 #include "ui/theme/parts.h"
 
 #include <algorithm>
@@ -26,10 +28,15 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-PlayerListItem& PlayerListItem::Build(const theme::Node& parent, std::string_view name) {
-    auto row = parent.Child(name);
+void PlayerListItem::RegisterTemplate() {
+    if (!Templates::Exists(kTemplate)) Templates::Register(kTemplate, &PlayerListItem::Build);
+}
+
+void PlayerListItem::Build(SceneObject& root) {
+    root.AddComponent<RectTransform>();
+    theme::Node row(root);
     row.Size(kRowWidth, kRowHeight);
-    auto& item = row.Object().AddComponent<PlayerListItem>();
+    auto& item = root.AddComponent<PlayerListItem>();
     // The strip slides out when the row goes; the buttons go with it.
     auto strip = row.Child("Strip");
     strip.Fill();
@@ -77,8 +84,15 @@ PlayerListItem& PlayerListItem::Build(const theme::Node& parent, std::string_vie
     remove->_OnClick.Subscribe(item, [&item] { item._OnRemove.Raise(item); });
     accept->_OnClick.Subscribe(item, [&item] { item._OnAccept.Raise(item); });
     decline->_OnClick.Subscribe(item, [&item] { item._OnDecline.Raise(item); });
-    item._infoStripInitX = strip.Rect().AnchoredPosition().x;
-    return item;
+}
+
+void PlayerListItem::OnReturnToPool() {
+    SetFriend(nullptr);
+    Object().SetName(kTemplate);
+}
+
+void PlayerListItem::OnInstantiated(TemplatePool&) {
+    if (_infoStrip) _infoStripInitX = _infoStrip->GetComponent<RectTransform>()->AnchoredPosition().x;
 }
 
 void PlayerListItem::OnDestroy() {
@@ -158,43 +172,34 @@ void PlayerListItem::FadeOut(std::function<void()> onComplete) {
         });
 }
 
-void PlayerList::Setup(SceneObject& container,
-                       std::function<PlayerListItem&(const theme::Node&, std::string_view)> makeRow) {
-    _container = &container;
-    _makeRow = std::move(makeRow);
-    for (int i = 0; i < 5; ++i) Make().Object().SetActive(false);
-}
-
-PlayerListItem& PlayerList::Make() {
-    PlayerListItem& row = _makeRow(theme::Node(*_container), "Row" + std::to_string(_pool.size() + 1));
-    _pool.push_back(&row);
-    row._OnRemove.Subscribe(*this, [this](PlayerListItem& item) { _OnRemove.Raise(item); });
-    row._OnAccept.Subscribe(*this, [this](PlayerListItem& item) { _OnAccept.Raise(item); });
-    row._OnDecline.Subscribe(*this, [this](PlayerListItem& item) { _OnDecline.Raise(item); });
-    return row;
-}
-
-PlayerListItem& PlayerList::Take() {
-    for (PlayerListItem* row : _pool)
-        if (std::find(_items.begin(), _items.end(), row) == _items.end()) {
-            row->Object().SetAsLastSibling();
-            return *row;
-        }
-    return Make();
+void PlayerList::Setup(SceneObject& container) {
+    if (_listItemsPool) return;
+    PlayerListItem::RegisterTemplate();
+    SceneObject* model = Templates::Instantiate(PlayerListItem::kTemplate, &container);
+    if (!model) return;
+    _itemTemplate = model->GetComponent<PlayerListItem>();
+    _listItemsPool = &TemplatePoolHelper::CreatePool(*_itemTemplate, Object(), 5, &_items);
 }
 
 void PlayerList::SetPlayers(const std::vector<VornFriend*>* players) {
-    for (PlayerListItem* row : _items) {
-        row->SetFriend(nullptr);
-        row->Object().SetActive(false);
-    }
-    _items.clear();
+    TemplatePool* pool = _listItemsPool.Get();
+    if (!pool) return;
+    // Every row goes back (and lets go of its friend) before the new ones are taken.
+    pool->ReturnAllToPool();
     if (!players) return;
     for (VornFriend* player : *players) {
-        PlayerListItem& row = Take();
-        _items.push_back(&row);
-        row.SetFriend(player);
-        row.Object().SetActive(true);
+        SceneObject* object = pool->AllocateFromPool();
+        PlayerListItem* row = object ? object->GetComponent<PlayerListItem>() : nullptr;
+        if (!row) continue;
+        row->_OnRemove.UnsubscribeAll(*this);
+        row->_OnAccept.UnsubscribeAll(*this);
+        row->_OnDecline.UnsubscribeAll(*this);
+        row->_OnRemove.Subscribe(*this, [this](PlayerListItem& item) { _OnRemove.Raise(item); });
+        row->_OnAccept.Subscribe(*this, [this](PlayerListItem& item) { _OnAccept.Raise(item); });
+        row->_OnDecline.Subscribe(*this, [this](PlayerListItem& item) { _OnDecline.Raise(item); });
+        row->SetFriend(player);
+        // Rows are named by their place in the list, as the player sees them.
+        object->SetName("Row" + std::to_string(_items.size()));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The rows of the friends popup's lists. A `PlayerList` keeps a pool of `PlayerListItem` rows under one parent
-// and binds them to friends in order; a row shows a friend's portrait, name and what the friend is doing, with the
-// buttons its kind allows (remove a friend; accept or decline a received request; cancel a sent one), and follows
-// the friend's record as it changes.
+// The rows of the friends popup's lists. A `PlayerList` keeps a pool of `PlayerListItem` rows, copies of one model
+// row, under one parent and binds them to friends in order; a row shows a friend's portrait, name and what the friend
+// is doing, with the buttons its kind allows (remove a friend; accept or decline a received request; cancel a sent
+// one), and follows the friend's record as it changes.
 //
 //     _friendsList->SetPlayers(VornFriendsManager::_pInstance()->GetFriends());
 //     _friendsList->SetFilter("bo");
@@ -10,6 +10,7 @@
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"
 #include "social/friends/vorn_friend.h"
+#include "ui/pools/template_pool.h"
 
 #include <functional>
 #include <string>
@@ -18,13 +19,12 @@
 class Label;
 class Picture;
 class ProjectButton;
-namespace theme {
-class Node;
-}
 
-class PlayerListItem : public Component {
+class PlayerListItem : public Component, public TemplatePool::IPoolCallbacks {
 public:
-    static PlayerListItem& Build(const theme::Node& parent, std::string_view name);
+    static constexpr const char* kTemplate = "FriendsListRow";
+    // Makes the row's template known (once).
+    static void RegisterTemplate();
 
     SceneObject* _goRemoveBtn = nullptr;
     SceneObject* _goAcceptBtn = nullptr;
@@ -50,10 +50,16 @@ public:
     Event<PlayerListItem&> _OnAccept;
     Event<PlayerListItem&> _OnDecline;
 
+    void OnInstantiated(TemplatePool& pool) override;
+    void OnAllocatedFromPool() override {}
+    void OnReturnToPool() override;
+
 protected:
     void OnDestroy() override;
 
 private:
+    static void Build(SceneObject& root);
+
     Ref<VornFriend> _friendData;
     std::string _playerID;
     float _infoStripInitX = 0;
@@ -61,8 +67,9 @@ private:
 
 class PlayerList : public Component {
 public:
-    // Rows are built by `makeRow` under `container`, five at first and one more whenever all are in use.
-    void Setup(SceneObject& container, std::function<PlayerListItem&(const theme::Node&, std::string_view)> makeRow);
+    // Places the model row under `container` and pools its copies there: five at first, one more whenever all are
+    // in use.
+    void Setup(SceneObject& container);
 
     void SetPlayers(const std::vector<VornFriend*>* players);
     void SetPlayers(const std::vector<VornFriend*>& players) { SetPlayers(&players); }
@@ -77,11 +84,7 @@ public:
     Event<PlayerListItem&> _OnDecline;
 
 private:
-    PlayerListItem& Take();
-    PlayerListItem& Make();
-
-    SceneObject* _container = nullptr;
-    std::function<PlayerListItem&(const theme::Node&, std::string_view)> _makeRow;
-    std::vector<PlayerListItem*> _pool;
+    Ref<PlayerListItem> _itemTemplate;
+    Ref<TemplatePool> _listItemsPool;
     std::vector<PlayerListItem*> _items;
 };

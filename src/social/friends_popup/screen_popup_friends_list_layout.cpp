@@ -48,9 +48,7 @@ FriendsListView Tray(const theme::Node& parent, float top, float height, std::st
     FriendsListView view;
     view.content = &content.Rect();
     view.list = &tray.Object().AddComponent<PlayerList>();
-    view.list->Setup(content.Object(), [](const theme::Node& where, std::string_view name) -> PlayerListItem& {
-        return PlayerListItem::Build(where, name);
-    });
+    view.list->Setup(content.Object());
     auto empty = tray.Child("Empty");
     empty.Fill(80, 0, 80, 0);
     empty.Object().AddComponent<Label>(Text(emptyKey), theme::Body(60, TextAlign::Center)).SetRaycastTarget(false);

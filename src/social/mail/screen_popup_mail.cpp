@@ -1,11 +1,11 @@
 #include "social/mail/screen_popup_mail.h"
 
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "social/mail/controller_mail.h"
 #include "ui/buttons/notification_pip.h"
-#include "ui/theme/node.h"
 
 #include <algorithm>
 
@@ -52,21 +52,33 @@ void MailMessageList::ClearList() {
     _items.clear();
 }
 
+void MailMessageList::OnRegisterScreen() {
+    if (_listItemTemplate_LobbyInvite) _listItemTemplate_LobbyInvite->Object().SetActive(false);
+    if (_listItemTemplate_SystemMessage) _listItemTemplate_SystemMessage->Object().SetActive(false);
+}
+
 void MailMessageList::PopulateList() {
     ClearList();
     ControllerMail* mailbox = ControllerMail::_pInstance();
-    if (!mailbox || !_content) return;
-    int rows = 0;
+    if (!mailbox) return;
     for (const auto& mail : mailbox->_pMail()) {
         if (!mail) continue;
-        const bool invite = mail->_pType() == eMailType::LOBBY_INVITE;
-        if (!invite && mail->_pType() != eMailType::SYSTEM_MESSAGE) continue;
-        MailListItem& row = BuildMailRow(theme::Node(_content->Object()), "Mail" + std::to_string(++rows), invite);
-        row.SetMail(mail);
-        row.Object().SetActive(true);
-        _items.push_back(&row);
+        MailListItem* model = nullptr;
+        if (mail->_pType() == eMailType::LOBBY_INVITE)
+            model = _listItemTemplate_LobbyInvite;
+        else if (mail->_pType() == eMailType::SYSTEM_MESSAGE)
+            model = _listItemTemplate_SystemMessage;
+        if (!model) continue;
+        SceneObject* copy = Templates::Clone(model->Object(), model->Object().Parent());
+        MailListItem* row = copy ? copy->GetComponent<MailListItem>() : nullptr;
+        if (!row) continue;
+        copy->SetAsLastSibling();
+        row->SetMail(mail);
+        copy->SetActive(true);
+        _items.push_back(row);
+        copy->SetName("Mail" + std::to_string(_items.size()));
     }
-    _content->SetSizeDelta({1060, std::max(1, rows) * 216.0f + 20});
+    if (_content) _content->SetSizeDelta({1060, std::max<size_t>(1, _items.size()) * 216.0f + 20});
 }
 
 // --- The messages page ---
@@ -96,6 +108,7 @@ Event<>& ScreenPopupMail::_OnShowingChanged() {
 void ScreenPopupMail::OnRegisterScreen() {
     ScreenBaseProject<ScreenPopupMail>::OnRegisterScreen();
     _tabs = TabPage::Collect(Object());
+    if (_messages && _messages->_messageList) _messages->_messageList->OnRegisterScreen();
 }
 
 void ScreenPopupMail::OnShowScreen() {

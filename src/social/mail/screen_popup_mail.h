@@ -13,9 +13,6 @@ class MailLobbyInvite;
 class MailSystemMessage;
 class NotificationPip;
 class RectTransform;
-namespace theme {
-class Node;
-}
 
 class MailListItem : public Component {
 public:
@@ -37,21 +34,28 @@ private:
 
 class MailListItem_LobbyInvite : public MailListItem {
 public:
+    static constexpr const char* kTemplate = "MailRowLobbyInvite";
     void SetMail(std::shared_ptr<MailBase> mail) override;
     std::shared_ptr<MailLobbyInvite> _invite;
 };
 
 class MailListItem_SystemMessage : public MailListItem {
 public:
+    static constexpr const char* kTemplate = "MailRowSystemMessage";
     void SetMail(std::shared_ptr<MailBase> mail) override;
     std::shared_ptr<MailSystemMessage> _message;
 };
 
+// The rows are copies of two model rows, one for each kind of mail, made beside them (after the rows already
+// there) and destroyed when the list is cleared.
 class MailMessageList : public Component {
 public:
     RectTransform* _content = nullptr;
+    MailListItem_LobbyInvite* _listItemTemplate_LobbyInvite = nullptr;
+    MailListItem_SystemMessage* _listItemTemplate_SystemMessage = nullptr;
     std::vector<MailListItem*> _items;
 
+    void OnRegisterScreen();
     void PopulateList();
     void ClearList();
 };
@@ -88,5 +92,5 @@ private:
     MailTab_Messages* _messages = nullptr;
 };
 
-// A row of a mail, built in the theme's look under `parent`.
-MailListItem& BuildMailRow(const theme::Node& parent, std::string_view name, bool lobbyInvite);
+// Makes the two rows' templates known (once).
+void RegisterMailRowTemplates();

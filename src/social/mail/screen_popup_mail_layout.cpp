@@ -3,6 +3,7 @@
 #include "flow/menu_layers/menu_layer_parts.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -29,11 +30,15 @@ std::string Text(std::string_view key) {
 
 }  // namespace
 
-MailListItem& BuildMailRow(const theme::Node& parent, std::string_view name, bool lobbyInvite) {
-    auto row = parent.Child(name);
+namespace {
+
+// A row of a mail: an envelope, the subject over its sender, a pip while unread and a bin.
+void BuildMailRow(SceneObject& root, bool lobbyInvite) {
+    root.AddComponent<RectTransform>();
+    theme::Node row(root);
     row.Size(1040, 200);
-    MailListItem& item = lobbyInvite ? static_cast<MailListItem&>(row.Object().AddComponent<MailListItem_LobbyInvite>())
-                                     : row.Object().AddComponent<MailListItem_SystemMessage>();
+    MailListItem& item = lobbyInvite ? static_cast<MailListItem&>(root.AddComponent<MailListItem_LobbyInvite>())
+                                     : root.AddComponent<MailListItem_SystemMessage>();
     auto& press = theme::Button(row, "Open", {theme::kSand, theme::kCream.lip}, {.width = 1040, .height = 200});
     press._OnClick.Subscribe(item, [&item] { item.OnPressed(); });
     theme::Node face(press.Object());
@@ -57,7 +62,16 @@ MailListItem& BuildMailRow(const theme::Node& parent, std::string_view name, boo
     auto& bin = theme::RoundButton(row, "Delete", theme::kCoral, "mingcute/delete-2-fill", 150);
     theme::Node(bin.Object()).Pin({1, 0.5f}, {-28, 8});
     bin._OnClick.Subscribe(item, [&item] { item.OnBtnDelete(); });
-    return item;
+}
+
+}  // namespace
+
+void RegisterMailRowTemplates() {
+    if (!Templates::Exists(MailListItem_LobbyInvite::kTemplate))
+        Templates::Register(MailListItem_LobbyInvite::kTemplate, [](SceneObject& root) { BuildMailRow(root, true); });
+    if (!Templates::Exists(MailListItem_SystemMessage::kTemplate))
+        Templates::Register(MailListItem_SystemMessage::kTemplate,
+                            [](SceneObject& root) { BuildMailRow(root, false); });
 }
 
 void ScreenPopupMail::BuildLayout() {
@@ -102,8 +116,14 @@ void ScreenPopupMail::BuildLayout() {
     content.Rect().SetPivot({0.5f, 1});
     content.Rect().SetSizeDelta({1060, 216});
     scroll.SetContent(&content.Rect());
-    _messages->_messageList = &tray.Object().AddComponent<MailMessageList>();
-    _messages->_messageList->_content = &content.Rect();
+    MailMessageList& list = tray.Object().AddComponent<MailMessageList>();
+    _messages->_messageList = &list;
+    list._content = &content.Rect();
+    RegisterMailRowTemplates();
+    if (SceneObject* model = Templates::Instantiate(MailListItem_LobbyInvite::kTemplate, &content.Object()))
+        list._listItemTemplate_LobbyInvite = model->GetComponent<MailListItem_LobbyInvite>();
+    if (SceneObject* model = Templates::Instantiate(MailListItem_SystemMessage::kTemplate, &content.Object()))
+        list._listItemTemplate_SystemMessage = model->GetComponent<MailListItem_SystemMessage>();
     auto empty = tray.Child("Empty");
     empty.Fill(80, 0, 80, 0);
     auto emptyColumn = empty.Column("Lines", {.spacing = 40});

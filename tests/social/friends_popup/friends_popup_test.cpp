@@ -3,8 +3,11 @@
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
 #include "platform/http/http.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/friends/vorn_friends_manager.h"
+#include "social/friends_popup/player_list.h"
 #include "social/friends_popup/screen_popup_friends_list.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/temp_folder.h"
@@ -13,6 +16,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -168,4 +173,51 @@ TEST_F(FriendsPopup, AnIdTypedInLowerCaseIsSentUpperCasedAndTheOtherPlayerReceiv
     ASSERT_TRUE(Tap("INVITEFRIEND_SEND"));
     EXPECT_EQ(VornFriendsManager::_pInstance()->GetNumInvitesSent(), 1u);
     EXPECT_TRUE(Shows("We couldn't send that request. Check the ID and try again."));
+}
+
+TEST_F(FriendsPopup, TheListsRowsArePooledGrowPastTheFirstFiveAndComeBackUnboundWithTheirStripInPlace) {
+    OpenPopup();
+    auto* tab = ScreenPopupFriendsList::_pInstance()->Object().GetComponentInChildren<FriendsListTab_Friends>(true);
+    ASSERT_TRUE(tab && tab->_friendsList.list);
+    PlayerList& list = *tab->_friendsList.list;
+    std::vector<std::unique_ptr<VornFriend>> records;
+    std::vector<VornFriend*> friends;
+    for (int i = 0; i < 7; ++i) {
+        records.push_back(std::make_unique<VornFriend>("id" + std::to_string(i), "P" + std::to_string(i),
+                                                       eFriendSource::CLOUD, eFriendType::FRIEND));
+        friends.push_back(records.back().get());
+    }
+    list.SetPlayers(friends);
+    ASSERT_EQ(list._pItems().size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(list._pItems()[i]->_pPlayerID(), "id" + std::to_string(i));
+        EXPECT_EQ(list._pItems()[i]->Object().Name(), "Row" + std::to_string(i + 1));
+        EXPECT_TRUE(list._pItems()[i]->Object().IsActiveSelf());
+    }
+    // The first row slides out and hides.
+    PlayerListItem* first = list._pItems()[0];
+    auto* strip = first->_infoStrip->GetComponent<RectTransform>();
+    const float homeX = strip->AnchoredPosition().x;
+    bool faded = false;
+    first->FadeOut([&] { faded = true; });
+    driver.Command("run 1");
+    EXPECT_TRUE(faded);
+    EXPECT_FALSE(first->Object().IsActiveSelf());
+
+    // A shorter list reuses the rows: the faded one shows again with its strip back, the rest are let go.
+    std::vector<PlayerListItem*> before = list._pItems();
+    list.SetPlayers(std::vector<VornFriend*>{friends[5], friends[6]});
+    ASSERT_EQ(list._pItems().size(), 2u);
+    EXPECT_EQ(list._pItems()[0], first);
+    EXPECT_EQ(list._pItems()[0]->_pPlayerName(), "P5");
+    EXPECT_TRUE(first->Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(strip->AnchoredPosition().x, homeX);
+    for (size_t i = 2; i < before.size(); ++i) {
+        EXPECT_TRUE(before[i]->_pPlayerID().empty());
+        EXPECT_FALSE(before[i]->Object().IsActiveSelf());
+    }
+    // A record going away leaves no row pointing at it.
+    list.SetPlayers(nullptr);
+    EXPECT_TRUE(list._pItems().empty());
+    EXPECT_EQ(first->_pFriendType(), eFriendType::NUM_TYPES);
 }
