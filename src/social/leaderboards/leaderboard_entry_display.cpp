@@ -3,7 +3,10 @@
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward.h"
 #include "content/config/game_data.h"
+#include "core/extensions/extension_methods_scene.h"
+#include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -15,9 +18,8 @@ namespace {
 constexpr float kRowWidth = 1040;
 constexpr float kRowHeight = 150;
 
-Picture& Face(const theme::Node& row) {
-    theme::Slab(row, {theme::kSand, theme::kSand},
-                {.radius = 36, .lip = 0, .outline = false, .gloss = false, .shadow = false});
+Picture& Face(const theme::Node& row, Color tint = theme::kSand) {
+    theme::Slab(row, {tint, tint}, {.radius = 36, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     return *row.Object().FindChild("Face")->GetComponent<Picture>();
 }
 
@@ -54,6 +56,14 @@ std::string ChestPicture(const std::string& rewardID) {
         if (const ChestVisual* visual = visuals->GetChestVisual(reward->_pChestID()))
             if (!visual->_sprClosed.empty()) return visual->_sprClosed;
     return "art/chests/wooden-closed";
+}
+
+// The chest lands in its row: it drops in a little large, settles, and rocks once.
+Clip ChestClip() {
+    Clip pop{.name = LeaderboardEntryDisplayOnline::kClipChest, .length = 0.6f};
+    pop.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0.4f}, {0.18f, 1.15f}, {0.32f, 0.95f}, {0.45f, 1}})});
+    pop.tracks.push_back({"", ClipProperty::RotationZ, Curve({{0.3f, 0}, {0.4f, 9}, {0.5f, -6}, {0.6f, 0}})});
+    return pop;
 }
 
 }  // namespace
@@ -100,15 +110,29 @@ void LeaderboardEntryDisplay::SetEntry(const std::string& rank, const std::strin
         _imgCollectable->SetPicture(highlight ? _sprCollectableHighlight : _sprCollectableOriginal);
 }
 
+void LeaderboardEntryDisplayOnline::RegisterTemplates() {
+    if (!Templates::Exists(kTemplateOdd))
+        Templates::Register(kTemplateOdd, [](SceneObject& root) { Build(root, theme::kSand); });
+    if (!Templates::Exists(kTemplateEven))
+        Templates::Register(kTemplateEven, [](SceneObject& root) { Build(root, theme::kCream.face); });
+}
+
 LeaderboardEntryDisplayOnline& LeaderboardEntryDisplayOnline::BuildOnline(const theme::Node& parent,
                                                                           std::string_view name) {
-    auto row = parent.Child(name);
+    RegisterTemplates();
+    SceneObject* row = Templates::Instantiate(kTemplateOdd, &parent.Object(), std::string(name));
+    return *row->GetComponent<LeaderboardEntryDisplayOnline>();
+}
+
+void LeaderboardEntryDisplayOnline::Build(SceneObject& root, Color resting) {
+    root.AddComponent<RectTransform>();
+    theme::Node row(root);
     row.Size(kRowWidth, kRowHeight);
-    Picture& face = Face(row);
-    auto& display = row.Object().AddComponent<LeaderboardEntryDisplayOnline>();
+    Picture& face = Face(row, resting);
+    auto& display = root.AddComponent<LeaderboardEntryDisplayOnline>();
     display._imgPanel = &face;
     display._panelHighlight = theme::kSun.face;
-    display._sceneObjectRoot = &row.Object();
+    display._sceneObjectRoot = &root;
     display._txtRank = &Text(row, "Rank", 0, kRowWidth - 100, theme::Strong(62, TextAlign::Center));
     display._profilePic = &PortraitPicture(row, 104);
     display._txtName = &Text(row, "Name", 240, 486, NameStyle());
@@ -120,6 +144,8 @@ LeaderboardEntryDisplayOnline& LeaderboardEntryDisplayOnline::BuildOnline(const 
     display._imgChest = &chest.Object().AddComponent<Picture>("art/chests/wooden-closed");
     display._imgChest->SetPreserveAspect(true);
     display._imgChest->SetRaycastTarget(false);
+    display._animChest = &chest.Object().AddComponent<ClipPlayer>();
+    display._animChest->AddClip(ChestClip());
 
     auto coin = row.Child("Coin");
     coin.Pin({1, 0.5f}, {-255, 0}).Size(120, 120);
@@ -133,7 +159,6 @@ LeaderboardEntryDisplayOnline& LeaderboardEntryDisplayOnline::BuildOnline(const 
     display._txtCoinAmount->SetRaycastTarget(false);
 
     display._txtScore = &Text(row, "Score", kRowWidth - 190, 30, theme::Strong(62, TextAlign::Right));
-    return display;
 }
 
 void LeaderboardEntryDisplayOnline::SetVisible(bool visible) {
@@ -156,6 +181,7 @@ void LeaderboardEntryDisplayOnline::SetEntry(int /*index*/, const std::string& r
     // PENDING: ClickableChest (the chest opens the reward's preview when tapped)
     if (_txtCoinAmount) _txtCoinAmount->SetText(std::to_string(rewardCoins));
     if (_sceneObjectCoin) _sceneObjectCoin->SetActive(rewardCoins != 0);
+    if (_animChest) ExtensionMethods::RewindAndPlay(*_animChest, std::string(kClipChest));
 }
 
 Vector3 LeaderboardEntryDisplayOnline::GetCoinPosition() const {

@@ -13,6 +13,7 @@
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -53,15 +54,20 @@ void ScreenPopupOnlineLeaderboard::OnRegisterScreen() {
 void ScreenPopupOnlineLeaderboard::EnsureRows() {
     const LeaderboardData* data = GameData::_pLeaderboardData();
     const int wanted = data ? std::max(1, data->GetMaxLeaderboardCapacity()) : 100;
-    if (wanted <= _maxCapacity || !_transLeaderboardEntries) return;
-    theme::Node list(_transLeaderboardEntries->Object());
+    if (wanted <= _maxCapacity || !_transLeaderboardEntries || !_sceneObjectEntryOdd || !_sceneObjectEntryEven) return;
     for (int i = _maxCapacity; i < wanted; ++i) {
-        LeaderboardEntryDisplayOnline& row =
-            LeaderboardEntryDisplayOnline::BuildOnline(list, fmt::format("Row{}", i + 1));
-        row.SetVisible(false);
-        _leaderboardDisplayEntries.push_back(&row);
+        // The first, third, ... place from the odd model; the others from the even one.
+        const SceneObject& model = i % 2 == 0 ? *_sceneObjectEntryOdd : *_sceneObjectEntryEven;
+        SceneObject* copy = Templates::Clone(model, &_transLeaderboardEntries->Object());
+        auto* row = copy ? copy->GetComponent<LeaderboardEntryDisplayOnline>() : nullptr;
+        if (!row) break;
+        copy->SetName(fmt::format("Row{}", i + 1));
+        row->SetVisible(false);
+        _leaderboardDisplayEntries.push_back(row);
     }
-    _maxCapacity = wanted;
+    _maxCapacity = static_cast<int>(_leaderboardDisplayEntries.size());
+    _sceneObjectEntryOdd->SetActive(false);
+    _sceneObjectEntryEven->SetActive(false);
 }
 
 void ScreenPopupOnlineLeaderboard::Configure(const std::string& leaderboardID, bool fromEvents, bool seasonEvent,
@@ -72,12 +78,19 @@ void ScreenPopupOnlineLeaderboard::Configure(const std::string& leaderboardID, b
     _hideRewards = hideRewards;
     if (const Leaderboard* board = Record(leaderboardID)) {
         if (_txtTitle) _txtTitle->SetText(Text(board->_displayTitle));
-        if (_txtSubtitle) {
-            _txtSubtitle->Object().SetActive(!board->_displaySubtitle.empty());
-            _txtSubtitle->SetText(board->_displaySubtitle.empty() ? std::string() : Text(board->_displaySubtitle));
-            if (board->_colourSubtitle._pIsSet()) _txtSubtitle->SetColor(board->_colourSubtitle._pColor());
+        const std::string subtitle = board->_displaySubtitle.empty() ? std::string() : Text(board->_displaySubtitle);
+        if (_txtSubtitle) _txtSubtitle->SetText(subtitle);
+        if (_txtSubtitleCopy) {
+            _txtSubtitleCopy->SetText(subtitle);
+            _txtSubtitleCopy->Object().SetActive(!subtitle.empty());
+            if (board->_colourSubtitle._pIsSet()) _txtSubtitleCopy->SetColor(board->_colourSubtitle._pColor());
         }
         if (_imgBadge && !board->_sprBadge.empty()) _imgBadge->SetPicture(board->_sprBadge);
+        if (_imgPanel && !board->_sprPanel.empty()) _imgPanel->SetPicture(board->_sprPanel);
+        if (_imgPanelSymbols) {
+            if (!board->_texturePanelSymbols.empty()) _imgPanelSymbols->SetPicture(board->_texturePanelSymbols);
+            if (board->_colourPanelSymbols._pIsSet()) _imgPanelSymbols->SetColor(board->_colourPanelSymbols._pColor());
+        }
     }
     _leaderboardActive = ControllerPlayerProfile::LeaderboardIDExists(leaderboardID);
 }

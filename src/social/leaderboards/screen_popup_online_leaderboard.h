@@ -50,6 +50,9 @@ private:
 
     LeaderboardResultsReader* _leaderboardResultsReader = nullptr;
     LeaderboardEntryDisplayOnline* _leaderboardEntryPlayer = nullptr;
+    // The model rows the list's odd and even places are copied from.
+    SceneObject* _sceneObjectEntryOdd = nullptr;
+    SceneObject* _sceneObjectEntryEven = nullptr;
     SceneObject* _sceneObjectSpinner = nullptr;
     SceneObject* _sceneObjectBtn = nullptr;
     SceneObject* _sceneObjectEntryPlayer = nullptr;
@@ -62,12 +65,15 @@ private:
     ProjectButton* _btnClose = nullptr;
     Label* _txtTitle = nullptr;
     Label* _txtSubtitle = nullptr;
+    Label* _txtSubtitleCopy = nullptr;
     Label* _txtEndsIn = nullptr;
     SceneObject* _sceneObjectEndsIn = nullptr;  // the pill the time left stands on
     Label* _txtMyRank = nullptr;
     Label* _txtPlayMoreGames = nullptr;
     Label* _txtBtn = nullptr;
     Label* _txtBasketCount = nullptr;
+    Picture* _imgPanel = nullptr;
+    Picture* _imgPanelSymbols = nullptr;
     Picture* _imgBadge = nullptr;
     std::vector<LeaderboardEntryDisplayOnline*> _leaderboardDisplayEntries;
     LeaderboardEntryDisplayOnline* _leaderboardDisplayEntryPlayer = nullptr;

@@ -2,6 +2,7 @@
 // the player's own place pinned below, and one button to play or claim.
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_group.h"
@@ -42,16 +43,31 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     _btnClose->_id = "LEADERBOARD_CLOSE";
     _btnClose->_OnClick.Subscribe(this, &ScreenPopupOnlineLeaderboard::OnBtnClose);
 
-    // The board's crown beside its subtitle and the time left.
+    // The board's crown beside its subtitle and the time left, on the board's own panel strewn with symbols.
     auto header = Band(popup.body, "Header", 20, kBodyWidth, 220);
+    Slab(header, theme::kTeal, {.radius = 48, .lip = 12, .outline = true, .gloss = false, .shadow = false});
+    _imgPanel = header.Object().FindChild("Face")->GetComponent<Picture>();
+    auto symbols = header.Child("Symbols");
+    symbols.Fill(28, 22, 28, 12);
+    _imgPanelSymbols = &symbols.Object().AddComponent<Picture>("art/ui/symbol-scatter");
+    _imgPanelSymbols->SetColor(Color(1, 1, 1, 0.22f));
+    _imgPanelSymbols->SetRaycastTarget(false);
     auto badge = header.Child("Badge");
-    badge.Pin({0, 0.5f}, {10, 0}).Size(200, 200);
+    badge.Pin({0, 0.5f}, {20, 6}).Size(190, 190);
     _imgBadge = &badge.Object().AddComponent<Picture>("noto/crown");
     _imgBadge->SetPreserveAspect(true);
     _imgBadge->SetRaycastTarget(false);
     auto lines = header.Column("Lines", {.spacing = 12, .align = Alignment::MiddleLeft});
-    lines.Fill(240, 0, 0, 0);
-    _txtSubtitle = &lines.Label("Subtitle", "", theme::Strong(62), {860, 80});
+    lines.Fill(240, 12, 0, 0);
+    // The subtitle stands on a copy of itself in the board's colour, a little lower.
+    _txtSubtitleCopy = &lines.Label("Subtitle", "", theme::Strong(62), {820, 80});
+    _txtSubtitleCopy->SetColor(theme::kTeal.lip);
+    _txtSubtitleCopy->SetRaycastTarget(false);
+    theme::Node subtitle = theme::Node(_txtSubtitleCopy->Object()).Child("Face");
+    subtitle.Fill(-3, 5, 3, -5);
+    _txtSubtitle = &subtitle.Object().AddComponent<Label>("", theme::Strong(62));
+    _txtSubtitle->SetColor(theme::kWhite);
+    _txtSubtitle->SetRaycastTarget(false);
     auto endsIn = lines.Child("EndsIn");
     endsIn.Size(640, 110);
     _sceneObjectEndsIn = &endsIn.Object();
@@ -88,6 +104,11 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     content.Rect().SetSizeDelta({1060, 164});
     _transLeaderboardEntries = &content.Rect();
     _scrollRect->SetContent(_transLeaderboardEntries);
+    LeaderboardEntryDisplayOnline::RegisterTemplates();
+    _sceneObjectEntryOdd =
+        Templates::Instantiate(LeaderboardEntryDisplayOnline::kTemplateOdd, &content.Object(), "EntryOdd");
+    _sceneObjectEntryEven =
+        Templates::Instantiate(LeaderboardEntryDisplayOnline::kTemplateEven, &content.Object(), "EntryEven");
     auto spinner = tray.Child("Spinner");
     spinner.Size(220, 220);
     spinner.Object().AddComponent<Picture>("noto/hourglass-not-done").SetRaycastTarget(false);
