@@ -58,14 +58,16 @@ void SetUpUIData(UIData& data) {
     data._medalBgSpriteSilver = tiers + "silver", data._medalBgSpriteSilverMini = tiers + "silver-mini";
     data._medalBgSpriteGold = tiers + "gold", data._medalBgSpriteGoldMini = tiers + "gold-mini";
     data._medalBgSpriteDiamond = tiers + "diamond", data._medalBgSpriteDiamondMini = tiers + "diamond-mini";
+    // The phrase's words take the stroke's colour on the bubble's fill, so each stroke is a deep shade of its fill,
+    // dark enough to read on it.
     data._chatStyleColors = {
-        {eChatStyleColor::WHITE, theme::kCream.lip, theme::kWhite},
-        {eChatStyleColor::YELLOW, theme::kSun.lip, theme::kSun.face},
-        {eChatStyleColor::BLUE, theme::kSky.lip, theme::kSky.face},
-        {eChatStyleColor::PINK, theme::kCoral.lip, Color::Lerp(theme::kCoral.face, theme::kWhite, 0.45f)},
-        {eChatStyleColor::ORANGE, theme::kCoral.lip, Color::Lerp(theme::kSun.face, theme::kCoral.face, 0.5f)},
-        {eChatStyleColor::GREEN, theme::kLeaf.lip, theme::kLeaf.face},
-        {eChatStyleColor::PURPLE, theme::kInk, Color::Lerp(theme::kSky.face, theme::kCoral.face, 0.5f)},
+        {eChatStyleColor::WHITE, theme::kInk, theme::kWhite},
+        {eChatStyleColor::YELLOW, Color::Bytes(0x6E, 0x43, 0x00), Color::Bytes(0xFF, 0xD4, 0x52)},
+        {eChatStyleColor::BLUE, Color::Bytes(0x0D, 0x3E, 0x6E), Color::Bytes(0x6C, 0xC6, 0xF7)},
+        {eChatStyleColor::PINK, Color::Bytes(0x7A, 0x16, 0x40), Color::Bytes(0xFF, 0xA8, 0xC8)},
+        {eChatStyleColor::ORANGE, Color::Bytes(0x6B, 0x2A, 0x00), Color::Bytes(0xFF, 0xA2, 0x4A)},
+        {eChatStyleColor::GREEN, Color::Bytes(0x1C, 0x56, 0x14), Color::Bytes(0x7A, 0xD6, 0x6E)},
+        {eChatStyleColor::PURPLE, Color::Bytes(0x3F, 0x1F, 0x78), Color::Bytes(0xC3, 0xA3, 0xF5)},
     };
     // One per chaos ability, in the abilities' order.
     data._sprChaosIcons = {"art/chaos/darkclouds", "art/chaos/blizzard", "art/chaos/whoosh", "art/chaos/lightning",

@@ -236,12 +236,20 @@ void SocialChatStyle::Describe(TypeBuilder<SocialChatStyle>& type) {
     type.Field("_color", &SocialChatStyle::_color);
 }
 
+UIData::ChatStyleColors SocialChatStyle::_pColors() const {
+    return UIData::GetChatStyleColors(_color);
+}
+
 Color SocialChatStyle::_pColorBubbleFill() const {
-    return UIData::GetChatStyleColors(_color)._bubbleFill;
+    Color fill = _pColors()._bubbleFill;
+    fill.a = 1;
+    return fill;
 }
 
 Color SocialChatStyle::_pColorStroke() const {
-    return UIData::GetChatStyleColors(_color)._stroke;
+    Color stroke = _pColors()._stroke;
+    stroke.a = 1;
+    return stroke;
 }
 
 void SocialChatStyle::GetWarnings(std::vector<std::string>& warnings, const std::string& prefix) const {

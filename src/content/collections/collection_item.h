@@ -7,6 +7,7 @@
 #include "content/collections/reward_placement.h"
 #include "content/config/game_enums.h"
 #include "content/config/game_tables.h"
+#include "flow/ui_data/ui_data.h"
 #include "platform/base/describe.h"
 #include "platform/base/math.h"
 
@@ -137,7 +138,9 @@ struct SocialChatStyle : CollectionItem {
     bool _pShowInInspector_SpriteAssetRef() const override { return false; }
     const std::string& _pIcon() const { return _icon; }
     const std::string& _pIconStroke() const { return _iconStroke; }
-    // The colours of the style's chat bubbles, from the shared look.
+    // The colours of the style's chat bubbles, from the shared look: the scheme as it stands, and its fill and
+    // stroke made opaque.
+    UIData::ChatStyleColors _pColors() const;
     Color _pColorBubbleFill() const;
     Color _pColorStroke() const;
     void GetWarnings(std::vector<std::string>& warnings, const std::string& prefix) const override;

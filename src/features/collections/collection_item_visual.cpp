@@ -16,18 +16,6 @@ namespace CollectionItemVisual {
 
 namespace {
 
-Color ChatStyleColour(eChatStyleColor colour) {
-    switch (colour) {
-        case eChatStyleColor::YELLOW: return theme::kSun.face;
-        case eChatStyleColor::BLUE: return theme::kSky.face;
-        case eChatStyleColor::PINK: return Color::Bytes(0xFF, 0x9E, 0xC7);
-        case eChatStyleColor::ORANGE: return Color::Bytes(0xFF, 0x9F, 0x43);
-        case eChatStyleColor::GREEN: return theme::kLeaf.face;
-        case eChatStyleColor::PURPLE: return Color::Bytes(0xA9, 0x7B, 0xF0);
-        default: return Color::White();
-    }
-}
-
 Picture& Layer(const theme::Node& node, std::string_view name, const std::string& picture, float size) {
     auto child = node.Child(name);
     child.Size(size, size);
@@ -86,8 +74,24 @@ void Show(const theme::Node& node, const CollectionItem& item, float size) {
             break;
         }
         case eCollectionType::SOCIAL_CHAT_STYLE: {
-            auto bubble = Bubble(node, size, ChatStyleColour(static_cast<const SocialChatStyle&>(item)._color));
-            bubble.Label("Text", "Aa", theme::Title(size * 0.24f), {size * 0.8f, size * 0.4f}).SetRaycastTarget(false);
+            // The style's own bubble: its fill, its icon outlined in its stroke, and words in that stroke.
+            const auto& style = static_cast<const SocialChatStyle&>(item);
+            const Color stroke = style._pColorStroke();
+            auto bubble = Bubble(node, size, style._pColorBubbleFill());
+            float textLeft = 0;
+            if (!style._pIcon().empty()) {
+                auto icon = bubble.Child("Icon").Size(size * 0.42f, size * 0.42f).Pin({0, 0.5f}, {size * 0.06f, 0});
+                Layer(icon, "Picture", style._pIcon(), size * 0.42f);
+                if (!style._pIconStroke().empty())
+                    Layer(icon, "Stroke", style._pIconStroke(), size * 0.42f).SetColor(stroke);
+                textLeft = size * 0.22f;
+            }
+            TextStyle text = theme::Title(size * 0.24f);
+            text.color = stroke;
+            text.outlineWidth = 0;
+            auto& words = bubble.Label("Text", "Aa", text, {size * 0.5f, size * 0.4f});
+            words.SetRaycastTarget(false);
+            theme::Node(words.Object()).Pin({0.5f, 0.5f}, {textLeft, 0});
             break;
         }
         default: Layer(node, "Picture", PictureOf(item), size); break;

@@ -89,7 +89,8 @@ PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2
     phrase._imgBubbleFill = body.fill;
     phrase._imgBubbleStroke = body.stroke;
     theme::Node iconNode = phraseNode.Child("Icon");
-    iconNode.Size(90, 90).Pin({0, 1}, {20, -20});
+    // The style's icon stands at the bubble's left, before the words.
+    iconNode.Size(100, 100).Pin({0, 0.5f}, {30, 0});
     auto& iconStroke = iconNode.Child("Stroke").Object().AddComponent<Picture>();
     iconStroke.SetRaycastTarget(false);
     auto& icon = iconNode.Object().AddComponent<Picture>();
@@ -103,7 +104,8 @@ PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2
     style.autoSize = true;
     style.minSize = 36;
     style.rich = false;
-    phrase._txtTitle = &phraseNode.Label("Text", "", style, {480, 160});
+    phrase._txtTitle = &phraseNode.Label("Text", "", style, {370, 160});
+    theme::Node(phrase._txtTitle->Object()).Pin({0.5f, 0.5f}, {55, 0});
     AddClips(phrase);
     phraseNode.Object().SetActive(false);
     chat._phraseBubble = &phrase;
