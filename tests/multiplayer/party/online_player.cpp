@@ -16,6 +16,7 @@
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/json.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
@@ -216,7 +217,18 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
                                               [&](eRemotePlayer player, const SocialPhrase*, const SocialChatStyle*) {
                                                   report.phraseSenders.insert(static_cast<int>(player));
                                               });
-    int tappedHand = -1, recordedHand = -1;
+    // Each pair as this peer confirms it. The confirmed state can pass between two polls on a slow machine, so the
+    // pairs are taken from the moment the state is entered.
+    struct PairListener {
+        int id = 0;
+        ~PairListener() { Log::RemoveListener(id); }
+    } pairs;
+    pairs.id = Log::AddListener([&report](LogLevel, std::string_view message) {
+        if (!message.starts_with(NetworkGame::DEBUG_LOG_PREFIX) || !message.ends_with("-> MATCH_FOUND")) return;
+        if (NetworkGame* game = NetworkGame::_pInstance())
+            report.pairWinners.push_back(static_cast<int>(game->_pPlayerMatched()));
+    });
+    int tappedHand = -1;
     float waited = 0;
     const bool finished = Until(
         [&] {
@@ -224,10 +236,6 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
             ScreenGame* screen = ScreenGame::_pInstance();
             if (!game || !screen) return false;
             const State state = game->_pState();
-            if (state == State::MATCH_FOUND && game->_pHand() != recordedHand) {
-                recordedHand = game->_pHand();
-                report.pairWinners.push_back(static_cast<int>(game->_pPlayerMatched()));
-            }
             if (state >= State::WINNER) return true;
             if (state != State::WAIT_CLICK) {
                 waited = 0;
