@@ -70,13 +70,19 @@ public:
         std::ifstream in(_folder / name);
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }
+    // Taps as a player would: once the button is there and takes a press. A list that the server's news has
+    // just rebuilt, or a popup still sliding in, takes none for a moment, and on a busy machine that moment is long.
     bool Tap(const std::string& what) {
-        _driver.Command("run 0.2");
-        const std::string text = _driver.Command("tap " + what);
-        JsonPtr answer = Json::Parse(text);
+        std::string text;
+        bool ok = false;
+        for (int attempt = 0; attempt < 50 && !ok; ++attempt) {
+            _driver.Command("run 0.2");
+            text = _driver.Command("tap " + what);
+            JsonPtr answer = Json::Parse(text);
+            ok = answer && answer->Get("ok")->Bool();
+        }
         _driver.Command("run 0.8");
-        const bool ok = answer && answer->Get("ok")->Bool();
-        if (!ok) ADD_FAILURE() << "tap " << what << ": " << text;
+        if (!ok) ADD_FAILURE() << "tap " << what << ": " << text << "\n" << _driver.Command("state");
         return ok;
     }
     bool Shows(const std::string& text) {
