@@ -34,11 +34,17 @@ function(quibbo_subfolders)
 endfunction()
 
 # Makes the current folder's tests one program. ctest runs each test in a process of its own.
+# `PROCESSORS n` tells ctest that each of the folder's tests keeps n cores busy (games in processes of their own
+# and a server), so that a parallel run does not start more than the machine can carry.
 function(quibbo_tests)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "PROCESSORS" "")
+    if(NOT arg_PROCESSORS)
+        set(arg_PROCESSORS 1)
+    endif()
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     add_executable(test-${folder})
     quibbo_sources(test-${folder})
-    target_link_libraries(test-${folder} PRIVATE test_support ${ARGN})
+    target_link_libraries(test-${folder} PRIVATE test_support ${arg_UNPARSED_ARGUMENTS})
     gtest_discover_tests(test-${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 900 PROCESSORS ${arg_PROCESSORS})
 endfunction()
