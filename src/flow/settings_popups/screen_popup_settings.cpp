@@ -269,7 +269,7 @@ void ScreenPopupSettings::LeaveCurrentGame() {
         land("ScreenHome");
         if (ControllerNetwork::_pAutoMatchmake()) land("ScreenOnline");
     } else if (mode == eGameMode::LOCAL_MULTIPLAYER || mode == eGameMode::SEASON_EVENT) {
-        land(mode == eGameMode::LOCAL_MULTIPLAYER ? "ScreenLocalMultiplayerSetup" : "ScreenEventSeasonHome");
+        land(mode == eGameMode::LOCAL_MULTIPLAYER ? "ScreenGameSetup" : "ScreenEventSeasonHome");
         if (round) round->SetState(ControllerRound::eState::IDLE);
     } else if (mode == eGameMode::SINGLE_PLAYER_STORY || mode == eGameMode::MINI_GAME) {
         ScreenMap::_pCentreOnMarker(false);

@@ -5,7 +5,11 @@
 #include "gameplay/round/controller_round.h"
 #include "multiplayer/chaos/chaos_avatar_fx.h"
 #include "multiplayer/chat/player_chat_bubbles.h"
+#include "multiplayer/match/network_game.h"
+#include "multiplayer/match/network_player.h"
+#include "multiplayer/session/controller_network.h"
 #include "platform/animation/clip.h"
+#include "platform/animation/particles.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -65,6 +69,22 @@ void PlayerGamePanel::BuildLayout(bool top) {
     frost.Picture("Ice", "noto/ice", 240).SetRaycastTarget(false);
     _imgFreeze = &frost.Object().AddComponent<CanvasGroup>();
     _imgFreeze->SetAlpha(0);
+    // Snowflakes drifting off the frost while it lasts.
+    theme::Node cold = portrait.Child("ColdFX");
+    cold.Size(240, 240);
+    auto& flakes = cold.Object().AddComponent<ParticleSystem>();
+    ParticleSettings& settings = flakes.Settings();
+    settings.picture = "noto/snowflake";
+    settings.ratePerSecond = 9;
+    settings.lifetime = {0.8f, 1.4f};
+    settings.speed = {40, 110};
+    settings.size = {26, 48};
+    settings.angularVelocity = {-90, 90};
+    settings.gravity = {0, -60};
+    settings.shape = EmitterShape::Circle;
+    settings.radius = 110;
+    settings.endColor = Color(1, 1, 1, 0);
+    _coldFX = &flakes;
 
     // A dark pill to the right of the portrait, with a name at its left and a count at its right.
     auto pill = [&](const char* pillName, Vector2 offset, float width, Ref<Label>& nameText, Ref<Label>& count) {
@@ -169,6 +189,14 @@ void PlayerGamePanel::_pRemotePlayerNumber(int playerNumber) {
     if (PlayerChatBubbles* chat = _chat.Get(); chat && chat->_pInUse())
         chat->StartUse(static_cast<eRemotePlayer>(playerNumber));
     if (ChaosAvatarFx* fx = _chaosAvatarFx.Get()) fx->SetUpForPlayer(static_cast<eRemotePlayer>(playerNumber));
+    // A networked side is never frosted by the offline round's freeze.
+    if (CanvasGroup* freeze = _imgFreeze.Get()) freeze->Object().SetActive(false);
+    if (ParticleSystem* cold = _coldFX.Get()) cold->Stop(true);
+}
+
+bool PlayerGamePanel::_pFreezeShown() const {
+    CanvasGroup* freeze = _imgFreeze.Get();
+    return freeze && freeze->Object().IsActiveSelf() && freeze->Alpha() > 0;
 }
 
 void PlayerGamePanel::ShutDownAfterMatch() {
@@ -288,10 +316,23 @@ Vector2 PlayerGamePanel::GetHealthScreenPos() const {
 
 void PlayerGamePanel::OnUpdate() {
     if (_healthMax > 0 && _sliderHealth && _sliderHealth->IsActiveSelf()) UpdateHealth(false);
-    // PENDING: ControllerNetwork (a networked player's own freeze)
+    // While an online match runs, the networked player this panel shows; none in offline rounds.
+    ControllerNetwork* network = ControllerNetwork::_pInstance();
+    if (network && NetworkGame::_pExists())
+        _netPlayer = network->GetNetPlayerInstance(_remotePlayer);
+    else
+        _netPlayer.Reset();
+    if (_netPlayer) return;
+    // Offline, the frost stays opaque until the freeze's last second and fades out during it.
     if (CanvasGroup* freeze = _imgFreeze.Get()) {
         float left = _localPlayer == eLocalPlayer::PLAYER_1 ? ControllerRound::_pPlayer1FreezeTimer()
                                                             : ControllerRound::_pPlayer2FreezeTimer();
-        freeze->SetAlpha(std::clamp(left, 0.0f, 1.0f));
+        const float alpha = std::clamp(left, 0.0f, 1.0f);
+        freeze->Object().SetActive(true);
+        freeze->SetAlpha(alpha);
+        if (ParticleSystem* cold = _coldFX.Get()) {
+            if (alpha > 0 && !cold->IsEmitting()) cold->Play();
+            if (alpha == 0 && cold->IsEmitting()) cold->StopEmitting();
+        }
     }
 }

@@ -11,6 +11,8 @@ class CanvasGroup;
 class ChaosAvatarFx;
 class ClipPlayer;
 class Label;
+class NetworkPlayer;
+class ParticleSystem;
 class Picture;
 class PlayerChatBubbles;
 class RectTransform;
@@ -64,6 +66,8 @@ public:
     // The networked player the panel shows (-1 for none): the chat bubbles answer that player's messages.
     int _pRemotePlayerNumber() const { return _remotePlayer; }
     void _pRemotePlayerNumber(int playerNumber);
+    // Whether the frost of a frozen side shows (offline rounds only).
+    bool _pFreezeShown() const;
     // At a match's end: both chat bubbles hidden and deaf.
     void ShutDownAfterMatch();
 
@@ -78,6 +82,8 @@ private:
     Ref<Picture> _imgHealthBar, _imgOldHealthBar, _imgMatchBubbleRing;
     Ref<ClipPlayer> _animMatchBubble;
     Ref<CanvasGroup> _imgFreeze;
+    Ref<ParticleSystem> _coldFX;
+    Ref<NetworkPlayer> _netPlayer;
     Ref<SceneObject> _sliderHealth;
     Ref<PlayerChatBubbles> _chat;
     Ref<ChaosAvatarFx> _chaosAvatarFx;

@@ -6,6 +6,8 @@
 #include "flow/ui_data/ui_data.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
+#include "multiplayer/match/network_player.h"
+#include "multiplayer/session/controller_network.h"
 #include "platform/animation/tweens.h"
 #include "platform/audio/voice.h"
 #include "platform/base/random.h"
@@ -74,9 +76,20 @@ void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProf
                 rect->SetAnchoredPosition({60, -60});
             }
         }
-    // PENDING: ControllerNetwork (the panels follow the session's player numbers)
-    if (PlayerGamePanel* panel = _player1GamePanel.Get()) panel->Configure(player1ProfileData);
-    if (PlayerGamePanel* panel = _player2GamePanel.Get()) panel->Configure(player2ProfileData);
+    // Online, the panels follow the session's player numbers: the bottom one the local player, the top one the
+    // duel's opponent.
+    const bool online = gameMode == eGameMode::MULTIPLAYER || gameMode == eGameMode::MULTIPLAYER_3PLUS;
+    if (PlayerGamePanel* panel = _player1GamePanel.Get()) {
+        panel->Configure(player1ProfileData);
+        if (online) panel->_pRemotePlayerNumber(ControllerNetwork::_pLocalPlayerNumber());
+    }
+    if (PlayerGamePanel* panel = _player2GamePanel.Get()) {
+        panel->Configure(player2ProfileData);
+        ControllerNetwork* network = ControllerNetwork::_pInstance();
+        if (gameMode == eGameMode::MULTIPLAYER && network)
+            if (NetworkPlayer* opponent = network->GetOpponent2P())
+                panel->_pRemotePlayerNumber(static_cast<int>(opponent->_pPlayerNumber()));
+    }
 }
 
 void ScreenLayerPlayerGamePanels::OnShowScreen() {
@@ -87,6 +100,8 @@ void ScreenLayerPlayerGamePanels::OnShowScreen() {
 void ScreenLayerPlayerGamePanels::OnExitScreen() {
     ScreenBaseProject<ScreenLayerPlayerGamePanels>::OnExitScreen();
     PushCoinsBack(false);
+    for (PlayerGamePanel* panel : {_player1GamePanel.Get(), _player2GamePanel.Get()})
+        if (panel) panel->ShutDownAfterMatch();
 }
 
 void ScreenLayerPlayerGamePanels::CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart,

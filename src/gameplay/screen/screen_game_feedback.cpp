@@ -13,6 +13,9 @@
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/mp_in_game_remote_player.h"
 #include "multiplayer/match/multiplayer_game.h"
+#include "multiplayer/match/network_game.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
 
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/settings_popups/screen_popup_settings.h"
@@ -255,7 +258,15 @@ void ScreenGame::SendQuitGameAnalytics() {
     switch (_gameMode) {
         case eGameMode::MULTIPLAYER:
         case eGameMode::MULTIPLAYER_3PLUS:
-            // PENDING: ControllerNetwork (a match from automatic matchmaking first reports its end as a quit)
+            // A match from automatic matchmaking first reports its end, as a quit and lost.
+            if (ControllerNetwork::_pIsPlayingOnlineAnonymous())
+                if (NetworkGame* match = NetworkGame::_pInstance()) {
+                    ControllerNetwork* network = ControllerNetwork::_pInstance();
+                    ProjectAnalyticsFacade::OnFinishRandomMpGame(
+                        NetworkSessionProperties::_pRuleType() == eGameRules::CLASSIC, !match->_pIsSinglePlayer(),
+                        false, true, match->_pNumSpellsCastByLocalPlayer(), match->_pNumSpellsHitLocalPlayer(),
+                        network ? network->_pNumPlayersInSessionIncAi() : 0);
+                }
             ProjectAnalyticsFacade::OnQuitGame(_gameMode, 0);
             break;
         case eGameMode::SINGLE_PLAYER_STORY:

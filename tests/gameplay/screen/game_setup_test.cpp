@@ -110,4 +110,17 @@ TEST_F(GameSetup, TheSecondPlayerIsNamedFromTheLocalSetUpAndAnInvalidNameIsNotKe
     EXPECT_EQ(ControllerPlayerProfile::_pPlayer2Name(), "Sasha");
 }
 
+TEST_F(GameSetup, LeavingALocalRoundComesBackToTheSetUp) {
+    ControllerPlayerProfile::_pCoins(500);
+    Open(ScreenGameSetup::eMode::LOCAL);
+    Tap("SETUP_CONTINUE_LOCAL");
+    ASSERT_TRUE(driver.Command("until ScreenGame 10").starts_with(R"({"ok":true)"));
+    driver.RunSeconds(1);
+    driver.Command("back");
+    driver.RunSeconds(0.5);
+    ASSERT_EQ(driver.Command("tap DIALOGUE_YES"), R"({"ok":true})");
+    EXPECT_TRUE(driver.Command("until ScreenGameSetup 10").starts_with(R"({"ok":true)")) << driver.Command("state");
+    EXPECT_EQ(ControllerRound::_pState(), ControllerRound::eState::IDLE);
+}
+
 }  // namespace

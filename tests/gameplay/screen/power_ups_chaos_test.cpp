@@ -8,6 +8,7 @@
 #include "gameplay/chaos/chaos_whirlpool.h"
 #include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/panels/player_game_panel.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/powerups/power_up_button.h"
 #include "gameplay/powerups/power_up_effects.h"
 #include "platform/widgets/picture.h"
@@ -93,6 +94,20 @@ TEST_F(PowerUps, TheFreezeBeamFreezesTheOpponentAndNothingWorksOutsideAPair) {
     ASSERT_EQ(ControllerRound::_pState(), State::MATCH_FOUND_WAIT);
     Press();
     EXPECT_EQ(Held("FREEZE"), 3);
+}
+
+TEST_F(PowerUps, TheFrozenSideShowsFrostUntilItsFreezeRunsOut) {
+    StartWith(0, 1);
+    ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    EXPECT_FALSE(panels->_pPlayer2GamePanel()->_pFreezeShown());
+    Press();
+    driver.RunSeconds(0.85);
+    ASSERT_GT(ControllerRound::_pPlayer2FreezeTimer(), 1);
+    Shot("panel-frost");
+    EXPECT_TRUE(panels->_pPlayer2GamePanel()->_pFreezeShown());
+    EXPECT_FALSE(panels->_pPlayer1GamePanel()->_pFreezeShown());
+    driver.RunSeconds(ControllerRound::_pPlayer2FreezeTimer() + 0.1);
+    EXPECT_FALSE(panels->_pPlayer2GamePanel()->_pFreezeShown());
 }
 
 class Chaos : public GameTable {
