@@ -130,6 +130,8 @@ public:
     static void UnblockBanner(const Tracked& blocker, const std::string& blockerText = "");
     static bool _pShouldBeShowingBanner();
     static float _pBannerHeightRelative();
+    // The banner's height in the window's pixels.
+    static float _pBannerHeightScreenSpace();
 
     // --- the player
     static void SetAge(int age);

@@ -5,6 +5,7 @@
 #include "ads_analytics/ads/ad_facade_state.h"
 #include "platform/base/json.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ui_system.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "services/time/internet_time.h"
 
@@ -220,6 +221,11 @@ void AdFacade::CheckShowHideBannerAd() {
 
 float AdFacade::_pBannerHeightRelative() {
     return _pSettings()._bannerHeightRelative;
+}
+
+float AdFacade::_pBannerHeightScreenSpace() {
+    const float height = UiSystem::Exists() ? static_cast<float>(UiSystem::Current().Frame().pixelHeight) : 0;
+    return _pBannerHeightRelative() * height;
 }
 
 // --- remote configuration

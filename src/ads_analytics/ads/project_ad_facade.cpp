@@ -33,12 +33,12 @@ constexpr PlacementInfo kPlacements[] = {
 }  // namespace
 
 const std::map<ProjectAdFacade::eInterstitialPlacement, std::string>& ProjectAdFacade::_pInterstitialPlacementIDs() {
-    static const auto ids = [] {
+    static const auto _interstitialPlacementEnumToID = [] {
         std::map<eInterstitialPlacement, std::string> map;
         for (const PlacementInfo& info : kPlacements) map.emplace(info.placement, info.id);
         return map;
     }();
-    return ids;
+    return _interstitialPlacementEnumToID;
 }
 
 bool ProjectAdFacade::_pAreAdsPossible() {
@@ -47,13 +47,13 @@ bool ProjectAdFacade::_pAreAdsPossible() {
 
 void ProjectAdFacade::SetInterstitialPlacementEnabled(eInterstitialPlacement placement, bool enabled) {
     if (enabled)
-        Statics().enabledMask |= EnumInt(placement);
+        Statics()._enabledInterstitialPlacements |= EnumInt(placement);
     else
-        Statics().enabledMask &= ~EnumInt(placement);
+        Statics()._enabledInterstitialPlacements &= ~EnumInt(placement);
 }
 
 bool ProjectAdFacade::GetInterstitialPlacementEnabled(eInterstitialPlacement placement) {
-    return (Statics().enabledMask & EnumInt(placement)) == EnumInt(placement);
+    return (Statics()._enabledInterstitialPlacements & EnumInt(placement)) == EnumInt(placement);
 }
 
 void ProjectAdFacade::ShowAd(const std::string& placementID, EAdType type, bool muteGame,
@@ -111,7 +111,7 @@ Routine ProjectAdFacade::ShowInterstitialRoutine(std::string placementID, float 
 std::optional<RoutineHandle> ProjectAdFacade::TryShowInterstitial(eInterstitialPlacement placement, float delay,
                                                                   std::function<void()> onComplete) {
     if (GetInterstitialPlacementEnabled(placement) &&
-        ControllerPlayerProfile::_pNumRoundsPlayed() >= Statics().minRounds) {
+        ControllerPlayerProfile::_pNumRoundsPlayed() >= Statics()._minNumRoundsPlayedBeforeShowInterstitials) {
         const auto& ids = _pInterstitialPlacementIDs();
         if (auto found = ids.find(placement); found != ids.end())
             if (RoutineHelper* helper = RoutineHelper::_pInstance())
@@ -132,7 +132,8 @@ void ProjectAdFacade::OnEndFtue(const Tracked& module, const std::string& module
 }
 
 void ProjectAdFacade::ApplyConfigData(const JsonNode& section) {
-    if (JsonPtr rounds = section.Get("ADF_MNRPBSI"); rounds && rounds->IsInt()) Statics().minRounds = rounds->Int();
+    if (JsonPtr rounds = section.Get("ADF_MNRPBSI"); rounds && rounds->IsInt())
+        Statics()._minNumRoundsPlayedBeforeShowInterstitials = rounds->Int();
     for (const PlacementInfo& info : kPlacements) {
         bool enabled = GetInterstitialPlacementEnabled(info.placement);
         if (JsonPtr value = section.Get(info.remoteKey); value && value->IsBoolean()) enabled = value->Bool();

@@ -49,7 +49,10 @@ public:
 
     static void SetInterstitialPlacementEnabled(eInterstitialPlacement placement, bool enabled);
     static bool GetInterstitialPlacementEnabled(eInterstitialPlacement placement);
-    static int _pMinNumRoundsPlayedBeforeShowInterstitials() { return Statics().minRounds; }
+    static int _pMinNumRoundsPlayedBeforeShowInterstitials() {
+        return Statics()._minNumRoundsPlayedBeforeShowInterstitials;
+    }
+    // Each placement's id, made once when first asked for.
     static const std::map<eInterstitialPlacement, std::string>& _pInterstitialPlacementIDs();
 
     // Applies the remote section "AdFacade": the minimum rounds and the six switches.
@@ -62,8 +65,8 @@ public:
 
 private:
     struct State {
-        int enabledMask = 0;
-        int minRounds = 0;
+        int _enabledInterstitialPlacements = 0;  // a mask of `eInterstitialPlacement` bits
+        int _minNumRoundsPlayedBeforeShowInterstitials = 0;
     };
     static State& Statics() {
         static State state;

@@ -89,7 +89,7 @@ bool AnalyticsEventData::Remove(std::string_view key) {
     return std::erase_if(_entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
 }
 
-bool AnalyticsEventData::Merge(std::string_view key, const AnalyticsValue& value) {
+bool AnalyticsEventData::SetDictData(std::string_view key, const AnalyticsValue& value) {
     const AnalyticsValue* held = Find(key);
     if (!held) {
         if (AnalyticsValues::IsNone(value)) return false;

@@ -50,7 +50,7 @@ public:
 
     // The merge rule: none removes a present key and adds nothing; an equal value changes nothing. True when the
     // map changed.
-    bool Merge(std::string_view key, const AnalyticsValue& value);
+    bool SetDictData(std::string_view key, const AnalyticsValue& value);
 
     const std::vector<Entry>& Entries() const { return _entries; }
     size_t Count() const { return _entries.size(); }

@@ -15,17 +15,17 @@ Ref<AnalyticsFacade>& AnalyticsFacade::Instance() {
 }
 
 void AnalyticsFacade::ResetStatics() {
-    Statics().queue = CustomEventQueue(std::string(QUEUE_ID));
-    Statics().globalData = {};
+    Statics()._sCustomEventQueue = CustomEventQueue(std::string(QUEUE_ID));
+    Statics()._sGlobalData = {};
 }
 
 void AnalyticsFacade::StaticInit() {
     State& state = Statics();
     if (state.hooked) return;
     state.hooked = true;
-    if (AppOpenCloseEvents::_pHasHandledAppOpen()) state.queue.LoadQueue();
-    AppOpenCloseEvents::_pOnAppOpen().Subscribe([] { Statics().queue.LoadQueue(); });
-    AppOpenCloseEvents::_pOnAppClose().Subscribe([] { Statics().queue.SaveQueue(); });
+    if (AppOpenCloseEvents::_pHasHandledAppOpen()) state._sCustomEventQueue.LoadQueue();
+    AppOpenCloseEvents::_pOnAppOpen().Subscribe([] { Statics()._sCustomEventQueue.LoadQueue(); });
+    AppOpenCloseEvents::_pOnAppClose().Subscribe([] { Statics()._sCustomEventQueue.SaveQueue(); });
 }
 
 void AnalyticsFacade::OnCreate() {
@@ -64,7 +64,7 @@ void AnalyticsFacade::SendOrQueueCustomEvent(const std::string& eventId, const A
     if (_pIsInitialized())
         CustomEvent(eventId, &eventData, specificSystem);
     else
-        Statics().queue.Enqueue(eventId, &eventData, specificSystem);
+        Statics()._sCustomEventQueue.Enqueue(eventId, &eventData, specificSystem);
 }
 
 void AnalyticsFacade::CustomEvent(const std::string& eventId, const AnalyticsEventData* eventData,
@@ -85,7 +85,7 @@ void AnalyticsFacade::SendEvent(const std::string& eventId, const AnalyticsEvent
     const AnalyticsEventData own = eventData ? *eventData : AnalyticsEventData();
     // Global values win over the event's own under the same key.
     AnalyticsEventData merged = own;
-    for (const auto& [key, value] : Statics().globalData.Entries()) merged.Merge(key, value);
+    for (const auto& [key, value] : Statics()._sGlobalData.Entries()) merged.SetDictData(key, value);
 
     std::vector<IAnalyticsSystem*> targets =
         specificSystem ? std::vector<IAnalyticsSystem*>{specificSystem} : _mainEventSystemsInt;
@@ -93,14 +93,14 @@ void AnalyticsFacade::SendEvent(const std::string& eventId, const AnalyticsEvent
     for (IAnalyticsSystem* system : targets) {
         if (!system) continue;
         EGlobalDataHandling handling = system->_pGlobalDataHandling();
-        if (handling == EGlobalDataHandling::SET_ALL) system->SetAllGlobalData(Statics().globalData);
+        if (handling == EGlobalDataHandling::SET_ALL) system->SetAllGlobalData(Statics()._sGlobalData);
         if (!system->CustomEvent(eventId, handling == EGlobalDataHandling::NONE ? merged : own)) ++failures;
     }
     if (failures > 0) Log::Warning("{}{} analytics systems did not process the event: {}", LOG_TAG, failures, eventId);
 }
 
 void AnalyticsFacade::SetGlobalData(const std::string& key, const AnalyticsValue& value) {
-    if (!Statics().globalData.Merge(key, value)) return;
+    if (!Statics()._sGlobalData.SetDictData(key, value)) return;
     if (AnalyticsFacade* facade = _pInstance())
         for (IAnalyticsSystem* system : facade->_activeSystems)
             if (system && system->_pGlobalDataHandling() == EGlobalDataHandling::SET_ONE)
@@ -167,9 +167,9 @@ void AnalyticsFacade::OnStartInitialising() {
     for (IAnalyticsSystem* system : _activeSystems) {
         if (!system) continue;
         if (system->_pGlobalDataHandling() == EGlobalDataHandling::SET_ALL)
-            system->SetAllGlobalData(Statics().globalData);
+            system->SetAllGlobalData(Statics()._sGlobalData);
         else if (system->_pGlobalDataHandling() == EGlobalDataHandling::SET_ONE)
-            for (const auto& [key, value] : Statics().globalData.Entries()) system->SetGlobalData(key, value);
+            for (const auto& [key, value] : Statics()._sGlobalData.Entries()) system->SetGlobalData(key, value);
     }
     _initCounter->EndJob();
 }
@@ -178,7 +178,7 @@ void AnalyticsFacade::OnInitialised() {
     if (_isInitialized || _isSendingQueuedEvents || _initQueueState == InitialisationState::FINISHED) return;
     _pendingInits.clear();
     if (!_disableAnalytics) _isInitialized = true;
-    if (Statics().queue._pCount() > 0)
+    if (Statics()._sCustomEventQueue._pCount() > 0)
         _isSendingQueuedEvents = true;
     else
         _initQueueState = InitialisationState::FINISHED;
@@ -196,7 +196,7 @@ InitialisationState AnalyticsFacade::OnUpdateInitialising() {
     }
     if (!_isSendingQueuedEvents) return _initQueueState;
     if (_queuedEventTimer > 0) _queuedEventTimer -= Time::Delta();
-    CustomEventQueue& queue = Statics().queue;
+    CustomEventQueue& queue = Statics()._sCustomEventQueue;
     if (_queuedEventTimer <= 0 && queue._pCount() > 0) {
         std::string eventId;
         AnalyticsEventData data;

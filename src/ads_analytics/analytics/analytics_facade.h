@@ -50,8 +50,8 @@ public:
 
     static bool _pIsDisabled();
     static bool _pIsInitialized();
-    static const AnalyticsEventData& _pGlobalData() { return Statics().globalData; }
-    static CustomEventQueue& _pCustomEventQueue() { return Statics().queue; }
+    static const AnalyticsEventData& _pGlobalData() { return Statics()._sGlobalData; }
+    static CustomEventQueue& _pCustomEventQueue() { return Statics()._sCustomEventQueue; }
     static std::string EventToPrettyString(const std::string& eventId, const AnalyticsEventData& eventData,
                                            const std::string& systemId = "");
 
@@ -78,8 +78,8 @@ protected:
 
 private:
     struct State {
-        CustomEventQueue queue{std::string(QUEUE_ID)};
-        AnalyticsEventData globalData;
+        CustomEventQueue _sCustomEventQueue{std::string(QUEUE_ID)};
+        AnalyticsEventData _sGlobalData;
         bool hooked = false;
     };
     static State& Statics() {

@@ -65,19 +65,19 @@ void FakeAds::PrepareRewardVideo(Callback onReady) {
 }
 
 bool FakeAds::ShowInterstitial(Callback onShown, Callback, Callback onContinue) {
-    return ShowFullScreen(_interstitialState, "interstitial", "ShowInterstitial", std::move(onShown),
-                          std::move(onContinue), {});
+    return ShowFullScreen(_interstitialState, "interstitial", "[FakeAds] ShowInterstitial failed; not ready",
+                          std::move(onShown), std::move(onContinue), {});
 }
 
 bool FakeAds::ShowRewardVideo(Callback onShown, Callback, Callback onContinue, Callback onComplete) {
-    return ShowFullScreen(_rewardVideoState, "rewardVideo", "ShowRewardVideo", std::move(onShown),
-                          std::move(onContinue), std::move(onComplete));
+    return ShowFullScreen(_rewardVideoState, "rewardVideo", "[FakeAds] ShowRewardVideo failed; not ready",
+                          std::move(onShown), std::move(onContinue), std::move(onComplete));
 }
 
-bool FakeAds::ShowFullScreen(EAdState& state, const char* caption, const char* name, Callback onShown,
+bool FakeAds::ShowFullScreen(EAdState& state, const char* caption, const char* notReadyError, Callback onShown,
                              Callback onContinue, Callback onComplete) {
     if (state == EAdState::NOT_READY || state == EAdState::PREPARING) {
-        Log::Error("[FakeAds] {} failed; not ready", name);
+        Log::Error("{}", notReadyError);
         return false;
     }
     if (state != EAdState::READY) return false;
@@ -223,7 +223,11 @@ void FakeAds::BuildViews() {
     press._OnClick.Subscribe(*this, [this] { OnFullScreenAdGUIPressed(); });
     SceneObject& caption = overlay.AddChild("Caption");
     caption.AddComponent<RectTransform>().SetSizeDelta({1400, 300});
-    _overlayLabel = &caption.AddComponent<Label>("", theme::Title(100));
+    if (!_fullScreenAdGUIButtonStyle) {
+        _fullScreenAdGUIButtonStyle = theme::Title(100);
+        _fullScreenAdGUIButtonStyle->color = theme::kWhite;
+    }
+    _overlayLabel = &caption.AddComponent<Label>("", *_fullScreenAdGUIButtonStyle);
     _overlayLabel->SetRaycastTarget(false);
     overlay.SetActive(false);
     _overlay = &overlay;

@@ -8,10 +8,12 @@
 //     FakeAds::_pInstance()->ShowRewardVideo(onShown, onClick, onContinue, onComplete);
 #include "ads_analytics/ads/ad_types.h"
 #include "platform/base/ref.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class Label;
@@ -86,6 +88,8 @@ private:
     std::string _fullScreenAdGUIText;
     float _fullScreenAdGUITimer = 0;
     Callback _onFullScreenAdGUIOpened, _onFullScreenAdGUIClosed;
+    // The overlay's caption: the kit's button text, white; made when the overlay is first built.
+    std::optional<TextStyle> _fullScreenAdGUIButtonStyle;
     bool _duplicate = false;
     // What the drawing passes draw: the overlay and the banner strip, above everything.
     Ref<SceneObject> _overlay;

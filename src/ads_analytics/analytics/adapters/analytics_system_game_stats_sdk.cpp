@@ -124,19 +124,22 @@ bool AnalyticsSystem_GameStatsSdk::SendCustomEvent(const std::string& eventName,
     return State().initialised && GameStatsKit::CustomEvent(eventName, double(value));
 }
 
-bool AnalyticsSystem_GameStatsSdk::SendProgressionEvent(EProgressionType type, const std::string& environment,
-                                                        const std::string& stage) {
-    return State().initialised && GameStatsKit::ProgressionEvent(EnumName(type), environment, stage);
+bool AnalyticsSystem_GameStatsSdk::SendProgressionEvent(EProgressionType progressionType,
+                                                        const std::string& environment, const std::string& stage) {
+    return State().initialised && GameStatsKit::ProgressionEvent(EnumName(progressionType), environment, stage);
 }
 
-bool AnalyticsSystem_GameStatsSdk::SendProgressionEvent(EProgressionType type, const std::string& environment,
-                                                        const std::string& stage, const std::string& value) {
-    return State().initialised && GameStatsKit::ProgressionEvent(EnumName(type), environment, stage, value);
+bool AnalyticsSystem_GameStatsSdk::SendProgressionEvent(EProgressionType progressionType,
+                                                        const std::string& environment, const std::string& stage,
+                                                        const std::string& value) {
+    return State().initialised && GameStatsKit::ProgressionEvent(EnumName(progressionType), environment, stage, value);
 }
 
-bool AnalyticsSystem_GameStatsSdk::SendProgressionEvent(EProgressionType type, const std::string& environment,
-                                                        const std::string& stage, float value) {
-    return State().initialised && GameStatsKit::ProgressionEvent(EnumName(type), environment, stage, double(value));
+bool AnalyticsSystem_GameStatsSdk::SendProgressionEvent(EProgressionType progressionType,
+                                                        const std::string& environment, const std::string& stage,
+                                                        float value) {
+    return State().initialised &&
+           GameStatsKit::ProgressionEvent(EnumName(progressionType), environment, stage, double(value));
 }
 
 bool AnalyticsSystem_GameStatsSdk::SendAdEvent(EAdType adType, const std::string& adLocation) {

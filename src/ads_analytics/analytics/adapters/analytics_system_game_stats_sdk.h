@@ -39,11 +39,12 @@ public:
     static bool SendCustomEvent(const std::string& eventName);
     static bool SendCustomEvent(const std::string& eventName, const std::string& value);
     static bool SendCustomEvent(const std::string& eventName, float value);
-    static bool SendProgressionEvent(EProgressionType type, const std::string& environment, const std::string& stage);
-    static bool SendProgressionEvent(EProgressionType type, const std::string& environment, const std::string& stage,
-                                     const std::string& value);
-    static bool SendProgressionEvent(EProgressionType type, const std::string& environment, const std::string& stage,
-                                     float value);
+    static bool SendProgressionEvent(EProgressionType progressionType, const std::string& environment,
+                                     const std::string& stage);
+    static bool SendProgressionEvent(EProgressionType progressionType, const std::string& environment,
+                                     const std::string& stage, const std::string& value);
+    static bool SendProgressionEvent(EProgressionType progressionType, const std::string& environment,
+                                     const std::string& stage, float value);
     static bool SendAdEvent(EAdType adType, const std::string& adLocation);
     static void SetCustomUserDataAttribute(const std::string& key, const AnalyticsValue& value);
     static void SetCustomEventHandler(DCustomEventHandler handler);

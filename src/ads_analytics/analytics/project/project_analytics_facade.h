@@ -96,12 +96,12 @@ public:
     static void OnVaultChestOpened(int chestNumber);
     // The quest's difficulty enumeration belongs to the daily quests; its member name is sent.
     template <typename Difficulty>
-    static void OnDailyQuestComplete(eObjective objective, Difficulty difficulty) {
-        SendDailyQuest("DailyQuestComplete", objective, std::string(EnumName(difficulty)));
+    static void OnDailyQuestComplete(eObjective questObjectiveID, Difficulty difficulty) {
+        SendDailyQuest("DailyQuestComplete", questObjectiveID, std::string(EnumName(difficulty)));
     }
     template <typename Difficulty>
-    static void OnDailyQuestClaimed(eObjective objective, Difficulty difficulty) {
-        SendDailyQuest("DailyQuestClaimed", objective, std::string(EnumName(difficulty)));
+    static void OnDailyQuestClaimed(eObjective questObjectiveID, Difficulty difficulty) {
+        SendDailyQuest("DailyQuestClaimed", questObjectiveID, std::string(EnumName(difficulty)));
     }
     static void OnAllDailyQuestsCompleteBonusClaimed();
     static void OnDailySpinPlayed();
@@ -117,7 +117,7 @@ public:
     static void OnVolumeSfx(float volume);
     static void OnVibrateToggle(bool newState);
     static void OnLocalPushNotificationsToggle(bool newState);
-    static void OnFeatureUnlocked(eFeature feature);
+    static void OnFeatureUnlocked(eFeature featureName);
 
     // --- Multiplayer and friends ---
     struct LocalGame {

@@ -187,6 +187,6 @@ void Facade::OnLocalPushNotificationsToggle(bool newState) {
     SendCustomEvent("LocalPushNotificationsToggle", {{"NewState", newState}});
 }
 
-void Facade::OnFeatureUnlocked(eFeature feature) {
-    SendCustomEvent("FeatureUnlocked", {{"FeatureName", Name(feature)}, {"Gametime", GameTime()}});
+void Facade::OnFeatureUnlocked(eFeature featureName) {
+    SendCustomEvent("FeatureUnlocked", {{"FeatureName", Name(featureName)}, {"Gametime", GameTime()}});
 }
