@@ -18,7 +18,6 @@
 #include "core/singletons/resources.h"
 #include "core/startup/initialisation.h"
 #include "platform/scene/scene_object.h"
-#include "platform/vendor_kits/analytics/app_events_kit.h"
 
 namespace AdsAnalyticsStart {
 
@@ -27,8 +26,6 @@ void StaticInit() {
     AdFacade::StaticInit();
     ProjectAdFacade::Init();
     ProjectAnalyticsFacade::Init();
-    // PENDING: FacebookFacade (it initialises the social-network SDK at start-up; until it exists the app does)
-    AppEventsKit::MarkInitialised();
 }
 
 namespace {

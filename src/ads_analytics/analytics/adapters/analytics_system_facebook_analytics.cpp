@@ -60,7 +60,8 @@ bool AnalyticsSystem_FacebookAnalytics::Initialise(std::optional<bool> hasUserCo
 }
 
 Routine AnalyticsSystem_FacebookAnalytics::WaitForKit(std::function<void()> onComplete) {
-    // PENDING: FacebookFacade (its initialised social-network SDK is the one whose app events the kit stands for)
+    // The social-network link initialises the SDK (`FacebookFacade`, a start-up job of its own); its app events
+    // count from then on.
     while (!AppEventsKit::IsInitialised()) co_await NextFrame();
     LogLaunchEvents();
     if (onComplete) onComplete();
