@@ -4,6 +4,7 @@
 #include "content/collections/collection_enums.h"
 #include "gameplay/opponent/ai_player.h"
 #include "gameplay/round/round_enums.h"
+#include "multiplayer/session/network_session_properties.h"
 #include "services/lifecycle/app_session_events.h"
 #include "storage/savedata/save_data_facade.h"
 
@@ -136,6 +137,29 @@ TEST_F(ProjectAnalytics, MatchedGamesPickTheirRulesCountersAndChaosPairs) {
                           "MatchesToWin=20 FriendsCanInvite=False NumPlayers=0 FriendsGamesFinished=0 Won=True",
                       }));
     // NOLINTEND(bugprone-suspicious-missing-comma)
+}
+
+TEST_F(ProjectAnalytics, AFriendsLobbyGameSaysWhetherThisDeviceHostsAndTypesTheGameByItsRules) {
+    struct Case {
+        bool hosting;
+        eGameRules rules;
+        const char* originalHost;
+        const char* gameType;
+    };
+    for (const Case& c :
+         {Case{true, eGameRules::CLASSIC, "True", "FriendsClassic"},
+          Case{false, eGameRules::CHAOS, "False", "FriendsChaos"}, Case{true, eGameRules::BATTLE, "True", "Unknown"}}) {
+        NetworkSessionProperties::_pIsHosting(c.hosting);
+        NetworkSessionProperties::_pRuleType(c.rules);
+        Facade::OnFriendHostedGameStart();
+        const std::vector<std::string> events = Take();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_TRUE(events[0].starts_with("Friends_HostGame_StartGame GameMode=" + std::string(EnumName(c.rules))));
+        EXPECT_TRUE(events[0].ends_with(std::string(" OriginalHost=") + c.originalHost)) << events[0];
+        EXPECT_EQ(events[1], std::string("AnyGameStarted GameType=") + c.gameType);
+    }
+    NetworkSessionProperties::_pIsHosting(false);
+    NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
 }
 
 }  // namespace

@@ -111,11 +111,12 @@ void Facade::OnFriendHostedGameStart() {
     AddSessionPairs(data);
     data.Set("NumPlayers", PlayersInSession());
     data.Set("FriendsGamesStarted", Profile::_pNumFriendGamesStarted());
-    // PENDING: ControllerNetwork (OriginalHost: whether this device hosts the session; and the session's rules
-    // choose FriendsClassic, FriendsChaos or Unknown)
-    data.Set("OriginalHost", false);
+    data.Set("OriginalHost", NetworkSessionProperties::_pIsHosting());
     SendCustomEvent("Friends_HostGame_StartGame", data);
-    OnAnyGameStarted(eAnyGameType::Unknown);
+    const eGameRules rules = NetworkSessionProperties::_pRuleType();
+    OnAnyGameStarted(rules == eGameRules::CLASSIC ? eAnyGameType::FriendsClassic
+                     : rules == eGameRules::CHAOS ? eAnyGameType::FriendsChaos
+                                                  : eAnyGameType::Unknown);
 }
 
 void Facade::OnFriendHostedGameFinish(bool won) {
