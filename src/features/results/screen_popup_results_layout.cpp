@@ -74,7 +74,7 @@ void ScreenPopupResults::BuildLayout() {
     auto effects = root.Child("Effects").Pin({0.5f, 1}, {0, -1200}).Size(10, 10);
     _effectsLayer = &effects.Rect();
 
-    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1640});
+    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1960});
     _rectPopup = &popup.panel.Rect();
     effects.Object().SetSiblingIndex(popup.panel.Object().SiblingIndex());
     auto rays = effects.Child("Rays").Size(2800, 2800).At(0, 500);
@@ -106,8 +106,9 @@ void ScreenPopupResults::BuildLayout() {
     theme::Slab(ribbon, theme::kTeal, {.radius = 50, .lip = 18});
     _txtTitle = &ribbon.Label("Text", "", theme::Title(120), {840, 200});
 
-    auto column = popup.body.Column("Lines", {.spacing = 22, .align = Alignment::MiddleCenter});
-    column.Fill(0, 250, 0, 120);
+    auto column = popup.body.Column("Lines", {.spacing = 14, .align = Alignment::MiddleCenter});
+    // The lines stop above the buttons, which take the panel's foot.
+    column.Fill(0, 190, 0, 280);
 
     // The players face to face, the winner first, with the matches between them.
     auto versus = column.Row("Versus", {.spacing = 0});
