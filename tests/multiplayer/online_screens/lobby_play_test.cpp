@@ -2,92 +2,18 @@
 // its name, the host's start waits for the guest and greys again when the guest leaves, the guest sees whom it
 // waits for and no start; and when the server is killed, the host's lobby ends in the lost-connection popup with
 // its way back into the room.
-#include "app/drive/driver.h"
 #include "flow/game_flow/controller_game_flow.h"
-#include "multiplayer/screens/mp_lobby_slot.h"
+#include "lobby_player.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
-#include "platform/base/json.h"
 #include "support/server_process.h"
-#include "tutorial/controller/controller_ftue.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
-
-// One player's game, driven in its own process; the two sides meet through marks in the shared folder.
-class LobbyPlayer {
-public:
-    LobbyPlayer(const TempFolder& folder, const std::string& who, const std::string& server)
-        : _folder(folder.Path()), _driver(Options(folder, who, server)) {}
-
-    static AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server) {
-        ControllerFtue::SetModuleFactories({});
-        AppOptions options;
-        options.data = folder / who;
-        options.server = server;
-        options.seed = 7;
-        return options;
-    }
-    // Through player setup by taps onto home.
-    void SetUp(const std::string& name) {
-        ASSERT_NE(_driver.Command("until ScreenPlayerSetup 30").find("\"ok\":true"), std::string::npos);
-        _driver.RunSeconds(0.6);
-        const JsonPtr field = Json::Parse(_driver.Command("state"))->Get("fields")->Elements().front();
-        _driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " +
-                        std::to_string(field->Get("y")->Int()));
-        _driver.Command("up");
-        _driver.Command("type " + name);
-        _driver.Command("enter");
-        ASSERT_EQ(_driver.Command("tap SETUP_PLAY"), R"({"ok":true})");
-        ASSERT_NE(_driver.Command("until ScreenHome 10").find("\"ok\":true"), std::string::npos);
-    }
-    // Runs the game until `done`, in game time and at least as long in real time: the server answers in real time.
-    bool Until(const std::function<bool()>& done, double seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        for (double t = 0; t < seconds || std::chrono::steady_clock::now() < deadline; t += 0.05) {
-            if (done()) return true;
-            _driver.Command("run 0.05");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return done();
-    }
-    void Mark(const std::string& name, const std::string& text = "") { std::ofstream(_folder / name) << text; }
-    std::string WaitFor(const std::string& name) {
-        EXPECT_TRUE(Until([&] { return std::filesystem::exists(_folder / name); }, 90)) << "waited for " << name;
-        std::ifstream in(_folder / name);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
-    bool Showing(const std::string& screen) {
-        const JsonPtr state = Json::Parse(_driver.Command("state"));
-        for (const JsonPtr& name : state->Get("screens")->Elements())
-            if (name->String() == screen) return true;
-        return false;
-    }
-    bool CanTap(const std::string& id) {
-        const JsonPtr state = Json::Parse(_driver.Command("state"));
-        for (const JsonPtr& button : state->Get("buttons")->Elements())
-            if (button->Get("id")->String() == id) return true;
-        return false;
-    }
-    Driver& Drive() { return _driver; }
-
-    static int Seated() {
-        const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
-        if (!lobby) return 0;
-        const auto& slots = lobby->_pLobbySlots();
-        return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](MpLobbySlot* slot) {
-            return slot->Object().IsActiveSelf() && slot->_pIsInUse();
-        }));
-    }
-
-private:
-    std::filesystem::path _folder;
-    Driver _driver;
-};
 
 TEST(LobbyPlay, AGuestJoinsByNameTheStartWaitsForItAndALostServerOffersTheWayBack) {
     TempFolder folder;

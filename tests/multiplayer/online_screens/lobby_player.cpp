@@ -1,0 +1,205 @@
+#include "lobby_player.h"
+
+#include "app/drive/drive_screens.h"
+#include "content/profile/controller_player_profile.h"
+#include "multiplayer/match/network_game.h"
+#include "multiplayer/match/network_player.h"
+#include "multiplayer/screens/mp_lobby_slot.h"
+#include "multiplayer/screens/screen_mp_lobby.h"
+#include "multiplayer/session/controller_network.h"
+#include "platform/base/json.h"
+#include "platform/base/random.h"
+#include "social/friends/us_friends_controller.h"
+#include "social/sign_in/us_authentication_controller.h"
+#include "tutorial/controller/controller_ftue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server, unsigned seed) {
+    // No lessons: the players go straight to what they came for.
+    ControllerFtue::SetModuleFactories({});
+    AppOptions options;
+    options.data = folder / who;
+    options.server = server;
+    options.seed = seed;
+    options.width = 540;
+    options.height = 960;
+    return options;
+}
+
+}  // namespace
+
+LobbyPlayer::LobbyPlayer(const TempFolder& folder, const std::string& who, const std::string& server, unsigned seed)
+    : _folder(folder.Path()), _driver(Options(folder, who, server, seed)), _seed(seed) {
+    EXPECT_TRUE(_driver.Ready()) << _driver.Error();
+}
+
+void LobbyPlayer::Step() {
+    _driver.Command("run 0.05");
+    const int coins = ControllerPlayerProfile::_pCoins();
+    if (_coins >= 0 && coins < _coins) ++_coinDrops;
+    _coins = coins;
+}
+
+bool LobbyPlayer::Until(const std::function<bool()>& done, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
+        if (done()) return true;
+        const auto step = std::chrono::steady_clock::now();
+        Step();
+        std::this_thread::sleep_until(step + std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+std::string LobbyPlayer::PathOf(const std::string& id) {
+    const JsonPtr state = Json::Parse(_driver.Command("state"));
+    for (const JsonPtr& button : state->Get("buttons")->Elements())
+        if (button->Get("id")->String() == id || button->Get("path")->String() == id)
+            return button->Get("path")->String();
+    return "";
+}
+
+bool LobbyPlayer::CanTap(const std::string& id) {
+    return !PathOf(id).empty();
+}
+
+bool LobbyPlayer::Tap(const std::string& id, double seconds) {
+    std::string answer;
+    const bool tapped = Until(
+        [&] {
+            // By the path of the button on screen: a hidden template may carry the same id.
+            const std::string path = PathOf(id);
+            if (path.empty() || !DriveScreens::Still()) return false;
+            answer = _driver.Command("tap " + path);
+            return answer.find("\"ok\":true") != std::string::npos;
+        },
+        seconds);
+    if (!tapped) ADD_FAILURE() << "tap " << id << ": " << answer << " " << _driver.Command("state");
+    return tapped;
+}
+
+bool LobbyPlayer::Showing(const std::string& screen) {
+    const JsonPtr state = Json::Parse(_driver.Command("state"));
+    for (const JsonPtr& name : state->Get("screens")->Elements())
+        if (name->String() == screen) return true;
+    return false;
+}
+
+bool LobbyPlayer::UntilShowing(const std::string& screen, double seconds) {
+    const bool shown = Until([&] { return DriveScreens::TopScreen() == screen && DriveScreens::Still(); }, seconds);
+    if (!shown) ADD_FAILURE() << "waited for " << screen << ": " << _driver.Command("state");
+    return shown;
+}
+
+void LobbyPlayer::Mark(const std::string& name, const std::string& text) {
+    const std::filesystem::path part = _folder / (name + ".part");
+    std::ofstream(part) << text;
+    std::filesystem::rename(part, _folder / name);
+}
+
+bool LobbyPlayer::Marked(const std::string& name) const {
+    return std::filesystem::exists(_folder / name);
+}
+
+std::string LobbyPlayer::WaitFor(const std::string& name, double seconds) {
+    EXPECT_TRUE(Until([&] { return Marked(name); }, seconds)) << "waited for " << name;
+    std::ifstream in(_folder / name);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+void LobbyPlayer::SetUp(const std::string& name) {
+    ASSERT_TRUE(UntilShowing("ScreenPlayerSetup", 60));
+    _driver.RunSeconds(0.6);
+    const JsonPtr field = Json::Parse(_driver.Command("state"))->Get("fields")->Elements().front();
+    _driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
+    _driver.Command("up");
+    _driver.Command("type " + name);
+    _driver.Command("enter");
+    // Pressed at once, as a player does after the return key.
+    ASSERT_EQ(_driver.Command("tap SETUP_PLAY"), R"({"ok":true})");
+    ASSERT_TRUE(UntilShowing("ScreenHome", 60));
+    ASSERT_TRUE(Until([] { return UsAuthenticationController::_pActiveAndValid(); }, 60)) << "never signed in";
+    ASSERT_TRUE(
+        Until([] { return UsFriendsController::_pInstance() && UsFriendsController::_pInstance()->_pIsSetUp(); }, 60))
+        << "the friends service never came up";
+    _coins = ControllerPlayerProfile::_pCoins();
+}
+
+void LobbyPlayer::PlayClassicDuel() {
+    ASSERT_TRUE(Tap("HOME_DUEL"));
+    ASSERT_TRUE(UntilShowing("ScreenOnline"));
+    ASSERT_TRUE(Tap("ONLINE_CLASSIC"));
+    ASSERT_TRUE(UntilShowing("ScreenPopupOnlineGameInfo"));
+    ASSERT_TRUE(Tap("ONLINEGAMEINFO_PLAY"));
+}
+
+bool LobbyPlayer::UntilMatch(double seconds) {
+    return Until(
+        [] {
+            const NetworkGame* game = NetworkGame::_pInstance();
+            return game && game->_pState() >= NetworkGame::eState::START_ROUND;
+        },
+        seconds);
+}
+
+std::string LobbyPlayer::PlayByTaps(double seconds) {
+    RandomGenerator random(_seed);
+    std::string match;
+    int hand = -1;
+    double wait = 0;
+    Until(
+        [&] {
+            const JsonPtr state = Json::Parse(_driver.Command("state"));
+            match = state->Get("match")->String();
+            if (match == "WINNER" || match == "DESYNCED") return true;
+            if (match != "WAIT_CLICK") return false;
+            if (state->Get("hand")->Int() != hand) {
+                hand = state->Get("hand")->Int();
+                wait = random.Range(0.2f, 0.9f);
+                return false;
+            }
+            wait -= 0.05;
+            if (wait > 0) return false;
+            for (const JsonPtr& symbol : state->Get("symbols")->Elements())
+                if (symbol->Get("shared")->Bool()) {
+                    _driver.Command("down " + std::to_string(symbol->Get("x")->Int()) + " " +
+                                    std::to_string(symbol->Get("y")->Int()));
+                    _driver.Command("up");
+                    wait = 1e9;  // once a hand
+                    break;
+                }
+            return false;
+        },
+        seconds);
+    return match;
+}
+
+std::string LobbyPlayer::DuelSeen() {
+    const NetworkGame* game = NetworkGame::_pInstance();
+    const ControllerNetwork* network = ControllerNetwork::_pInstance();
+    if (!game || !network || !network->GetOpponent2P()) return "none";
+    const auto mine = static_cast<eRemotePlayer>(network->GetLocalPlayerNumber());
+    const auto theirs = network->GetOpponent2P()->_pPlayerNumber();
+    std::ostringstream seen;
+    seen << game->GetScoreFromPlayerNumber(mine) << " " << game->GetScoreFromPlayerNumber(theirs) << " "
+         << (game->_pPlayerWinner() == mine ? 1 : 0) << " " << game->_pHand();
+    return seen.str();
+}
+
+int LobbyPlayer::Seated() {
+    const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
+    if (!lobby) return 0;
+    const auto& slots = lobby->_pLobbySlots();
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](MpLobbySlot* slot) {
+        return slot->Object().IsActiveSelf() && slot->_pIsInUse();
+    }));
+}
