@@ -191,7 +191,9 @@ void ScreenPopupResultsOnline::OnBtnPlayAgain() {
     if (_state == eState::OUT) return;
     _state = eState::OUT;
     if (ScreenGame* game = ScreenGame::_pInstance()) game->_pDontUnloadAddressedAssetsOnNextExitScreen(true);
-    if (ControllerNetwork::_pIsPlayingOnlineAnonymous()) Leave(true);
+    if (!ControllerNetwork::_pIsPlayingOnlineAnonymous()) return;
+    if (ProjectButton* again = _btnPlayAgain.Get()) again->AcceptCoinSpend();
+    Leave(true);
 }
 
 void ScreenPopupResultsOnline::Leave(bool replay) {

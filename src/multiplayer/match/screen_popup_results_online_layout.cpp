@@ -146,8 +146,12 @@ void ScreenPopupResultsOnline::BuildLayout() {
     amount.SetRaycastTarget(false);
     auto& cost = again.Object().AddComponent<CoinsOnButton>();
     cost._txtCost = Ref<Label>(&amount);
+    // The replay's cost is taken when the next match starts, as the first match's was.
     again._requiresCoins = true;
+    again._deductCoins = false;
     again._coinsOnButton = &cost;
+    again._coinsPlacement = "START_GAME";
+    again._coinsItemID = "online_random";
     again._OnClick.Subscribe(*this, [this] { OnBtnPlayAgain(); });
     _btnPlayAgain = &again;
     auto& next = theme::Button(buttons, "Continue", theme::kLeaf,

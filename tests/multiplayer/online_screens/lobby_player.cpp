@@ -145,8 +145,9 @@ void LobbyPlayer::PlayClassicDuel() {
 bool LobbyPlayer::UntilMatch(double seconds) {
     return Until(
         [] {
+            // Being played: a match that has ended and not yet gone does not count.
             const NetworkGame* game = NetworkGame::_pInstance();
-            return game && game->_pState() >= NetworkGame::eState::START_ROUND;
+            return game && game->_pGameActive();
         },
         seconds);
 }

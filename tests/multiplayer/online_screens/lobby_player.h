@@ -34,7 +34,7 @@ public:
     void SetUp(const std::string& name);
     // From home, by taps: the online hub, the classic duel's game-info popup and its Play.
     void PlayClassicDuel();
-    // Until an online match exists and this game plays it.
+    // Until an online match is being played here.
     bool UntilMatch(double seconds = 120);
     // Taps the shared symbol of each pair after a short reaction, until the match has a winner; gives the match's
     // last state ("WINNER", "DESYNCED", or what it was when the time ran out).
