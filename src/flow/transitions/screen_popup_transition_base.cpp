@@ -20,6 +20,21 @@ void TransitionCover::Configure(std::optional<eGameFlowState> nextState, std::fu
     _nextState = nextState;
     _midTransitionAction = std::move(midTransitionAction);
     _killPopups = killPopups;
+    // Asked for again while it opens over the new screen (a press on that screen as it appears): the facade drops
+    // a second show of a cover that still shows, so the cover shows itself again once it has gone.
+    if (_pIsShowing() && _opening && !_showAgain) {
+        _showAgain = true;
+        // On a later frame: the cover goes from inside its clip's last event, which would stop a clip begun there.
+        DoWhenHidden([this] {
+            Tweens::DelayedCall(0, [self = Ref<TransitionCover>(this)] {
+                TransitionCover* cover = self.Get();
+                if (!cover) return;
+                cover->_showAgain = false;
+                if (ScreenFacade* facade = ScreenFacade::Instance(); facade && !cover->_pIsShowing())
+                    facade->ShowPopupOverlay(cover);
+            }).SetUnscaled(true);
+        });
+    }
 }
 
 void TransitionCover::DoWhenHidden(std::function<void()> action) {
@@ -72,6 +87,7 @@ void TransitionCover::OnShowScreen() {
     ScreenBaseProject<>::OnShowScreen();
     SetSpinnerVisible(false, false);
     _paused = false;
+    _opening = false;
     if (_anim) {
         _anim->SetUnscaled(true);
         _anim->Play(kClip);
@@ -87,7 +103,10 @@ void TransitionCover::PlayTransitionSound() {
 
 void TransitionCover::SetNextState() {
     if (_killPopups) KillPopUps();
-    if (!_nextState && !_midTransitionAction) return;
+    if (!_nextState && !_midTransitionAction) {
+        _opening = true;
+        return;
+    }
     PauseAnimation();
     if (_nextState && ControllerGameFlow::_pInstance()) ControllerGameFlow::_pInstance()->SetGameFlowState(*_nextState);
     if (_midTransitionAction) {
@@ -118,6 +137,7 @@ Routine TransitionCover::WaitForNextScreen() {
     }
     co_await NextFrame();
     co_await NextFrame();
+    _opening = true;
     ResumeAnimation();
     PlayTransitionSound();
 }

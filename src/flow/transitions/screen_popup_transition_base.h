@@ -8,7 +8,8 @@
 //     cover->Configure(eGameFlowState::FRONTEND, {}, true);
 //     ScreenFacade::Instance()->ShowPopupOverlay(cover);
 //
-// The configuration stays until the next `Configure`, so callers configure before every show. The cover's clip
+// The configuration stays until the next `Configure`, so callers configure before every show. A cover configured
+// while it opens again over the new screen shows once more when it has gone. The cover's clip
 // calls `SetNextState` when the screen is fully covered and `EndTransition` at its end.
 #include "flow/game_flow/game_flow_state.h"
 #include "platform/base/enum.h"
@@ -63,6 +64,9 @@ private:
     eTransitionType _transitionType = eTransitionType::CARD;
     float _animSpeed = 1;
     bool _paused = false;
+    // Past the change: the cover opens over the new screen.
+    bool _opening = false;
+    bool _showAgain = false;
 };
 
 // The one registered transition of class T.

@@ -75,4 +75,29 @@ TEST_F(TransitionTest, ACoverWithAStateChangesItWhileCoveredAndOpensNoSoonerThan
     EXPECT_FALSE(cover->_pIsShowing());
 }
 
+TEST_F(TransitionTest, ACoverAskedForAgainWhileItOpensOverTheNewScreenShowsOnceMoreAfterwards) {
+    cover->Configure(eGameFlowState::FRONTEND, {}, true);
+    ScreenFacade::Instance()->ShowPopupOverlay(cover);
+    // Until the cover opens again over the front end.
+    bool changed = false;
+    for (int frame = 0; frame < 240 && !(changed && !cover->_pIsPaused()); ++frame) {
+        driver->Frame();
+        changed = changed || ControllerGameFlow::_pGameFlowState() == eGameFlowState::FRONTEND;
+    }
+    ASSERT_TRUE(changed);
+    ASSERT_TRUE(cover->_pIsShowing());
+    ASSERT_FALSE(cover->_pIsPaused());
+
+    // A press on the new screen as it appears asks for the next jump.
+    int actions = 0;
+    cover->Configure(std::nullopt, [&actions] { ++actions; }, true);
+    ScreenFacade::Instance()->ShowPopupOverlay(cover);
+    driver->RunSeconds(4);
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(cover->_pIsShowing());
+    // Once: the cover does not go on showing itself.
+    driver->RunSeconds(3);
+    EXPECT_EQ(actions, 1);
+}
+
 }  // namespace
