@@ -35,8 +35,9 @@ void PointAt(Ref<FtueFinger>& finger, std::string_view previous, std::string_vie
 
 bool FtueModuleIntro::CanStart() {
     const Chapter* village = GameData::_pChapterQuibbysVillage();
-    return LessonTools::IsShowing<ScreenMap>() && LessonTools::IsFrontEndQuiet() && village &&
-           village->_pMapLevelIndex() == 0;
+    // A popup opened on the map before the lesson (the chapter's prize, say) is closed first: the lesson leaves
+    // only the first level pressable, so it would hold the popup open for good.
+    return LessonTools::IsShowing<ScreenMap>() && NoPopupInTheWay() && village && village->_pMapLevelIndex() == 0;
 }
 
 Routine FtueModuleIntro::Module() {

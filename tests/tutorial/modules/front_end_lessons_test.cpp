@@ -110,6 +110,21 @@ TEST_F(FrontEndLessonsTest, TheFirstLevelsPopupLessonComesBackUntilThePlayerPlay
     EXPECT_EQ(Errors(), 0u) << driver->Command("tap MAP1QUIBBYSVILLAGE");
 }
 
+TEST_F(FrontEndLessonsTest, TheMapLessonWaitsForAPopupOpenedAsTheMapArrives) {
+    TapThroughPopup();
+    ASSERT_TRUE(Tap("HOME_STORY"));
+    Run(1.5);
+    ASSERT_TRUE(EnterFirstChapter());
+    // The chapter's prize, opened while the cover still opens over the map.
+    ASSERT_TRUE(RunUntil([&] { return Tap("MAP_INFO_REWARD"); }, 3));
+    Run(2);
+    EXPECT_FALSE(ControllerFtue::_pIsFtueActive()) << "the lesson waits for the popup";
+    ASSERT_TRUE(Tap("CHAPTERREWARD_CLOSE")) << "whose close button stays pressable";
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::INTRO; }, 3));
+    Run(1.5);
+    EXPECT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
+}
+
 TEST_F(FrontEndLessonsTest, TheHammerIntroductionGrantsOneAndAsksForItUntilPlayIsPressed) {
     TapThroughPopup();
     ToMap();
