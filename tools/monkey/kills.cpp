@@ -183,6 +183,11 @@ int RunKills(const KillsPlan& plan) {
                 saves.emplace_back(at, what.substr(what.find_first_not_of(' ')));
             }
         }
+        // The profile as the kill left it, before the checking game opens it.
+        const std::filesystem::path killed = plan.folder / "as-killed";
+        std::error_code ignored;
+        std::filesystem::remove_all(killed, ignored);
+        std::filesystem::copy(data, killed, std::filesystem::copy_options::recursive, ignored);
         std::string loaded;
         if (!Load(data, round, loaded)) {
             std::printf("FAILED: kill %d: the profile does not load: %s\n", round, loaded.c_str());
@@ -196,6 +201,11 @@ int RunKills(const KillsPlan& plan) {
         if (matched < 0) {
             std::printf("FAILED: kill %d: the profile holds \"%s\", which is neither of the last saves (%s)\n", round,
                         loaded.c_str(), saves.back().second.c_str());
+            // Every save of the life, for the reader who looks into it, and the profile as the kill left it.
+            for (const auto& [at, what] : saves) std::printf("    save at %.2f s: %s\n", at, what.c_str());
+            std::printf("    killed after %.2f s\n", lastAt);
+            std::error_code ignored;
+            std::filesystem::rename(killed, plan.folder / fmt::format("kill-{}", round), ignored);
             before = loaded;
             continue;
         }
