@@ -114,6 +114,13 @@ std::uint64_t LifeSeed(std::uint64_t seed, const std::string& profile, int life)
 std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int life, int inputs, int escapeEvery,
                      std::int64_t& made, std::set<std::string>& seen) {
     Log::SetPrinting(false);
+    // A traced life keeps the profile as it found it beside its commands, so that quibbo-drive can replay it.
+    if (const char* trace = std::getenv("QUIBBO_MONKEY_TRACE")) {
+        std::error_code ignored;
+        const std::filesystem::path copy = fmt::format("{}.{}.profile", trace, life);
+        std::filesystem::remove_all(copy, ignored);
+        std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive, ignored);
+    }
     // Each life starts later on the calendar than the last, some hours on.
     const DateTime clock = DateTime::ParseIso("2027-03-01T12:00:00Z")->AddHours(7.0 * life);
     Driver driver(MonkeyProfiles::Options(data, static_cast<std::uint32_t>(seed), clock));

@@ -72,8 +72,10 @@ void ControllerGameFlow::EndShowingPopups() {
 Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
     if (auto* notice = ScreenPopupMailNotification::_pInstance(); notice && notice->_pIsShowing()) notice->EndFlow();
     ScreenMap::SetMapScrollable(false);
-    ProjectButton::DisableAllButtons(static_cast<ProjectButton*>(nullptr));
+    // The buttons are held only once the landing screen is on top: a popup the player opened as it arrived (a
+    // level's, pressed while the cover still opened) must keep its own, or this wait for it to go would never end.
     const bool landed = co_await WaitForLandingScreen();
+    ProjectButton::DisableAllButtons(static_cast<ProjectButton*>(nullptr));
     if (landed) co_await Until([] { return !ControllerFtue::_pIsFtueActive() || !LandedOnFrontEnd(); });
     if (landed) co_await Seconds(0.333);
     ProjectButton::EnableAllButtons();

@@ -4,6 +4,7 @@
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/map/screen_map.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/modules/lesson_game.h"
 
@@ -45,6 +46,23 @@ TEST_F(LandingPopupsTest, TheRateAppQuestionWaitsForALandingAndIsCountedOnce) {
     ASSERT_TRUE(RunUntil([] { return !ControllerGameFlow::_pShowingPopups(); }, 3));
     EXPECT_TRUE(Tap("HOME_STORY"));
     EXPECT_EQ(Errors(), 0u) << driver->Command("state");
+}
+
+TEST_F(LandingPopupsTest, APopupOpenedAsTheScreenArrivesKeepsItsButtonsAndTheQueueWaitsForIt) {
+    ASSERT_TRUE(Tap("HOME_STORY"));
+    Run(1.5);
+    ASSERT_TRUE(EnterFirstChapter());
+    Run(1);
+    ControllerGameFlow::_pScreenToLandOnFrontEnd(ScreenMap::_pInstance());
+    ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
+    ASSERT_TRUE(RunUntil([&] { return ShowsScreen("ScreenPopupLevelInfo"); }, 3));
+    ControllerPlayerProfile::_pShowRateAppFlow(true);
+    Flow().CalculateRequiredPopups();
+    Run(1);
+    EXPECT_FALSE(ShowsScreen("ScreenPopupHavingFun")) << "the queue waits";
+    ASSERT_TRUE(Tap("LEVEL_CLOSE")) << "for a popup whose close button stays pressable";
+    ASSERT_TRUE(RunUntil([&] { return ShowsScreen("ScreenPopupHavingFun"); }, 3));
+    EXPECT_EQ(ControllerPlayerProfile::_pRateAppShownCount(), 1);
 }
 
 TEST_F(LandingPopupsTest, CompletedDecksWaitStoredUntilALandingPutsTheirRewardsInThePendingList) {
