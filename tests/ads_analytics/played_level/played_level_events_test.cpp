@@ -3,6 +3,7 @@
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
 #include "platform/vendor_kits/analytics/analytics_kit_log.h"
+#include "road.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 class PlayedLevel : public ::testing::Test {
 protected:
-    PlayedLevel() : driver(Options()) {}
+    PlayedLevel() : driver(Options()), road(driver) {}
 
     AppOptions Options() {
         AppOptions options;
@@ -23,42 +24,6 @@ protected:
         options.seed = 11;
         options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
         return options;
-    }
-    JsonPtr Do(const std::string& command) {
-        JsonPtr answer = Json::Parse(driver.Command(command));
-        EXPECT_TRUE(answer && answer->Get("ok")->Bool()) << command << " answered " << driver.Command("state");
-        return answer;
-    }
-    // Taps the button once it can be tapped.
-    void Tap(const std::string& id) {
-        for (double waited = 0; waited < 15 && !Reachable(id); waited += 0.25) Do("run 0.25");
-        Do("tap " + id);
-        Do("run 1.5");
-    }
-    bool Reachable(const std::string& id) {
-        JsonPtr state = Do("state");
-        if (!state || !state->Get("buttons")) return false;
-        for (const JsonPtr& button : state->Get("buttons")->Elements())
-            if (button->Get("id")->String() == id) return true;
-        return false;
-    }
-    // Taps the shared symbol of every pair until the round ends.
-    std::string WinRound() {
-        std::string round;
-        for (int turn = 0; turn < 200; ++turn) {
-            JsonPtr state = Do("state");
-            round = state->Get("round")->String();
-            if (round == "END_ROUND" || round == "WINNER" || round == "KEEP_PLAYING") break;
-            for (const JsonPtr& symbol : state->Get("symbols")->Elements())
-                if (round == "WAIT_CLICK" && symbol->Get("shared")->Bool()) {
-                    Do("down " + std::to_string(symbol->Get("x")->Int()) + " " +
-                       std::to_string(symbol->Get("y")->Int()));
-                    Do("up");
-                    break;
-                }
-            Do("run 0.5");
-        }
-        return round;
     }
     // Every line the kits wrote, in order.
     std::vector<JsonPtr> KitLines() {
@@ -71,6 +36,7 @@ protected:
 
     TempFolder folder;
     Driver driver;
+    Road road;
 };
 
 // The kit's record of one event: the stats kit carries the pairs as "key=value;" text, the app-events kit as
@@ -99,29 +65,9 @@ Received Find(const std::vector<JsonPtr>& lines, const std::string& name) {
 
 TEST_F(PlayedLevel, TheFirstStoryLevelSendsItsStartAndItsEndThroughBothKits) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
-    Do("run 3");
-    ASSERT_EQ(WinRound(), "END_ROUND") << "the first lesson";
-    Do("until ScreenPopupResults 15");
-    Tap("RESULTS_NEXT");
-    Do("run 2");
-    JsonPtr field = Do("state")->Get("fields")->At(0);
-    Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-    Do("up");
-    Do("type Sam");
-    Do("enter");
-    Tap("SETUP_PLAY");
-    Do("run 2");
-    for (int page = 0; page < 3; ++page) Tap("FTUE_CLOSE");
-    Tap("HOME_STORY");
-    Tap("CHAPTER_GO");
-    Tap("COMIC_SKIP");
-    Do("run 2");
-    Tap("MAP1QUIBBYSVILLAGE");
-    Tap("LEVEL_PLAY");
-    Do("run 4");
-    ASSERT_EQ(WinRound(), "END_ROUND");
-    Do("until ScreenPopupResults 30");
-    Do("run 1");
+    ASSERT_TRUE(road.SetUpNewPlayer()) << road.LastFailure();
+    ASSERT_TRUE(road.OpenMap()) << road.LastFailure();
+    ASSERT_TRUE(road.WinFirstLevel()) << road.LastFailure();
 
     const std::vector<JsonPtr> lines = KitLines();
     ASSERT_FALSE(lines.empty()) << AnalyticsKitLog::File();
