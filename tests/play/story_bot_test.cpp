@@ -24,7 +24,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -151,28 +150,13 @@ public:
                 if (again->Get("round")->String() != "WAIT_CLICK") return true;
                 for (const JsonPtr& now : again->Get("symbols")->Elements())
                     if (now->Get("shared")->Bool()) {
-                        PressSymbol(now);
+                        Press(now);
                         break;
                     }
                 Run(0.2);
                 return true;
             }
         return false;
-    }
-
-    // A player whose tap on a thin symbol misses taps again a little to the side, further each time.
-    void PressSymbol(const JsonPtr& symbol) {
-        const std::string id = symbol->Get("id")->String();
-        const int x = symbol->Get("x")->Int(), y = symbol->Get("y")->Int();
-        missed = id == lastSymbol ? missed + 1 : 0;
-        lastSymbol = id, lastX = x, lastY = y;
-        // Rings of eight points round the first, 8 pixels further out each.
-        const int ring = missed / 8 + (missed > 0 ? 1 : 0), step = missed % 8;
-        const float angle = static_cast<float>(step) * 0.785398f;
-        const int dx = missed == 0 ? 0 : static_cast<int>(std::lround(std::cos(angle) * 8 * ((ring - 1) % 4 + 1)));
-        const int dy = missed == 0 ? 0 : static_cast<int>(std::lround(std::sin(angle) * 8 * ((ring - 1) % 4 + 1)));
-        driver.Command("down " + std::to_string(x + dx) + " " + std::to_string(y + dy));
-        driver.Command("up");
     }
 
     bool ChooseChapter(const JsonPtr& buttons) {
@@ -211,8 +195,6 @@ public:
     double played = 0;
     int levelsStarted = 0;
     bool named = false;
-    std::string lastSymbol;
-    int lastX = 0, lastY = 0, missed = 0;
     std::set<std::string> comics;
 };
 

@@ -214,10 +214,10 @@ void BuildStartup() {
     AdsAnalyticsStart::BuildSteps(startup);
 }
 
-// Where a tap would press an object, in pixels from the window's top left.
-Vector2 PixelsOf(const RectTransform& rect) {
-    Corners corners = rect.WorldCorners();
-    return UiSystem::Current().Frame().ToPixels((corners[0] + corners[2]) * 0.5f);
+// Where a tap presses an object, in pixels from the window's top left: a point on its drawn shape, which for a
+// thin or hollow symbol need not be the middle of its rectangle.
+Vector2 PixelsOf(const SceneObject& object) {
+    return UiSystem::Current().Frame().ToPixels(UiSystem::Current().PressPoint(object));
 }
 
 void WriteSymbol(JsonStreamWriter& json, const std::string& id, Vector2 pixels, bool shared) {
@@ -240,8 +240,7 @@ void WriteCardSymbols(JsonStreamWriter& json, const Card* card) {
     const std::string shared = match ? match->_pMatchingSymbolID() : ControllerRound::_pMatchingSymbolID();
     for (const Ref<CardImage>& image : card->_pCardImages()) {
         if (!image || !image->Object().IsActiveInHierarchy()) continue;
-        if (auto* rect = image->GetComponent<RectTransform>())
-            WriteSymbol(json, image->_pID(), PixelsOf(*rect), image->_pID() == shared);
+        WriteSymbol(json, image->_pID(), PixelsOf(image->Object()), image->_pID() == shared);
     }
 }
 
@@ -257,8 +256,7 @@ void WriteSymbols(JsonStreamWriter& json) {
     if (memory && memory->_pIsShowing() && UiSystem::Exists())
         for (const Ref<MemoryMatchCard>& card : memory->_pCards())
             if (card && card->Object().IsActiveInHierarchy() && !MiniGameMemoryMatch::IsFound(*card))
-                if (auto* rect = card->GetComponent<RectTransform>())
-                    WriteSymbol(json, card->_pId(), PixelsOf(*rect), false);
+                WriteSymbol(json, card->_pId(), PixelsOf(card->Object()), false);
     json.WriteArrayEnd();
     json.WritePropertyName("symbols2");
     json.WriteArrayStart();
