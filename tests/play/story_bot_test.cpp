@@ -13,10 +13,14 @@
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
+#include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/comics/screen_comic_strip.h"
 #include "flow/map/screen_map.h"
 #include "platform/base/json.h"
+#include "platform/graphics/canvas_frame.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +111,7 @@ public:
         // A lesson that points at one button leaves only that one to press.
         if (buttons->Count() == 1 && buttons->At(0)->Get("id")->String() != "SETTINGS")
             return Act(buttons->At(0)->Get("id")->String());
-        if (Has(screens, "ScreenChapterSelect") && !Has(screens, "ScreenMap")) return ChooseChapter(buttons);
+        if (Has(screens, "ScreenChapterSelect") && !Has(screens, "ScreenMap")) return ChooseChapter();
         if (Has(screens, "ScreenMap")) {
             const Chapter* chapter = CurrentChapter();
             if (!chapter) return false;
@@ -159,20 +163,28 @@ public:
         return false;
     }
 
-    bool ChooseChapter(const JsonPtr& buttons) {
+    bool ChooseChapter() {
         const Chapter* target = CurrentChapter();
         const Chapter* select = CentredChapter();
         if (!target || !select) return false;
         if (select == target) return Act("CHAPTER_GO");
-        // Towards the chapter to play, one portal at a time.
-        int here = -1, there = -1, index = 0;
-        for (const Chapter& chapter : *GameData::_pChapters()) {
-            if (&chapter == select) here = index;
-            if (&chapter == target) there = index;
-            ++index;
+        // Towards the chapter to play: a tap on the next portal along brings it to the middle.
+        int here = -1, there = -1;
+        const std::vector<ChapterSelectScreenPortal*>& portals = ScreenChapterSelect::_pInstance()->_pPortals();
+        for (size_t i = 0; i < portals.size(); ++i) {
+            if (portals[i]->_pChapter() == select) here = static_cast<int>(i);
+            if (portals[i]->_pChapter() == target) there = static_cast<int>(i);
         }
-        const std::string arrow = there > here ? "CHAPTER_NEXT" : "CHAPTER_PREVIOUS";
-        return Has(buttons, arrow) && Act(arrow);
+        if (here < 0 || there < 0) return false;
+        const ChapterSelectScreenPortal* next = portals[static_cast<size_t>(there > here ? here + 1 : here - 1)];
+        Run(kReaction);
+        UiSystem::Current().Layout();
+        const Vector2 at =
+            UiSystem::Current().Frame().ToPixels(next->GetComponent<RectTransform>()->WorldBounds().Center());
+        driver.Command("down " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)));
+        driver.Command("up");
+        Run(1);
+        return true;
     }
     // The chapter in the middle of the chapter select.
     static const Chapter* CentredChapter() {

@@ -37,7 +37,9 @@ void ChapterSelectScreenPortal::BuildTemplate(SceneObject& root) {
     RegisterTemplates();
     theme::Node node(root);
     node.Size(kSize, kSize);
-    auto glow = node.Child("Glow").Size(kSize * 1.5f, kSize * 1.5f);
+    // Everything drawn hangs from one body, which the focus of a row of portals grows and shrinks.
+    auto body = node.Child("Body").Size(kSize, kSize);
+    auto glow = body.Child("Glow").Size(kSize * 1.5f, kSize * 1.5f);
     auto& glowPicture = glow.Object().AddComponent<Picture>("art/ui/sunburst");
     glowPicture.SetColor(theme::kSun.face.WithAlpha(0.4f));
     glowPicture.SetRaycastTarget(false);
@@ -45,17 +47,21 @@ void ChapterSelectScreenPortal::BuildTemplate(SceneObject& root) {
     glowFx._isBackground = true;
     glowFx._imgEffect = &glowPicture;
 
-    auto portrait = node.Child("Portrait").Size(kSize * 0.8f, kSize * 0.8f);
-    auto lock = node.Child("Lock").Size(300, 300);
-    lock.Object().AddComponent<Picture>("mingcute/lock-fill").SetColor(theme::kWhite);
+    auto portrait = body.Child("Portrait").Size(kSize * 0.8f, kSize * 0.8f);
+    auto lock = body.Child("Lock").Size(300, 300);
+    auto& lockPicture = lock.Object().AddComponent<Picture>("mingcute/lock-fill");
+    lockPicture.SetColor(theme::kWhite);
+    lockPicture.SetRaycastTarget(false);
     lock.Object().SetActive(false);
 
-    auto orbit = node.Child("Orbit").Size(10, 10);
+    auto orbit = body.Child("Orbit").Size(10, 10);
     orbit.Object().SetLocalScale(kSize * 0.53f / ChapterPortalButtonOrbitingSymbol::RADIUS.y);
     SceneObject* symbol = Templates::Instantiate(kSymbolTemplate, &orbit.Object());
     if (symbol) symbol->SetActive(false);
 
     auto& portal = root.AddComponent<ChapterSelectScreenPortal>();
+    portal._animRoot = &body.Object();
+    portal._pIsFocused(true);
     portal._visualParent = &portrait.Object();
     portal._lockedOverlay = &lock.Object();
     portal._rectTransOrbitingSymbols = &orbit.Rect();

@@ -9,6 +9,7 @@
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/chapter_select/chapter_select_portal.h"
+#include "flow/chapter_select/chapter_select_screen_element.h"
 #include "flow/comics/screen_comic_strip.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
@@ -18,14 +19,19 @@
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/carousels/snappable_scroll_rect.h"
 #include "ui/loading/asset_address_loader.h"
 #include "ui/screens/screen_facade.h"
 
@@ -50,7 +56,33 @@ bool IsLandscape() {
 
 void ScreenChapterSelect::OnRegisterScreen() {
     ScreenBaseProject<ScreenChapterSelect>::OnRegisterScreen();
+    if (_portalTemplate) _portalTemplate->Object().SetActive(false);
+    MakePortals();
     _forcedChapterID.clear();
+    if (_portalsScrollRect) _portalsScrollRect->_OnItemTapped.Subscribe(*this, [this](int i) { OnItemTapped(i); });
+}
+
+void ScreenChapterSelect::MakePortals() {
+    const std::vector<Chapter>* chapters = GameData::_pChapters();
+    if (!_portals.empty() || !chapters || !_portalTemplate) return;
+    // One copy of the template per chapter that has a portal, after the template in the row, in the chapters'
+    // order.
+    SceneObject& original = _portalTemplate->Object();
+    for (const Chapter& chapter : *chapters) {
+        if (chapter._pPortalVisual().empty()) continue;
+        SceneObject* copy = Templates::Clone(original, original.Parent());
+        auto* portal = copy ? copy->GetComponent<ChapterSelectScreenPortal>() : nullptr;
+        if (!portal) continue;
+        if (auto* rect = copy->GetComponent<RectTransform>())
+            if (auto* shape = original.GetComponent<RectTransform>()) rect->SetSizeDelta(shape->SizeDelta());
+        copy->SetLocalScale(original.LocalScale());
+        portal->_scaleWhenUnfocused = _portalTemplate->_scaleWhenUnfocused;
+        portal->_yOffsetWhenUnfocused = _portalTemplate->_yOffsetWhenUnfocused;
+        portal->_pIsFocused(false);
+        _portals.push_back(portal);
+        portal->SetChapter(&chapter);
+        copy->SetActive(true);
+    }
 }
 
 void ScreenChapterSelect::OnNewScreensRegistered() {
@@ -62,24 +94,21 @@ void ScreenChapterSelect::OnNewScreensRegistered() {
 }
 
 int ScreenChapterSelect::IndexOf(const std::string& chapterID) const {
-    for (size_t i = 0; i < _chapters.size(); ++i)
-        if (_chapters[i]->_pID() == chapterID) return static_cast<int>(i);
+    for (size_t i = 0; i < _portals.size(); ++i)
+        if (const Chapter* chapter = _portals[i]->_pChapter(); chapter && chapter->_pID() == chapterID)
+            return static_cast<int>(i);
     return -1;
 }
 
 void ScreenChapterSelect::OnShowScreen() {
     ScreenBaseProject<ScreenChapterSelect>::OnShowScreen();
-    // The portals, one per chapter that has one, in the configuration's order.
-    _chapters.clear();
-    if (const std::vector<Chapter>* chapters = GameData::_pChapters())
-        for (const Chapter& chapter : *chapters)
-            if (!chapter._pPortalVisual().empty()) _chapters.push_back(&chapter);
+    // The chapters may have loaded after the screens were registered.
+    MakePortals();
+    const bool landscape = IsLandscape();
     if (auto* back = ScreenLayerBackButton::_pInstance()) {
         back->ConfigureShowScreen(ScreenHome::_pInstance());
-        if (IsLandscape()) back->SetYOffset(-320);
+        if (landscape) back->SetYOffset(-320);
     }
-    // A wide screen is short: the portal and its circling symbols keep clear of the title and the info buttons.
-    if (_chapterPortal) _chapterPortal->Object().SetLocalScale(IsLandscape() ? 0.7f : 0.98f);
     if (!_forcedChapterID.empty()) {
         ControllerPlayerProfile::_pLastEnteredChapterPortal(_forcedChapterID);
         _index = IndexOf(_forcedChapterID);
@@ -89,8 +118,19 @@ void ScreenChapterSelect::OnShowScreen() {
         _doScrollToLastEnteredPortal = false;
     }
     // An id that names no portal centres the first.
-    _index = std::clamp(_index, 0, std::max(0, static_cast<int>(_chapters.size()) - 1));
-    SetChapter(_chapters.empty() ? nullptr : _chapters[static_cast<size_t>(_index)], false);
+    _index = std::clamp(_index, 0, std::max(0, static_cast<int>(_portals.size()) - 1));
+    // A wide screen is short: the portals and their circling symbols keep clear of the title and the info buttons.
+    for (ChapterSelectScreenPortal* portal : _portals) portal->Object().SetLocalScale(landscape ? 0.7f : 0.98f);
+    if (_portalsScrollRect) {
+        // The row is measured before it is moved, so that it comes up already on the chapter.
+        if (UiSystem::Exists()) UiSystem::Current().Layout();
+        _portalsScrollRect->UpdateItemSizeAndPadding();
+        if (UiSystem::Exists()) UiSystem::Current().Layout();
+        _portalsScrollRect->StopMovement();
+        _portalsScrollRect->_pIndex(_index);
+    }
+    SetChapter(_portals.empty() ? nullptr : _portals[static_cast<size_t>(_index)]->_pChapter(), false);
+    ShowBackground(_chapter, false);
     // Every chapter's deck tin, chest preview and medal stay loaded while the screen shows, ready for the info
     // buttons and popups.
     if (const std::vector<Chapter>* all = GameData::_pChapters())
@@ -108,6 +148,12 @@ void ScreenChapterSelect::OnShowScreen() {
                 AssetAddressLoader::LoadAddressedAsset(&_preloaded.back());
             }
         }
+    for (ChapterSelectScreenPortal* portal : _portals) portal->Object().SetActive(true);
+    if (_animation && !_animClip_EnterPortal.empty()) {
+        _animation->Stop();
+        _animation->Sample(_animClip_EnterPortal, 0);
+    }
+    if (_scrollRectMask) _scrollRectMask->SetEnabled(landscape);
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN_MENUS", 0.5f, false, true);
 }
 
@@ -118,9 +164,15 @@ void ScreenChapterSelect::OnScreenExitComplete() {
 }
 
 void ScreenChapterSelect::OnScrollRectIndexChanged(int index) {
-    if (index < 0 || index >= static_cast<int>(_chapters.size()) || index == _index) return;
+    if (index < 0 || index >= static_cast<int>(_portals.size()) || index == _index) return;
     _index = index;
-    SetChapter(_chapters[static_cast<size_t>(index)], true);
+    SetChapter(_portals[static_cast<size_t>(index)]->_pChapter(), true);
+    ShowBackground(_chapter, true);
+}
+
+void ScreenChapterSelect::OnItemTapped(int index) {
+    // A portal at the side only comes to the middle; the one in the middle is gone into.
+    if (index == _index) OnBtnGo();
 }
 
 void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
@@ -133,19 +185,8 @@ void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
     if (_txtStars) _txtStars->SetText(std::to_string(owned) + " / " + std::to_string(total));
     if (_starsBar) _starsBar->Set(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0);
     const bool locked = chapter->_pIsLockedByOtherChapter();
-    if (_btnGo) _btnGo->Object().SetActive(!locked);
-    if (_progressionLockedOverlay) _progressionLockedOverlay->SetActive(locked);
-    if (_chapterPortal) _chapterPortal->SetChapter(chapter);
-    if (_portal) {
-        if (animate) {
-            Tweens::Kill(*_portal);
-            _portal->SetLocalScale(0.85f);
-            Tweens::Scale(*_portal, 1, 0.3).SetEase(Ease::OutBack);
-        }
-    }
-    if (_imgBackground)
-        if (auto* picture = _imgBackground->GetComponent<Picture>())
-            picture->SetPicture(chapter->_pBackgroundBlurredTextureAssetRef());
+    if (_btnGo) _btnGo->SetShowing(!locked, animate);
+    if (_progressionLockedOverlay) _progressionLockedOverlay->SetShowing(locked, animate);
     if (locked && _txtProgressionLockedMessage) {
         const Chapter* before = chapter->_pLockedByChapter();
         _txtProgressionLockedMessage->SetText(
@@ -153,8 +194,43 @@ void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
                             "{LEVEL_NUMBER}", std::to_string(chapter->_pUnlockedAtOtherChapterLevelNumber())),
                     "{LEVEL_NAME}", before ? before->_pName() : ""));
     }
-    if (_btnPrevious) _btnPrevious->Object().SetActive(_index > 0);
-    if (_btnNext) _btnNext->Object().SetActive(_index + 1 < static_cast<int>(_chapters.size()));
+}
+
+void ScreenChapterSelect::ShowBackground(const Chapter* chapter, bool animate) {
+    if (!chapter || !_imgBackground) return;
+    auto* picture = _imgBackground->GetComponentInChildren<Picture>();
+    if (!picture) return;
+    if (picture->PictureName() == chapter->_pBackgroundBlurredTextureAssetRef()) {
+        _backgroundIndex = _index;
+        return;
+    }
+    // The landscape that was there fades out over the new chapter's.
+    if (auto* leaving = _imgBackgroundLeaving ? _imgBackgroundLeaving->GetComponentInChildren<Picture>() : nullptr) {
+        Tweens::Kill(*leaving);
+        leaving->SetPicture(animate ? picture->PictureName() : std::string());
+        leaving->SetAlpha(animate && leaving->HasPicture() ? 1.0f : 0.0f);
+        if (animate && leaving->HasPicture()) Tweens::Fade(*leaving, 0, 0.35).SetUnscaled(true);
+        _leavingBackgroundIndex = _backgroundIndex;
+    }
+    picture->SetPicture(chapter->_pBackgroundBlurredTextureAssetRef());
+    _backgroundIndex = _index;
+}
+
+void ScreenChapterSelect::OnLateUpdate() {
+    ScreenBaseProject<ScreenChapterSelect>::OnLateUpdate();
+    // The landscape drifts with the portals at half their speed, from where it rests behind its own portal.
+    SnappableScrollRect* row = _portalsScrollRect;
+    RectTransform* content = row ? row->Content() : nullptr;
+    if (!content) return;
+    const float step = row->_pItemSize().x;
+    const float centred = row->_pCenteredPos();
+    auto drift = [&](SceneObject* holder, int index) {
+        if (!holder) return;
+        const float offset = (static_cast<float>(index) * step - centred) * BACKGROUND_PARALLAX_SPEED;
+        if (auto* rect = holder->GetComponent<RectTransform>()) rect->SetAnchoredPosition({offset, 0});
+    };
+    drift(_imgBackground, _backgroundIndex);
+    drift(_imgBackgroundLeaving, _leavingBackgroundIndex);
 }
 
 void ScreenChapterSelect::OnBtnTitle() {
@@ -167,8 +243,9 @@ void ScreenChapterSelect::OnBtnTitle() {
 
 void ScreenChapterSelect::OnBtnGo() {
     if (!_chapter || _chapter->_pIsLockedByOtherChapter()) return;
-    if (_portal) Tweens::Scale(*_portal, 1.4f, 0.6).SetEase(Ease::InBack);
-    if (_chapterPortal) _chapterPortal->SetRenderPortraitInFront(true);
+    if (_animation && !_animClip_EnterPortal.empty()) _animation->Play(_animClip_EnterPortal);
+    if (_index >= 0 && _index < static_cast<int>(_portals.size()))
+        _portals[static_cast<size_t>(_index)]->SetRenderPortraitInFront(true);
     auto* clouds = ScreenPopupTransitionClouds::_pInstance();
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!clouds || !facade) return;
@@ -188,7 +265,6 @@ void ScreenChapterSelect::OnEnterPortalAnimComplete() {
     ControllerPlayerProfile::_pLastEnteredChapterPortal(_chapter->_pID());
     ScreenMap::_pCentreOnMarker(true);
     ScreenMap::_pChapter(_chapter);
-    if (_portal) _portal->SetLocalScale(1.0f);
     const auto comic = static_cast<eComic>(_chapter->_pIntroComic());
     ScreenComicStrip* strip = ScreenComicStrip::_pInstance();
     ControllerGameFlow* flow = ControllerGameFlow::_pInstance();

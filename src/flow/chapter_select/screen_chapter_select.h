@@ -1,7 +1,8 @@
 #pragma once
-// The chapter select: one portal per story chapter, the chapter in the centre with its name, its stars and a Go
-// button, or a note of what opens it while it is locked. Going in plays the clouds transition and opens the
-// chapter's story map. Arrows either side, and swipes, move between the portals.
+// The chapter select: a row of portals, one per story chapter, that swipes from side to side and always comes to
+// rest with one portal in the middle. The centred chapter shows its name, its stars and a Go button, or a note of
+// what opens it while it is locked. Tapping a portal at the side brings it to the middle; tapping the middle one,
+// or Go, plays the clouds transition and opens the chapter's story map (or first its intro comic).
 #include "ui/loading/addressed_assets.h"
 #include "ui/screens/screen_base_project.h"
 #include "ui/theme/parts.h"
@@ -13,9 +14,12 @@
 
 class Chapter;
 class ChapterInfoButtons;
+class ChapterSelectScreenElement;
 class ChapterSelectScreenPortal;
+class ClipPlayer;
 class Label;
-class ProjectButton;
+class RectClip;
+class SnappableScrollRect;
 
 class ScreenChapterSelect : public ScreenBaseProject<ScreenChapterSelect> {
 public:
@@ -30,6 +34,8 @@ public:
     void OnScrollRectIndexChanged(int index);
     const Chapter* _pChapter() const { return _chapter; }
     int _pIndex() const { return _index; }
+    const std::vector<ChapterSelectScreenPortal*>& _pPortals() const { return _portals; }
+    SnappableScrollRect* _pPortalsScrollRect() const { return _portalsScrollRect; }
 
     void BuildLayout();
 
@@ -38,12 +44,15 @@ protected:
     void OnNewScreensRegistered() override;
     void OnShowScreen() override;
     void OnScreenExitComplete() override;
+    void OnLateUpdate() override;
 
 private:
+    void MakePortals();
+    void OnItemTapped(int index);
     void OnEnterPortalAnimComplete();
     int IndexOf(const std::string& chapterID) const;
+    void ShowBackground(const Chapter* chapter, bool animate);
 
-    std::vector<const Chapter*> _chapters;
     const Chapter* _chapter = nullptr;
     int _index = 0;
     bool _doScrollToLastEnteredPortal = true;
@@ -51,16 +60,26 @@ private:
     // The sprites kept loaded while the screen shows.
     std::deque<AssetReference> _preloaded;
 
+    // --- Set by the layout ---
     SceneObject* _imgBackground = nullptr;
-    SceneObject* _portal = nullptr;
-    ChapterSelectScreenPortal* _chapterPortal = nullptr;
+    // The last chapter's landscape, fading out under the new one.
+    SceneObject* _imgBackgroundLeaving = nullptr;
     Label* _txtChapterName = nullptr;
     Label* _txtStars = nullptr;
     std::optional<theme::ProgressBar> _starsBar;
-    ProjectButton* _btnGo = nullptr;
-    SceneObject* _progressionLockedOverlay = nullptr;
+    SnappableScrollRect* _portalsScrollRect = nullptr;
+    ChapterSelectScreenElement* _btnGo = nullptr;
+    ChapterSelectScreenElement* _progressionLockedOverlay = nullptr;
     Label* _txtProgressionLockedMessage = nullptr;
+    ChapterSelectScreenPortal* _portalTemplate = nullptr;
+    ClipPlayer* _animation = nullptr;
+    std::string _animClip_EnterPortal;
     ChapterInfoButtons* _chapterInfoButtons = nullptr;
-    ProjectButton* _btnPrevious = nullptr;
-    ProjectButton* _btnNext = nullptr;
+    RectClip* _scrollRectMask = nullptr;
+
+    // The portals in chapter order, copied from the template once the chapters are known.
+    std::vector<ChapterSelectScreenPortal*> _portals;
+    // Where each landscape rests: the index of the portal it belongs to.
+    int _backgroundIndex = 0;
+    int _leavingBackgroundIndex = 0;
 };

@@ -157,6 +157,9 @@ void SnappableScrollRect::OnPointerDown(PointerEvent& event) {
 }
 
 void SnappableScrollRect::OnPointerUp(PointerEvent& event) {
+    // A press that turns into a drag lets go of what it pressed as the drag begins: that is neither a tap nor the
+    // end of the finger's hold on the view.
+    if (event.dragging) return;
     _isDragging = false;
     // The threshold is in window pixels; pointer positions are in canvas units.
     const float pixelsPerUnit = UiSystem::Exists() ? UiSystem::Current().Frame().pixelsPerUnit : 1;
@@ -171,6 +174,11 @@ void SnappableScrollRect::OnPointerUp(PointerEvent& event) {
         _OnItemTapped.Raise(i);
         return;
     }
+}
+
+void SnappableScrollRect::OnEndDrag(PointerEvent& event) {
+    ScrollView::OnEndDrag(event);
+    _isDragging = false;
 }
 
 void SnappableScrollRect::UpdateFocusedItems() {

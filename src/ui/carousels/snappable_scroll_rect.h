@@ -51,6 +51,7 @@ public:
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
 
 protected:
     void OnEnable() override;
