@@ -29,6 +29,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "services/remote_config/remote_config_facade.h"
@@ -214,10 +215,40 @@ void BuildStartup() {
     AdsAnalyticsStart::BuildSteps(startup);
 }
 
-// Where a tap presses an object, in pixels from the window's top left: a point on its drawn shape, which for a
-// thin or hollow symbol need not be the middle of its rectangle.
-Vector2 PixelsOf(const SceneObject& object) {
-    return UiSystem::Current().Frame().ToPixels(UiSystem::Current().PressPoint(object));
+// Where a tap would press an object, in pixels from the window's top left.
+Vector2 PixelsOf(const RectTransform& rect) {
+    Corners corners = rect.WorldCorners();
+    return UiSystem::Current().Frame().ToPixels((corners[0] + corners[2]) * 0.5f);
+}
+
+// Where a tap presses a symbol, in pixels: a point of the shape its tap area takes, the nearest one to the middle.
+// The middle of a thin or hollow symbol (a note, a ring) can lie outside its shape.
+Vector2 ShapePixelsOf(const CardImage& image) {
+    const Picture* area = image._buttonImage.Get();
+    auto* own = image.GetComponent<RectTransform>();
+    if (!area || !own) return own ? PixelsOf(*own) : Vector2{};
+    const RectTransform& rect = area->Rect();
+    const Corners corners = rect.WorldCorners();
+    const ::Rect local = rect.LocalRect();
+    auto world = [&](Vector2 at) {
+        return corners[0] + (corners[3] - corners[0]) * at.x + (corners[1] - corners[0]) * at.y;
+    };
+    auto hits = [&](Vector2 at) {
+        return area->HitsLocalPoint({local.x + local.width * at.x, local.y + local.height * at.y});
+    };
+    Vector2 best(0.5f, 0.5f);
+    if (!hits(best)) {
+        constexpr int kSteps = 24;
+        float nearest = 2;
+        for (int i = 1; i < kSteps; ++i)
+            for (int j = 1; j < kSteps; ++j) {
+                const Vector2 at(static_cast<float>(i) / kSteps, static_cast<float>(j) / kSteps);
+                const Vector2 offset = at - Vector2(0.5f, 0.5f);
+                const float distance = offset.x * offset.x + offset.y * offset.y;
+                if (distance < nearest && hits(at)) nearest = distance, best = at;
+            }
+    }
+    return UiSystem::Current().Frame().ToPixels(world(best));
 }
 
 void WriteSymbol(JsonStreamWriter& json, const std::string& id, Vector2 pixels, bool shared) {
@@ -240,7 +271,7 @@ void WriteCardSymbols(JsonStreamWriter& json, const Card* card) {
     const std::string shared = match ? match->_pMatchingSymbolID() : ControllerRound::_pMatchingSymbolID();
     for (const Ref<CardImage>& image : card->_pCardImages()) {
         if (!image || !image->Object().IsActiveInHierarchy()) continue;
-        WriteSymbol(json, image->_pID(), PixelsOf(image->Object()), image->_pID() == shared);
+        WriteSymbol(json, image->_pID(), ShapePixelsOf(*image), image->_pID() == shared);
     }
 }
 
@@ -256,7 +287,8 @@ void WriteSymbols(JsonStreamWriter& json) {
     if (memory && memory->_pIsShowing() && UiSystem::Exists())
         for (const Ref<MemoryMatchCard>& card : memory->_pCards())
             if (card && card->Object().IsActiveInHierarchy() && !MiniGameMemoryMatch::IsFound(*card))
-                WriteSymbol(json, card->_pId(), PixelsOf(card->Object()), false);
+                if (auto* rect = card->GetComponent<RectTransform>())
+                    WriteSymbol(json, card->_pId(), PixelsOf(*rect), false);
     json.WriteArrayEnd();
     json.WritePropertyName("symbols2");
     json.WriteArrayStart();
