@@ -55,14 +55,7 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     _btnProfilePic->_id = "INFO_PROFILE";
     _btnProfilePic->_OnClick.Subscribe(*this, [] { ShowByName("ScreenCollections", false); });
     // The equipped avatar on its background, in the equipped frame.
-    auto frame = portrait.Child("Frame").Fill(-14, -14, -14, -14);
-    auto& framePicture = frame.Object().AddComponent<Picture>();
-    framePicture.SetPreserveAspect(true);
-    framePicture.SetRaycastTarget(false);
-    auto& pic = portrait.Object().AddComponent<ProfilePic>();
-    pic._imgAvatar = portrait.Object().FindChild("Avatar")->GetComponent<Picture>();
-    pic._imgAvatarBg = portrait.Object().FindChild("Inner")->GetComponent<Picture>();
-    pic._imgFrame = &framePicture;
+    ProfilePic& pic = AddProfilePic(portrait, true);
     pic.AddUpdatedClip();
 
     // The name shows on the player's banner, where there is room for it.

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "ui/loading/asset_address_loader.h"
+#include "ui/theme/node.h"
 
 void LoadCollectablePicture(Picture* image, AssetReference& reference, const std::string& picture) {
     if (!image) return;
@@ -20,6 +21,22 @@ void LoadCollectablePicture(Picture* image, AssetReference& reference, const std
 
 void ClearCollectablePicture(Picture* image) {
     if (image) AssetAddressLoader::UnsetAddressedSprite(image);
+}
+
+ProfilePic& AddProfilePic(const theme::Node& portrait, bool framed) {
+    SceneObject& object = portrait.Object();
+    auto& pic = object.AddComponent<ProfilePic>();
+    if (SceneObject* face = object.FindChild("Avatar")) pic._imgAvatar = face->GetComponent<Picture>();
+    if (SceneObject* inner = object.FindChild("Inner")) pic._imgAvatarBg = inner->GetComponent<Picture>();
+    if (framed) {
+        theme::Node frame = portrait.Child("Frame");
+        frame.Fill(-14, -14, -14, -14);
+        auto& picture = frame.Object().AddComponent<Picture>();
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+        pic._imgFrame = &picture;
+    }
+    return pic;
 }
 
 void ProfilePic::_pAvatarID(const std::string& id) {

@@ -61,6 +61,13 @@ private:
     AssetReference _avatarRef, _frameRef, _bannerRef;
 };
 
+namespace theme {
+class Node;
+}
+// Puts a portrait widget on a theme portrait: its avatar, the avatar's background and, with `framed`, a frame
+// around it that shows the player's equipped frame.
+ProfilePic& AddProfilePic(const theme::Node& portrait, bool framed);
+
 // Loads a collectable's picture into an image through the asset loader: it hides while loading and fades in, and
 // the picture is let go when the image is cleared. The reference is the caller's, kept while the image shows it.
 void LoadCollectablePicture(Picture* image, AssetReference& reference, const std::string& picture);

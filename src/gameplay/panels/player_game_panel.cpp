@@ -2,6 +2,7 @@
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
+#include "flow/portraits/profile_pic.h"
 #include "gameplay/round/controller_round.h"
 #include "multiplayer/chaos/chaos_avatar_fx.h"
 #include "multiplayer/chat/player_chat_bubbles.h"
@@ -11,6 +12,7 @@
 #include "platform/animation/clip.h"
 #include "platform/animation/particles.h"
 #include "platform/animation/tweens.h"
+#include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
@@ -108,7 +110,13 @@ void PlayerGamePanel::BuildLayout(bool top) {
     Ref<Label> unusedCount;
     theme::Node ribbon = pill("Ribbon", pillAt, top ? 540 : 470, _txtName, top ? unusedCount : _txtScore);
     _sceneObjectRibbon = &ribbon.Object();
-    _imgBanner = ribbon.Object().GetComponentInChildren<Picture>();
+    // The side's banner lies on the pill behind the name, clear of the count at its right end.
+    theme::Node banner = ribbon.Child("Banner");
+    banner.Fill(10, 6, 132, 6);
+    banner.Object().SetSiblingIndex(_txtName->Object().SiblingIndex());
+    auto& bannerPicture = banner.Object().AddComponent<Picture>();
+    bannerPicture.SetRaycastTarget(false);
+    _imgBanner = &bannerPicture;
     if (top) {
         ribbon.Object().FindChild("Count")->SetActive(false);
         // A computer opponent's name and pairs won, in a pill of their own in place of the ribbon.
@@ -166,7 +174,7 @@ void PlayerGamePanel::Configure(const PlayerProfilePanelData& data) {
         const Avatar* item = items ? items->GetAvatar(data._avatarID, false) : nullptr;
         avatar->SetPicture(item && !item->_pSpriteAssetRef().empty() ? item->_pSpriteAssetRef() : kDefaultAvatar);
     }
-    // PENDING: AssetAddressLoader (the banner item's picture on the ribbon)
+    if (data._showRibbon) LoadBanner(data._bannerID);
     if (SceneObject* slider = _sliderHealth.Get()) slider->SetActive(data._showHealth);
     if (SceneObject* score = _sceneObjectScore.Get()) score->SetActive(data._showScore);
     if (SceneObject* aiScore = _sceneObjectAIScore.Get()) aiScore->SetActive(data._showAIScore);
@@ -182,6 +190,24 @@ void PlayerGamePanel::Configure(const PlayerProfilePanelData& data) {
     if (SceneObject* alternative = _sceneObjectNameAlternative.Get()) alternative->SetActive(data._showNameAlternative);
     if (PlayerChatBubbles* chat = _chat.Get()) chat->StartUse(static_cast<eRemotePlayer>(_remotePlayer));
     if (CanvasGroup* freeze = _imgFreeze.Get()) freeze->SetAlpha(0);
+}
+
+void PlayerGamePanel::LoadBanner(const std::string& bannerId) {
+    Picture* image = _imgBanner.Get();
+    const CollectionDatas* items = GameData::_pCollections();
+    if (!image || !items) return;
+    const Banner* banner = items->GetBanner(bannerId, false);
+    if (!banner && items->_pBanners()) {
+        // A banner this game does not know (an older or newer peer's) shows one that every player owns.
+        const std::vector<const Banner*>& owned = items->_pBanners()->_pItemsOwnedByDefault();
+        if (!owned.empty()) banner = owned[static_cast<size_t>(Random::Range(0, static_cast<int>(owned.size())))];
+    }
+    if (!banner || banner->_pSpriteAssetRef().empty()) return;
+    LoadCollectablePicture(image, _bannerRef, banner->_pSpriteAssetRef());
+}
+
+void PlayerGamePanel::OnDisable() {
+    ClearCollectablePicture(_imgBanner.Get());
 }
 
 void PlayerGamePanel::_pRemotePlayerNumber(int playerNumber) {

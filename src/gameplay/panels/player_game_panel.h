@@ -4,6 +4,7 @@
 // drawn as plain text: a player's name is never markup.
 #include "gameplay/round/round_enums.h"
 #include "platform/scene/component.h"
+#include "ui/loading/addressed_assets.h"
 
 #include <string>
 
@@ -73,8 +74,12 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDisable() override;
 
 private:
+    // The ribbon's banner picture, loaded by address; an unknown id shows a banner owned by default.
+    void LoadBanner(const std::string& bannerId);
+
     Ref<SceneObject> _sceneObjectRibbon, _sceneObjectScore, _sceneObjectAIScore, _sceneObjectNameAlternative;
     Ref<Label> _txtName, _txtNameAlternative, _txtScore, _txtAIScore;
     Ref<Picture> _profilePic, _imgBanner;
@@ -91,4 +96,5 @@ private:
     eLocalPlayer _localPlayer = eLocalPlayer::PLAYER_1;
     float _healthShown = 0, _healthDesired = 0, _healthMax = 0, _healthDelta = 0;
     float _shownFill = -1;
+    AssetReference _bannerRef;
 };

@@ -1,8 +1,8 @@
 #include "multiplayer/screens/mp_lobby_slot.h"
 #include "multiplayer/chat/player_chat_bubbles.h"
 
-#include "content/collections/collection_datas.h"
-#include "content/config/game_data.h"
+#include "flow/portraits/player_info_strip.h"
+#include "flow/portraits/profile_pic.h"
 #include "multiplayer/match/network_player.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -14,12 +14,6 @@
 namespace {
 
 constexpr const char* kDefaultAvatar = "noto/fox";
-
-std::string AvatarPicture(const std::string& avatarId) {
-    const CollectionDatas* items = GameData::_pCollections();
-    const Avatar* item = items ? items->GetAvatar(avatarId, false) : nullptr;
-    return item && !item->_pSpriteAssetRef().empty() ? item->_pSpriteAssetRef() : kDefaultAvatar;
-}
 
 }  // namespace
 
@@ -46,9 +40,24 @@ void MpLobbySlot::BuildLayout(float width) {
     theme::Slab(taken, theme::kCream, {.radius = 60, .lip = 12});
     theme::Node portrait = theme::Portrait(taken, "Portrait", kDefaultAvatar, 190);
     portrait.At(-width / 2 + 130, 0);
-    if (SceneObject* avatar = portrait.Object().FindChild("Avatar")) _imgAvatar = avatar->GetComponent<Picture>();
-    _txtName = &taken.Label("Name", "", theme::Strong(72), {width - 380, 150});
-    theme::Node(_txtName->Object()).At(110, 0);
+    ProfilePic& pic = AddProfilePic(portrait, true);
+    // The player's banner lies behind the name, which is drawn white on it.
+    theme::Node banner = taken.Child("Banner");
+    banner.Fill(250, 30, 40, 42);
+    auto& bannerPicture = banner.Object().AddComponent<Picture>();
+    bannerPicture.SetPreserveAspect(true);
+    bannerPicture.SetRaycastTarget(false);
+    TextStyle nameStyle = theme::Title(64);
+    nameStyle.wrap = false;
+    nameStyle.autoSize = true;
+    auto& name = taken.Label("Name", "", nameStyle, {width - 420, 120});
+    theme::Node(name.Object()).At(145, 6);
+    name.SetPlain(true);
+    auto& strip = taken.Object().AddComponent<PlayerInfoStrip>();
+    strip._profilePic = &pic;
+    strip._txtName = &name;
+    strip._imgBanner = &bannerPicture;
+    _infoStrip = &strip;
     _goInUse = &taken.Object();
     taken.Object().SetActive(false);
     _chat = &PlayerChatBubbles::Build(portrait, {1, 1});
@@ -68,8 +77,6 @@ void MpLobbySlot::SetPlayer(NetworkPlayer* netPlayer, bool animate) {
     if (PlayerChatBubbles* chat = _chat.Get(); chat && !inUse) chat->StopUse();
     if (_goInUse && _goInUse->IsActiveSelf() != inUse) _goInUse->SetActive(inUse);
     if (_goNotInUse && _goNotInUse->IsActiveSelf() == inUse) _goNotInUse->SetActive(!inUse);
-    _shownName.clear();
-    _shownAvatar.reset();
     UpdateVisualInfo();
     if (animate && _positionOffsetter) {
         SceneObject& face = *_positionOffsetter;
@@ -86,19 +93,16 @@ void MpLobbySlot::ClearPlayer(bool animate) {
 void MpLobbySlot::UpdateVisualInfo() {
     NetworkPlayer* player = _netPlayer.Get();
     if (!player || !player->_pIsValid()) return;
-    if (std::string name = player->_pPlayerName(); name != _shownName) {
-        _shownName = name;
-        if (_txtName) _txtName->SetText(name);
-    }
+    PlayerInfoStrip* strip = _infoStrip.Get();
+    if (std::string name = player->_pPlayerName(); strip && name != strip->_pName()) strip->_pName(name);
     const int number = static_cast<int>(player->_pPlayerNumber());
     if (PlayerChatBubbles* chat = _chat.Get(); chat && (number != _playerNumber || !chat->_pInUse()))
         chat->StartUse(static_cast<eRemotePlayer>(number));
     _playerNumber = number;
-    if (std::string avatar = player->_pPlayerAvatarId(); avatar != _shownAvatar) {
-        if (_imgAvatar) _imgAvatar->SetPicture(AvatarPicture(avatar));
-        _shownAvatar = std::move(avatar);
-    }
-    // PENDING: AssetAddressLoader (the frame's and the banner's pictures)
+    if (!strip) return;
+    if (std::string avatar = player->_pPlayerAvatarId(); avatar != strip->_pAvatarID()) strip->_pAvatarID(avatar);
+    if (std::string frame = player->_pPlayerFrameId(); frame != strip->_pFrameID()) strip->_pFrameID(frame);
+    if (std::string banner = player->_pPlayerBannerId(); banner != strip->_pBannerID()) strip->_pBannerID(banner);
 }
 
 void MpLobbySlot::OnEnable() {

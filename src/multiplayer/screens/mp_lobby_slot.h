@@ -1,6 +1,6 @@
 #pragma once
 // One player's place in the waiting rooms of online matches, the friends lobby and the automatic matchmaking
-// screen: empty, or showing one networked player's name and portrait, kept up to date while the record changes.
+// screen: empty, or showing one networked player's name, portrait and banner, kept up to date while the record changes.
 // The rooms decide who sits where; the slot only shows.
 //
 //     slot->SetPlayer(record, true);   // the arrival plays
@@ -12,10 +12,9 @@
 #include <optional>
 #include <string>
 
-class Label;
 class NetworkPlayer;
 class PlayerChatBubbles;
-class Picture;
+class PlayerInfoStrip;
 
 class MpLobbySlot : public Component {
 public:
@@ -43,10 +42,7 @@ protected:
 
 private:
     Ref<SceneObject> _goNotInUse, _goInUse, _positionOffsetter;
-    Ref<Label> _txtName;
-    Ref<Picture> _imgAvatar;
-    std::string _shownName;
-    std::optional<std::string> _shownAvatar;
+    Ref<PlayerInfoStrip> _infoStrip;
     int _playerNumber = -1;
     Ref<NetworkPlayer> _netPlayer;
     Ref<PlayerChatBubbles> _chat;
