@@ -10,7 +10,6 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
-#include "ui/theme/palette.h"
 
 namespace {
 
@@ -24,10 +23,10 @@ void Play(const char* sound, float delay = 0) {
 
 void RarityTag::SetRarity(eRarity rarity) {
     static constexpr const char* kKeys[] = {"Rarity.Common", "Rarity.Rare", "Rarity.Epic", "Rarity.Legendary"};
-    const theme::Tone tones[] = {theme::kSky, theme::kTeal, theme::kCoral, theme::kSun};
+    const std::string* sprites[] = {&_sprCommon, &_sprRare, &_sprEpic, &_sprLegendary};
     const int index = EnumInt(rarity);
-    if (index < 0 || index > 3 || !_imgTag || !_txtRarity) return;
-    _imgTag->SetColor(tones[index].face);
+    if (index < 0 || index > 3 || !_imgRarity || !_txtRarity) return;
+    _imgRarity->SetPicture(*sprites[index]);
     _txtRarity->SetText(ProjectLocalisationFacade::GetLocalisedText(kKeys[index]));
 }
 

@@ -22,13 +22,18 @@ class Picture;
 class RectTransform;
 class SceneObject;
 
-// The rarity badge on a visual: a coloured tag with the rarity's name.
+// The rarity badge on a visual: the rarity's own tag picture with its name on it. Nothing changes for a value
+// that is no rarity, or while the tag lacks its picture or its text.
 class RarityTag : public Component {
 public:
     void SetRarity(eRarity rarity);
 
     // Set by the template.
-    Picture* _imgTag = nullptr;
+    Picture* _imgRarity = nullptr;
+    std::string _sprCommon = "art/ui/rarity/common";
+    std::string _sprRare = "art/ui/rarity/rare";
+    std::string _sprEpic = "art/ui/rarity/epic";
+    std::string _sprLegendary = "art/ui/rarity/legendary";
     Label* _txtRarity = nullptr;
 };
 

@@ -45,11 +45,11 @@ Card MakeCard(SceneObject& root, T& visual, theme::Tone tone = theme::kCream) {
 
 RarityTag& Rarity(const Card& card) {
     auto tag = card.anim.Child("Rarity").Pin({0.5f, 1}, {0, 34}).Size(250, 76);
-    auto& image = tag.Object().AddComponent<Picture>("art/ui/rounded");
+    auto& image = tag.Object().AddComponent<Picture>("art/ui/rarity/common");
     image.SetSliced({64, 64, 64, 64}, 0.55f);
     auto& text = tag.Label("Text", "", theme::Title(48), {240, 70});
     auto& rarity = tag.Object().AddComponent<RarityTag>();
-    rarity._imgTag = &image;
+    rarity._imgRarity = &image;
     rarity._txtRarity = &text;
     tag.Object().SetActive(false);
     return rarity;

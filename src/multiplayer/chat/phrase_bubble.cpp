@@ -4,6 +4,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "ui/text/text_animators.h"
 
 #include <string>
 
@@ -46,5 +47,5 @@ void PhraseBubble::SetStyle(const SocialChatStyle* style) {
 
 void PhraseBubble::OnAnimatedShowing(bool showing) {
     (void)showing;
-    // PENDING: TextAnimator_Animation (the title's text animation plays with each animated show and hide)
+    if (TextAnimator_Animation* animator = _titleTextAnimator.Get()) animator->Play();
 }

@@ -9,6 +9,7 @@ class Label;
 class Picture;
 struct SocialChatStyle;
 struct SocialPhrase;
+class TextAnimator_Animation;
 
 class PhraseBubble : public ChatBubbleBase {
 public:
@@ -21,6 +22,8 @@ public:
     // --- Set by the layout ---
     Ref<Picture> _imgBubbleFill, _imgBubbleStroke, _imgIcon, _imgIconStroke;
     Ref<Label> _txtTitle;
+    // The title's letters pop one after another whenever the bubble shows or hides with its animation.
+    Ref<TextAnimator_Animation> _titleTextAnimator;
 
 protected:
     const char* ShowSound() const override { return "GUI_CHAT_PHRASE"; }

@@ -7,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/text/text_animators.h"
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"
 
@@ -106,6 +107,13 @@ PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2
     style.rich = false;
     phrase._txtTitle = &phraseNode.Label("Text", "", style, {370, 160});
     theme::Node(phrase._txtTitle->Object()).Pin({0.5f, 0.5f}, {55, 0});
+    // Each letter springs up a little after the one before it.
+    auto& letters = phrase._txtTitle->Object().AddComponent<TextAnimator_Animation>();
+    letters._animClip = Clip{.name = "LetterPop", .length = 0.3f};
+    letters._animClip.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0.3f}, {0.15f, 1.25f}, {0.3f, 1}})});
+    letters._stagger = 0.025f;
+    letters._delay = 0.05f;
+    phrase._titleTextAnimator = &letters;
     AddClips(phrase);
     phraseNode.Object().SetActive(false);
     chat._phraseBubble = &phrase;
