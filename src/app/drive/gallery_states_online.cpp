@@ -11,6 +11,7 @@
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "multiplayer/session/network_session_properties.h"
+#include "services/time/internet_time.h"
 #include "ui/screens/screen_base_project.h"
 
 namespace GalleryStates {
@@ -35,6 +36,10 @@ ResultsPlayerInfo Row(std::string name, std::string avatar, int pairs, int stars
 void InstallOnline() {
     DriveScreens::SetGalleryFill("ScreenPopupResultsOnline", [] {
         ControllerPlayerProfile::_pDuelWins(3);
+        // The player is on the day's board, so the winner's portrait wears the rank badge.
+        if (!ControllerPlayerProfile::LeaderboardIDExists("DUEL_CLASSIC_DAILY"))
+            ControllerPlayerProfile::LeaderboardAdd("DUEL_CLASSIC_DAILY", "gallery",
+                                                    InternetTime::_pFallbackNowUtc() + TimeSpan::FromHours(5));
         if (auto* popup = ScreenPopupResultsOnline::_pInstance())
             popup->Configure(eGameMode::MULTIPLAYER,
                              {Row("SAM", "AV_FOX", 3, 3, true, 0), Row("Ziblie", "AV_PANDA", 1, 1, false, 1)}, true,

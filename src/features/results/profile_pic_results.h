@@ -29,8 +29,9 @@ public:
     void SetTotalWins(int wins);
     void ShowPosition(bool show);
     void SetStars(bool showStars, int numStars, bool isLevelStars);
-    // Chat bubbles come with online play; a local round's portrait has none to hide.
-    void StartUse() {}
+    // While in use a portrait answers its player's chat; a local round's portrait has no bubbles, so nothing to do.
+    virtual void StartUse() {}
+    virtual void StopUse() {}
 
     // Set by the layout.
     Picture* _imgAvatar = nullptr;

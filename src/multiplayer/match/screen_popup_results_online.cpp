@@ -6,7 +6,7 @@
 #include "content/config/game_tables.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/extensions/extension_methods_scene.h"
-#include "features/results/profile_pic_results.h"
+#include "flow/portraits/profile_pic_results_online.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -101,7 +101,7 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
     for (const Ref<SceneObject>& holder : _portraitHolders)
         if (holder) holder->SetActive(false);
     for (size_t i = 0; i < _profilePics.size(); ++i) {
-        ProfilePicResults* pic = _profilePics[i].Get();
+        ProfilePicResultsOnline* pic = _profilePics[i].Get();
         if (!pic || i >= playerInfo.size()) continue;
         const ResultsPlayerInfo& row = playerInfo[i];
         if (i < _portraitHolders.size() && _portraitHolders[i]) _portraitHolders[i]->SetActive(true);
@@ -113,6 +113,7 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
         pic->ShowPosition(row._showPosition);
         pic->SetStars(row._showStars, row._numStars, row._isLevelStars);
         pic->_pPlayerNumber(row._playerNumber);
+        pic->ShowRank(row._isLocalPlayer && !leaderboardID.empty(), leaderboardID);
         pic->StartUse();
     }
     const bool won = playerInfo.front()._isLocalPlayer;
@@ -181,13 +182,20 @@ void ScreenPopupResultsOnline::OnUpdate() {
     if (_state == eState::IN && (!_anim || !_anim->IsPlaying())) _state = eState::ACTIVE;
 }
 
+void ScreenPopupResultsOnline::StopUsingPortraits() {
+    for (const Ref<ProfilePicResultsOnline>& pic : _profilePics)
+        if (pic) pic->StopUse();
+}
+
 void ScreenPopupResultsOnline::OnBtnContinue() {
+    StopUsingPortraits();
     if (_state == eState::OUT) return;
     _state = eState::OUT;
     if (_gameMode == eGameMode::MULTIPLAYER || _gameMode == eGameMode::MULTIPLAYER_3PLUS) Leave(false);
 }
 
 void ScreenPopupResultsOnline::OnBtnPlayAgain() {
+    StopUsingPortraits();
     if (_state == eState::OUT) return;
     _state = eState::OUT;
     if (ScreenGame* game = ScreenGame::_pInstance()) game->_pDontUnloadAddressedAssetsOnNextExitScreen(true);

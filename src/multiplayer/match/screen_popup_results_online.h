@@ -19,7 +19,7 @@
 class ClipPlayer;
 class Label;
 class Picture;
-class ProfilePicResults;
+class ProfilePicResultsOnline;
 class ProjectButton;
 
 // The duel-win progress bar: the wins counted in blocks of five, with the coin won at the third of each block.
@@ -74,9 +74,11 @@ protected:
 
 private:
     void Leave(bool replay);
+    // Every portrait stops answering chat: the players are leaving.
+    void StopUsingPortraits();
 
     Ref<ClipPlayer> _anim;
-    std::vector<Ref<ProfilePicResults>> _profilePics;
+    std::vector<Ref<ProfilePicResultsOnline>> _profilePics;
     std::vector<Ref<SceneObject>> _portraitHolders;
     Ref<SceneObject> _sceneObjectCoins;
     Ref<Label> _txtCoins;

@@ -1,7 +1,8 @@
 // The online results' look: the winner's stars over the title ribbon, the players in finishing order, the coins and
 // daily points won, the duel-win bar with its coin at the third win, and Play Again beside Continue.
-#include "features/results/profile_pic_results.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "flow/portraits/profile_pic_results_online.h"
+#include "multiplayer/chat/player_chat_bubbles.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -10,6 +11,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/leaderboards/leaderboard_player_rank_badge.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
@@ -34,11 +36,18 @@ Clip IntroClip() {
     return clip;
 }
 
-ProfilePicResults& Portrait(const theme::Node& holder, bool first) {
-    auto& portrait = holder.Object().AddComponent<ProfilePicResults>();
+ProfilePicResultsOnline& Portrait(const theme::Node& holder, bool first) {
+    auto& portrait = holder.Object().AddComponent<ProfilePicResultsOnline>();
     auto disc = theme::Portrait(holder, "Portrait", "noto/fox", first ? 230 : 190, first);
     disc.Pin({0.5f, 1}, {0, -10});
     portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
+    // The local player's rank on the match's board stands at the portrait's left.
+    auto& badge = LeaderboardPlayerRankBadge::Build(disc, "RankBadge");
+    theme::Node(badge.Object()).Pin({0, 0.5f}, {-115, -20});
+    badge.Object().SetLocalScale(0.62f);
+    badge.Object().SetActive(false);
+    portrait._leaderboardPlayerRankBadge = &badge;
+    portrait._chat = &PlayerChatBubbles::Build(disc, {1, 1});
     auto& name = holder.Label("Name", "", theme::Strong(50, TextAlign::Center), {300, 64});
     theme::Node(name.Object()).Pin({0.5f, 0}, {0, 64});
     name.SetPlain(true);
@@ -77,7 +86,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     players.Size(1060, 360);
     for (int i = 0; i < kPortraits; ++i) {
         auto holder = players.Child("Player" + std::to_string(i + 1)).Size(i == 0 ? 330 : 240, 360);
-        ProfilePicResults& portrait = Portrait(holder, i == 0);
+        ProfilePicResultsOnline& portrait = Portrait(holder, i == 0);
         if (i == 0) {
             auto crown = holder.Child("Crown").Pin({0.5f, 1}, {-80, 30}).Size(130, 130);
             crown.Picture("Picture", "noto/crown", 120).SetRaycastTarget(false);
