@@ -12,6 +12,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/text/text_animators.h"
 
 namespace {
 
@@ -74,6 +75,13 @@ TEST_F(ChatBubbles, APhraseShowsInTheSendersStyleAndAPanelShutDownHearsNothing) 
     EXPECT_EQ(bubble->_imgBubbleFill->GetColor(), style->_pColorBubbleFill());
     EXPECT_EQ(bubble->_txtTitle->Style().color, style->_pColorStroke());
     Shot("chat-phrase");
+    // The words pop in letter by letter, and again as the bubble hides.
+    TextAnimator_Animation* letters = bubble->_titleTextAnimator.Get();
+    ASSERT_TRUE(letters);
+    EXPECT_EQ(letters->_pCharacters().size(), std::string("Wellplayed!").size());
+    EXPECT_GT(letters->_pAnimTime(), 0.4f);
+    bubble->SetShowing(false, true);
+    EXPECT_LT(letters->_pAnimTime(), 0.02f) << "the hide plays the letters again";
 
     top->ShutDownAfterMatch();
     Emoji(eRemotePlayer::PLAYER_2, "EM_GRINNING_FACE");
