@@ -36,7 +36,8 @@ Clip IntroClip() {
     return clip;
 }
 
-ProfilePicResultsOnline& Portrait(const theme::Node& holder, bool first) {
+ProfilePicResultsOnline& Portrait(const theme::Node& holder, int place) {
+    const bool first = place == 0;
     auto& portrait = holder.Object().AddComponent<ProfilePicResultsOnline>();
     auto disc = theme::Portrait(holder, "Portrait", "noto/fox", first ? 230 : 190, first);
     disc.Pin({0.5f, 1}, {0, -10});
@@ -45,6 +46,7 @@ ProfilePicResultsOnline& Portrait(const theme::Node& holder, bool first) {
     auto& badge = LeaderboardPlayerRankBadge::Build(disc, "RankBadge");
     theme::Node(badge.Object()).Pin({0, 0.5f}, {-115, -20});
     badge.Object().SetLocalScale(0.62f);
+    if (badge._btn) badge._btn->_id = "RESULTSONLINE_RANK" + std::to_string(place + 1);
     badge.Object().SetActive(false);
     portrait._leaderboardPlayerRankBadge = &badge;
     portrait._chat = &PlayerChatBubbles::Build(disc, {1, 1});
@@ -86,7 +88,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     players.Size(1060, 360);
     for (int i = 0; i < kPortraits; ++i) {
         auto holder = players.Child("Player" + std::to_string(i + 1)).Size(i == 0 ? 330 : 240, 360);
-        ProfilePicResultsOnline& portrait = Portrait(holder, i == 0);
+        ProfilePicResultsOnline& portrait = Portrait(holder, i);
         if (i == 0) {
             auto crown = holder.Child("Crown").Pin({0.5f, 1}, {-80, 30}).Size(130, 130);
             crown.Picture("Picture", "noto/crown", 120).SetRaycastTarget(false);
