@@ -94,6 +94,29 @@ bool LobbyPlayer::Showing(const std::string& screen) {
     return false;
 }
 
+bool LobbyPlayer::TypeInto(const std::string& screen, const std::string& text) {
+    auto shown = [&] {
+        const JsonPtr state = Json::Parse(_driver.Command("state"));
+        for (const JsonPtr& line : state->Get("texts")->Elements())
+            if (line->String() == text) return true;
+        return false;
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const JsonPtr state = Json::Parse(_driver.Command("state"));
+        for (const JsonPtr& field : state->Get("fields")->Elements()) {
+            if (field->Get("path")->String().find(screen) == std::string::npos) continue;
+            _driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " +
+                            std::to_string(field->Get("y")->Int()));
+            _driver.Command("up");
+            _driver.Command("type " + text);
+            break;
+        }
+        if (Until(shown, 2)) return true;
+    }
+    ADD_FAILURE() << "could not type " << text << " into " << screen << ": " << _driver.Command("state");
+    return false;
+}
+
 bool LobbyPlayer::UntilShowing(const std::string& screen, double seconds) {
     const bool shown = Until([&] { return DriveScreens::TopScreen() == screen && DriveScreens::Still(); }, seconds);
     if (!shown) ADD_FAILURE() << "waited for " << screen << ": " << _driver.Command("state");

@@ -22,6 +22,8 @@ public:
     bool Tap(const std::string& id, double seconds = 30);
     bool CanTap(const std::string& id);
     bool Showing(const std::string& screen);
+    // Presses the text field of that screen as a finger would and types, until the text shows.
+    bool TypeInto(const std::string& screen, const std::string& text);
     // Until that screen is on top and stands still.
     bool UntilShowing(const std::string& screen, double seconds = 60);
 
