@@ -5,12 +5,17 @@
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/collections/collection_panel_category.h"
+#include "features/collections/collection_panels.h"
 #include "features/collections/deck_symbols_panel.h"
 #include "features/collections/screen_collections.h"
 #include "features/shop/screen_popup_power_ups.h"
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/screen_shop.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/graphic.h"
+#include "ui/panels/panel_manager.h"
 
 namespace GalleryStates {
 
@@ -46,6 +51,20 @@ void InstallShop() {
     for (const auto& [suffix, page] : collectionPages)
         DriveScreens::AddGalleryVariant("ScreenCollections", suffix,
                                         [page] { ScreenCollections::ShowPanelStatic(page, false); });
+    // The banners as a category with a prize chest in its header.
+    DriveScreens::AddGalleryVariant("ScreenCollections", "Category", [] {
+        static const CollectionItemCategory prize{"BANNERS", "Collections.Banners.Plural", "QUIBBYSVILLAGE_BOSS_2"};
+        ScreenCollections* screen = ScreenCollections::_pInstance();
+        PanelManager* panels = screen ? screen->_pPanelManager() : nullptr;
+        auto* page = panels ? panels->GetPanel<CollectionPanel_Banners>() : nullptr;
+        if (!page || !page->_categoryTemplate) return;
+        CollectionPanelCategory& category = *page->_categoryTemplate;
+        category.SetCategory(prize);
+        if (category._header) category._header->SetActive(true);
+        if (category._buttonsMask) category._buttonsMask->SetEnabled(true);
+        category.UpdateNumUnlockedAndClaimState();
+        ScreenCollections::ShowPanelStatic(Collections::BANNERS, false);
+    });
     DriveScreens::AddGalleryVariant("ScreenCollections", "DeckSymbols", [] {
         const CollectionDatas* collections = GameData::_pCollections();
         if (DeckSymbolsPanel* symbols = ScreenCollections::_pDeckSymbolsPanelStatic(); symbols && collections)

@@ -2,12 +2,15 @@
 // A chest standing for rewards not earned yet, on a map marker, a collection category or a board's row. Tapped, it
 // pops open and grows while a speech bubble above it previews what it holds; closing the bubble shuts it again.
 //
+//     ClickableChest& chest = ClickableChest::Build(row, "Chest", 140, "BOARD_CHEST_3");
 //     chest._pRewardID("QUIBBYSVILLAGE_LEVEL_5");
 //     chest.SetChestVisual("wooden");
+//     chest._pButton()->_OnClick.Subscribe(chest, [&chest] { chest.OnBtnClicked(); });
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 
 #include <string>
+#include <string_view>
 
 class ClipPlayer;
 class Picture;
@@ -15,9 +18,16 @@ class ProjectButton;
 class RectTransform;
 class SceneObject;
 struct ChestVisual;
+namespace theme {
+class Node;
+}
 
 class ClickableChest : public Component {
 public:
+    // A chest `size` units square under `parent`, closed, idling, its button named `id`. What a press does is the
+    // holder's to say.
+    static ClickableChest& Build(const theme::Node& parent, std::string_view name, float size, std::string id);
+
     void SetChestVisual(const std::string& chestID);
     void SetChestClosed();
     void SetChestOpen();

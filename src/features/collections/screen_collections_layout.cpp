@@ -4,6 +4,7 @@
 #include "content/collections/collection_item.h"
 #include "features/collections/collection_button.h"
 #include "features/collections/collection_item_button.h"
+#include "features/collections/collection_panel_category.h"
 #include "features/collections/collection_panels.h"
 #include "features/collections/deck_symbols_panel.h"
 #include "features/collections/equip_panel.h"
@@ -100,7 +101,17 @@ theme::Node Grid(const theme::Node& page, float top) {
     return ShopLayout::ButtonGrid(page, top, {560, 420});
 }
 
-// An item page: its header, and the grid of its one category inside a scroll view.
+// A scroll view whose content stacks its categories one under another.
+theme::Node ScrollColumn(const theme::Node& parent, std::string_view name) {
+    theme::Node content = ShopLayout::ScrollContent(parent, name);
+    auto& column = content.Object().AddComponent<VerticalLayoutGroup>();
+    column.SetControlChildSize(true, true);
+    column.SetChildForceExpand(true, false);
+    column.SetPadding({.top = 10, .bottom = 130});
+    return content;
+}
+
+// An item page: its header, and its one category inside a scroll view.
 template <typename T>
 T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& title, float bottom,
             eCollectionType type = eCollectionType::AVATAR) {
@@ -109,12 +120,13 @@ T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& 
     Header(panel, page, title);
     auto area = page.Child("Items");
     area.Fill(0, bottom, 0, 200);
-    theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {400, 520}, 3, 30);
-    auto& category = content.Object().AddComponent<CollectionPanelCategory>();
-    category._buttonsGrid = &content.Object();
+    theme::Node content = ScrollColumn(area, "Scroll");
+    auto& category = CollectionPanelCategory::Build(content, *content.Object().Parent()->GetComponent<RectTransform>(),
+                                                    {400, 520}, 3, "COLLECTIONS_" + panel._pId());
+    theme::Node grid(category._buttonsLayoutGroup->Object());
     const std::string prefix = "COLLECTION_ITEM_";
-    category._makeButton = [content, prefix, type](const CollectionItem& item) -> CollectionItemButton& {
-        return MakeCollectionItemButton(content, prefix + item._pId(), false, type);
+    category._makeButton = [grid, prefix, type](const CollectionItem& item) -> CollectionItemButton& {
+        return MakeCollectionItemButton(grid, prefix + item._pId(), false, type);
     };
     panel._categoryTemplate = &category;
     return panel;

@@ -68,7 +68,7 @@ CoinCost& Price(const theme::Node& parent, std::string_view name, float textSize
     return cost;
 }
 
-theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2 cell, int columns, float spacing) {
+theme::Node ScrollContent(const theme::Node& parent, std::string_view name) {
     auto view = parent.Child(name);
     view.Fill();
     view.Object().AddComponent<RectClip>().SetSoftness({0, 40});
@@ -80,18 +80,23 @@ theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2
     rect.SetOffsetMax({0, 0});
     // An invisible face, so that a drag anywhere on the content moves it.
     content.Object().AddComponent<Picture>().SetColor(Color(0, 0, 0, 0));
-    auto& grid = content.Object().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(cell);
-    grid.SetSpacing({spacing, spacing});
-    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
-    grid.SetPadding({0, 0, 40, 160});
-    grid.SetChildAlignment(Alignment::UpperCenter);
     content.Object().AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
                                                               ContentSizeFitter::Fit::PreferredSize);
     auto& scroll = view.Object().AddComponent<ScrollView>();
     scroll.SetDirections(false, true);
     scroll.SetViewport(&view.Rect());
     scroll.SetContent(&rect);
+    return content;
+}
+
+theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2 cell, int columns, float spacing) {
+    theme::Node content = ScrollContent(parent, name);
+    auto& grid = content.Object().AddComponent<GridLayoutGroup>();
+    grid.SetCellSize(cell);
+    grid.SetSpacing({spacing, spacing});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
+    grid.SetPadding({0, 0, 40, 160});
+    grid.SetChildAlignment(Alignment::UpperCenter);
     return content;
 }
 

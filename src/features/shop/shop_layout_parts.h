@@ -20,8 +20,9 @@ theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell);
 
 // A coin and an amount in a row; the amount turns coral while the player cannot afford it.
 CoinCost& Price(const theme::Node& parent, std::string_view name, float textSize, Vector2 size);
-// A vertical scroll view filling `parent` whose content lays its children out in a grid of `columns` cells; the
-// content node is answered, and the grid grows to hold what it is given.
+// A vertical scroll view filling `parent`; its content node is answered, and grows to hold what its layout gives it.
+theme::Node ScrollContent(const theme::Node& parent, std::string_view name);
+// A scroll view whose content lays its children out in a grid of `columns` cells.
 theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2 cell, int columns, float spacing);
 
 }  // namespace ShopLayout

@@ -56,12 +56,18 @@ private:
 };
 
 // Clips everything below it to its rectangle, with edges that fade over `softness` units. Clips nest by
-// intersection; a clipped-away point is not hit by the pointer.
+// intersection; a clipped-away point is not hit by the pointer. The clipped area may be inset from the rectangle's
+// edges (in its own units; a negative inset reaches beyond the edge).
 class RectClip : public Component {
 public:
     Vector2 Softness() const { return _softness; }
     void SetSoftness(Vector2 softness) { _softness = softness; }
+    float PaddingTop() const { return _paddingTop; }
+    void SetPaddingTop(float top) { _paddingTop = top; }
+    // The clipped area in world space, for the rectangle this clip sits on.
+    Rect WorldArea(const RectTransform& rect) const;
 
 private:
     Vector2 _softness{0, 0};
+    float _paddingTop = 0;
 };

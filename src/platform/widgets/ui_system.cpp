@@ -84,7 +84,7 @@ void UiSystem::Layout() {
             if (auto* group = above->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
             if (auto* mask = above->GetComponent<RectClip>(); mask && mask->IsActiveAndEnabled()) {
                 auto* rect = above->GetComponent<RectTransform>();
-                if (rect) clip = Intersect(clip, {rect->WorldBounds(), mask->Softness()});
+                if (rect) clip = Intersect(clip, {mask->WorldArea(*rect), mask->Softness()});
             }
         }
         Collect(object, *canvas, alpha, clip, canvas->Raycasts());
@@ -129,7 +129,7 @@ void UiSystem::Collect(SceneObject& object, const Canvas& sorting, float alpha, 
         if (graphic->IsActiveAndEnabled())
             _drawList.push_back({graphic, alpha, clip, raycast && graphic->RaycastTarget()});
     if (RectClip* mask = parts.clip; mask && mask->IsActiveAndEnabled() && rect)
-        clip = Intersect(clip, {rect->WorldBounds(), mask->Softness()});
+        clip = Intersect(clip, {mask->WorldArea(*rect), mask->Softness()});
     for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), sorting, alpha, clip, raycast);
 }
 

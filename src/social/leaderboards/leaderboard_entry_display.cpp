@@ -1,9 +1,9 @@
 #include "social/leaderboards/leaderboard_entry_display.h"
 
-#include "content/collections/collection_datas.h"
 #include "content/collections/reward.h"
 #include "content/config/game_data.h"
 #include "core/extensions/extension_methods_scene.h"
+#include "features/chests/clickable_chest.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -11,6 +11,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "social/shared/social_pictures.h"
+#include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -45,17 +46,6 @@ Picture& PortraitPicture(const theme::Node& row, float x) {
     auto portrait = theme::Portrait(row, "Portrait", "art/quibby/idle", 112);
     portrait.Pin({0, 0.5f}, {x, 0});
     return *portrait.Object().FindChild("Avatar")->GetComponent<Picture>();
-}
-
-// The chest of a reward, closed: its chest's picture, or none for an id the game data does not know.
-std::string ChestPicture(const std::string& rewardID) {
-    if (rewardID.empty()) return {};
-    const Reward* reward = GameData::GetReward(rewardID, false);
-    if (!reward) return {};
-    if (const ChestVisualData* visuals = GameData::_pChestVisualData())
-        if (const ChestVisual* visual = visuals->GetChestVisual(reward->_pChestID()))
-            if (!visual->_sprClosed.empty()) return visual->_sprClosed;
-    return "art/chests/wooden-closed";
 }
 
 // The chest lands in its row: it drops in a little large, settles, and rocks once.
@@ -121,7 +111,9 @@ LeaderboardEntryDisplayOnline& LeaderboardEntryDisplayOnline::BuildOnline(const 
                                                                           std::string_view name) {
     RegisterTemplates();
     SceneObject* row = Templates::Instantiate(kTemplateOdd, &parent.Object(), std::string(name));
-    return *row->GetComponent<LeaderboardEntryDisplayOnline>();
+    auto& display = *row->GetComponent<LeaderboardEntryDisplayOnline>();
+    if (display._clickableChest) display._clickableChest->_pButton()->_id = "BOARD_CHEST_" + std::string(name);
+    return display;
 }
 
 void LeaderboardEntryDisplayOnline::Build(SceneObject& root, Color resting) {
@@ -138,13 +130,15 @@ void LeaderboardEntryDisplayOnline::Build(SceneObject& root, Color resting) {
     display._txtName = &Text(row, "Name", 240, 486, NameStyle());
     display._txtName->SetPlain(true);
 
-    auto chest = row.Child("Chest");
-    chest.Pin({1, 0.5f}, {-370, 4}).Size(104, 104);
-    display._sceneObjectChest = &chest.Object();
-    display._imgChest = &chest.Object().AddComponent<Picture>("art/chests/wooden-closed");
-    display._imgChest->SetPreserveAspect(true);
-    display._imgChest->SetRaycastTarget(false);
-    display._animChest = &chest.Object().AddComponent<ClipPlayer>();
+    auto holder = row.Child("ChestHolder");
+    holder.Pin({1, 0.5f}, {-370, 4}).Size(104, 104);
+    ClickableChest& chest = ClickableChest::Build(holder, "Chest", 104, "BOARD_CHEST");
+    chest._pButton()->_OnClick.Subscribe(chest, [&chest] { chest.OnBtnClicked(); });
+    display._clickableChest = &chest;
+    display._sceneObjectChest = &holder.Object();
+    display._imgChest = chest._imgChestClosed;
+    // The landing clip moves the holder, so that it does not fight the chest's own idle clip.
+    display._animChest = &holder.Object().AddComponent<ClipPlayer>();
     display._animChest->AddClip(ChestClip());
 
     auto coin = row.Child("Coin");
@@ -174,11 +168,19 @@ void LeaderboardEntryDisplayOnline::SetEntry(int /*index*/, const std::string& r
     if (_txtScore) _txtScore->SetText(score);
     if (_profilePic) _profilePic->SetPicture(SocialPictures::Avatar(avatar));
     if (_imgPanel) _imgPanel->SetColor(highlight ? _panelHighlight : colorPanel);
-    const std::string chest = ChestPicture(rewardID);
-    if (_imgChest && !chest.empty()) _imgChest->SetPicture(chest);
-    if (_sceneObjectChest) _sceneObjectChest->SetActive(!chest.empty());
+    const Reward* reward = rewardID.empty() ? nullptr : GameData::GetReward(rewardID, false);
+    if (reward && _clickableChest) {
+        _clickableChest->SetChestVisual(reward->_pChestID());
+        _clickableChest->SetChestClosed();
+    }
+    if (_sceneObjectChest) _sceneObjectChest->SetActive(reward != nullptr);
     _rewardID = rewardID;
-    // PENDING: ClickableChest (the chest opens the reward's preview when tapped)
+    if (_clickableChest) {
+        _clickableChest->_pRewardID(rewardID);
+        _clickableChest->_pSprTin("");
+        _clickableChest->_pSprCard1("");
+        _clickableChest->_pSprCard2("");
+    }
     if (_txtCoinAmount) _txtCoinAmount->SetText(std::to_string(rewardCoins));
     if (_sceneObjectCoin) _sceneObjectCoin->SetActive(rewardCoins != 0);
     if (_animChest) ExtensionMethods::RewindAndPlay(*_animChest, std::string(kClipChest));

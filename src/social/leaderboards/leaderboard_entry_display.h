@@ -12,6 +12,7 @@
 
 #include <string>
 
+class ClickableChest;
 class ClipPlayer;
 class Label;
 class Picture;
@@ -70,6 +71,8 @@ public:
     SceneObject* _sceneObjectChest = nullptr;
     Picture* _imgChest = nullptr;
     ClipPlayer* _animChest = nullptr;
+    // Tapped, it previews the place's prize.
+    ClickableChest* _clickableChest = nullptr;
     SceneObject* _sceneObjectCoin = nullptr;
     Label* _txtCoinAmount = nullptr;
     // The reward the chest stands for.
