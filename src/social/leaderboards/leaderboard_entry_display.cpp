@@ -132,7 +132,7 @@ void LeaderboardEntryDisplayOnline::Build(SceneObject& root, Color resting) {
 
     auto holder = row.Child("ChestHolder");
     holder.Pin({1, 0.5f}, {-370, 4}).Size(104, 104);
-    ClickableChest& chest = ClickableChest::Build(holder, "Chest", 104, "BOARD_CHEST");
+    ClickableChest& chest = ClickableChest::Build(holder, "Chest", 104, "");
     chest._pButton()->_OnClick.Subscribe(chest, [&chest] { chest.OnBtnClicked(); });
     display._clickableChest = &chest;
     display._sceneObjectChest = &holder.Object();
