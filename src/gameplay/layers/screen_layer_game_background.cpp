@@ -6,6 +6,7 @@
 #include "content/config/level.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
+#include "multiplayer/session/network_session_properties.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -34,6 +35,14 @@ void ScreenLayerGameBackground::BuildLayout() {
     Object().GetComponent<RectTransform>()->Stretch();
     theme::Node root(Object());
     root.Fill();
+    // A plain sky under the pictures while they come.
+    theme::Node placeholder = root.Child("LoadingPlaceholder");
+    placeholder.Size(3500, 3500);
+    auto& sky = placeholder.Object().AddComponent<Picture>();
+    sky.SetColor(Color(0.72f, 0.86f, 0.96f, 1));
+    sky.SetRaycastTarget(false);
+    _imgBackgroundLoadingPlaceholder = &sky;
+    placeholder.Object().SetActive(false);
     CanvasGroup* sharp = nullptr;
     CanvasGroup* blurred = nullptr;
     _imgBackground = &FullWindowPicture(root, "Background", sharp);
@@ -41,6 +50,28 @@ void ScreenLayerGameBackground::BuildLayout() {
     _cgBackground = sharp;
     _cgBackgroundBlurred = blurred;
     blurred->SetAlpha(0);
+
+    _backgroundTimedAssetRef = "art/rounds/timed/background";
+    _backgroundBlurredTimedAssetRef = "art/rounds/timed/background-blurred";
+    _backgroundSurvivalAssetRef = "art/rounds/survival/background";
+    _backgroundBlurredSurvivalAssetRef = "art/rounds/survival/background-blurred";
+    _multiplayerBackgroundFallback = "art/chapters/pairadisepalms/background";
+    _multiplayerBackgroundFallbackBlurred = "art/chapters/pairadisepalms/background-blurred";
+    // Each chapter's deck brings its chapter's landscape to games between players.
+    const std::pair<eImageSet, const char*> decks[] = {{eImageSet::CLASSIC, "quibbysvillage"},
+                                                       {eImageSet::FARMYARD, "twintropics"},
+                                                       {eImageSet::WOODLAND, "pairadisepalms"},
+                                                       {eImageSet::SAFARI, "matchmountain"},
+                                                       {eImageSet::OCEAN, "darkcloudkingdom"}};
+    for (const auto& [imageSet, chapter] : decks) {
+        const std::string sharpRef = std::string("art/chapters/") + chapter + "/background";
+        _multiplayerBackgrounds.push_back({imageSet, sharpRef, sharpRef + "-blurred"});
+    }
+}
+
+void ScreenLayerGameBackground::OnNewScreensRegistered() {
+    ScreenBaseProject<ScreenLayerGameBackground>::OnNewScreensRegistered();
+    if (Picture* placeholder = _imgBackgroundLoadingPlaceholder.Get()) placeholder->Object().SetActive(false);
 }
 
 float ScreenLayerGameBackground::_pBlurredAlpha() const {
@@ -83,21 +114,38 @@ void ScreenLayerGameBackground::Configure(eGameMode gameMode, const RoundLevel* 
 }
 
 void ScreenLayerGameBackground::LoadBackground(eGameMode gameMode, const RoundLevel* level) {
-    // The level's chapter names the pair of a story round (its boss pair for a boss level; timed and survival
-    // levels stand in their chapter's landscape too), the running season that of its boss round. A round without
-    // story content stands in the first chapter.
     std::string sharp, blurred;
-    bool story = gameMode == eGameMode::SINGLE_PLAYER_STORY || gameMode == eGameMode::MINI_GAME;
+    const bool story = gameMode == eGameMode::SINGLE_PLAYER_STORY || gameMode == eGameMode::MINI_GAME;
     if (story && level) {
-        bool boss = level->_levelType == eLevelType::BOSS;
         const Chapter* chapter = level->_storyLevel ? level->_storyLevel->_pParentChapter() : nullptr;
-        if (chapter) {
-            sharp = boss ? chapter->_pBossBackgroundTextureAssetRef() : chapter->_pBackgroundTextureAssetRef();
-            blurred = boss ? chapter->_pBossBackgroundBlurredTextureAssetRef()
-                           : chapter->_pBackgroundBlurredTextureAssetRef();
-        } else if (!level->_storyLevel) {
-            sharp = std::string("art/chapters/quibbysvillage/") + (boss ? "boss-background" : "background");
-            blurred = sharp + "-blurred";
+        switch (level->_levelType) {
+            case eLevelType::TIMED:
+                sharp = _backgroundTimedAssetRef;
+                blurred = _backgroundBlurredTimedAssetRef;
+                break;
+            case eLevelType::SURVIVAL:
+                sharp = _backgroundSurvivalAssetRef;
+                blurred = _backgroundBlurredSurvivalAssetRef;
+                break;
+            case eLevelType::BOSS:
+                if (chapter) {
+                    sharp = chapter->_pBossBackgroundTextureAssetRef();
+                    blurred = chapter->_pBossBackgroundBlurredTextureAssetRef();
+                } else if (!level->_storyLevel) {
+                    // A round made without story content stands in the first chapter.
+                    sharp = "art/chapters/quibbysvillage/boss-background";
+                    blurred = sharp + "-blurred";
+                }
+                break;
+            default:
+                if (chapter) {
+                    sharp = chapter->_pBackgroundTextureAssetRef();
+                    blurred = chapter->_pBackgroundBlurredTextureAssetRef();
+                } else if (!level->_storyLevel) {
+                    sharp = "art/chapters/quibbysvillage/background";
+                    blurred = sharp + "-blurred";
+                }
+                break;
         }
     } else if (gameMode == eGameMode::SEASON_EVENT) {
         if (const EventSeason* season = GameData::GetActiveEventSeason()) {
@@ -106,10 +154,18 @@ void ScreenLayerGameBackground::LoadBackground(eGameMode gameMode, const RoundLe
         }
     } else if (gameMode == eGameMode::LOCAL_MULTIPLAYER || gameMode == eGameMode::MULTIPLAYER ||
                gameMode == eGameMode::MULTIPLAYER_3PLUS) {
-        sharp = "art/chapters/pairadisepalms/background";
-        blurred = sharp + "-blurred";
+        sharp = _multiplayerBackgroundFallback;
+        blurred = _multiplayerBackgroundFallbackBlurred;
+        const eImageSet imageSet = NetworkSessionProperties::_imageSetTypeToUse();
+        for (const MultiplayerBackground& pair : _multiplayerBackgrounds)
+            if (pair._imageSet == imageSet) {
+                if (!pair._assetRef.empty()) sharp = pair._assetRef;
+                if (!pair._assetRefBlurred.empty()) blurred = pair._assetRefBlurred;
+                break;
+            }
     }
     if (Picture* picture = _imgBackground.Get(); picture && !sharp.empty() && sharp != _loadedBackground) {
+        if (Picture* placeholder = _imgBackgroundLoadingPlaceholder.Get()) placeholder->Object().SetActive(true);
         picture->SetPicture(sharp);
         _loadedBackground = sharp;
         // Pictures load when first drawn; the sharp one fades in while the screen shows.
@@ -124,11 +180,21 @@ void ScreenLayerGameBackground::LoadBackground(eGameMode gameMode, const RoundLe
         picture->Object().SetActive(false);
         return;
     }
-    if (blurred != _loadedBackgroundBlurred) picture->SetPicture(blurred), _loadedBackgroundBlurred = blurred;
+    if (blurred != _loadedBackgroundBlurred) {
+        if (Picture* placeholder = _imgBackgroundLoadingPlaceholder.Get()) placeholder->Object().SetActive(true);
+        picture->SetPicture(blurred);
+        _loadedBackgroundBlurred = blurred;
+    }
     picture->Object().SetActive(true);
 }
 
+bool ScreenLayerGameBackground::_pBlurredShown() const {
+    Picture* picture = _imgBackgroundBlurred.Get();
+    return picture && picture->Object().IsActiveSelf();
+}
+
 void ScreenLayerGameBackground::UnloadBackground() {
+    if (Picture* placeholder = _imgBackgroundLoadingPlaceholder.Get()) placeholder->Object().SetActive(false);
     if (Picture* picture = _imgBackground.Get(); picture && !_loadedBackground.empty()) picture->SetPicture("");
     _loadedBackground.clear();
     if (Picture* picture = _imgBackgroundBlurred.Get(); picture && !_loadedBackgroundBlurred.empty())

@@ -3,11 +3,13 @@
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/effects/match_projectiles.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
+#include "gameplay/layers/screen_layer_game_background.h"
 #include "gameplay/layers/screen_layer_game_complete.h"
 #include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "multiplayer/session/network_session_properties.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 
@@ -21,6 +23,56 @@ Vector2 PlaceOf(const Card& card) {
 }
 
 class InGame : public GameTable {};
+
+TEST_F(InGame, EachKindOfRoundStandsInItsOwnBackground) {
+    struct Case {
+        eGameMode mode;
+        eLevelType type;
+        eImageSet deck;
+        std::string sharp;
+    };
+    const Case cases[] = {
+        {eGameMode::SINGLE_PLAYER_STORY, eLevelType::REGULAR, eImageSet::CLASSIC,
+         "art/chapters/quibbysvillage/background"},
+        {eGameMode::SINGLE_PLAYER_STORY, eLevelType::TIMED, eImageSet::CLASSIC, "art/rounds/timed/background"},
+        {eGameMode::SINGLE_PLAYER_STORY, eLevelType::SURVIVAL, eImageSet::CLASSIC, "art/rounds/survival/background"},
+        {eGameMode::MINI_GAME, eLevelType::TIMED, eImageSet::CLASSIC, "art/rounds/timed/background"},
+        {eGameMode::SINGLE_PLAYER_STORY, eLevelType::BOSS, eImageSet::CLASSIC,
+         "art/chapters/quibbysvillage/boss-background"},
+        // Games between players stand in the landscape of the chapter whose deck they play, or else one of them.
+        {eGameMode::LOCAL_MULTIPLAYER, eLevelType::REGULAR, eImageSet::FARMYARD, "art/chapters/twintropics/background"},
+        {eGameMode::MULTIPLAYER, eLevelType::REGULAR, eImageSet::OCEAN, "art/chapters/darkcloudkingdom/background"},
+        {eGameMode::MULTIPLAYER_3PLUS, eLevelType::REGULAR, eImageSet::HALLOWEEN,
+         "art/chapters/pairadisepalms/background"},
+    };
+    ScreenLayerGameBackground* layer = ScreenLayerGameBackground::_pInstance();
+    ASSERT_TRUE(layer);
+    for (const Case& c : cases) {
+        NetworkSessionProperties::_pImageSetTypeToUse(c.deck);
+        const RoundLevel level = Level(c.type, true);
+        layer->Configure(c.mode, &level, true);
+        EXPECT_EQ(layer->_pLoadedBackground(), c.sharp) << static_cast<int>(c.mode) << " " << static_cast<int>(c.type);
+        EXPECT_EQ(layer->_pLoadedBackgroundBlurred(), c.sharp + "-blurred");
+        EXPECT_TRUE(layer->_pBlurredShown());
+    }
+    // With nothing to stand in, the sharp picture stays and the blurred one hides.
+    layer->Configure(eGameMode::SINGLE_PLAYER_STORY, nullptr, true);
+    EXPECT_EQ(layer->_pLoadedBackground(), "art/chapters/pairadisepalms/background");
+    EXPECT_FALSE(layer->_pBlurredShown());
+    // A timed round in play, its clock face settled and blurred behind the table.
+    Start(eGameMode::SINGLE_PLAYER_STORY, Level(eLevelType::TIMED, false));
+    driver.RunSeconds(2);
+    Shot("timed-countdown");
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
+    driver.RunSeconds(1);
+    EXPECT_EQ(layer->_pLoadedBackground(), "art/rounds/timed/background");
+    Shot("timed-round");
+    Start(eGameMode::SINGLE_PLAYER_STORY, Level(eLevelType::SURVIVAL, false, 20));
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
+    driver.RunSeconds(1);
+    EXPECT_EQ(layer->_pLoadedBackground(), "art/rounds/survival/background");
+    Shot("survival-round");
+}
 
 TEST_F(InGame, AStoryRoundDealsSlidesAndFliesTheMatchToThePlayer) {
     RoundLevel level = Level(eLevelType::REGULAR, true);
