@@ -69,8 +69,11 @@ void InstallOnline() {
         screen->DealTopCard(true, -1, nullptr, false);
         if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetMatches(2, 5);
         if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(1);
-        if (MultiplayerGame* overlay = screen->_pMpGameLayer())
+        // The overlay shows as it does while the online controller runs the match.
+        if (MultiplayerGame* overlay = screen->_pMpGameLayer()) {
+            overlay->Object().SetActive(true);
             overlay->OnRemotePlayerGainedChaos("Ziblie", eChaosAbility::BLIZZARD);
+        }
     });
 }
 

@@ -50,20 +50,46 @@ void PlayerGamePanel::BuildLayout(bool top) {
     _chat = &PlayerChatBubbles::Build(portrait, {1, top ? -1.0f : 1.0f});
     _chaosAvatarFx = &ChaosAvatarFx::Build(portrait, 220);
 
-    // The match bubble sits on the portrait: it flashes and rings out when the side wins a pair.
-    theme::Node bubble = portrait.Child("MatchBubble");
-    bubble.Size(220, 220);
-    _rectTransMatchBubble = &bubble.Rect();
-    theme::Node ring = bubble.Child("Ring");
-    ring.Size(220, 220);
-    auto& ringPicture = ring.Object().AddComponent<Picture>("art/ui/circle");
-    ringPicture.SetColor(Color(1, 1, 1, 0));
-    ringPicture.SetRaycastTarget(false);
-    _imgMatchBubbleRing = &ringPicture;
-    Clip pop{.name = "Match", .length = 0.5f};
-    pop.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.12f, 1.25f}, {0.3f, 0.95f}, {0.5f, 1}})});
-    _animMatchBubble = &portrait.Object().AddComponent<ClipPlayer>();
-    _animMatchBubble->AddClip(pop);
+    // The match bubble sits on the portrait: it pops, sparkles and rings out when the side wins a pair. The second
+    // set is the second local player's, who sits opposite, with stars of their own.
+    auto matchBubble = [&](const char* name, const char* sparkle, Ref<RectTransform>& place, Ref<Picture>& ring,
+                           Ref<ClipPlayer>& anim, Ref<ParticleSystem>& sparks) {
+        theme::Node bubble = portrait.Child(name);
+        bubble.Size(220, 220);
+        place = &bubble.Rect();
+        theme::Node ringNode = bubble.Child("Ring");
+        ringNode.Size(220, 220);
+        auto& ringPicture = ringNode.Object().AddComponent<Picture>("art/ui/circle");
+        ringPicture.SetColor(Color(1, 1, 1, 0));
+        ringPicture.SetRaycastTarget(false);
+        ring = &ringPicture;
+        theme::Node sparksNode = bubble.Child("Sparks");
+        sparksNode.Size(220, 220);
+        auto& burst = sparksNode.Object().AddComponent<ParticleSystem>();
+        ParticleSettings& settings = burst.Settings();
+        settings.picture = sparkle;
+        settings.loop = false;
+        settings.duration = 0.8f;
+        settings.bursts = {{0, 14}};
+        settings.lifetime = {0.45f, 0.8f};
+        settings.speed = {220, 460};
+        settings.drag = 2;
+        settings.size = {34, 64};
+        settings.angularVelocity = {-180, 180};
+        settings.shape = EmitterShape::Circle;
+        settings.radius = 90;
+        settings.endColor = Color(1, 1, 1, 0);
+        sparksNode.Object().SetActive(false);
+        sparks = &burst;
+        Clip pop{.name = "Match", .length = 0.5f};
+        pop.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.12f, 1.25f}, {0.3f, 0.95f}, {0.5f, 1}})});
+        anim = &portrait.Object().AddComponent<ClipPlayer>();
+        anim->AddClip(pop);
+    };
+    matchBubble("MatchBubble", "noto/sparkles", _rectTransMatchBubble, _imgMatchBubbleRing, _animMatchBubble,
+                _psMatchBubble);
+    matchBubble("MatchBubble2", "noto/glowing-star", _rectTransMatchBubble2, _imgMatchBubbleRing2, _animMatchBubble2,
+                _psMatchBubble2);
 
     // The frost over a frozen side.
     theme::Node frost = portrait.Child("Freeze");
@@ -164,8 +190,15 @@ const std::string& PlayerGamePanel::_pScoreText() const {
 void PlayerGamePanel::Configure(const PlayerProfilePanelData& data) {
     Object().SetActive(data._visible);
     if (!data._visible) return;
-    if (Picture* ring = _imgMatchBubbleRing.Get()) ring->SetColor(Color(1, 1, 1, 0));
-    if (ClipPlayer* anim = _animMatchBubble.Get()) anim->Stop(true);
+    for (ClipPlayer* anim : {_animMatchBubble.Get(), _animMatchBubble2.Get()})
+        if (anim) anim->Stop(true);
+    for (ParticleSystem* sparks : {_psMatchBubble.Get(), _psMatchBubble2.Get()})
+        if (sparks) {
+            sparks->Stop(true);
+            sparks->Object().SetActive(false);
+        }
+    for (Picture* ring : {_imgMatchBubbleRing.Get(), _imgMatchBubbleRing2.Get()})
+        if (ring) ring->SetColor(Color(1, 1, 1, 0));
     _localPlayer = data._localPlayer;
     Object().SetLocalRotation(EulerDegrees(0, 0, data._rotate180 ? 180 : 0));
     if (SceneObject* ribbon = _sceneObjectRibbon.Get()) ribbon->SetActive(data._showRibbon);
@@ -307,16 +340,31 @@ void PlayerGamePanel::SetMatchesSeasonEvent(int matches) {
     if (Label* text = _txtScore.Get()) text->SetText(fmt::format("{}", matches));
 }
 
+bool PlayerGamePanel::_pMatchSparksPlaying(bool second) const {
+    ParticleSystem* sparks = (second ? _psMatchBubble2 : _psMatchBubble).Get();
+    return sparks && sparks->Object().IsActiveInHierarchy() && sparks->IsPlaying();
+}
+
+bool PlayerGamePanel::UsesSecondMatchBubble() const {
+    return _localPlayer == eLocalPlayer::PLAYER_2 && ControllerRound::_pGameMode() == eGameMode::LOCAL_MULTIPLAYER;
+}
+
 void PlayerGamePanel::DoMatchAnim() {
-    if (ClipPlayer* anim = _animMatchBubble.Get()) {
+    for (Picture* ring : {_imgMatchBubbleRing.Get(), _imgMatchBubbleRing2.Get()})
+        if (ring) ring->SetColor(Color(1, 1, 1, 0));
+    const bool second = UsesSecondMatchBubble();
+    if (ClipPlayer* anim = (second ? _animMatchBubble2 : _animMatchBubble).Get()) {
         anim->Stop(true);
         anim->Play("Match");
     }
-    Picture* ring = _imgMatchBubbleRing.Get();
+    if (ParticleSystem* sparks = (second ? _psMatchBubble2 : _psMatchBubble).Get()) {
+        sparks->Object().SetActive(true);
+        sparks->Play();
+    }
+    Picture* ring = (second ? _imgMatchBubbleRing2 : _imgMatchBubbleRing).Get();
     if (!ring) return;
     Tweens::Kill(*ring);
     Tweens::Kill(ring->Object());
-    ring->SetColor(Color(1, 1, 1, 0));
     ring->Object().SetLocalScale(1);
     Tweens::Fade(*ring, 1, 0.1).SetDelay(0.6);
     Tweens::Scale(ring->Object(), 3, 0.5).SetDelay(0.6);
@@ -331,7 +379,7 @@ void PlayerGamePanel::KeepPlayingEmoji() {
 }
 
 Vector2 PlayerGamePanel::GetMatchScreenPos() const {
-    RectTransform* bubble = _rectTransMatchBubble.Get();
+    RectTransform* bubble = (UsesSecondMatchBubble() ? _rectTransMatchBubble2 : _rectTransMatchBubble).Get();
     return bubble ? bubble->WorldBounds().Center() : Vector2{0, 0};
 }
 

@@ -67,6 +67,8 @@ public:
     // The networked player the panel shows (-1 for none): the chat bubbles answer that player's messages.
     int _pRemotePlayerNumber() const { return _remotePlayer; }
     void _pRemotePlayerNumber(int playerNumber);
+    // Whether the sparks of the first or the second match bubble set are flying.
+    bool _pMatchSparksPlaying(bool second) const;
     // Whether the frost of a frozen side shows (offline rounds only).
     bool _pFreezeShown() const;
     // At a match's end: both chat bubbles hidden and deaf.
@@ -79,13 +81,16 @@ protected:
 private:
     // The ribbon's banner picture, loaded by address; an unknown id shows a banner owned by default.
     void LoadBanner(const std::string& bannerId);
+    // Player 2's panel of an offline local game plays the second bubble set; every other panel the first.
+    bool UsesSecondMatchBubble() const;
 
     Ref<SceneObject> _sceneObjectRibbon, _sceneObjectScore, _sceneObjectAIScore, _sceneObjectNameAlternative;
     Ref<Label> _txtName, _txtNameAlternative, _txtScore, _txtAIScore;
     Ref<Picture> _profilePic, _imgBanner;
-    Ref<RectTransform> _rectTransHealth, _rectTransMatchBubble;
-    Ref<Picture> _imgHealthBar, _imgOldHealthBar, _imgMatchBubbleRing;
-    Ref<ClipPlayer> _animMatchBubble;
+    Ref<RectTransform> _rectTransHealth, _rectTransMatchBubble, _rectTransMatchBubble2;
+    Ref<Picture> _imgHealthBar, _imgOldHealthBar, _imgMatchBubbleRing, _imgMatchBubbleRing2;
+    Ref<ClipPlayer> _animMatchBubble, _animMatchBubble2;
+    Ref<ParticleSystem> _psMatchBubble, _psMatchBubble2;
     Ref<CanvasGroup> _imgFreeze;
     Ref<ParticleSystem> _coldFX;
     Ref<NetworkPlayer> _netPlayer;

@@ -104,8 +104,8 @@ void ScreenLayerPlayerGamePanels::OnExitScreen() {
         if (panel) panel->ShutDownAfterMatch();
 }
 
-void ScreenLayerPlayerGamePanels::CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart,
-                                                std::function<void()> onComplete, SceneObject* parent) {
+void ScreenLayerPlayerGamePanels::CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStartPos,
+                                                std::function<void()> onComplete, SceneObject* parentTransform) {
     PlayerCoinDisplay* display = _coinDisplay.Get();
     if (!display) {
         if (onComplete) onComplete();
@@ -116,7 +116,8 @@ void ScreenLayerPlayerGamePanels::CoinExplosion(int totalCoinValue, int numCoins
     if (RectTransform* rect = _rectTransCoins.Get()) end = rect->WorldBounds().Center();
     Ref<PlayerCoinDisplay> target = display;
     UIData::CoinExplosion(
-        totalCoinValue, numCoins, {worldStart.x, worldStart.y, 0}, {end.x, end.y, 0}, parent ? *parent : Object(),
+        totalCoinValue, numCoins, {worldStartPos.x, worldStartPos.y, 0}, {end.x, end.y, 0},
+        parentTransform ? *parentTransform : Object(),
         [target](FloatingCoin& coin) {
             PlayerCoinDisplay* shown = target.Get();
             if (!shown) return;

@@ -19,9 +19,9 @@ public:
     PlayerCoinDisplay* _pCoinDisplay() const { return _coinDisplay.Get(); }
 
     // Flies `numCoins` coins from a world point into the coin display, which first drops by the total and counts
-    // back up as they land; under `parent`, else this layer.
-    void CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart, std::function<void()> onComplete = {},
-                       SceneObject* parent = nullptr);
+    // back up as they land; under `parentTransform`, else this layer.
+    void CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStartPos, std::function<void()> onComplete = {},
+                       SceneObject* parentTransform = nullptr);
     // Lifts the coin display above the popups, flying it to a screen point when one is given; `PushCoinsBack` puts
     // it back, flying home with `move`.
     void BringCoinsToFront(std::optional<Vector2> screenPos = std::nullopt);

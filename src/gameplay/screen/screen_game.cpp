@@ -25,6 +25,7 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/round_audio.h"
 #include "multiplayer/match/network_game.h"
+#include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -312,6 +313,7 @@ void ScreenGame::OnShowScreen() {
     _pEnableCardRotation(false);
     InitialisePowerUps();
     LoadChaosEffects();
+    if (SceneObject* overlay = _goMpContent.Get()) overlay->SetActive(ControllerNetwork::_pExists());
     LoadSurvivalTree();
     if (UsFriendsController* friends = UsFriendsController::_pInstance()) {
         const eGameMode mode = _gameMode;
@@ -329,6 +331,7 @@ void ScreenGame::OnShowScreen() {
     for (auto& image : _sceneObjectImgMatch)
         if (SceneObject* object = image.Get()) object->SetActive(false);
     if (SceneObject* bubble = _sceneObjectOnboarding.Get()) bubble->SetActive(IsOnboardingFlow());
+    if (ClipPlayer* anim = _animOnboarding.Get()) anim->Sample("OnboardingTextIn", 0);
     if (_level)
         RoundAudio::PlayOneShot(_level->_levelType == eLevelType::BOSS ? "GUI_MATCH_START_CAMPAIGN_BOSS"
                                                                        : "GUI_MATCH_START_CAMPAIGN");
@@ -431,19 +434,18 @@ void ScreenGame::OnSettingsHidden() {
 
 void ScreenGame::SetOnboardingText(const std::string& text) {
     if (Label* label = _txtOnboarding.Get()) label->SetText(text);
-    if (SceneObject* bubble = _sceneObjectOnboarding.Get()) {
-        bubble->SetActive(true);
-        bubble->SetLocalScale(0.2f);
-        Tweens::Kill(*bubble);
-        Tweens::Scale(*bubble, 1, 0.3).SetEase(Ease::OutBack);
+    if (SceneObject* bubble = _sceneObjectOnboarding.Get()) bubble->SetActive(true);
+    if (ClipPlayer* anim = _animOnboarding.Get()) {
+        anim->Stop(true);
+        anim->Play("OnboardingTextIn");
     }
     if (!text.empty()) RoundAudio::PlayOneShot("GUI_FTUE_SPEECH_BUBBLE");
 }
 
 void ScreenGame::HideOnboardingText() {
-    if (SceneObject* bubble = _sceneObjectOnboarding.Get()) {
-        Tweens::Kill(*bubble);
-        Tweens::Scale(*bubble, 0, 0.2).SetEase(Ease::InBack);
+    if (ClipPlayer* anim = _animOnboarding.Get()) {
+        anim->Stop(true);
+        anim->Play("OnboardingTextOut");
     }
 }
 

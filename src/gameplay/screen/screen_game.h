@@ -28,6 +28,7 @@ class ChaosBlizzard;
 class ChaosBubble;
 class ChaosButton;
 class ChaosClouds;
+class ClipPlayer;
 class ChaosLightning;
 class ChaosWhirlpool;
 class ChaosWhoosh;
@@ -268,6 +269,7 @@ private:
     Ref<AIFinger> _aiFinger;
     Ref<SceneObject> _sceneObjectOnboarding;
     Ref<Label> _txtOnboarding;
+    Ref<ClipPlayer> _animOnboarding;
     std::array<Ref<SceneObject>, 2> _sceneObjectImgMatch;
     std::array<Ref<Picture>, 2> _imgMatch;
     std::string _sprKeepPlayingEmojiMatches = "noto/face-with-monocle";
@@ -289,6 +291,8 @@ private:
     Ref<SceneObject> _chaosCloudsContainer, _chaosBlizzardContainer, _chaosWhooshContainer, _chaosLightningContainer,
         _chaosWhirlpoolContainer;
     Ref<MultiplayerGame> _mpGameLayer;
+    // The online overlay's root: shown only while the online controller exists.
+    Ref<SceneObject> _goMpContent;
     bool _quittingOnLostConnection = false;
     Ref<ChaosClouds> _chaosClouds;
     Ref<ChaosBlizzard> _chaosBlizzard;

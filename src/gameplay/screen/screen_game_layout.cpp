@@ -205,13 +205,22 @@ void ScreenGame::BuildLayout() {
         _imgMatch[i] = &picture;
     }
 
-    // The onboarding bubble, between the cards.
+    // The onboarding bubble, between the cards and drawn over them, so that the player's card never hides a word.
     theme::Node bubble = root.Child("Onboarding");
     bubble.Size(1200, 260).At(0, 130);
+    LayerCanvas::Add(bubble.Object(), LayerCanvas::kCards + 4).SetRaycasts(false);
     theme::Slab(bubble, theme::kCream, {.radius = 60, .lip = 14});
     _txtOnboarding = &bubble.Label("Text", "", theme::Body(60, TextAlign::Center), {1120, 220});
     bubble.Object().SetActive(false);
     _sceneObjectOnboarding = &bubble.Object();
+    // It springs open from nothing for each line Quibby says, and shrinks away when told.
+    Clip textIn{.name = "OnboardingTextIn", .length = 0.3f};
+    textIn.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0}, {0.2f, 1.08f}, {0.3f, 1}})});
+    Clip textOut{.name = "OnboardingTextOut", .length = 0.2f};
+    textOut.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.06f, 1.06f}, {0.2f, 0}})});
+    _animOnboarding = &bubble.Object().AddComponent<ClipPlayer>();
+    _animOnboarding->AddClip(textIn);
+    _animOnboarding->AddClip(textOut);
 
     // The undo button with its price tag, at the bottom right.
     theme::Node corner = root.Child("UndoCorner");
@@ -232,6 +241,7 @@ void ScreenGame::BuildLayout() {
     ChaosControls::Build(root, _chaosBubble, _chaosButton);
     // The online overlay, over the cards; it only acts during an online match.
     auto overlay = root.Child("MultiplayerGame");
+    _goMpContent = &overlay.Object();
     _mpGameLayer = &overlay.Object().AddComponent<MultiplayerGame>();
     _mpGameLayer->BuildLayout();
     // Online only: it switches itself off elsewhere.

@@ -287,6 +287,24 @@ TEST_F(InGame, PanelsShowTheProfilesNameAsPlainTextAndTheOpponentsAvatarName) {
     EXPECT_EQ(alternative->Text(), avatarName.empty() ? "UNKNOWN" : avatarName);
 }
 
+TEST_F(InGame, TheSecondLocalPlayerWinsAPairWithABubbleSetOfTheirOwn) {
+    const RoundLevel level = Level(eLevelType::REGULAR, true);
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    PlayerGamePanel* top = screen->_pPlayer2Profile();
+    top->DoMatchAnim();
+    EXPECT_TRUE(top->_pMatchSparksPlaying(false)) << "the opponent of a story round pops the first set";
+    EXPECT_FALSE(top->_pMatchSparksPlaying(true));
+    // Configured again for two players on the device, as the local set-up does.
+    round->Configure(eGameMode::LOCAL_MULTIPLAYER, eGameRules::CLASSIC, 0, &level, 5, 1);
+    screen->Configure(eGameMode::LOCAL_MULTIPLAYER, eGameRules::CLASSIC, &level);
+    EXPECT_FALSE(top->_pMatchSparksPlaying(false)) << "a new round puts the bubbles back";
+    top->DoMatchAnim();
+    EXPECT_TRUE(top->_pMatchSparksPlaying(true));
+    EXPECT_FALSE(top->_pMatchSparksPlaying(false));
+    screen->_pPlayer1Profile()->DoMatchAnim();
+    EXPECT_TRUE(screen->_pPlayer1Profile()->_pMatchSparksPlaying(false));
+}
+
 TEST(RoundTimer, ShowsWholeSecondsAndTwoDigitHundredths) {
     struct Case {
         float time;
