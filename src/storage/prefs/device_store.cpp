@@ -11,6 +11,19 @@ SettingsStore*& Attached() {
     static SettingsStore* store = nullptr;
     return store;
 }
+std::function<bool()>& WholeSave() {
+    static std::function<bool()> save;
+    return save;
+}
+int& WholeSavesRunning() {
+    static int running = 0;
+    return running;
+}
+bool FlushAlone() {
+    if (Get().Flush()) return true;
+    Log::Error("[DeviceStore] Flush: the settings could not be written to the disk");
+    return false;
+}
 }  // namespace
 
 void Attach(SettingsStore* store) {
@@ -27,9 +40,29 @@ SettingsStore& Get() {
 }
 
 bool Flush() {
-    if (Get().Flush()) return true;
-    Log::Error("[DeviceStore] Flush: the settings could not be written to the disk");
-    return false;
+    if (!WholeSave() || WholeSavesRunning() > 0) return FlushAlone();
+    bool saved = false;
+    {
+        WholeSaveScope scope;
+        // A copy: the save may remove the hook (the facade shutting down).
+        std::function<bool()> save = WholeSave();
+        saved = save();
+    }
+    // Settings outside save data, and all of it when the save data refused to save, still reach the disk.
+    if (Get().HasUnflushedChanges()) return FlushAlone() && saved;
+    return saved;
+}
+
+void SetWholeSave(std::function<bool()> save) {
+    WholeSave() = std::move(save);
+}
+
+WholeSaveScope::WholeSaveScope() {
+    ++WholeSavesRunning();
+}
+
+WholeSaveScope::~WholeSaveScope() {
+    --WholeSavesRunning();
 }
 
 }  // namespace DeviceStore

@@ -1,5 +1,6 @@
 // The default save-data backend: the settings store read directly and written through the key-value facade.
 #include "platform/base/programming_error.h"
+#include "storage/prefs/device_store.h"
 #include "storage/prefs/player_prefs_facade.h"
 
 using Handler = PlayerPrefsFacade::SaveDataHandler;
@@ -37,6 +38,8 @@ void Handler::DeleteKey(const std::string& key) {
 }
 
 void Handler::Save(const DOnLoadSaveResult& onResult) {
+    // A group's own save: the store is flushed as it stands, without a second whole save.
+    DeviceStore::WholeSaveScope scope;
     bool saved = PlayerPrefsFacade::Save();
     if (onResult) onResult(saved);
 }

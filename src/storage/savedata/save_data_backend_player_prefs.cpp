@@ -71,6 +71,8 @@ void Backend::Load(const DOnLoadSaveResult& onResult) {
 }
 
 void Backend::Save(const DOnLoadSaveResult& onResult) {
+    // A group's own save: the store is flushed as it stands, without a second whole save.
+    DeviceStore::WholeSaveScope scope;
     bool saved = DeviceStore::Flush();
     if (onResult) onResult(saved);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
+#include "storage/prefs/device_store.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/serialize/ordered_dictionary.h"
 
@@ -46,6 +47,13 @@ void Facade::InitOnLoad() {
 
 void Facade::RuntimeInitOnLoad() {
     Load();
+    // From now on every flush of the store is a whole save, so that lists and dictionaries write their texts first.
+    DeviceStore::SetWholeSave([] {
+        if (!State()._pHasLoaded) return true;
+        auto saved = std::make_shared<bool>(true);
+        Save([saved](bool success) { *saved = success; });
+        return *saved;
+    });
     // The app-close event lives in the app services above storage and is raised on exactly the engine's pause
     // and quit notices, so the facade listens to those notices itself.
     if (!Engine::Exists()) return;
@@ -63,6 +71,7 @@ void Facade::OnAppClose() {
 }
 
 void Facade::Shutdown() {
+    DeviceStore::SetWholeSave(nullptr);
     FacadeState& state = State();
     state._globalData.reset();
     state._extGroups.reset();
@@ -237,6 +246,8 @@ void Facade::Save(const DOnLoadSaveResult& onResult) {
         if (onResult) onResult(false);
         return;
     }
+    // The flushes the groups' backends make below write the store alone.
+    DeviceStore::WholeSaveScope scope;
     State()._OnSave.Raise();
     auto allSuccess = std::make_shared<bool>(true);
     auto jobs = std::make_shared<JobCounter>([allSuccess, onResult] {
