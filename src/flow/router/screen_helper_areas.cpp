@@ -6,6 +6,7 @@
 #include "flow/router/screen_helper.h"
 #include "platform/base/log.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/screens/screen_flow.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ void OpenChapter(const char* chapterId) {
 
 void ScreenHelper::GoToCallToActionArea(eCallToActionArea area, Callback onBack, Callback onBackBefore) {
     ScreenFacade* facade = ScreenFacade::Instance();
-    Ref<ScreenBase<>> previous(facade ? facade->_pCurrentScreen() : nullptr);
+    // Where the player came from is the main flow's screen: a popup that happens to be on top (one a closing popup
+    // left behind) would be pulled into the main flow by the back button, and the screen under it would go.
+    ScreenFlow* main = facade ? facade->_pMainScreenFlow() : nullptr;
+    Ref<ScreenBase<>> previous(main ? main->_pCurrentScreen() : nullptr);
     using A = eCallToActionArea;
     switch (area) {
         case A::DAILY_QUESTS: OpenPopup("ScreenPopupDailyQuests"); break;
