@@ -6,6 +6,7 @@
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/comics/screen_comic_strip.h"
 #include "flow/comics/screen_cutscene.h"
+#include "flow/map/screen_map.h"
 
 namespace GalleryStates {
 
@@ -27,6 +28,9 @@ void FillInfoPopup(const std::string& name) {
 }  // namespace
 
 void InstallStory() {
+    // The first chapter's map, as Go on the chapter select opens it, once its landscape has come.
+    DriveScreens::SetGalleryFill("ScreenMap", [] { ScreenMap::_pChapter(FirstChapter()); });
+    DriveScreens::SetGallerySettle("ScreenMap", 2);
     FillInfoPopup<ScreenPopupChapterCompletionReward>("ScreenPopupChapterCompletionReward");
     FillInfoPopup<ScreenPopupChapterMedal>("ScreenPopupChapterMedal");
     FillInfoPopup<ScreenPopupChapterRewards>("ScreenPopupChapterRewards");
