@@ -4,6 +4,7 @@
 #include "core/utilities/utils.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
+#include "flow/player_setup/screen_popup_invalid_char_entered.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/widgets/name_entry_validator.h"
 
@@ -13,6 +14,7 @@ void Install() {
     NameEntryValidator::ShowMessage() = [](const std::string& message) {
         ScreenPopupDialogue::ShowOK("", message, {}, true, ScreenPopupDialogue::eFont::PASSION_ONE);
     };
+    NameEntryValidator::CloseInvalidCharPopup() = [] { ScreenPopupInvalidCharEntered::CloseIfShowing(); };
     Utils::SetParentalGate({
         .isAdultAndSetUp =
             [] { return ControllerPlayerProfile::_pPlayerSetup() && ControllerPlayerProfile::_pIsPlayerAdult(); },

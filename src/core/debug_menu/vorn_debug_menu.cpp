@@ -99,7 +99,9 @@ void VornDebugMenu::RefreshText() {
     if (_hasTextDefined && manager->_measureText) {
         const Vector2 size = manager->_measureText(_debugText, manager->_infoTextStyle);
         _textContentRect.width = size.x + 1;
-        _textContentRect.height = size.y;
+        // At least three lines high: a drawer may take a lower box for a title, set in and cut at its end, and a
+        // one-line value ("False") would lose its last letters.
+        _textContentRect.height = std::max(size.y, 3 * manager->_infoTextStyle.size * 1.5f);
     }
 }
 

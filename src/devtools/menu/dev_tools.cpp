@@ -12,6 +12,7 @@
 #include "devtools/menu/debug_menu_imgui.h"
 #include "devtools/menu/menu_window.h"
 #include "devtools/profiler/main_profiler.h"
+#include "devtools/scene_browser/component_descriptions.h"
 #include "devtools/startup_graph/vorn_debug_menu_initialisation_graph.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -94,6 +95,7 @@ void DevTools::Install(Engine& engine, const std::filesystem::path& fontFolder) 
             },
     });
     VornDebugMenu_InitialisationGraph::RegisterWithDebugMenuManager();
+    ComponentDescriptions::Register();
     DebugLogPopup::RegisterTemplate();
     DebugFloatingText::RegisterTemplate();
     DebugLogPopupController::CreateDebugMenu();

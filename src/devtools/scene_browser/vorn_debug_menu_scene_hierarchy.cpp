@@ -1,6 +1,7 @@
 #include "devtools/scene_browser/vorn_debug_menu_scene_hierarchy.h"
 
 #include "core/debug_menu/vorn_debug_menu_manager.h"
+#include "core/reflect/component_fields.h"
 #include "platform/base/type_name.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -133,6 +134,10 @@ void VornDebugMenu_SceneHierarchy::ViewComponent(Component& comp) {
     SceneObject* current = _currObj.Get();
     const std::string path = (current ? FullName(*current) : std::string()) + "/" + TypeNameOf(comp);
     _componentMenu->Reset();
-    _componentMenu->SetTarget(path, {TypeNameOf(comp), std::nullopt}, {Ref<Component>(comp), Boxed()});
+    // A described class shows its members; any other shows what every component has.
+    const Boxed fields = ComponentFields::Of(comp);
+    std::optional<ValueInfo> type;
+    if (fields) type = fields.Info();
+    _componentMenu->SetTarget(path, {TypeNameOf(comp), type}, {Ref<Component>(comp), fields});
     if (VornDebugMenuManager* manager = VornDebugMenuManager::_pInstance()) manager->NavigateTo(_componentMenu);
 }

@@ -111,7 +111,11 @@ void VornDebugMenu_SystemObject::RefreshButtons() {
                 }));
         }
     } else if (target->value && !IsPrimitive(target->value.Info())) {
-        for (const FieldInfo* field : Extensions::GetSerializedFields(target->value.Info())) {
+        std::vector<const FieldInfo*> members = Extensions::GetSerializedFields(target->value.Info());
+        // What a class keeps behind accessors is listed after its fields.
+        if (const TypeInfo* type = target->value.Info().object)
+            for (const FieldInfo& property : type->properties) members.push_back(&property);
+        for (const FieldInfo* field : members) {
             if (IsHiddenMember(field->name)) continue;
             const std::string name = field->name;
             const ValueInfo info = field->value;
@@ -124,7 +128,7 @@ void VornDebugMenu_SystemObject::RefreshButtons() {
         }
     }
     Component* component = target->owner.Get();
-    ITarget* own = !target->value && component ? component->As<ITarget>() : nullptr;
+    ITarget* own = _targetStack.size() == 1 && component ? component->As<ITarget>() : nullptr;
     if (own)
         own->OnRefreshButtons([this](std::shared_ptr<VornDebugMenuButton> button) { AddMyButton(std::move(button)); },
                               *this);
@@ -135,7 +139,7 @@ std::string VornDebugMenu_SystemObject::GetInfoText() {
     const Target* target = _pCurrentTarget();
     if (!target) {
         _infoTextBuilder += "null";
-    } else if (target->value) {
+    } else if (_targetStack.size() > 1) {
         _infoTextBuilder += target->value.ToString();
     } else {
         const Component& component = *target->owner;

@@ -2,6 +2,7 @@
 // side, and play.
 #include "flow/menu_layers/screen_canvas.h"
 #include "flow/player_setup/screen_player_setup.h"
+#include "flow/player_setup/screen_popup_invalid_char_entered.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -64,7 +65,7 @@ void ScreenPlayerSetup::BuildLayout() {
     hit.SetColor(Color::Clear());
     _txtName = &field.Object().AddComponent<TextField>(&typed, &placeholder, &caretPicture);
     _txtName->SetCharacterLimit(kNameCharacterLimit);
-    _txtName->SetContentType(TextField::Content::Alphanumeric);
+    MeshTextInputValidator_Name::Attach(*_txtName, kNameCharacterLimit);
     _txtName->_OnValueChanged.Subscribe(*this, [this](const std::string&) { OnNameChanged(); });
     _nameValidator = &field.Object().AddComponent<NameEntryValidator>();
     _nameValidator->_animRoot = Ref<SceneObject>(&name.Object());

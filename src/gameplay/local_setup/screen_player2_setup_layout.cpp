@@ -2,6 +2,7 @@
 // one in the middle, between arrows — and Done.
 #include "features/collections/avatar_carousel.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "flow/player_setup/screen_popup_invalid_char_entered.h"
 #include "gameplay/local_setup/screen_player2_setup.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
@@ -63,7 +64,7 @@ void ScreenPlayer2Setup::BuildLayout() {
     field.Object().AddComponent<Picture>().SetColor(Color::Clear());
     _txtName = &field.Object().AddComponent<TextField>(&typed, &placeholder, &caret);
     _txtName->SetCharacterLimit(kNameCharacterLimit);
-    _txtName->SetContentType(TextField::Content::Alphanumeric);
+    MeshTextInputValidator_Name::Attach(*_txtName, kNameCharacterLimit);
     _txtName->_OnValueChanged.Subscribe(*this, [this](const std::string&) { OnNameChanged(); });
     _nameValidator = &field.Object().AddComponent<NameEntryValidator>();
     _nameValidator->_animRoot = Ref<SceneObject>(&name.Object());

@@ -118,13 +118,18 @@ void NameEntryValidator::OnEndEdit() {
         if (UiSounds::Exists()) UiSounds::PlayOneShotSFX("GAME_WRONG_MATCH");
         field.SetText(_nameOnTextStartEdit);
     }
-    // PENDING: ScreenPopupInvalidCharEntered (closed with ClosePopup when it is showing)
+    if (CloseInvalidCharPopup()) CloseInvalidCharPopup()();
     if (!_pIsNameValid()) return;
     if (!filtered) {
         DoValidAnim();
         if (UiSounds::Exists()) UiSounds::PlayOneShotSFX("GUI_EQUIP");
     }
     _nameOnTextStartEdit = field.Text();
+}
+
+std::function<void()>& NameEntryValidator::CloseInvalidCharPopup() {
+    static std::function<void()> close;
+    return close;
 }
 
 std::function<void(const std::string& message)>& NameEntryValidator::ShowMessage() {

@@ -45,6 +45,8 @@ public:
     static std::string TooShortMessage(int characterLimit);
     // How a message reaches the player: the game's message box, which the app installs; the log until then.
     static std::function<void(const std::string& message)>& ShowMessage();
+    // Closes the popup that a name field opens for a character it refuses, when it shows.
+    static std::function<void()>& CloseInvalidCharPopup();
 
 protected:
     void OnCreate() override;

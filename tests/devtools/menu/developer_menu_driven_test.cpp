@@ -2,9 +2,17 @@
 // pressed where they are drawn, and the log popup comes up over the game.
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
+#include "core/debug_menu/vorn_debug_menu_manager.h"
+#include "devtools/scene_browser/vorn_debug_menu_scene_hierarchy.h"
+#include "devtools/scene_browser/vorn_debug_menu_system_object.h"
 #include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/rect_transform.h"
 #include "support/temp_folder.h"
+#include "ui/buttons/project_button.h"
 #include "ui/input/canvas_ui_input_blocker.h"
+#include "ui/theme/parts.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +92,55 @@ TEST_F(DeveloperMenu, HoldingF12OpensItAndItsButtonsWalkThePages) {
     Press("...");
     EXPECT_TRUE(Pages().empty()) << "the last back button closes the menu";
     EXPECT_FALSE(CanvasUiInputBlocker::_pIsInputBlocked());
+}
+
+TEST_F(DeveloperMenu, TheComponentPageListsADescribedComponentsMembersAndShowsTheirValues) {
+    Start(true);
+    DismissPopups();
+    SceneObject& board = SceneObject::Create("Board");
+    board.AddComponent<RectTransform>();
+    board.AddComponent<Canvas>();
+    theme::Node panel = theme::Node(board).Child("Panel");
+    ProjectButton& play = theme::Button(panel, "Play", theme::kLeaf, {.text = "Play", .id = "BOARD_PLAY"});
+    Do("devmenu");
+    VornDebugMenuManager::_pInstance()->NavigateTo(
+        std::make_shared<VornDebugMenu_SceneHierarchy>("SCENE HIERARCHY", &board));
+    Do("run 0.1");
+    Press("Panel");
+    Press("Play");
+    EXPECT_EQ(Pages().back(), "SCENE HIERARCHY: /Board/Panel/Play");
+    Press("# ProjectButton");
+    EXPECT_EQ(Pages().back(), "/Board/Panel/Play/ProjectButton (ProjectButton)");
+    const auto page = std::dynamic_pointer_cast<VornDebugMenu_SystemObject>(
+        VornDebugMenuManager::_pInstance()->_pNavigationStack().back());
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->GetInfoText().find("Object: Board/Panel/Play"), std::string::npos) << page->GetInfoText();
+    std::vector<std::string> labels;
+    const JsonPtr members = Menu();
+    for (const JsonPtr& button : members->Get("buttons")->Elements()) labels.push_back(button->Get("label")->String());
+    for (const char* member : {"_id", "_isDeviceBackButtonHandler", "_pInteractable"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), member), labels.end()) << member;
+
+    // A field, then a value behind an accessor, each read as it is now.
+    Press("_id");
+    EXPECT_EQ(Pages().back(), "/Board/Panel/Play/ProjectButton._id (string)");
+    EXPECT_EQ(page->GetInfoText(), "BOARD_PLAY");
+    Press("<--");
+    play._pInteractable(false);
+    Press("_pInteractable");
+    EXPECT_EQ(page->GetInfoText(), "False");
+    Press("<--");
+
+    // A component nobody described shows what every component has, and no members.
+    Press("...");
+    Press("# RectTransform");
+    EXPECT_NE(page->GetInfoText().find("Running: True"), std::string::npos) << page->GetInfoText();
+    const JsonPtr plain = Menu();
+    for (const JsonPtr& button : plain->Get("buttons")->Elements()) {
+        const std::string label = button->Get("label")->String();
+        EXPECT_TRUE(label == "..." || label == "Refresh Info") << "no member buttons: " << label;
+    }
+    board.Destroy();
 }
 
 TEST_F(DeveloperMenu, TheTestErrorComesUpInThePopup) {

@@ -4,7 +4,9 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/player_setup/screen_player_setup.h"
+#include "flow/player_setup/screen_popup_invalid_char_entered.h"
 #include "platform/base/json.h"
+#include "platform/widgets/text_field.h"
 #include "support/log_lines.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -124,6 +126,53 @@ TEST_F(PlayerSetupTest, AKeyThatIsNotALetterOrADigitNeverReachesTheName) {
     std::set<std::string> texts;
     for (const JsonPtr& text : state->Get("texts")->Elements()) texts.insert(text->String());
     EXPECT_TRUE(texts.contains("Sam7")) << driver->Command("state");
+}
+
+TEST_F(PlayerSetupTest, ARefusedKeyOpensTheLettersAndNumbersPopupOnceAndTheNextLetterOrTheEndOfTheEditClosesIt) {
+    driver->RunSeconds(1);
+    ScreenPopupInvalidCharEntered* popup = ScreenPopupInvalidCharEntered::_pInstance();
+    ASSERT_TRUE(popup);
+    int shows = 0;
+    ScreenBaseProject<>::_OnShowAny().Subscribe(*popup, [&shows, popup](ScreenBaseProject<>* shown) {
+        if (shown == popup) ++shows;
+    });
+    JsonPtr state = Json::Parse(driver->Command("state"));
+    ASSERT_EQ(state->Get("fields")->Count(), 1u);
+    const JsonPtr& at = state->Get("fields")->Elements().front();
+    driver->Command("down " + std::to_string(at->Get("x")->Int()) + " " + std::to_string(at->Get("y")->Int()));
+    driver->Command("up");
+    TextField* field = ScreenPlayerSetup::_pInstance()->Object().GetComponentInChildren<TextField>();
+    ASSERT_TRUE(field && field->IsFocused());
+
+    driver->Command("type Sa!");
+    driver->RunSeconds(0.6);
+    EXPECT_EQ(field->Text(), "Sa");
+    EXPECT_TRUE(popup->_pIsShowing());
+    driver->Command("type ?\xF0\x9F\x98\x80.");
+    driver->RunSeconds(0.6);
+    EXPECT_EQ(shows, 1) << "a popup already up is not opened again";
+    EXPECT_TRUE(field->IsFocused()) << "the field keeps the keyboard";
+    driver->Command("type m");
+    driver->RunSeconds(0.6);
+    EXPECT_EQ(field->Text(), "Sam");
+    EXPECT_FALSE(popup->_pIsShowing()) << "the next letter closes it";
+
+    // At the field's limit a key is refused without the popup.
+    driver->Command("type antha12345");
+    ASSERT_EQ(field->Text(), "Samantha1234");
+    driver->Command("type !");
+    driver->RunSeconds(0.6);
+    EXPECT_EQ(shows, 1);
+
+    // Ending the edit closes a popup that still shows.
+    driver->Command("key Backspace 0.05");
+    driver->Command("type -");
+    driver->RunSeconds(0.6);
+    EXPECT_TRUE(popup->_pIsShowing());
+    driver->Command("enter");
+    driver->RunSeconds(0.6);
+    EXPECT_FALSE(popup->_pIsShowing());
+    EXPECT_EQ(field->Text(), "Samantha123");
 }
 
 }  // namespace
