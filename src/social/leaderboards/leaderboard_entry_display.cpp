@@ -4,13 +4,13 @@
 #include "content/config/game_data.h"
 #include "core/extensions/extension_methods_scene.h"
 #include "features/chests/clickable_chest.h"
+#include "flow/portraits/profile_pic.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
-#include "social/shared/social_pictures.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
 
@@ -42,10 +42,27 @@ TextStyle NameStyle() {
     return style;
 }
 
-Picture& PortraitPicture(const theme::Node& row, float x) {
+// A row's player; a row without a frame (a computer player's) shows the portrait's own ring alone.
+void ShowPlayer(ProfilePic* pic, const std::string& avatar, const std::string& frame) {
+    if (!pic) return;
+    if (pic->_imgFrame) pic->_imgFrame->Object().SetActive(!frame.empty());
+    pic->Configure(avatar, frame, "");
+}
+
+// The row's player: the avatar on its background, in the player's frame.
+ProfilePic& PortraitPicture(const theme::Node& row, float x) {
     auto portrait = theme::Portrait(row, "Portrait", "art/quibby/idle", 112);
     portrait.Pin({0, 0.5f}, {x, 0});
-    return *portrait.Object().FindChild("Avatar")->GetComponent<Picture>();
+    auto frame = portrait.Child("Frame").Fill(-10, -10, -10, -10);
+    auto& framePicture = frame.Object().AddComponent<Picture>();
+    framePicture.SetPreserveAspect(true);
+    framePicture.SetRaycastTarget(false);
+    auto& pic = portrait.Object().AddComponent<ProfilePic>();
+    pic._imgAvatar = portrait.Object().FindChild("Avatar")->GetComponent<Picture>();
+    pic._imgAvatarBg = portrait.Object().FindChild("Inner")->GetComponent<Picture>();
+    pic._imgFrame = &framePicture;
+    frame.Object().SetActive(false);
+    return pic;
 }
 
 // The chest lands in its row: it drops in a little large, settles, and rocks once.
@@ -87,11 +104,11 @@ void LeaderboardEntryDisplay::SetVisible(bool visible) {
 }
 
 void LeaderboardEntryDisplay::SetEntry(const std::string& rank, const std::string& name, const std::string& score,
-                                       const std::string& avatar, const std::string& /*frame*/, bool highlight) {
+                                       const std::string& avatar, const std::string& frame, bool highlight) {
     if (_txtRank) _txtRank->SetText(rank);
     if (_txtName) _txtName->SetText(name);
     if (_txtScore) _txtScore->SetText(score);
-    if (_profilePic) _profilePic->SetPicture(SocialPictures::Avatar(avatar));
+    ShowPlayer(_profilePic, avatar, frame);
     if (_imgPanel) {
         if (!_sprPanelHighlight.empty()) _imgPanel->SetPicture(highlight ? _sprPanelHighlight : _sprPanelOriginal);
         _imgPanel->SetColor(highlight ? theme::kSun.face : theme::kSand);
@@ -161,12 +178,12 @@ void LeaderboardEntryDisplayOnline::SetVisible(bool visible) {
 
 void LeaderboardEntryDisplayOnline::SetEntry(int /*index*/, const std::string& rank, const std::string& name,
                                              const std::string& score, const std::string& avatar,
-                                             const std::string& /*frame*/, const std::string& rewardID, int rewardCoins,
+                                             const std::string& frame, const std::string& rewardID, int rewardCoins,
                                              Color colorPanel, bool highlight) {
     if (_txtRank) _txtRank->SetText(rank);
     if (_txtName) _txtName->SetText(name);
     if (_txtScore) _txtScore->SetText(score);
-    if (_profilePic) _profilePic->SetPicture(SocialPictures::Avatar(avatar));
+    ShowPlayer(_profilePic, avatar, frame);
     if (_imgPanel) _imgPanel->SetColor(highlight ? _panelHighlight : colorPanel);
     const Reward* reward = rewardID.empty() ? nullptr : GameData::GetReward(rewardID, false);
     if (reward && _clickableChest) {

@@ -16,6 +16,7 @@ class ClickableChest;
 class ClipPlayer;
 class Label;
 class Picture;
+class ProfilePic;
 namespace theme {
 class Node;
 }
@@ -27,7 +28,7 @@ public:
     void SetEntry(const std::string& rank, const std::string& name, const std::string& score, const std::string& avatar,
                   const std::string& frame, bool highlight);
 
-    Picture* _profilePic = nullptr;
+    ProfilePic* _profilePic = nullptr;
     Label* _txtRank = nullptr;
     Label* _txtName = nullptr;
     Label* _txtScore = nullptr;
@@ -61,7 +62,7 @@ public:
     Vector3 GetCoinPosition() const;
     void HideCoin();
 
-    Picture* _profilePic = nullptr;
+    ProfilePic* _profilePic = nullptr;
     Label* _txtRank = nullptr;
     Label* _txtName = nullptr;
     Label* _txtScore = nullptr;

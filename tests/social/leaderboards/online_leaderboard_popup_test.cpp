@@ -2,10 +2,13 @@
 // and highlighted, the view of a board the player is not on, and claiming an ended board's prize.
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/portraits/profile_pic.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "social/leaderboards/controller_leaderboards.h"
+#include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/temp_folder.h"
@@ -63,7 +66,7 @@ protected:
 
 TEST_F(LeaderboardPopup, ARunningBoardShowsItsRowsAndThePlayersPlacePinned) {
     ControllerPlayerProfile::_pPlayerName("BOB");
-    ControllerLeaderboards::SaveUser(UsAuthenticationController::_pPlayerID(), "BOB", "AV_FOX", "", "");
+    ControllerLeaderboards::SaveUser(UsAuthenticationController::_pPlayerID(), "BOB", "AV_FOX", "FR_CORAL", "");
     Upload(2400);
     Open();
     Shot("ScreenPopupOnlineLeaderboard");
@@ -74,6 +77,30 @@ TEST_F(LeaderboardPopup, ARunningBoardShowsItsRowsAndThePlayersPlacePinned) {
     const auto texts = Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "BOB"), 2);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("Ends in"); }));
+    // Each row's portrait wears its player's frame, as the board has it; the pinned row wears the player's own
+    // equipped one; the computer players have none.
+    int listed = 0, pinned = 0, plain = 0;
+    for (auto* row : ScreenPopupOnlineLeaderboard::_pInstance()
+                         ->Object()
+                         .GetComponentsInChildren<LeaderboardEntryDisplayOnline>()) {
+        ASSERT_TRUE(row->_profilePic && row->_profilePic->_imgFrame);
+        const ProfilePic& pic = *row->_profilePic;
+        const bool frameShows = pic._imgFrame->Object().IsActiveSelf();
+        if (row->_txtName->Text() != "BOB") {
+            EXPECT_FALSE(frameShows) << row->_txtName->Text();
+            ++plain;
+        } else if (pic._pAvatarID() == "AV_FOX" && pic._pFrameID() == "FR_CORAL") {
+            EXPECT_TRUE(frameShows);
+            ++listed;
+        } else if (pic._pAvatarID() == ControllerPlayerProfile::_pPlayerAvatarID() &&
+                   pic._pFrameID() == ControllerPlayerProfile::_pPlayerFrameID()) {
+            EXPECT_TRUE(frameShows);
+            ++pinned;
+        }
+    }
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(pinned, 1);
+    EXPECT_GT(plain, 0);
 }
 
 TEST_F(LeaderboardPopup, ABoardThePlayerIsNotOnTellsHowManyGamesQualify) {
