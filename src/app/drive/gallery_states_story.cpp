@@ -6,6 +6,7 @@
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/comics/screen_comic_strip.h"
 #include "flow/comics/screen_cutscene.h"
+#include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 
 namespace GalleryStates {
@@ -36,6 +37,19 @@ void InstallStory() {
     FillInfoPopup<ScreenPopupChapterRewards>("ScreenPopupChapterRewards");
     FillInfoPopup<ScreenPopupChapterStars>("ScreenPopupChapterStars");
     FillInfoPopup<ScreenPopupChapterStickers>("ScreenPopupChapterStickers");
+    // The chapter's landscape comes in a moment after the screen shows.
+    DriveScreens::SetGallerySettle("ScreenChapterSelect", 1.5);
+    // The first chapter's first boss, with what its chaos does.
+    DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Boss", [] {
+        const Chapter* chapter = FirstChapter();
+        ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
+        if (!chapter || !popup) return;
+        for (const Level& level : chapter->_pLevels())
+            if (level._pLevelType() == eLevelType::BOSS) {
+                popup->Configure(&level, chapter);
+                return;
+            }
+    });
     // The first comic at its third line, the page lit and the panel in colour.
     DriveScreens::SetGalleryFill("ScreenComicStrip", [] {
         if (ScreenComicStrip* strip = ScreenComicStrip::_pInstance()) strip->ConfigureAndLoad(eComic::INTRO, {});

@@ -36,6 +36,7 @@ public:
     void SetAnimEnabled(bool enabled);
     void OnBtnClicked() { ShowContents(); }
 
+    int _pCoins() const { return _coins; }
     void _pCoins(int coins) { _coins = coins; }
     void _pRewardID(std::string id) { _rewardID = std::move(id); }
     const std::string& _pRewardID() const { return _rewardID; }

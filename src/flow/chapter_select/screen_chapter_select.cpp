@@ -183,7 +183,8 @@ void ScreenChapterSelect::SetChapter(const Chapter* chapter, bool animate) {
     const int owned = chapter->_pNumStarsOwned();
     const int total = chapter->_pNumStarsTotal();
     if (_txtStars) _txtStars->SetText(std::to_string(owned) + " / " + std::to_string(total));
-    if (_starsBar) _starsBar->Set(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0);
+    if (_starsProgressBar)
+        _starsProgressBar->Set(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0);
     const bool locked = chapter->_pIsLockedByOtherChapter();
     if (_btnGo) _btnGo->SetShowing(!locked, animate);
     if (_progressionLockedOverlay) _progressionLockedOverlay->SetShowing(locked, animate);

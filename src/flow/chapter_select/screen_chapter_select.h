@@ -66,7 +66,7 @@ private:
     SceneObject* _imgBackgroundLeaving = nullptr;
     Label* _txtChapterName = nullptr;
     Label* _txtStars = nullptr;
-    std::optional<theme::ProgressBar> _starsBar;
+    std::optional<theme::ProgressBar> _starsProgressBar;
     SnappableScrollRect* _portalsScrollRect = nullptr;
     ChapterSelectScreenElement* _btnGo = nullptr;
     ChapterSelectScreenElement* _progressionLockedOverlay = nullptr;

@@ -109,8 +109,8 @@ void ScreenChapterSelect::BuildLayout() {
     _chapterInfoButtons->Object().SetLocalScale(0.85f);
 
     auto stars = root.Child("Stars").At(0, -560).Size(900, 120);
-    _starsBar.emplace(stars, "Bar", 760, 80, theme::kSun);
-    theme::Node(_starsBar->GetNode().Object()).Pin({0.5f, 0.5f}, {40, 0});
+    _starsProgressBar.emplace(stars, "Bar", 760, 80, theme::kSun);
+    theme::Node(_starsProgressBar->GetNode().Object()).Pin({0.5f, 0.5f}, {40, 0});
     stars.Picture("Star", "art/stars/gold", 150).Rect().SetAnchoredPosition({-400, 0});
     _txtStars = &stars.Label("Count", "", theme::Title(60), {400, 90});
     theme::Node(_txtStars->Object()).At(40, 0);

@@ -13,6 +13,7 @@
 #include "features/results/screen_popup_results.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "flow/ui_data/ui_data.h"
 #include "gameplay/opponent/ai_player.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
@@ -29,6 +30,18 @@
 #include <string>
 
 namespace {
+
+// The text that tells what a chaos ability does; none for no ability.
+const char* ChaosDescription(eChaosAbility ability) {
+    switch (ability) {
+        case eChaosAbility::DARKCLOUDS: return "ChaosAbility.DARKCLOUDS.Desc";
+        case eChaosAbility::BLIZZARD: return "ChaosAbility.BLIZZARD.Desc";
+        case eChaosAbility::WHOOSH: return "ChaosAbility.WHOOSH.Desc";
+        case eChaosAbility::LIGHTNING: return "ChaosAbility.LIGHTNING.Desc";
+        case eChaosAbility::WHIRLPOOL: return "ChaosAbility.WHIRLPOOL.Desc";
+        default: return nullptr;
+    }
+}
 
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
@@ -144,10 +157,20 @@ void ScreenPopupLevelInfo::ConfigurePanel() {
             name = avatar->_pName();
             face = avatar->_pSpriteAssetRef();
         }
+    std::string ability;
     if (level._pLevelType() == eLevelType::BOSS) {
         goal = Replace(Text("ScreenPopupLevelInfo.DefeatBoss"), "{BOSS}", name);
-        // PENDING: UIData (the chaos ability's icon beside its description)
+        // What the boss's chaos does to the player, beside its icon.
+        if (const AIPlayer* ai = GameData::GetAIPlayer(level._pAIPlayerID()))
+            if (const char* key = ChaosDescription(ai->_pChaosAbility())) {
+                ability = Text(key);
+                const std::vector<std::string>* icons = UIData::_pSprChaosIcons();
+                const auto index = static_cast<size_t>(EnumInt(ai->_pChaosAbility()));
+                if (_imgChaosIconBoss && icons && index < icons->size()) _imgChaosIconBoss->SetPicture((*icons)[index]);
+            }
     }
+    if (_txtBossAbility) _txtBossAbility->SetText(ability);
+    if (_bossAbility) _bossAbility->SetActive(!ability.empty());
     if (_txtGoal) {
         _txtGoal->SetText(goal);
         _txtGoal->Object().SetActive(!goal.empty());

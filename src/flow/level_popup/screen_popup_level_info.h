@@ -15,6 +15,7 @@
 class Chapter;
 class Label;
 class Level;
+class Picture;
 class ProjectButton;
 class RectTransform;
 enum class eLevelType : int;
@@ -69,6 +70,10 @@ private:
     SceneObject* _hardLevelBadge = nullptr;
     Label* _txtGoal = nullptr;
     Label* _txtOpponent = nullptr;
+    // A boss's chaos ability: its icon and what it does, under the goal.
+    SceneObject* _bossAbility = nullptr;
+    Label* _txtBossAbility = nullptr;
+    Picture* _imgChaosIconBoss = nullptr;
     SceneObject* _opponent = nullptr;
     SceneObject* _quibby = nullptr;
     SceneObject* _quibbyFtue = nullptr;

@@ -70,6 +70,12 @@ void ScreenPopupLevelInfo::BuildLayout() {
     _txtOpponent->SetPlain(true);
     _txtGoal = &column.Label("Goal", "", theme::Body(60, TextAlign::Center), {1020, 170});
     _transFtue = &_txtGoal->Rect();
+    auto ability = column.Row("BossAbility", {.spacing = 24});
+    ability.Size(1020, 130);
+    _imgChaosIconBoss = &ability.Picture("Icon", "art/chaos/darkclouds", 120);
+    _txtBossAbility = &ability.Label("Text", "", theme::Body(52, TextAlign::Left), {860, 130});
+    _bossAbility = &ability.Object();
+    _bossAbility->SetActive(false);
     // The lessons' figures lean in at the panel's left edge while they speak over the goal.
     for (auto [name, picture, figure] : {std::tuple{"QuibbyFtue", "art/quibby/pointing", &_quibbyFtue},
                                          std::tuple{"TamsiFtue", "art/characters/tamsi-pointing", &_tamsiFtue}}) {

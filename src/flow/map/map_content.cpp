@@ -1,10 +1,15 @@
 #include "flow/map/map_content.h"
 
 #include "content/config/chapter.h"
+#include "content/config/event_season.h"
 #include "content/config/game_data.h"
+#include "content/profile/event_season_save_data.h"
+#include "flow/map/map_marker_rewards.h"
 #include "flow/map/map_markers.h"
+#include "flow/map/map_screen_collectable.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/files/files.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -14,6 +19,8 @@
 #include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -95,7 +102,28 @@ MapLevelMarker& BuildMarker(const theme::Node& pass, int indexInPass, Vector2 at
     }
     for (Picture* picture : node.Object().GetComponentsInChildren<Picture>(true))
         if (picture != &hit) picture->SetRaycastTarget(false);
+    // The chest comes after the others, so that it takes its own taps.
+    marker._rewards = &MapMarkerRewards::Build(node);
     return marker;
+}
+
+// The spots for season collectables: one beside the path between each two markers, off to the outside of the bend.
+void BuildCollectableSpots(const theme::Node& pass, const PassLayout& layout) {
+    constexpr float kAside = 300, kEdge = 560;
+    for (size_t i = 0; i + 1 < layout.stops.size(); ++i) {
+        const Vector2 from = layout.stops[i], to = layout.stops[i + 1];
+        const Vector2 along = to - from;
+        const float length = std::sqrt(along.x * along.x + along.y * along.y);
+        if (length <= 0) continue;
+        Vector2 aside = Vector2(-along.y, along.x) / length * kAside;
+        // Towards the wider side of the landscape, so that the spot stays on it.
+        const Vector2 middle = (from + to) * 0.5f;
+        if ((middle + aside).x * (middle + aside).x > (middle - aside).x * (middle - aside).x) aside = -aside;
+        const Vector2 at(std::clamp(middle.x + aside.x, -kEdge, kEdge), middle.y + aside.y);
+        auto spot = pass.Child("CollectableSpot" + std::to_string(i)).At(at.x, at.y).Size(10, 10);
+        auto& location = spot.Object().AddComponent<MapScreenCollectableLocation>();
+        location._placeholderCollectable = &spot.Child("Placeholder").Size(220, 220).Object();
+    }
 }
 
 void BuildMap(SceneObject& root, const Chapter& chapter) {
@@ -122,6 +150,7 @@ void BuildMap(SceneObject& root, const Chapter& chapter) {
         const int inPass = std::min(kLevelsPerPass, static_cast<int>(chapter._pLevels().size()) - p * kLevelsPerPass);
         for (int i = 0; i < inPass && i < static_cast<int>(layout.stops.size()); ++i)
             mapPass._markers.push_back(&BuildMarker(pass, i, layout.stops[static_cast<size_t>(i)]));
+        BuildCollectableSpots(pass, layout);
         content._passes.push_back(&mapPass);
     }
 }
@@ -153,4 +182,62 @@ MapPass* ScreenMap_Content::GetPass(int passIdx) const {
         return nullptr;
     }
     return _passes[static_cast<size_t>(passIdx)];
+}
+
+void ScreenMap_Content::AddEventSeasonCollectables(const EventSeason& eventSeason) {
+    if (eventSeason._pCollectablesSprites().empty()) {
+        Log::Error("Can't add collectables to map - event season {} has no collectable sprites set up",
+                   EnumName(eventSeason._pSeason()));
+        return;
+    }
+    EventSeasonSaveData& record = eventSeason.GetPlayerSaveData();
+    const int count = record._pNumPotentialCollectables();
+    auto* own = GetComponent<RectTransform>();
+    if (count <= 0 || !own) return;
+    auto centreOf = [](const SceneObject& object) {
+        const auto* rect = object.GetComponent<RectTransform>();
+        return rect ? rect->WorldBounds().Center() : Vector2(object.Position());
+    };
+    // The spots nearest the level being played come first.
+    Vector2 current = centreOf(Object());
+    if (_chapter)
+        if (MapLevelMarker* marker =
+                GetMapMarker(std::clamp(_chapter->_pMapLevelIndex(), 0, _chapter->_pNumLevels() - 1)))
+            current = centreOf(marker->Object());
+    std::vector<MapScreenCollectableLocation*> spots = Object().GetComponentsInChildren<MapScreenCollectableLocation>();
+    auto distance = [&](const MapScreenCollectableLocation* spot) {
+        const Vector2 offset = centreOf(spot->Object()) - current;
+        return offset.x * offset.x + offset.y * offset.y;
+    };
+    std::stable_sort(spots.begin(), spots.end(),
+                     [&](const auto* a, const auto* b) { return distance(a) < distance(b); });
+    const std::vector<std::string>& sprites = eventSeason._pCollectablesSprites();
+    for (int i = 0; i < count; ++i) {
+        // The first spot with no collectable within 200 units of it.
+        MapScreenCollectableLocation* free = nullptr;
+        for (MapScreenCollectableLocation* spot : spots) {
+            const auto* rect = spot->GetComponent<RectTransform>();
+            const bool clear = rect && std::all_of(_collectables.begin(), _collectables.end(), [&](auto* taken) {
+                                   const Vector2 offset = rect->WorldToLocal(centreOf(taken->Object()));
+                                   return offset.x * offset.x + offset.y * offset.y >= 200.0f * 200.0f;
+                               });
+            if (clear) {
+                free = spot;
+                break;
+            }
+        }
+        if (!free) {
+            Log::Error("ScreenMap_Content - Couldn't get a collectable spawn position");
+            continue;
+        }
+        MapScreenCollectable* collectable = MapScreenCollectable::Make(Object());
+        if (!collectable) continue;
+        collectable->Configure(&record, own->WorldToLocal(centreOf(free->Object())),
+                               sprites[static_cast<size_t>(Random::Range(0, static_cast<int>(sprites.size())))]);
+        // Placed at once, not at the next layout, so that the next one keeps its distance from it.
+        if (auto* rect = collectable->GetComponent<RectTransform>()) rect->Resolve(own->LocalRect());
+        collectable->_OnCollected.Subscribe(*this,
+                                            [this](MapScreenCollectable* gone) { std::erase(_collectables, gone); });
+        _collectables.push_back(collectable);
+    }
 }

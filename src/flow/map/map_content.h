@@ -1,7 +1,8 @@
 #pragma once
 // A chapter's map: its landscape in passes of ten levels, one above the other, each with its markers along the
 // path. One template per chapter, named by the chapter's map address, builds it; the map screen loads it each time
-// it shows and lets it go when it exits.
+// it shows and lets it go when it exits. Beside the path lie the spots where the running season's collectables
+// may wait for the player.
 #include "platform/scene/component.h"
 
 #include <string>
@@ -10,6 +11,8 @@
 class Chapter;
 class MapLevelMarker;
 class MapPass;
+class MapScreenCollectable;
+struct EventSeason;
 
 class ScreenMap_Content : public Component {
 public:
@@ -24,9 +27,14 @@ public:
     // Registers the template of the chapter's map, named by its map address, unless it exists.
     static void EnsureTemplate(const Chapter& chapter);
 
+    // Lays the season's waiting collectables on free spots of the map, those nearest the current level first.
+    void AddEventSeasonCollectables(const EventSeason& eventSeason);
+    const std::vector<MapScreenCollectable*>& _pCollectables() const { return _collectables; }
+
 protected:
     void OnCreate() override;
 
 private:
     const Chapter* _chapter = nullptr;
+    std::vector<MapScreenCollectable*> _collectables;
 };

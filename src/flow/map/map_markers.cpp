@@ -1,5 +1,7 @@
 #include "flow/map/map_markers.h"
 
+#include "flow/map/map_marker_rewards.h"
+
 #include "content/config/chapter.h"
 #include "content/profile/chapter_save_data.h"
 #include "flow/level_popup/screen_popup_level_info.h"
@@ -49,7 +51,7 @@ void MapLevelMarker::Initialise(const Chapter& chapter, int passIndex) {
     _level = &chapter._pLevels()[static_cast<size_t>(_levelIndex)];
     if (_button) _button->_id = "MAP" + std::to_string(_levelIndex + 1) + chapter._pID();
     if (_txtLevelNumber) _txtLevelNumber->SetText(std::to_string(_levelIndex + 1));
-    // PENDING: MapMarkerRewards (the level's reward chest, shown while locked or current)
+    if (_rewards) _rewards->SetLevel(_level);
     const int current = chapter._pMapLevelIndex();
     SetState(_levelIndex == current ? eState::Current : _levelIndex < current ? eState::Complete : eState::Locked);
 }
@@ -63,6 +65,7 @@ void MapLevelMarker::SetState(eState state) {
     _interactable = state != eState::Locked;
     if (_imgLocked) _imgLocked->SetActive(state == eState::Locked);
     if (_activeRing) _activeRing->SetActive(state == eState::Current);
+    if (_rewards) _rewards->Object().SetActive(state != eState::Complete);
     if (_stars) _stars->SetActive(state == eState::Complete);
     if (_shine) _shine->SetActive(state == eState::Complete && firstAttempt);
     if (_imgBoss) _imgBoss->Object().SetActive(state == eState::Current && _level->_pLevelType() == eLevelType::BOSS);

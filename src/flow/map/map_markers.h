@@ -11,6 +11,7 @@
 
 class Chapter;
 class ClipPlayer;
+class MapMarkerRewards;
 class Label;
 class Level;
 class Picture;
@@ -44,6 +45,7 @@ public:
     SceneObject* _shine = nullptr;
     SceneObject* _activeRing = nullptr;
     ClipPlayer* _animation = nullptr;
+    MapMarkerRewards* _rewards = nullptr;
 
 protected:
     void OnUpdate() override;

@@ -7,8 +7,12 @@
 
 #include "content/collections/collection_datas.h"
 #include "content/config/chapter.h"
+#include "content/config/event_season.h"
 #include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/map_side/map_side_button.h"
+#include "features/map_side/side_buttons.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/level_popup/screen_popup_level_info.h"
@@ -168,7 +172,9 @@ Routine ScreenMap::AfterContentLoaded() {
         ScrollContentTo(0, false);
     else
         CentreOnMapMarker(_pLastLevelPlayed(), false);
-    // PENDING: GameData (from the second launch, the active event season's collectables on the map)
+    // From the second launch on, the running season's waiting collectables lie about the map.
+    if (ControllerPlayerProfile::_pAppLaunches() >= 2)
+        if (const EventSeason* season = GameData::GetActiveEventSeason()) _content->AddEventSeasonCollectables(*season);
     if (_doLevelUnlockSequenceOnNextShowScreen) {
         _doLevelUnlockSequenceOnNextShowScreen = false;
         DoLevelUnlockedSequence();
@@ -341,4 +347,12 @@ Routine ScreenMap::LevelUnlockedSequence() {
         }
     }
     _isDoingLevelUnlockedSequence = false;
+}
+
+MapSideButton* ScreenMap::_pEventSeasonButton() const {
+    return _sideButtons ? _sideButtons->_pBtnEvent() : nullptr;
+}
+
+void ScreenMap::JiggleEventButton() {
+    if (_sideButtons) _sideButtons->JiggleEventButton();
 }

@@ -19,7 +19,9 @@ class ChapterInfoButtons;
 class MapQuibbyMarker;
 class ProjectButton;
 class RectTransform;
+class MapSideButton;
 class ScreenMap_Content;
+class SideButtons;
 class ScrollView;
 
 class ScreenMap : public ScreenBaseProject<ScreenMap> {
@@ -51,6 +53,9 @@ public:
     void MoveQuibbyToLevelMarker(int levelIdx, bool doJumpAnim, std::function<void()> onComplete);
     void DoLevelUnlockedSequence();
     void OnBtnFindQuibby();
+    // The side column's season button, where collected season collectables fly to, and its jiggle as they land.
+    MapSideButton* _pEventSeasonButton() const;
+    void JiggleEventButton();
 
     const AssetReference* GetAddressedAssetToLoadOnShowScreen() override;
     void OnAddressedAssetInstantiated(SceneObject& instance) override;
@@ -85,6 +90,7 @@ private:
     SceneObject* _borderClouds = nullptr;
     ProjectButton* _btnFindQuibby = nullptr;
     ChapterInfoButtons* _chapterInfoButtons = nullptr;
+    SideButtons* _sideButtons = nullptr;
     SceneObject* _findQuibbyArrowUp = nullptr;
     SceneObject* _findQuibbyArrowDown = nullptr;
     SceneObject* _findQuibbyTop = nullptr;

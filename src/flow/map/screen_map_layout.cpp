@@ -79,7 +79,7 @@ void ScreenMap::BuildLayout() {
     _quibbyMarker->_crown = &crown.Object();
 
     // The season's and the daily features' buttons down the left side.
-    SideButtons::Build(Object());
+    _sideButtons = &SideButtons::Build(Object());
 
     // Where the find-Quibby button waits: below the top bar, or above the navigation bar.
     _findQuibbyTop = &root.Child("FindQuibbyTop").Pin({1, 1}, {-60, -420}).Size(220, 220).Object();

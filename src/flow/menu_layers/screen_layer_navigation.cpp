@@ -1,6 +1,7 @@
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "content/collections/collection_datas.h"
 
+#include "content/config/event_season.h"
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
@@ -8,7 +9,10 @@
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/quests/controller_daily_quests.h"
 #include "flow/home/screen_home.h"
+#include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "flow/ui_data/floating_collectable.h"
+#include "flow/ui_data/ui_data.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -99,7 +103,7 @@ void ScreenLayerNavigation::OnExitScreen() {
         if (Event<>* changed = ShowingChanged(name)) changed->UnsubscribeAll(*this);
     if (_pipSeason) _pipSeason->GetPlayerSaveData()._pNumOwnedCollectablesChanged.UnsubscribeAll(*this);
     _pipSeason = nullptr;
-    // PENDING: UIData (the floating season collectables are destroyed here)
+    DestroyFloatingCollectables();
 }
 
 void ScreenLayerNavigation::UpdateFeatureLockedButtons() {
@@ -164,8 +168,33 @@ void ScreenLayerNavigation::SelectButton(ProjectButton* button, bool selected, b
 void ScreenLayerNavigation::OnAnyScreenShown(ScreenBaseProject<>* screen) {
     if (!screen || screen->_pIsPopup() || screen->_pIsLayer()) return;
     if (dynamic_cast<ScreenPopupTransition*>(screen)) return;
-    // PENDING: UIData (floating season collectables, never on the map or before the second launch)
+    const EventSeason* season = GameData::GetActiveEventSeason();
+    ScreenMap* map = ScreenMap::_pInstance();
+    const bool mapShows = map && (map->_pIsShowing() || static_cast<ScreenBase<>*>(screen) == map);
+    if (!season || season->_pCollectablesSprites().empty() || ControllerPlayerProfile::_pAppLaunches() < 2 ||
+        mapShows) {
+        DestroyFloatingCollectables();
+    } else {
+        const ScreenPopupTransition* cards = ScreenPopupTransition::_pInstance();
+        AddFloatingCollectables(season, cards && cards->_pIsShowing());
+    }
     SelectButtons(true);
+}
+
+void ScreenLayerNavigation::AddFloatingCollectables(const EventSeason* season, bool prewarm) {
+    if (!season) return;
+    EventSeasonSaveData& record = season->GetPlayerSaveData();
+    std::erase_if(_floatingCollectables, [](const Ref<FloatingCollectable>& floating) { return !floating; });
+    for (int i = static_cast<int>(_floatingCollectables.size()); i < record._pNumPotentialCollectables(); ++i)
+        if (FloatingCollectable* spawned = UIData::SpawnFloatingCollectable(
+                &record, this, prewarm, true, prewarm ? 0.0f : 2.0f * static_cast<float>(i)))
+            _floatingCollectables.emplace_back(spawned);
+}
+
+void ScreenLayerNavigation::DestroyFloatingCollectables() {
+    for (const Ref<FloatingCollectable>& floating : _floatingCollectables)
+        if (FloatingCollectable* live = floating.Get()) live->Object().Destroy();
+    _floatingCollectables.clear();
 }
 
 void ScreenLayerNavigation::OnBtnEventSeason() {

@@ -1,13 +1,15 @@
 #pragma once
 // The navigation bar along the bottom of the front end: home, events, the event season, collections and shop.
 // The button of the screen that shows is selected (larger, on a teal slab, not pressable); the others carry
-// notification pips. One instance serves every front-end screen as a layer.
+// notification pips. One instance serves every front-end screen as a layer. From the second launch on, the running
+// season's waiting collectables drift across the screens it serves, except the map, which lays its own out.
 #include "ui/screens/screen_base_project.h"
 
 #include <map>
 #include <vector>
 
 class ClipPlayer;
+class FloatingCollectable;
 class ProjectButton;
 struct EventSeason;
 
@@ -39,6 +41,9 @@ private:
     void SelectButton(ProjectButton* button, bool selected, bool animate);
     void OnAnyScreenShown(ScreenBaseProject<>* screen);
     void OnTab(ProjectButton* button, std::string_view screenName);
+    // The running season's waiting collectables drift across the screen above the bar, up to the number waiting.
+    void AddFloatingCollectables(const EventSeason* season, bool prewarm);
+    void DestroyFloatingCollectables();
 
     ProjectButton* _btnHome = nullptr;
     ProjectButton* _btnEvents = nullptr;
@@ -50,6 +55,7 @@ private:
     SceneObject* _collectableEffectDestination = nullptr;
     ClipPlayer* _eventButtonJiggleAnim = nullptr;
     std::map<ProjectButton*, float> _initialButtonScales;
+    std::vector<Ref<FloatingCollectable>> _floatingCollectables;
     // The season whose record the events pip follows while the bar shows.
     const EventSeason* _pipSeason = nullptr;
 };

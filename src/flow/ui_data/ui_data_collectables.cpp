@@ -3,6 +3,8 @@
 #include "content/profile/event_season_save_data.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/events_screen/screen_events.h"
+#include "features/map_side/map_side_button.h"
+#include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/ui_data/floating_collectable.h"
 #include "flow/ui_data/ui_data.h"
@@ -46,7 +48,13 @@ SceneObject* UIData::DoCollectableCollectedEffect(const std::string& sprite, Vec
                 if (ScreenEvents* live = ScreenEvents::_pInstance()) live->JiggleActiveEventSeasonButton();
             };
         }
-    // PENDING: ScreenMap (then the map's event-season side button, jiggled with JiggleEventButton)
+    if (ScreenMap* map = ScreenMap::_pInstance(); !destination && map && map->_pIsShowing())
+        if (MapSideButton* button = map->_pEventSeasonButton(); button && button->Object().IsActiveInHierarchy()) {
+            destination = WorldCentre(button->Object());
+            jiggle = [] {
+                if (ScreenMap* live = ScreenMap::_pInstance()) live->JiggleEventButton();
+            };
+        }
     auto* navigation = ScreenLayerNavigation::_pInstance();
     if (!destination && navigation && navigation->_pIsShowing() && navigation->_pCollectableEffectDestination()) {
         destination = WorldCentre(*navigation->_pCollectableEffectDestination());
