@@ -57,6 +57,7 @@
 #include "flow/parental/screen_popup_redeem_code.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "flow/player_setup/screen_popup_invalid_char_entered.h"
+#include "flow/player_setup/screen_popup_played_before.h"
 #include "flow/settings_popups/screen_popup_advanced_settings.h"
 #include "flow/settings_popups/screen_popup_credits.h"
 #include "flow/settings_popups/screen_popup_notifications.h"
@@ -141,6 +142,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenLoading", Build<ScreenLoading>()},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
         {"ScreenPopupInvalidCharEntered", Build<ScreenPopupInvalidCharEntered>()},
+        {"ScreenPopupPlayedBefore", Build<ScreenPopupPlayedBefore>()},
         {"ScreenHome", Build<ScreenHome>()},
         {"ScreenGame", Build<ScreenGame>()},
         {"ScreenMiniGameMemoryMatch", Build<ScreenMiniGameMemoryMatch>()},
