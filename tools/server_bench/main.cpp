@@ -80,7 +80,8 @@ struct ServerProcess {
             execv(argv[0], argv.data());
             _exit(127);
         }
-        for (int i = 0; i < 200 && port == 0; ++i) {
+        // Up to a minute: a loaded machine, or a server run under a profiler, starts slowly.
+        for (int i = 0; i < 2400 && port == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
             std::ifstream in(log);
             const std::string text((std::istreambuf_iterator<char>(in)), {});
