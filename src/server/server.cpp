@@ -252,20 +252,22 @@ private:
 
     void OnRead(error_code error, size_t) {
         if (error) return End();
-        const std::string frame = beast::buffers_to_string(_buffer.data());
+        // Read in place: the relay copies what it keeps or sends on.
+        const auto bytes = _buffer.data();
+        _state->backend.SessionRelay().Receive(_peer,
+                                               std::string_view(static_cast<const char*>(bytes.data()), bytes.size()));
         _buffer.consume(_buffer.size());
-        _state->backend.SessionRelay().Receive(_peer, frame);
         Read();
     }
 
     void Send(const std::string& frame) {
-        net::post(_ws.get_executor(), [self = shared_from_this(), frame] {
+        net::post(_ws.get_executor(), [self = shared_from_this(), frame]() mutable {
             if (self->_closed) return;
             if (self->_queue.size() >= kMaxQueuedFrames) {
                 Log::Warning("[Server] A session peer fell too far behind and was let go");
                 return self->Close();
             }
-            self->_queue.push_back(frame);
+            self->_queue.push_back(std::move(frame));
             if (self->_queue.size() == 1) self->Write();
         });
     }

@@ -211,14 +211,23 @@ public:
             case Kind::State: {
                 auto object = Find(*session, request.id);
                 if (object == session->objects.end() || object->owner != peer.actor) return;
-                std::string out = "{\"t\":\"state\",\"id\":" + std::to_string(request.id) +
-                                  ",\"from\":" + std::to_string(peer.actor) + ",\"w\":[";
+                std::string out;
+                out.reserve(64 + request.changes.size() * 24);
+                out += "{\"t\":\"state\",\"id\":";
+                out += std::to_string(request.id);
+                out += ",\"from\":";
+                out += std::to_string(peer.actor);
+                out += ",\"w\":[";
                 for (size_t i = 0; i < request.changes.size(); ++i) {
                     const auto [index, value] = request.changes[i];
                     if (static_cast<size_t>(index) >= object->words.size())
                         object->words.resize(static_cast<size_t>(index) + 1, 0);
                     object->words[static_cast<size_t>(index)] = value;
-                    out += (i ? ",[" : "[") + std::to_string(index) + "," + std::to_string(value) + "]";
+                    out += i ? ",[" : "[";
+                    out += std::to_string(index);
+                    out += ',';
+                    out += std::to_string(value);
+                    out += ']';
                 }
                 return Broadcast(*session, out + "]}", id);
             }

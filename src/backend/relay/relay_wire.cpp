@@ -151,9 +151,78 @@ RelayRequest Decode(const JsonNode& root, const RelayLimits& limits) {
     return request;
 }
 
+// The two frames a peer sends most, four or more times a second each, read without building a JSON tree. Only
+// their exact compact form, as the clients write it, is read here, and only when every number is in range; any
+// other frame, or one this reading does not take whole, goes to the full reader, which then decides alone. So
+// what is read here is what the full reader would read.
+class QuickFrame {
+public:
+    explicit QuickFrame(std::string_view frame) : _rest(frame) {}
+
+    bool Take(std::string_view text) {
+        if (!_rest.starts_with(text)) return false;
+        _rest.remove_prefix(text.size());
+        return true;
+    }
+    // A whole number as JSON writes it: no sign but a minus, no leading zero, no minus zero, at most 18 digits.
+    bool Number(std::int64_t& out) {
+        const bool negative = Take("-");
+        size_t digits = 0;
+        while (digits < _rest.size() && _rest[digits] >= '0' && _rest[digits] <= '9') ++digits;
+        if (digits == 0 || digits > 18 || (digits > 1 && _rest[0] == '0') || (negative && _rest[0] == '0'))
+            return false;
+        std::int64_t value = 0;
+        for (size_t i = 0; i < digits; ++i) value = value * 10 + (_rest[i] - '0');
+        _rest.remove_prefix(digits);
+        // A fraction or an exponent makes it another number.
+        if (!_rest.empty() && (_rest[0] == '.' || _rest[0] == 'e' || _rest[0] == 'E')) return false;
+        out = negative ? -value : value;
+        return true;
+    }
+    bool AtEnd() const { return _rest.empty(); }
+
+private:
+    std::string_view _rest;
+};
+
+std::optional<RelayRequest> QuickState(QuickFrame& in, const RelayLimits& limits) {
+    RelayRequest request;
+    request.kind = RelayRequest::Kind::State;
+    if (!in.Number(request.id) || request.id < 1 || !in.Take(",\"w\":[")) return std::nullopt;
+    do {
+        std::int64_t index = 0, value = 0;
+        if (!in.Take("[") || !in.Number(index) || !in.Take(",") || !in.Number(value) || !in.Take("]"))
+            return std::nullopt;
+        if (index < 0 || static_cast<std::uint64_t>(index) >= limits.maxWords ||
+            value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max() ||
+            request.changes.size() >= limits.maxWords)
+            return std::nullopt;
+        request.changes.emplace_back(static_cast<int>(index), static_cast<std::int32_t>(value));
+    } while (in.Take(","));
+    if (!in.Take("]}") || !in.AtEnd()) return std::nullopt;
+    return request;
+}
+
+std::optional<RelayRequest> QuickRequest(std::string_view frame, const RelayLimits& limits) {
+    QuickFrame in(frame);
+    if (in.Take("{\"t\":\"state\",\"id\":")) return QuickState(in, limits);
+    if (!in.Take("{\"t\":\"ping\",\"n\":")) return std::nullopt;
+    RelayRequest request;
+    request.kind = RelayRequest::Kind::Ping;
+    if (!in.Number(request.id) || request.id < 0 || !in.Take("}") || !in.AtEnd()) return std::nullopt;
+    return request;
+}
+
 }  // namespace
 
 std::optional<RelayRequest> DecodeRelayRequest(std::string_view frame, const RelayLimits& limits, std::string& why) {
+    if (frame.size() <= limits.maxFrameBytes)
+        if (std::optional<RelayRequest> quick = QuickRequest(frame, limits)) return quick;
+    return DecodeRelayRequestInFull(frame, limits, why);
+}
+
+std::optional<RelayRequest> DecodeRelayRequestInFull(std::string_view frame, const RelayLimits& limits,
+                                                     std::string& why) {
     if (frame.size() > limits.maxFrameBytes) {
         why = "too_large";
         return std::nullopt;

@@ -49,3 +49,7 @@ struct RelayRequest {
 
 // The request in the frame, or none with `why` set.
 std::optional<RelayRequest> DecodeRelayRequest(std::string_view frame, const RelayLimits& limits, std::string& why);
+// The same, always through the whole JSON reader: `DecodeRelayRequest` reads the commonest frames more quickly, and
+// must agree with this on every frame.
+std::optional<RelayRequest> DecodeRelayRequestInFull(std::string_view frame, const RelayLimits& limits,
+                                                     std::string& why);
