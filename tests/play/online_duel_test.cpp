@@ -1,8 +1,10 @@
 // Two games on one real server, each a process of its own, meet in the automatic lobby and play a duel by taps on
 // the shared symbol: both see the same scores and the same winner, and both land on the online hub afterwards.
 #include "app/drive/driver.h"
+#include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "multiplayer/match/network_game_one_player.h"
 #include "multiplayer/match/network_game_two_player.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/session/controller_network.h"
@@ -146,12 +148,29 @@ void Duel(const TempFolder& folder, const std::string& url, const std::string& w
     Duellist me(folder, who, url, seed);
     me.SetUp(who == "ann" ? "Ann" : "Bob");
     if (::testing::Test::HasFatalFailure()) return;
+    // A computer player takes the empty seat only long after the other game could have come.
+    GameData::_pInstance()->_timeOtherPlayerWait = 90;
     me.Mark(who + "-ready");
     ASSERT_TRUE(me.Until([&] { return me.Marked(other + "-ready"); }, 60));
+    // Two games that search at the very same moment may each open a session of their own and wait in it, so Ann
+    // searches first and Bob once Ann waits in hers.
+    if (who == "bob") ASSERT_TRUE(me.Until([&] { return me.Marked("ann-waiting"); }, 90)) << "Ann never waited";
     me.EnterDuelLobby();
-    ASSERT_TRUE(me.Until([] { return NetworkGame::_pExists(); }, 60)) << "no match began";
+    if (who == "ann") {
+        ASSERT_TRUE(me.Until(
+            [] {
+                return ControllerGameFlow::_pGameFlowState() == eGameFlowState::LOBBY_AUTO &&
+                       ControllerNetwork::_pInstance() &&
+                       ControllerNetwork::_pInstance()->_pStatus() == ControllerNetwork::eConnectionStatus::IN_SESSION;
+            },
+            60))
+            << "Ann never reached a session of her own";
+        me.Mark("ann-waiting");
+    }
+    ASSERT_TRUE(me.Until([] { return NetworkGame::_pExists(); }, 90)) << "no match began";
     auto* duel = dynamic_cast<NetworkGameTwoPlayer*>(NetworkGame::_pInstance());
     ASSERT_NE(duel, nullptr) << "the match is not a duel between two players";
+    ASSERT_EQ(dynamic_cast<NetworkGameOnePlayer*>(duel), nullptr) << "a computer player took the other seat";
     int taps = 0;
     ASSERT_EQ(me.PlayByTaps(taps), "WINNER");
     EXPECT_GE(taps, 1);
