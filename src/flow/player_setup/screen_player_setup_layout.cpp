@@ -2,7 +2,7 @@
 // side, and play.
 #include "flow/menu_layers/screen_canvas.h"
 #include "flow/player_setup/screen_player_setup.h"
-#include "flow/player_setup/screen_popup_invalid_char_entered.h"
+#include "flow/player_setup/setup_parts.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -16,23 +16,8 @@
 
 namespace {
 
-// The longest name the field takes.
-constexpr int kNameCharacterLimit = 12;
-
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-// A cream panel with a heading, resting centred at `y`: its holder stays there while the panel slides in and out
-// from its own origin.
-theme::Node Panel(const theme::Node& root, std::string_view name, float y, float height, std::string_view heading) {
-    auto holder = root.Child(std::string(name) + "Place").At(0, y).Size(1240, height);
-    auto panel = holder.Child(name).Size(1240, height);
-    theme::Slab(panel, theme::kCream, {.radius = 56, .lip = 18});
-    panel.Label("Heading", std::string(heading), theme::Strong(68, TextAlign::Center), {1100, 100})
-        .Rect()
-        .SetAnchoredPosition({0, height / 2 - 90});
-    return panel;
 }
 
 }  // namespace
@@ -49,28 +34,16 @@ void ScreenPlayerSetup::BuildLayout() {
     logo.Object().SetLocalScale(0.8f);
     _transLogo = &logo.Rect();
 
-    auto name = Panel(root, "Name", 520, 420, Text("PlayerSetup.NameHeading"));
+    auto name = SetupParts::Panel(root, "Name", 520, 420, Text("PlayerSetup.NameHeading"));
     _transName = &name.Rect();
-    auto field = name.Child("Field").At(0, -50).Size(1000, 170);
-    theme::Slab(field, {theme::kWhite, theme::kSand}, {.radius = 40, .lip = 8, .gloss = false, .shadow = false});
-    auto& typed = field.Label("Text", "", theme::Strong(80, TextAlign::Center), {940, 140});
-    typed.SetPlain(true);
-    auto& placeholder =
-        field.Label("Placeholder", Text("PlayerSetup.NamePlaceholder"), theme::Body(64, TextAlign::Center), {940, 140});
-    placeholder.SetColor(theme::kInk.WithAlpha(0.45f));
-    auto caret = field.Child("Caret").Size(8, 100);
-    auto& caretPicture = caret.Object().AddComponent<Picture>();
-    caretPicture.SetColor(theme::kInk);
-    auto& hit = field.Object().AddComponent<Picture>();
-    hit.SetColor(Color::Clear());
-    _txtName = &field.Object().AddComponent<TextField>(&typed, &placeholder, &caretPicture);
-    _txtName->SetCharacterLimit(kNameCharacterLimit);
-    MeshTextInputValidator_Name::Attach(*_txtName, kNameCharacterLimit);
+    SetupParts::NameField field =
+        SetupParts::BuildNameField(name, Text("PlayerSetup.NamePlaceholder"), SetupParts::kNameCharacterLimit);
+    _txtName = field.field;
     _txtName->_OnValueChanged.Subscribe(*this, [this](const std::string&) { OnNameChanged(); });
-    _nameValidator = &field.Object().AddComponent<NameEntryValidator>();
+    _nameValidator = field.validator;
     _nameValidator->_animRoot = Ref<SceneObject>(&name.Object());
 
-    auto avatar = Panel(root, "Avatar", -260, 700, Text("PlayerSetup.AvatarHeading"));
+    auto avatar = SetupParts::Panel(root, "Avatar", -260, 700, Text("PlayerSetup.AvatarHeading"));
     _transAvatar = &avatar.Rect();
     _avatarPortrait = &theme::Portrait(avatar, "Portrait", "noto/fox", 400, true).At(0, -60).Object();
     _btnAvatarPrevious = &theme::RoundButton(avatar, "Previous", theme::kSky, "mingcute/left-fill", 170);
@@ -83,7 +56,7 @@ void ScreenPlayerSetup::BuildLayout() {
     _btnAvatarNext->_OnClick.Subscribe(*this, [this] { ShowAvatar(_avatarIndex + 1, true); });
 
     // The age panel exists, hidden, while the age step is skipped.
-    auto age = Panel(root, "Age", -260, 700, "");
+    auto age = SetupParts::Panel(root, "Age", -260, 700, "");
     _transAge = &age.Rect();
     age.Object().SetActive(false);
 

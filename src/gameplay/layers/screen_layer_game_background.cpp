@@ -127,25 +127,20 @@ void ScreenLayerGameBackground::LoadBackground(eGameMode gameMode, const RoundLe
                 sharp = _backgroundSurvivalAssetRef;
                 blurred = _backgroundBlurredSurvivalAssetRef;
                 break;
-            case eLevelType::BOSS:
+            default: {
+                // The chapter's landscape, or its boss arena; a round made without story content stands in the
+                // first chapter.
+                const bool boss = level->_levelType == eLevelType::BOSS;
                 if (chapter) {
-                    sharp = chapter->_pBossBackgroundTextureAssetRef();
-                    blurred = chapter->_pBossBackgroundBlurredTextureAssetRef();
+                    sharp = boss ? chapter->_pBossBackgroundTextureAssetRef() : chapter->_pBackgroundTextureAssetRef();
+                    blurred = boss ? chapter->_pBossBackgroundBlurredTextureAssetRef()
+                                   : chapter->_pBackgroundBlurredTextureAssetRef();
                 } else if (!level->_storyLevel) {
-                    // A round made without story content stands in the first chapter.
-                    sharp = "art/chapters/quibbysvillage/boss-background";
+                    sharp = std::string("art/chapters/quibbysvillage/") + (boss ? "boss-background" : "background");
                     blurred = sharp + "-blurred";
                 }
                 break;
-            default:
-                if (chapter) {
-                    sharp = chapter->_pBackgroundTextureAssetRef();
-                    blurred = chapter->_pBackgroundBlurredTextureAssetRef();
-                } else if (!level->_storyLevel) {
-                    sharp = "art/chapters/quibbysvillage/background";
-                    blurred = sharp + "-blurred";
-                }
-                break;
+            }
         }
     } else if (gameMode == eGameMode::SEASON_EVENT) {
         if (const EventSeason* season = GameData::GetActiveEventSeason()) {

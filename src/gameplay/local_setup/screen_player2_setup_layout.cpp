@@ -2,7 +2,7 @@
 // one in the middle, between arrows — and Done.
 #include "features/collections/avatar_carousel.h"
 #include "flow/menu_layers/screen_canvas.h"
-#include "flow/player_setup/screen_popup_invalid_char_entered.h"
+#include "flow/player_setup/setup_parts.h"
 #include "gameplay/local_setup/screen_player2_setup.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
@@ -19,23 +19,11 @@
 
 namespace {
 
-// The longest name the field takes, as on the first player's set-up.
-constexpr int kNameCharacterLimit = 12;
 constexpr float kFaceSize = 380;
 constexpr float kFaceGap = 60;
 
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-// A cream panel with a heading, centred at `y`.
-theme::Node Panel(const theme::Node& root, std::string_view name, float y, float height, std::string_view heading) {
-    auto panel = root.Child(name).At(0, y).Size(1240, height);
-    theme::Slab(panel, theme::kCream, {.radius = 56, .lip = 18});
-    panel.Label("Heading", std::string(heading), theme::Strong(68, TextAlign::Center), {1100, 100})
-        .Rect()
-        .SetAnchoredPosition({0, height / 2 - 90});
-    return panel;
 }
 
 }  // namespace
@@ -51,26 +39,16 @@ void ScreenPlayer2Setup::BuildLayout() {
     theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 16});
     ribbon.Label("Title", Text("Player2Setup.Title"), theme::Title(92), {940, 180});
 
-    auto name = Panel(body, "Name", 480, 420, Text("Player2Setup.NameHeading"));
-    auto field = name.Child("Field").At(0, -50).Size(1000, 170);
-    theme::Slab(field, {theme::kWhite, theme::kSand}, {.radius = 40, .lip = 8, .gloss = false, .shadow = false});
-    auto& typed = field.Label("Text", "", theme::Strong(80, TextAlign::Center), {940, 140});
-    typed.SetPlain(true);
-    auto& placeholder =
-        field.Label("Placeholder", Text("PlayerSetup.NamePlaceholder"), theme::Body(64, TextAlign::Center), {940, 140});
-    placeholder.SetColor(theme::kInk.WithAlpha(0.45f));
-    auto& caret = field.Child("Caret").Size(8, 100).Object().AddComponent<Picture>();
-    caret.SetColor(theme::kInk);
-    field.Object().AddComponent<Picture>().SetColor(Color::Clear());
-    _txtName = &field.Object().AddComponent<TextField>(&typed, &placeholder, &caret);
-    _txtName->SetCharacterLimit(kNameCharacterLimit);
-    MeshTextInputValidator_Name::Attach(*_txtName, kNameCharacterLimit);
+    auto name = SetupParts::Panel(body, "Name", 480, 420, Text("Player2Setup.NameHeading"));
+    SetupParts::NameField field =
+        SetupParts::BuildNameField(name, Text("PlayerSetup.NamePlaceholder"), SetupParts::kNameCharacterLimit);
+    _txtName = field.field;
     _txtName->_OnValueChanged.Subscribe(*this, [this](const std::string&) { OnNameChanged(); });
-    _nameValidator = &field.Object().AddComponent<NameEntryValidator>();
+    _nameValidator = field.validator;
     _nameValidator->_animRoot = Ref<SceneObject>(&name.Object());
 
     // The faces: a clipped row that always comes to rest with one face in the middle.
-    auto avatar = Panel(body, "Avatar", -250, 700, Text("Player2Setup.AvatarHeading"));
+    auto avatar = SetupParts::Panel(body, "Avatar", -250, 700, Text("Player2Setup.AvatarHeading"));
     auto view = avatar.Child("Carousel").At(0, -60).Size(740, kFaceSize + 40);
     view.Object().AddComponent<Picture>().SetColor(Color::Clear());
     view.Object().AddComponent<RectClip>().SetSoftness({60, 0});
@@ -122,7 +100,8 @@ void ScreenPlayer2Setup::BuildLayout() {
 
     // On each show the panels pop in one after another.
     Clip show{.name = "Show", .length = 0.6f};
-    const std::pair<const char*, float> steps[] = {{"Ribbon", 0}, {"Name", 0.08f}, {"Avatar", 0.16f}, {"Done", 0.24f}};
+    const std::pair<const char*, float> steps[] = {
+        {"Ribbon", 0}, {"NamePlace", 0.08f}, {"AvatarPlace", 0.16f}, {"Done", 0.24f}};
     for (const auto& [path, start] : steps) {
         std::vector<CurveKey> keys;
         if (start > 0) keys.push_back({0, 0.85f});

@@ -1,10 +1,17 @@
 // One machine alone plays an online duel against a computer player, in the whole game and by taps: the automatic
 // lobby finds nobody and seats a computer player, the match starts, the player taps the shared symbol of every
-// pair, the results show, and Continue lands on the online hub with the match over and the prize paid once.
+// pair, the results show, and Continue lands on the online hub with the match over and the prize paid once. The
+// table's panels follow the session's player numbers, and quitting reports a lost random game before the quit.
+#include "ads_analytics/analytics/adapters/analytics_system_game_stats_sdk.h"
+#include "ads_analytics/analytics/analytics_event_data.h"
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "gameplay/round/controller_round.h"
 #include "multiplayer/match/network_game_one_player.h"
+#include "multiplayer/match/network_player.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/session/controller_network.h"
@@ -14,6 +21,8 @@
 #include "tutorial/controller/controller_ftue.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +138,64 @@ TEST_F(OnlineAlone, ASessionLostMidMatchShowsTheLostConnectionAndLeadsOutOnce) {
     EXPECT_FALSE(ScreenPopupLostConnectionMp::_pInstance()->_pIsShowing());
     // No prize for a match that did not end.
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins);
+}
+
+TEST_F(OnlineAlone, ThePanelsShowTheSessionsPlayersAndQuittingReportsALostRandomGameFirst) {
+    std::vector<std::string> events;
+    AnalyticsSystem_GameStatsSdk::SetCustomEventHandler(
+        [&events](const std::string& id, const AnalyticsEventData& data) {
+            events.push_back(id + " " + AnalyticsSystem_GameStatsSdk::ValueText(data));
+            return true;
+        });
+    struct Unhook {
+        ~Unhook() { AnalyticsSystem_GameStatsSdk::SetCustomEventHandler({}); }
+    } unhook;
+    EnterDuelLobby(5);
+    for (int i = 0; i < 400 && !NetworkGame::_pExists(); ++i) driver->Command("run 0.1");
+    ASSERT_TRUE(NetworkGame::_pExists()) << "no match against a computer player";
+    ASSERT_EQ(driver->Command("until ScreenGame 20"), R"({"ok":true})");
+    for (int i = 0; i < 200 && State()->Get("match")->String() != "WAIT_CLICK"; ++i) driver->Command("run 0.1");
+    ASSERT_EQ(State()->Get("match")->String(), "WAIT_CLICK");
+
+    NetworkPlayer* opponent = ControllerNetwork::_pInstance()->GetOpponent2P();
+    ASSERT_TRUE(opponent);
+    ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    PlayerGamePanel* mine = panels->_pPlayer1GamePanel();
+    PlayerGamePanel* theirs = panels->_pPlayer2GamePanel();
+    EXPECT_EQ(mine->_pRemotePlayerNumber(), ControllerNetwork::_pLocalPlayerNumber());
+    EXPECT_EQ(theirs->_pRemotePlayerNumber(), static_cast<int>(opponent->_pPlayerNumber()));
+    EXPECT_NE(mine->_pRemotePlayerNumber(), theirs->_pRemotePlayerNumber());
+    EXPECT_EQ(theirs->_pName(), opponent->_pPlayerName());
+    // The offline round's freeze, left over from a last round, frosts neither side of a networked match.
+    ControllerRound::_pPlayer1FreezeTimer(3);
+    ControllerRound::_pPlayer2FreezeTimer(3);
+    driver->Command("run 0.1");
+    EXPECT_FALSE(mine->_pFreezeShown());
+    EXPECT_FALSE(theirs->_pFreezeShown());
+    ControllerRound::_pPlayer1FreezeTimer(0);
+    ControllerRound::_pPlayer2FreezeTimer(0);
+
+    // Quitting through the back key and the dialogue's yes.
+    events.clear();
+    driver->Command("back");
+    driver->RunSeconds(0.5);
+    ASSERT_EQ(driver->Command("tap DIALOGUE_YES"), R"({"ok":true})");
+    driver->RunSeconds(0.2);
+    auto sent = [&events](std::string_view prefix) {
+        return std::find_if(events.begin(), events.end(),
+                            [prefix](const std::string& event) { return event.starts_with(prefix); });
+    };
+    const auto end = sent("OnlineClassicEndMatch ");
+    const auto quit = sent("QuitGame ");
+    ASSERT_NE(end, events.end()) << ::testing::PrintToString(events);
+    ASSERT_NE(quit, events.end()) << ::testing::PrintToString(events);
+    EXPECT_NE(end->find("AgainstPlayer=False;Win=False;QuitGame=True;NumPlayers=2;"), std::string::npos) << *end;
+    EXPECT_TRUE(quit->starts_with("QuitGame GameMode=MULTIPLAYER;PlayerMatches=0;")) << *quit;
+    EXPECT_LT(end, quit) << "the end comes before the quit";
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& event) { return event.starts_with("OnlineClassicEndMatch "); }),
+              1);
+    ASSERT_EQ(driver->Command("until ScreenOnline 20"), R"({"ok":true})");
 }
 
 }  // namespace
