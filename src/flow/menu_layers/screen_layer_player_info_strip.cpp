@@ -9,6 +9,7 @@
 #include "platform/audio/voice.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
@@ -74,6 +75,25 @@ void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins,
         end = (corners[0] + corners[2]) * 0.5f;
     }
     if (!_pIsShowing()) end.y += 500;
+    // Paid from a popup, the coins would fly under its veil (and that of the next one): the coin display and the
+    // coins are lifted above every popup until the last one lands.
+    if (!parent && _rectTransCoins && PopupShowing()) {
+        if (_liftedFlights++ == 0) {
+            if (ScreenFacade* facade = ScreenFacade::Instance())
+                facade->SetToPopupLayerAndBringToFront(_rectTransCoins);
+            if (_btnAddCoins) _btnAddCoins->_pInteractable(false);
+        }
+        parent = _rectTransCoins;
+        Ref<ScreenLayerPlayerInfoStrip> strip = this;
+        onComplete = [strip, onComplete = std::move(onComplete)] {
+            if (ScreenLayerPlayerInfoStrip* self = strip.Get(); self && --self->_liftedFlights == 0) {
+                if (ScreenFacade* facade = ScreenFacade::Instance())
+                    facade->ResetCanvasSorting(self->_rectTransCoins, true);
+                if (self->_btnAddCoins) self->_btnAddCoins->_pInteractable(true);
+            }
+            if (onComplete) onComplete();
+        };
+    }
     Ref<ScreenLayerPlayerInfoStrip> self = this;
     UIData::CoinExplosion(
         totalCoinValue, numCoins, {worldStart.x, worldStart.y, 0}, {end.x, end.y, 0}, parent ? *parent : Object(),
@@ -86,6 +106,28 @@ void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins,
                 if (Voice* clink = sound->PlayOneShotSFX("GUI_COIN_CLINK")) clink->SetPitch(Random::Range(0.8f, 1.1f));
         },
         std::move(onComplete));
+}
+
+void ScreenLayerPlayerInfoStrip::OnLateUpdate() {
+    // After the frame's updates, so that a popup opened in them is already known.
+    if (_liftedFlights <= 0 || !_rectTransCoins) return;
+    // A popup opened during the flight is drawn above the lifted coins: they go above it again.
+    const Canvas* lifted = _rectTransCoins->GetComponent<Canvas>();
+    if (!lifted) return;
+    for (const ScreenBaseProject<>* popup : ScreenBaseProject<>::_pPopups())
+        if (const Canvas* canvas = popup->_pIsShowing() ? popup->GetComponent<Canvas>() : nullptr;
+            canvas && canvas->SortingLayer() == lifted->SortingLayer() &&
+            canvas->SortingOrder() > lifted->SortingOrder()) {
+            if (ScreenFacade* facade = ScreenFacade::Instance())
+                facade->SetToPopupLayerAndBringToFront(_rectTransCoins);
+            return;
+        }
+}
+
+bool ScreenLayerPlayerInfoStrip::PopupShowing() {
+    for (const ScreenBaseProject<>* popup : ScreenBaseProject<>::_pPopups())
+        if (popup->_pIsShowing()) return true;
+    return false;
 }
 
 void ScreenLayerPlayerInfoStrip::UpdateProfilePic(bool animate) {

@@ -14,7 +14,7 @@ class ProjectButton;
 class ScreenLayerPlayerInfoStrip : public ScreenBaseProject<ScreenLayerPlayerInfoStrip> {
 public:
     // Flies `numCoins` coins from a world point to the coin display, which first drops by the total and counts
-    // back up as they land; under `parent`, else the strip.
+    // back up as they land; under `parent`, else the strip (lifted with the coin display over any popup showing).
     void CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart, std::function<void()> onComplete = {},
                        SceneObject* parent = nullptr);
     // Show the player's equipped avatar and frame, or banner, again; with `animate`, with a little pop.
@@ -27,11 +27,13 @@ public:
 protected:
     void OnShowScreen() override;
     void OnExitScreen() override;
+    void OnLateUpdate() override;
 
 private:
     void UpdatePermissions();
     void UpdateMailPip();
     void ShowCoins(int coins);
+    static bool PopupShowing();
 
     ProjectButton* _btnProfilePic = nullptr;
     PlayerInfoStrip* _playerInfoStrip = nullptr;
@@ -44,4 +46,6 @@ private:
     Label* _txtName = nullptr;
     SceneObject* _sceneObjectAddCoinsPlus = nullptr;
     ProjectButton* _btnAddCoins = nullptr;
+    // Coin flights under way while the coin display is lifted over the popups.
+    int _liftedFlights = 0;
 };

@@ -65,3 +65,21 @@ void Canvas::OnDisable() {
     std::erase_if(EnabledCanvases(), [this](const Ref<Canvas>& canvas) { return !canvas || canvas.Get() == this; });
     if (UiSystem::Exists()) UiSystem::Current().CanvasesChanged();
 }
+
+void Canvas::SetSortingLayer(std::string layer) {
+    if (layer == _sortingLayer) return;
+    _sortingLayer = std::move(layer);
+    if (UiSystem::Exists()) UiSystem::Current().CanvasesChanged();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == _sortingOrder) return;
+    _sortingOrder = order;
+    if (UiSystem::Exists()) UiSystem::Current().CanvasesChanged();
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+    if (on == _overrideSorting) return;
+    _overrideSorting = on;
+    if (UiSystem::Exists()) UiSystem::Current().CanvasesChanged();
+}

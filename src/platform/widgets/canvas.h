@@ -21,12 +21,13 @@ public:
     static int SortingLayerIndex(const std::string& name);
 
     const std::string& SortingLayer() const { return _sortingLayer; }
-    void SetSortingLayer(std::string layer) { _sortingLayer = std::move(layer); }
+    // A change of sorting takes effect in the next frame's drawing, for a canvas already drawn as well.
+    void SetSortingLayer(std::string layer);
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     // A nested canvas sorts on its own only when it overrides; otherwise it draws as part of its parent.
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool on) { _overrideSorting = on; }
+    void SetOverrideSorting(bool on);
     // A canvas without a raycaster is drawn but never hit by the pointer.
     bool Raycasts() const { return _raycasts; }
     void SetRaycasts(bool on) { _raycasts = on; }

@@ -73,18 +73,24 @@ TEST_F(Pointer, SortingClipsAndSwitchingOffDecideWhatIsHit) {
     Layout();
     EXPECT_EQ(&ui.TopGraphic({0, 0})->Object(), &above);
     EXPECT_EQ(&ui.TopGraphic({150, 0})->Object(), &below);
+    // A canvas already drawn takes its new place at once.
     popup.GetComponent<Canvas>()->SetSortingOrder(-1);
-    ui.CanvasesChanged();
     Layout();
     EXPECT_EQ(&ui.TopGraphic({0, 0})->Object(), &below);
 
     // A clip hides, and makes unhittable, what lies outside it.
     auto& window = MakeBox(screen, "Window", {100, 100}, {0, 1000});
-    window.AddComponent<RectClip>();
+    auto& clip = window.AddComponent<RectClip>();
     auto& content = MakeBox(window, "Content", {100, 600});
     Layout();
     EXPECT_EQ(&ui.TopGraphic({0, 1000})->Object(), &content);
+    EXPECT_EQ(&ui.TopGraphic({0, 1030})->Object(), &content);
     EXPECT_EQ(ui.TopGraphic({0, 1200}), nullptr);
+    // Inset from its top, it cuts there: the window itself shows through.
+    clip.SetPaddingTop(40);
+    Layout();
+    EXPECT_EQ(&ui.TopGraphic({0, 1000})->Object(), &content);
+    EXPECT_EQ(&ui.TopGraphic({0, 1030})->Object(), &window);
 
     int clicks = 0;
     auto& button = below.AddComponent<Button>();
