@@ -29,6 +29,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
@@ -43,6 +44,11 @@
 #include "ui/screens/screen_facade.h"
 #include "ui/screens/screen_loader.h"
 #include "ui/theme/palette.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -221,8 +227,9 @@ Vector2 PixelsOf(const RectTransform& rect) {
     return UiSystem::Current().Frame().ToPixels((corners[0] + corners[2]) * 0.5f);
 }
 
-// Where a tap presses a symbol, in pixels: a point of the shape its tap area takes, the nearest one to the middle.
-// The middle of a thin or hollow symbol (a note, a ring) can lie outside its shape.
+// Where a tap presses a symbol, in pixels: a point of the shape its tap area takes, the nearest one to the middle
+// that no other symbol's area covers. The middle of a thin or hollow symbol (a note, a ring) can lie outside its
+// shape, and large symbols' areas can overlap.
 Vector2 ShapePixelsOf(const CardImage& image) {
     const Picture* area = image._buttonImage.Get();
     auto* own = image.GetComponent<RectTransform>();
@@ -236,19 +243,28 @@ Vector2 ShapePixelsOf(const CardImage& image) {
     auto hits = [&](Vector2 at) {
         return area->HitsLocalPoint({local.x + local.width * at.x, local.y + local.height * at.y});
     };
-    Vector2 best(0.5f, 0.5f);
-    if (!hits(best)) {
-        constexpr int kSteps = 24;
-        float nearest = 2;
-        for (int i = 1; i < kSteps; ++i)
-            for (int j = 1; j < kSteps; ++j) {
-                const Vector2 at(static_cast<float>(i) / kSteps, static_cast<float>(j) / kSteps);
-                const Vector2 offset = at - Vector2(0.5f, 0.5f);
-                const float distance = offset.x * offset.x + offset.y * offset.y;
-                if (distance < nearest && hits(at)) nearest = distance, best = at;
-            }
+    // The points of the shape, nearest the middle first.
+    constexpr int kSteps = 24;
+    std::vector<std::pair<float, Vector2>> shape;
+    if (hits({0.5f, 0.5f})) shape.push_back({0, {0.5f, 0.5f}});
+    for (int i = 1; i < kSteps; ++i)
+        for (int j = 1; j < kSteps; ++j) {
+            const Vector2 at(static_cast<float>(i) / kSteps, static_cast<float>(j) / kSteps);
+            const Vector2 offset = at - Vector2(0.5f, 0.5f);
+            if (hits(at)) shape.push_back({offset.x * offset.x + offset.y * offset.y, at});
+        }
+    if (shape.empty()) return PixelsOf(*own);
+    std::stable_sort(shape.begin(), shape.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The first that a press on its whole pixel gives the symbol itself (a thin stroke can be narrower than the
+    // rounding to a pixel); a card that something covers whole keeps the nearest.
+    const UiSystem& ui = UiSystem::Current();
+    for (size_t k = 0; k < shape.size() && k < 24; ++k) {
+        const Vector2 pixel = ui.Frame().ToPixels(world(shape[k].second));
+        const Vector2 whole(std::round(pixel.x), std::round(pixel.y));
+        const Graphic* top = ui.TopGraphic(ui.Frame().ToCanvas(whole));
+        if (top && (&top->Object() == &image.Object() || top->Object().IsChildOf(image.Object()))) return whole;
     }
-    return UiSystem::Current().Frame().ToPixels(world(best));
+    return ui.Frame().ToPixels(world(shape.front().second));
 }
 
 void WriteSymbol(JsonStreamWriter& json, const std::string& id, Vector2 pixels, bool shared) {
