@@ -64,7 +64,7 @@ public:
         }
         return done();
     }
-    void Mark(const std::string& name, const std::string& text = "") { std::ofstream(_folder / name) << text; }
+    void Mark(const std::string& name, const std::string& text = "") { LeaveMark(_folder / name, text); }
     std::string WaitFor(const std::string& name) {
         EXPECT_TRUE(Until([&] { return std::filesystem::exists(_folder / name); }, 60)) << "waited for " << name;
         std::ifstream in(_folder / name);
@@ -84,6 +84,23 @@ public:
         _driver.Command("run 0.8");
         if (!ok) ADD_FAILURE() << "tap " << what << ": " << text << "\n" << _driver.Command("state");
         return ok;
+    }
+    // Answers the dialogue on top with one of its buttons, once it has come to rest, until it has gone: a press
+    // while it is still coming in is not taken.
+    bool Answer(const std::string& button) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            _driver.Command("until ScreenPopupDialogue 5");
+            if (!Tap(button)) return false;
+            if (Until([&] { return !Showing("ScreenPopupDialogue"); }, 3)) return true;
+        }
+        ADD_FAILURE() << "the dialogue stayed: " << _driver.Command("state");
+        return false;
+    }
+    bool Showing(const std::string& screen) {
+        JsonPtr state = Json::Parse(_driver.Command("state"));
+        for (const JsonPtr& shown : state->Get("screens")->Elements())
+            if (shown->String() == screen) return true;
+        return false;
     }
     bool Shows(const std::string& text) {
         JsonPtr state = Json::Parse(_driver.Command("state"));
@@ -150,20 +167,26 @@ void RankOnTheBoard(Player& me, int score, const std::string& otherMark, const s
     // Asked again at most once a second of real time: the server holds back a client that floods it, and both
     // games and their time checks share one address here.
     auto lastAsked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-    EXPECT_TRUE(me.Until([&] {
-        if (reader._pState() == eLeaderboardState::SUCCESS || reader._pState() == eLeaderboardState::ERROR) {
-            for (const LeaderboardEntry& row : LeaderboardResultsReader::_pLeaderboardEntries())
-                found = found || row._uid == other;
-            if (found) return true;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (reader._pReadyToReadWrite() && now - lastAsked >= std::chrono::seconds(1)) {
-            lastAsked = now;
-            reader.GetData(kBoard, uid);
-        }
-        return false;
-    }));
-    EXPECT_TRUE(found) << "the other player's row is not on the board";
+    EXPECT_TRUE(me.Until(
+        [&] {
+            if (reader._pState() == eLeaderboardState::SUCCESS || reader._pState() == eLeaderboardState::ERROR) {
+                for (const LeaderboardEntry& row : LeaderboardResultsReader::_pLeaderboardEntries())
+                    found = found || row._uid == other;
+                if (found) return true;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (reader._pReadyToReadWrite() && now - lastAsked >= std::chrono::seconds(1)) {
+                lastAsked = now;
+                reader.GetData(kBoard, uid);
+            }
+            return false;
+        },
+        60));
+    std::string rows;
+    for (const LeaderboardEntry& row : LeaderboardResultsReader::_pLeaderboardEntries()) rows += " " + row._uid;
+    EXPECT_TRUE(found) << "the other player's row is not on the board "
+                       << ControllerPlayerProfile::LeaderboardGetServerUID(kBoard) << ": read "
+                       << static_cast<int>(reader._pState()) << ", rows" << rows << ", looked for " << other;
     EXPECT_GE(reader._pPlayerRank(), 1);
 }
 
@@ -187,7 +210,7 @@ TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAnd
             ASSERT_TRUE(me.Tap("FRIENDS_INVITES_TAB"));
             ASSERT_TRUE(
                 me.Tap("UI/ScreenPopupFriendsList/Popup/Panel/Body/InvitesPage/Tray/Viewport/Rows/Row1/Strip/Accept"));
-            ASSERT_TRUE(me.Tap("DIALOGUE_YES"));
+            ASSERT_TRUE(me.Answer("DIALOGUE_YES"));
             ASSERT_TRUE(me.Until([&] { return me.Friends().GetFriends().size() == 1; }));
             ASSERT_TRUE(me.Tap("FRIENDS_TAB"));
             // Once Bob has seen her online, Ann starts a story round: Bob sees that too.
@@ -205,8 +228,10 @@ TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAnd
             UsFriendsController::_pInstance()->BlockUserById(bobRecord->_pId(),
                                                              [&](const std::string&) { blocked = true; });
             EXPECT_TRUE(me.Until([&] { return blocked; }));
+            // The lists follow the server's answer, which may come a moment after the call's own.
+            EXPECT_TRUE(me.Until([&] { return me.Friends().GetBlocks().size() == 1; }))
+                << me.Friends().GetBlocks().size() << " blocked";
             EXPECT_EQ(me.Friends().GetNumInvitesRecieved(), 0);
-            EXPECT_EQ(me.Friends().GetBlocks().size(), 1u);
             me.Mark("ann-blocked");
             me.WaitFor("bob-done");
         },
@@ -222,7 +247,7 @@ TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAnd
             ASSERT_TRUE(me.TypeIntoField("ScreenPopupInviteFriend", annName));
             ASSERT_TRUE(me.Tap("INVITEFRIEND_SEND"));
             ASSERT_TRUE(me.Until([&] { return me.Shows("Friend request sent!"); }));
-            ASSERT_TRUE(me.Tap("DIALOGUE_OK"));
+            ASSERT_TRUE(me.Answer("DIALOGUE_OK"));
             // Ann accepts: she shows in Bob's list, online, and then playing the story.
             ASSERT_TRUE(me.Until([&] { return me.Friends().GetFriends().size() == 1; }, 60));
             EXPECT_TRUE(me.Until([&] { return me.Shows(annName) && me.Shows("Online"); }));
@@ -235,7 +260,7 @@ TEST(FriendsPlay, TwoGamesOnOneServerBefriendEachOtherSeePresenceRankTogetherAnd
             // Bob removes Ann by taps.
             ASSERT_TRUE(
                 me.Tap("UI/ScreenPopupFriendsList/Popup/Panel/Body/FriendsPage/Tray/Viewport/Rows/Row1/Strip/Remove"));
-            ASSERT_TRUE(me.Tap("DIALOGUE_YES"));
+            ASSERT_TRUE(me.Answer("DIALOGUE_YES"));
             EXPECT_TRUE(me.Until([&] { return me.Friends().GetFriends().empty(); }));
             // A new request, which Ann answers with a block: Bob's record of it goes, and he cannot ask again.
             bool sent = false;

@@ -67,7 +67,7 @@ public:
         }
         return done();
     }
-    void Mark(const std::string& name, const std::string& text = "") { std::ofstream(_folder / name) << text; }
+    void Mark(const std::string& name, const std::string& text = "") { LeaveMark(_folder / name, text); }
     bool Marked(const std::string& name) const { return std::filesystem::exists(_folder / name); }
 
     // A new player takes a name at setup and lands on home, signed in to the server.

@@ -76,6 +76,15 @@ inline bool Succeeded(pid_t child) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Leaves a mark with its text for the other processes: written aside and then renamed, so that whoever sees the
+// mark also sees its whole text.
+inline void LeaveMark(const std::filesystem::path& mark, const std::string& text = "") {
+    std::filesystem::path part = mark;
+    part += ".part";
+    std::ofstream(part) << text;
+    std::filesystem::rename(part, mark);
+}
+
 // Waits in the parent, in real time, for a mark a child leaves in the folder.
 inline bool WaitForMark(const std::filesystem::path& mark, double seconds = 60) {
     for (int i = 0; i < static_cast<int>(seconds * 20) && !std::filesystem::exists(mark); ++i)

@@ -21,6 +21,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/ui_system.h"
+#include "support/server_process.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 
@@ -80,7 +81,7 @@ void OnlinePlayer::Touch(const SceneObject& target) {
 }
 
 void OnlinePlayer::Mark(const std::string& name, const std::string& text) {
-    std::ofstream(_folder / name) << text;
+    LeaveMark(_folder / name, text);
 }
 
 std::string OnlinePlayer::WaitFor(const std::string& name, double seconds) {
