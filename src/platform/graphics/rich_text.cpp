@@ -115,8 +115,9 @@ private:
         if (value.ends_with('%')) {
             amount = Number(value.substr(0, value.size() - 1));
             if (!amount || *amount <= 0) return false;
-            size = Size{size.scale * *amount / 100, size.add * *amount / 100,
-                        size.absolute ? std::optional<float>(*size.absolute * *amount / 100) : std::nullopt};
+            // A share of the text's own size, like `em`, whatever size tag is open: a title's second line can
+            // follow a tiny spacer line and still come out at three quarters of the title.
+            size = Size{*amount / 100, 0, std::nullopt};
         } else if (value.ends_with("em")) {
             amount = Number(value.substr(0, value.size() - 2));
             if (!amount || *amount <= 0) return false;

@@ -44,7 +44,13 @@ TEST(RichText, GivesEachRunItsStyleAndRestoresTheOuterOneOnClosing) {
     EXPECT_FLOAT_EQ(rich.runs[0].Size(60), 90);
     EXPECT_FLOAT_EQ(rich.runs[1].Size(60), 100);
     EXPECT_FLOAT_EQ(rich.runs[2].Size(60), 80);
-    EXPECT_FLOAT_EQ(rich.runs[3].Size(60), 40);
+    EXPECT_FLOAT_EQ(rich.runs[3].Size(60), 30);
+
+    // A percentage is of the text's own size, not of the size tag still open before it.
+    rich = ParseRichText("Welcome<size=20%>\n\n<size=75%>back");
+    ASSERT_EQ(rich.runs.size(), 3u);
+    EXPECT_FLOAT_EQ(rich.runs[1].Size(80), 16);
+    EXPECT_FLOAT_EQ(rich.runs[2].Size(80), 60);
 
     rich = ParseRichText("<#00FF0080><b><mspace=0.5em>x</mspace></b>y");
     ASSERT_EQ(rich.runs.size(), 2u);
