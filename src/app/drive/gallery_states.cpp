@@ -4,11 +4,15 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
+#include "flow/player_setup/screen_player_setup.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/screens/screen_popup_mp_join_game.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
+#include "platform/animation/tweens.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 
 #include <memory>
@@ -105,6 +109,19 @@ void Install() {
             popup->_pDesynced(false);
         }
     });
+    // The first player's set-up as a player meets it once a name is typed: name, look and Play.
+    DriveScreens::SetGalleryFill("ScreenPlayerSetup", [] {
+        // Typed once the screen has shown, which empties the field.
+        Tweens::DelayedCall(0.5, [] {
+            ScreenPlayerSetup* setup = ScreenPlayerSetup::_pInstance();
+            if (!setup) return;
+            if (SceneObject* place = setup->Object().Find("NamePlace/Name/Field"))
+                if (auto* field = place->GetComponent<TextField>()) field->SetText("Sam");
+        }).SetUnscaled(true);
+    });
+    DriveScreens::SetGallerySettle("ScreenPlayerSetup", 2);
+    // The second player's set-up once its panels have popped in.
+    DriveScreens::SetGallerySettle("ScreenPlayer2Setup", 1);
     DriveScreens::SetGalleryFill("ScreenPopupDialogue", [] {
         if (ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance())
             dialogue->ConfigureYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), {}, {});
