@@ -4,6 +4,7 @@
 #include "content/config/event_season.h"
 #include "content/config/game_data.h"
 #include "content/profile/event_season_save_data.h"
+#include "flow/map/map_clouds.h"
 #include "flow/map/map_marker_rewards.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/map_screen_collectable.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -107,6 +109,20 @@ MapLevelMarker& BuildMarker(const theme::Node& pass, int indexInPass, Vector2 at
     return marker;
 }
 
+// Two clouds over each pass, beneath the markers, each wandering about its place.
+void BuildClouds(const theme::Node& pass) {
+    static constexpr Vector2 kPlaces[] = {{-430, 980}, {400, -560}};
+    for (size_t i = 0; i < std::size(kPlaces); ++i) {
+        auto holder = pass.Child("Cloud" + std::to_string(i)).At(kPlaces[i].x, kPlaces[i].y).Size(10, 10);
+        auto cloud = holder.Child("Cloud").Size(380, 260);
+        auto& picture = cloud.Object().AddComponent<Picture>("noto/cloud");
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+        picture.SetColor(theme::kWhite.WithAlpha(0.85f));
+        cloud.Object().AddComponent<MapClouds>();
+    }
+}
+
 // The spots for season collectables: one beside the path between each two markers, off to the outside of the bend.
 void BuildCollectableSpots(const theme::Node& pass, const PassLayout& layout) {
     constexpr float kAside = 300, kEdge = 560;
@@ -145,6 +161,7 @@ void BuildMap(SceneObject& root, const Chapter& chapter) {
         pass.Rect().SetAnchoredPosition({0, layout.segment.y * static_cast<float>(p)});
         auto& landscape = pass.Object().AddComponent<Picture>(chapter._pMapContentAssetRef());
         landscape.SetRaycastTarget(false);
+        BuildClouds(pass);
         auto& mapPass = pass.Object().AddComponent<MapPass>();
         mapPass._passIndex = p;
         const int inPass = std::min(kLevelsPerPass, static_cast<int>(chapter._pLevels().size()) - p * kLevelsPerPass);

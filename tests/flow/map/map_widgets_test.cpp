@@ -5,15 +5,20 @@
 #include "content/config/level.h"
 #include "features/chests/clickable_chest.h"
 #include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/map_clouds.h"
 #include "flow/map/map_content.h"
 #include "flow/map/map_marker_rewards.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
 #include "gameplay/opponent/ai_player.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "tutorial/modules/lesson_game.h"
 #include "ui/screens/screen_facade.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -103,6 +108,26 @@ TEST_F(MapWidgets, ABossLevelsPopupSaysWhatItsChaosDoesAndARegularOneSaysNothing
     Run(1);
     EXPECT_FALSE(ShowsText(said));
     EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(MapWidgets, TheCloudsWanderAboutTheirPlacesNeverFurtherThanFiftyUnits) {
+    std::vector<MapClouds*> clouds = content->Object().GetComponentsInChildren<MapClouds>();
+    ASSERT_GE(clouds.size(), 2u);
+    std::vector<Vector2> first;
+    for (MapClouds* cloud : clouds) first.push_back(cloud->GetComponent<RectTransform>()->AnchoredPosition());
+    float moved = 0;
+    for (int step = 0; step < 20; ++step) {
+        Run(0.5);
+        for (size_t i = 0; i < clouds.size(); ++i) {
+            const Vector2 at = clouds[i]->GetComponent<RectTransform>()->AnchoredPosition();
+            EXPECT_LE(std::abs(at.x), 50) << i;
+            EXPECT_LE(std::abs(at.y), 50) << i;
+            moved = std::max(moved, std::abs(at.x - first[i].x) + std::abs(at.y - first[i].y));
+        }
+    }
+    EXPECT_GT(moved, 5) << "they drift";
+    // No two drift alike.
+    EXPECT_NE(clouds[0]->_pPerlinX(), clouds[1]->_pPerlinX());
 }
 
 }  // namespace
