@@ -77,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     CloudFriends& friends = CloudFriends::Instance();
     friends.Reset();
     friends.Initialize("token", [](bool) {});
+    // The link says it is up on the next poll, as the frame loop's would.
+    CloudRealtime::Poll();
     Fuzz::Input input(data, size);
     while (!input.Rest().empty()) {
         const std::string frame(input.Line());
