@@ -172,6 +172,7 @@ void ScreenPopupResultsOnline::OnShowScreen() {
     ScreenBaseProject<ScreenPopupResultsOnline>::OnShowScreen();
     if (ClipPlayer* anim = _anim.Get()) ExtensionMethods::RewindAndPlay(*anim, std::string(kClipIn));
     _state = eState::IN;
+    if (ProjectButton* again = _btnPlayAgain.Get()) again->_pInteractable(true);
     if (!_stringFanfareSfx.empty())
         if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(_stringFanfareSfx);
     ControllerPlayerProfile::_pNumRoundsPlayed(ControllerPlayerProfile::_pNumRoundsPlayed() + 1);
@@ -200,7 +201,11 @@ void ScreenPopupResultsOnline::OnBtnPlayAgain() {
     _state = eState::OUT;
     if (ScreenGame* game = ScreenGame::_pInstance()) game->_pDontUnloadAddressedAssetsOnNextExitScreen(true);
     if (!ControllerNetwork::_pIsPlayingOnlineAnonymous()) return;
-    if (ProjectButton* again = _btnPlayAgain.Get()) again->AcceptCoinSpend();
+    if (ProjectButton* again = _btnPlayAgain.Get()) {
+        again->AcceptCoinSpend();
+        // A later press would clear the cost now waiting for the next match.
+        again->_pInteractable(false);
+    }
     Leave(true);
 }
 

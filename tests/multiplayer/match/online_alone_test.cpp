@@ -120,6 +120,30 @@ TEST_F(OnlineAlone, APlayerAloneBeatsTheComputerPlayerByTapsAndLandsOnTheOnlineH
     EXPECT_FALSE(ScreenPopupLostConnectionMp::_pInstance()->_pIsShowing());
 }
 
+TEST_F(OnlineAlone, PlayAgainPaysItsCostOnceWhenTheNextMatchStarts) {
+    EnterDuelLobby(1);
+    ASSERT_EQ(driver->Command("until ScreenMpAutoMatchMaking3Plus 10"), R"({"ok":true})");
+    for (int i = 0; i < 400 && !NetworkGame::_pExists(); ++i) driver->Command("run 0.1");
+    int taps = 0;
+    ASSERT_EQ(PlayByTaps(taps), "WINNER");
+    ASSERT_EQ(driver->Command("until ScreenPopupResultsOnline 20"), R"({"ok":true})");
+    driver->RunSeconds(1.5);
+    // The cost the game-info popup gave the replay.
+    ScreenPopupResultsOnline::_pInstance()->SetPlayAgainCost(100);
+    const int coins = ControllerPlayerProfile::_pCoins();
+    ASSERT_EQ(driver->Command("tap RESULTSONLINE_REPLAY"), R"({"ok":true})");
+    driver->Command("tap RESULTSONLINE_REPLAY");
+    // Nothing is taken at the press; the cost waits for the next match.
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins);
+    EXPECT_EQ(ControllerPlayerProfile::_pPendingCoinSpendAmount(), 100);
+    auto playing = [] { return NetworkGame::_pExists() && NetworkGame::_pInstance()->_pGameActive(); };
+    for (int i = 0; i < 600 && !playing(); ++i) driver->Command("run 0.1");
+    ASSERT_TRUE(playing()) << "the replay never started";
+    driver->RunSeconds(1);
+    EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins - 100);
+    EXPECT_EQ(ControllerPlayerProfile::_pPendingCoinSpendAmount(), 0);
+}
+
 TEST_F(OnlineAlone, ASessionLostMidMatchShowsTheLostConnectionAndLeadsOutOnce) {
     EnterDuelLobby(5);
     ASSERT_EQ(driver->Command("until ScreenMpAutoMatchMaking3Plus 10"), R"({"ok":true})");
