@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -244,6 +245,36 @@ TEST(BakedSounds, EveryIdTheGameNamesHasItsSound) {
         EXPECT_EQ(music, entry.id.starts_with("MUSIC_")) << entry.id;
     }
     for (const std::string& id : kNamedIds) EXPECT_TRUE(listed.contains(id)) << id << " has no sound";
+}
+
+// Every sound id written in the game's code, as a quoted name of one of the four kinds: each has its sound, and a
+// name that ends in an underscore (a numbered family, such as the star pops) has at least one.
+TEST(BakedSounds, EverySoundIdWrittenInTheCodeHasItsSound) {
+    std::set<std::string> listed;
+    for (const Entry& entry : Manifest()) listed.insert(entry.id);
+    ASSERT_FALSE(listed.empty());
+    const std::regex quoted(R"re("((GAME|GUI|COMIC|MUSIC)_[A-Z0-9_]+)")re");
+    // Button ids share the look of sound ids; these are the comic screen's buttons, never played.
+    const std::set<std::string> buttons = {"COMIC_SKIP", "COMIC_TAP"};
+    int named = 0;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(QUIBBO_SOURCE_DIR) / "src")) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), quoted), end; it != end; ++it) {
+            const std::string id = (*it)[1];
+            if (buttons.contains(id)) continue;
+            ++named;
+            const bool found = id.ends_with('_')
+                                   ? listed.lower_bound(id) != listed.end() && listed.lower_bound(id)->starts_with(id)
+                                   : listed.contains(id);
+            EXPECT_TRUE(found) << file.path().filename() << " names " << id << ", which has no sound";
+        }
+    }
+    EXPECT_GT(named, 100);
 }
 
 TEST(BakedSounds, EachIsAtItsLevelAndNoneClips) {

@@ -53,7 +53,7 @@ void ScreenLayerCountDown::BuildLayout() {
         ClipPlayer& player = counter.AddComponent<ClipPlayer>();
         player.AddClip(CountDownClip());
         if (i == 0) {
-            player.On("Tick", [] { RoundAudio::PlayOneShot("GAME_COUNTDOWN"); });
+            player.On("Tick", [] { RoundAudio::PlayOneShot("GAME_COUNTDOWN_321"); });
             player.On("Go", [] { RoundAudio::PlayOneShot("GAME_COUNTDOWN_GO"); });
             _animCountDown = &player;
         } else {
