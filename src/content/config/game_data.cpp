@@ -32,6 +32,7 @@ void GameData::ReservedName::Describe(TypeBuilder<ReservedName>& type) {
 void GameData::Describe(TypeBuilder<GameData>& type) {
     type.Field("_version", &GameData::_version);
     type.Field("_vaultRewards", &GameData::_vaultRewards);
+    type.Field("_treeLevelData", &GameData::_treeLevelData);
     type.Field("_rewardCodes", &GameData::_rewardCodes);
     type.Field("_dailyDealItemDiscountBrackets", &GameData::_dailyDealItemDiscountBrackets);
     type.Field("_defaultDailyDealItemDiscountPercentRange", &GameData::_defaultDailyDealItemDiscountPercentRange);

@@ -62,6 +62,7 @@ public:
     ChestVisualData _chestVisualData;
     DailyQuestData _dailyQuestData;
     DailySpinData _dailySpinData;
+    TreeLevelData _treeLevelData;
     LeaderboardData _leaderboardData;
     std::string _namesTextAsset;
     CollectionDatas _collections;
@@ -192,6 +193,7 @@ public:
     static const ChestVisualData* _pChestVisualData() { return Published() ? &Published()->_chestVisualData : nullptr; }
     static const DailyQuestData* _pDailyQuests() { return Published() ? &Published()->_dailyQuestData : nullptr; }
     static const DailySpinData* _pDailySpinData() { return Published() ? &Published()->_dailySpinData : nullptr; }
+    static const TreeLevelData* _pTreeLevelData() { return Published() ? &Published()->_treeLevelData : nullptr; }
     static const LeaderboardData* _pLeaderboardData() { return Published() ? &Published()->_leaderboardData : nullptr; }
     static const std::string* _pNamesTextAsset() { return Published() ? &Published()->_namesTextAsset : nullptr; }
     static const CollectionDatas* _pCollections() { return Published() ? &Published()->_collections : nullptr; }

@@ -107,6 +107,23 @@ bool DailySpin::ValidateData() const {
     return true;
 }
 
+void TreeLevel::Describe(TypeBuilder<TreeLevel>& type) {
+    type.Field("_id", &TreeLevel::_id);
+    type.Field("_title", &TreeLevel::_title);
+    type.Field("_costs", &TreeLevel::_costs);
+    type.Field("_rewardID", &TreeLevel::_rewardID);
+    type.Field("_featureUnlocks", &TreeLevel::_featureUnlocks);
+}
+
+void TreeLevelData::Describe(TypeBuilder<TreeLevelData>& type) {
+    type.Field("_treeLevels", &TreeLevelData::_treeLevels);
+}
+
+const TreeLevel* TreeLevelData::GetTreeLevel(int level) const {
+    if (level < 0 || level >= GetTreeLevelCount()) return nullptr;
+    return &_treeLevels[static_cast<size_t>(level)];
+}
+
 void DailySpinData::Describe(TypeBuilder<DailySpinData>& type) {
     type.Field("_dailySpins", &DailySpinData::_dailySpins);
 }

@@ -103,6 +103,30 @@ struct DailySpinData {
     static void Describe(TypeBuilder<DailySpinData>& type);
 };
 
+// A step of the level tree: its title, what it costs, the reward it gives and the features it opens. The game data
+// carries the tree for the content tools; no screen reads it.
+struct TreeLevel {
+    std::string _id, _title;
+    std::vector<int> _costs;
+    std::string _rewardID;
+    std::vector<eFeature> _featureUnlocks;
+    const std::string& _pID() const { return _id; }
+    const std::string& _pTitle() const { return _title; }
+    const std::vector<int>& _pCosts() const { return _costs; }
+    const std::string& _pRewardID() const { return _rewardID; }
+    const std::vector<eFeature>& _pFeatureUnlocks() const { return _featureUnlocks; }
+    static void Describe(TypeBuilder<TreeLevel>& type);
+};
+
+struct TreeLevelData {
+    std::vector<TreeLevel> _treeLevels;
+    const std::vector<TreeLevel>& _pTreeLevels() const { return _treeLevels; }
+    // The step at `level`; none for a negative index or one beyond the list.
+    const TreeLevel* GetTreeLevel(int level) const;
+    int GetTreeLevelCount() const { return static_cast<int>(_treeLevels.size()); }
+    static void Describe(TypeBuilder<TreeLevelData>& type);
+};
+
 struct Leaderboard {
     std::string _id;
     std::string _type = "classic";

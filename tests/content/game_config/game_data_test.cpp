@@ -190,3 +190,25 @@ TEST(GameDataNames, NoCandidateGivesTheDefaultItem) {
     EXPECT_EQ(frame, "");
     EXPECT_FALSE(log.errors.empty());
 }
+
+TEST(GameData, TheLevelTreeReadsFromTheDataAndAnswersNoneOutsideItsSteps) {
+    EXPECT_EQ(GameData::_pTreeLevelData(), nullptr);
+    Published published;
+    const TreeLevelData* tree = GameData::_pTreeLevelData();
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->GetTreeLevelCount(), 0);
+    EXPECT_EQ(tree->GetTreeLevel(0), nullptr);
+    const JsonPtr json = Json::Parse(R"({"_treeLevels": [
+        {"_id": "T1", "_title": "Sapling", "_costs": [100, 200], "_rewardID": "CHEST_1"},
+        {"_id": "T2", "_title": "Oak", "_featureUnlocks": ["POWERUP_FREEZE"]}]})");
+    ASSERT_TRUE(json);
+    std::vector<std::string> problems;
+    ASSERT_TRUE(Reflect::FromJson(*json, published.data->_treeLevelData, &problems));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    ASSERT_EQ(tree->GetTreeLevelCount(), 2);
+    EXPECT_EQ(tree->GetTreeLevel(0)->_pCosts(), (std::vector<int>{100, 200}));
+    EXPECT_EQ(tree->GetTreeLevel(0)->_pRewardID(), "CHEST_1");
+    EXPECT_EQ(tree->GetTreeLevel(1)->_pFeatureUnlocks(), (std::vector<eFeature>{eFeature::POWERUP_FREEZE}));
+    EXPECT_EQ(tree->GetTreeLevel(-1), nullptr);
+    EXPECT_EQ(tree->GetTreeLevel(2), nullptr);
+}
