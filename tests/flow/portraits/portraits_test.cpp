@@ -75,7 +75,7 @@ TEST_F(Portraits, AHiddenPortraitLoadsWhenEnabledAndAnUnknownIdShowsTheDefault) 
     LogLines log;
     pic.Object().SetActive(true);
     Settle();
-    EXPECT_EQ(pic._imgAvatar->PictureName(), "noto/fox");
+    EXPECT_EQ(pic._imgAvatar->PictureName(), "art/avatars/fox");
     EXPECT_EQ(pic._imgAvatarBg->PictureName(), "art/avatars/backgrounds/cream");
     EXPECT_EQ(pic._imgFrame->PictureName(), "art/frames/cream") << "the frames' default item";
     EXPECT_EQ(pic._imgBanner->PictureName(), "art/banners/royal");
