@@ -63,7 +63,10 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
     auto popup = theme::Popup(root, {.title = Text("GameInfo.Classic.Name"), .width = 1200, .height = 2050});
     _rectPopup = &popup.panel.Rect();
     _txtTitle = popup.title;
-    if (popup.close) popup.close->_OnClick.Subscribe(this, &ScreenPopupOnlineGameInfo::OnBtnClose);
+    if (popup.close) {
+        popup.close->_id = "ONLINEGAMEINFO_CLOSE";
+        popup.close->_OnClick.Subscribe(this, &ScreenPopupOnlineGameInfo::OnBtnClose);
+    }
 
     _gameInfos = {
         {eGameType::CLASSIC, "GameInfo.Classic.Name", "GameInfo.Classic.Description", "noto/high-voltage", "", ""},

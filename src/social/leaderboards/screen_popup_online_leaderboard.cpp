@@ -48,7 +48,10 @@ Color RowColour(const ContentColour& colour, Color fallback) {
 
 void ScreenPopupOnlineLeaderboard::OnRegisterScreen() {
     ScreenBaseProject<ScreenPopupOnlineLeaderboard>::OnRegisterScreen();
-    EnsureRows();
+    // The rows (a hundred copies of the model row, some 15 MB) are made when the board first shows, not at
+    // start-up: most launches never open it.
+    if (_sceneObjectEntryOdd) _sceneObjectEntryOdd->SetActive(false);
+    if (_sceneObjectEntryEven) _sceneObjectEntryEven->SetActive(false);
 }
 
 void ScreenPopupOnlineLeaderboard::EnsureRows() {
