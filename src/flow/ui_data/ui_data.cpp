@@ -21,6 +21,9 @@
 namespace {
 
 constexpr int kCoinPoolSize = 100;
+// Coins made at start-up: one burst's worth (bursts fly 20). The pool grows by one when more fly at once; each coin
+// made ahead costs some 100 KB of the launch's memory.
+constexpr int kCoinsMadeAhead = 24;
 
 // A world point in the parent's own space.
 Vector2 ToLocal(SceneObject& parent, Vector3 world) {
@@ -42,7 +45,7 @@ void UIData::OnCreate() {
     _dummyVector2List.reserve(kCoinPoolSize);
     if (SceneObject* model = Templates::Instantiate(_floatingCoinTemplate, &Object()))
         if (auto* coin = model->GetComponent<FloatingCoin>())
-            _floatingCoinPool = &TemplatePoolHelper::CreatePool(*coin, Object(), kCoinPoolSize);
+            _floatingCoinPool = &TemplatePoolHelper::CreatePool(*coin, Object(), kCoinsMadeAhead);
 }
 
 void UIData::OnDestroy() {
