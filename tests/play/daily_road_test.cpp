@@ -8,6 +8,7 @@
 #include "features/gift_box/screen_popup_gift_box.h"
 #include "features/quests/controller_daily_quests.h"
 #include "platform/base/json.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
@@ -140,17 +141,6 @@ public:
 
     Driver driver;
 };
-
-bool InOwnProcess(const std::function<void()>& launch) {
-    pid_t child = fork();
-    if (child == 0) {
-        launch();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // launch that remembers it all.
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -124,17 +125,6 @@ public:
 
 // A process holds one game, so each launch runs in a process of its own, forked before any game exists. The
 // launch's checks run there; a failed one makes the process end with a failing status.
-bool InOwnProcess(const std::function<void()>& launch) {
-    pid_t child = fork();
-    if (child == 0) {
-        launch();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // The first lesson: the onboarding round's three matches by taps, the first of them pointed at by Quibby, then its
 // results, which lead on to player setup.
 void PlayFirstLesson(MainRoad& road) {

@@ -11,6 +11,7 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/base/json.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -158,17 +159,6 @@ public:
 
     Driver driver;
 };
-
-bool InOwnProcess(const std::function<void()>& launch) {
-    pid_t child = fork();
-    if (child == 0) {
-        launch();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 const std::set<State> kEnded = {State::END_ROUND, State::END_ROUND_TIME_REMAINING, State::KEEP_PLAYING, State::WINNER};
 

@@ -5,6 +5,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
 #include "platform/base/json.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -99,17 +100,6 @@ public:
 
     Driver driver;
 };
-
-bool InOwnProcess(const std::function<void()>& launch) {
-    pid_t child = fork();
-    if (child == 0) {
-        launch();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 }  // namespace
 

@@ -84,7 +84,7 @@ void ProjectAdFacade::ShowRewardVideoAd(const std::string& placementID, std::fun
 
 void ProjectAdFacade::DoCollectionItemRV(const CollectionItem& item, std::function<void()> onUnlocked,
                                          std::function<void()> onEquipped) {
-    const std::string id = item._pId();
+    const std::string& id = item._pId();
     const eCollectionType type = item._pCollectionType();
     ShowRewardVideoAd("collection_item", [id, type, onUnlocked, onEquipped](bool reward) {
         if (!reward) return;

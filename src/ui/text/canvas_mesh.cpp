@@ -40,7 +40,7 @@ std::vector<CharacterInfo> CharacterInfo::Of(const TextLayout& layout) {
         if (glyph.character < 0 || glyph.character >= static_cast<int>(characters.size())) continue;
         const size_t c = static_cast<size_t>(glyph.character);
         characters[c].isVisible = true;
-        for (Vector2 corner : glyph.corners) {
+        for (const Vector2& corner : glyph.corners) {
             low[c] = glm::min(low[c], corner);
             high[c] = glm::max(high[c], corner);
         }
@@ -63,7 +63,7 @@ void CanvasMesh::Draw(DrawContext& context) {
     constexpr float kFar = std::numeric_limits<float>::max();
     Vector2 low(kFar), high(-kFar);
     for (const LaidGlyph& glyph : _mesh.glyphs)
-        for (Vector2 corner : glyph.corners) {
+        for (const Vector2& corner : glyph.corners) {
             low = glm::min(low, corner);
             high = glm::max(high, corner);
         }

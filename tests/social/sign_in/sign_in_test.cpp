@@ -3,6 +3,7 @@
 #include "social/sign_in/sign_in_service.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "storage/savedata/save_data_facade.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -47,17 +48,6 @@ protected:
     }
     void _SignOut() override { signedIn = false; }
 };
-
-bool InOwnProcess(const std::function<void()>& launch) {
-    pid_t child = fork();
-    if (child == 0) {
-        launch();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 }  // namespace
 
