@@ -9,6 +9,7 @@
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
 #include "platform/device/clipboard.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -27,17 +28,7 @@ protected:
         ControllerFtue::SetModuleFactories({});
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
-        driver->RunSeconds(0.6);
-        const JsonPtr state = Json::Parse(driver->Command("state"));
-        const JsonPtr field = state->Get("fields")->Elements().front();
-        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
-                        std::to_string(field->Get("y")->Int()));
-        driver->Command("up");
-        driver->Command("type Quinn");
-        driver->Command("enter");
-        ASSERT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
-        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+        ASSERT_NO_FATAL_FAILURE(SetUpPlayerAtHome(*driver));
         driver->RunSeconds(0.5);
     }
 

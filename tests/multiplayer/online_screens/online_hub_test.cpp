@@ -14,6 +14,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
 #include "social/sign_in/us_authentication_controller.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
@@ -33,17 +34,7 @@ protected:
         ControllerFtue::SetModuleFactories({});
         driver = std::make_unique<Driver>(options);
         ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
-        driver->RunSeconds(0.6);
-        const JsonPtr state = Json::Parse(driver->Command("state"));
-        const JsonPtr field = state->Get("fields")->Elements().front();
-        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
-                        std::to_string(field->Get("y")->Int()));
-        driver->Command("up");
-        driver->Command("type Quinn");
-        driver->Command("enter");
-        ASSERT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
-        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
+        ASSERT_NO_FATAL_FAILURE(SetUpPlayerAtHome(*driver));
         driver->RunSeconds(0.5);
         for (int i = 0; i < 600 && !UsAuthenticationController::_pActiveAndValid(); ++i) driver->Frame();
         ASSERT_TRUE(UsAuthenticationController::_pActiveAndValid());
