@@ -9,6 +9,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -16,17 +17,6 @@ namespace {
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
 }
-
-// The cost on the play-for-coins button, which the button keeps up to date.
-struct ContinueCost : Component, ICoinsOnButton {
-    Label* label = nullptr;
-    int cost = 0;
-    int _pCoinCost() const override { return cost; }
-    void SetCoinCost(int value) override {
-        cost = value;
-        if (label) label->SetText(std::to_string(value));
-    }
-};
 
 // One offer: an icon over what it gives, on a sand card.
 Label& Offer(const theme::Node& parent, std::string_view name, std::string_view icon, std::string_view caption) {
@@ -101,8 +91,8 @@ void ScreenPopupKeepPlaying::BuildLayout() {
         theme::Button(buttons, "PlayCoins", theme::kLeaf, {.id = "KEEPPLAYING_COINS", .width = 500, .height = 220});
     {
         Label& amount = CoinButtonFace(coins, Text("ScreenPopupKeepPlaying.PlayForCoins"), 440);
-        auto& cost = coins.Object().AddComponent<ContinueCost>();
-        cost.label = &amount;
+        auto& cost = coins.Object().AddComponent<CoinsOnButton>();
+        cost._txtCost = &amount;
         coins._requiresCoins = true;
         coins._coinsOnButton = &cost;
         coins._coinsPlacement = "KEEP_PLAYING";

@@ -15,6 +15,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -22,17 +23,6 @@ namespace {
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
 }
-
-// The cost on the play-again button: a coin and the amount, which the button keeps up to date.
-struct ReplayCost : Component, ICoinsOnButton {
-    Label* label = nullptr;
-    int cost = 0;
-    int _pCoinCost() const override { return cost; }
-    void SetCoinCost(int value) override {
-        cost = value;
-        if (label) label->SetText(std::to_string(value));
-    }
-};
 
 // The stars pop in one after another, and the title after them.
 Clip IntroClip() {
@@ -185,8 +175,8 @@ void ScreenPopupResults::BuildLayout() {
     auto& replay = theme::Button(buttons, "Replay", theme::kSky, {.id = "RESULTS_REPLAY", .width = 460, .height = 220});
     {
         Label& amount = CoinButtonFace(replay, Text("ScreenPopupResults.PlayAgain"), 400);
-        auto& cost = replay.Object().AddComponent<ReplayCost>();
-        cost.label = &amount;
+        auto& cost = replay.Object().AddComponent<CoinsOnButton>();
+        cost._txtCost = &amount;
         replay._requiresCoins = true;
         replay._coinsOnButton = &cost;
         replay._coinsPlacement = "RESULTS_PLAY_AGAIN";

@@ -22,6 +22,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "social/leaderboards/leaderboard_readers.h"
 #include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -278,17 +279,8 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     costRow.Pin({0.5f, 0}, {0, 34}).Size(300, 70);
     costRow.Picture("Coin", "noto/coin", 62).SetRaycastTarget(false);
     auto& amount = costRow.Label("Amount", "0", theme::Title(56), {150, 70});
-    struct Cost : Component, ICoinsOnButton {
-        Label* label = nullptr;
-        int cost = 0;
-        int _pCoinCost() const override { return cost; }
-        void SetCoinCost(int value) override {
-            cost = value;
-            if (label) label->SetText(std::to_string(value));
-        }
-    };
-    auto& cost = play.Object().AddComponent<Cost>();
-    cost.label = &amount;
+    auto& cost = play.Object().AddComponent<CoinsOnButton>();
+    cost._txtCost = &amount;
     play._requiresCoins = true;
     play._coinsOnButton = &cost;
     play._coinsPlacement = "START_GAME";

@@ -10,6 +10,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
 
 #include <string>
@@ -20,17 +21,6 @@ namespace {
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
 }
-
-// The cost on a play button: a coin and the amount, which the button keeps up to date.
-struct LevelCost : Component, ICoinsOnButton {
-    Label* label = nullptr;
-    int cost = 0;
-    int _pCoinCost() const override { return cost; }
-    void SetCoinCost(int value) override {
-        cost = value;
-        if (label) label->SetText(std::to_string(value));
-    }
-};
 
 }  // namespace
 
@@ -131,8 +121,8 @@ void ScreenPopupLevelInfo::BuildLayout() {
         costRow.Picture("Coin", "noto/coin", 62).SetRaycastTarget(false);
         auto& amount = costRow.Label("Amount", "0", theme::Title(56), {150, 70});
         amount.SetRaycastTarget(false);
-        auto& cost = button.Object().AddComponent<LevelCost>();
-        cost.label = &amount;
+        auto& cost = button.Object().AddComponent<CoinsOnButton>();
+        cost._txtCost = &amount;
         button._requiresCoins = true;
         button._coinsOnButton = &cost;
         button._coinsPlacement = "LEVEL_INFO";
