@@ -82,6 +82,20 @@ int Claim(const fs::path& folder, std::string& error) {
     return fd;
 }
 
+// The temporary files a write leaves when the program is killed before it renames them: a name ending in
+// ".tmp-" and six characters, as `Files::TemporaryBeside` makes them. Only the copy that holds the lock writes
+// here, so none of them is still being written.
+void SweepLeftTemporaries(const fs::path& folder) {
+    std::error_code failure;
+    for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        if (at == std::string::npos || at == 0 || name.size() != at + 11) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) fs::remove(it->path(), ignored);
+    }
+}
+
 }  // namespace
 
 std::optional<Folders::Layout> Folders::Locate(const std::optional<fs::path>& root, std::string& error) {
@@ -108,6 +122,8 @@ bool Folders::Open(const std::optional<fs::path>& root, std::string& error) {
     if (!CheckWritable(layout->data, error)) return false;
     int lock = Claim(layout->data, error);
     if (lock < 0) return false;
+    for (const fs::path* folder : {&layout->data, &layout->config, &layout->cache, &layout->state})
+        SweepLeftTemporaries(*folder);
     Current() = {*layout, lock};
     Log::Info("[Folders] The data folder is {}", layout->data.string());
     return true;

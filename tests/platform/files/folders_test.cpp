@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,24 @@ TEST(Folders, FollowTheXdgVariablesOrPutEverythingUnderOneFolder) {
     EXPECT_EQ(xdg->config, "/home/player/.config/quibbo");
     EXPECT_EQ(xdg->cache, "/home/player/.cache/quibbo");
     EXPECT_EQ(xdg->state, "/home/player/.local/state/quibbo");
+}
+
+TEST(Folders, OpeningSweepsTheTemporaryFilesThatKilledWritesLeftAndNothingElse) {
+    TempFolder root;
+    fs::create_directories(root / "state" / "deep");
+    fs::create_directories(root / "data");
+    for (const char* name : {"state/notifications.json.tmp-Ab3dEf", "state/deep/x.tmp-123456", "data/a.tmp-qwerty"})
+        std::ofstream(root / name) << "half";
+    for (const char* name : {"state/notifications.json", "data/notes.tmp-short", "data/mine.tmp-1234567"})
+        std::ofstream(root / name) << "kept";
+    std::string error;
+    ASSERT_TRUE(Folders::Open(root.Path(), error)) << error;
+    Folders::Close();
+    EXPECT_FALSE(fs::exists(root / "state/notifications.json.tmp-Ab3dEf"));
+    EXPECT_FALSE(fs::exists(root / "state/deep/x.tmp-123456"));
+    EXPECT_FALSE(fs::exists(root / "data/a.tmp-qwerty"));
+    for (const char* name : {"state/notifications.json", "data/notes.tmp-short", "data/mine.tmp-1234567"})
+        EXPECT_TRUE(fs::exists(root / name)) << name;
 }
 
 TEST(Folders, TheBuiltInDataLiesBesideTheProgram) {
