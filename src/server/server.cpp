@@ -435,7 +435,7 @@ private:
 std::string Server::State::ClientOf(const tcp::socket& socket, const http::request<http::string_body>& request) const {
     error_code error;
     const auto peer = socket.remote_endpoint(error);
-    const std::string address = error ? std::string("unknown") : peer.address().to_string();
+    std::string address = error ? std::string("unknown") : peer.address().to_string();
     const bool trusted = std::find(settings.trustedProxies.begin(), settings.trustedProxies.end(), address) !=
                          settings.trustedProxies.end();
     auto forwarded = request.find("X-Forwarded-For");
