@@ -1,0 +1,21 @@
+#pragma once
+// A new player set up by taps, as the game first asks: the name typed into player setup's field, Play pressed, and
+// the home screen reached, where the online journeys begin. Call it inside ASSERT_NO_FATAL_FAILURE.
+#include "app/drive/driver.h"
+#include "platform/base/json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+inline void SetUpPlayerAtHome(Driver& driver, const std::string& name = "Quinn") {
+    ASSERT_EQ(driver.Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+    driver.RunSeconds(0.6);
+    const JsonPtr field = Json::Parse(driver.Command("state"))->Get("fields")->Elements().front();
+    driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
+    driver.Command("up");
+    driver.Command("type " + name);
+    driver.Command("enter");
+    ASSERT_EQ(driver.Command("tap SETUP_PLAY"), R"({"ok":true})");
+    ASSERT_EQ(driver.Command("until ScreenHome 10"), R"({"ok":true})");
+}
