@@ -247,7 +247,9 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
             HandleChaos();
             // Each hand its own reaction time, so that every player wins some.
             waited += 0.05f;
-            if (!_reaction.contains(game->_pHand())) _reaction[game->_pHand()] = Random::Range(0.3f, 1.6f);
+            if (!_reaction.contains(game->_pHand()))
+                _reaction[game->_pHand()] =
+                    _leaveEvery > 0 && game->_pHand() % _leaveEvery == 0 ? 1e9f : Random::Range(0.3f, 1.6f);
             Card* bottom = screen->BottomCard();
             if (tappedHand != game->_pHand() && waited >= _reaction[game->_pHand()] && bottom) {
                 if (SceneObject* symbol = bottom->GetTransformForSymbol(game->_pMatchingSymbolID())) {

@@ -46,6 +46,9 @@ public:
         std::set<int> phraseSenders;
         int spellsCast = 0, spellsHit = 0;
     };
+    // Lets every `every`th hand go by untapped, for the others to take: computer players' reactions are drawn by
+    // chance, and a match where they happen to be slow would otherwise go to this player alone.
+    void LeaveHands(int every) { _leaveEvery = every; }
     // Plays the match to its results; `sendPhrase` sends a phrase as well as the emoji.
     Report PlayMatch(bool sendPhrase, double seconds = 600);
     static std::string Write(const Report& report);
@@ -59,5 +62,6 @@ private:
     std::filesystem::path _folder;
     Driver _driver;
     std::map<int, float> _reaction;
+    int _leaveEvery = 0;
     bool _chatted = false;
 };

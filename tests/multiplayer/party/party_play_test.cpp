@@ -135,6 +135,7 @@ TEST(PartyPlay, OneGameAloneFillsAChaosPartyWithComputerPlayersAndPlaysItToTheEn
     ASSERT_NO_FATAL_FAILURE(me.Play());
     ASSERT_TRUE(me.UntilMatch()) << me.Drive().Command("state");
     ASSERT_EQ(NetworkGame::_pInstance()->_pGameMode(), eGameMode::MULTIPLAYER_3PLUS);
+    me.LeaveHands(3);
     const Report report = me.PlayMatch(false);
     ASSERT_NO_FATAL_FAILURE(ExpectAgreement({report}, 4));
     // The computer players play too: the pairs go to more than one player.
