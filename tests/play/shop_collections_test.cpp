@@ -1,9 +1,17 @@
 // The shop and the collections by real taps, on a controlled clock: the day's deals are the same for two players
 // who own the same items, a deal and a mystery box are bought and kept across a restart without being paid twice,
-// and bought items are equipped in the collections.
+// and bought items are equipped in the collections; an item of every kind is bought and worn, a deck shows its
+// symbols and a medal's tier is claimed once.
 #include "app/drive/driver.h"
+#include "content/collections/collectable_deck.h"
+#include "content/collections/collection_datas.h"
+#include "content/collections/collection_item.h"
+#include "content/config/game_data.h"
+#include "content/medals/medal_extensions.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/collections/screen_collections.h"
+#include "features/deals/controller_featured_shop.h"
 #include "platform/base/json.h"
 #include "support/own_process.h"
 #include "support/temp_folder.h"
@@ -286,6 +294,141 @@ TEST(ShopAndCollections, PowerUpsAreBoughtSeveralAtOnceAndAShortfallIsNamedToThe
         EXPECT_EQ(ControllerPlayerProfile::GetPowerUpCount("HAMMER"), hammers + 3);
         EXPECT_TRUE(player.Shows("ScreenPopupDialogue")) << "the new count is told";
         EXPECT_EQ(player.State()->Get("errors")->Count(), 0u) << player.driver.Command("state");
+    }));
+}
+
+TEST(ShopAndCollections, AnItemOfEveryKindIsBoughtAndWornADeckShowsItsSymbolsAndAMedalTierIsClaimed) {
+    TempFolder folder;
+    // For each kind sold in the shop: the shop's way to its page, the collections' way to it, and its back buttons.
+    struct Kind {
+        eCollectionType type;
+        std::vector<std::string> shopPath;
+        std::string shopBack;
+        std::vector<std::string> collectionsPath;
+        std::string collectionsBack;
+    };
+    const std::vector<Kind> kinds = {
+        {eCollectionType::FRAME,
+         {"SHOP_STAR_FRAMES"},
+         "SHOP_BACK_FRAMES",
+         {"COLLECTIONS_FRAMES"},
+         "COLLECTIONS_BACK_FRAMES"},
+        {eCollectionType::BANNER,
+         {"SHOP_STAR_BANNERS"},
+         "SHOP_BACK_BANNERS",
+         {"COLLECTIONS_BANNERS"},
+         "COLLECTIONS_BACK_BANNERS"},
+        {eCollectionType::SOCIAL_PHRASE,
+         {"SHOP_STAR_SOCIAL", "SHOP_SOCIAL_PHRASES"},
+         "SHOP_BACK_PHRASES",
+         {"COLLECTIONS_SOCIAL", "COLLECTIONS_PHRASES"},
+         "COLLECTIONS_BACK_PHRASES"},
+        {eCollectionType::SOCIAL_CHAT_STYLE,
+         {"SHOP_STAR_SOCIAL", "SHOP_SOCIAL_CHAT_STYLE"},
+         "SHOP_BACK_CHAT_STYLE",
+         {"COLLECTIONS_SOCIAL", "COLLECTIONS_CHAT_STYLE"},
+         "COLLECTIONS_BACK_CHAT_STYLE"},
+        {eCollectionType::SOCIAL_FX,
+         {"SHOP_STAR_SOCIAL", "SHOP_SOCIAL_FX"},
+         "SHOP_BACK_FX",
+         {"COLLECTIONS_SOCIAL", "COLLECTIONS_FX"},
+         "COLLECTIONS_BACK_FX"},
+    };
+    EXPECT_TRUE(InOwnProcess([&] {
+        Player player(folder);
+        player.SetUpNewPlayer();
+        ControllerPlayerProfile::_pCoins(20000);
+        const CollectionDatas* collections = GameData::_pCollections();
+        ASSERT_TRUE(collections);
+        std::vector<const CollectionItem*> bought;
+        for (const Kind& kind : kinds) {
+            // The cheapest item on sale for coins that the player does not own (not one a video unlocks).
+            const CollectionItem* item = nullptr;
+            for (const CollectionItem* candidate : collections->GetCollection(kind.type)->_pCollectionItems())
+                if (!candidate->_pIsOwned() && candidate->_pShowInCoinShop() && !candidate->_pIsHidden() &&
+                    !candidate->IsInPlacement(eRewardPlacement::REWARD_VIDEO) &&
+                    candidate != ControllerFeaturedShop::GetRVDailyDealCollectionItem() &&
+                    (!item || candidate->_pCoinCost() < item->_pCoinCost()))
+                    item = candidate;
+            ASSERT_TRUE(item) << EnumName(kind.type);
+            player.OpenShop();
+            player.Tap("SHOP_TAB_STARSHOP");
+            for (const std::string& step : kind.shopPath) player.Tap(step, 1.5);
+            const int coins = player.Coins();
+            player.Tap("SHOP_ITEM_" + item->_pId());
+            ASSERT_TRUE(player.Shows("ScreenPopupSoftPurchaseConfirm")) << item->_pId();
+            player.Tap("SOFTPURCHASE_BUY", 2);
+            // Asked whether to wear it now, the player says no: it is worn from the collections.
+            if (player.Shows("ScreenPopupDialogue")) player.Tap("DIALOGUE_NO");
+            EXPECT_EQ(player.Coins(), coins - item->_pCoinCost()) << item->_pId();
+            EXPECT_TRUE(item->_pIsOwned()) << item->_pId();
+            EXPECT_FALSE(item->_pIsSelected()) << item->_pId();
+            bought.push_back(item);
+
+            player.Tap("NAVIGATION_COLLECTIONS", 1.5);
+            for (const std::string& step : kind.collectionsPath) player.Tap(step, 1.5);
+            // A full row of phrases makes room first.
+            if (kind.type == eCollectionType::SOCIAL_PHRASE && player.EquippedSlots("PHRASES") >= 6)
+                player.Tap("COLLECTIONS_UNEQUIP_PHRASES_0");
+            player.Tap("COLLECTION_ITEM_" + item->_pId());
+            EXPECT_TRUE(item->_pIsSelected()) << item->_pId() << " is worn";
+            player.Tap(kind.collectionsBack);
+            if (kind.collectionsPath.size() > 1) player.Tap("COLLECTIONS_BACK_SOCIAL");
+        }
+
+        // An owned deck opens the symbols it holds.
+        player.Tap("COLLECTIONS_DECKS", 1.5);
+        const CollectionItem* deck = nullptr;
+        for (const CollectionItem* candidate : collections->GetCollection(eCollectionType::DECK)->_pCollectionItems())
+            if (!deck && candidate->_pIsOwned()) deck = candidate;
+        ASSERT_TRUE(deck);
+        player.Tap("COLLECTION_ITEM_" + deck->_pId(), 1.5);
+        EXPECT_EQ(ScreenCollections::_pInstance()->_pCurrentPanelID(), ScreenCollections::ePanelId::DECK_SYMBOLS);
+        player.Tap("COLLECTIONS_BACK_DECK_SYMBOLS");
+        player.Tap("COLLECTIONS_BACK_DECKS");
+
+        // A medal whose first tier has been earned is claimed from its button, once.
+        const Medal* medal =
+            dynamic_cast<const Medal*>(collections->GetCollection(eCollectionType::MEDAL)->_pCollectionItems().front());
+        ASSERT_TRUE(medal);
+        for (int i = 0; i < 1000 && !CollectionItemSaveData_Medal_Extensions::CanClaim(*medal); ++i)
+            CollectionItemSaveData_Medal_Extensions::AddProgress(*medal);
+        ASSERT_TRUE(CollectionItemSaveData_Medal_Extensions::CanClaim(*medal));
+        const int claimed = CollectionItemSaveData_Medal_Extensions::HighestClaimedTier(*medal);
+        const int coins = player.Coins();
+        player.Tap("COLLECTIONS_MEDALS", 1.5);
+        player.Tap("COLLECTION_ITEM_" + medal->_pId(), 1.5);
+        ASSERT_TRUE(player.Shows("ScreenPopupRewards"));
+        for (int step = 0; step < 20 && player.Shows("ScreenPopupRewards"); ++step) {
+            const auto buttons = player.Buttons();
+            if (buttons.count("REWARDS_BOX"))
+                player.Tap("REWARDS_BOX");
+            else if (buttons.count("REWARDS_COLLECT"))
+                player.Tap("REWARDS_COLLECT", 2);
+            else
+                player.Do("run 0.5");
+        }
+        EXPECT_GT(CollectionItemSaveData_Medal_Extensions::HighestClaimedTier(*medal), claimed);
+        EXPECT_FALSE(CollectionItemSaveData_Medal_Extensions::CanClaim(*medal));
+        const int paid = player.Coins();
+        EXPECT_GE(paid, coins);
+        player.Tap("COLLECTION_ITEM_" + medal->_pId(), 1.5);
+        EXPECT_FALSE(player.Shows("ScreenPopupRewards")) << "a claimed tier is not paid again";
+        EXPECT_EQ(player.Coins(), paid);
+        EXPECT_EQ(player.State()->Get("errors")->Count(), 0u) << player.driver.Command("state");
+        player.Do("quit");
+    }));
+    // After a restart everything bought is still owned and worn.
+    EXPECT_TRUE(InOwnProcess([&] {
+        Player player(folder);
+        ASSERT_TRUE(player.driver.Ready());
+        player.Do("run 4");
+        const CollectionDatas* collections = GameData::_pCollections();
+        int owned = 0;
+        for (const Kind& kind : kinds)
+            for (const CollectionItem* item : collections->GetCollection(kind.type)->_pCollectionItems())
+                if (item->_pIsOwned() && !item->_pOwnedByDefault() && item->_pIsSelected()) ++owned;
+        EXPECT_EQ(owned, static_cast<int>(kinds.size()));
     }));
 }
 
