@@ -3,6 +3,7 @@
 #include "app/drive/drive_screens.h"
 #include "app/drive/gallery_states.h"
 #include "content/config/game_data.h"
+#include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
 #include "features/events_screen/screen_event_season_home.h"
@@ -65,6 +66,11 @@ void InstallDaily() {
             popup->_pEventSeasonToLoadOnShowScreen(eEventSeason::CHRISTMAS_2023);
     });
     DriveScreens::SetGallerySettle("ScreenPopupEventSeasonEnded", 1);
+    // The map's side buttons as a player who has played enough rounds finds them: the spin and gift due.
+    DriveScreens::AddGalleryVariant("ScreenMap", "SideButtons", [] {
+        for (eFeature feature : {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::GIFTBOX})
+            ControllerPermissions::SetPermission(feature, true, false);
+    });
 }
 
 }  // namespace GalleryStates

@@ -162,7 +162,7 @@ MapSideButton& SideButton(const theme::Node& column, std::string_view name, cons
     auto& button = node.Object().AddComponent<MapSideButton>();
     button.SetTargetGraphic(&hit);
     button._id = id;
-    theme::Node glyph = face.Child("Icon").Size(kSize * 0.7f, kSize * 0.7f);
+    theme::Node glyph = face.Child("Icon").Size(kSize * 0.78f, kSize * 0.78f);
     button._imgIcon = &glyph.Object().AddComponent<Picture>(icon);
     button._imgIcon->SetPreserveAspect(true);
     button._imgIcon->SetRaycastTarget(false);
@@ -174,7 +174,8 @@ MapSideButton& SideButton(const theme::Node& column, std::string_view name, cons
     button._txtEndsIn = &ends.Label("Text", "", theme::Title(36), {kSize, 56});
     button._goEndsIn = &ends.Object();
     ends.Object().SetActive(false);
-    AddPip(button, {1, 1}, {-10, -10});
+    // The pip sits on the corner, clear of the icon, so that a thin icon (the spin's wheel) still reads.
+    AddPip(button, {1, 1}, {36, 18});
     return button;
 }
 
