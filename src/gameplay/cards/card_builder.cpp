@@ -9,6 +9,7 @@
 #include "platform/scene/templates.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/widgets/image_extruded.h"
 
 namespace CardBuilder {
 
@@ -42,7 +43,8 @@ void Fill(SceneObject& root, const std::string& name, const std::vector<SymbolSp
         float side = place.radius * 2;
         symbol.AddComponent<RectTransform>().Centre({side, side}, place.centre);
         symbol.SetLocalRotation(EulerDegrees(0, 0, place.angle));
-        auto& picture = symbol.AddComponent<Picture>(spec.picture);
+        // Its outline, when it is picked, reaches beyond the symbol's rectangle.
+        auto& picture = symbol.AddComponent<ImageExtruded>(spec.picture);
         picture.SetPreserveAspect(true);
         picture.SetRaycastTarget(false);
 

@@ -205,21 +205,21 @@ void SpriteBatch::AddSimple(const ImageDraw& image, const AtlasRegion& region) {
 
     float width = Length(Vector2{image.corners[3].x - image.corners[0].x, image.corners[3].y - image.corners[0].y});
     float height = Length(Vector2{image.corners[1].x - image.corners[0].x, image.corners[1].y - image.corners[0].y});
-    // An outline reaches beyond the rectangle, so the quad grows by its width; the picture's own pixels stay put.
-    float grow = 0;
+    (void)height;
     if (image.outlineWidth > 0 && !image.picture.None() && !repeats) {
-        grow = image.outlineWidth;
         SetColor(base.outlineColor, image.outlineColor);
         base.outlineTexels = image.outlineWidth * region.width / width;
     }
-    float ds = grow / width;
-    float dt = grow / height;
 
     ImageVertices make{base, image.corners};
-    auto vertex = [&](float s, float t) {
+    // A corner moved outward takes its place on the picture along, so the picture's own pixels stay put.
+    auto vertex = [&](int corner, float s, float t) {
+        const Vector2 reach = repeats ? Vector2(0) : image.extrusion[static_cast<size_t>(corner)];
+        s += reach.x;
+        t += reach.y;
         return make.Make(s, t, s * image.uvScale.x + image.uvOffset.x, 1 - (t * image.uvScale.y + image.uvOffset.y));
     };
-    SpriteVertex quad[] = {vertex(-ds, -dt), vertex(-ds, 1 + dt), vertex(1 + ds, 1 + dt), vertex(1 + ds, -dt)};
+    SpriteVertex quad[] = {vertex(0, 0, 0), vertex(1, 0, 1), vertex(2, 1, 1), vertex(3, 1, 0)};
     static constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
     Add(region.page, quad, kQuad);
 }

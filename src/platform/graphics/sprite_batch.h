@@ -63,6 +63,10 @@ struct ImageDraw {
     // sliced one; a repeating or tiled image has none.
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
+    // Simple: how far each corner of the quad (bottom-left, top-left, top-right, bottom-right) reaches beyond the
+    // rectangle, in fractions of its drawn width and height, the picture keeping its place and size: room for an
+    // outline, which otherwise stays within the rectangle.
+    std::array<Vector2, 4> extrusion{};
     float grey = 0;  // 0 shows the colours, 1 only their brightness
     std::optional<SoftClip> clip;
 };

@@ -43,10 +43,18 @@ Corners Picture::DrawnCorners() const {
     return {point(min.x, min.y), point(min.x, max.y), point(max.x, max.y), point(max.x, min.y)};
 }
 
+int Picture::PropertyToID(std::string_view name) {
+    return name == "_OutlineWidth" ? kOutlineWidthProperty : -1;
+}
+
 void Picture::Draw(DrawContext& context) {
-    Color tint = DrawnColor(context);
-    if (tint.a <= 0) return;
     ImageDraw draw;
+    if (BuildDraw(context, draw)) context.batch.Draw(draw);
+}
+
+bool Picture::BuildDraw(const DrawContext& context, ImageDraw& draw) const {
+    Color tint = DrawnColor(context);
+    if (tint.a <= 0) return false;
     draw.picture = Id();
     draw.corners = DrawnCorners();
     draw.size = Rect().Size();
@@ -61,7 +69,7 @@ void Picture::Draw(DrawContext& context) {
     draw.outlineColor = _outlineColor;
     draw.grey = _grey;
     draw.clip = context.clip;
-    context.batch.Draw(draw);
+    return true;
 }
 
 bool Picture::HitsLocalPoint(Vector2 local) const {

@@ -1,6 +1,8 @@
 #include "ui/widgets/image_extruded.h"
 
 #include "platform/base/log.h"
+#include "platform/graphics/sprite_batch.h"
+#include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
 
 #include <cmath>
@@ -19,11 +21,41 @@ int ImageExtruded::VertexCount() const {
     return 4;
 }
 
-void ImageExtruded::Draw(DrawContext& context) {
+void ImageExtruded::OnEnable() {
+    Picture::OnEnable();
+    _propOutlineWidth = PropertyToID("_OutlineWidth");
+}
+
+std::array<Vector2, 4> ImageExtruded::Extrusion() const {
+    std::array<Vector2, 4> reach{};
+    if (!HasProperty(_propOutlineWidth)) return reach;
+    const Vector3 scale = Object().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return reach;
     const int count = VertexCount();
-    // Told once for each change of the mesh, as the mesh is built only then.
-    if (count != 4 && count != _reportedCount)
-        Log::Error("{} can't handle a mesh with != 4 verts: {} = {}", "ImageExtruded", "currentVertCount", count);
+    if (count != 4) {
+        // Told once for each change of the mesh, as the mesh is built only then.
+        if (count != _reportedCount)
+            Log::Error("{} can't handle a mesh with != 4 verts: {} = {}", "ImageExtruded", "currentVertCount", count);
+        _reportedCount = count;
+        return reach;
+    }
     _reportedCount = count;
-    Picture::Draw(context);
+    const float width = GetFloat(_propOutlineWidth);
+    if (width <= 0) return reach;
+    // The outline's width on the canvas in the picture's own units, against the rectangle that is drawn.
+    const float ox = width / std::abs(scale.x), oy = width / std::abs(scale.y);
+    const Corners drawn = DrawnCorners();
+    const float drawnWidth = glm::length(drawn[3] - drawn[0]) / std::abs(scale.x);
+    const float drawnHeight = glm::length(drawn[1] - drawn[0]) / std::abs(scale.y);
+    if (drawnWidth <= 0 || drawnHeight <= 0) return reach;
+    for (size_t i = 0; i < reach.size(); ++i)
+        reach[i] = {_extrusionDirections[i].x * ox / drawnWidth, _extrusionDirections[i].y * oy / drawnHeight};
+    return reach;
+}
+
+void ImageExtruded::Draw(DrawContext& context) {
+    ImageDraw draw;
+    if (!BuildDraw(context, draw)) return;
+    draw.extrusion = Extrusion();
+    context.batch.Draw(draw);
 }

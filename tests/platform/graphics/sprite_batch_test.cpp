@@ -118,4 +118,32 @@ TEST_F(SpriteBatchTest, TextThatGrowsOnScreenReusesAFewGlyphSizes) {
     EXPECT_LE(made, 2 * 20);  // ...but from a handful of sizes, not one for every pixel
 }
 
+TEST_F(SpriteBatchTest, AQuadReachesBeyondItsRectangleOnlyWhereItIsAskedAndItsPictureStaysPut) {
+    const Rect rect{-100, -50, 200, 100};
+    const auto bounds = [&](const ImageDraw& sprite) {
+        _batch.Begin(CanvasFrame::Fit(1080, 1920, CanvasOrientation::Portrait), Color(0, 0, 0));
+        _batch.Draw(sprite);
+        const auto& vertices = _batch.List().vertices;
+        EXPECT_EQ(vertices.size(), 4u);
+        return std::array<SpriteVertex, 2>{vertices[0], vertices[2]};  // bottom-left and top-right
+    };
+    ImageDraw outlined{.picture = _pictures.Get("test/symbol-0"), .corners = CornersOf(rect), .size = rect.Size()};
+    outlined.outlineWidth = 20;
+    const auto plain = bounds(outlined);
+    EXPECT_FLOAT_EQ(plain[0].x, -100) << "a plain outline stays within the rectangle";
+    EXPECT_FLOAT_EQ(plain[1].y, 50);
+
+    outlined.extrusion = {Vector2(-0.1f, -0.2f), Vector2(-0.1f, 0.2f), Vector2(0.1f, 0.2f), Vector2(0.1f, -0.2f)};
+    const auto grown = bounds(outlined);
+    EXPECT_FLOAT_EQ(grown[0].x, -120);
+    EXPECT_FLOAT_EQ(grown[0].y, -70);
+    EXPECT_FLOAT_EQ(grown[1].x, 120);
+    EXPECT_FLOAT_EQ(grown[1].y, 70);
+    // The picture keeps to the rectangle: the corners' places on it move out as far (v runs down).
+    EXPECT_NEAR(grown[0].u, -0.1f, 1e-5f);
+    EXPECT_NEAR(grown[1].u, 1.1f, 1e-5f);
+    EXPECT_NEAR(grown[0].v, 1.2f, 1e-5f);
+    EXPECT_NEAR(grown[1].v, -0.2f, 1e-5f);
+}
+
 }  // namespace

@@ -1,13 +1,16 @@
 // The small animated widgets: the y spin, sprouting copies, the stepping spinner, the clock, the scrolling
-// pattern, the two-faced element and the curved row.
+// pattern, the two-faced element, the curved row and the picture that makes room for its outline.
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/frames.h"
+#include "support/log_lines.h"
 #include "ui/widgets/animation_helpers.h"
 #include "ui/widgets/horizontal_layout_group_curved.h"
+#include "ui/widgets/image_extruded.h"
 #include "ui/widgets/slow_spin_y.h"
 #include "ui/widgets/spinning_widgets.h"
 #include "ui/widgets/sprout_images.h"
@@ -131,6 +134,38 @@ TEST_F(AnimatedWidgets, ACurvedRowBendsItsChildrenRoundTheCircle) {
     EXPECT_NEAR(child.LocalPosition().x, 499.2f, 0.1f);
     EXPECT_NEAR(child.LocalPosition().y, 25.0f, 0.1f);
     EXPECT_NEAR(ToEulerDegrees(child.LocalRotation()).z, 5.73f, 0.01f);
+}
+
+TEST_F(AnimatedWidgets, AnExtrudedPictureReachesOutByItsOutlinesWidthOnTheCanvasAndOnlyAsOneQuad) {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    SceneObject& host = canvas.AddChild("Symbol");
+    host.AddComponent<RectTransform>().Centre({100, 100});
+    host.SetLocalScale(Vector3(2, 4, 1));
+    auto& symbol = host.AddComponent<ImageExtruded>();
+    Frames(1);
+    const auto near = [](Vector2 a, Vector2 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f; };
+    EXPECT_TRUE(near(symbol.Extrusion()[2], {0, 0})) << "no outline, no reach";
+
+    // 30 units on the canvas are 15 of the picture's own across (scale 2) and 7.5 up (scale 4).
+    symbol.SetOutline(30, Color::White());
+    const std::array<Vector2, 4> reach = symbol.Extrusion();
+    const Vector2 expected[] = {{-0.15f, -0.075f}, {-0.15f, 0.075f}, {0.15f, 0.075f}, {0.15f, -0.075f}};
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(near(reach[i], expected[i])) << i;
+
+    host.SetLocalScale(Vector3(0, 4, 1));
+    EXPECT_TRUE(near(symbol.Extrusion()[2], {0, 0})) << "a flattened picture";
+    host.SetLocalScale(Vector3(2, 4, 1));
+
+    LogLines log;
+    symbol.SetSliced({10, 10, 10, 10});
+    EXPECT_TRUE(near(symbol.Extrusion()[2], {0, 0}));
+    symbol.Extrusion();
+    ASSERT_EQ(log.errors.size(), 1u) << "told once";
+    EXPECT_NE(log.errors[0].find("ImageExtruded can't handle a mesh with != 4 verts: currentVertCount = 16"),
+              std::string::npos)
+        << log.errors[0];
 }
 
 }  // namespace
