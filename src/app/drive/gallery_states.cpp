@@ -1,6 +1,7 @@
 #include "app/drive/gallery_states.h"
 
 #include "app/drive/drive_screens.h"
+#include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
@@ -21,6 +22,7 @@
 #include "social/mail/controller_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
 #include "tutorial/controller/controller_ftue.h"
+#include "ui/expose/default_expose_screen.h"
 
 namespace GalleryStates {
 
@@ -125,6 +127,11 @@ void Install() {
     DriveScreens::SetGalleryFill("ScreenPopupDialogue", [] {
         if (ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance())
             dialogue->ConfigureYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), {}, {});
+    });
+    // The exposed-field screen over the game's tuning, whose members are marked for remote configuration.
+    DriveScreens::SetGalleryFill("DefaultExposeScreen", [] {
+        if (auto* screen = DefaultExposeScreen::_pInstance(); screen && GameData::_pInstance())
+            screen->AddRootObject("GameData", Boxed::Ref(*GameData::_pInstance()));
     });
     // The settings of a player who has set up, on the front end: every row of theirs shows.
     DriveScreens::SetGalleryFill("ScreenPopupSettings", [] {

@@ -102,6 +102,7 @@
 #include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
+#include "ui/expose/default_expose_screen.h"
 
 #include <string>
 
@@ -141,6 +142,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenSplash", Build<ScreenSplash>(), true},
         {"ScreenLoading", Build<ScreenLoading>()},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
+        {"DefaultExposeScreen", Build<DefaultExposeScreen>()},
         {"ScreenPopupInvalidCharEntered", Build<ScreenPopupInvalidCharEntered>()},
         {"ScreenPopupPlayedBefore", Build<ScreenPopupPlayedBefore>()},
         {"ScreenHome", Build<ScreenHome>()},

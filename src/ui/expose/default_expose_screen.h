@@ -29,6 +29,8 @@ public:
     void OnClosePressed() { EndFlow(); }
 
     void OnRegisterScreen() override;
+    // The screen's panel, its close button and the scrolling list of rows.
+    void BuildLayout();
 
 protected:
     void OnShowScreen() override;
