@@ -258,7 +258,11 @@ void ControllerNetwork::CreateNewSessionMpFromLocalProperties(bool privateRoom) 
     SwitchToState(eConnectionStatus::CREATING_SESSION);
     NetworkSessionProperties::_pPrivateRoom(privateRoom || _devOnlyRooms());
     NetworkSessionProperties::_pDevOnlyRoom(_devOnlyRooms());
-    NetworkSessionProperties::_pSessionId(NetworkSessionProperties::GenerateRandomSessionName());
+    // The name is the player's and the clock's millisecond; a replay opens its room while the last one may still
+    // stand, and a name it shared with that one would be refused.
+    std::string name = NetworkSessionProperties::GenerateRandomSessionName();
+    if (name == NetworkSessionProperties::_pSessionId()) name += "1";
+    NetworkSessionProperties::_pSessionId(name);
     // A new room is made, never entered: a stranger's of the same name refuses the start.
     CreateSession({.gameMode = SessionGameMode::Shared,
                    .how = SessionStartHow::CreateOnly,

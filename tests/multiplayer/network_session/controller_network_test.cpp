@@ -218,6 +218,16 @@ TEST_F(NetworkTest, ADuelAndAPartyChooseTheirForms) {
     ASSERT_TRUE(Until([&] { return guest->runner->Objects().size() == 4; }));
 }
 
+TEST_F(NetworkTest, ARoomOpenedInTheSameMillisecondAsTheLastIsNamedApart) {
+    ASSERT_TRUE(network->JoinLobby(""));
+    ASSERT_TRUE(UntilStatus(Status::IN_LOBBY));
+    const std::string last = NetworkSessionProperties::GenerateRandomSessionName();
+    NetworkSessionProperties::_pSessionId(last);
+    network->CreateNewSessionMpFromLocalProperties(false);
+    EXPECT_NE(NetworkSessionProperties::_pSessionId(), last);
+    EXPECT_TRUE(UntilStatus(Status::IN_SESSION));
+}
+
 TEST_F(NetworkTest, ShuttingDownEndsDisconnectedAndDestroysTheControllerWhenAsked) {
     NetworkSessionProperties::_pNumPlayersMax(4);
     Host(true);
