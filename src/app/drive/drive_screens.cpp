@@ -47,6 +47,11 @@ std::map<std::string, double>& Settles() {
     return settles;
 }
 
+std::map<std::string, std::pair<std::function<void()>, std::function<bool()>>>& Leaves() {
+    static std::map<std::string, std::pair<std::function<void()>, std::function<bool()>>> leaves;
+    return leaves;
+}
+
 bool WaitUntilStill(Driver& driver, double seconds) {
     for (double run = 0; run < seconds; run += 1.0 / 60) {
         if (Still()) return true;
@@ -95,6 +100,10 @@ void SetGallerySettle(const std::string& className, double seconds) {
 
 void AddGalleryVariant(const std::string& className, const std::string& suffix, std::function<void()> fill) {
     Variants()[className].emplace_back(suffix, std::move(fill));
+}
+
+void SetGalleryLeave(const std::string& className, std::function<void()> leave, std::function<bool()> left) {
+    Leaves()[className] = {std::move(leave), std::move(left)};
 }
 
 void SetGalleryFill(const std::string& className, std::function<void()> fill) {
@@ -153,6 +162,10 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
         if (popup) {
             ScreenBaseProject<>::KillPopUps();
             WaitUntilStill(driver, 10);
+        }
+        if (auto leave = Leaves().find(name); leave != Leaves().end()) {
+            leave->second.first();
+            for (double run = 0; run < 5 && !leave->second.second(); run += 1.0 / 60) driver.Frame();
         }
     }
     if (written.empty()) error = "no screens are registered";

@@ -26,6 +26,9 @@ void SetGallerySettle(const std::string& className, double seconds);
 // Further pictures of a screen, drawn after its own: each puts it into another state (a page of the shop, say) and
 // is written as DIR/<ClassName>_<suffix>.png.
 void AddGalleryVariant(const std::string& className, const std::string& suffix, std::function<void()> fill);
+// After a screen's pictures, `leave` starts to undo what its state left behind (a network session, say), and the
+// gallery goes on once `left` holds or after five seconds.
+void SetGalleryLeave(const std::string& className, std::function<void()> leave, std::function<bool()> left);
 // Shows each registered screen, and opens each popup, in turn, waits until it is still and writes
 // DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn. `drawCalls`, when
 // given, gets each picture's draw calls in the same order.

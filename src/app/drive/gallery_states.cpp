@@ -6,6 +6,7 @@
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/player_setup/screen_player_setup.h"
+#include "flow/transitions/screen_popup_transition.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/screens/screen_popup_mp_join_game.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
@@ -22,6 +23,7 @@
 #include "social/mail/controller_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
 #include "tutorial/controller/controller_ftue.h"
+#include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/expose/default_expose_screen.h"
 
 namespace GalleryStates {
@@ -30,6 +32,16 @@ namespace {
 
 std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
+}
+
+// A lobby's session is shut and its controller gone before the next screen builds one of its own.
+void LeaveNetwork(const std::string& className) {
+    DriveScreens::SetGalleryLeave(
+        className,
+        [] {
+            if (ControllerNetwork* network = ControllerNetwork::_pInstance()) network->Shutdown(true);
+        },
+        [] { return ControllerNetwork::_pInstance() == nullptr; });
 }
 
 }  // namespace
@@ -52,6 +64,7 @@ void Install() {
         if (!network) network = ControllerNetwork::BuildNetworkObject().GetComponent<ControllerNetwork>();
         network->CreateNewSessionSpFromLocalProperties();
     });
+    LeaveNetwork("ScreenMpAutoMatchMaking3Plus");
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking3Plus", 1);
     // A host's friends lobby of four seats, reached on this machine's own relay: the host seated, three places open.
     DriveScreens::SetGalleryFill("ScreenMpLobby", [] {
@@ -63,9 +76,9 @@ void Install() {
         NetworkSessionProperties::_pNumPlayersMax(4);
         NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
         ControllerNetwork::_pAutoMatchmake(false);
-        // A controller of its own: the one an earlier lobby left behind is replaced.
         ControllerNetwork::BuildNetworkObject();
     });
+    LeaveNetwork("ScreenMpLobby");
     DriveScreens::SetGallerySettle("ScreenMpLobby", 2);
     // The duel search of a classic match, the player's own strip against the globe.
     DriveScreens::SetGalleryFill("ScreenMpAutoMatchMaking", [] {
@@ -73,11 +86,13 @@ void Install() {
         ControllerNetwork::_pAutoMatchmake(true);
         ControllerNetwork::BuildNetworkObject();
     });
+    LeaveNetwork("ScreenMpAutoMatchMaking");
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking", 1);
     // The developer screen in the lobby, listing the sessions open on this machine's relay.
     DriveScreens::SetGalleryFill("ScreenMpDev", [] {
         ControllerNetwork::BuildNetworkObject().GetComponent<ControllerNetwork>()->JoinLobby("");
     });
+    LeaveNetwork("ScreenMpDev");
     DriveScreens::SetGallerySettle("ScreenMpDev", 1.5);
     // The online hub once its tiles have slid in, and its game-info popup for a party of three.
     DriveScreens::SetGallerySettle("ScreenOnline", 1.2);
@@ -111,6 +126,27 @@ void Install() {
             popup->_pDesynced(false);
         }
     });
+    // The transitions have played out before the next popup opens, so that none shows through it.
+    DriveScreens::SetGalleryLeave(
+        "ScreenPopupTransition", [] {},
+        [] {
+            auto* cover = ScreenPopupTransition::_pInstance();
+            return !(cover && cover->_pIsShowing());
+        });
+    DriveScreens::SetGalleryLeave(
+        "ScreenPopupTransitionClouds", [] {},
+        [] {
+            auto* clouds = ScreenPopupTransitionClouds::_pInstance();
+            return !(clouds && clouds->_pIsShowing());
+        });
+    // The home tour's first page, as a new player meets it.
+    DriveScreens::SetGalleryFill("ScreenPopupFtue", [] {
+        if (ScreenPopupFtue* lesson = ScreenPopupFtue::_pInstance()) {
+            lesson->Initialise(60, {0, 470});
+            lesson->AddText("Ftue.HomeScreen.01", eFtueCharacter::QUIBBY_STANDARD);
+        }
+    });
+    DriveScreens::SetGallerySettle("ScreenPopupFtue", 2);
     // The first player's set-up as a player meets it once a name is typed: name, look and Play.
     DriveScreens::SetGalleryFill("ScreenPlayerSetup", [] {
         // Typed once the screen has shown, which empties the field.

@@ -44,7 +44,7 @@ ProfilePicResultsOnline& Portrait(const theme::Node& holder, int place) {
     portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
     // The local player's rank on the match's board stands at the portrait's left.
     auto& badge = LeaderboardPlayerRankBadge::Build(disc, "RankBadge");
-    theme::Node(badge.Object()).Pin({0, 0.5f}, {-115, -20});
+    theme::Node(badge.Object()).Pin({0, 0.5f}, {-175, -20});
     badge.Object().SetLocalScale(0.62f);
     if (badge._btn) badge._btn->_id = "RESULTSONLINE_RANK" + std::to_string(place + 1);
     badge.Object().SetActive(false);
@@ -68,7 +68,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1440});
+    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1500});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "RESULTSONLINE_EXIT";
     popup.close->_OnClick.Subscribe(*this, [this] { OnBtnExit(); });
@@ -81,7 +81,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     _txtTitle = &ribbon.Label("Text", Text("ResultsOnline.Title"), theme::Title(110), {840, 200});
 
     auto column = popup.body.Column("Lines", {.spacing = 24, .align = Alignment::UpperCenter});
-    column.Fill(0, 260, 0, 60);
+    column.Fill(0, 300, 0, 60);
 
     // The players in finishing order; the winner's stars are the big ones over the title.
     auto players = column.Row("Players", {.spacing = 10});
@@ -144,7 +144,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
                    .tracks = {{"Marker", ClipProperty::Scale, Curve({{0, 1}, {0.2f, 1.35f}, {0.5f, 1}})}}});
 
     auto buttons = popup.panel.Row("Buttons", {.spacing = 40});
-    buttons.Pin({0.5f, 0}, {0, 160}).Size(1100, 220);
+    buttons.Pin({0.5f, 0}, {0, 70}).Size(1100, 220);
     auto& again = theme::Button(buttons, "PlayAgain", theme::kSky, {.id = "RESULTSONLINE_REPLAY", .width = 480});
     theme::Node face(again.Object());
     auto& word = face.Label("Text", Text("ResultsOnline.PlayAgain"), theme::Title(70), {440, 90});

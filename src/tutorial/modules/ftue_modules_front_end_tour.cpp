@@ -66,7 +66,9 @@ bool FtueModuleHomeScreen::CanStart() {
 Routine FtueModuleHomeScreen::Module() {
     _pAllowsDeviceBackButtonDuringFtue(true);
     DisableAllButtonsExcept("FTUE_CLOSE");
-    Vector2 offset = LessonTools::IsLandscape() ? Vector2{1050, 100} : Vector2{0, -900};
+    // Upright, Quibby and the bubble stand over the logo, above the three buttons the tour lifts: lifted, they are
+    // drawn above the popup and would hide its text lower down.
+    Vector2 offset = LessonTools::IsLandscape() ? Vector2{1050, 100} : Vector2{0, 470};
     LessonTools::OpenPopup(60, offset,
                            {{"Ftue.HomeScreen.01", eFtueCharacter::QUIBBY_STANDARD},
                             {"Ftue.HomeScreen.02", eFtueCharacter::QUIBBY_STANDARD},

@@ -3,6 +3,7 @@
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -71,6 +72,8 @@ void ScreenPopupFtue::BuildLayout() {
     indicator.Object().AddComponent<Picture>("noto/backhand-index-pointing-down").SetPreserveAspect(true);
     _sceneObjectTap = &indicator.Object();
     indicator.Object().SetActive(false);
+    // Quibby and the bubble take no taps: a tap on them goes through to the tap area and turns the page.
+    for (Graphic* graphic : panel.Object().GetComponentsInChildren<Graphic>(true)) graphic->SetRaycastTarget(false);
 
     // The character drops in and lands, then the bubble springs up; a next page squeezes the bubble shut and
     // open again, changing the text while it is shut; the way out shrinks everything away.
