@@ -33,13 +33,13 @@ void MultiplayerGame::BuildLayout() {
     canvas.SetSortingOrder(LayerCanvas::kFinger + 2);
 
     // Waiting for the others: a pill with an hourglass that fades in.
-    auto thinking = root.Child("Thinking").Pin({0.5f, 0.5f}, {0, 0}).Size(460, 120);
+    auto thinking = root.Child("Thinking").Pin({0.5f, 0.5f}, {0, 0}).Size(640, 120);
     theme::Slab(thinking, theme::kInkTone, {.radius = 60, .lip = 0, .gloss = false, .shadow = false});
     auto row = thinking.Row("Row", {.spacing = 16});
     row.Fill();
     row.Picture("Hourglass", "noto/hourglass-not-done", 84).SetRaycastTarget(false);
     auto& wait = row.Label("Text", ProjectLocalisationFacade::GetLocalisedText("ScreenMp.Waiting"), theme::Title(48),
-                           {280, 100});
+                           {480, 100});
     wait.SetRaycastTarget(false);
     auto& group = thinking.Object().AddComponent<CanvasGroup>();
     group.SetAlpha(0);
