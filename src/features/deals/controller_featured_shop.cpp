@@ -10,7 +10,6 @@
 #include "platform/base/log.h"
 #include "services/time/internet_time.h"
 
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,35 +17,6 @@
 namespace {
 
 constexpr std::string_view LOG_TAG = "[ControllerFeaturedShop] ";
-
-// The kinds a deal's item is drawn from, in the order the draw indexes them.
-constexpr std::array<eCollectionType, 6> COLLECTION_TYPES_FOR_DAILY_DEALS = {
-    eCollectionType::AVATAR,       eCollectionType::FRAME,         eCollectionType::BANNER,
-    eCollectionType::SOCIAL_EMOJI, eCollectionType::SOCIAL_PHRASE, eCollectionType::SOCIAL_CHAT_STYLE};
-
-struct DealRecord {
-    SaveDataDateTimeValue date;
-    SaveDataIntValue type;
-    explicit DealRecord(int index)
-        : date("LDDPD_" + std::to_string(index), [] { return DateTime::MinValue(); }),
-          type("PDDT_" + std::to_string(index)) {}
-};
-
-// Made on first use, each deal's date before its type, in index order.
-std::unique_ptr<std::array<std::unique_ptr<DealRecord>, ControllerFeaturedShop::NUM_DAILY_DEALS>>& RecordsHolder() {
-    static std::unique_ptr<std::array<std::unique_ptr<DealRecord>, ControllerFeaturedShop::NUM_DAILY_DEALS>> records;
-    return records;
-}
-
-DealRecord& Record(int index) {
-    auto& records = RecordsHolder();
-    if (!records) {
-        records = std::make_unique<std::array<std::unique_ptr<DealRecord>, ControllerFeaturedShop::NUM_DAILY_DEALS>>();
-        for (int i = 0; i < ControllerFeaturedShop::NUM_DAILY_DEALS; ++i)
-            (*records)[i] = std::make_unique<DealRecord>(i);
-    }
-    return *(*records)[index];
-}
 
 // A percentage, a multiple of 5, drawn from the range; a reversed range cannot be drawn from and gives none.
 int DrawDiscount(SeededRandom& random, IntPair range, std::string_view what) {
@@ -60,6 +30,21 @@ int DrawDiscount(SeededRandom& random, IntPair range, std::string_view what) {
 
 }  // namespace
 
+const std::vector<eCollectionType> ControllerFeaturedShop::_collectionTypesForDailyDealsToSelectFrom = {
+    eCollectionType::AVATAR,       eCollectionType::FRAME,         eCollectionType::BANNER,
+    eCollectionType::SOCIAL_EMOJI, eCollectionType::SOCIAL_PHRASE, eCollectionType::SOCIAL_CHAT_STYLE};
+std::vector<std::unique_ptr<SaveDataDateTimeValue>> ControllerFeaturedShop::_lastDailyDealPurchaseDate;
+std::vector<std::unique_ptr<SaveDataIntValue>> ControllerFeaturedShop::_purchasedDailyDealType;
+
+void ControllerFeaturedShop::EnsureRecords() {
+    if (!_lastDailyDealPurchaseDate.empty()) return;
+    for (int i = 0; i < NUM_DAILY_DEALS; ++i) {
+        _lastDailyDealPurchaseDate.push_back(std::make_unique<SaveDataDateTimeValue>(
+            "LDDPD_" + std::to_string(i), [] { return DateTime::MinValue(); }));
+        _purchasedDailyDealType.push_back(std::make_unique<SaveDataIntValue>("PDDT_" + std::to_string(i)));
+    }
+}
+
 TimeSpan ControllerFeaturedShop::_pDailyDealEndsIn() {
     return InternetTime::_pFallbackTodayUtc().AddDays(1) - InternetTime::_pFallbackNowUtc();
 }
@@ -72,7 +57,9 @@ bool ControllerFeaturedShop::ValidateDealIdx(int dealIdx) {
 
 bool ControllerFeaturedShop::HasPurchasedTodaysDeal(int dealIdx) {
     if (!ValidateDealIdx(dealIdx)) return false;
-    return Record(dealIdx).date._pValue().Date() == InternetTime::_pFallbackNowUtc().Date();
+    EnsureRecords();
+    return _lastDailyDealPurchaseDate[static_cast<size_t>(dealIdx)]->_pValue().Date() ==
+           InternetTime::_pFallbackNowUtc().Date();
 }
 
 std::int32_t ControllerFeaturedShop::GetDealSeed(int dealIdx, const DateTime& date) {
@@ -96,8 +83,8 @@ const CollectionItem* ControllerFeaturedShop::GetDailyDealCollectionItemForDate(
     percentDiscount = 0;
     if (!ValidateDealIdx(dealIdx)) return nullptr;
     SeededRandom random(GetDealSeed(dealIdx, date));
-    const eCollectionType type =
-        COLLECTION_TYPES_FOR_DAILY_DEALS[random.Next(0, static_cast<int>(COLLECTION_TYPES_FOR_DAILY_DEALS.size()))];
+    const auto& types = _collectionTypesForDailyDealsToSelectFrom;
+    const eCollectionType type = types[static_cast<size_t>(random.Next(0, static_cast<int>(types.size())))];
     std::vector<const CollectionItem*> kept;
     const CollectionDatas* collections = GameData::_pCollections();
     if (const CollectionData* collection = collections ? collections->GetCollection(type) : nullptr)
@@ -148,7 +135,7 @@ ControllerFeaturedShop::eDailyDealType ControllerFeaturedShop::GetTodaysDeal(int
     eDailyDealType kind = eDailyDealType::POWERUP;
     if (HasPurchasedTodaysDeal(dealIdx))
         // A bought item stays on show, as taken, after it has become the player's.
-        kind = Record(dealIdx).type._pValue() == 0 ? eDailyDealType::COLLECTION_ITEM : eDailyDealType::POWERUP;
+        kind = _purchasedDailyDealType[static_cast<size_t>(dealIdx)]->_pValue() == 0 ? eDailyDealType::COLLECTION_ITEM : eDailyDealType::POWERUP;
     else if (collectionItem && !collectionItem->_pIsOwned())
         kind = eDailyDealType::COLLECTION_ITEM;
     coinCost = kind == eDailyDealType::COLLECTION_ITEM ? itemCost : powerUpCost;
@@ -158,11 +145,13 @@ ControllerFeaturedShop::eDailyDealType ControllerFeaturedShop::GetTodaysDeal(int
 
 void ControllerFeaturedShop::SetHasPurchasedDailyDeal(int dealIdx, eDailyDealType dealType, const DateTime& date) {
     if (!ValidateDealIdx(dealIdx)) return;
-    Record(dealIdx).date._pValue(date.Date());
-    Record(dealIdx).type._pValue(EnumInt(dealType));
+    EnsureRecords();
+    _lastDailyDealPurchaseDate[static_cast<size_t>(dealIdx)]->_pValue(date.Date());
+    _purchasedDailyDealType[static_cast<size_t>(dealIdx)]->_pValue(EnumInt(dealType));
 }
 
 void ControllerFeaturedShop::ResetForNewRun() {
-    RecordsHolder().reset();
+    _purchasedDailyDealType.clear();
+    _lastDailyDealPurchaseDate.clear();
     ResetRVDailyDealCache();
 }

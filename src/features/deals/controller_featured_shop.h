@@ -13,16 +13,20 @@
 //
 //     CollectionItem const* item; PowerUp const* powerUp; int cost, percent;
 //     auto kind = ControllerFeaturedShop::GetTodaysDeal(0, item, powerUp, cost, percent);
+#include "content/collections/collection_enums.h"
 #include "platform/base/date_time.h"
 #include "platform/base/enum.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CollectionItem;
 class RewardDisplay;
 struct PowerUp;
+template <typename T, typename Stored>
+class SaveDataTypedValue;
 
 class ControllerFeaturedShop {
 public:
@@ -64,4 +68,16 @@ public:
 
 private:
     static void ResetRVDailyDealCache();
+    // Makes the stored values on first use, each deal's date before its type, in index order.
+    static void EnsureRecords();
+
+    // The kinds a deal's item is drawn from, in the order the draw indexes them.
+    static const std::vector<eCollectionType> _collectionTypesForDailyDealsToSelectFrom;
+    // Per deal: the UTC date on which it was last taken, and what was taken then.
+    static std::vector<std::unique_ptr<SaveDataTypedValue<DateTime, DateTime>>> _lastDailyDealPurchaseDate;
+    static std::vector<std::unique_ptr<SaveDataTypedValue<std::int32_t, std::int32_t>>> _purchasedDailyDealType;
+    // The third deal's item for a video, worked out once a UTC day.
+    static DateTime _lastRVDailyDealCollectionItemCheckDate;
+    static std::int64_t _lastRVDailyDealCollectionItemCheckFrameCount;
+    static const CollectionItem* _rvDailyDealCollectionItemCached;
 };

@@ -23,43 +23,38 @@ namespace {
 constexpr std::string_view LOG_TAG = "[ControllerFeaturedShop] ";
 constexpr int MYSTERY_BOX_MAX_ITEMS = 5;
 
-struct RVItemCache {
-    DateTime checkDate = DateTime::MinValue();
-    std::int64_t checkFrame = 0;
-    const CollectionItem* item = nullptr;
-};
-
-RVItemCache& Cache() {
-    static RVItemCache cache;
-    return cache;
-}
-
 bool AdsOk() {
     return ControllerPlayerProfile::_pIsPlayerAdult() && ProjectAdFacade::_pAreAdsPossible();
 }
 
 }  // namespace
 
+DateTime ControllerFeaturedShop::_lastRVDailyDealCollectionItemCheckDate = DateTime::MinValue();
+std::int64_t ControllerFeaturedShop::_lastRVDailyDealCollectionItemCheckFrameCount = 0;
+const CollectionItem* ControllerFeaturedShop::_rvDailyDealCollectionItemCached = nullptr;
+
 void ControllerFeaturedShop::ResetRVDailyDealCache() {
-    Cache() = {};
+    _lastRVDailyDealCollectionItemCheckDate = DateTime::MinValue();
+    _lastRVDailyDealCollectionItemCheckFrameCount = 0;
+    _rvDailyDealCollectionItemCached = nullptr;
 }
 
 const CollectionItem* ControllerFeaturedShop::GetRVDailyDealCollectionItem() {
-    RVItemCache& cache = Cache();
     const DateTime today = InternetTime::_pFallbackTodayUtc();
-    if (Time::FrameCount() != cache.checkFrame && today != cache.checkDate) {
-        cache.item = nullptr;
+    if (Time::FrameCount() != _lastRVDailyDealCollectionItemCheckFrameCount &&
+        today != _lastRVDailyDealCollectionItemCheckDate) {
+        _rvDailyDealCollectionItemCached = nullptr;
         if (AdsOk()) {
             const CollectionItem* item = nullptr;
             const PowerUp* powerUp = nullptr;
             int cost = 0, percent = 0;
             if (GetTodaysDeal(RV_DAILY_DEAL_IDX, item, powerUp, cost, percent) == eDailyDealType::COLLECTION_ITEM)
-                cache.item = item;
+                _rvDailyDealCollectionItemCached = item;
         }
-        cache.checkDate = today;
-        cache.checkFrame = Time::FrameCount();
+        _lastRVDailyDealCollectionItemCheckDate = today;
+        _lastRVDailyDealCollectionItemCheckFrameCount = Time::FrameCount();
     }
-    return cache.item;
+    return _rvDailyDealCollectionItemCached;
 }
 
 void ControllerFeaturedShop::DoDailyDealRV(std::function<void()> onUnlocked, std::function<void()> onEquipped) {

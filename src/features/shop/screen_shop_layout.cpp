@@ -118,6 +118,9 @@ void ScreenShop::BuildLayout() {
         tab._button = &button;
         tab._bgSelected = &selected.Object();
         tab._txtLabel = &label;
+        // Dark words on the yellow tab, white on the teal one that is open.
+        tab._labelColorUnselected = theme::kInk;
+        tab._labelColorSelected = theme::kWhite;
         tab._pIsSelected(false);
         return tab;
     };

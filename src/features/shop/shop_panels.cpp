@@ -35,6 +35,11 @@ void ShopTabButton::_pIsSelected(bool selected) {
     _isSelected = selected;
     if (_bgSelected) _bgSelected->SetActive(selected);
     if (_bgUnselected) _bgUnselected->SetActive(!selected);
+    if (_txtLabel) {
+        TextStyle style = _txtLabel->Style();
+        style.color = selected ? _labelColorSelected : _labelColorUnselected;
+        _txtLabel->SetStyle(style);
+    }
     if (_button) _button->_pInteractable(!selected);
 }
 

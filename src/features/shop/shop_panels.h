@@ -3,6 +3,7 @@
 // leads to the catalogue pages (one per collection kind, and the social page that leads to four of them) and to
 // the power-ups, which show once one of them is unlocked.
 #include "features/shop/shop_panel.h"
+#include "platform/base/math.h"
 
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     SceneObject* _bgUnselected = nullptr;
     SceneObject* _bgSelected = nullptr;
     Label* _txtLabel = nullptr;
+    Color _labelColorUnselected = Color::White();
+    Color _labelColorSelected = Color::White();
     bool _pIsSelected() const { return _isSelected; }
     void _pIsSelected(bool selected);
 
