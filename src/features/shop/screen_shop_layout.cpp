@@ -118,8 +118,8 @@ void ScreenShop::BuildLayout() {
         tab._button = &button;
         tab._bgSelected = &selected.Object();
         tab._txtLabel = &label;
-        // Dark words on the yellow tab, white on the teal one that is open.
-        tab._labelColorUnselected = theme::kInk;
+        // Cream words on the yellow tabs, white on the teal one that is open.
+        tab._labelColorUnselected = theme::kCream.face;
         tab._labelColorSelected = theme::kWhite;
         tab._pIsSelected(false);
         return tab;
