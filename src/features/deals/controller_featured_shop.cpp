@@ -39,8 +39,8 @@ std::vector<std::unique_ptr<SaveDataIntValue>> ControllerFeaturedShop::_purchase
 void ControllerFeaturedShop::EnsureRecords() {
     if (!_lastDailyDealPurchaseDate.empty()) return;
     for (int i = 0; i < NUM_DAILY_DEALS; ++i) {
-        _lastDailyDealPurchaseDate.push_back(std::make_unique<SaveDataDateTimeValue>(
-            "LDDPD_" + std::to_string(i), [] { return DateTime::MinValue(); }));
+        _lastDailyDealPurchaseDate.push_back(
+            std::make_unique<SaveDataDateTimeValue>("LDDPD_" + std::to_string(i), [] { return DateTime::MinValue(); }));
         _purchasedDailyDealType.push_back(std::make_unique<SaveDataIntValue>("PDDT_" + std::to_string(i)));
     }
 }
@@ -135,7 +135,8 @@ ControllerFeaturedShop::eDailyDealType ControllerFeaturedShop::GetTodaysDeal(int
     eDailyDealType kind = eDailyDealType::POWERUP;
     if (HasPurchasedTodaysDeal(dealIdx))
         // A bought item stays on show, as taken, after it has become the player's.
-        kind = _purchasedDailyDealType[static_cast<size_t>(dealIdx)]->_pValue() == 0 ? eDailyDealType::COLLECTION_ITEM : eDailyDealType::POWERUP;
+        kind = _purchasedDailyDealType[static_cast<size_t>(dealIdx)]->_pValue() == 0 ? eDailyDealType::COLLECTION_ITEM
+                                                                                     : eDailyDealType::POWERUP;
     else if (collectionItem && !collectionItem->_pIsOwned())
         kind = eDailyDealType::COLLECTION_ITEM;
     coinCost = kind == eDailyDealType::COLLECTION_ITEM ? itemCost : powerUpCost;
