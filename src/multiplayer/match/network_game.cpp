@@ -194,6 +194,7 @@ void NetworkGame::Spawned() {
     if (NetworkGame* other = _pInstance(); other && other != this)
         Log::Warning("{}a second match object replaces the first", DEBUG_LOG_PREFIX);
     Instance() = this;
+    _cardMoveSubscription = ScreenGame::_OnCardMoveComplete().Subscribe(*this, [this] { OnCardMoveComplete(); });
     Deck::_pOnlineMatch(this);
     if (_pIsMaster()) SetWord(W_DATA_VERSION, DATA_VERSION);
     // A replica that arrives with its seed already set builds the deck from it.
@@ -201,6 +202,7 @@ void NetworkGame::Spawned() {
 }
 
 void NetworkGame::Despawned() {
+    ScreenGame::_OnCardMoveComplete().Unsubscribe(_cardMoveSubscription);
     _playersAtEnd.reset();
     if (Deck::_pOnlineMatch() == this) Deck::_pOnlineMatch(nullptr);
     if (_pInstance() == this) Instance().Reset();
@@ -371,9 +373,16 @@ void NetworkGame::SetState(eState newState) {
 
     // The shared entry actions.
     const bool master = HasStateAuthority();
+    IRoundScreen* table = Table();
     switch (newState) {
         case eState::START_ROUND:
             _firstDeal = true;
+            if (master)
+                for (int word = W_FORM; word < WordCount(); ++word) SetWord(word, 0);
+            if (table) {
+                table->CardOrder(2, 1);
+                table->_pEnableCardRotation(false);
+            }
             if (master) {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
                 const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
@@ -384,6 +393,10 @@ void NetworkGame::SetState(eState newState) {
                 Rpc_SetSyncTick(GetFutureTickFromDelayTime(_pDelayMatchSync()), eState::START_ROUND);
             }
             break;
+        case eState::WAIT_COUNTDOWN:
+            if (table) table->StartCountDown();
+            if (ControllerNetwork* network = Network()) network->OnGameStarted();
+            break;
         case eState::DEAL:
             if (master) Rpc_SetSyncTick(GetFutureTickFromDelayTime(_pDelayTimeDeal()), eState::DEAL);
             _localPlayerSelectedMatch = false;
@@ -392,8 +405,10 @@ void NetworkGame::SetState(eState newState) {
         case eState::MATCH_FOUND:
             _movedCard = false;
             if (master) Rpc_SetSyncTick(GetFutureTickFromDelayTime(_pDelayMatchSync()), eState::MATCH_FOUND);
+            EnterMatchFound();
             break;
         case eState::WAIT_COMPLETE: SetState_WaitComplete(); break;
+        case eState::WINNER: EnterWinner(); break;
         case eState::DESYNCED:
             if (!_pIsSinglePlayer()) OnDesynced();
             break;

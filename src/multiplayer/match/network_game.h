@@ -11,8 +11,10 @@
 // the desync exit. A form implements:
 //   - the abstract questions (`_pGameMode`, `_pIsSinglePlayer`, `_pHasPlayersToPlayWith`, the scores, stars);
 //   - the taps (`OnRemotePlayerCorrectTap`, `OnRemotePlayerIncorrectTap`), deciding a pair on the master with
-//     `DecidePair`; the local player's chaos cast (`OnLocalPlayerChaosRequest`);
-//   - `EnterState`, its entry actions after the shared ones, and `DealCards`, `UpdateMatchFound`, `EnterWinner`;
+//     `DecidePair` or, against its own pending tap, `ResolveClaim`; the local player's chaos cast
+//     (`OnLocalPlayerChaosRequest`) and the place a local tap claims (`ClaimIndex`);
+//   - `EnterState`, its entry actions after the shared ones, `AddPairToWinner` and `MarkMatchedSymbol` for the
+//     pair, and `DealCards`, `UpdateMatchFound` (ending in `EndPair`) and `OnCardMoveComplete`;
 //   - optionally `OnMatchStart`, `Update` (calling the base first) and `FixedUpdateNetwork` (calling the base
 //     first; `UpdateSyncedStates` moves the synced states on).
 // The base reaches its session, its controller and its table through its own runner, so several peers can share a
@@ -33,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+class Card;
 class ControllerNetwork;
 class IRoundScreen;
 class NetworkPlayer;
@@ -46,6 +49,8 @@ public:
     static constexpr float DELAY_TIME_COUNTER_MATCH = 0.75f, DELAY_TIME_COUNTER_MATCH_LONGER = 1.5f;
     static constexpr float DELAY_TIME_MATCH_SYNC = 0.75f, DELAY_TIME_MATCH_SYNC_LONGER = 1.5f;
     static constexpr float TIME_DESYNC_EXIT = 5.0f;
+    // The master's own right tap and another at most this many ticks apart are settled by chance.
+    static constexpr int CLOSE_TAP_TICKS = 24;
 
     // The networked words of the base; a form appends its own from W_FORM on.
     static constexpr int W_SEED_CREATION = 0, W_HAND = 1, W_SEED_SHUFFLE = 2, W_STATE = 3, W_TICK = 4,
@@ -157,6 +162,8 @@ public:
     ControllerNetwork* Network() const;
     // The session controller's report that a new master has taken over.
     void OnHostMigrationFinished();
+    // The in-game screen finished moving the pair's cards: the form writes the scores to its panels.
+    virtual void OnCardMoveComplete() {}
 
     // The deck's questions (IOnlineDeckMatch).
     int ShuffleSeed() const override { return IsSpawned() ? _pRandomSeedDeckShuffle() : 0; }
@@ -183,6 +190,31 @@ protected:
     // The master's answer to a pair: `winner` is confirmed on every peer. Only in WAIT_CLICK, once a hand; false
     // when the hand was decided already.
     bool DecidePair(eRemotePlayer winner);
+    // The master's answer to another player's right claim made at `tick`: with no own tap pending the claimant
+    // wins; otherwise the earlier tap wins, and taps at most `CloseTapTicks()` apart are drawn, 5 chances in 9 for
+    // the master's player. A decided pair's resolution is reported to every peer.
+    void ResolveClaim(eRemotePlayer claimant, int tick);
+    virtual int CloseTapTicks() const { return CLOSE_TAP_TICKS; }
+    // The local player's taps in WAIT_CLICK, every frame: a right one is claimed, a wrong one freezes the player.
+    void UpdateLocalTap();
+    // The place a local tap claims, which the other peers can find on their own cards.
+    virtual int ClaimIndex(const Card& bottom) const;
+    // A wrong tap is outlined in the frozen colour, cleared when the freeze ends.
+    virtual bool OutlinesWrongTap() const { return true; }
+    // The master's pair count for `_playerMatched`, on entering MATCH_FOUND.
+    virtual void AddPairToWinner() {}
+    // Outlines the matched symbol on the card of the pair's winner, found by its id.
+    virtual void MarkMatchedSymbol(Card& card) const;
+    // After the pair's card move: with a winner the completion banner starts and WAIT_COMPLETE follows, without
+    // one the next hand is dealt.
+    void EndPair(eRemotePlayer winner);
+    // Entering WINNER: the results, the profile and the analytics, then the popups in turn.
+    void EnterWinner();
+    // The opponent was a person (the analytics of an automatic match).
+    virtual bool AgainstRealPlayer() const { return true; }
+    // An automatic match ended: the duel moves the skill bracket.
+    virtual void ReportToBracket(bool won) { (void)won; }
+    virtual std::string_view LogPrefix() const { return DEBUG_LOG_PREFIX; }
     // The master's pending own tap that nobody countered in time wins (call every frame in WAIT_CLICK).
     void UpdateCounterMatchWait(float dt);
     // Moves START_ROUND, DEAL and MATCH_FOUND on at their sync ticks (call from the per-tick step).
@@ -228,6 +260,7 @@ protected:
     Ref<NetworkPlayer> _localPlayer;
     std::optional<std::vector<Ref<NetworkPlayer>>> _playersAtEnd;
     bool _sentStartMsg = false;
+    SubscriptionId _cardMoveSubscription = 0;
     // The rows of the players as they were on entering WAIT_COMPLETE (looks, names, numbers).
     std::vector<ResultsPlayerInfo> _resultsAtEnd;
 
@@ -240,6 +273,7 @@ private:
     void ChargeAtMatchStart();
     void AwardLeaderboardPoints(int score, int& points, bool& show, std::string& id, bool& isNew);
     void ApplyPendingConfirmation();
+    void EnterMatchFound();
 
     IRoundScreen* _table = nullptr;
     int _lastSeed = 0;

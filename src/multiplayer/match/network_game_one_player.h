@@ -34,7 +34,7 @@ protected:
     void OnMatchStart() override;
     void EnterState(eState state) override;
     void DealCards() override;
-    const std::string_view& LogPrefix() const override { return DEBUG_LOG_PREFIX; }
+    std::string_view LogPrefix() const override { return DEBUG_LOG_PREFIX; }
     NetworkPlayer* FindOpponent() const override;
     int CloseTapTicks() const override { return CLOSE_TAP_TICKS_SP - 1; }
     bool OpponentGone() const override { return false; }

@@ -2,11 +2,9 @@
 #include "multiplayer/match/network_game_two_player.h"
 
 #include "content/config/game_data.h"
-#include "core/device_helpers/haptic_manager.h"
 #include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/panels/player_game_panel.h"
-#include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/multiplayer_game.h"
@@ -16,12 +14,8 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/log.h"
-#include "platform/base/random.h"
 #include "platform/scene/time.h"
-#include "platform/session/session_runner.h"
 #include "ui/screens/screen_facade.h"
-
-#include <cstdlib>
 
 int NetworkGameTwoPlayer::LocalNumber() const {
     ControllerNetwork* network = Network();
@@ -51,17 +45,11 @@ int NetworkGameTwoPlayer::OpponentBracketForResult() const {
     return opponent && opponent->IsSpawned() ? opponent->_pPlayerBracket() : MatchMakerBracket::_pBracket();
 }
 
+void NetworkGameTwoPlayer::ReportToBracket(bool won) {
+    MatchMakerBracket::OnGameComplete(won, OpponentBracketForResult());
+}
+
 // --- Life ---
-
-void NetworkGameTwoPlayer::Spawned() {
-    NetworkGame::Spawned();
-    _cardMoveSubscription = ScreenGame::_OnCardMoveComplete().Subscribe(*this, [this] { OnCardMoveComplete(); });
-}
-
-void NetworkGameTwoPlayer::Despawned() {
-    NetworkGame::Despawned();
-    ScreenGame::_OnCardMoveComplete().Unsubscribe(_cardMoveSubscription);
-}
 
 void NetworkGameTwoPlayer::OnMatchStart() {
     const bool master = HasStateAuthority();
@@ -126,15 +114,8 @@ void NetworkGameTwoPlayer::FixedUpdateNetwork() {
 
 void NetworkGameTwoPlayer::EnterState(eState state) {
     IRoundScreen* table = Table();
-    const bool master = HasStateAuthority();
     switch (state) {
         case eState::START_ROUND:
-            if (master)
-                for (int word = W_PLAYER1_SCORE; word < WORDS; ++word) SetWord(word, 0);
-            if (table) {
-                table->CardOrder(2, 1);
-                table->_pEnableCardRotation(false);
-            }
             if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) {
                 for (PlayerGamePanel* panel : {screen->_pPlayer1Profile(), screen->_pPlayer2Profile()})
                     if (panel) {
@@ -143,37 +124,10 @@ void NetworkGameTwoPlayer::EnterState(eState state) {
                     }
             }
             break;
-        case eState::WAIT_COUNTDOWN:
-            if (table) table->StartCountDown();
-            if (ControllerNetwork* network = Network()) network->OnGameStarted();
-            break;
         case eState::WAIT_CLICK:
             if (MultiplayerGame* overlay = MultiplayerGame::_pInstance(); overlay && table == ScreenGame::_pInstance())
                 overlay->SetDeckInfo();
             break;
-        case eState::MATCH_FOUND: {
-            if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen)
-                screen->DeactivateChaosLightning();
-            Card* bottom = table ? table->BottomCard() : nullptr;
-            Card* top = table ? table->TopCard() : nullptr;
-            if (bottom) bottom->EnableTapping(false);
-            if (master) AddPairToWinner();
-            const bool won = IsLocalPlayer(_playerMatched);
-            if (won)
-                OnLocalPlayerCorrectMatch(_matchingSymbolID);
-            else
-                OnRemotePlayerCorrectMatch(_playerMatched, _matchingSymbolID);
-            if (Card* marked = won ? bottom : top) {
-                const int index = marked->GetSymbolIndexFromId(_matchingSymbolID);
-                marked->SetOutlineOnImageByIconIndex(UIData::_pSymbolOutlineWidth(),
-                                                     UIData::_pColorCardSymbolOutlineSelected(),
-                                                     marked->GetIconIndexFromImageIndex(index));
-            }
-            if (table) table->_pEnableCardRotation(false);
-            RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL");
-            break;
-        }
-        case eState::WINNER: EnterWinner(); break;
         default: break;
     }
 }
@@ -255,53 +209,10 @@ void NetworkGameTwoPlayer::UpdateMatchFound() {
         winner = _playerNumberOne;
     else if (_pPlayer2Score() >= _matchesToWin)
         winner = _playerNumberTwo;
-    if (winner == eRemotePlayer::UNKNOWN) {
-        SetState(eState::DEAL);
-        return;
-    }
-    _playerWinner = winner;
-    if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) screen->_pShowBackgroundLayer(true);
-    table->StartComplete(GetCompleteString());
-    SetState(eState::WAIT_COMPLETE);
+    EndPair(winner);
 }
 
 // --- Taps ---
-
-void NetworkGameTwoPlayer::UpdateLocalTap() {
-    IRoundScreen* table = Table();
-    Card* bottom = table ? table->BottomCard() : nullptr;
-    NetworkPlayer* local = _localPlayer.Get();
-    if (_localPlayerSelectedMatch) {
-        UpdateCounterMatchWait(Time::Delta());
-        return;
-    }
-    if (!bottom || !local || local->_pIsFrozenOut()) return;
-    if (_localPlayerWasFrozenOut) {
-        bottom->SetOutlineOnSelectedImage(0, Color{0, 0, 0, 0});
-        bottom->ResetSelected();
-        bottom->EnableTapping(true);
-    }
-    if (bottom->_pSelectedIndex() >= 0 && !bottom->_pSelectedSymbolID().empty()) {
-        const int index = bottom->_pSelectedIndex();
-        if (bottom->_pSelectedSymbolID() == _matchingSymbolID) {
-            bottom->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(),
-                                              UIData::_pColorCardSymbolOutlineMpPending());
-            bottom->EnableTapping(false);
-            OnLocalPlayerTappedRight();
-            local->Rpc_OnRemotePlayerCorrectTap(index, LocalNumber(), _pHandSynced());
-            HapticManager::DoHaptic(eHapticType::LIGHT_IMPACT);
-        } else {
-            Log::Info("{} LocalPlayer Wrong Tap: {}", LogPrefix(), bottom->_pSelectedSymbolID());
-            bottom->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineFrozen());
-            bottom->WobbleSelectedImage();
-            bottom->EnableTapping(false);
-            bottom->WrongMatchStart(true);
-            local->OnIncorrectTap(index, true);
-            HapticManager::DoHaptic(eHapticType::HEAVY_IMPACT);
-        }
-    }
-    _localPlayerWasFrozenOut = local->_pIsFrozenOut();
-}
 
 void NetworkGameTwoPlayer::OnRemotePlayerIncorrectTap(int index, int playerId, int hand) {
     if (hand != _pHandSynced()) return;
@@ -329,23 +240,7 @@ void NetworkGameTwoPlayer::OnRemotePlayerCorrectTap(int index, int tick, int pla
         Log::Warning("{} a right tap on a symbol the cards do not share was dropped", LogPrefix());
         return;
     }
-    const auto opponent = static_cast<eRemotePlayer>(playerId);
-    if (!_localPlayerSelectedMatch) {
-        DecidePair(opponent);
-        return;
-    }
-    const int tl = _tickOnLocalPlayerMatch, tr = tick;
-    const auto local = static_cast<eRemotePlayer>(LocalNumber());
-    if (std::abs(tl - tr) > CloseTapTicks()) {
-        const eRemotePlayer winner = tl < tr ? local : opponent;
-        if (DecidePair(winner)) Rpc_CloseResolutionInfo(winner, tl, tr);
-        return;
-    }
-    // Close taps: 5 chances in 9 for the master's player.
-    const bool masterWins = Random::Range(1, 10) < 6;
-    const eRemotePlayer winner = masterWins ? local : opponent;
-    const int low = std::min(tl, tr), high = std::max(tl, tr);
-    if (DecidePair(winner)) Rpc_CloseResolutionInfo(winner, masterWins ? low : high, masterWins ? high : low);
+    ResolveClaim(static_cast<eRemotePlayer>(playerId), tick);
 }
 
 // --- Chaos ---

@@ -10,8 +10,6 @@ public:
     static constexpr std::string_view DEBUG_LOG_PREFIX = "NetworkGameTwoPlayer - ";
     static constexpr int W_PLAYER1_SCORE = W_FORM, W_PLAYER1_MATCHES = W_FORM + 1, W_PLAYER2_SCORE = W_FORM + 2,
                          W_PLAYER2_MATCHES = W_FORM + 3, WORDS = W_FORM + 4;
-    // Right taps of both players at most this many ticks apart are settled by chance.
-    static constexpr int CLOSE_TAP_TICKS = 24;
 
     int _pPlayer1Score() const { return Word(W_PLAYER1_SCORE); }
     int _pPlayer1Matches() const { return Word(W_PLAYER1_MATCHES); }
@@ -32,43 +30,34 @@ public:
     int GetNumStarsForPlace(int place) const override { return place == 1 ? 3 : place == 2 ? 1 : 0; }
 
     // Writes the scores to the two player panels, the local player's on panel 1.
-    void OnCardMoveComplete();
+    void OnCardMoveComplete() override;
 
 protected:
     int WordCount() const override { return WORDS; }
-    void Spawned() override;
-    void Despawned() override;
     void FixedUpdateNetwork() override;
     void Update() override;
     void OnMatchStart() override;
     void EnterState(eState state) override;
     void DealCards() override;
     void UpdateMatchFound() override;
+    void AddPairToWinner() override;
+    void ReportToBracket(bool won) override;
+    std::string_view LogPrefix() const override { return DEBUG_LOG_PREFIX; }
 
     // --- What the match against a computer player changes ---
-    virtual const std::string_view& LogPrefix() const { return DEBUG_LOG_PREFIX; }
     // The opponent's record, refreshed every frame.
     virtual NetworkPlayer* FindOpponent() const;
-    // The most ticks apart that right taps are settled by chance.
-    virtual int CloseTapTicks() const { return CLOSE_TAP_TICKS; }
     // The session has lost the opponent (the duel's test, every tick).
     virtual bool OpponentGone() const;
     // Before the local tap in WAIT_CLICK: the computer player's step.
     virtual void UpdateOpponent(float dt) { (void)dt; }
-    virtual bool AgainstRealPlayer() const { return true; }
     virtual int OpponentBracketForResult() const;
 
-    void UpdateLocalTap();
     void UpdateChaosFeatures(float dt);
-    void EnterWinner();
-    void AddPairToWinner();
     int LocalNumber() const;
 
     bool _opponentLeft = false;
     Ref<NetworkPlayer> _remotePlayer;
     eRemotePlayer _playerNumberOne = eRemotePlayer::PLAYER_1;
     eRemotePlayer _playerNumberTwo = eRemotePlayer::PLAYER_1;
-
-private:
-    SubscriptionId _cardMoveSubscription = 0;
 };

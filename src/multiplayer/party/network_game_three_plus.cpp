@@ -4,7 +4,6 @@
 #include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/panels/player_game_panel.h"
-#include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/multiplayer_game.h"
@@ -67,16 +66,6 @@ bool NetworkGameThreePlus::_pHasPlayersToPlayWith() const {
 
 // --- Life ---
 
-void NetworkGameThreePlus::Spawned() {
-    NetworkGame::Spawned();
-    _cardMoveSubscription = ScreenGame::_OnCardMoveComplete().Subscribe(*this, [this] { OnCardMoveComplete(); });
-}
-
-void NetworkGameThreePlus::Despawned() {
-    NetworkGame::Despawned();
-    ScreenGame::_OnCardMoveComplete().Unsubscribe(_cardMoveSubscription);
-}
-
 void NetworkGameThreePlus::OnCardMoveComplete() {
     ScreenGame* screen = Screen();
     if (!screen || !IsSpawned()) return;
@@ -128,52 +117,25 @@ void NetworkGameThreePlus::SetState(eState newState) {
 }
 
 void NetworkGameThreePlus::EnterState(eState state) {
-    IRoundScreen* table = Table();
     ScreenGame* screen = Screen();
-    const bool master = HasStateAuthority();
     switch (state) {
         case eState::START_ROUND:
-            if (master)
-                for (int word = W_PLAYER1_SCORE; word < WORDS; ++word) SetWord(word, 0);
             _leavingGame = false;
-            if (table) {
-                table->CardOrder(2, 1);
-                table->_pEnableCardRotation(false);
-            }
             if (screen) {
                 if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(0);
                 if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(0);
             }
             break;
-        case eState::WAIT_COUNTDOWN:
-            if (table) table->StartCountDown();
-            if (ControllerNetwork* network = Network()) network->OnGameStarted();
-            break;
         case eState::WAIT_CLICK:
             if (MultiplayerGame* overlay = MultiplayerGame::_pInstance(); overlay && screen) overlay->SetDeckInfo();
             OnDealAi();
             break;
-        case eState::MATCH_FOUND: {
-            if (screen) screen->DeactivateChaosLightning();
-            Card* bottom = table ? table->BottomCard() : nullptr;
-            Card* top = table ? table->TopCard() : nullptr;
-            if (bottom) bottom->EnableTapping(false);
-            if (master) IncrementMatchesFromPlayerNumber(_playerMatched);
-            const bool won = IsLocalPlayer(_playerMatched);
-            if (won)
-                OnLocalPlayerCorrectMatch(_matchingSymbolID);
-            else
-                OnRemotePlayerCorrectMatch(_playerMatched, _matchingSymbolID);
-            if (Card* marked = won ? bottom : top)
-                marked->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(),
-                                                  UIData::_pColorCardSymbolOutlineSelected());
-            if (table) table->_pEnableCardRotation(false);
-            RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL");
-            break;
-        }
-        case eState::WINNER: EnterWinner(); break;
         default: break;
     }
+}
+
+void NetworkGameThreePlus::MarkMatchedSymbol(Card& card) const {
+    card.SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineSelected());
 }
 
 void NetworkGameThreePlus::DealCards() {
@@ -253,12 +215,5 @@ void NetworkGameThreePlus::UpdateMatchFound() {
             winner = static_cast<eRemotePlayer>(number);
             break;
         }
-    if (winner == eRemotePlayer::UNKNOWN) {
-        SetState(eState::DEAL);
-        return;
-    }
-    _playerWinner = winner;
-    table->StartComplete(GetCompleteString());
-    if (screen) screen->_pShowBackgroundLayer(true);
-    SetState(eState::WAIT_COMPLETE);
+    EndPair(winner);
 }

@@ -18,8 +18,6 @@ public:
     static constexpr int W_PLAYER1_SCORE = W_FORM, W_PLAYER1_MATCHES = W_FORM + 1, W_PLAYER2_SCORE = W_FORM + 2,
                          W_PLAYER2_MATCHES = W_FORM + 3, W_PLAYER3_SCORE = W_FORM + 4, W_PLAYER3_MATCHES = W_FORM + 5,
                          W_PLAYER4_SCORE = W_FORM + 6, W_PLAYER4_MATCHES = W_FORM + 7, WORDS = W_FORM + 8;
-    // The master's own claim and another at most this many ticks apart are settled by chance.
-    static constexpr int CLOSE_TAP_TICKS = 24;
 
     int _pPlayer1Score() const { return Word(W_PLAYER1_SCORE); }
     int _pPlayer1Matches() const { return Word(W_PLAYER1_MATCHES); }
@@ -48,27 +46,29 @@ public:
     void SetState(eState newState) override;
 
     // Writes the local player's score to the bottom panel and has the overlay refresh the others'.
-    void OnCardMoveComplete();
+    void OnCardMoveComplete() override;
 
 protected:
     int WordCount() const override { return WORDS; }
-    void Spawned() override;
-    void Despawned() override;
     void FixedUpdateNetwork() override;
     void Update() override;
     void OnPairConfirmed(eRemotePlayer winner) override;
     void EnterState(eState state) override;
     void DealCards() override;
     void UpdateMatchFound() override;
+    void AddPairToWinner() override { IncrementMatchesFromPlayerNumber(_playerMatched); }
+    // The claim names the symbol's place on the middle card, which every peer holds alike.
+    int ClaimIndex(const Card& bottom) const override;
+    // Unlike the duel, a wrong tap draws no frozen outline.
+    bool OutlinesWrongTap() const override { return false; }
+    void MarkMatchedSymbol(Card& card) const override;
+    std::string_view LogPrefix() const override { return DEBUG_LOG_PREFIX; }
 
 private:
     // network_game_three_plus_play.cpp
-    void UpdateLocalTap();
     void UpdateChaosFeatures(float dt);
     void UpdateAi();
     void OnDealAi();
-    // network_game_three_plus_end.cpp
-    void EnterWinner();
 
     int LocalNumber() const;
     // The in-game screen, when it is the table this match plays on.
@@ -78,5 +78,4 @@ private:
     int _matchingSymbolIndexTop = -1;
     std::string _remotePlayerCorrectTapId;
     bool _leavingGame = false;
-    SubscriptionId _cardMoveSubscription = 0;
 };

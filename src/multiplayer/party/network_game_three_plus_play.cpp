@@ -1,6 +1,5 @@
 // The party match's taps, claims, chaos and computer players.
 #include "content/config/game_data.h"
-#include "core/device_helpers/haptic_manager.h"
 #include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/round/round_screen.h"
@@ -12,50 +11,13 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/log.h"
-#include "platform/base/random.h"
-#include "platform/scene/time.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 // --- The local player's taps ---
 
-void NetworkGameThreePlus::UpdateLocalTap() {
+int NetworkGameThreePlus::ClaimIndex(const Card& bottom) const {
     IRoundScreen* table = Table();
-    Card* bottom = table ? table->BottomCard() : nullptr;
     Card* top = table ? table->TopCard() : nullptr;
-    NetworkPlayer* local = _localPlayer.Get();
-    if (_localPlayerSelectedMatch) {
-        // The master's own claim wins once nobody has countered it in time.
-        UpdateCounterMatchWait(Time::Delta());
-        return;
-    }
-    if (!bottom || !local || local->_pIsFrozenOut()) return;
-    if (_localPlayerWasFrozenOut) {
-        bottom->ResetSelected();
-        bottom->EnableTapping(true);
-    }
-    if (bottom->_pSelectedIndex() != -1) {
-        // The claim names the symbol's place on the middle card, which every peer holds alike.
-        const int claim =
-            top ? top->GetIconIndexFromImageIndex(bottom->_pSelectedImageIndex()) : bottom->_pSelectedIndex();
-        if (bottom->_pSelectedSymbolID() == _matchingSymbolID) {
-            bottom->SetOutlineOnSelectedImage(UIData::_pSymbolOutlineWidth(),
-                                              UIData::_pColorCardSymbolOutlineMpPending());
-            bottom->EnableTapping(false);
-            OnLocalPlayerTappedRight();
-            local->Rpc_OnRemotePlayerCorrectTap(claim, LocalNumber(), _pHandSynced());
-            HapticManager::DoHaptic(eHapticType::LIGHT_IMPACT);
-        } else {
-            Log::Info("{} LocalPlayer Wrong Tap: {}", DEBUG_LOG_PREFIX, bottom->_pSelectedSymbolID());
-            bottom->WobbleSelectedImage();
-            bottom->EnableTapping(false);
-            bottom->WrongMatchStart(true);
-            local->OnIncorrectTap(claim, true);
-            HapticManager::DoHaptic(eHapticType::HEAVY_IMPACT);
-        }
-    }
-    _localPlayerWasFrozenOut = local->_pIsFrozenOut();
+    return top ? top->GetIconIndexFromImageIndex(bottom._pSelectedImageIndex()) : bottom._pSelectedIndex();
 }
 
 // --- Claims, on every peer ---
@@ -79,24 +41,7 @@ void NetworkGameThreePlus::OnRemotePlayerCorrectTap(int index, int tick, int pla
         Log::Warning("{} a claim naming no symbol of the middle card was dropped", DEBUG_LOG_PREFIX);
         return;
     }
-    const auto claimant = static_cast<eRemotePlayer>(playerId);
-    if (!_localPlayerSelectedMatch) {
-        // The first claim to reach the master wins; a second meets a decided hand.
-        DecidePair(claimant);
-        return;
-    }
-    const int local = _tickOnLocalPlayerMatch;
-    const auto master = static_cast<eRemotePlayer>(LocalNumber());
-    if (std::abs(local - tick) > CLOSE_TAP_TICKS) {
-        const eRemotePlayer winner = local >= tick ? claimant : master;
-        if (DecidePair(winner)) Rpc_CloseResolutionInfo(winner, local, tick);
-        return;
-    }
-    // Close claims: 5 chances in 9 for the master's own player.
-    const bool masterWins = Random::Range(1, 10) <= 5;
-    const eRemotePlayer winner = masterWins ? master : claimant;
-    const int low = std::min(local, tick), high = std::max(local, tick);
-    if (DecidePair(winner)) Rpc_CloseResolutionInfo(winner, masterWins ? low : high, masterWins ? high : low);
+    ResolveClaim(static_cast<eRemotePlayer>(playerId), tick);
 }
 
 // --- Chaos ---

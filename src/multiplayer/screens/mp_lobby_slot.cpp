@@ -4,8 +4,9 @@
 #include "flow/portraits/player_info_strip.h"
 #include "flow/portraits/profile_pic.h"
 #include "multiplayer/match/network_player.h"
-#include "platform/animation/tweens.h"
+#include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -14,8 +15,25 @@
 namespace {
 
 constexpr const char* kDefaultAvatar = "noto/fox";
+constexpr const char* kActivateClip = "Activate";
+constexpr const char* kDeactivateClip = "Deactivate";
+
+// A punch of the slot's face: it swells (or shrinks) by `amount` and settles back.
+Clip Punch(const char* name, float amount) {
+    Clip clip{.name = name, .length = 0.35f};
+    clip.tracks.push_back(
+        {"Offset", ClipProperty::Scale, Curve({{0, 1}, {0.1f, 1 + amount}, {0.22f, 1 - amount / 3}, {0.35f, 1}})});
+    return clip;
+}
 
 }  // namespace
+
+MpLobbySlot* MpLobbySlot::Instantiate(SceneObject& parent, std::string name) {
+    if (!Templates::Exists(kTemplate))
+        Templates::Register(kTemplate, [](SceneObject& root) { root.AddComponent<MpLobbySlot>().BuildLayout(WIDTH); });
+    SceneObject* made = Templates::Instantiate(kTemplate, &parent, std::move(name));
+    return made ? made->GetComponent<MpLobbySlot>() : nullptr;
+}
 
 void MpLobbySlot::BuildLayout(float width) {
     theme::Node root(Object());
@@ -61,6 +79,13 @@ void MpLobbySlot::BuildLayout(float width) {
     _goInUse = &taken.Object();
     taken.Object().SetActive(false);
     _chat = &PlayerChatBubbles::Build(portrait, {1, 1});
+
+    auto& animation = Object().AddComponent<ClipPlayer>();
+    animation.AddClip(Punch(kActivateClip, 0.12f));
+    animation.AddClip(Punch(kDeactivateClip, -0.08f));
+    _animation = &animation;
+    _animActivate = kActivateClip;
+    _animDeactivate = kDeactivateClip;
 }
 
 std::optional<std::string> MpLobbySlot::_pPlayerName() const {
@@ -78,11 +103,9 @@ void MpLobbySlot::SetPlayer(NetworkPlayer* netPlayer, bool animate) {
     if (_goInUse && _goInUse->IsActiveSelf() != inUse) _goInUse->SetActive(inUse);
     if (_goNotInUse && _goNotInUse->IsActiveSelf() == inUse) _goNotInUse->SetActive(!inUse);
     UpdateVisualInfo();
-    if (animate && _positionOffsetter) {
-        SceneObject& face = *_positionOffsetter;
-        Tweens::Kill(face);
-        face.SetLocalScale(1);
-        Tweens::PunchScale(face, Vector3(inUse ? 0.12f : -0.08f), 0.35);
+    if (ClipPlayer* animation = _animation.Get(); animation && animate) {
+        animation->Stop(true);
+        animation->Play(inUse ? _animActivate : _animDeactivate);
     }
 }
 

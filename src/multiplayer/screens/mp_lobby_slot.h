@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class ClipPlayer;
 class NetworkPlayer;
 class PlayerChatBubbles;
 class PlayerInfoStrip;
@@ -19,8 +20,12 @@ class PlayerInfoStrip;
 class MpLobbySlot : public Component {
 public:
     static constexpr float VISUAL_INFO_UPDATE_INTERVAL = 0.25f;
+    static constexpr float WIDTH = 1100;
+    static constexpr const char* kTemplate = "MpLobbySlot";
 
-    // Builds the slot's look under its object: the empty and the taken faces.
+    // A new empty slot under `parent`, built from the slot template (the rooms' first slot is their model).
+    static MpLobbySlot* Instantiate(SceneObject& parent, std::string name);
+    // Builds the slot's look under its object: the empty and the taken faces, and the arrival and leaving clips.
     void BuildLayout(float width);
 
     void SetPlayer(NetworkPlayer* netPlayer, bool animate);
@@ -46,4 +51,6 @@ private:
     int _playerNumber = -1;
     Ref<NetworkPlayer> _netPlayer;
     Ref<PlayerChatBubbles> _chat;
+    Ref<ClipPlayer> _animation;
+    std::string _animActivate, _animDeactivate;
 };

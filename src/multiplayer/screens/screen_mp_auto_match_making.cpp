@@ -81,17 +81,23 @@ void ScreenMpAutoMatchMaking::OnBtnBack() {
     LeaveLobbyAndReturnToPreviousScreen();
 }
 
+void ScreenMpAutoMatchMaking::ShowSearching(bool searching) {
+    if (_txtReady && searching) _txtReady->Object().SetActive(false);
+    if (_goSearching) _goSearching->SetActive(searching);
+    // "Finding players" while the search goes on; once the opponent is there "Ready!" says it all.
+    if (_txtStatus) _txtStatus->Object().SetActive(searching);
+}
+
 void ScreenMpAutoMatchMaking::SetState_FindingOpponent() {
     if (_amm) _amm->Start(true);
     _startGameTimer = 0;
-    if (_txtReady) _txtReady->Object().SetActive(false);
-    if (_goSearching) _goSearching->SetActive(true);
+    ShowSearching(true);
     if (_goOpponent) _goOpponent->SetActive(false);
 }
 
 void ScreenMpAutoMatchMaking::SetState_Ready() {
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_MP_LOBBY_JOIN", 0);
-    if (_goSearching) _goSearching->SetActive(false);
+    ShowSearching(false);
     if (Label* ready = _txtReady.Get()) {
         ready->Object().SetActive(true);
         ready->Object().SetLocalScale(0.2f);

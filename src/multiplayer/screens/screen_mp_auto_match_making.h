@@ -42,6 +42,8 @@ protected:
 private:
     void MatchMaker_OnStateChanged(int state);
     void OnPlayerJoined(NetworkPlayer* player);
+    // The search's face (globe and "Finding players") or, once ready, none of it.
+    void ShowSearching(bool searching);
     void SetState_FindingOpponent();
     void SetState_Ready();
     void StartGame();

@@ -16,6 +16,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -88,18 +89,24 @@ void ScreenMpAutoMatchMaking3Plus::OnBtnBack() {
     LeaveLobbyAndReturnToPreviousScreen();
 }
 
+void ScreenMpAutoMatchMaking3Plus::ShowSearching(bool searching) {
+    if (_txtReady && searching) _txtReady->Object().SetActive(false);
+    if (_searching) _searching->SetActive(searching);
+    // "Finding players" while the search goes on; once everyone is there "Ready!" says it all.
+    if (_txtStatus) _txtStatus->Object().SetActive(searching);
+}
+
 void ScreenMpAutoMatchMaking3Plus::SetState_FindingOpponent() {
     if (_amm) _amm->Start();
     _startGameTimer = 0;
-    if (_txtReady) _txtReady->Object().SetActive(false);
-    if (_searching) _searching->SetActive(true);
+    ShowSearching(true);
     PopulateLobbySlotsFromNetPlayers();
 }
 
 void ScreenMpAutoMatchMaking3Plus::SetState_Ready() {
     _exiting = true;
     Sound("GUI_MP_LOBBY_JOIN");
-    if (_searching) _searching->SetActive(false);
+    ShowSearching(false);
     if (Label* ready = _txtReady.Get()) {
         ready->Object().SetActive(true);
         ready->Object().SetLocalScale(0.2f);
@@ -118,8 +125,7 @@ void ScreenMpAutoMatchMaking3Plus::StartGame() {
         if (_amm && _amm->_pReadyForGame() && network && network->_pStatus() == Status::IN_SESSION) {
             _amm->ResumeWaiting();
             _startGameTimer = 0;
-            if (_txtReady) _txtReady->Object().SetActive(false);
-            if (_searching) _searching->SetActive(true);
+            ShowSearching(true);
             return;
         }
         _amm = std::make_unique<MatchMakerAuto3Plus>();
@@ -207,13 +213,15 @@ MpLobbySlot* ScreenMpAutoMatchMaking3Plus::GetUnusedLobbySlot() {
 }
 
 MpLobbySlot* ScreenMpAutoMatchMaking3Plus::InstantiateLobbySlot() {
-    if (!_lobbySlotsContainer) return nullptr;
-    SceneObject& object = _lobbySlotsContainer->AddChild("Slot" + std::to_string(_lobbySlots.size() + 1));
-    auto& slot = object.AddComponent<MpLobbySlot>();
-    slot.BuildLayout(1100);
-    slot.ClearPlayer(false);
-    _lobbySlots.push_back(&slot);
-    return &slot;
+    MpLobbySlot* model = _lobbySlotTemplate.Get();
+    if (!_lobbySlotsContainer || !model) return nullptr;
+    SceneObject* copy = Templates::Clone(model->Object(), _lobbySlotsContainer.Get());
+    MpLobbySlot* slot = copy ? copy->GetComponent<MpLobbySlot>() : nullptr;
+    if (!slot) return nullptr;
+    copy->SetName("Slot" + std::to_string(_lobbySlots.size() + 1));
+    slot->ClearPlayer(false);
+    _lobbySlots.push_back(slot);
+    return slot;
 }
 
 void ScreenMpAutoMatchMaking3Plus::ClearLobbySlots() {

@@ -43,6 +43,8 @@ private:
     void MatchMaker_OnStateChanged(int state);
     void OnPlayerJoined(NetworkPlayer* player);
     void OnPlayerLeft(NetworkPlayer* player);
+    // The search's face (globe and "Finding players") or, once ready, none of it.
+    void ShowSearching(bool searching);
     void SetState_FindingOpponent();
     void SetState_Ready();
     void StartGame();
@@ -61,6 +63,8 @@ private:
     std::unique_ptr<MatchMakerAuto3Plus> _amm;
     float _startGameTimer = 0;
     bool _exiting = false;
+    // The first slot, the model that more slots are copied from.
+    Ref<MpLobbySlot> _lobbySlotTemplate;
     std::vector<MpLobbySlot*> _lobbySlots;
     std::vector<SubscriptionId> _subscriptions;
 };

@@ -31,10 +31,10 @@ void ScreenMpAutoMatchMaking3Plus::BuildLayout() {
     slots.At(0, -420).Size(1100, 1200);
     _lobbySlotsContainer = &slots.Object();
     for (int i = 0; i < 4; ++i) {
-        SceneObject& object = slots.Object().AddChild("Slot" + std::to_string(i + 1));
-        auto& slot = object.AddComponent<MpLobbySlot>();
-        slot.BuildLayout(1100);
-        _lobbySlots.push_back(&slot);
+        MpLobbySlot* slot = MpLobbySlot::Instantiate(slots.Object(), "Slot" + std::to_string(i + 1));
+        if (!slot) continue;
+        if (i == 0) _lobbySlotTemplate = slot;
+        _lobbySlots.push_back(slot);
     }
 
     auto ready = root.Child("Ready").Pin({0.5f, 1}, {0, -900}).Size(900, 260);

@@ -66,7 +66,8 @@ void ScreenMpLobby::OnNewScreensRegistered() {
     if (auto* back = ScreenLayerBackButton::_pInstance()) AddLayer(back);
     if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
     if (auto* background = ScreenLayerBackground::_pInstance()) AddLayer(background);
-    if (ChatInterface* chat = GetComponentInChildren<ChatInterface>(true)) chat->SetShowing(false, false);
+    _chatInterface = GetComponentInChildren<ChatInterface>(true);
+    if (ChatInterface* chat = _chatInterface.Get()) chat->SetShowing(false, false);
 }
 
 void ScreenMpLobby::OnShowScreen() {

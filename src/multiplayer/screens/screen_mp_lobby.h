@@ -18,6 +18,7 @@
 class CanvasGroup;
 class Label;
 class MatchMakerManual;
+class ChatInterface;
 class MpLobbySlot;
 class NetworkPlayer;
 class ProjectButton;
@@ -97,8 +98,12 @@ private:
     bool _startingGame = false;
     float _startingTimer = 0;
     std::unique_ptr<MatchMakerManual> _mmm;
+    // The first slot, the model that more slots are copied from.
+    Ref<MpLobbySlot> _lobbySlotTemplate;
     std::vector<MpLobbySlot*> _lobbySlots;
     bool _isWaiting = true;
+    // The chat panel under the screen, kept hidden in the lobby.
+    Ref<ChatInterface> _chatInterface;
     // The room was reached in this showing: a later loss of the connection is offered a way back in.
     bool _reachedRoom = false;
     bool _reportedFailure = false;

@@ -62,10 +62,10 @@ void ScreenMpLobby::BuildLayout() {
     slots.Pin({0.5f, 1}, {0, 0}).Size(LOBBY_SLOT_WIDTH, 1100);
     _lobbySlotsContainer = &slots.Object();
     for (int i = 0; i < 4; ++i) {
-        SceneObject& object = slots.Object().AddChild("Slot" + std::to_string(i + 1));
-        auto& slot = object.AddComponent<MpLobbySlot>();
-        slot.BuildLayout(LOBBY_SLOT_WIDTH);
-        _lobbySlots.push_back(&slot);
+        MpLobbySlot* slot = MpLobbySlot::Instantiate(slots.Object(), "Slot" + std::to_string(i + 1));
+        if (!slot) continue;
+        if (i == 0) _lobbySlotTemplate = slot;
+        _lobbySlots.push_back(slot);
     }
     auto inviteRoot = ready.Child("InviteRoot").Pin({0.5f, 1}, {0, -1130}).Size(760, 210);
     auto& invite = theme::Button(inviteRoot, "Invite", theme::kSky,

@@ -8,6 +8,7 @@
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
 
 namespace {
@@ -107,11 +108,13 @@ MpLobbySlot* ScreenMpLobby::GetLobbySlotUsedByPlayer(NetworkPlayer* player) cons
 }
 
 MpLobbySlot* ScreenMpLobby::InstantiateLobbySlot() {
-    if (!_lobbySlotsContainer) return nullptr;
-    SceneObject& object = _lobbySlotsContainer->AddChild("Slot" + std::to_string(_lobbySlots.size() + 1));
-    auto& slot = object.AddComponent<MpLobbySlot>();
-    slot.BuildLayout(LOBBY_SLOT_WIDTH);
-    slot.ClearPlayer(false);
-    _lobbySlots.push_back(&slot);
-    return &slot;
+    MpLobbySlot* model = _lobbySlotTemplate.Get();
+    if (!_lobbySlotsContainer || !model) return nullptr;
+    SceneObject* copy = Templates::Clone(model->Object(), _lobbySlotsContainer.Get());
+    MpLobbySlot* slot = copy ? copy->GetComponent<MpLobbySlot>() : nullptr;
+    if (!slot) return nullptr;
+    copy->SetName("Slot" + std::to_string(_lobbySlots.size() + 1));
+    slot->ClearPlayer(false);
+    _lobbySlots.push_back(slot);
+    return slot;
 }

@@ -64,6 +64,25 @@ TEST_F(Adapters, TheStatsKitGetsOneCustomEventWithEveryPairAsText) {
     EXPECT_TRUE(Said(log.errors, "[AnalyticsSystem_GameStatsSdk] SendAdEvent: Unexpected ad type: OFFERWALL"));
 }
 
+TEST_F(Adapters, AUserAttributeReachesTheStatsKitInItsKindAndAWholeNumberTooLargeIsRefused) {
+    auto& stats = SceneObject::Create("Stats").AddComponent<AnalyticsSystem_GameStatsSdk>();
+    ASSERT_TRUE(stats.Initialise(std::nullopt, [] {}));
+    AnalyticsSystem_GameStatsSdk::SetCustomUserDataAttribute("Name", std::string("Sam"));
+    AnalyticsSystem_GameStatsSdk::SetCustomUserDataAttribute("Ratio", 0.25f);
+    AnalyticsSystem_GameStatsSdk::SetCustomUserDataAttribute("Coins", std::int64_t(2147483647));
+    AnalyticsSystem_GameStatsSdk::SetCustomUserDataAttribute("Huge", std::int64_t(4294967296));
+    AnalyticsSystem_GameStatsSdk::SetCustomUserDataAttribute("Nothing", AnalyticsValue());
+    std::vector<JsonPtr> lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);  // the start, then the three that fit
+    EXPECT_EQ(lines[1]->Get("value")->String(), "Sam");
+    EXPECT_DOUBLE_EQ(lines[2]->Get("value")->Double(), 0.25);
+    EXPECT_EQ(lines[3]->Get("key")->String(), "Coins");
+    EXPECT_EQ(lines[3]->Get("value")->Int(), 2147483647);
+    EXPECT_TRUE(
+        Said(log.errors, "[AnalyticsSystem_GameStatsSdk] SetCustomUserDataAttribute: Unexpected value: 4294967296"));
+    EXPECT_TRUE(Said(log.errors, "[AnalyticsSystem_GameStatsSdk] SetCustomUserDataAttribute: Unexpected null value"));
+}
+
 TEST_F(Adapters, ConsentDecidesWhetherTheStatsKitStartsAndSends) {
     auto& checked = SceneObject::Create("Checked").AddComponent<AnalyticsSystem_GameStatsSdk>();
     checked._checkConsentDenied = true;

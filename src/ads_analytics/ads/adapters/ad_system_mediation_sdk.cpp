@@ -235,6 +235,10 @@ void AdSystem_MediationSdk::OnEnable() {
         WarnIfAutomatic("OnRewardVideoAdLoadFailedEvent");
         OnRewardVideoAdError(error, EAdResult::ERROR_NO_AD);
     });
+    // The start and the end of the video itself are only logged: the show's result comes from the closed and
+    // rewarded reports.
+    kit._OnRewardedVideoStarted.Subscribe(*this, [] { Log::Info("{}OnRewardVideoAdStarted", LOG_TAG); });
+    kit._OnRewardedVideoEnded.Subscribe(*this, [] { Log::Info("{}OnRewardVideoAdEnded", LOG_TAG); });
     kit._OnRewardedVideoClicked.Subscribe(*this, [this](const std::string&) { OnRewardVideoAdClicked(); });
     kit._OnRewardedVideoRewarded.Subscribe(*this, [this](const std::string& placement) {
         Log::Info("{}OnRewardVideoAdRewarded: {}", LOG_TAG, placement);

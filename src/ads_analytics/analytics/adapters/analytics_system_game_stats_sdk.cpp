@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 // The kit's state is one per process, as the outside kit's is.
@@ -32,18 +35,23 @@ std::optional<std::string_view> KitAdType(EAdType type) {
     }
 }
 
-KitValue ToKitValue(const AnalyticsValue& value) {
+// The kit's kind of the value: texts, booleans and doubles as they are, a float as a double, and whole numbers as
+// 32-bit integers; none for a whole number that no 32-bit integer holds.
+std::optional<KitValue> ToKitValue(const AnalyticsValue& value) {
     return std::visit(
-        [](const auto& held) -> KitValue {
+        [](const auto& held) -> std::optional<KitValue> {
             using T = std::decay_t<decltype(held)>;
             if constexpr (std::is_same_v<T, std::monostate>)
-                return std::monostate{};
+                return KitValue{std::monostate{}};
             else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, double>)
-                return held;
+                return KitValue{held};
             else if constexpr (std::is_same_v<T, float>)
-                return double(held);
-            else
-                return std::int64_t(std::int32_t(held));
+                return KitValue{double(held)};
+            else {
+                if (held < std::numeric_limits<std::int32_t>::min() || held > std::numeric_limits<std::int32_t>::max())
+                    return std::nullopt;
+                return KitValue{std::int64_t(held)};
+            }
         },
         value);
 }
@@ -158,7 +166,12 @@ void AnalyticsSystem_GameStatsSdk::SetCustomUserDataAttribute(const std::string&
         Log::Error("{}SetCustomUserDataAttribute: Unexpected null value", LOG_TAG);
         return;
     }
-    GameStatsKit::SetUserAttribute(key, ToKitValue(value));
+    const std::optional<KitValue> converted = ToKitValue(value);
+    if (!converted) {
+        Log::Error("{}SetCustomUserDataAttribute: Unexpected value: {}", LOG_TAG, AnalyticsValues::ToText(value));
+        return;
+    }
+    GameStatsKit::SetUserAttribute(key, *converted);
 }
 
 void AnalyticsSystem_GameStatsSdk::SetCustomEventHandler(DCustomEventHandler handler) {

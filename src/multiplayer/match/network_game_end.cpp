@@ -1,4 +1,5 @@
-// The end of a duel: the results, the profile, the analytics and the bracket, then the popups in turn.
+// The end of a match, in every form: the results, the profile, the analytics and, for a duel, the bracket; then
+// the popups in turn.
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/medals/medals_progress_manager.h"
 #include "content/permissions/controller_permissions.h"
@@ -6,10 +7,8 @@
 #include "features/progress/screen_popup_feature_unlocked.h"
 #include "features/results/results_player_info.h"
 #include "gameplay/screen/screen_game.h"
-#include "multiplayer/match/network_game_two_player.h"
-#include "multiplayer/match/network_player.h"
+#include "multiplayer/match/network_game.h"
 #include "multiplayer/match/screen_popup_results_online.h"
-#include "multiplayer/matchmaking/match_maker_bracket.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/routine.h"
@@ -59,7 +58,7 @@ Routine NetworkGame::ResultsRoutine(bool newLeaderboard, std::string leaderboard
     Show(ScreenPopupResultsOnline::_pInstance());
 }
 
-void NetworkGameTwoPlayer::EnterWinner() {
+void NetworkGame::EnterWinner() {
     std::vector<ResultsPlayerInfo> rows;
     int coins = 0, points = -1;
     bool showPoints = false, newLeaderboard = false;
@@ -74,8 +73,8 @@ void NetworkGameTwoPlayer::EnterWinner() {
     const bool showDuelWins = automatic && (rules == eGameRules::CLASSIC || rules == eGameRules::CHAOS);
     const bool onScreen = Table() == ScreenGame::_pInstance();
     if (auto* popup = ScreenPopupResultsOnline::_pInstance(); popup && onScreen) {
-        popup->Configure(eGameMode::MULTIPLAYER, rows, coins > 0, coins, showPoints && points >= 0, points, false,
-                         showDuelWins, winsAfter, winsAfter != winsBefore, leaderboardID);
+        popup->Configure(_pGameMode(), rows, coins > 0, coins, showPoints && points >= 0, points, false, showDuelWins,
+                         winsAfter, winsAfter != winsBefore, leaderboardID);
         StartRoutine(ResultsRoutine(newLeaderboard, leaderboardID));
     }
     MedalsProgressManager::OnOnlineGamePlayed(rules);
@@ -84,7 +83,7 @@ void NetworkGameTwoPlayer::EnterWinner() {
         ProjectAnalyticsFacade::OnFinishRandomMpGame(rules == eGameRules::CLASSIC, AgainstRealPlayer(), won, false,
                                                      _numSpellsCast, _numSpellsHitUs,
                                                      network ? network->_pNumPlayersInSessionIncAi() : 0);
-        if (network) MatchMakerBracket::OnGameComplete(won, OpponentBracketForResult());
+        if (network) ReportToBracket(won);
     } else {
         ProjectAnalyticsFacade::OnFriendHostedGameFinish(won);
         MedalsProgressManager::OnFriendGamePlayed();
