@@ -17,11 +17,11 @@ public:
 
     std::string _pSaveDataBackendId() const override { return _id; }
     bool _pIsAccessible() const override { return accessible; }
-    ListenerId Subscribe_pOnAccessibleStateChanged(Listener listener) override {
+    ListenerId AddAccessibleStateListener(Listener listener) override {
         listeners.emplace_back(++_nextId, std::move(listener));
         return _nextId;
     }
-    void Unsubscribe_pOnAccessibleStateChanged(ListenerId id) override {
+    void RemoveAccessibleStateListener(ListenerId id) override {
         std::erase_if(listeners, [&](const auto& entry) { return entry.first == id; });
     }
     void SetAccessible(bool value) {

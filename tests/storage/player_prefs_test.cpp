@@ -184,7 +184,7 @@ TEST_F(PlayerPrefsTest, BothStoreBackendsReadAlikeAndAreAlwaysAccessible) {
         EXPECT_EQ(backend->GetString("l", std::nullopt), "1234567890123");
         backend->SetBool("b", true);
         EXPECT_TRUE(backend->GetBool("b", false));
-        EXPECT_THROW(backend->Subscribe_pOnAccessibleStateChanged([] {}), ProgrammingError);
+        EXPECT_THROW(backend->_pOnAccessibleStateChanged().Subscribe([] {}), ProgrammingError);
         backend->Load(nullptr);
         backend->Save(nullptr);
         bool reported = false;

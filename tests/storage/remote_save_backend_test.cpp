@@ -177,11 +177,11 @@ TEST_F(RemoteTest, AnotherPlayerEmptiesTheBufferAndTheCache) {
 
     HeldRemote alone(nullptr, false);
     EXPECT_TRUE(alone._pIsAccessible());
-    EXPECT_THROW(alone.Subscribe_pOnAccessibleStateChanged([] {}), ProgrammingError);
+    EXPECT_THROW(alone._pOnAccessibleStateChanged().Subscribe([] {}), ProgrammingError);
     int heard = 0;
-    auto id = remote.Subscribe_pOnAccessibleStateChanged([&] { ++heard; });
+    auto id = remote._pOnAccessibleStateChanged().Subscribe([&] { ++heard; });
     signIn.SignInAs("cy");
-    remote.Unsubscribe_pOnAccessibleStateChanged(id);
+    remote._pOnAccessibleStateChanged().Unsubscribe(id);
     signIn.SignInAs("di");
     EXPECT_EQ(heard, 1);
 }

@@ -133,5 +133,5 @@ TEST(SaveDataBuffer, LoadingAndSavingGoToTheHandlerAndFailWithoutOne) {
     result.reset();
     alone.Load([&](bool ok) { result = ok; });
     EXPECT_EQ(result, false);
-    EXPECT_THROW(alone.Subscribe_pOnAccessibleStateChanged([] {}), ProgrammingError);
+    EXPECT_THROW(alone._pOnAccessibleStateChanged().Subscribe([] {}), ProgrammingError);
 }

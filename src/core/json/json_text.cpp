@@ -8,8 +8,9 @@ namespace Extensions {
 
 namespace {
 
-// The shared writer: the open document, if any (the writer holds the document's text), and whether `BeginJson`
-// wrote the opening brace of a root object.
+// The shared writer: the text buffer of the open document (a document is open exactly when it is set), the writer
+// that writes into it, and whether `BeginJson` wrote the opening brace of a root object.
+std::optional<std::string> _jsonStringWriter;
 std::optional<JsonStreamWriter> _jsonWriter;
 bool _jsonIsBeginObject = false;
 
@@ -53,26 +54,26 @@ std::string ToDebug(const JsonPtr& data, std::optional<std::string_view> title) 
 }
 
 JsonStreamWriter* BeginJson(bool isBeginObject, bool isWantValidate) {
-    auto& writer = _jsonWriter;
-    if (writer) {
+    if (_jsonStringWriter) {
         Log::Error("BeginJson: need to EndJson() first!");
         return nullptr;
     }
-    writer.emplace(/*prettyPrint=*/false, isWantValidate);
+    _jsonStringWriter.emplace();
+    _jsonWriter.emplace(*_jsonStringWriter, /*prettyPrint=*/false, isWantValidate);
     _jsonIsBeginObject = isBeginObject;
-    if (isBeginObject) writer->WriteObjectStart();
-    return &*writer;
+    if (isBeginObject) _jsonWriter->WriteObjectStart();
+    return &*_jsonWriter;
 }
 
 std::optional<std::string> EndJson() {
-    auto& writer = _jsonWriter;
-    if (!writer) {
+    if (!_jsonStringWriter) {
         Log::Error("EndJson: need to BeginJson() first!");
         return std::nullopt;
     }
-    if (_jsonIsBeginObject) writer->WriteObjectEnd();
-    std::string text = writer->Text();
-    writer.reset();
+    if (_jsonIsBeginObject) _jsonWriter->WriteObjectEnd();
+    std::string text = std::move(*_jsonStringWriter);
+    _jsonWriter.reset();
+    _jsonStringWriter.reset();
     return text;
 }
 

@@ -8,5 +8,5 @@ std::vector<std::shared_ptr<DataAsset>> VornDataAssetReference::GetAllDataAssets
 
 void VornDataAssetReference::OnDestroy() {
     VornComponentSingleton::OnDestroy();
-    Cached() = {};
+    _dataAssetsArray().reset();
 }

@@ -9,6 +9,7 @@
 #include "core/singletons/resources.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,24 +28,18 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Cache {
-        bool filled = false;
-        std::vector<std::shared_ptr<DataAsset>> assets;
-    };
-    static Cache& Cached() {
-        static Cache cache;
+    // The registry's list, taken over once; none until then (an empty list counts as taken).
+    static std::optional<std::vector<std::shared_ptr<DataAsset>>>& _dataAssetsArray() {
+        static std::optional<std::vector<std::shared_ptr<DataAsset>>> cache;
         return cache;
     }
 };
 
 template <typename T>
 std::shared_ptr<T> VornDataAssetReference::GetDataAsset() {
-    Cache& cache = Cached();
-    if (!cache.filled || cache.assets.empty()) {
-        cache.assets = GetAllDataAssets();
-        cache.filled = true;
-    }
-    for (const auto& asset : cache.assets)
+    auto& cache = _dataAssetsArray();
+    if (!cache) cache = GetAllDataAssets();
+    for (const auto& asset : *cache)
         if (auto typed = std::dynamic_pointer_cast<T>(asset)) return typed;
     return nullptr;
 }
@@ -106,6 +101,7 @@ public:
     }
 
 private:
+    static std::string LogTag() { return "[ResourceLoadedSettings:" + TypeFullName<U>() + "] "; }
     static std::shared_ptr<SerializableWrapper<U>> GetInstance(std::string_view resourceName, bool makeCopy) {
         static std::shared_ptr<SerializableWrapper<U>> instance;
         if (instance) return instance;
@@ -118,7 +114,14 @@ private:
                     loaded->_data = *record;
                 }
         }
-        if (loaded && makeCopy) loaded = std::dynamic_pointer_cast<SerializableWrapper<U>>(loaded->Clone());
+        if (loaded && makeCopy) {
+            auto copy = std::dynamic_pointer_cast<SerializableWrapper<U>>(loaded->Clone());
+            // A class that clones into something else cannot be copied: the loaded asset serves as it is.
+            if (copy)
+                loaded = copy;
+            else
+                Log::Error("{}{} cannot be copied; the loaded asset is used", LogTag(), resourceName);
+        }
         instance = loaded;
         return instance;
     }

@@ -24,8 +24,8 @@ class VornComponentSingleton : public Component {
 public:
     // The instance: found, made or none (once it was destroyed for good).
     static T* _pInstance();
-    static bool _pExists() { return State().instance.Get() != nullptr; }
-    static bool _pIsInitialised() { return _pExists() && State().initialised; }
+    static bool _pExists() { return State()._instance.Get() != nullptr; }
+    static bool _pIsInitialised() { return _pExists() && State()._hasBeenInitialised; }
 
 protected:
     virtual void OnInitialise() {}
@@ -45,10 +45,11 @@ protected:
 
 private:
     struct Statics {
-        Ref<T> instance;
+        Ref<T> _instance;
         const void* identity = nullptr;  // the instance's address, known even while it is being destroyed
-        bool initialised = false;
-        bool finalDestroyed = false;
+        bool _hasBeenInitialised = false;
+        // Destroyed while it could not be: the type has no instance for the rest of the run.
+        bool _hasBeenFinalDestroyed = false;
     };
     static Statics& State() {
         static Statics statics;
@@ -60,41 +61,41 @@ private:
 template <typename T>
 T* VornComponentSingleton<T>::_pInstance() {
     Statics& state = State();
-    if (state.finalDestroyed) return nullptr;
-    if (T* instance = state.instance.Get()) return instance;
+    if (state._hasBeenFinalDestroyed) return nullptr;
+    if (T* instance = state._instance.Get()) return instance;
     T* made = Scenes::FindComponent<T>();
     if (!made && Templates::Exists(TypeShortName<T>()))
         if (SceneObject* clone = Templates::Instantiate(TypeShortName<T>())) made = clone->GetComponent<T>();
     if (!made) made = &SceneObject::Create(TypeFullName<T>()).template AddComponent<T>();
     // Waking may already have made it the instance and initialised it.
-    if (!state.instance) {
-        state.instance = made;
+    if (!state._instance) {
+        state._instance = made;
         state.identity = made;
     }
-    if (T* instance = state.instance.Get(); instance && !state.initialised) {
+    if (T* instance = state._instance.Get(); instance && !state._hasBeenInitialised) {
         if (instance->_isAutoInitialise)
             instance->Initialise();
         else
             Log::Error("{} was not initialised before it's instance was accessed!", TypeFullName<T>());
     }
-    return state.instance.Get();
+    return state._instance.Get();
 }
 
 template <typename T>
 void VornComponentSingleton<T>::Initialise() {
     OnInitialise();
-    State().initialised = true;
+    State()._hasBeenInitialised = true;
 }
 
 template <typename T>
 void VornComponentSingleton<T>::OnCreate() {
     Statics& state = State();
     if (_keepAcrossSceneLoads) Scenes::KeepAcrossScenes(Object());
-    T* instance = state.instance.Get();
-    if (!instance && !state.finalDestroyed) {
-        state.instance = &Self();
+    T* instance = state._instance.Get();
+    if (!instance && !state._hasBeenFinalDestroyed) {
+        state._instance = &Self();
         state.identity = this;
-        if (_isAutoInitialise && !state.initialised) Initialise();
+        if (_isAutoInitialise && !state._hasBeenInitialised) Initialise();
     } else if (instance && instance != &Self()) {
         if (!instance->OnResolveSingletonConflict(&Self())) Object().Destroy();
     }
@@ -104,8 +105,8 @@ template <typename T>
 void VornComponentSingleton<T>::OnDestroy() {
     Statics& state = State();
     if (state.identity != this) return;
-    state.instance.Reset();
+    state._instance.Reset();
     state.identity = nullptr;
-    state.finalDestroyed = !_allowBeingDestroyed;
-    state.initialised = false;
+    state._hasBeenFinalDestroyed = !_allowBeingDestroyed;
+    state._hasBeenInitialised = false;
 }

@@ -59,7 +59,10 @@ class EditorPlayModeInstance {
 public:
     static constexpr const char* LOG_TAG = "[EditorPlayModeInstance] ";
     // The game never swaps its assets for play-mode copies.
-    bool IsDesiredAndReady(const T* /*normalInstance*/, const char* /*normalInstanceName*/) const { return false; }
+    bool IsDesiredAndReady([[maybe_unused]] const T* normalInstance,
+                           [[maybe_unused]] const char* normalInstanceName) const {
+        return false;
+    }
     T* _pInstance() const { return _instance; }
 
 private:

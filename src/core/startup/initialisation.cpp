@@ -129,19 +129,19 @@ void InitialisationObject::Update() {
     _currentState = updateInitialisation();
 }
 
-void InitialisationObject::AddInitialisationDependency(InitialisationObject* dependency) {
+void InitialisationObject::AddInitialisationDependency(InitialisationObject* newDep) {
     if (_currentState == InitialisationState::FINISHED)
         ::Log::Warning(
             "[InitialisationObject] Adding dependency: New dependency will have no effect because "
             "initialisaion has already finished");
-    if (std::none_of(_initDepends.begin(), _initDepends.end(), [&](const auto& d) { return d == dependency; }))
-        _initDepends.emplace_back(dependency);
+    if (std::none_of(_initDepends.begin(), _initDepends.end(), [&](const auto& d) { return d == newDep; }))
+        _initDepends.emplace_back(newDep);
 }
 
-bool InitialisationObject::TryAddInitialisationDependency(SceneObject* a, SceneObject* dependsOnB) {
-    if (!a || !dependsOnB) return false;
-    auto* stepA = a->GetComponent<InitialisationObject>();
-    auto* stepB = dependsOnB->GetComponent<InitialisationObject>();
+bool InitialisationObject::TryAddInitialisationDependency(SceneObject* objA, SceneObject* dependsOnObjB) {
+    if (!objA || !dependsOnObjB) return false;
+    auto* stepA = objA->GetComponent<InitialisationObject>();
+    auto* stepB = dependsOnObjB->GetComponent<InitialisationObject>();
     if (!stepA || !stepB) return false;
     stepA->AddInitialisationDependency(stepB);
     return true;

@@ -74,9 +74,9 @@ public:
         _debugMessage = std::move(message);
     }
 
-    void AddInitialisationDependency(InitialisationObject* dependency);
+    void AddInitialisationDependency(InitialisationObject* newDep);
     // Makes the first step on A wait for the first step on B; false when either has none.
-    static bool TryAddInitialisationDependency(SceneObject* a, SceneObject* dependsOnB);
+    static bool TryAddInitialisationDependency(SceneObject* objA, SceneObject* dependsOnObjB);
 
     std::string _pName() const override;
     bool Start() override;

@@ -143,6 +143,8 @@ private:
 class JsonStreamWriter {
 public:
     explicit JsonStreamWriter(bool prettyPrint = false, bool validate = true);
+    // Appends to a text buffer that the caller owns and that outlives the writer (and its copies).
+    explicit JsonStreamWriter(std::string& target, bool prettyPrint = false, bool validate = true);
 
     void WritePropertyName(std::string_view name);
     void Write(std::string_view value);
@@ -161,7 +163,7 @@ public:
     void WriteArrayStart();
     void WriteArrayEnd();
 
-    const std::string& Text() const { return _text; }
+    const std::string& Text() const { return _target ? *_target : _text; }
     // Indentation may be switched on or off between tokens; it applies from the next one.
     void SetPrettyPrint(bool prettyPrint) { _pretty = prettyPrint; }
     // True when every object and array opened has been closed and one root value was written.
@@ -172,7 +174,10 @@ private:
     void BeforeValue();
     void Indent();
 
-    std::string _text;
+    std::string& Out() { return _target ? *_target : _text; }
+
+    std::string _text;               // the text, unless it goes to a caller's buffer
+    std::string* _target = nullptr;  // that buffer
     std::vector<Context> _stack;
     std::vector<int> _counts;
     bool _pretty;

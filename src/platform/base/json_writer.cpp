@@ -8,10 +8,13 @@
 
 JsonStreamWriter::JsonStreamWriter(bool prettyPrint, bool validate) : _pretty(prettyPrint), _validate(validate) {}
 
+JsonStreamWriter::JsonStreamWriter(std::string& target, bool prettyPrint, bool validate)
+    : _target(&target), _pretty(prettyPrint), _validate(validate) {}
+
 void JsonStreamWriter::Indent() {
     if (!_pretty) return;
-    _text += '\n';
-    _text.append(_stack.size() * 2, ' ');
+    Out() += '\n';
+    Out().append(_stack.size() * 2, ' ');
 }
 
 void JsonStreamWriter::BeforeValue() {
@@ -26,74 +29,74 @@ void JsonStreamWriter::BeforeValue() {
     }
     if (_validate && _stack.back() == Context::Object)
         throw JsonError("JsonStreamWriter: a value needs a property name");
-    if (_counts.back()++ > 0) _text += ',';
+    if (_counts.back()++ > 0) Out() += ',';
     Indent();
 }
 
 void JsonStreamWriter::WritePropertyName(std::string_view name) {
     if (_validate && (_stack.empty() || _stack.back() != Context::Object || _expectValue))
         throw JsonError("JsonStreamWriter: a property name outside an object");
-    if (_counts.back()++ > 0) _text += ',';
+    if (_counts.back()++ > 0) Out() += ',';
     Indent();
-    _text += Json::Quote(name);
-    _text += _pretty ? ": " : ":";
+    Out() += Json::Quote(name);
+    Out() += _pretty ? ": " : ":";
     _expectValue = true;
 }
 
 void JsonStreamWriter::Write(std::string_view value) {
     BeforeValue();
-    _text += Json::Quote(value);
+    Out() += Json::Quote(value);
 }
 
 void JsonStreamWriter::Write(bool value) {
     BeforeValue();
-    _text += value ? "true" : "false";
+    Out() += value ? "true" : "false";
 }
 
 void JsonStreamWriter::Write(int value) {
     BeforeValue();
-    _text += std::to_string(value);
+    Out() += std::to_string(value);
 }
 
 void JsonStreamWriter::Write(std::int64_t value) {
     BeforeValue();
-    _text += std::to_string(value);
+    Out() += std::to_string(value);
 }
 
 void JsonStreamWriter::Write(std::uint64_t value) {
     BeforeValue();
-    _text += std::to_string(value);
+    Out() += std::to_string(value);
 }
 
 void JsonStreamWriter::Write(double value) {
     BeforeValue();
     if (!std::isfinite(value)) {
         // JSON has no such numbers; they are written as null rather than as text no reader accepts.
-        _text += "null";
+        Out() += "null";
         return;
     }
     std::string text = NumberText::Format(value);
     if (text.find_first_of(".E") == std::string::npos) text += ".0";
-    _text += text;
+    Out() += text;
 }
 
 void JsonStreamWriter::Write(long double value) {
     BeforeValue();
     if (!std::isfinite(value)) {
-        _text += "null";
+        Out() += "null";
         return;
     }
-    _text += fmt::format("{}", value);
+    Out() += fmt::format("{}", value);
 }
 
 void JsonStreamWriter::WriteNull() {
     BeforeValue();
-    _text += "null";
+    Out() += "null";
 }
 
 void JsonStreamWriter::WriteObjectStart() {
     BeforeValue();
-    _text += '{';
+    Out() += '{';
     _stack.push_back(Context::Object);
     _counts.push_back(0);
 }
@@ -105,12 +108,12 @@ void JsonStreamWriter::WriteObjectEnd() {
     _stack.pop_back();
     _counts.pop_back();
     if (!empty) Indent();
-    _text += '}';
+    Out() += '}';
 }
 
 void JsonStreamWriter::WriteArrayStart() {
     BeforeValue();
-    _text += '[';
+    Out() += '[';
     _stack.push_back(Context::Array);
     _counts.push_back(0);
 }
@@ -122,7 +125,7 @@ void JsonStreamWriter::WriteArrayEnd() {
     _stack.pop_back();
     _counts.pop_back();
     if (!empty) Indent();
-    _text += ']';
+    Out() += ']';
 }
 
 namespace Json {

@@ -74,8 +74,8 @@ public:
     class SaveDataHandler : public SaveDataBackend_PlayerPrefs {
     public:
         std::string _pSaveDataBackendId() const override { return "PlayerPrefsFacade"; }
-        ListenerId Subscribe_pOnAccessibleStateChanged(Listener listener) override;
-        void Unsubscribe_pOnAccessibleStateChanged(ListenerId id) override;
+        ListenerId AddAccessibleStateListener(Listener listener) override;
+        void RemoveAccessibleStateListener(ListenerId id) override;
 
         void SetBool(const std::string& key, bool value) override;
         void SetInt(const std::string& key, std::int32_t value) override;

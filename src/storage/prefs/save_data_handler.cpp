@@ -5,10 +5,10 @@
 
 using Handler = PlayerPrefsFacade::SaveDataHandler;
 
-ISaveDataBackend::ListenerId Handler::Subscribe_pOnAccessibleStateChanged(Listener) {
+ISaveDataBackend::ListenerId Handler::AddAccessibleStateListener(Listener) {
     throw ProgrammingError("PlayerPrefsFacade is always accessible");
 }
-void Handler::Unsubscribe_pOnAccessibleStateChanged(ListenerId) {
+void Handler::RemoveAccessibleStateListener(ListenerId) {
     throw ProgrammingError("PlayerPrefsFacade is always accessible");
 }
 

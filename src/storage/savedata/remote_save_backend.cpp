@@ -22,12 +22,12 @@ bool Remote::_pIsAccessible() const {
     return !_signInService || _signInService->_pIsSignedIn();
 }
 
-ISaveDataBackend::ListenerId Remote::Subscribe_pOnAccessibleStateChanged(Listener listener) {
+ISaveDataBackend::ListenerId Remote::AddAccessibleStateListener(Listener listener) {
     if (!_signInService) throw ProgrammingError(_saveDataBackendId + " is always accessible");
     return _signInService->_pOnSignInStateChanged().Subscribe(std::move(listener));
 }
 
-void Remote::Unsubscribe_pOnAccessibleStateChanged(ListenerId id) {
+void Remote::RemoveAccessibleStateListener(ListenerId id) {
     if (!_signInService) throw ProgrammingError(_saveDataBackendId + " is always accessible");
     _signInService->_pOnSignInStateChanged().Unsubscribe(id);
 }
@@ -58,7 +58,7 @@ void Remote::CheckCurrentUserId() {
 
 void Remote::ClearCache() {
     _saveDataBuffer.Clear();
-    _localCache._pValue(std::nullopt);
+    _pLocalCache()._pValue(std::nullopt);
     // The text of a save still waiting belongs to the user before; it is never sent for this one.
     if (_isRemoteSaveQueued) {
         _isRemoteSaveQueued = false;
@@ -73,11 +73,11 @@ void Remote::ClearCache() {
 }
 
 void Remote::LocalSave(const std::string& serialized) {
-    _localCache._pValue(serialized);
+    _pLocalCache()._pValue(serialized);
 }
 
 NullableText Remote::LocalLoad() {
-    return _localCache._pValue();
+    return _pLocalCache()._pValue();
 }
 
 // --- As a backend: the buffer's values, for the current user ---

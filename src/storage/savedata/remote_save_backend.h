@@ -39,8 +39,8 @@ public:
     std::string _pSaveDataBackendId() const override { return _saveDataBackendId; }
     bool _pIsAccessible() const override;
     // Forwarded to the sign-in service; without one the backend is always accessible and refuses listeners.
-    ListenerId Subscribe_pOnAccessibleStateChanged(Listener listener) override;
-    void Unsubscribe_pOnAccessibleStateChanged(ListenerId id) override;
+    ListenerId AddAccessibleStateListener(Listener listener) override;
+    void RemoveAccessibleStateListener(ListenerId id) override;
 
     bool HasKey(const std::string& key) override;
     bool GetBool(const std::string& key, bool defaultValue) override;
@@ -120,4 +120,6 @@ private:
     std::vector<DOnRemoteLoadImplResult> _onRemoteLoadResult;
     bool _isLocalCacheEnabled;
     PlayerPrefsValue<NullableText> _localCache;
+    // The local cache's stored text, flushed on every change.
+    PlayerPrefsValue<NullableText>& _pLocalCache() { return _localCache; }
 };

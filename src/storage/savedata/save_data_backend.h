@@ -22,12 +22,22 @@ public:
 
     virtual std::string _pSaveDataBackendId() const = 0;
     virtual bool _pIsAccessible() const = 0;
-    // Raised when `_pIsAccessible` changes. A backend that is always accessible refuses listeners with a
-    // programming error: nothing needs to wait for it.
     using Listener = std::function<void()>;
     using ListenerId = std::uint64_t;
-    virtual ListenerId Subscribe_pOnAccessibleStateChanged(Listener listener) = 0;
-    virtual void Unsubscribe_pOnAccessibleStateChanged(ListenerId id) = 0;
+
+    // The event raised when `_pIsAccessible` changes, seen as its two halves: subscribe and unsubscribe. A backend
+    // that is always accessible refuses listeners with a programming error: nothing needs to wait for it.
+    class AccessibleStateChanged {
+    public:
+        ListenerId Subscribe(Listener listener) { return _backend.AddAccessibleStateListener(std::move(listener)); }
+        void Unsubscribe(ListenerId id) { _backend.RemoveAccessibleStateListener(id); }
+
+    private:
+        friend class ISaveDataBackend;
+        explicit AccessibleStateChanged(ISaveDataBackend& backend) : _backend(backend) {}
+        ISaveDataBackend& _backend;
+    };
+    AccessibleStateChanged _pOnAccessibleStateChanged() { return AccessibleStateChanged(*this); }
 
     virtual bool HasKey(const std::string& key) = 0;
     virtual bool GetBool(const std::string& key, bool defaultValue) = 0;
@@ -50,6 +60,11 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void Load(const DOnLoadSaveResult& onResult) = 0;
     virtual void Save(const DOnLoadSaveResult& onResult) = 0;
+
+protected:
+    // The two halves of `_pOnAccessibleStateChanged`, which each backend fills.
+    virtual ListenerId AddAccessibleStateListener(Listener listener) = 0;
+    virtual void RemoveAccessibleStateListener(ListenerId id) = 0;
 };
 
 // Dates kept as text on any backend: "03/07/2024 18:05:09", or "03/07/2024" for a date alone. Whole seconds only;

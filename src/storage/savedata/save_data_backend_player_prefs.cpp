@@ -7,10 +7,10 @@
 
 using Backend = SaveDataBackend_PlayerPrefs;
 
-ISaveDataBackend::ListenerId Backend::Subscribe_pOnAccessibleStateChanged(Listener) {
+ISaveDataBackend::ListenerId Backend::AddAccessibleStateListener(Listener) {
     throw ProgrammingError("PlayerPrefs is always accessible");
 }
-void Backend::Unsubscribe_pOnAccessibleStateChanged(ListenerId) {
+void Backend::RemoveAccessibleStateListener(ListenerId) {
     throw ProgrammingError("PlayerPrefs is always accessible");
 }
 

@@ -9,8 +9,8 @@ class SaveDataBackend_PlayerPrefs : public ISaveDataBackend {
 public:
     std::string _pSaveDataBackendId() const override { return "PlayerPrefs"; }
     bool _pIsAccessible() const override { return true; }
-    ListenerId Subscribe_pOnAccessibleStateChanged(Listener listener) override;
-    void Unsubscribe_pOnAccessibleStateChanged(ListenerId id) override;
+    ListenerId AddAccessibleStateListener(Listener listener) override;
+    void RemoveAccessibleStateListener(ListenerId id) override;
 
     bool HasKey(const std::string& key) override;
     bool GetBool(const std::string& key, bool defaultValue) override;

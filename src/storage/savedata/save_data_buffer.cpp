@@ -36,10 +36,10 @@ bool ParseEnumText(std::string_view text, E& value) {
 Buffer::SaveDataBuffer(std::string bufferId, ILoadSaveHandler* loadSaveHandler)
     : _loadSaveHandler(loadSaveHandler), _simpleSerializer('&', '=', "null"), _bufferId(std::move(bufferId)) {}
 
-ISaveDataBackend::ListenerId Buffer::Subscribe_pOnAccessibleStateChanged(Listener) {
+ISaveDataBackend::ListenerId Buffer::AddAccessibleStateListener(Listener) {
     throw ProgrammingError("SaveDataBuffer is always accessible");
 }
-void Buffer::Unsubscribe_pOnAccessibleStateChanged(ListenerId) {
+void Buffer::RemoveAccessibleStateListener(ListenerId) {
     throw ProgrammingError("SaveDataBuffer is always accessible");
 }
 

@@ -53,8 +53,8 @@ public:
 
     std::string _pSaveDataBackendId() const override { return std::string(SERIALIZED_DATA_HEADER_PREFIX) + _bufferId; }
     bool _pIsAccessible() const override { return true; }
-    ListenerId Subscribe_pOnAccessibleStateChanged(Listener listener) override;
-    void Unsubscribe_pOnAccessibleStateChanged(ListenerId id) override;
+    ListenerId AddAccessibleStateListener(Listener listener) override;
+    void RemoveAccessibleStateListener(ListenerId id) override;
 
     bool HasKey(const std::string& key) override;
     bool GetBool(const std::string& key, bool defaultValue) override;

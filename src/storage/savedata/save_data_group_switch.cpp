@@ -92,10 +92,10 @@ void Group::MigrateFrom(std::shared_ptr<KeyList> oldList, BackendParams oldParam
         return;
     }
     auto listenerId = std::make_shared<ISaveDataBackend::ListenerId>(0);
-    *listenerId = oldBackend->Subscribe_pOnAccessibleStateChanged(
+    *listenerId = oldBackend->_pOnAccessibleStateChanged().Subscribe(
         WhileAlive([this, oldBackend, listenerId, oldList, oldParams, onResult]() {
             if (!oldBackend->_pIsAccessible()) return;
-            oldBackend->Unsubscribe_pOnAccessibleStateChanged(*listenerId);
+            oldBackend->_pOnAccessibleStateChanged().Unsubscribe(*listenerId);
             MigrateWhenAccessible(oldList, oldParams, onResult);
         }));
 }

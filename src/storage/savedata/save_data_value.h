@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -61,8 +62,9 @@ public:
     // Reading fills the cache, and writes the default into the store when the key is missing.
     T _pValue() {
         if (_hasValue) return _value;
-        SaveDataGroup* group = nullptr;
-        if (!ResolveGroup(group)) return _pDefaultValue();
+        const std::optional<SaveDataGroup*> resolved = _pGroup();
+        if (!resolved) return _pDefaultValue();
+        SaveDataGroup* group = *resolved;
         if (SaveDataFacade::HasKey(_key, group)) {
             _value = _getValue(_key, _pDefaultValue(), group);
             _hasValue = true;
@@ -76,11 +78,11 @@ public:
 
     void _pValue(const T& value) {
         if (_hasValue && ValueEquality::Equals(_value, value)) return;
-        SaveDataGroup* group = nullptr;
-        if (!ResolveGroup(group)) return;
+        const std::optional<SaveDataGroup*> group = _pGroup();
+        if (!group) return;
         _value = value;
         _hasValue = true;
-        _setValue(_key, value, group);
+        _setValue(_key, value, *group);
         CheckSaveOnSet();
     }
 
@@ -88,9 +90,9 @@ public:
     void Delete() {
         _value = T{};
         _hasValue = false;
-        SaveDataGroup* group = nullptr;
-        if (!ResolveGroup(group)) return;
-        SaveDataFacade::DeleteKey(_key, group);
+        const std::optional<SaveDataGroup*> group = _pGroup();
+        if (!group) return;
+        SaveDataFacade::DeleteKey(_key, *group);
         CheckSaveOnSet();
     }
 
@@ -99,17 +101,17 @@ public:
 private:
     T _pDefaultValue() const { return _getDefaultValue ? _getDefaultValue() : _defaultValue; }
 
-    // The group to use, resolved from its id on first use; false while an id names a group the facade cannot give.
-    bool ResolveGroup(SaveDataGroup*& group) {
+    // The group to use (none for the global one), resolved from its id on first use; no answer at all while the id
+    // names a group that the facade cannot give.
+    std::optional<SaveDataGroup*> _pGroup() {
         if (!_group && !_groupID.empty()) {
             _group = SaveDataFacade::FindOrCreateSaveDataGroup(_groupID);
             if (!_group) {
                 Log::Error("{}Group is not available: {}", LOG_TAG, _groupID);
-                return false;
+                return std::nullopt;
             }
         }
-        group = _group.get();
-        return true;
+        return _group.get();
     }
 
     void CheckSaveOnSet() {
