@@ -7,6 +7,8 @@
 #include "app/app_services.h"
 #include "app/game/game_start.h"
 #include "content/config/event_season.h"
+#include "core/extensions/extensions_geometry.h"
+#include "devtools/drawing/debug_draw.h"
 #include "devtools/menu/dev_tools.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -111,7 +113,11 @@ bool App::Open(AppMode mode, std::string& error) {
 
     Engine& engine = *_parts->engine;
     // Before the app's own hooks: the developer tools see the frame's input first.
-    if (_options.dev) DevTools::Install(engine, Folders::BuiltIn() / "fonts");
+    if (_options.dev) {
+        DevTools::Install(engine, Folders::BuiltIn() / "fonts");
+        Extensions::SetGizmoLineDrawer(
+            [](Vector3 start, Vector3 end) { DebugDraw::DrawLine(start, end, Color::White()); });
+    }
     engine.AddHook(FramePhase::Input, "input", [this] {
         Input::BeginFrame();
         _parts->events->Process();

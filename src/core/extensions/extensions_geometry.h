@@ -133,4 +133,19 @@ inline bool SafeContains(std::string_view str, std::string_view otherStr, int st
     return SafeIndexOf(str, otherStr, startIndex) >= 0;
 }
 
+// --- Gizmos: debug lines, seen only while the developer tools draw them ---
+// Where the gizmo drawers send their lines; installed with the developer tools. With none, nothing is drawn.
+using DDrawGizmoLine = std::function<void(Vector3 start, Vector3 end)>;
+void SetGizmoLineDrawer(DDrawGizmoLine drawer);
+// Lines around a circle in the horizontal (x, z) plane through pos, from angleStart to angleEnd degrees; 0 points
+// along +z and the angle grows toward +x. The last line may pass angleEnd by less than a step.
+void DrawCircleGizmo(Vector3 pos, float radius, int numSegments = 100, float angleStart = 0, float angleEnd = 360);
+// The same around the object's position, read again for every line.
+void DrawCircleGizmo(const Component& targ, float radius, int numSegments = 100, float angleStart = 0,
+                     float angleEnd = 360);
+// A cone of angleDeg degrees across, from posOrigin along forward to a base `distance` away: the base's rim, and a
+// line from each point of the rim back to the origin.
+void DrawConeGizmo(Vector3 posOrigin, Vector3 forward, Vector3 up, Vector3 right, float angleDeg, float distance,
+                   int numSegments = 20);
+
 }  // namespace Extensions

@@ -15,15 +15,29 @@
 class DataAsset : public Tracked {
 public:
     virtual ~DataAsset() = default;
-    // A copy in memory of the same asset.
+    // A copy in memory of the same asset: the same field values, references to other assets included.
     virtual std::shared_ptr<DataAsset> Clone() const = 0;
+
+    // The asset as a described record (its address as its own class, and that class's description), for walks
+    // that follow its fields; none for a class that describes nothing.
+    struct DescribedRecord {
+        void* record = nullptr;
+        const TypeInfo* type = nullptr;
+    };
+    virtual DescribedRecord _pDescribedRecord() { return {}; }
 };
 
-// Gives `Clone` to a data asset class that can be copied.
+// Gives `Clone` to a data asset class that can be copied, and its description when it has one.
 template <typename T>
 class CopyableAsset : public DataAsset {
 public:
     std::shared_ptr<DataAsset> Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
+    DescribedRecord _pDescribedRecord() override {
+        if constexpr (Described<T>)
+            return {static_cast<T*>(this), &TypeOf<T>()};
+        else
+            return {};
+    }
 };
 
 class Resources {

@@ -21,14 +21,23 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+class DataAsset;
+
 namespace Utils {
 
+// The British English culture, as much of it as the date helpers use: day-first dates and 24-hour times.
+struct Culture {
+    std::string_view name;
+    std::string_view generalDateTimePattern;
+};
+inline constexpr Culture _gbCulture{"en-GB", "dd/MM/yyyy HH:mm:ss"};
 inline constexpr std::array<const char*, 5> _fileSizeSuffixes = {"B", "KB", "MB", "GB", "TB"};
 inline constexpr char DEFAULT_WILD_CARD_CHAR = '*';
 
@@ -109,6 +118,10 @@ bool TryGetCommonListElement(const std::vector<T>& listA, const std::vector<T>& 
     return false;
 }
 
+// A standard parser of one type: true with the value when the text reads as one.
+template <typename ValueT>
+using DTryParseValue = std::function<bool(std::string_view text, ValueT& valueOut)>;
+
 // Parses a text as a value of the given type: bool, char, the signed and unsigned integers of 8 to 64 bits,
 // float, double and std::string. A known type that fails to parse gives its zero and false; an unknown type
 // gives nothing and false.
@@ -121,6 +134,15 @@ bool TryParseValue(std::string_view valueStr, E& valueOut) {
     const bool parsed = TryParseValue(EnumTableOf<E>(), valueStr, value);
     valueOut = static_cast<E>(value);
     return parsed;
+}
+
+// A copy of a data asset together with every data asset reachable from its fields (references, lists of them,
+// and inside records and lists), each reachable asset copied exactly once and every reference to it pointed at its
+// copy; up to maxDepth levels deep (a negative depth counts as 0). None for none or a depth of 0.
+std::shared_ptr<DataAsset> DeepCloneDataAsset(const std::shared_ptr<DataAsset>& srcObj, int maxDepth = 10);
+template <typename T>
+std::shared_ptr<T> DeepCloneDataAsset(const std::shared_ptr<T>& srcObj, int maxDepth = 10) {
+    return std::dynamic_pointer_cast<T>(DeepCloneDataAsset(std::shared_ptr<DataAsset>(srcObj), maxDepth));
 }
 
 // Assets are only edited inside the running game, so there is nothing to mark.

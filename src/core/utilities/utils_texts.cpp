@@ -6,8 +6,11 @@
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 
+#include <re2/re2.h>
+
 #include <cctype>
 #include <cstdlib>
+#include <regex>
 
 namespace {
 
@@ -77,18 +80,10 @@ std::string Utils::FormatLikeInspectorVariable(std::string_view fieldName) {
 }
 
 std::string Utils::StripTags(std::string_view input) {
-    std::string text;
-    for (size_t i = 0; i < input.size(); ++i) {
-        if (input[i] == '<') {
-            // The nearest ">" on the same line closes the tag; without one the "<" is plain text.
-            const size_t close = input.find_first_of(">\n", i + 1);
-            if (close != std::string_view::npos && input[close] == '>') {
-                i = close;
-                continue;
-            }
-        }
-        text += input[i];
-    }
+    // "." stops at a line break, so a tag never spans lines and a "<" without its ">" on the line stays as text.
+    static const re2::RE2 tag("</?.*?>");
+    std::string text(input);
+    re2::RE2::GlobalReplace(&text, tag, "");
     return text;
 }
 
@@ -112,7 +107,7 @@ DateTime Utils::ParseDateTime(std::string_view input, DateTime fallback) {
 }
 
 std::string Utils::ToStringGB(const DateTime& targ) {
-    return targ.Format("dd/MM/yyyy HH:mm:ss");
+    return targ.Format(_gbCulture.generalDateTimePattern);
 }
 
 TimeSpan Utils::ClampAboveZero(TimeSpan targ) {
@@ -138,15 +133,26 @@ std::string Utils::MemSizeToString(std::int64_t bytes, std::string_view numberFo
     return number + " " + suffix;
 }
 
+namespace Utils {
+namespace {
+struct MakeSafeIDStrVars {
+    // Matched against UTF-16 units, one wide character each, as the stored ids were made: a character beyond the
+    // first plane becomes two "_".
+    static const std::wregex& _invalidCharRegex() {
+        static const std::wregex regex(L"[^a-zA-Z0-9_]");
+        return regex;
+    }
+};
+}  // namespace
+}  // namespace Utils
+
 std::string Utils::MakeSafeIDStr(std::string_view unsafeIDStr, int maxLength) {
     if (unsafeIDStr.empty()) return {};
-    // Character by character as the stored ids were made: one "_" per UTF-16 unit of anything else.
-    std::string id;
-    for (char16_t unit : Utf16::FromUtf8(unsafeIDStr)) {
-        const bool keep = unit < 0x80 && (IsUpper(static_cast<char>(unit)) || IsLower(static_cast<char>(unit)) ||
-                                          IsDigit(static_cast<char>(unit)) || unit == '_');
-        id += keep ? static_cast<char>(unit) : '_';
-    }
+    const std::u16string units = Utf16::FromUtf8(unsafeIDStr);
+    const std::wstring wide(units.begin(), units.end());
+    const std::wstring safe = std::regex_replace(wide, MakeSafeIDStrVars::_invalidCharRegex(), L"_");
+    // Only a-z, A-Z, 0-9 and _ are left.
+    std::string id(safe.begin(), safe.end());
     if (maxLength >= 0 && static_cast<size_t>(maxLength) < id.size()) id.resize(static_cast<size_t>(maxLength));
     return id;
 }

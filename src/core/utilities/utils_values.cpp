@@ -14,8 +14,21 @@ Utils::DGetLocalisedText& LocalisedTextSource() {
     return source;
 }
 
+// The standard parsers: bool is "True" or "False" in any case with white space around, char exactly one
+// character, and integers a sign and decimal digits within the type's range.
+bool ParseBool(std::string_view text, bool& out) {
+    const std::string_view word = Utils::TrimWhiteSpace(text);
+    out = Utils::EqualsIgnoringCase(word, "true");
+    return out || Utils::EqualsIgnoringCase(word, "false");
+}
+
+bool ParseChar(std::string_view text, char& out) {
+    out = text.size() == 1 ? text[0] : '\0';
+    return text.size() == 1;
+}
+
 template <typename Int>
-bool ParseInteger(std::string_view text, std::any& out) {
+bool ParseInteger(std::string_view text, Int& out) {
     out = Int{};
     if constexpr (std::is_signed_v<Int>) {
         auto value = NumberText::ParseInt64(text);
@@ -28,6 +41,29 @@ bool ParseInteger(std::string_view text, std::any& out) {
         out = static_cast<Int>(*value);
     }
     return true;
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+    const auto value = NumberText::ParseFloat(text);
+    out = value.value_or(0.0f);
+    return value.has_value();
+}
+
+bool ParseDouble(std::string_view text, double& out) {
+    const auto value = NumberText::ParseDouble(text);
+    out = value.value_or(0.0);
+    return value.has_value();
+}
+
+// Nothing unless the type is exactly T; then the text parsed with T's parser: the value, or T's zero on failure.
+template <typename T>
+std::optional<bool> LF_CheckPrimitiveType(const std::type_info& valueType, std::string_view valueStr,
+                                          const Utils::DTryParseValue<T>& parse, std::any& valueOut) {
+    if (valueType != typeid(T)) return std::nullopt;
+    T value{};
+    const bool parsed = parse(valueStr, value);
+    valueOut = parsed ? value : T{};
+    return parsed;
 }
 
 }  // namespace
@@ -109,34 +145,21 @@ bool Utils::TryParseValue(const std::type_info* valueType, std::string_view valu
         return true;
     }
     if (valueStr.empty()) return false;
-    if (type == typeid(bool)) {
-        const std::string_view word = Utils::TrimWhiteSpace(valueStr);
-        valueOut = Utils::EqualsIgnoringCase(word, "true");
-        return Utils::EqualsIgnoringCase(word, "true") || Utils::EqualsIgnoringCase(word, "false");
-    }
-    if (type == typeid(char)) {
-        valueOut = valueStr.size() == 1 ? valueStr[0] : '\0';
-        return valueStr.size() == 1;
-    }
-    if (type == typeid(std::uint8_t)) return ParseInteger<std::uint8_t>(valueStr, valueOut);
-    if (type == typeid(std::int8_t)) return ParseInteger<std::int8_t>(valueStr, valueOut);
-    if (type == typeid(std::int16_t)) return ParseInteger<std::int16_t>(valueStr, valueOut);
-    if (type == typeid(std::uint16_t)) return ParseInteger<std::uint16_t>(valueStr, valueOut);
-    if (type == typeid(std::int32_t)) return ParseInteger<std::int32_t>(valueStr, valueOut);
-    if (type == typeid(std::uint32_t)) return ParseInteger<std::uint32_t>(valueStr, valueOut);
-    if (type == typeid(std::int64_t)) return ParseInteger<std::int64_t>(valueStr, valueOut);
-    if (type == typeid(std::uint64_t)) return ParseInteger<std::uint64_t>(valueStr, valueOut);
-    if (type == typeid(float)) {
-        auto value = NumberText::ParseFloat(valueStr);
-        valueOut = value.value_or(0.0f);
-        return value.has_value();
-    }
-    if (type == typeid(double)) {
-        auto value = NumberText::ParseDouble(valueStr);
-        valueOut = value.value_or(0.0);
-        return value.has_value();
-    }
-    return false;
+    // In this order; the first type that matches ends the search.
+    std::optional<bool> parsed;
+    if (!parsed) parsed = LF_CheckPrimitiveType<bool>(type, valueStr, ParseBool, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<char>(type, valueStr, ParseChar, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<std::uint8_t>(type, valueStr, ParseInteger<std::uint8_t>, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<std::int8_t>(type, valueStr, ParseInteger<std::int8_t>, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<std::int16_t>(type, valueStr, ParseInteger<std::int16_t>, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<std::uint16_t>(type, valueStr, ParseInteger<std::uint16_t>, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<std::int32_t>(type, valueStr, ParseInteger<std::int32_t>, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<std::uint32_t>(type, valueStr, ParseInteger<std::uint32_t>, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<std::int64_t>(type, valueStr, ParseInteger<std::int64_t>, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<std::uint64_t>(type, valueStr, ParseInteger<std::uint64_t>, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<float>(type, valueStr, ParseFloat, valueOut);
+    if (!parsed) parsed = LF_CheckPrimitiveType<double>(type, valueStr, ParseDouble, valueOut);
+    return parsed.value_or(false);
 }
 
 bool Utils::TryParseValue(const EnumTable& valueType, std::string_view valueStr, std::int64_t& valueOut) {

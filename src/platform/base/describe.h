@@ -19,7 +19,8 @@
 // `TypeOf<Objective>()` is the description: the same one loads the records under assets/data/, binds remote
 // configuration and feeds the developer pages. Supported members: bool, int, std::int64_t, float, double,
 // std::string, named enumerations, DateTime, described records and std::vector of any of these. A derived record
-// takes its base's members first with `type.Base<Parent>()`.
+// takes its base's members first with `type.Base<Parent>()`. A member that names a shared object rather than
+// holding a value (`std::shared_ptr<Icon> _icon`) is a reference: `type.Reference("_icon", &Avatar::_icon)`.
 //
 // Besides text marks, a member can carry typed attributes, objects of classes derived from `FieldAttribute`:
 // `type.Field("_speed", &Tuning::_speed).Attribute(ExposeAttribute("Audio.Speed"))`. `FindAttribute<A>()` finds
@@ -27,6 +28,7 @@
 #include "platform/base/date_time.h"
 #include "platform/base/enum.h"
 #include "platform/base/json.h"
+#include "platform/base/ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,10 +97,26 @@ struct FieldInfo {
     }
 };
 
+// A member that names a shared object (a data asset, say) instead of holding a value: a `std::shared_ptr<V>`, or a
+// list of them, with V derived from `Tracked`. References are kept apart from the fields: JSON neither reads nor
+// writes them, and only the walks that follow references between objects look at them.
+struct ReferenceInfo {
+    std::string name;
+    bool isList = false;
+    const std::type_info* type = nullptr;  // V, the class the member may hold
+    // The number of slots (1 for a single reference), a slot's object, and storing an object in a slot: false,
+    // with nothing stored, when the object is not a V.
+    std::function<size_t(void* record)> count;
+    std::function<std::shared_ptr<Tracked>(void* record, size_t slot)> get;
+    std::function<bool(void* record, size_t slot, const std::shared_ptr<Tracked>& object)> set;
+    int declaringDepth = 0;
+};
+
 struct TypeInfo {
     std::string name;
     std::vector<FieldInfo> fields;
     std::vector<FieldInfo> properties;
+    std::vector<ReferenceInfo> references;
 
     const FieldInfo* Find(std::string_view fieldName) const;
     const FieldInfo* FindProperty(std::string_view propertyName) const;
@@ -218,6 +236,27 @@ public:
         return AddProperty<V>(std::move(name), getter, setter);
     }
 
+    // `std::shared_ptr<V>` or `std::vector<std::shared_ptr<V>>`, V derived from Tracked.
+    // V may still be incomplete where the description is written, as in two asset classes that name each other.
+    template <typename V, typename Owner>
+        requires std::is_base_of_v<Owner, T>
+    void Reference(std::string name, std::shared_ptr<V> Owner::* member) {
+        AddReference<V>(
+            std::move(name), false,
+            [member](void* record, size_t) -> std::shared_ptr<V>& { return static_cast<T*>(record)->*member; },
+            [](void*) -> size_t { return 1; });
+    }
+    template <typename V, typename Owner>
+        requires std::is_base_of_v<Owner, T>
+    void Reference(std::string name, std::vector<std::shared_ptr<V>> Owner::* member) {
+        AddReference<V>(
+            std::move(name), true,
+            [member](void* record, size_t slot) -> std::shared_ptr<V>& {
+                return (static_cast<T*>(record)->*member)[slot];
+            },
+            [member](void* record) { return (static_cast<T*>(record)->*member).size(); });
+    }
+
     template <typename Parent>
         requires std::is_base_of_v<Parent, T>
     void Base() {
@@ -227,6 +266,19 @@ public:
             field.address = [inner = inherited.address, toParent](void* record) { return inner(toParent(record)); };
             ++field.declaringDepth;
             _info.fields.push_back(std::move(field));
+        }
+        for (const ReferenceInfo& inherited : TypeOf<Parent>().references) {
+            ReferenceInfo reference = inherited;
+            reference.count = [inner = inherited.count, toParent](void* record) { return inner(toParent(record)); };
+            reference.get = [inner = inherited.get, toParent](void* record, size_t slot) {
+                return inner(toParent(record), slot);
+            };
+            reference.set = [inner = inherited.set, toParent](void* record, size_t slot,
+                                                              const std::shared_ptr<Tracked>& object) {
+                return inner(toParent(record), slot, object);
+            };
+            ++reference.declaringDepth;
+            _info.references.push_back(std::move(reference));
         }
         for (const FieldInfo& inherited : TypeOf<Parent>().properties) {
             FieldInfo property = inherited;
@@ -240,6 +292,24 @@ public:
     }
 
 private:
+    template <typename V, typename Slot, typename Count>
+    void AddReference(std::string name, bool isList, Slot slot, Count count) {
+        static_assert(std::is_base_of_v<Tracked, V>, "a reference names an object derived from Tracked");
+        ReferenceInfo reference;
+        reference.name = std::move(name);
+        reference.isList = isList;
+        reference.type = &typeid(V);
+        reference.count = count;
+        reference.get = [slot](void* record, size_t index) -> std::shared_ptr<Tracked> { return slot(record, index); };
+        reference.set = [slot](void* record, size_t index, const std::shared_ptr<Tracked>& object) {
+            auto typed = std::dynamic_pointer_cast<V>(object);
+            if (object && !typed) return false;
+            slot(record, index) = std::move(typed);
+            return true;
+        };
+        _info.references.push_back(std::move(reference));
+    }
+
     template <typename V, typename Getter, typename Setter>
     FieldBuilder AddProperty(std::string name, Getter getter, Setter setter) {
         FieldInfo property;

@@ -121,6 +121,10 @@ TEST(Utils, SafeIdentifiers) {
     EXPECT_EQ(Utils::MakeSafeIDStr("a b-c", 2), "a_");
     EXPECT_EQ(Utils::MakeSafeIDStr(""), "");
     EXPECT_EQ(Utils::MakeSafeIDStr("caf\xC3\xA9/../x"), "caf_____x");
+    EXPECT_EQ(Utils::MakeSafeIDStr("a\xF0\x9F\x8E\x89"
+                                   "b"),
+              "a__b")
+        << "one \"_\" for each half of a character beyond the first plane";
     EXPECT_EQ(Utils::MakeSafeIDStr("ok_1", 0), "");
 
     std::optional<std::string> id;

@@ -1,4 +1,5 @@
 #include "ui/loading/asset_address_loader.h"
+#include "ui/loading/set_texture_from_asset_address.h"
 
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -69,6 +70,23 @@ TEST_F(AddressLoading, PicturesHideWhileLoadingAndOnlyTheAwaitedOneArrives) {
     EXPECT_FLOAT_EQ(image.Alpha(), 0.8f);
     Frames(1);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(AddressLoading, AnObjectShowsItsAddressedPictureWhileItIsEnabled) {
+    auto& object = SceneObject::Create("Banner");
+    object.SetActive(false);
+    object.AddComponent<RectTransform>();
+    auto& image = object.AddComponent<Picture>();
+    auto& texture = object.AddComponent<SetTextureFromAssetAddress>();
+    texture._textureAssetRef = AssetReference(EAssetReferenceKind::TEXTURE, "noto/fox");
+    object.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(image.PictureName(), "noto/fox");
+    EXPECT_EQ(AddressedAssets::LoadedCount("noto/fox"), 1);
+
+    object.SetActive(false);
+    EXPECT_EQ(image.PictureName(), "");
+    EXPECT_EQ(AddressedAssets::LoadedCount("noto/fox"), 0) << "its load is released";
 }
 
 }  // namespace
