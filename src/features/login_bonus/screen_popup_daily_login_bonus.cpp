@@ -90,7 +90,7 @@ void ScreenPopupDailyLoginBonus::RefreshPanelsAndButtons() {
         if (SceneObject* panel = _sceneObjectPanels[at]) {
             for (Picture* picture : panel->GetComponentsInChildren<Picture>(true))
                 if (picture->Object().Name() != "Tick")
-                    picture->SetGrey(collected ? _materialGreyScale : _materialRegular);
+                    picture->SetMaterial(collected ? _materialGreyScale : _materialRegular);
         }
         if (ClipPlayer* animation = _panelAnimations[at]) {
             const bool pulse = due && i == P::_pDailyBonusDay();

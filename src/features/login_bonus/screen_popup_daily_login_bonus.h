@@ -8,6 +8,7 @@
 //     ScreenPopupDailyLoginBonus::ShowCloseButton(false);
 //     ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupDailyLoginBonus::_pInstance());
 #include "platform/base/math.h"
+#include "platform/graphics/material.h"
 #include "ui/screens/screen_base_project.h"
 
 #include <array>
@@ -43,8 +44,8 @@ private:
     void RefreshDayColours();
 
     // The grey amounts that stand for the panels' two materials.
-    static constexpr float _materialRegular = 0;
-    static constexpr float _materialGreyScale = 1;
+    Material _materialRegular{*Shader::Find(Shader::kInterface)};
+    Material _materialGreyScale{*Shader::Find(Shader::kInterfaceGrey)};
 
     SceneObject* _sceneObjectCloseButton = nullptr;
     SceneObject* _sceneObjectCollectButton = nullptr;

@@ -5,6 +5,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/shop/screen_popup_purchase_power_up.h"
+#include "flow/ui_data/ui_data.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -40,7 +41,7 @@ void ScreenPopupPowerUps::Refresh() {
         const PowerUp* powerUp = PowerUpAt(static_cast<int>(i));
         const bool unlocked = powerUp && Unlocked(*powerUp);
         const Slot& slot = _slots[i];
-        if (slot.picture) slot.picture->SetGrey(unlocked ? 0 : 1);
+        if (slot.picture) slot.picture->SetMaterial(unlocked ? UIData::_pMatUIRegular() : UIData::_pMatUIGreyScale());
         if (slot.lock) slot.lock->SetActive(!unlocked);
         if (slot.countGroup) slot.countGroup->SetActive(unlocked);
         if (slot.count)
@@ -88,7 +89,7 @@ void ScreenPopupPowerUpInfo::Configure(const PowerUp* powerUp) {
         _txtDesc->SetText(unlocked ? powerUp->_pDesc()
                                    : ProjectLocalisationFacade::GetLocalisedText("UnlockMessage.PowerUps"));
     if (_imgPowerUp) {
-        _imgPowerUp->SetGrey(unlocked ? 0 : 1);
+        _imgPowerUp->SetMaterial(unlocked ? UIData::_pMatUIRegular() : UIData::_pMatUIGreyScale());
         _imgPowerUp->SetPicture(powerUp->_pSprIconLarge());
     }
     if (_lock) _lock->SetActive(!unlocked);

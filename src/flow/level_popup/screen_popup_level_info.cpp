@@ -222,7 +222,7 @@ void ScreenPopupLevelInfo::UpdatePowerUpPanel() {
         // A locked slot shows greyed.
         if (slot < _btnPowerUps.size())
             for (Picture* picture : _btnPowerUps[slot]->Object().GetComponentsInChildren<Picture>(true))
-                picture->SetGrey(unlocked ? 0.0f : 1.0f);
+                picture->SetMaterial(unlocked ? UIData::_pMatUIRegular() : UIData::_pMatUIGreyScale());
         if (slot < _txtPowerUpCounts.size()) {
             _txtPowerUpCounts[slot]->Object().SetActive(unlocked);
             _txtPowerUpCounts[slot]->SetText(std::to_string(ControllerPlayerProfile::GetPowerUpCount(id)));

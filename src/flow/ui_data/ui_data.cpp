@@ -80,6 +80,26 @@ const std::vector<std::string>* UIData::_pSprChaosIcons() {
     return data ? &data->_sprChaosIcons : nullptr;
 }
 
+const Material* UIData::_pMatUIRegular() {
+    UIData* data = _pInstance();
+    return data ? &data->_matUIRegular : nullptr;
+}
+
+const Material* UIData::_pMatUIGreyScale() {
+    UIData* data = _pInstance();
+    return data ? &data->_matUIGreyScale : nullptr;
+}
+
+const Material* UIData::_pMatCardSymbol() {
+    UIData* data = _pInstance();
+    return data ? &data->_matCardSymbol : nullptr;
+}
+
+const std::vector<Material>* UIData::_pMaterialChaosText() {
+    UIData* data = _pInstance();
+    return data ? &data->_materialChaosText : nullptr;
+}
+
 const std::vector<Color>* UIData::_pColorChaosText() {
     UIData* data = _pInstance();
     return data ? &data->_colorChaosText : nullptr;

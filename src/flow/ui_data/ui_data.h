@@ -12,6 +12,7 @@
 //     label.SetText(UIData::HighlightText("Go"));   // "<color=#FFC83C>Go</color>"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
+#include "platform/graphics/material.h"
 #include "platform/scene/component.h"
 
 #include <functional>
@@ -39,6 +40,7 @@ public:
 
     // --- Shared look (editor data), with the defaults that the static properties answer without an instance ---
     Color _textHighlightColor = Color(1, 200 / 255.0f, 60 / 255.0f, 1);
+    Material _matCardSymbol{*Shader::Find(Shader::kCardSymbol)};
     float _symbolOutlineWidth = 0.01f;
     Color _colorCardSymbolOutlineSelected = Color(0, 1, 0, 1);
     Color _colorCardSymbolOutlineBossSelected = Color(0, 0, 1, 1);
@@ -50,15 +52,23 @@ public:
     Color _colorHealthBar = Color(0, 1, 0, 1);
     Color _colorHealthBarLow = Color(1, 0, 0, 1);
     std::vector<std::string> _sprChaosIcons;  // picture names, one per chaos ability
+    std::vector<Material> _materialChaosText;
     std::vector<Color> _colorChaosText;
     Color _colorResultsStarDark = Color(0, 0, 0, 1);
     std::string _medalBgSpriteBronze, _medalBgSpriteBronzeMini, _medalBgSpriteSilver, _medalBgSpriteSilverMini,
         _medalBgSpriteGold, _medalBgSpriteGoldMini, _medalBgSpriteDiamond, _medalBgSpriteDiamondMini;
     std::vector<ChatStyleColors> _chatStyleColors;
     std::string _spriteRandomDeck, _spriteUseOpponentsDeck;
+    Material _matUIRegular{*Shader::Find(Shader::kInterface)};
+    Material _matUIGreyScale{*Shader::Find(Shader::kInterfaceGrey)};
     std::string _floatingCoinTemplate = "FloatingCoin";
     std::string _floatingCollectable = "FloatingCollectable";
 
+    // The interface's plain and greyed materials and the card symbols' one; none without an instance (a graphic
+    // given none draws plainly).
+    static const Material* _pMatUIRegular();
+    static const Material* _pMatUIGreyScale();
+    static const Material* _pMatCardSymbol();
     static float _pSymbolOutlineWidth();
     static Color _pColorCardSymbolOutlineSelected();
     static Color _pColorCardSymbolOutlineBossSelected();
@@ -69,6 +79,7 @@ public:
     static Color _pColorHealthBar();
     static Color _pColorHealthBarLow();
     static const std::vector<std::string>* _pSprChaosIcons();
+    static const std::vector<Material>* _pMaterialChaosText();
     static const std::vector<Color>* _pColorChaosText();
     static Color _pColorResultsStarDark();
     static std::string _pSceneObjectCardWrongMatch();

@@ -23,6 +23,7 @@ struct TextDraw {
     Corners corners;         // bottom-left, top-left, top-right, bottom-right in canvas units
     Color tint{1, 1, 1, 1};  // multiplied into every glyph: group alpha goes here
     float grey = 0;
+    std::optional<Color> outlineColor;  // in place of the layout's, when set
     std::optional<SoftClip> clip;
 };
 

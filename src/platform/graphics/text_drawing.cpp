@@ -63,7 +63,8 @@ void Fonts::Draw(SpriteBatch& batch, const TextLayout& layout, const TextDraw& d
         float t1 = (image.top * unitsPerPixel - ink.y0 * glyph.size) / inkHeight;
         float t0 = ((image.top - image.rows) * unitsPerPixel - ink.y0 * glyph.size) / inkHeight;
 
-        Color colour = outline ? layout.outlineColor.WithAlpha(layout.outlineColor.a * glyph.color.a) : glyph.color;
+        const Color outlineColour = draw.outlineColor.value_or(layout.outlineColor);
+        Color colour = outline ? outlineColour.WithAlpha(outlineColour.a * glyph.color.a) : glyph.color;
         SpriteVertex base = PlainVertex(image.region, colour * draw.tint);
         ApplyClip(base, draw.clip);
         base.grey = draw.grey;

@@ -1,10 +1,13 @@
 #pragma once
 // Anything on a canvas that draws: the base of images and text. A graphic has a colour (multiplied into what it
-// draws), takes part in hit tests when it is a raycast target, and may be greyed or outlined as a whole.
+// draws), takes part in hit tests when it is a raycast target, and may be greyed or outlined as a whole. It may
+// hold a material of its own (a copy: changing it changes this graphic alone), whose effect is put into every
+// draw it makes.
 //
 // A subclass draws itself into the frame's sprite batch given the context that the canvas walk built: the alpha
 // of the groups above it and the clip of the masks above it.
 #include "platform/base/math.h"
+#include "platform/graphics/material.h"
 #include "platform/graphics/sprite_batch.h"
 #include "platform/scene/component.h"
 
@@ -34,6 +37,16 @@ public:
         color.a *= context.alpha;
         return color;
     }
+    // The graphic's own material, none when it draws plainly. Setting none (or a material that is none) clears it.
+    const Material* material() const { return _material ? &*_material : nullptr; }
+    Material* material() { return _material ? &*_material : nullptr; }
+    void SetMaterial(const Material& material) { _material = material; }
+    void SetMaterial(const Material* material) {
+        if (material)
+            _material = *material;
+        else
+            _material.reset();
+    }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
 
@@ -51,6 +64,7 @@ protected:
 private:
     Color _color = Color::White();
     Color _stateTint = Color::White();
+    std::optional<Material> _material;
     bool _raycastTarget = true;
     RectTransform* _rect = nullptr;
 };

@@ -67,6 +67,7 @@ void Label::Draw(DrawContext& context) {
     draw.corners = Rect().WorldCorners();
     draw.tint = tint;
     draw.clip = context.clip;
+    if (const Material* shading = material()) shading->ApplyTo(draw);
     Fonts& fonts = UiSystem::Current().FontSet();
     if (_effect) {
         TextLayout moved = layout;

@@ -43,10 +43,6 @@ Corners Picture::DrawnCorners() const {
     return {point(min.x, min.y), point(min.x, max.y), point(max.x, max.y), point(max.x, min.y)};
 }
 
-int Picture::PropertyToID(std::string_view name) {
-    return name == "_OutlineWidth" ? kOutlineWidthProperty : -1;
-}
-
 void Picture::Draw(DrawContext& context) {
     ImageDraw draw;
     if (BuildDraw(context, draw)) context.batch.Draw(draw);
@@ -69,6 +65,7 @@ bool Picture::BuildDraw(const DrawContext& context, ImageDraw& draw) const {
     draw.outlineColor = _outlineColor;
     draw.grey = _grey;
     draw.clip = context.clip;
+    if (const Material* shading = material()) shading->ApplyTo(draw);
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
         _outlineWidth = width;
         _outlineColor = color;
     }
+    float OutlineWidth() const { return _outlineWidth; }
     float Grey() const { return _grey; }
     void SetGrey(float amount) { _grey = Mathf::Clamp01(amount); }
     // Points where the picture's alpha is below this miss it; 0 makes the whole rectangle hit.
@@ -56,19 +57,12 @@ public:
     void Draw(DrawContext& context) override;
     bool HitsLocalPoint(Vector2 local) const override;
 
-    // The properties of the picture's drawing effect, by name: "_OutlineWidth", the outline's width in units on
-    // the canvas. An unknown name gives -1, which no picture has.
-    static int PropertyToID(std::string_view name);
-    bool HasProperty(int id) const { return id == kOutlineWidthProperty; }
-    float GetFloat(int id) const { return id == kOutlineWidthProperty ? _outlineWidth : 0; }
-
 protected:
     // What Draw hands to the batch; false when nothing shows.
     bool BuildDraw(const DrawContext& context, ImageDraw& draw) const;
     Corners DrawnCorners() const;
 
 private:
-    static constexpr int kOutlineWidthProperty = 0;
     PictureId Id() const;
 
     std::string _pictureName;

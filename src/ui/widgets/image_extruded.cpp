@@ -23,12 +23,11 @@ int ImageExtruded::VertexCount() const {
 
 void ImageExtruded::OnEnable() {
     Picture::OnEnable();
-    _propOutlineWidth = PropertyToID("_OutlineWidth");
+    _propOutlineWidth = Shader::PropertyToID("_OutlineWidth");
 }
 
 std::array<Vector2, 4> ImageExtruded::Extrusion() const {
     std::array<Vector2, 4> reach{};
-    if (!HasProperty(_propOutlineWidth)) return reach;
     const Vector3 scale = Object().LossyScale();
     if (scale.x == 0 || scale.y == 0) return reach;
     const int count = VertexCount();
@@ -40,7 +39,10 @@ std::array<Vector2, 4> ImageExtruded::Extrusion() const {
         return reach;
     }
     _reportedCount = count;
-    const float width = GetFloat(_propOutlineWidth);
+    // The material's outline when it draws one, else the picture's own.
+    const Material* shading = material();
+    const float width =
+        shading && shading->GetFloat(_propOutlineWidth) > 0 ? shading->GetFloat(_propOutlineWidth) : OutlineWidth();
     if (width <= 0) return reach;
     // The outline's width on the canvas in the picture's own units, against the rectangle that is drawn.
     const float ox = width / std::abs(scale.x), oy = width / std::abs(scale.y);

@@ -1,7 +1,8 @@
 #pragma once
 // A picture whose quad is pushed outward by the width of its outline, so that the outline drawn around its shape
 // is never cut off at the rectangle's edge; the picture itself keeps its place and size on screen. A plain
-// picture keeps its outline within its rectangle. Only a simple picture is one quad: a sliced or tiled one is
+// picture keeps its outline within its rectangle. The outline is its material's "_OutlineWidth" when that is
+// wider than nothing, else the picture's own. Only a simple picture is one quad: a sliced or tiled one is
 // drawn as it is, with an error logged.
 //
 //     auto& symbol = object.AddComponent<ImageExtruded>("noto/owl");
