@@ -34,6 +34,8 @@
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Text(std::string_view key) {
@@ -47,6 +49,12 @@ std::string Replace(std::string text, std::string_view token, std::string_view v
 }
 
 constexpr eFeature kPowerUps[] = {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HAMMER, eFeature::POWERUP_WAND};
+
+// The panel's height around its lines: the ribbon and stars above them, the buttons below.
+constexpr float kPanelChrome = 660;
+constexpr float kPanelMinHeight = 1080;
+constexpr float kPanelMaxHeight = 1960;
+constexpr float kLineSpacing = 14;
 
 bool IsOnboardingFlow() {
     return ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
@@ -91,6 +99,8 @@ void ScreenPopupResults::Configure(eGameMode gameMode, eLevelType levelType,
         portrait.StartUse();
     }
     const bool twoLines = lines.size() == 2;
+    // A player alone on the panel stands larger, in the room the opponent would take.
+    if (!_portraitHolders.empty()) _portraitHolders[0]->SetLocalScale(lines.size() == 1 ? 1.3f : 1.0f);
     Show(_versus, twoLines);
     Show(_crown, twoLines && winner != eLocalPlayer::INVALID);
 
@@ -157,6 +167,23 @@ void ScreenPopupResults::Configure(eGameMode gameMode, eLevelType levelType,
     }
     Show(_hint, winner != eLocalPlayer::PLAYER_1);
     if (_btnFreeFreeze) _btnFreeFreeze->Object().SetActive(freeFreeze);
+    FitPanelToLines();
+}
+
+void ScreenPopupResults::FitPanelToLines() {
+    RectTransform* panel = _pRectPopup();
+    if (!panel || !_lines) return;
+    float lines = 0;
+    int shown = 0;
+    for (size_t i = 0; i < _lines->Object().ChildCount(); ++i) {
+        const SceneObject& line = _lines->Object().Child(i);
+        const auto* rect = line.GetComponent<RectTransform>();
+        if (!line.IsActiveSelf() || !rect) continue;
+        lines += rect->SizeDelta().y;
+        ++shown;
+    }
+    lines += kLineSpacing * static_cast<float>(std::max(0, shown - 1));
+    panel->SetSizeDelta({panel->SizeDelta().x, std::clamp(kPanelChrome + lines, kPanelMinHeight, kPanelMaxHeight)});
 }
 
 void ScreenPopupResults::SetTryAgainCostOnButton(int cost) {
@@ -249,11 +276,11 @@ void ScreenPopupResults::OnScreenExitComplete() {
 // --- Buttons ---
 
 void ScreenPopupResults::OnBtnContinue() {
-    if (!_coinsAnimating) DoContinue(true);
+    if (!coinsAnimating) DoContinue(true);
 }
 
 void ScreenPopupResults::OnBtnExit() {
-    if (!_coinsAnimating) DoContinue(false);
+    if (!coinsAnimating) DoContinue(false);
 }
 
 void ScreenPopupResults::DoContinue(bool potentialAutoOpenLevelInfo) {
@@ -298,7 +325,7 @@ void ScreenPopupResults::DoContinue(bool potentialAutoOpenLevelInfo) {
 }
 
 void ScreenPopupResults::OnBtnPlayAgain() {
-    if (_coinsAnimating || _state == eState::OUT) return;
+    if (coinsAnimating || _state == eState::OUT) return;
     _state = eState::OUT;
     // The play-again press is accepted: now, and only now, its coin cost is taken.
     if (_btnPlayAgain) _btnPlayAgain->AcceptCoinSpend();
@@ -327,14 +354,14 @@ void ScreenPopupResults::OnBtnPlayAgain() {
 }
 
 void ScreenPopupResults::OnBtnCoinsMulti() {
-    if (_coinsAnimating) return;
+    if (coinsAnimating) return;
     Ref<ScreenPopupResults> self(this);
     ProjectAdFacade::ShowRewardVideoAd(AD_ID_COIN_MULTI, [self](bool reward) {
         ScreenPopupResults* popup = self.Get();
         if (!reward || !popup) return;
         const int extra = popup->_coins * (GameData::_pStoryModePostGameRVCoinMulti() - 1);
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + extra);
-        popup->_coinsAnimating = true;
+        popup->coinsAnimating = true;
         popup->_displayedCoins = popup->_coins;
         RectTransform* target = popup->_icons ? popup->_icons->_pTransCoins() : nullptr;
         const Vector3 from = popup->_btnCoinsMulti->Object().Position();
@@ -355,7 +382,7 @@ void ScreenPopupResults::OnBtnCoinsMulti() {
                 done->_btnCoinsMulti->Object().SetActive(false);
                 if (done->_btnPlayAgain)
                     done->_btnPlayAgain->Object().SetActive(done->_levelType != eLevelType::ONBOARDING);
-                done->_coinsAnimating = false;
+                done->coinsAnimating = false;
             });
     });
 }

@@ -54,7 +54,7 @@ public:
     eState _pState() const { return _state; }
     int _pCoins() const { return _coins; }
     int _pDisplayedCoins() const { return _displayedCoins; }
-    bool _pCoinsAnimating() const { return _coinsAnimating; }
+    bool _pCoinsAnimating() const { return coinsAnimating; }
     const std::string& _pFanfare() const { return _fanfare; }
     std::string TitleText() const;
     std::string HintText() const;
@@ -77,6 +77,8 @@ private:
     // A text "caption: value" into a row's caption and value.
     static void SetRowText(Label* caption, Label* value, const std::string& line);
     void Show(SceneObject* object, bool show);
+    // The panel as tall as the lines that show, so that a short results list sits in a short panel.
+    void FitPanelToLines();
 
     eState _state = eState::OUT;
     eGameMode _gameMode = eGameMode::INVALID;
@@ -87,12 +89,13 @@ private:
     std::string _fanfare;
     int _coins = 0;
     int _displayedCoins = 0;
-    bool _coinsAnimating = false;
+    bool coinsAnimating = false;
     std::string _matchInfo;
 
     // Set by the layout.
     std::vector<ProfilePicResults*> _portraits;
     std::vector<SceneObject*> _portraitHolders;
+    RectTransform* _lines = nullptr;
     SceneObject* _versus = nullptr;
     SceneObject* _crown = nullptr;
     Label* _txtTitle = nullptr;

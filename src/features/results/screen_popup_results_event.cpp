@@ -27,7 +27,7 @@ void ScreenPopupResultsEvent::OnShowScreen() {
     _state = eState::IN;
     PlaySFX("GAME_RESULTS_WIN");
     ControllerPlayerProfile::_pNumRoundsPlayed(ControllerPlayerProfile::_pNumRoundsPlayed() + 1);
-    _requestedScores = _processedScores = false;
+    requestedScores = processedScores = false;
     _retryCardSet = eCardSet::CLASSIC_8;
     _retryAIModifier = 1;
     if (_btnTryAgain) _btnTryAgain->_pInteractable(false);
@@ -62,21 +62,21 @@ void ScreenPopupResultsEvent::UpdateTryAgain() {
     if (!_season || !_btnTryAgain) return;
     _btnTryAgain->Object().SetActive(!_season->_pIsEnded());
     _btnTryAgain->SetCoinCost(GameData::_pCoinCostEventSeasonBoss(), false);
-    if (!_requestedScores) {
+    if (!requestedScores) {
         if (_reader && _reader->_pReadyToReadWrite() && UsAuthenticationController::_pActiveAndValid()) {
             _reader->GetData(_season->_pLeaderboardID(), UsAuthenticationController::_pPlayerID());
-            _requestedScores = true;
+            requestedScores = true;
         }
         return;
     }
-    if (_processedScores || !_reader) return;
+    if (processedScores || !_reader) return;
     const eLeaderboardState state = _reader->_pState();
     if (state != eLeaderboardState::ERROR && state != eLeaderboardState::SUCCESS) return;
     const int percent = state == eLeaderboardState::SUCCESS ? _reader->GetPlayerPositionPercent() : 0;
     _retryCardSet = _season->GetLeaderboardCardSetForPlacementPercent(percent);
     _retryAIModifier = _season->GetLeaderboardAIModifierForPlacementPercent(percent);
     _btnTryAgain->_pInteractable(true);
-    _processedScores = true;
+    processedScores = true;
 }
 
 void ScreenPopupResultsEvent::OnUpdate() {

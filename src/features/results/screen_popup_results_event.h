@@ -36,8 +36,8 @@ private:
 
     eState _state = eState::OUT;
     const EventSeason* _season = nullptr;
-    bool _requestedScores = false;
-    bool _processedScores = false;
+    bool requestedScores = false;
+    bool processedScores = false;
     eCardSet _retryCardSet{};
     float _retryAIModifier = 1;
 

@@ -99,6 +99,7 @@ void ScreenPopupResults::BuildLayout() {
     auto column = popup.body.Column("Lines", {.spacing = 14, .align = Alignment::MiddleCenter});
     // The lines stop above the buttons, which take the panel's foot.
     column.Fill(0, 190, 0, 280);
+    _lines = &column.Rect();
 
     // The players face to face, the winner first, with the matches between them.
     auto versus = column.Row("Versus", {.spacing = 0});

@@ -63,6 +63,9 @@ void ScreenPlayerSetup::OnNewScreensRegistered() {
         _avatars = {"art/quibby/idle"};
         _avatarIds = {""};
     }
+    // With one face to pick, the arrows would only turn it round to itself.
+    for (ProjectButton* arrow : {_btnAvatarPrevious, _btnAvatarNext})
+        if (arrow) arrow->Object().SetActive(_avatars.size() > 1);
     if (_transAge) _transAge->Object().SetActive(false);
 }
 

@@ -88,7 +88,9 @@ TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) 
     driver->RunSeconds(1.5);
     EXPECT_TRUE(Showing("Alex"));
     EXPECT_TRUE(Buttons().contains("SETUP_PLAY"));
-    EXPECT_TRUE(Buttons().contains("SETUP_AVATAR_NEXT"));
+    // Every player starts with one face, so there is nothing to turn through.
+    EXPECT_FALSE(Buttons().contains("SETUP_AVATAR_NEXT"));
+    EXPECT_FALSE(Buttons().contains("SETUP_AVATAR_PREVIOUS"));
     Shot("player-setup");
 
     EXPECT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");

@@ -24,7 +24,7 @@ public:
 protected:
     Routine Module() override { return Run(this); }
     static Routine Run(HomeLesson* lesson) {
-        ProjectButton::DisableAllButtonsExcept(std::vector<std::string>{"SETUP_AVATAR_NEXT"});
+        ProjectButton::DisableAllButtonsExcept(std::vector<std::string>{"SETTINGS"});
         co_await Until([] { return done; });
         lesson->Finish();
     }
@@ -55,13 +55,16 @@ TEST_F(FtueStartupTest, TheGameStartsTheTutorialAndALessonHoldsTheButtonsItDoesN
     EXPECT_EQ(ControllerFtue::_pInstance()->_pInitialisationState(), InitialisationState::FINISHED);
     EXPECT_TRUE(ControllerFtue::_pCompletedModulesLoaded());
     ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::HOMESCREEN);
-    EXPECT_FALSE(Tap("SETUP_AVATAR_PREVIOUS"));
-    EXPECT_TRUE(Tap("SETUP_AVATAR_NEXT"));
+    // The name field is no button: the player can still type while the lesson holds the buttons.
+    for (const char* command : {"down 270 332", "up", "type Sam", "enter"}) driver->Command(command);
+    driver->RunSeconds(1.5);
+    EXPECT_FALSE(Tap("SETUP_PLAY"));
 
     HomeLesson::done = true;
     driver->RunSeconds(0.2);
     EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
-    EXPECT_TRUE(Tap("SETUP_AVATAR_PREVIOUS"));
+    EXPECT_TRUE(Tap("SETUP_PLAY"));
+    EXPECT_EQ(driver->Command("until ScreenHome 5"), R"({"ok":true})");
     EXPECT_EQ(driver->Command("stored COMPLETEDFTUEMODULES"), R"({"ok":true,"value":"{\"_completedModules\":[19]}"})");
     EXPECT_EQ(Json::Parse(driver->Command("state"))->Get("errors")->Count(), 0u);
 }
