@@ -15,7 +15,9 @@ namespace ComicTemplates {
 namespace {
 
 constexpr float kPanelHeight = 1200;  // every panel's art is this tall
-constexpr float kGap = 90;            // between two panels of the page, in art units
+// Between two panels of the page, in art units: wide enough that, at rest on a panel at its own size, the next
+// one stays below even a tall window rather than showing a cut strip of itself at the foot.
+constexpr float kGap = 520;
 
 // Where the speaker is, for the bubble's tail; a caption is the narrator's box and has no tail.
 enum class Tail { Caption, DownLeft, DownRight, Left, Right, Up };

@@ -154,11 +154,13 @@ void ScreenMap::OnAddressedAssetInstantiated(SceneObject& instance) {
         Log::Error("{}The loaded map content has no ScreenMap_Content component", LOG_TAG);
         return;
     }
-    if (_contentContainer) {
-        instance.SetParent(&_contentContainer->Object(), false);
+    if (_contentContainer && _mapHolder) {
+        instance.SetParent(&_mapHolder->Object(), false);
         instance.SetLocalScale(1.0f);
         if (auto* rect = instance.GetComponent<RectTransform>())
-            _contentContainer->SetSizeDelta({_contentContainer->SizeDelta().x, rect->SizeDelta().y});
+            _mapHolder->SetSizeDelta({_mapHolder->SizeDelta().x, rect->SizeDelta().y});
+        _mapScale = 0;
+        FitMapToWindow();
     }
     StartRoutine(AfterContentLoaded());
 }
@@ -191,6 +193,20 @@ void ScreenMap::OnScreenExitComplete() {
     ProjectButton::EnableAllButtons();
     // Quibby waits on the screen itself until the next content arrives.
     if (_quibbyMarker && _contentContainer) _quibbyMarker->Object().SetParent(&Object(), false);
+}
+
+void ScreenMap::FitMapToWindow() {
+    if (!_scrollRect || !_contentContainer || !_mapHolder) return;
+    const Vector2 map = _mapHolder->SizeDelta();
+    const float width = _scrollRect->Viewport().Size().x;
+    const float scale = IsLandscape() || map.x <= 0 ? 1.0f : std::max(1.0f, width / map.x);
+    if (scale == _mapScale) return;
+    // Keep the same part of the map in view as the scale changes.
+    const float at = _scrollRect->NormalizedPosition().y;
+    _mapScale = scale;
+    _mapHolder->Object().SetLocalScale(scale);
+    _contentContainer->SetSizeDelta(map * scale);
+    _scrollRect->SetNormalizedPosition({0, at});
 }
 
 void ScreenMap::ScrollContentTo(float normalizedY, bool doScroll) {
@@ -226,16 +242,16 @@ void ScreenMap::CentreOnHighestCompletedLevel(bool doScroll) {
 
 void ScreenMap::MoveQuibbyToLevelMarker(int levelIdx, bool doJumpAnim, std::function<void()> onComplete) {
     MapLevelMarker* marker = _content ? _content->GetMapMarker(levelIdx) : nullptr;
-    if (!marker || !_quibbyMarker || !_contentContainer) return;
+    if (!marker || !_quibbyMarker || !_mapHolder) return;
     const Vector3 world = marker->Object().Position();
-    const Vector2 local = _contentContainer->WorldToLocal({world.x, world.y});
+    const Vector2 local = _mapHolder->WorldToLocal({world.x, world.y});
     // Quibby stands just behind the marker's top edge.
-    _quibbyMarker->JumpToPosition({local.x, local.y + 40}, _contentContainer->Object(), doJumpAnim,
-                                  std::move(onComplete));
+    _quibbyMarker->JumpToPosition({local.x, local.y + 40}, _mapHolder->Object(), doJumpAnim, std::move(onComplete));
 }
 
 void ScreenMap::OnUpdate() {
     ScreenBaseProject<ScreenMap>::OnUpdate();
+    if (_content) FitMapToWindow();
     if (_isDoingLevelUnlockedSequence || !_content || !_pChapter() || !_scrollRect) return;
     std::optional<eFindQuibbyDirection> direction;
     if (MapLevelMarker* marker = _content->GetMapMarker(_pChapter()->_pMapLevelIndex())) {

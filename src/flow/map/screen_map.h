@@ -81,9 +81,13 @@ private:
     Routine DriftBorderClouds();
     void SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direction);
     void ScrollContentTo(float y, bool doScroll);
+    // Scales the landscape to the window's width in portrait; the scroll content follows its scaled size.
+    void FitMapToWindow();
 
     ScrollView* _scrollRect = nullptr;
     RectTransform* _contentContainer = nullptr;
+    RectTransform* _mapHolder = nullptr;
+    float _mapScale = 1;
     MapQuibbyMarker* _quibbyMarker = nullptr;
     SceneObject* _background = nullptr;
     SceneObject* _border = nullptr;

@@ -65,6 +65,13 @@ void ScreenMap::BuildLayout() {
     content.Rect().SetSizeDelta({1440, 3040});
     _contentContainer = &content.Rect();
     _scrollRect->SetContent(_contentContainer);
+    // The landscape is drawn at its own width; in a portrait window wider than that it is scaled up to the window's
+    // width, so that it meets both edges. The scroll content is as large as the scaled landscape.
+    auto holder = content.Child("Map");
+    holder.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
+    holder.Rect().SetPivot({0.5f, 0});
+    holder.Rect().SetSizeDelta({kMapWidth, 3040});
+    _mapHolder = &holder.Rect();
 
     auto quibby = root.Child("Quibby").Size(300, 300);
     quibby.Rect().SetPivot({0.5f, 0});

@@ -1,4 +1,5 @@
 #include "tutorial/presentation/ftue_finger.h"
+#include "tutorial/presentation/ftue_own_size.h"
 
 #include "content/config/game_data.h"
 #include "platform/animation/clip.h"
@@ -26,6 +27,7 @@ FtueFinger* FtueFinger::Show(SceneObject* transform, Vector2 offset, float rotat
     SceneObject* clone = Templates::Instantiate(name, transform);
     FtueFinger* finger = clone ? clone->GetComponent<FtueFinger>() : nullptr;
     if (!finger) return nullptr;
+    FtueOwnSize::Keep(*clone, *transform);
     switch (mode) {
         case eFtueFingerMode::QUIBBY_CLICK: finger->AnimClickQuibby(); break;
         case eFtueFingerMode::TAMSI_CLICK: finger->AnimClickTamsi(); break;

@@ -1,4 +1,5 @@
 #include "tutorial/presentation/ftue_speech.h"
+#include "tutorial/presentation/ftue_own_size.h"
 
 #include "content/config/game_data.h"
 #include "platform/animation/clip.h"
@@ -30,6 +31,7 @@ FtueSpeech* FtueSpeech::Show(SceneObject* trans, Vector2 offset, const std::stri
     if (!clone) return nullptr;
     FtueSpeech* bubble = clone->GetComponent<FtueSpeech>();
     if (!bubble) return nullptr;
+    FtueOwnSize::Keep(*clone, *trans);
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_FTUE_SPEECH_BUBBLE", 0);
     bubble->_pOffset(offset);
     bubble->SetText(FtueText::Fill(text));
