@@ -70,6 +70,34 @@ int ScreenPopupKeepPlaying::CoinCost() const {
     }
 }
 
+Label*& ScreenPopupKeepPlaying::CoinsText(eKeepPlayingMode mode) {
+    switch (mode) {
+        case eKeepPlayingMode::ENERGY: return _txtEnergyCoins;
+        case eKeepPlayingMode::TIME: return _txtTimeCoins;
+        default: return _txtMatchesCoins;
+    }
+}
+
+Label*& ScreenPopupKeepPlaying::AdText(eKeepPlayingMode mode) {
+    switch (mode) {
+        case eKeepPlayingMode::ENERGY: return _txtEnergyAd;
+        case eKeepPlayingMode::TIME: return _txtTimeAd;
+        default: return _txtMatchesAd;
+    }
+}
+
+Label* ScreenPopupKeepPlaying::CoinsText() const {
+    return _mode == eKeepPlayingMode::ENERGY ? _txtEnergyCoins
+           : _mode == eKeepPlayingMode::TIME ? _txtTimeCoins
+                                             : _txtMatchesCoins;
+}
+
+Label* ScreenPopupKeepPlaying::AdText() const {
+    return _mode == eKeepPlayingMode::ENERGY ? _txtEnergyAd
+           : _mode == eKeepPlayingMode::TIME ? _txtTimeAd
+                                             : _txtMatchesAd;
+}
+
 void ScreenPopupKeepPlaying::UpdateCentrePanels() {
     const int n = _adsWatched;
     const int m = GameData::_pKeepPlayingMaxAds();
@@ -92,20 +120,20 @@ void ScreenPopupKeepPlaying::UpdateCentrePanels() {
         _txtDescription->SetText(Text(n == 0  ? kDescriptions[mode]
                                       : n < m ? kWatchAnother[mode]
                                               : "ScreenPopupKeepPlaying.MaximumAdsWatched"));
-    const Panels& panels = Current();
+    Label* const coinsText = CoinsText();
+    Label* const adText = AdText();
     const std::string forCoins = std::to_string(ForCoinsValue());
     const std::string perVideo = std::to_string(a);
     if (_mode == eKeepPlayingMode::MATCHES) {
-        if (panels.txtCoins)
-            panels.txtCoins->SetText(Replace(Text("ScreenPopupKeepPlaying.MatchesLine2"), "{0}", forCoins));
-        if (panels.txtAd)
-            panels.txtAd->SetText(
+        if (coinsText) coinsText->SetText(Replace(Text("ScreenPopupKeepPlaying.MatchesLine2"), "{0}", forCoins));
+        if (adText)
+            adText->SetText(
                 Replace(Text(a == 1 ? "ScreenPopupKeepPlaying.MatchesLine2S" : "ScreenPopupKeepPlaying.MatchesLine2"),
                         "{0}", perVideo));
     } else {
         const std::string unit = _mode == eKeepPlayingMode::ENERGY ? "%" : "";
-        if (panels.txtCoins) panels.txtCoins->SetText("+" + forCoins + unit);
-        if (panels.txtAd) panels.txtAd->SetText("+" + perVideo + unit);
+        if (coinsText) coinsText->SetText("+" + forCoins + unit);
+        if (adText) adText->SetText("+" + perVideo + unit);
     }
     if (_btnPlayCoins) _btnPlayCoins->SetCoinCost(CoinCost(), false);
     if (_btnPlayCoins) _btnPlayCoins->Object().SetActive(n == 0);
@@ -203,10 +231,10 @@ std::string ScreenPopupKeepPlaying::DescriptionText() const {
     return LabelText(_txtDescription);
 }
 std::string ScreenPopupKeepPlaying::AdAmountText() const {
-    return LabelText(Current().txtAd);
+    return LabelText(AdText());
 }
 std::string ScreenPopupKeepPlaying::CoinsAmountText() const {
-    return LabelText(Current().txtCoins);
+    return LabelText(CoinsText());
 }
 std::string ScreenPopupKeepPlaying::AdsWatchedText() const {
     return LabelText(_txtAdsWatched);

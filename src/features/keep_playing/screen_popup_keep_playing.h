@@ -62,16 +62,18 @@ private:
     struct Panels {
         SceneObject* coins = nullptr;
         SceneObject* ad = nullptr;
-        Label* txtCoins = nullptr;
-        Label* txtAd = nullptr;
     };
+    // The amount texts of a mode's coins and video panels; without a mode, those of the current one.
+    Label*& CoinsText(eKeepPlayingMode mode);
+    Label*& AdText(eKeepPlayingMode mode);
+    Label* CoinsText() const;
+    Label* AdText() const;
 
     void UpdateCentrePanels();
     void Continue(bool usedAds, int amount);
     int ForCoinsValue() const;
     int PerVideoValue() const;
     int CoinCost() const;
-    const Panels& Current() const { return _panels[EnumInt(_mode)]; }
 
     eKeepPlayingMode _mode = eKeepPlayingMode::MATCHES;
     bool _firstAttempt = true;
@@ -86,6 +88,12 @@ private:
     RectTransform* _rectTransTamsi = nullptr;
     SceneObject* _speech = nullptr;
     Panels _panels[3];
+    Label* _txtMatchesCoins = nullptr;
+    Label* _txtMatchesAd = nullptr;
+    Label* _txtEnergyCoins = nullptr;
+    Label* _txtEnergyAd = nullptr;
+    Label* _txtTimeCoins = nullptr;
+    Label* _txtTimeAd = nullptr;
     Label* _txtTitle = nullptr;
     Label* _txtDescription = nullptr;
     ProjectButton* _btnPlay = nullptr;

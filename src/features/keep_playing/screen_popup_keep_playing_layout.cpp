@@ -65,11 +65,11 @@ void ScreenPopupKeepPlaying::BuildLayout() {
     for (int i = 0; i < 3; ++i) {
         auto coinsCard = offers.Child(std::string(kModes[i]) + "Coins");
         coinsCard.Size(480, 420);
-        _panels[i].txtCoins = &Offer(coinsCard, "Card", kIcons[i], Text("ScreenPopupKeepPlaying.ForCoins"));
+        CoinsText(eKeepPlayingMode(i)) = &Offer(coinsCard, "Card", kIcons[i], Text("ScreenPopupKeepPlaying.ForCoins"));
         _panels[i].coins = &coinsCard.Object();
         auto adCard = offers.Child(std::string(kModes[i]) + "Ad");
         adCard.Size(480, 420);
-        _panels[i].txtAd = &Offer(adCard, "Card", kIcons[i], Text("ScreenPopupKeepPlaying.ForVideos"));
+        AdText(eKeepPlayingMode(i)) = &Offer(adCard, "Card", kIcons[i], Text("ScreenPopupKeepPlaying.ForVideos"));
         _panels[i].ad = &adCard.Object();
     }
     _txtAdsWatched = &column.Label("AdsWatched", "", theme::Strong(60, TextAlign::Center), {400, 80});

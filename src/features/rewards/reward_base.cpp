@@ -59,9 +59,9 @@ void RewardBase::InitMovement() {
     _started = false;
 }
 
-void RewardBase::StartMovement(Vector2 start, Vector2 hold, float delay, bool fromBox) {
-    _startPosition = start;
-    _holdPosition = hold;
+void RewardBase::StartMovement(Vector2 startPos, Vector2 holdPos, float delay, bool fromBox) {
+    _startPosition = startPos;
+    _holdPosition = holdPos;
     _delay = delay;
     _fromBox = fromBox;
     _started = false;

@@ -43,10 +43,10 @@ public:
 
     // Hidden, with the fly-in not armed.
     void InitMovement();
-    // Arms the fly-in: after `delay` seconds (counted at 1.33 times game time) the moving part appears at `start`
-    // at a fifth of its size, grows to twice its size at `hold` and then settles in its slot. Positions are in the
+    // Arms the fly-in: after `delay` seconds (counted at 1.33 times game time) the moving part appears at `startPos`
+    // at a fifth of its size, grows to twice its size at `holdPos` and then settles in its slot. Positions are in the
     // visual's own space.
-    void StartMovement(Vector2 start, Vector2 hold, float delay, bool fromBox);
+    void StartMovement(Vector2 startPos, Vector2 holdPos, float delay, bool fromBox);
     void SetRarity(bool showRarity, eRarity rarity);
     // Shows a picture by name in the image, and keeps it to show again whenever the visual is enabled. Nothing for
     // a missing image or an empty name.

@@ -11,6 +11,7 @@
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
@@ -67,8 +68,8 @@ void ScreenPopupRewards::Configure(eRewardSource rewardSource, const std::string
     }
     if (_cgYouReceive) _cgYouReceive->SetAlpha(0);
     // The box is put back in every case, so that a popup opened with nothing pending never shows an open box.
+    if (_imgTapToOpen) _imgTapToOpen->SetRaycastTarget(true);
     if (_tapToOpen) _tapToOpen->SetActive(true);
-    if (_btnBox) _btnBox->_pInteractable(true);
     if (_rectTransBox) _rectTransBox->SetAnchoredPosition({0, -200});
     SetBoxOpen(false);
     if (RewardManager::_pNumCachedRewards() == 0) return;
@@ -187,7 +188,7 @@ void ScreenPopupRewards::OnBtnTapBox() {
     PlaySFX("GUI_CLICK");
     _boxTapped = true;
     if (_tapToOpen) _tapToOpen->SetActive(false);
-    if (_btnBox) _btnBox->_pInteractable(false);
+    if (_imgTapToOpen) _imgTapToOpen->SetRaycastTarget(false);
     if (_rectTransBox) {
         StopRoutine(_sequence);
         _sequence = StartRoutine(OpenBox());
@@ -234,21 +235,18 @@ void ScreenPopupRewards::InitialiseRewardMovement(float initialDelay) {
 
 Routine ScreenPopupRewards::ShowTapAfter(float seconds) {
     co_await Seconds(seconds);
-    if (_tapPrompt) _tapPrompt->SetActive(true);
+    ShowTap();
     _receivedCustomisationItem = _customisationItem;
     _receivedKey = _key;
 }
 
+void ScreenPopupRewards::ShowTap() {
+    if (_tapPrompt) _tapPrompt->SetActive(true);
+}
+
 void ScreenPopupRewards::SpawnRewardParticle() {
-    if (!_boxSparkle || !_rectTransBox) return;
-    SceneObject& sparkle = _rectTransBox->Object().AddChild("RewardParticle");
-    sparkle.AddComponent<RectTransform>().SetSizeDelta({320, 320});
-    auto& picture = sparkle.AddComponent<Picture>("noto/sparkles");
-    picture.SetRaycastTarget(false);
-    sparkle.SetLocalScale(0.3f);
-    Tweens::Scale(sparkle, 1.5f, 0.5).SetEase(Ease::OutCubic);
-    Tweens::Fade(picture, 0, 0.5).SetEase(Ease::InQuad);
-    sparkle.Destroy(0.6);
+    if (_psReward.empty() || !_rectTransBox) return;
+    Templates::Instantiate(_psReward, &_rectTransBox->Object());
 }
 
 void ScreenPopupRewards::OnUpdate() {

@@ -73,6 +73,7 @@ private:
     void SetBoxOpen(bool open);
     void InitialiseRewardMovement(float initialDelay);
     void SpawnRewardParticle();
+    void ShowTap();
     Routine Reveal();
     Routine ShowTitle();
     Routine OpenBox();
@@ -101,11 +102,11 @@ private:
     RectTransform* _rectTransBox = nullptr;
     ClipPlayer* _animBox = nullptr;
     SceneObject* _tapToOpen = nullptr;
-    ProjectButton* _btnBox = nullptr;
     std::array<BoxPair, 5> _boxes{};
     Picture* _imgChestVisualClosed = nullptr;
     Picture* _imgChestVisualOpen = nullptr;
-    SceneObject* _boxSparkle = nullptr;
+    Picture* _imgTapToOpen = nullptr;
+    std::string _psReward;
     CanvasGroup* _canvasGroupQuibby = nullptr;
     RectTransform* _transQuibby = nullptr;
     MedalUI* _medalUI = nullptr;

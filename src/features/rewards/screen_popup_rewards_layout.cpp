@@ -7,6 +7,7 @@
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_group.h"
@@ -122,7 +123,7 @@ void ScreenPopupRewards::BuildLayout() {
     auto& boxHit = box.Object().AddComponent<Picture>();
     boxHit.SetColor(Color::Clear());
     boxButton._OnClick.Subscribe(*this, [this] { OnBtnTapBox(); });
-    _btnBox = &boxButton;
+    _imgTapToOpen = &boxHit;
     auto tapToOpen = box.Child("TapToOpen").Pin({0.5f, 0}, {0, -150}).Size(900, 120);
     tapToOpen.Label("Text", Text("ScreenPopupRewards.TapToOpen"), theme::Title(80), {900, 110}).SetRaycastTarget(false);
     Tweens::Scale(tapToOpen.Object(), 1.08f, 0.6)
@@ -130,7 +131,18 @@ void ScreenPopupRewards::BuildLayout() {
         .SetEase(Ease::InOutSine)
         .SetUnscaled(true);
     _tapToOpen = &tapToOpen.Object();
-    _boxSparkle = &box.Object();
+    // A burst of sparkles inside the box as each reward leaves it.
+    _psReward = "ScreenPopupRewards_RewardParticle";
+    if (!Templates::Exists(_psReward))
+        Templates::Register(_psReward, [](SceneObject& sparkle) {
+            sparkle.AddComponent<RectTransform>().SetSizeDelta({320, 320});
+            auto& picture = sparkle.AddComponent<Picture>("noto/sparkles");
+            picture.SetRaycastTarget(false);
+            sparkle.SetLocalScale(0.3f);
+            Tweens::Scale(sparkle, 1.5f, 0.5).SetEase(Ease::OutCubic);
+            Tweens::Fade(picture, 0, 0.5).SetEase(Ease::InQuad);
+            sparkle.Destroy(0.6);
+        });
 
     // Shown once every reward has landed.
     auto tap = content.Child("TapPrompt").Pin({0.5f, 0.5f}, {0, -320}).Size(800, 220);

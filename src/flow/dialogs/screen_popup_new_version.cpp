@@ -11,6 +11,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/layout/landscape_manager.h"
+#include "ui/layout/project_layout_groups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,12 @@ namespace {
 void Sound(const char* id) {
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, 0);
 }
+
+// The exchange's height and the panel's, with the panels side by side or stacked.
+constexpr float kExchangeHeightSideBySide = 300;
+constexpr float kExchangeHeightStacked = 740;
+constexpr float kPanelHeight = 1600;
+constexpr float kPanelHeightStacked = 2040;
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -45,6 +53,19 @@ void ScreenPopupNewVersion::OnShowScreen() {
     SetActive(_panelConverted, !fullGame);
     SetActive(_panelFullGame, fullGame);
     if (_btnContinue) _btnContinue->_pInteractable(fullGame);
+    const bool landscape = LandscapeManager::_pIsLandscape();
+    if (_contentLayoutGroup) {
+        // With the full game there is nothing to exchange.
+        _contentLayoutGroup->Object().SetActive(!fullGame);
+        _contentLayoutGroup->_isVertical = !landscape;
+        if (auto* rect = _contentLayoutGroup->GetComponent<RectTransform>())
+            rect->SetSizeDelta({1000, landscape ? kExchangeHeightSideBySide : kExchangeHeightStacked});
+    }
+    // Standing between the panels, the sign points from the tickets down to the coins.
+    SetActive(_plusSign, !landscape);
+    if (_plusSign) _plusSign->SetLocalRotation(EulerDegrees(0, 0, -90));
+    if (RectTransform* panel = _pRectPopup())
+        panel->SetSizeDelta({panel->SizeDelta().x, landscape ? kPanelHeight : kPanelHeightStacked});
 }
 
 void ScreenPopupNewVersion::OnUpdate() {

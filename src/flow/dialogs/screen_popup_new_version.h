@@ -8,6 +8,7 @@
 
 class Label;
 class ProjectButton;
+class ProjectHorizontalOrVerticalLayoutGroup;
 class RectTransform;
 
 class ScreenPopupNewVersion : public ScreenBaseProject<ScreenPopupNewVersion> {
@@ -38,6 +39,8 @@ private:
     Ref<Label> _txtTickets, _txtCoins;
     Ref<RectTransform> _rectTransCoin;
     Ref<SceneObject> _panelConverted, _panelTickets, _panelFullGame, _plusSign;
+    // The tickets over the coins in portrait, beside them in landscape.
+    Ref<ProjectHorizontalOrVerticalLayoutGroup> _contentLayoutGroup;
     bool _doTicketToCoins = false;
     bool _conversionStarted = false;
     float _coins = 0, _coinsDesired = 0;

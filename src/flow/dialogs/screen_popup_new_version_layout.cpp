@@ -8,6 +8,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/layout/project_layout_groups.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -32,9 +33,13 @@ void ScreenPopupNewVersion::BuildLayout() {
     column.Picture("Quibby", "art/quibby/happy", 420).SetRaycastTarget(false);
     column.Label("Message", Text("NewVersion.Body"), theme::Body(60, TextAlign::Center), {1000, 170});
 
-    // Tickets on the left, the coins they become on the right.
-    auto exchange = column.Row("Exchange", {.spacing = 40});
+    // The tickets and the coins they become, one over the other in portrait and side by side in landscape.
+    auto exchange = column.Child("Exchange");
     exchange.Size(1000, 300);
+    auto& turns = exchange.Object().AddComponent<ProjectHorizontalOrVerticalLayoutGroup>();
+    turns.SetSpacing(40);
+    turns.SetChildAlignment(Alignment::MiddleCenter);
+    _contentLayoutGroup = Ref<ProjectHorizontalOrVerticalLayoutGroup>(&turns);
     auto tickets = exchange.Child("Tickets").Size(360, 260);
     theme::Slab(tickets, theme::kSun, {.radius = 40, .lip = 10});
     tickets.Picture("Icon", "noto/admission-tickets", 150).Object().SetLocalPosition({-85, 0, 0});

@@ -5,9 +5,11 @@
 #include "content/config/game_data.h"
 #include "content/profile/event_season_save_data.h"
 #include "flow/map/map_clouds.h"
+#include "flow/map/map_decor_animation.h"
 #include "flow/map/map_marker_rewards.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/map_screen_collectable.h"
+#include "platform/animation/clip.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -106,6 +109,16 @@ MapLevelMarker& BuildMarker(const theme::Node& pass, int indexInPass, Vector2 at
         if (picture != &hit) picture->SetRaycastTarget(false);
     // The chest comes after the others, so that it takes its own taps.
     marker._rewards = &MapMarkerRewards::Build(node);
+
+    // A level that opens pops up, and one just won bounces as it turns.
+    auto& clips = face.Object().AddComponent<ClipPlayer>();
+    Clip unlock{.name = marker._animClip_Unlock, .length = 0.5f};
+    unlock.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0.6f}, {0.25f, 1.2f}, {0.5f, 1}})});
+    clips.AddClip(unlock);
+    Clip complete{.name = marker._animClip_Complete, .length = 0.4f};
+    complete.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.15f, 1.15f}, {0.4f, 1}})});
+    clips.AddClip(complete);
+    marker._animation = &clips;
     return marker;
 }
 
@@ -120,6 +133,43 @@ void BuildClouds(const theme::Node& pass) {
         picture.SetRaycastTarget(false);
         picture.SetColor(theme::kWhite.WithAlpha(0.85f));
         cloud.Object().AddComponent<MapClouds>();
+    }
+}
+
+// Two props on each pass that stir now and then: a butterfly that flaps its wings and a frog that hops.
+void BuildDecor(const theme::Node& pass) {
+    struct Prop {
+        const char* name;
+        const char* picture;
+        Vector2 at;
+        float size;
+    };
+    static constexpr Prop kProps[] = {{"Butterfly", "noto/butterfly", {-600, 1350}, 130},
+                                      {"Frog", "noto/frog", {600, -1250}, 150}};
+    for (const Prop& prop : kProps) {
+        auto node = pass.Child(prop.name).At(prop.at.x, prop.at.y).Size(prop.size, prop.size);
+        auto& picture = node.Object().AddComponent<Picture>(prop.picture);
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+        auto& clips = node.Object().AddComponent<ClipPlayer>();
+        Clip clip{.name = prop.name, .length = 0.8f};
+        if (prop.name == std::string_view("Butterfly")) {
+            // Three beats of the wings.
+            clip.tracks.push_back(
+                {"", ClipProperty::ScaleX,
+                 Curve({{0, 1}, {0.13f, 0.25f}, {0.27f, 1}, {0.4f, 0.25f}, {0.53f, 1}, {0.67f, 0.25f}, {0.8f, 1}})});
+        } else {
+            // Crouch, stretch up with a tilt, land.
+            clip.tracks.push_back(
+                {"", ClipProperty::ScaleY, Curve({{0, 1}, {0.15f, 0.8f}, {0.35f, 1.25f}, {0.6f, 0.9f}, {0.8f, 1}})});
+            clip.tracks.push_back({"", ClipProperty::RotationZ, Curve({{0, 0}, {0.35f, 12}, {0.6f, -4}, {0.8f, 0}})});
+        }
+        clips.AddClip(clip);
+        auto& decor = node.Object().AddComponent<MapDecorAnimation>();
+        decor._anim = &clips;
+        decor._clip = prop.name;
+        decor._minTime = 3;
+        decor._maxTime = 9;
     }
 }
 
@@ -162,6 +212,7 @@ void BuildMap(SceneObject& root, const Chapter& chapter) {
         auto& landscape = pass.Object().AddComponent<Picture>(chapter._pMapContentAssetRef());
         landscape.SetRaycastTarget(false);
         BuildClouds(pass);
+        BuildDecor(pass);
         auto& mapPass = pass.Object().AddComponent<MapPass>();
         mapPass._passIndex = p;
         const int inPass = std::min(kLevelsPerPass, static_cast<int>(chapter._pLevels().size()) - p * kLevelsPerPass);

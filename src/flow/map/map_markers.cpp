@@ -16,7 +16,6 @@
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
-#include "ui/theme/palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,16 +26,6 @@ namespace {
 constexpr int kLevelsPerPass = 10;
 // How high Quibby hops between markers.
 constexpr float kHop = 180;
-
-// The marker's face by state: locked cream, current coral, complete teal, and gold for a first-attempt win.
-Color MarkerColour(MapLevelMarker::eState state, bool firstAttempt) {
-    switch (state) {
-        case MapLevelMarker::eState::Locked: return theme::kCream.face;
-        case MapLevelMarker::eState::Current: return theme::kCoral.face;
-        case MapLevelMarker::eState::Complete: return firstAttempt ? theme::kSun.face : theme::kTeal.face;
-    }
-    return theme::kCream.face;
-}
 
 }  // namespace
 
@@ -69,23 +58,27 @@ void MapLevelMarker::SetState(eState state) {
     if (_stars) _stars->SetActive(state == eState::Complete);
     if (_shine) _shine->SetActive(state == eState::Complete && firstAttempt);
     if (_imgBoss) _imgBoss->Object().SetActive(state == eState::Current && _level->_pLevelType() == eLevelType::BOSS);
-    if (_imgMarker) _imgMarker->SetColor(MarkerColour(state, firstAttempt));
+    if (_imgMarker)
+        _imgMarker->SetPicture(state == eState::Locked    ? _sprMapMarkerLocked
+                               : state == eState::Current ? _sprMapMarkerCurrent
+                               : firstAttempt             ? _sprMapMarkerGold
+                                                          : _sprMapMarkerComplete);
     if (_txtLevelNumber) _txtLevelNumber->Object().SetActive(state != eState::Locked);
     if (state == eState::Complete) {
         const int stars = record.GetLevelStars(_levelIndex);
         for (size_t i = 0; i < _imgStars.size(); ++i)
-            _imgStars[i]->SetPicture(static_cast<int>(i) < stars ? "art/stars/gold" : "art/stars/dark");
+            _imgStars[i]->SetPicture(static_cast<int>(i) < stars ? _sprStar : _sprStarDark);
     }
 }
 
 void MapLevelMarker::DoUnlockedAnim() {
     SetState(eState::Current);
-    if (_animation) _animation->Play("Unlock");
+    if (_animation) _animation->Play(_animClip_Unlock);
 }
 
 void MapLevelMarker::DoCompletedAnim() {
     SetState(eState::Complete);
-    if (_animation) _animation->Play("Complete");
+    if (_animation) _animation->Play(_animClip_Complete);
 }
 
 float MapLevelMarker::GetBossMarkerAlpha() {
@@ -116,9 +109,23 @@ MapLevelMarker* MapPass::GetMapMarker(int levelIdxInPass) const {
     return _markers[static_cast<size_t>(levelIdxInPass)];
 }
 
+void MapQuibbyMarker::OnCreate() {
+    if (_imgQuibby) _spriteDefault = _imgQuibby->PictureName();
+    if (!_animation) return;
+    _animation->On("SetSprite_Jump", [this] { SetSprite_Jump(); });
+    _animation->On("SetSprite_Default", [this] { SetSprite_Default(); });
+    // The idle bob comes back once a hop has played.
+    _animation->_OnClipEnd.Subscribe(*this, [this](const std::string& clip) {
+        if (clip == _animClipJump) _animation->Play(_animClipIdle);
+    });
+    _animation->Play(_animClipIdle);
+}
+
 void MapQuibbyMarker::JumpToPosition(Vector2 localPosition, SceneObject& parent, bool doJumpAnim,
                                      std::function<void()> onComplete) {
-    Object().SetParent(&parent, true);
+    // A parent shrunk to nothing has no place to keep the world position in: Quibby then starts at his goal.
+    const bool flat = parent.LossyScale().x == 0 || parent.LossyScale().y == 0;
+    Object().SetParent(&parent, !flat);
     Tweens::Kill(Object());
     Tweens::Kill(*this);
     Object().SetLocalScale(1.0f);
@@ -133,12 +140,18 @@ void MapQuibbyMarker::JumpToPosition(Vector2 localPosition, SceneObject& parent,
         rect->SetAnchoredPosition(target);
         _jumping = false;
         SetSprite_Default();
+        if (_animation && !_animation->IsPlaying(_animClipJump)) _animation->Play(_animClipIdle);
         if (onComplete) onComplete();
         return;
     }
     _jumping = true;
-    SetSprite_Jump();
-    const Vector2 from = rect->AnchoredPosition();
+    if (_animation) {
+        _animation->Stop(true);
+        _animation->Play(_animClipJump);
+    } else {
+        SetSprite_Jump();
+    }
+    const Vector2 from = flat ? target : rect->AnchoredPosition();
     Ref<MapQuibbyMarker> self(this);
     // A straight move with a hop on top of it.
     Tweens::To(
@@ -154,7 +167,7 @@ void MapQuibbyMarker::JumpToPosition(Vector2 localPosition, SceneObject& parent,
         .OnComplete([self, onComplete] {
             if (!self) return;
             self->_jumping = false;
-            self->SetSprite_Default();
+            if (!self->_animation) self->SetSprite_Default();
             if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_MAP_QUIBBY_LAND");
             if (onComplete) onComplete();
         });
@@ -165,9 +178,9 @@ void MapQuibbyMarker::SetCrownVisible(bool visible) {
 }
 
 void MapQuibbyMarker::SetSprite_Jump() {
-    if (_imgQuibby) _imgQuibby->SetPicture("art/quibby/happy");
+    if (_imgQuibby) _imgQuibby->SetPicture(_spriteJump);
 }
 
 void MapQuibbyMarker::SetSprite_Default() {
-    if (_imgQuibby) _imgQuibby->SetPicture("art/quibby/idle");
+    if (_imgQuibby && !_spriteDefault.empty()) _imgQuibby->SetPicture(_spriteDefault);
 }

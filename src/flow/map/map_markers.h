@@ -45,7 +45,16 @@ public:
     SceneObject* _shine = nullptr;
     SceneObject* _activeRing = nullptr;
     ClipPlayer* _animation = nullptr;
+    std::string _animClip_Complete = "Complete";
+    std::string _animClip_Unlock = "Unlock";
     MapMarkerRewards* _rewards = nullptr;
+    // The marker's face by state; a level won at its first attempt turns gold.
+    std::string _sprMapMarkerLocked = "art/map/marker-locked";
+    std::string _sprMapMarkerCurrent = "art/map/marker-current";
+    std::string _sprMapMarkerComplete = "art/map/marker-complete";
+    std::string _sprMapMarkerGold = "art/map/marker-gold";
+    std::string _sprStar = "art/stars/gold";
+    std::string _sprStarDark = "art/stars/dark";
 
 protected:
     void OnUpdate() override;
@@ -71,6 +80,11 @@ class MapQuibbyMarker : public Component {
 public:
     Picture* _imgQuibby = nullptr;
     SceneObject* _crown = nullptr;
+    // The idle bob, and the hop whose events turn the picture to the jumping one and back.
+    ClipPlayer* _animation = nullptr;
+    std::string _animClipIdle = "Idle";
+    std::string _animClipJump = "Jump";
+    std::string _spriteJump = "art/quibby/happy";
 
     // Moves under `parent` to a local position there, hopping when asked; `onComplete` runs on arrival.
     void JumpToPosition(Vector2 localPosition, SceneObject& parent, bool doJumpAnim, std::function<void()> onComplete);
@@ -79,6 +93,11 @@ public:
     void SetSprite_Default();
     bool _pIsJumping() const { return _jumping; }
 
+protected:
+    void OnCreate() override;
+
 private:
+    // The picture Quibby was made with.
+    std::string _spriteDefault;
     bool _jumping = false;
 };

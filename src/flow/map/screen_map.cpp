@@ -58,10 +58,6 @@ void PlaySound(const char* id) {
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id);
 }
 
-// The find-Quibby button shows once the current marker is this far beyond the view's top or bottom edge.
-constexpr float kFindThresholdTop = 120;
-constexpr float kFindThresholdBottom = 360;
-
 }  // namespace
 
 ScreenMap::StaticState& ScreenMap::Statics() {
@@ -254,12 +250,12 @@ void ScreenMap::OnUpdate() {
     if (_content) FitMapToWindow();
     if (_isDoingLevelUnlockedSequence || !_content || !_pChapter() || !_scrollRect) return;
     std::optional<eFindQuibbyDirection> direction;
-    if (MapLevelMarker* marker = _content->GetMapMarker(_pChapter()->_pMapLevelIndex())) {
-        const Rect view = _scrollRect->Viewport().WorldBounds();
+    MapLevelMarker* marker = _content->GetMapMarker(_pChapter()->_pMapLevelIndex());
+    if (marker && _findQuibbyMapMarkerThresholdTop && _findQuibbyMapMarkerThresholdBottom) {
         const float y = marker->Object().Position().y;
-        if (y > view.y + view.height + kFindThresholdTop)
+        if (y > _findQuibbyMapMarkerThresholdTop->Position().y)
             direction = eFindQuibbyDirection::Up;
-        else if (y < view.y - kFindThresholdBottom)
+        else if (y < _findQuibbyMapMarkerThresholdBottom->Position().y)
             direction = eFindQuibbyDirection::Down;
     }
     SetFindQuibbyDirection(direction);
@@ -269,22 +265,27 @@ void ScreenMap::SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direc
     if (direction == _findQuibbyDirection) return;
     _findQuibbyDirection = direction;
     if (!_btnFindQuibby) return;
+    SceneObject& button = _btnFindQuibby->Object();
+    auto* image = button.GetComponent<Picture>();
     PlaySound("GUI_MAP_QUIBBY_JUMP_TO_FLOATING");
     if (direction) {
         const bool up = *direction == eFindQuibbyDirection::Up;
-        _btnFindQuibby->Object().SetActive(true);
-        SceneObject* place = up ? _findQuibbyTop : _findQuibbyBottom;
-        if (place) _btnFindQuibby->Object().SetParent(place, false);
-        Tweens::Kill(_btnFindQuibby->Object());
-        _btnFindQuibby->Object().SetLocalScale(0.0f);
-        Tweens::Scale(_btnFindQuibby->Object(), 1, 0.25).SetEase(Ease::OutBack);
+        if (image) image->SetRaycastTarget(true);
+        button.SetActive(true);
+        if (SceneObject* place = up ? _findQuibbyPosTop : _findQuibbyPosBottom) button.SetParent(place, false);
         if (_findQuibbyArrowUp) _findQuibbyArrowUp->SetActive(up);
         if (_findQuibbyArrowDown) _findQuibbyArrowDown->SetActive(!up);
-        if (_quibbyMarker) _quibbyMarker->JumpToPosition({0, -80}, _btnFindQuibby->Object(), true, {});
+        // Quibby leaves the map for the button at its full size, before it pops up from nothing with him in it.
+        if (_findQuibbyAnimation) _findQuibbyAnimation->Stop(false);
+        button.SetLocalScale(1.0f);
+        if (_quibbyMarker) _quibbyMarker->JumpToPosition({0, -80}, button, true, {});
+        if (_findQuibbyAnimation) {
+            _findQuibbyAnimation->Stop(true);
+            _findQuibbyAnimation->Play(_findQuibbyAnimationClip_Show);
+        }
     } else {
-        SceneObject& button = _btnFindQuibby->Object();
-        Tweens::Kill(button);
-        Tweens::Scale(button, 0, 0.2).OnComplete([&button] { button.SetActive(false); });
+        if (image) image->SetRaycastTarget(false);
+        if (_findQuibbyAnimation) _findQuibbyAnimation->Play(_findQuibbyAnimationClip_Hide);
         if (_pChapter()) MoveQuibbyToLevelMarker(_pChapter()->_pMapLevelIndex(), true, {});
     }
 }

@@ -13,9 +13,11 @@
 #include "ui/screens/screen_base_project.h"
 
 #include <optional>
+#include <string>
 
 class Chapter;
 class ChapterInfoButtons;
+class ClipPlayer;
 class MapQuibbyMarker;
 class ProjectButton;
 class RectTransform;
@@ -97,8 +99,15 @@ private:
     SideButtons* _sideButtons = nullptr;
     SceneObject* _findQuibbyArrowUp = nullptr;
     SceneObject* _findQuibbyArrowDown = nullptr;
-    SceneObject* _findQuibbyTop = nullptr;
-    SceneObject* _findQuibbyBottom = nullptr;
+    // Where the find-Quibby button waits, at the top or the bottom of the view.
+    SceneObject* _findQuibbyPosTop = nullptr;
+    SceneObject* _findQuibbyPosBottom = nullptr;
+    // The current marker counts as off screen once it is above the top line or below the bottom one.
+    SceneObject* _findQuibbyMapMarkerThresholdTop = nullptr;
+    SceneObject* _findQuibbyMapMarkerThresholdBottom = nullptr;
+    ClipPlayer* _findQuibbyAnimation = nullptr;
+    std::string _findQuibbyAnimationClip_Show = "FindQuibby_Show";
+    std::string _findQuibbyAnimationClip_Hide = "FindQuibby_Hide";
     ScreenMap_Content* _content = nullptr;
     AssetReference _contentReference;
     std::optional<eFindQuibbyDirection> _findQuibbyDirection;

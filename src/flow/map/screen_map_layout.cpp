@@ -6,6 +6,7 @@
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/cover_window.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -84,15 +85,35 @@ void ScreenMap::BuildLayout() {
     crown.Object().AddComponent<Picture>("noto/crown").SetPreserveAspect(true);
     crown.Object().SetActive(false);
     _quibbyMarker->_crown = &crown.Object();
+    // Quibby breathes while he stands, and crouches, stretches and lands on a hop between markers.
+    auto& quibbyClips = quibby.Object().AddComponent<ClipPlayer>();
+    Clip idle{.name = _quibbyMarker->_animClipIdle, .length = 1.6f, .loop = true};
+    idle.tracks.push_back({"", ClipProperty::ScaleY, Curve({{0, 1}, {0.8f, 0.95f}, {1.6f, 1}})});
+    idle.tracks.push_back({"", ClipProperty::ScaleX, Curve({{0, 1}, {0.8f, 1.03f}, {1.6f, 1}})});
+    quibbyClips.AddClip(idle);
+    Clip jump{.name = _quibbyMarker->_animClipJump, .length = 0.62f};
+    jump.tracks.push_back(
+        {"", ClipProperty::ScaleY, Curve({{0, 0.85f}, {0.12f, 1.12f}, {0.45f, 1}, {0.52f, 0.86f}, {0.62f, 1}})});
+    jump.tracks.push_back(
+        {"", ClipProperty::ScaleX, Curve({{0, 1.1f}, {0.12f, 0.92f}, {0.45f, 1}, {0.52f, 1.1f}, {0.62f, 1}})});
+    jump.events.push_back({0, "SetSprite_Jump"});
+    jump.events.push_back({0.5f, "SetSprite_Default"});
+    quibbyClips.AddClip(jump);
+    _quibbyMarker->_animation = &quibbyClips;
 
     // The season's and the daily features' buttons down the left side.
     _sideButtons = &SideButtons::Build(Object());
 
     // Where the find-Quibby button waits: below the top bar, or above the navigation bar.
-    _findQuibbyTop = &root.Child("FindQuibbyTop").Pin({1, 1}, {-60, -420}).Size(220, 220).Object();
-    _findQuibbyBottom = &root.Child("FindQuibbyBottom").Pin({1, 0}, {-60, 420}).Size(220, 220).Object();
+    _findQuibbyPosTop = &root.Child("FindQuibbyPosTop").Pin({1, 1}, {-60, -420}).Size(220, 220).Object();
+    _findQuibbyPosBottom = &root.Child("FindQuibbyPosBottom").Pin({1, 0}, {-60, 420}).Size(220, 220).Object();
+    // The lines past which the current marker counts as out of view: a little above the view's top edge, or
+    // further below its bottom one, where the navigation bar already hides it.
+    _findQuibbyMapMarkerThresholdTop = &viewport.Child("FindQuibbyThresholdTop").Pin({0.5f, 1}, {0, 120}).Object();
+    _findQuibbyMapMarkerThresholdBottom =
+        &viewport.Child("FindQuibbyThresholdBottom").Pin({0.5f, 0}, {0, -360}).Object();
     _btnFindQuibby =
-        &theme::RoundButton(theme::Node(*_findQuibbyBottom), "FindQuibby", theme::kTeal, "mingcute/star-fill", 220);
+        &theme::RoundButton(theme::Node(*_findQuibbyPosBottom), "FindQuibby", theme::kTeal, "mingcute/star-fill", 220);
     _btnFindQuibby->_id = "MAP_FIND_QUIBBY";
     theme::Node find(_btnFindQuibby->Object());
     if (SceneObject* glyph = _btnFindQuibby->Object().Find("Icon")) glyph->SetActive(false);
@@ -103,6 +124,14 @@ void ScreenMap::BuildLayout() {
     down.Object().AddComponent<Picture>("mingcute/down-fill").SetColor(theme::kWhite);
     _findQuibbyArrowDown = &down.Object();
     _btnFindQuibby->_OnClick.Subscribe(this, &ScreenMap::OnBtnFindQuibby);
+    // The button pops up where it waits, and shrinks away once Quibby is in view again.
+    _findQuibbyAnimation = &_btnFindQuibby->Object().AddComponent<ClipPlayer>();
+    Clip show{.name = _findQuibbyAnimationClip_Show, .length = 0.3f};
+    show.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0}, {0.2f, 1.12f}, {0.3f, 1}})});
+    _findQuibbyAnimation->AddClip(show);
+    Clip hide{.name = _findQuibbyAnimationClip_Hide, .length = 0.2f};
+    hide.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.2f, 0}})});
+    _findQuibbyAnimation->AddClip(hide);
     _btnFindQuibby->Object().SetActive(false);
 
     // The chapter's info strip, small, under the top bar's right end.

@@ -4,6 +4,7 @@
 #include "ui/screens/screen_facade.h"
 
 #include "content/collections/reward.h"
+#include "content/config/game_data.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -39,6 +40,7 @@ void ScreenPopupRedeemCode::OnBtnRedeem() {
     if (!IsPopupInteractable() || !_txtCode) return;
     // A code is as good as a voucher: the log never holds the typed text, only how the lookup ended.
     Log::Info("{}Get reward code for the typed code...", DEBUG_LOG_PREFIX);
+    LogLookup(_txtCode->Text());
     const std::string message = RedeemCodes::Redeem(_txtCode->Text());
     if (!message.empty()) {
         Log::Info("{}...refused: {}", DEBUG_LOG_PREFIX, message);
@@ -51,6 +53,21 @@ void ScreenPopupRedeemCode::OnBtnRedeem() {
         rewards->Configure(eRewardSource::REDEEMED_CODE, "", eBoxType::NONE);
         ScreenFacade::Instance()->ShowPopupOverlay(rewards);
     }
+}
+
+void ScreenPopupRedeemCode::LogLookup(const std::string& typed) {
+    const RewardCode* code = GameData::GetRewardCode(typed);
+    if (!code) {
+        Log::Info("{}...reward not found", DEBUG_LOG_PREFIX);
+        return;
+    }
+    auto said = [](bool value) { return value ? "True" : "False"; };
+    // What the code is is left out here too; only what the game thinks of it is written.
+    Log::Info(
+        "{}code found:\n   Expired: {}\n   Valid yet: {}\n   Valid for current user: {}\n   Reward ID: {}\n"
+        "   Reward found in GameData: {}",
+        DEBUG_LOG_PREFIX, said(code->_pIsExpired()), said(code->_pIsValidYet()), said(code->_pIsValidForCurrentUser()),
+        code->_pRewardID(), said(GameData::GetReward(code->_pRewardID(), false) != nullptr));
 }
 
 void ScreenPopupRedeemCode::OnBtnClose() {

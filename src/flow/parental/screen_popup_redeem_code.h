@@ -30,6 +30,8 @@ protected:
 
 private:
     void ShowMessage(const std::string& key);
+    // How the typed code's lookup came out, for the log.
+    static void LogLookup(const std::string& typed);
 
     Ref<TextField> _txtCode;
     Ref<ProjectButton> _btnRedeem;

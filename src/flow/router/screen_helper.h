@@ -59,9 +59,9 @@ public:
     template <typename M>
     static M* GetUIComponentUnderPoint(Vector2 screenPoint);
 
-    // Sends the player to the area; the back button then leads to where they were. `onBackBefore` runs before
+    // Sends the player to the area; the back button then leads to where they were. `onBackPre` runs before
     // that screen shows again, `onBack` after.
-    static void GoToCallToActionArea(eCallToActionArea area, Callback onBack, Callback onBackBefore);
+    static void GoToCallToActionArea(eCallToActionArea area, Callback onBack, Callback onBackPre);
 
     void OnSceneLoadComplete();
 

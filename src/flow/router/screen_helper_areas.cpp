@@ -41,7 +41,7 @@ void OpenChapter(const char* chapterId) {
 
 }  // namespace
 
-void ScreenHelper::GoToCallToActionArea(eCallToActionArea area, Callback onBack, Callback onBackBefore) {
+void ScreenHelper::GoToCallToActionArea(eCallToActionArea area, Callback onBack, Callback onBackPre) {
     ScreenFacade* facade = ScreenFacade::Instance();
     // Where the player came from is the main flow's screen: a popup that happens to be on top (one a closing popup
     // left behind) would be pulled into the main flow by the back button, and the screen under it would go.
@@ -76,8 +76,8 @@ void ScreenHelper::GoToCallToActionArea(eCallToActionArea area, Callback onBack,
     }
     ScreenLayerBackButton* back = ScreenLayerBackButton::_pInstance();
     if (!back || !back->_pIsShowing() || !facade || facade->_pCurrentScreen() == previous.Get()) return;
-    back->Configure([previous, onBack, onBackBefore] {
-        if (onBackBefore) onBackBefore();
+    back->Configure([previous, onBack, onBackPre] {
+        if (onBackPre) onBackPre();
         if (ScreenFacade* screens = ScreenFacade::Instance(); screens && previous)
             screens->ShowScreen(previous.Get(), false, true);
         if (onBack) onBack();

@@ -103,7 +103,7 @@ void ScreenPopupSettings::OnShowScreen() {
     SetGamePausedIfRequired(true);
     if (_txtVersion) _txtVersion->SetText("V." + KelvorBuildInfo::_pBundleVersion());
     SetActive(_hideButton, false);
-    SetActive(_tickNotifications, _notificationsEnabled);
+    SetActive(_tickBoxNotifications, _notificationsEnabled);
     ShowRows();
     if (_txtPlayerName) _txtPlayerName->SetText(ControllerPlayerProfile::_pPlayerName());
     if (_txtPlayerID) _txtPlayerID->SetText(UsAuthenticationController::_pPlayerID());
@@ -185,7 +185,7 @@ void ScreenPopupSettings::OnBtnNotifications() {
     if (!IsPopupInteractable()) return;
     _notificationsEnabled = !LocalPushNotificationsFacade::_pIsNotificationsEnabledByUser();
     LocalPushNotificationsFacade::SetNotificationsEnabledByUser(_notificationsEnabled);
-    SetActive(_tickNotifications, _notificationsEnabled);
+    SetActive(_tickBoxNotifications, _notificationsEnabled);
     ControllerPlayerProfile::_pHasShownNotificationsPopup(true);
 }
 

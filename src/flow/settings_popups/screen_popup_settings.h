@@ -59,7 +59,7 @@ private:
     Ref<Label> _txtVibrateOn, _txtVibrateOff;
     Ref<SceneObject> _rowVibration, _rowNotifications, _rowLeaveGame, _rowLeaveStory, _rowAdvancedSettings, _rowCredits,
         _rowPrivacy, _goPlayerName, _goPlayerID, _hideButton;
-    Ref<SceneObject> _tickNotifications;
+    Ref<SceneObject> _tickBoxNotifications;
     Ref<Label> _txtVersion, _txtPlayerID;
     Ref<TextField> _txtPlayerName;
     Ref<Label> _txtPlayerNameText;

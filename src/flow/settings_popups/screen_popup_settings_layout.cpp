@@ -128,7 +128,7 @@ void ScreenPopupSettings::BuildLayout() {
     boxButton._OnClick.Subscribe(this, &ScreenPopupSettings::OnBtnNotifications);
     auto& tick = box.Picture("Tick", "noto/check-mark-button", 90);
     tick.SetRaycastTarget(false);
-    _tickNotifications = &tick.Object();
+    _tickBoxNotifications = &tick.Object();
 
     auto name = Row(column, "Name", "noto/bust-in-silhouette", Text("Settings.Name"));
     _goPlayerName = &name.Object();

@@ -11,6 +11,7 @@
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
 #include "platform/base/json.h"
+#include "platform/widgets/rect_transform.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -152,6 +154,40 @@ TEST_F(StoryRoadTest, LeavingTheMapDuringTheSequenceLeavesNoButtonDisabled) {
     ASSERT_EQ(driver->Command("until ScreenHome 5"), Ok());
     EXPECT_TRUE(Buttons().contains("HOME_STORY"));
     EXPECT_FALSE(map->_pIsDoingLevelUnlockedSequence());
+}
+
+TEST_F(StoryRoadTest, TheMapMeetsTheWindowsEdgesAndTheFindQuibbyButtonBringsHisLevelBack) {
+    OpenMap();
+    ScreenMap* map = ScreenMap::_pInstance();
+    ScreenMap_Content* content = map->_pContent();
+    ASSERT_NE(content, nullptr);
+    // A 9:16 window is wider than the landscape is drawn: the map is scaled to meet both edges.
+    const Rect window = map->GetComponent<RectTransform>()->WorldBounds();
+    const Rect landscape = content->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_LE(landscape.x, window.x + 1);
+    EXPECT_GE(landscape.x + landscape.width, window.x + window.width - 1);
+    EXPECT_FALSE(map->_pFindQuibbyDirection().has_value());
+    EXPECT_FALSE(Buttons().contains("MAP_FIND_QUIBBY"));
+
+    // Dragged up the map, the first level goes out of view below: the button waits there, pointing down.
+    driver->Command("down 270 250");
+    for (int y = 300; y <= 850; y += 50) driver->Command("move 270 " + std::to_string(y));
+    driver->Command("up");
+    driver->RunSeconds(1.5);
+    ASSERT_TRUE(map->_pFindQuibbyDirection().has_value());
+    EXPECT_EQ(*map->_pFindQuibbyDirection(), ScreenMap::eFindQuibbyDirection::Down);
+    // Quibby waits in the button, at a real place: the button pops up from nothing, which he must survive.
+    const Rect quibby = map->_pQuibbyMarker()->GetComponent<RectTransform>()->WorldBounds();
+    const Rect button = ProjectButton::GetButtonById("MAP_FIND_QUIBBY")->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_TRUE(std::isfinite(quibby.x) && std::isfinite(quibby.y));
+    EXPECT_LT(std::abs(quibby.Center().x - button.Center().x), button.width);
+    Shot("map-find-quibby");
+    ASSERT_EQ(driver->Command("tap MAP_FIND_QUIBBY"), Ok());
+    driver->RunSeconds(2);
+    EXPECT_FALSE(map->_pFindQuibbyDirection().has_value());
+    // Shrunk away, it takes no more taps.
+    EXPECT_NE(driver->Command("tap MAP_FIND_QUIBBY"), Ok());
+    EXPECT_EQ(State()->Get("errors")->Count(), 0u) << driver->Command("state");
 }
 
 }  // namespace

@@ -112,6 +112,14 @@ TEST_F(ParentalTest, CodesMatchInAnyCaseOnceAndNeverReachTheLog) {
         }
     }
     EXPECT_TRUE(ControllerPlayerProfile::GetCodeRedeemed("HELLOQUIBBO"));
+    // How each lookup ended is logged, without the code itself.
+    auto logged = [&](std::string_view part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("ScreenPopupRedeemCode - ...reward not found"));
+    EXPECT_TRUE(logged("ScreenPopupRedeemCode - code found:\n   Expired: False\n   Valid yet: True"));
+    EXPECT_TRUE(logged("   Reward ID: REDEEM_WELCOME_SAMPLE\n   Reward found in GameData: True"));
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("QUIBBO"), std::string::npos) << line;
         EXPECT_EQ(line.find("helloQuibbo"), std::string::npos) << line;
