@@ -1,17 +1,17 @@
 // The daily road, lived as a player would by real taps on a controlled clock: eight days of login bonus (with a
-// missed day that starts the week over), the free spin, the gift box and the daily quests drawn, paid and replaced;
-// an event season that starts and ends; and a link that opens a season's home. Each launch is a process of its
-// own over one data folder, so what a restart keeps is what the player finds, and a clock set back pays nothing
-// twice.
+// missed day that starts the week over), the free spin, the gift box opened from the map and the daily quests
+// advanced by rounds played, paid and replaced; an event season whose boss is played, and whose end pays its board's
+// prize once; and a link that opens a season's home. Each launch is a process of its own over one data folder, so
+// what a restart keeps is what the player finds, and a clock set back pays nothing twice.
 #include "app/drive/driver.h"
 #include "content/permissions/controller_permissions.h"
-#include "features/gift_box/screen_popup_gift_box.h"
+#include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
 #include "features/quests/controller_daily_quests.h"
 #include "platform/base/json.h"
 #include "support/own_process.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
-#include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,10 @@ public:
         JsonPtr value = answer ? answer->Get("value") : nullptr;
         return value && value->IsString() ? value->String() : std::string();
     }
+    std::string TopScreen() {
+        const std::vector<JsonPtr> screens = List("screens");
+        return screens.empty() ? std::string() : screens.front()->String();
+    }
     bool Shows(const std::string& screen) {
         for (const JsonPtr& name : List("screens"))
             if (name && name->IsString() && name->String() == screen) return true;
@@ -80,23 +84,70 @@ public:
         Do("tap " + id);
         Do("run " + std::to_string(settle));
     }
-    // Whatever waited for the player on landing is taken or put away, and the events hub opened.
-    void ToEvents() {
-        for (int i = 0; i < 12 && !Shows("ScreenEvents"); ++i) {
+    // Steps until the button can be tapped; false after `seconds`.
+    bool WaitFor(const std::string& id, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            if (CanTap(id)) return true;
+            Do("run 0.5");
+        }
+        return CanTap(id);
+    }
+    // The landing's popups: the day's bonus is taken (`_collectedOnLanding`), the reminders question answered no,
+    // and the season popups put away, except the ended season's, which is left for the player when `keepEnded`.
+    void Land(bool keepEnded = false) {
+        for (int i = 0; i < 12; ++i) {
+            Do("run 0.5");
+            if (keepEnded && Shows("ScreenPopupEventSeasonEnded")) return;
             if (CanTap("DAILYBONUS_COLLECT")) {
                 Tap("DAILYBONUS_COLLECT");
                 CollectRewards();
                 _collectedOnLanding = true;
+                continue;
             }
             if (Shows("ScreenPopupRewards")) CollectRewards();
-            Do("run 0.5");
-            for (const char* close : {"NEWSEASON_CLOSE", "SEASONENDED_CLOSE", "FTUE_CLOSE"})
+            for (const char* close : {"NEWSEASON_CLOSE", "SEASONENDED_CLOSE", "FTUE_CLOSE", "HAVINGFUN_CLOSE"})
                 if (CanTap(close)) Tap(close);
+        }
+    }
+    // Whatever waited for the player on landing is taken or put away, and the events hub opened.
+    void ToEvents() {
+        for (int i = 0; i < 12 && !Shows("ScreenEvents"); ++i) {
+            Land();
             if (CanTap("NAVIGATION_EVENTS")) Tap("NAVIGATION_EVENTS", 2);
         }
         for (const char* close : {"NEWSEASON_CLOSE", "SEASONENDED_CLOSE"})
             if (CanTap(close)) Tap(close);
         ASSERT_TRUE(Shows("ScreenEvents")) << driver.Command("state");
+    }
+    // Home, the story's first chapter and its map, through the chapter's comic the first time.
+    void ToMap() {
+        Land();
+        if (TopScreen() == "ScreenMap") return;
+        if (!CanTap("HOME_STORY") && CanTap("NAVIGATION_HOME")) Tap("NAVIGATION_HOME", 2);
+        Tap("HOME_STORY");
+        Tap("CHAPTER_GO");
+        if (WaitFor("COMIC_SKIP", 3)) Tap("COMIC_SKIP", 2);
+        Do("run 1");
+        ASSERT_EQ(TopScreen(), "ScreenMap") << driver.Command("state");
+        SettleMap();
+    }
+    // The map shows the features the player has opened, one by one, flying each to its button, and may ask
+    // whether the player is having fun (later) or wants reminders (no).
+    void SettleMap() {
+        for (int step = 0; step < 60; ++step) {
+            if (Shows("ScreenPopupFeatureUnlocked")) {
+                Do("run 0.5");
+                continue;
+            }
+            Do("run 0.3");
+            if (CanTap("HAVINGFUN_CLOSE"))
+                Tap("HAVINGFUN_CLOSE");
+            else if (CanTap("NOTIFICATIONS_NO"))
+                Tap("NOTIFICATIONS_NO");
+            else
+                break;
+        }
+        EXPECT_FALSE(Shows("ScreenPopupFeatureUnlocked"));
     }
     // The rewards popup reveals what was won; the player opens the box and collects.
     void CollectRewards() {
@@ -133,20 +184,96 @@ public:
         for (eFeature feature : {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::GIFTBOX})
             ControllerPermissions::SetPermission(feature, true, false);
     }
-    // The map's gift-box button, which is not in the game yet, opens the popup.
-    void OpenGiftBox() {
-        ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupGiftBox::_pInstance());
-        Do("run 1");
+
+    // Plays the round on the table by tapping the shared symbol of every pair, until it ends.
+    std::string PlayRound() {
+        std::string round;
+        for (int turn = 0; turn < 300; ++turn) {
+            JsonPtr state = State();
+            round = state->Get("round")->String();
+            if (round == "END_ROUND" || round == "WINNER" || round == "KEEP_PLAYING") break;
+            JsonPtr shared;
+            for (const JsonPtr& symbol : state->Get("symbols")->Elements())
+                if (symbol->Get("shared")->Bool()) shared = symbol;
+            if (round == "WAIT_CLICK" && shared) {
+                Do("down " + std::to_string(shared->Get("x")->Int()) + " " + std::to_string(shared->Get("y")->Int()));
+                Do("up");
+            }
+            Do("run 0.3");
+        }
+        return round;
+    }
+    // From the map, the first chapter's level is played and won by taps, its rewards collected, and the results
+    // closed back to the map.
+    void PlayLevel(int level) {
+        SettleMap();
+        ASSERT_EQ(TopScreen(), "ScreenMap") << driver.Command("state");
+        // The map's first lesson lets its marker be pressed once Quibby has said so; once the freeze is won, the
+        // level popup's lesson has the player take one into the level, pointing at it alone.
+        const std::string marker = "MAP" + std::to_string(level) + "QUIBBYSVILLAGE";
+        for (int tries = 0; tries < 40 && !CanTap("LEVEL_PLAY"); ++tries) {
+            const std::vector<JsonPtr> buttons = List("buttons");
+            if (Shows("ScreenPopupHavingFun") || Shows("ScreenPopupNotifications"))
+                SettleMap();
+            else if (buttons.size() == 1 && buttons[0]->Get("id")->String() != "SETTINGS")
+                Tap(buttons[0]->Get("id")->String(), 0.5);
+            else if (!Shows("ScreenPopupLevelInfo"))
+                driver.Command("tap " + marker);
+            Do("run 0.5");
+        }
+        ASSERT_TRUE(WaitFor("LEVEL_PLAY", 5)) << driver.Command("state");
+        Tap("LEVEL_PLAY", 4);
+        ASSERT_EQ(TopScreen(), "ScreenGame") << driver.Command("state");
+        const std::string end = PlayRound();
+        EXPECT_TRUE(end == "END_ROUND" || end == "WINNER") << end;
+        for (int step = 0; step < 60 && TopScreen() != "ScreenMap"; ++step) {
+            Do("run 0.5");
+            for (const char* button : {"REWARDS_BOX", "REWARDS_COLLECT", "RESULTS_CLOSE", "HAVINGFUN_CLOSE",
+                                       "NOTIFICATIONS_NO", "FTUE_CLOSE", "LEVEL_CLOSE", "FEATUREUNLOCKED_CLOSE"})
+                if (CanTap(button)) {
+                    Tap(button);
+                    break;
+                }
+        }
+        Do("run 3");
+        SettleMap();
+        ASSERT_EQ(TopScreen(), "ScreenMap") << driver.Command("state");
+    }
+    // The map's gift box: opened by its button; true when a gift was there to collect, and was.
+    bool TakeGift() {
+        ToMap();
+        Tap("SIDE_GIFTBOX_MAP", 1.5);
+        EXPECT_TRUE(Shows("ScreenPopupGiftBox")) << driver.Command("state");
+        if (!CanTap("GIFTBOX_COLLECT")) {
+            Tap("GIFTBOX_CLOSE");
+            return false;
+        }
+        Tap("GIFTBOX_COLLECT", 3);
+        AnswerReminders();
+        return true;
+    }
+    static EventSeasonSaveData& Easter() {
+        return ControllerPlayerProfile::GetEventSeasonSaveData(eEventSeason::EASTER_2024);
     }
 
     Driver driver;
 };
 
+// What one launch saw, for a later one (each runs in a process of its own).
+std::string ReadFile(const std::filesystem::path& path) {
+    std::stringstream seen;
+    seen << std::ifstream(path).rdbuf();
+    return seen.str();
+}
+
 }  // namespace
 
 TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestartsAndAClockSetBack) {
     TempFolder folder;
-    // Day 1: a new player collects the first bonus, spins for free, takes the gift and claims a finished quest.
+    const std::filesystem::path questsSeen = folder / "quests-seen.json";
+    const std::filesystem::path coinsSeen = folder / "coins-seen";
+    // Day 1: a new player collects the first bonus, spins for free, plays rounds that finish the easy quest, takes
+    // the gift and claims the quest.
     ASSERT_TRUE(InOwnProcess([&] {
         Launch day(folder, "2027-03-14T09:00:00Z");
         ASSERT_TRUE(day.driver.Ready()) << day.driver.Error();
@@ -172,25 +299,34 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         EXPECT_TRUE(day.ShowsText("Free spin in")) << "the next free spin waits for UTC midnight";
         day.Tap("BACK", 2);
 
-        day.OpenGiftBox();
+        // The easy quest counts the green and red symbols the player matches.
+        ASSERT_EQ(ControllerDailyQuests::_pActiveQuests().size(), 3u);
+        const auto easy = ControllerDailyQuests::_pActiveQuests()[0];
+        ASSERT_EQ(easy->_pDifficulty(), eDailyQuestDifficulty::EASY);
+        day.ToMap();
+        // The chapter's first three levels, won and played again, until it is done.
+        for (int round = 0; round < 8 && !easy->_pIsComplete(); ++round) {
+            const int before = easy->_pProgress();
+            day.PlayLevel(1 + round % 3);
+            if (::testing::Test::HasFatalFailure()) return;
+            EXPECT_GE(easy->_pProgress(), before);
+        }
+        ASSERT_TRUE(easy->_pIsComplete()) << day.Stored("CDQ_AQ");
+        EXPECT_FALSE(easy->_pClaimed()) << "a finished quest waits for the player to claim it";
+
         coins = day.Coins();
-        day.Tap("GIFTBOX_COLLECT", 3);
-        day.AnswerReminders();
+        ASSERT_TRUE(day.TakeGift());
         EXPECT_EQ(day.Coins(), coins + 1000);
 
-        ASSERT_EQ(ControllerDailyQuests::_pActiveQuests().size(), 3u);
-        // The day's rounds finish the easy quest.
-        ControllerDailyQuests::_pActiveQuests()[0]->ForceComplete();
         day.ToEvents();
         day.Tap("EVENTS_DAILYQUESTS");
         coins = day.Coins();
         day.Tap("DAILYQUEST_1", 2);
         EXPECT_EQ(day.Coins(), coins + 100);
+        EXPECT_TRUE(easy->_pClaimed());
         day.Tap("DAILYQUESTS_CLOSE");
         day.Do("quit");
     }));
-    // What one launch saw, for a later one (each runs in a process of its own).
-    const std::filesystem::path questsSeen = folder / "quests-seen.json";
     // Later that day nothing is due again, and the claimed quest stays claimed.
     ASSERT_TRUE(InOwnProcess([&] {
         Launch day(folder, "2027-03-14T09:30:00Z");
@@ -198,9 +334,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         day.ToEvents();
         const int coins = day.Coins();
         EXPECT_FALSE(day.CollectBonus());
-        day.OpenGiftBox();
-        EXPECT_FALSE(day.CanTap("GIFTBOX_COLLECT")) << "the gift refills an hour after it was taken";
-        day.Tap("GIFTBOX_CLOSE");
+        EXPECT_FALSE(day.TakeGift()) << "the gift refills an hour after it was taken";
         day.ToEvents();
         day.Tap("EVENTS_DAILYQUESTS");
         EXPECT_FALSE(day.CanTap("DAILYQUEST_1"));
@@ -208,7 +342,8 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         EXPECT_EQ(day.Coins(), coins);
         day.Do("quit");
     }));
-    // Day 2: Easter begins, with its popup and its home; the second bonus, new quests and a new free spin.
+    // Day 2: Easter begins, with its popup and its home, where the player fights its boss; the second bonus, new
+    // quests, a new free spin and a new gift.
     ASSERT_TRUE(InOwnProcess([&] {
         Launch day(folder, "2027-03-15T09:00:00Z");
         day.Do("run 3");
@@ -226,8 +361,21 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         // The first visit explains the season.
         ASSERT_TRUE(day.CanTap("SEASON_INFO_CLOSE"));
         day.Tap("SEASON_INFO_CLOSE");
-        EXPECT_TRUE(day.CanTap("SEASON_BOSS"));
+
+        // The boss: its introduction, its round's panel, and the round won by taps, which gathers eggs.
+        day.Tap("SEASON_BOSS");
+        ASSERT_TRUE(day.CanTap("SEASON_INTRO_CONTINUE")) << day.driver.Command("state");
+        day.Tap("SEASON_INTRO_CONTINUE", 2);
+        ASSERT_TRUE(day.WaitFor("SEASON_BOSS_PLAY", 10)) << day.driver.Command("state");
+        day.Tap("SEASON_BOSS_PLAY", 4);
+        ASSERT_EQ(day.TopScreen(), "ScreenGame") << day.driver.Command("state");
+        day.PlayRound();
+        ASSERT_TRUE(day.WaitFor("RESULTSEVENT_CONTINUE", 30)) << day.driver.Command("state");
+        EXPECT_GT(Launch::Easter()._pNumOwnedCollectables(), 0) << "the boss's matches gather eggs";
+        day.Tap("RESULTSEVENT_CONTINUE", 4);
+        EXPECT_TRUE(day.Shows("ScreenEventSeasonHome")) << day.driver.Command("state");
         day.Tap("BACK", 2);
+
         EXPECT_FALSE(day.CollectBonus());
         const std::string quests = day.Stored("CDQ_AQ");
         EXPECT_EQ(quests.find("\"CLAIMED\":true"), std::string::npos) << "a new set is drawn at local midnight";
@@ -236,6 +384,10 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         EXPECT_TRUE(day.ShowsText("Spin!"));
         day.Tap("DAILYSPIN_SPIN", 12);
         day.CollectRewards();
+        day.Tap("BACK", 2);
+        coins = day.Coins();
+        ASSERT_TRUE(day.TakeGift());
+        EXPECT_EQ(day.Coins(), coins + 1000);
         day.Do("quit");
     }));
     // The clock set back to day 1 pays no bonus, spin, gift or quest again.
@@ -249,9 +401,8 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         day.Tap("EVENTS_DAILYSPIN", 2.5);
         EXPECT_TRUE(day.ShowsText("Free spin in"));
         day.Tap("BACK", 2);
-        std::stringstream seen;
-        seen << std::ifstream(questsSeen).rdbuf();
-        EXPECT_EQ(day.Stored("CDQ_AQ"), seen.str()) << "no new set is drawn on the way back";
+        EXPECT_FALSE(day.TakeGift()) << "the gift taken on day 2 is not there again on day 1";
+        EXPECT_EQ(day.Stored("CDQ_AQ"), ReadFile(questsSeen)) << "no new set is drawn on the way back";
         EXPECT_EQ(day.Coins(), coins);
         EXPECT_EQ(day.Stored("PP_DAILYBONUSDAY"), "2");
         day.Do("quit");
@@ -274,10 +425,42 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         EXPECT_TRUE(day.Shows("ScreenEventSeasonHome")) << day.driver.Command("state");
         day.Do("quit");
     }));
-    // The day after its last, the season has ended: the hub offers its results and its home says so.
+    // The day after its last, the season has ended: the landing offers the prize of the player's place on its
+    // board. Put away, it is offered again at the next launch.
     ASSERT_TRUE(InOwnProcess([&] {
         Launch day(folder, "2027-04-12T09:00:00Z");
         day.Do("run 3");
+        day.Land(true);
+        ASSERT_TRUE(day.Shows("ScreenPopupEventSeasonEnded")) << day.driver.Command("state");
+        ASSERT_TRUE(day.WaitFor("SEASONENDED_PRIZES", 10)) << "the only player of the board is ranked first";
+        EXPECT_FALSE(Launch::Easter()._pHasClaimedEndOfSeasonLeaderboardRewards());
+        day.Tap("SEASONENDED_CLOSE");
+        day.Do("quit");
+    }));
+    ASSERT_TRUE(InOwnProcess([&] {
+        Launch day(folder, "2027-04-12T10:00:00Z");
+        day.Do("run 3");
+        day.Land(true);
+        ASSERT_TRUE(day.WaitFor("SEASONENDED_PRIZES", 10)) << day.driver.Command("state");
+        const int coins = day.Coins();
+        day.Tap("SEASONENDED_PRIZES", 3);
+        day.CollectRewards();
+        // The board's computer players share it with the player: the prize is that of a place in the first ten
+        // (1000 coins and a key) or the first (2000 coins and the season's avatar).
+        const int prize = day.Coins() - coins;
+        EXPECT_TRUE(prize == 2000 || prize == 1000) << prize;
+        EXPECT_TRUE(Launch::Easter()._pHasClaimedEndOfSeasonLeaderboardRewards());
+        EXPECT_EQ(day.Stored("RM_CACHEDREWARDS"), "") << "nothing of the prize is left pending";
+        std::ofstream(coinsSeen) << day.Coins();
+        day.Do("quit");
+    }));
+    // Once taken, the prize is neither offered nor paid again; the hub still offers the season's results.
+    ASSERT_TRUE(InOwnProcess([&] {
+        Launch day(folder, "2027-04-12T11:00:00Z");
+        day.Do("run 3");
+        day.Land(true);
+        EXPECT_FALSE(day.Shows("ScreenPopupEventSeasonEnded")) << day.driver.Command("state");
+        EXPECT_EQ(std::to_string(day.Coins()), ReadFile(coinsSeen));
         day.ToEvents();
         EXPECT_FALSE(day.CanTap("EVENTS_SEASON"));
         ASSERT_TRUE(day.CanTap("EVENTS_ENDED_SEASON"));
@@ -285,6 +468,8 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         EXPECT_TRUE(day.Shows("ScreenEventSeasonHome"));
         EXPECT_TRUE(day.ShowsText("This event has ended"));
         EXPECT_FALSE(day.CanTap("SEASON_BOSS"));
+        EXPECT_FALSE(day.CanTap("SEASONENDED_PRIZES"));
+        EXPECT_EQ(std::to_string(day.Coins()), ReadFile(coinsSeen));
         EXPECT_EQ(day.State()->Get("errors")->Count(), 0u) << day.driver.Command("state");
         day.Do("quit");
     }));

@@ -9,6 +9,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "ui/cost/coin_cost.h"
 
 void CollectionItemButton::OnCreate() {
@@ -28,10 +29,6 @@ void CollectionItemButton::SetCollectionItem(const CollectionItem* item) {
             for (size_t i = 0; i < items.size(); ++i)
                 if (items[i] == item) _collectionItemIndexInData = static_cast<int>(i);
         }
-}
-
-bool CollectionItemButton::_pStopItemNotifyingOnShow() const {
-    return !_collectionItem || _collectionItem->_pCollectionType() != eCollectionType::MEDAL;
 }
 
 void CollectionItemButton::OnEnable() {
@@ -67,15 +64,15 @@ void CollectionItemButton::LoadAssetsOutwardFrom(const std::vector<CollectionIte
 }
 
 void CollectionItemButton::LoadAssets() {
-    if (_assetsLoaded || !_collectionItem || !_visual) return;
+    if (_assetsLoaded || !_collectionItem) return;
     _assetsLoaded = true;
-    CollectionItemVisual::Show(theme::Node(*_visual), *_collectionItem, _visualSize);
+    CollectionItemVisual::Assign(_imgContent, CollectionItemVisual::PictureOf(*_collectionItem));
 }
 
 void CollectionItemButton::UnloadAssets() {
-    if (!_assetsLoaded || !_visual) return;
+    if (!_assetsLoaded) return;
     _assetsLoaded = false;
-    for (size_t i = _visual->ChildCount(); i-- > 0;) _visual->Child(i).Destroy();
+    CollectionItemVisual::Assign(_imgContent, "");
 }
 
 void CollectionItemButton::UpdateSelected(bool doAnimate) {

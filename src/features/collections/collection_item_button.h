@@ -2,7 +2,7 @@
 // One collection item in a grid of the shop or the collections: its picture and name, whether the player owns it
 // and has it equipped, whether it is new, whether a video unlocks it, and its coin price. The page that holds the
 // button decides what a press does (`_OnItemClicked`). Everything shown is read afresh from the profile each time
-// the button is enabled.
+// the button is enabled. Each collection kind has a button of its own (see the kinds' header).
 #include "content/collections/collection_enums.h"
 #include "platform/base/event.h"
 #include "ui/buttons/project_button.h"
@@ -13,12 +13,13 @@
 class CoinCost;
 class CollectionItem;
 class Label;
+class Picture;
 
 class CollectionItemButton : public ProjectButton {
 public:
     // Set by the layout.
-    SceneObject* _visual = nullptr;
     Label* _txtName = nullptr;
+    Picture* _imgContent = nullptr;
     SceneObject* _transSelected = nullptr;
     SceneObject* _transOwned = nullptr;
     SceneObject* _transNotOwned = nullptr;
@@ -29,10 +30,10 @@ public:
     bool _interactableIfSelected = true;
     bool _showNotifications = true;
     bool _allowRVDailyDeal = true;
-    float _visualSize = 300;
 
     Event<CollectionItemButton*> _OnItemClicked;
 
+    virtual eCollectionType _pCollectionType() const = 0;
     // Done once, when the page builds its buttons.
     virtual void SetCollectionItem(const CollectionItem* item);
     const CollectionItem* _pCollectionItem() const { return _collectionItem; }
@@ -40,10 +41,12 @@ public:
     bool _pIsRVDailyDeal() const { return _isRVDailyDeal; }
     bool _pIsRVBasic() const { return _isRVBasic; }
     int _pSortOrder() const { return _sortOrder; }
-    virtual bool _pStopItemNotifyingOnShow() const;
+    // An item is new only until its button has been shown once.
+    virtual bool _pStopItemNotifyingOnShow() const { return true; }
 
+    // The item's picture, loaded as the page shows and let go once it has hidden.
     virtual void LoadAssets();
-    void UnloadAssets();
+    virtual void UnloadAssets();
     // Loads the pictures of a page's buttons outward from `anchor` (the one the page scrolls to, or the first), so
     // that those in sight come first.
     static void LoadAssetsOutwardFrom(const std::vector<CollectionItemButton*>& buttons, const ProjectButton* anchor);
@@ -55,6 +58,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    bool _pAssetsLoaded() const { return _assetsLoaded; }
 
 private:
     const CollectionItem* _collectionItem = nullptr;
@@ -65,7 +69,7 @@ private:
     int _sortOrder = 0;
 };
 
-// A card for one item in a grid, 400 by 520 units: the picture on sand, the name, and beneath either the price
-// (`withPrice`) or a padlock while not owned, and a tick once owned; a teal badge marks the equipped item.
+// A card for one item of a kind in a grid, 400 by 520 units: the picture on sand, the name, and beneath either the
+// price (`withPrice`) or a padlock while not owned, and a tick once owned; a teal badge marks the equipped item.
 CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::string id, bool withPrice,
-                                               eCollectionType type = eCollectionType::AVATAR);
+                                               eCollectionType type);

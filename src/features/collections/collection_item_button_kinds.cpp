@@ -1,15 +1,73 @@
 #include "features/collections/collection_item_button_kinds.h"
 
 #include "content/collections/collectable_deck.h"
+#include "content/collections/collection_item.h"
 #include "content/config/content_text.h"
 #include "content/medals/medal_extensions.h"
 #include "content/profile/collection_item_extensions.h"
-#include "platform/animation/tweens.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/collections/collection_item_visual.h"
+#include "multiplayer/chat/phrase_bubble.h"
+#include "platform/animation/clip.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 
 #include <string>
+
+// --- Avatar ---
+
+void CollectionItemButton_Avatar::SetCollectionItem(const CollectionItem* item) {
+    CollectionItemButton::SetCollectionItem(item);
+    if (const auto* avatar = dynamic_cast<const Avatar*>(item))
+        CollectionItemVisual::Assign(_imgBackground, avatar->_pBackground());
+}
+
+// --- Chat style ---
+
+void CollectionItemButton_ChatStyle::SetCollectionItem(const CollectionItem* item) {
+    CollectionItemButton::SetCollectionItem(item);
+    if (_phraseBubble) CollectionItemVisual::StyleBubble(*_phraseBubble, dynamic_cast<const SocialChatStyle*>(item));
+}
+
+// --- Frame ---
+
+void CollectionItemButton_Frame::OnEnable() {
+    CollectionItemButton::OnEnable();
+    const Avatar* avatar = ControllerPlayerProfile::_pPlayerAvatar();
+    CollectionItemVisual::Assign(_imgBackground, avatar ? avatar->_pBackground() : "");
+}
+
+void CollectionItemButton_Frame::LoadAssets() {
+    const bool wasLoaded = _pAssetsLoaded();
+    CollectionItemButton::LoadAssets();
+    if (wasLoaded || !_pAssetsLoaded()) return;
+    CollectionItemVisual::Assign(_imgFrameShadow, CollectionItemVisual::PictureOf(*_pCollectionItem()));
+    const Avatar* avatar = ControllerPlayerProfile::_pPlayerAvatar();
+    CollectionItemVisual::Assign(_imgAvatar, avatar ? CollectionItemVisual::PictureOf(*avatar) : "");
+}
+
+void CollectionItemButton_Frame::UnloadAssets() {
+    CollectionItemButton::UnloadAssets();
+    CollectionItemVisual::Assign(_imgFrameShadow, "");
+    CollectionItemVisual::Assign(_imgAvatar, "");
+}
+
+// --- Phrase ---
+
+void CollectionItemButton_Phrase::SetCollectionItem(const CollectionItem* item) {
+    CollectionItemButton::SetCollectionItem(item);
+    if (_phraseBubble) _phraseBubble->_pPhrase(dynamic_cast<const SocialPhrase*>(item));
+}
+
+void CollectionItemButton_Phrase::OnEnable() {
+    CollectionItemButton::OnEnable();
+    // The player may have put on another style since the page last showed.
+    if (_phraseBubble) CollectionItemVisual::StyleBubble(*_phraseBubble, ControllerPlayerProfile::_pPlayerChatStyle());
+}
+
+// --- Deck ---
 
 void CollectionItemButton_Deck::OnEnable() {
     CollectionItemButton::OnEnable();
@@ -24,6 +82,8 @@ void CollectionItemButton_Deck::UpdateOwned(bool doAnimate) {
     CollectionItemButton::UpdateOwned(doAnimate);
     if (_goNumSymbolsMatched) _goNumSymbolsMatched->SetActive(_pCollectionItem() && _pCollectionItem()->_pIsOwned());
 }
+
+// --- Medal ---
 
 void CollectionItemButton_Medal::SetCollectionItem(const CollectionItem* item) {
     if (item && !dynamic_cast<const Medal*>(item)) {
@@ -52,11 +112,7 @@ void CollectionItemButton_Medal::LoadAssets() {
     if (!medal) return;
     const bool claimable = CollectionItemSaveData_Medal_Extensions::CanClaim(*medal);
     _pClaimOverlayShowing(claimable);
-    if (claimable && _claimOverlay) {
-        Tweens::Kill(*_claimOverlay);
-        _claimOverlay->SetLocalScale(1.0f);
-        Tweens::Scale(*_claimOverlay, 1.08f, 0.5).SetLoops(-1, LoopType::Yoyo).SetUnscaled(true);
-    }
+    if (claimable && _animClaimOverlay) _animClaimOverlay->Play(_animClipClaimOverlayPulse);
     SetToHighestClaimedTier();
 }
 
@@ -71,6 +127,14 @@ void CollectionItemButton_Medal::SetToHighestClaimedTier() {
 }
 
 void CollectionItemButton_Medal::PunchClaimOverlay() {
-    if (!_claimOverlay) return;
-    Tweens::PunchScale(*_claimOverlay, Vector3(0.3f), 0.3, 8, 1).SetUnscaled(true);
+    if (!_animClaimOverlay) return;
+    if (!_pulseQueued) {
+        _pulseQueued = true;
+        // The pulse comes back once a punch has played out.
+        _animClaimOverlay->_OnClipEnd.Subscribe(*this, [this](const std::string& clip) {
+            if (clip == _animClipClaimOverlayPunch && _pClaimOverlayShowing())
+                _animClaimOverlay->Play(_animClipClaimOverlayPulse);
+        });
+    }
+    _animClaimOverlay->Play(_animClipClaimOverlayPunch);
 }

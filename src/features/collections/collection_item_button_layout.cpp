@@ -1,8 +1,10 @@
 // The item card's look.
 #include "features/collections/collection_item_button.h"
 #include "features/collections/collection_item_button_kinds.h"
+#include "features/collections/collection_item_visual.h"
 #include "features/shop/shop_layout_parts.h"
 #include "flow/menu_layers/menu_layer_parts.h"
+#include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -19,21 +21,47 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     theme::Slab(node, theme::kCream, {.radius = 48, .lip = 16});
     node.Object().AddComponent<Picture>().SetColor(Color::Clear());
     CollectionItemButton* kind = nullptr;
-    if (type == eCollectionType::DECK)
-        kind = &node.Object().AddComponent<CollectionItemButton_Deck>();
-    else if (type == eCollectionType::MEDAL)
-        kind = &node.Object().AddComponent<CollectionItemButton_Medal>();
-    else
-        kind = &node.Object().AddComponent<CollectionItemButton>();
+    SceneObject& object = node.Object();
+    switch (type) {
+        case eCollectionType::AVATAR: kind = &object.AddComponent<CollectionItemButton_Avatar>(); break;
+        case eCollectionType::FRAME: kind = &object.AddComponent<CollectionItemButton_Frame>(); break;
+        case eCollectionType::BANNER: kind = &object.AddComponent<CollectionItemButton_Banner>(); break;
+        case eCollectionType::SOCIAL_EMOJI: kind = &object.AddComponent<CollectionItemButton_Emoji>(); break;
+        case eCollectionType::SOCIAL_PHRASE: kind = &object.AddComponent<CollectionItemButton_Phrase>(); break;
+        case eCollectionType::SOCIAL_CHAT_STYLE: kind = &object.AddComponent<CollectionItemButton_ChatStyle>(); break;
+        case eCollectionType::SOCIAL_FX: kind = &object.AddComponent<CollectionItemButton_FX>(); break;
+        case eCollectionType::DECK: kind = &object.AddComponent<CollectionItemButton_Deck>(); break;
+        case eCollectionType::MEDAL: kind = &object.AddComponent<CollectionItemButton_Medal>(); break;
+    }
+    // A kind this build does not know shows its picture alone.
+    if (!kind) kind = &object.AddComponent<CollectionItemButton_Banner>();
     CollectionItemButton& button = *kind;
     button._id = std::move(id);
     button._sound = ProjectButton::eSound::NONE;
     auto stage = node.Child("Stage").Pin({0.5f, 1}, {0, -22}).Size(340, 256);
     theme::Slab(stage, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    auto visual = stage.Child("Visual");
-    button._visual = &visual.Object();
-    button._visualSize = 240;
+    constexpr float kPicture = 240;
+    auto visual = stage.Child("Visual").Size(kPicture, kPicture);
+    using CollectionItemVisual::Layer;
+    if (auto* avatar = dynamic_cast<CollectionItemButton_Avatar*>(&button)) {
+        avatar->_imgBackground = &Layer(visual, "Background", "", kPicture);
+        button._imgContent = &Layer(visual, "Picture", "", kPicture * 0.86f);
+    } else if (auto* frame = dynamic_cast<CollectionItemButton_Frame*>(&button)) {
+        // The player's avatar on its disc, inside the frame, which casts a soft shadow beneath.
+        frame->_imgBackground = &Layer(visual, "AvatarBackground", "", kPicture * 0.8f);
+        frame->_imgAvatar = &Layer(visual, "Avatar", "", kPicture * 0.7f);
+        frame->_imgFrameShadow = &Layer(visual, "Shadow", "", kPicture);
+        frame->_imgFrameShadow->SetColor(Color(0, 0, 0, 0.25f));
+        frame->_imgFrameShadow->Rect().SetAnchoredPosition({0, -8});
+        button._imgContent = &Layer(visual, "Picture", "", kPicture);
+    } else if (auto* phrase = dynamic_cast<CollectionItemButton_Phrase*>(&button)) {
+        phrase->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "");
+    } else if (auto* style = dynamic_cast<CollectionItemButton_ChatStyle*>(&button)) {
+        style->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "Aa");
+    } else {
+        button._imgContent = &Layer(visual, "Picture", "", kPicture);
+    }
     // A long name takes two lines.
     TextStyle nameStyle = theme::Strong(48, TextAlign::Center);
     nameStyle.wrap = true;
@@ -83,6 +111,18 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
                     {220, 80});
         medal->_claimOverlay = &claim.Object();
         claim.Object().SetActive(false);
+        // A gentle swell while a tier waits; a tap punches it bigger before it swells again.
+        auto& clips = claim.Object().AddComponent<ClipPlayer>();
+        clips.SetUnscaled(true);
+        Clip pulse{.name = "ClaimOverlayPulse", .length = 1.0f, .loop = true};
+        pulse.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.5f, 1.08f}, {1.0f, 1}})});
+        clips.AddClip(pulse);
+        Clip punch{.name = "ClaimOverlayPunch", .length = 0.3f};
+        punch.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.08f, 1.3f}, {0.18f, 0.92f}, {0.3f, 1}})});
+        clips.AddClip(punch);
+        medal->_animClaimOverlay = &clips;
+        medal->_animClipClaimOverlayPulse = pulse.name;
+        medal->_animClipClaimOverlayPunch = punch.name;
     }
     return button;
 }

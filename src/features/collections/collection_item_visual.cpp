@@ -3,6 +3,7 @@
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_item.h"
 #include "content/profile/controller_player_profile.h"
+#include "multiplayer/chat/phrase_bubble.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -16,28 +17,81 @@ namespace CollectionItemVisual {
 
 namespace {
 
+Picture* FaceOf(SceneObject* slab) {
+    SceneObject* face = slab ? slab->Find("Face") : nullptr;
+    return face ? face->GetComponent<Picture>() : nullptr;
+}
+
+}  // namespace
+
 Picture& Layer(const theme::Node& node, std::string_view name, const std::string& picture, float size) {
     auto child = node.Child(name);
     child.Size(size, size);
     auto& image = child.Object().AddComponent<Picture>(picture);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
+    child.Object().SetActive(!picture.empty());
     return image;
 }
 
-// A speech bubble: a rounded slab with a little tail beneath its left side.
-theme::Node Bubble(const theme::Node& node, float size, Color colour) {
+void Assign(Picture* layer, const std::string& picture) {
+    if (!layer) return;
+    layer->SetPicture(picture);
+    layer->Object().SetActive(!picture.empty());
+}
+
+PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& words) {
+    const float height = size * 0.62f;
     auto tail = node.Child("Tail").Size(size * 0.22f, size * 0.22f);
     tail.Rect().SetAnchoredPosition({-size * 0.22f, -size * 0.2f});
     tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
-    theme::Slab(tail, {colour, colour}, {.radius = 10, .lip = 0, .gloss = false, .shadow = false});
-    auto bubble = node.Child("Bubble").Size(size, size * 0.62f);
-    bubble.Rect().SetAnchoredPosition({0, size * 0.06f});
-    theme::Slab(bubble, {colour, colour}, {.radius = size * 0.2f, .lip = 0, .gloss = false});
+    theme::Slab(tail, {theme::kWhite, theme::kWhite}, {.radius = 10, .lip = 0, .gloss = false, .shadow = false});
+    auto body = node.Child("Bubble").Size(size, height);
+    body.Rect().SetAnchoredPosition({0, size * 0.06f});
+    theme::Slab(body, {theme::kWhite, theme::kWhite}, {.radius = size * 0.2f, .lip = 0, .gloss = false});
+    auto& bubble = body.Object().AddComponent<PhraseBubble>();
+    bubble._imgBubbleFill = FaceOf(&body.Object());
+
+    // A style's icon stands at the bubble's left, outlined in the style's stroke, before the words.
+    const float icon = height * 0.62f;
+    auto iconNode = body.Child("Icon").Size(icon, icon).Pin({0, 0.5f}, {size * 0.06f, 0});
+    auto& iconPicture = iconNode.Object().AddComponent<Picture>();
+    iconPicture.SetPreserveAspect(true);
+    iconPicture.SetRaycastTarget(false);
+    bubble._imgIcon = &iconPicture;
+    bubble._imgIconStroke = &Layer(iconNode, "Stroke", "", icon);
+    iconNode.Object().SetActive(false);
+
+    TextStyle text = theme::Title(std::max(theme::kSmallestText, size * 0.2f));
+    text.color = theme::kInk;
+    text.outlineWidth = 0;
+    text.wrap = true;
+    text.autoSize = true;
+    text.minSize = 36;
+    text.rich = false;
+    auto& label = body.Label("Text", words, text, {size * 0.86f, height * 0.86f});
+    label.SetRaycastTarget(false);
+    bubble._txtTitle = &label;
     return bubble;
 }
 
-}  // namespace
+void StyleBubble(PhraseBubble& bubble, const SocialChatStyle* style) {
+    if (!style) return;
+    bubble.SetStyle(style);
+    if (Picture* tail = FaceOf(bubble.Object().Parent() ? bubble.Object().Parent()->Find("Tail") : nullptr))
+        tail->SetColor(style->_pColorBubbleFill());
+    // The words share the bubble with the icon when the style has one, and have it to themselves otherwise.
+    Label* words = bubble._txtTitle.Get();
+    Picture* icon = bubble._imgIcon.Get();
+    const RectTransform* rect = bubble.Object().GetComponent<RectTransform>();
+    if (!words || !rect) return;
+    const Vector2 size = rect->SizeDelta();
+    const bool hasIcon = icon && icon->Object().IsActiveSelf();
+    const float iconRoom = hasIcon ? size.y * 0.62f + size.x * 0.06f : 0;
+    theme::Node(words->Object())
+        .Size(size.x * 0.86f - iconRoom, size.y * 0.86f)
+        .Pin({0.5f, 0.5f}, {iconRoom * 0.5f, 0});
+}
 
 std::string PictureOf(const CollectionItem& item) {
     if (const auto* deck = dynamic_cast<const CollectableDeck*>(&item)) return deck->_pPreviewForCurrentLocale();
@@ -65,35 +119,13 @@ void Show(const theme::Node& node, const CollectionItem& item, float size) {
             Layer(node, "Picture", PictureOf(item), size);
             break;
         }
-        case eCollectionType::SOCIAL_PHRASE: {
-            // The player's words in a white bubble, as the chat shows them.
-            auto bubble = Bubble(node, size, Color::White());
-            TextStyle style = theme::Strong(std::max(theme::kSmallestText, size * 0.17f), TextAlign::Center);
-            style.wrap = true;
-            bubble.Label("Text", item._pName(), style, {size * 0.86f, size * 0.5f}).SetRaycastTarget(false);
+        case eCollectionType::SOCIAL_PHRASE:
+            // The player's words in the player's own chat style, as the chat shows them.
+            StyleBubble(Bubble(node, size, item._pName()), ControllerPlayerProfile::_pPlayerChatStyle());
             break;
-        }
-        case eCollectionType::SOCIAL_CHAT_STYLE: {
-            // The style's own bubble: its fill, its icon outlined in its stroke, and words in that stroke.
-            const auto& style = static_cast<const SocialChatStyle&>(item);
-            const Color stroke = style._pColorStroke();
-            auto bubble = Bubble(node, size, style._pColorBubbleFill());
-            float textLeft = 0;
-            if (!style._pIcon().empty()) {
-                auto icon = bubble.Child("Icon").Size(size * 0.42f, size * 0.42f).Pin({0, 0.5f}, {size * 0.06f, 0});
-                Layer(icon, "Picture", style._pIcon(), size * 0.42f);
-                if (!style._pIconStroke().empty())
-                    Layer(icon, "Stroke", style._pIconStroke(), size * 0.42f).SetColor(stroke);
-                textLeft = size * 0.22f;
-            }
-            TextStyle text = theme::Title(size * 0.24f);
-            text.color = stroke;
-            text.outlineWidth = 0;
-            auto& words = bubble.Label("Text", "Aa", text, {size * 0.5f, size * 0.4f});
-            words.SetRaycastTarget(false);
-            theme::Node(words.Object()).Pin({0.5f, 0.5f}, {textLeft, 0});
+        case eCollectionType::SOCIAL_CHAT_STYLE:
+            StyleBubble(Bubble(node, size, "Aa"), static_cast<const SocialChatStyle*>(&item));
             break;
-        }
         default: Layer(node, "Picture", PictureOf(item), size); break;
     }
 }

@@ -7,6 +7,9 @@
 #include <string>
 
 class CollectionItem;
+class PhraseBubble;
+class Picture;
+struct SocialChatStyle;
 
 namespace CollectionItemVisual {
 
@@ -14,5 +17,16 @@ namespace CollectionItemVisual {
 void Show(const theme::Node& node, const CollectionItem& item, float size);
 // The picture name that stands for the item when it has no picture of its own.
 std::string PictureOf(const CollectionItem& item);
+
+// A picture filling a square of `size` in `node`, kept to its aspect and letting presses through; hidden while it
+// has no picture.
+Picture& Layer(const theme::Node& node, std::string_view name, const std::string& picture, float size);
+// Gives a layer its picture, or none (""), which hides it.
+void Assign(Picture* layer, const std::string& picture);
+// A white speech bubble, `size` wide, with a little tail beneath its left side, room for a chat style's icon, and
+// its words (`words`) in the middle.
+PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& words);
+// Dresses the bubble in a chat style: its fill (the tail's too), its icon and the colour of its words.
+void StyleBubble(PhraseBubble& bubble, const SocialChatStyle* style);
 
 }  // namespace CollectionItemVisual

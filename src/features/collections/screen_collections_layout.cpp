@@ -114,7 +114,7 @@ theme::Node ScrollColumn(const theme::Node& parent, std::string_view name) {
 // An item page: its header, and its one category inside a scroll view.
 template <typename T>
 T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& title, float bottom,
-            eCollectionType type = eCollectionType::AVATAR) {
+            eCollectionType type) {
     auto page = PageArea(pages, name);
     auto& panel = page.Object().AddComponent<T>();
     Header(panel, page, title);
@@ -285,17 +285,20 @@ void ScreenCollections::BuildLayout() {
         }
     }
 
-    ItemPage<CollectionPanel_Avatars>(pages, "Avatars", Text("Collections.Avatars.Plural"), 0);
-    ItemPage<CollectionPanel_Frames>(pages, "Frames", Text("Collections.Frames.Plural"), 0);
-    ItemPage<CollectionPanel_Banners>(pages, "Banners", Text("Collections.Banners.Plural"), 0);
-    ItemPage<CollectionPanel_ChatStyles>(pages, "ChatStyles", Text("Collections.ChatStyles.Plural"), 0);
-    ItemPage<CollectionPanel_FX>(pages, "Effects", Text("Collections.FX.Plural"), 0);
+    ItemPage<CollectionPanel_Avatars>(pages, "Avatars", Text("Collections.Avatars.Plural"), 0, eCollectionType::AVATAR);
+    ItemPage<CollectionPanel_Frames>(pages, "Frames", Text("Collections.Frames.Plural"), 0, eCollectionType::FRAME);
+    ItemPage<CollectionPanel_Banners>(pages, "Banners", Text("Collections.Banners.Plural"), 0, eCollectionType::BANNER);
+    ItemPage<CollectionPanel_ChatStyles>(pages, "ChatStyles", Text("Collections.ChatStyles.Plural"), 0,
+                                         eCollectionType::SOCIAL_CHAT_STYLE);
+    ItemPage<CollectionPanel_FX>(pages, "Effects", Text("Collections.FX.Plural"), 0, eCollectionType::SOCIAL_FX);
     ItemPage<CollectionPanel_Decks>(pages, "Decks", Text("Collections.Decks.Plural"), 0, eCollectionType::DECK);
     ItemPage<CollectionPanel_Medals>(pages, "Medals", Text("Collections.Medals.Plural"), 0, eCollectionType::MEDAL);
     {
-        auto& emojis = ItemPage<CollectionPanel_Emojis>(pages, "Emojis", Text("Collections.Emojis.Plural"), 400);
+        auto& emojis = ItemPage<CollectionPanel_Emojis>(pages, "Emojis", Text("Collections.Emojis.Plural"), 400,
+                                                        eCollectionType::SOCIAL_EMOJI);
         emojis._equipPanel = &EquipRow(theme::Node(emojis.Object()), EquipPanel::eCollection::EMOJIS, 5);
-        auto& phrases = ItemPage<CollectionPanel_Phrases>(pages, "Phrases", Text("Collections.Phrases.Plural"), 400);
+        auto& phrases = ItemPage<CollectionPanel_Phrases>(pages, "Phrases", Text("Collections.Phrases.Plural"), 400,
+                                                          eCollectionType::SOCIAL_PHRASE);
         phrases._equipPanel = &EquipRow(theme::Node(phrases.Object()), EquipPanel::eCollection::PHRASES, 6);
     }
 

@@ -35,14 +35,7 @@ void ScreenPopupCollectionItemLocked::BuildLayout() {
 
     auto column = popup.body.Column("Lines", {.spacing = 24, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 40);
-    auto stage = column.Child("Item").Size(900, 440);
-    theme::Slab(stage, {theme::kSand, theme::kCream.lip},
-                {.radius = 56, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    auto visual = stage.Child("Visual");
-    auto& header = column.Object().AddComponent<CollectionItemPopupHeader>();
-    header._visual = &visual.Object();
-    header._size = 380;
-    header._txtName = &column.Label("Name", "", theme::Strong(76, TextAlign::Center), {980, 100});
+    auto& header = CollectionItemPopupHeader::Build(column, 980, 440);
     _header = &header;
 
     auto toUnlock = column.Column("ToUnlock", {.spacing = 16});

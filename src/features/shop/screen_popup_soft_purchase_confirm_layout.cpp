@@ -26,14 +26,7 @@ void ScreenPopupSoftPurchaseConfirm::BuildLayout() {
     });
     auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 40);
-    auto stage = column.Child("Item").Size(980, 560);
-    theme::Slab(stage, {theme::kSand, theme::kCream.lip},
-                {.radius = 56, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    auto visual = stage.Child("Visual");
-    auto& header = column.Object().AddComponent<CollectionItemPopupHeader>();
-    header._visual = &visual.Object();
-    header._size = 460;
-    header._txtName = &column.Label("Name", "", theme::Strong(76, TextAlign::Center), {980, 110});
+    auto& header = CollectionItemPopupHeader::Build(column, 1060, 560);
     _collectionItemHeader = &header;
 
     auto& buy = theme::Button(column, "Buy", theme::kLeaf, {.id = "SOFTPURCHASE_BUY", .width = 640, .height = 220});

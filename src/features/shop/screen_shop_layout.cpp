@@ -248,8 +248,9 @@ void ScreenShop::BuildLayout() {
         area.Fill(0, 0, 0, 280);
         theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {400, 520}, 3, 30);
         const std::string prefix = "SHOP_ITEM_";
-        panel._makeButton = [content, prefix](const CollectionItem& item) -> CollectionItemButton& {
-            return MakeCollectionItemButton(content, prefix + item._pId(), true);
+        panel._makeButton = [content, prefix,
+                             type = catalogue.type](const CollectionItem& item) -> CollectionItemButton& {
+            return MakeCollectionItemButton(content, prefix + item._pId(), true, type);
         };
     }
 

@@ -30,7 +30,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("ScreenPopupLevelInfo.Level"), .width = 1200, .height = 1420});
+    auto popup = theme::Popup(root, {.title = Text("ScreenPopupLevelInfo.Level"), .width = 1200, .height = 1560});
     _rectPopup = &popup.panel.Rect();
     _txtLevel = popup.title;
     // Configure names the level; until then the ribbon stays plain.
@@ -41,7 +41,9 @@ void ScreenPopupLevelInfo::BuildLayout() {
     _btnClose->_sound = ProjectButton::eSound::BACK;
     _btnClose->_OnClick.Subscribe(this, &ScreenPopupLevelInfo::OnBtnClose);
 
-    auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
+    // Room for every line at once (a boss's ability and a replayed level's best score), so that the power-ups
+    // never slide under the play buttons.
+    auto column = popup.body.Column("Lines", {.spacing = 16, .align = Alignment::UpperCenter});
     column.Fill(0, 240, 0, 20);
     auto stars = column.Row("Stars", {.spacing = 10, .align = Alignment::LowerCenter});
     stars.Size(600, 190);
@@ -58,7 +60,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
     _txtOpponent = &opponent.Label("Name", "", theme::Strong(60, TextAlign::Left), {300, 200});
     theme::Node(_txtOpponent->Object()).Pin({0, 0.5f}, {0, 0});
     _txtOpponent->SetPlain(true);
-    _txtGoal = &column.Label("Goal", "", theme::Body(60, TextAlign::Center), {1020, 170});
+    _txtGoal = &column.Label("Goal", "", theme::Body(60, TextAlign::Center), {1020, 140});
     _transFtue = &_txtGoal->Rect();
     auto ability = column.Row("BossAbility", {.spacing = 24});
     ability.Size(1020, 130);
