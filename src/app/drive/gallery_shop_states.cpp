@@ -17,6 +17,8 @@
 #include "platform/widgets/graphic.h"
 #include "ui/panels/panel_manager.h"
 
+#include <tuple>
+
 namespace GalleryStates {
 
 void InstallShop() {
@@ -78,6 +80,18 @@ void InstallShop() {
         if (auto* popup = ScreenPopupSoftPurchaseConfirm::_pInstance(); popup && item)
             popup->Configure(*item, std::nullopt, {}, eSpendCoinsPlacement::SHOP);
     });
+    // The header of the popup shows each kind of item its own way.
+    for (auto [suffix, type, id] : {std::tuple{"Frame", eCollectionType::FRAME, "FR_FLAME"},
+                                    std::tuple{"Phrase", eCollectionType::SOCIAL_PHRASE, "PH_SO_CLOSE"},
+                                    std::tuple{"ChatStyle", eCollectionType::SOCIAL_CHAT_STYLE, "CS_SUNNY"},
+                                    std::tuple{"Deck", eCollectionType::DECK, "DECK_FARMYARD"}})
+        DriveScreens::AddGalleryVariant("ScreenPopupSoftPurchaseConfirm", suffix, [type, id] {
+            const CollectionDatas* collections = GameData::_pCollections();
+            const CollectionData* collection = collections ? collections->GetCollection(type) : nullptr;
+            const CollectionItem* item = collection ? collection->GetCollectionItem(id, true) : nullptr;
+            if (auto* popup = ScreenPopupSoftPurchaseConfirm::_pInstance(); popup && item)
+                popup->Configure(*item, std::nullopt, {}, eSpendCoinsPlacement::SHOP);
+        });
     DriveScreens::SetGalleryFill("ScreenPopupPurchasePowerUp", [] {
         if (auto* popup = ScreenPopupPurchasePowerUp::_pInstance())
             if (const PowerUp* hammer = GameData::GetPowerUp("HAMMER")) {

@@ -56,9 +56,9 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         frame->_imgFrameShadow->Rect().SetAnchoredPosition({0, -8});
         button._imgContent = &Layer(visual, "Picture", "", kPicture);
     } else if (auto* phrase = dynamic_cast<CollectionItemButton_Phrase*>(&button)) {
-        phrase->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "");
+        phrase->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "", false);
     } else if (auto* style = dynamic_cast<CollectionItemButton_ChatStyle*>(&button)) {
-        style->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "Aa");
+        style->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "Aa", true);
     } else {
         button._imgContent = &Layer(visual, "Picture", "", kPicture);
     }

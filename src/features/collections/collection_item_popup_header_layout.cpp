@@ -74,12 +74,12 @@ CollectionItemPopupHeader& CollectionItemPopupHeader::Build(const theme::Node& c
 
     // A phrase's words are in its bubble; a line beneath would only repeat them.
     auto phrase = Group(header, "Phrase", nullptr, width);
-    self._phraseBubble = &CollectionItemVisual::Bubble(Middle(phrase, stageHeight), size * 1.5f, "");
+    self._phraseBubble = &CollectionItemVisual::Bubble(Middle(phrase, stageHeight), size * 1.5f, "", false);
     self._txtPhrase = self._phraseBubble->_txtTitle.Get();
     self._goPhrase = &phrase.Object();
 
     auto chatStyle = Group(header, "ChatStyle", &self._txtChatStyleName, width);
-    self._chatStyleBubble = &CollectionItemVisual::Bubble(Middle(chatStyle, stageHeight), size, "Aa");
+    self._chatStyleBubble = &CollectionItemVisual::Bubble(Middle(chatStyle, stageHeight), size, "Aa", true);
     self._goChatStyle = &chatStyle.Object();
 
     // A deck: its tin with its biggest card leaning beside it, and what it holds written across the stage's foot.

@@ -40,7 +40,7 @@ void Assign(Picture* layer, const std::string& picture) {
     layer->Object().SetActive(!picture.empty());
 }
 
-PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& words) {
+PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& words, bool iconBeforeWords) {
     const float height = size * 0.62f;
     auto tail = node.Child("Tail").Size(size * 0.22f, size * 0.22f);
     tail.Rect().SetAnchoredPosition({-size * 0.22f, -size * 0.2f});
@@ -52,9 +52,13 @@ PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& wor
     auto& bubble = body.Object().AddComponent<PhraseBubble>();
     bubble._imgBubbleFill = FaceOf(&body.Object());
 
-    // A style's icon stands at the bubble's left, outlined in the style's stroke, before the words.
-    const float icon = height * 0.62f;
-    auto iconNode = body.Child("Icon").Size(icon, icon).Pin({0, 0.5f}, {size * 0.06f, 0});
+    // A style's icon, outlined in the style's stroke: at the bubble's left before the words, or on its corner.
+    const float icon = height * (iconBeforeWords ? 0.62f : 0.5f);
+    auto iconNode = body.Child("Icon").Size(icon, icon);
+    if (iconBeforeWords)
+        iconNode.Pin({0, 0.5f}, {size * 0.06f, 0});
+    else
+        iconNode.Pin({0, 1}, {-icon * 0.3f, icon * 0.3f});
     auto& iconPicture = iconNode.Object().AddComponent<Picture>();
     iconPicture.SetPreserveAspect(true);
     iconPicture.SetRaycastTarget(false);
@@ -62,14 +66,16 @@ PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& wor
     bubble._imgIconStroke = &Layer(iconNode, "Stroke", "", icon);
     iconNode.Object().SetActive(false);
 
-    TextStyle text = theme::Title(std::max(theme::kSmallestText, size * 0.2f));
+    TextStyle text = theme::Title(std::max(theme::kSmallestText, size * (iconBeforeWords ? 0.24f : 0.2f)));
     text.color = theme::kInk;
     text.outlineWidth = 0;
     text.wrap = true;
     text.autoSize = true;
     text.minSize = 36;
     text.rich = false;
-    auto& label = body.Label("Text", words, text, {size * 0.86f, height * 0.86f});
+    const float iconRoom = iconBeforeWords ? icon + size * 0.06f : 0;
+    auto& label = body.Label("Text", words, text, {size * 0.9f - iconRoom, height * 0.86f});
+    theme::Node(label.Object()).Pin({0.5f, 0.5f}, {iconRoom * 0.5f, 0});
     label.SetRaycastTarget(false);
     bubble._txtTitle = &label;
     return bubble;
@@ -80,17 +86,6 @@ void StyleBubble(PhraseBubble& bubble, const SocialChatStyle* style) {
     bubble.SetStyle(style);
     if (Picture* tail = FaceOf(bubble.Object().Parent() ? bubble.Object().Parent()->Find("Tail") : nullptr))
         tail->SetColor(style->_pColorBubbleFill());
-    // The words share the bubble with the icon when the style has one, and have it to themselves otherwise.
-    Label* words = bubble._txtTitle.Get();
-    Picture* icon = bubble._imgIcon.Get();
-    const RectTransform* rect = bubble.Object().GetComponent<RectTransform>();
-    if (!words || !rect) return;
-    const Vector2 size = rect->SizeDelta();
-    const bool hasIcon = icon && icon->Object().IsActiveSelf();
-    const float iconRoom = hasIcon ? size.y * 0.62f + size.x * 0.06f : 0;
-    theme::Node(words->Object())
-        .Size(size.x * 0.86f - iconRoom, size.y * 0.86f)
-        .Pin({0.5f, 0.5f}, {iconRoom * 0.5f, 0});
 }
 
 std::string PictureOf(const CollectionItem& item) {
@@ -121,10 +116,10 @@ void Show(const theme::Node& node, const CollectionItem& item, float size) {
         }
         case eCollectionType::SOCIAL_PHRASE:
             // The player's words in the player's own chat style, as the chat shows them.
-            StyleBubble(Bubble(node, size, item._pName()), ControllerPlayerProfile::_pPlayerChatStyle());
+            StyleBubble(Bubble(node, size, item._pName(), false), ControllerPlayerProfile::_pPlayerChatStyle());
             break;
         case eCollectionType::SOCIAL_CHAT_STYLE:
-            StyleBubble(Bubble(node, size, "Aa"), static_cast<const SocialChatStyle*>(&item));
+            StyleBubble(Bubble(node, size, "Aa", true), static_cast<const SocialChatStyle*>(&item));
             break;
         default: Layer(node, "Picture", PictureOf(item), size); break;
     }
