@@ -81,7 +81,13 @@ std::string Utils::FormatLikeInspectorVariable(std::string_view fieldName) {
 
 std::string Utils::StripTags(std::string_view input) {
     // "." stops at a line break, so a tag never spans lines and a "<" without its ">" on the line stays as text.
-    static const re2::RE2 tag("</?.*?>");
+    // Read byte by byte: no byte of a longer UTF-8 character is "<", ">" or a line break, so the result is the same
+    // for any text, and bytes that are not text at all are passed over like any other.
+    static const re2::RE2 tag("</?.*?>", [] {
+        re2::RE2::Options options;
+        options.set_encoding(re2::RE2::Options::EncodingLatin1);
+        return options;
+    }());
     std::string text(input);
     re2::RE2::GlobalReplace(&text, tag, "");
     return text;

@@ -68,6 +68,8 @@ TEST(Utils, TextsLoseTagsAndLineBreaks) {
     EXPECT_EQ(Utils::StripTags("<b>Big</b> <color=#FF0000>win</color>"), "Big win");
     EXPECT_EQ(Utils::StripTags("a < b and c > d"), "a  d");
     EXPECT_EQ(Utils::StripTags("x <\n> y <"), "x <\n> y <");
+    EXPECT_EQ(Utils::StripTags("<a\rb>c"), "c") << "only a line feed ends the line";
+    EXPECT_EQ(Utils::StripTags("\xFF<b\xFE>x</b>"), "\xFFx") << "bytes that are no text are left as they are";
     EXPECT_EQ(Utils::RemoveNewLines("a\r\nb\nc\rd"), "a b c\rd");
 }
 
