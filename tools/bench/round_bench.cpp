@@ -72,9 +72,9 @@ void BenchRound() {
     std::vector<double> frames;
     int drawCalls = 0;
     for (int pair = 0; pair < 5; ++pair) {
-        if (!RunUntil(driver, State::WAIT_CLICK, 900) || !screen->BottomCard()) break;
+        if (!RunUntil(driver, State::WAIT_CLICK, 900) || !screen->_pCardBottom()) break;
         UiSystem::Current().Layout();
-        SceneObject* symbol = screen->BottomCard()->GetTransformForSymbol(ControllerRound::_pMatchingSymbolID());
+        SceneObject* symbol = screen->_pCardBottom()->GetTransformForSymbol(ControllerRound::_pMatchingSymbolID());
         if (!symbol) break;
         Vector2 pixel =
             UiSystem::Current().Frame().ToPixels(symbol->GetComponent<RectTransform>()->WorldBounds().Center());

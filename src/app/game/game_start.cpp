@@ -297,7 +297,7 @@ void WriteSymbols(JsonStreamWriter& json) {
     const bool table = screen && screen->_pIsShowing();
     json.WritePropertyName("symbols");
     json.WriteArrayStart();
-    if (table) WriteCardSymbols(json, screen->BottomCard());
+    if (table) WriteCardSymbols(json, screen->_pCardBottom());
     // A memory card gives its symbol, face down or up, where a tap turns it; none of them is a shared one.
     ScreenMiniGameMemoryMatch* memory = ScreenMiniGameMemoryMatch::_pInstance();
     if (memory && memory->_pIsShowing() && UiSystem::Exists())
@@ -309,7 +309,7 @@ void WriteSymbols(JsonStreamWriter& json) {
     json.WritePropertyName("symbols2");
     json.WriteArrayStart();
     if (table && ControllerRound::_pGameMode() == eGameMode::LOCAL_MULTIPLAYER)
-        WriteCardSymbols(json, screen->TopCard());
+        WriteCardSymbols(json, screen->_pCardTop());
     json.WriteArrayEnd();
 }
 

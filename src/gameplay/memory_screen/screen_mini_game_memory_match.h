@@ -43,8 +43,8 @@ public:
     const LayoutData& LayoutFor(int numCards) const;
 
     // --- The round's screen: the mini-game has no cards of the round's own ---
-    Card* TopCard() override { return nullptr; }
-    Card* BottomCard() override { return nullptr; }
+    Card* _pCardTop() override { return nullptr; }
+    Card* _pCardBottom() override { return nullptr; }
     void DealBottomCard(bool, int, Card*) override {}
     void DealTopCard(bool, int, Card*, bool) override {}
     bool _pDealtCard() const override { return true; }

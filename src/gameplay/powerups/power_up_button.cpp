@@ -101,7 +101,7 @@ bool PowerUpButton::Act() {
         return true;
     }
     if (id == "HAMMER") {
-        Card* card = player1 ? screen->BottomCard() : screen->TopCard();
+        Card* card = player1 ? screen->_pCardBottom() : screen->_pCardTop();
         if (!card || card->GetActiveSymbolCount(false) < 2) return false;
         screen->StartPowerUpHammer(player1 ? 0 : 1, card);
         if (player1)
@@ -109,7 +109,7 @@ bool PowerUpButton::Act() {
         return true;
     }
     if (id == "WAND") {
-        Card* card = player1 ? screen->BottomCard() : screen->TopCard();
+        Card* card = player1 ? screen->_pCardBottom() : screen->_pCardTop();
         if (!card) return false;
         screen->StartPowerUpWand(player1 ? 0 : 1, card);
         if (player1)

@@ -372,20 +372,20 @@ void ControllerRound::Deal() {
         int bottomSize = survival ? GetNextSurvivalSymbolCount() : -1;
         screen.DealBottomCard(true, bottomSize, nullptr);
         int topSize = survival ? GetNextSurvivalSymbolCount() : -1;
-        screen.DealTopCard(true, topSize, survival ? screen.BottomCard() : nullptr, false);
+        screen.DealTopCard(true, topSize, survival ? screen._pCardBottom() : nullptr, false);
         _firstDeal = false;
         screen._pMovedTopCardDown(true);
         screen._pMovedBottomCardUp(true);
     } else if (_playerMatched == eLocalPlayer::PLAYER_2) {
         if (survival)
-            screen.DealTopCard(false, _survivalNumSymbolsCount, screen.BottomCard(), true);
+            screen.DealTopCard(false, _survivalNumSymbolsCount, screen._pCardBottom(), true);
         else
             screen.DealBottomCard(false, -1, nullptr);
     } else {
         int size = survival ? GetNextSurvivalSymbolCount() : -1;
-        screen.DealTopCard(false, size, survival ? screen.BottomCard() : nullptr, false);
+        screen.DealTopCard(false, size, survival ? screen._pCardBottom() : nullptr, false);
     }
-    if (!screen.TopCard() || !screen.BottomCard()) {
+    if (!screen._pCardTop() || !screen._pCardBottom()) {
         // A deck with nothing left to pair with the card in play cannot go on: leave rather than wait for ever.
         Log::Error("ControllerRound - The deal found no card to play with; leaving the round");
         SetState(eState::IDLE);
@@ -399,8 +399,8 @@ void ControllerRound::Deal() {
 void ControllerRound::AfterDeal() {
     IRoundScreen& screen = *_pScreen();
     screen._pEnableCardRotation(true);
-    Card* top = screen.TopCard();
-    Card* bottom = screen.BottomCard();
+    Card* top = screen._pCardTop();
+    Card* bottom = screen._pCardBottom();
     if (bottom) bottom->Initialise(MotionFor(false));
     if (top) top->Initialise(MotionFor(true));
     _player1FastMatchTimer = _player2FastMatchTimer = 2;

@@ -307,8 +307,8 @@ void ControllerRound::UpdateUndo() {
     screen._pMovedTopCardDown(false);
     screen._pMovedBottomCardUp(false);
     screen._pDealtCard(false);
-    Card* bottom = screen.BottomCard();
-    _matchingSymbolID = bottom ? bottom->CalculateMatchingSymbol(screen.TopCard()) : std::string();
+    Card* bottom = screen._pCardBottom();
+    _matchingSymbolID = bottom ? bottom->CalculateMatchingSymbol(screen._pCardTop()) : std::string();
     AfterDeal();
     SetState(eState::WAIT_CLICK);
 }

@@ -20,7 +20,7 @@
 
 void ControllerRound::ShowGoldenCard() {
     if (!_tamsisBonusAvailable) return;
-    Card* bottom = _pScreen()->BottomCard();
+    Card* bottom = _pScreen()->_pCardBottom();
     if (_tamsisBonusCount == 0 && bottom) {
         bottom->_pGoldenCardActive(true);
         if (ScreenGame* game = ScreenGame::_pInstance()) game->InitialiseTamsisBonus();
@@ -33,8 +33,8 @@ void ControllerRound::ShowGoldenCard() {
 void ControllerRound::Judge(float dt) {
     IRoundScreen& screen = *_pScreen();
     if (_tamsisBonusAvailable) _tamsisBonusTimer += dt;
-    Card* bottom = screen.BottomCard();
-    Card* top = screen.TopCard();
+    Card* bottom = screen._pCardBottom();
+    Card* top = screen._pCardTop();
 
     if (IsOnboarding() && _player1Matches >= 1 && _stateTimer > 3 && bottom) {
         float now = std::fmod(_stateTimer, 2.0f);
@@ -100,8 +100,8 @@ void ControllerRound::Judge(float dt) {
 
 void ControllerRound::PlayerMatch() {
     IRoundScreen& screen = *_pScreen();
-    Card* bottom = screen.BottomCard();
-    Card* top = screen.TopCard();
+    Card* bottom = screen._pCardBottom();
+    Card* top = screen._pCardTop();
     if (bottom->_pGoldenCardActive()) {
         std::vector<int> percentages = GameData::_pTamsisBonusRewardPercentages();
         int index = std::min(static_cast<int>(_tamsisBonusTimer), static_cast<int>(percentages.size()) - 1);
@@ -160,8 +160,8 @@ void ControllerRound::PlayerMatch() {
 
 void ControllerRound::OpponentMatch() {
     IRoundScreen& screen = *_pScreen();
-    Card* bottom = screen.BottomCard();
-    Card* top = screen.TopCard();
+    Card* bottom = screen._pCardBottom();
+    Card* top = screen._pCardTop();
     bottom->_pGoldenCardActive(false);
     top->_pGoldenCardActive(false);
     if (IsStory() && !IsOnboarding()) screen.EnableUndoButton(false);
@@ -215,8 +215,8 @@ void ControllerRound::EnterMatchFoundWait() {
     IRoundScreen& screen = *_pScreen();
     RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL");
     screen._pEnableCardRotation(false);
-    if (Card* top = screen.TopCard()) top->EnableTapping(false);
-    if (Card* bottom = screen.BottomCard()) bottom->EnableTapping(false);
+    if (Card* top = screen._pCardTop()) top->EnableTapping(false);
+    if (Card* bottom = screen._pCardBottom()) bottom->EnableTapping(false);
     screen._pMovedTopCardDown(false);
     screen._pMovedBottomCardUp(false);
     _matchWaitTimer = 1.7f;

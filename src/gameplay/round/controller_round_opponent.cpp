@@ -57,7 +57,7 @@ bool ControllerRound::UpdateAI(float dt) {
             AttemptAIChaos(_aiPlayer->_chaosAbility))
             return false;
     }
-    if (Card* top = screen->TopCard()) finger->Configure(*top, _matchingSymbolID, *_aiPlayer, _levelNumber);
+    if (Card* top = screen->_pCardTop()) finger->Configure(*top, _matchingSymbolID, *_aiPlayer, _levelNumber);
     return false;
 }
 

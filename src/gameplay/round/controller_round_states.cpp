@@ -78,15 +78,15 @@ void ControllerRound::EnterState(eState state) {
             Deal();
             break;
         case eState::WAIT_CLICK:
-            if (Card* top = screen.TopCard(); top && _gameMode != eGameMode::LOCAL_MULTIPLAYER)
+            if (Card* top = screen._pCardTop(); top && _gameMode != eGameMode::LOCAL_MULTIPLAYER)
                 top->EnableTapping(false);
-            if (Card* bottom = screen.BottomCard()) {
+            if (Card* bottom = screen._pCardBottom()) {
                 if (IsStory() && IsOnboarding() && _player1Matches == 0)
                     bottom->EnableTappingOnlyOnMatchingSymbol(_matchingSymbolID);
                 else if (IsStory() || _gameMode == eGameMode::SEASON_EVENT || _gameMode == eGameMode::LOCAL_MULTIPLAYER)
                     bottom->EnableTapping(true);
             }
-            if (Card* top = screen.TopCard(); top && _gameMode == eGameMode::LOCAL_MULTIPLAYER)
+            if (Card* top = screen._pCardTop(); top && _gameMode == eGameMode::LOCAL_MULTIPLAYER)
                 top->EnableTapping(true);
             break;
         case eState::MATCH_FOUND_WAIT: EnterMatchFoundWait(); break;
@@ -191,8 +191,8 @@ void ControllerRound::UpdateState(float dt) {
     }
     float before = _stateTimer;
     _stateTimer += dt;
-    if (Card* bottom = screen.BottomCard()) bottom->_pFreeze(_player1FreezeTimer > 0);
-    if (Card* top = screen.TopCard()) top->_pFreeze(_player2FreezeTimer > 0);
+    if (Card* bottom = screen._pCardBottom()) bottom->_pFreeze(_player1FreezeTimer > 0);
+    if (Card* top = screen._pCardTop()) top->_pFreeze(_player2FreezeTimer > 0);
 
     switch (_state) {
         case eState::START_ROUND:
@@ -214,7 +214,7 @@ void ControllerRound::UpdateState(float dt) {
         case eState::WAIT_DEAL:
             if (!(screen._pMovedTopCardDown() || screen._pMovedBottomCardUp()) || !screen._pDealtCard()) break;
             _matchingSymbolID =
-                screen.BottomCard() ? screen.BottomCard()->CalculateMatchingSymbol(screen.TopCard()) : std::string();
+                screen._pCardBottom() ? screen._pCardBottom()->CalculateMatchingSymbol(screen._pCardTop()) : std::string();
             ShowGoldenCard();
             SetState(eState::WAIT_CLICK);
             break;
@@ -254,15 +254,15 @@ void ControllerRound::UpdateState(float dt) {
                     screen.CardOrder(2, 1);
                     screen.MoveTopCardDown(instanceChest, chestOpened);
                 }
-                if (Card* top = screen.TopCard()) top->ResetSymbolScales();
-                if (Card* bottom = screen.BottomCard()) bottom->ResetSymbolScales();
+                if (Card* top = screen._pCardTop()) top->ResetSymbolScales();
+                if (Card* bottom = screen._pCardBottom()) bottom->ResetSymbolScales();
                 _movedAfterMatch = true;
                 break;
             }
             if (!_movedAfterMatch || !(screen._pMovedTopCardDown() || screen._pMovedBottomCardUp())) break;
             screen.CardOrder(2, 1);
-            if (Card* top = screen.TopCard()) top->ResetSelected();
-            if (Card* bottom = screen.BottomCard()) bottom->ResetSelected();
+            if (Card* top = screen._pCardTop()) top->ResetSelected();
+            if (Card* bottom = screen._pCardBottom()) bottom->ResetSelected();
             if (TestWinner())
                 StartEndSequence();
             else

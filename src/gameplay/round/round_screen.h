@@ -32,8 +32,8 @@ public:
     virtual ~IRoundScreen() = default;
 
     // --- Cards ---
-    virtual Card* TopCard() = 0;
-    virtual Card* BottomCard() = 0;
+    virtual Card* _pCardTop() = 0;
+    virtual Card* _pCardBottom() = 0;
     // Deals a card of `size` symbols (-1: any) that shares one symbol with `base` (none: any).
     virtual void DealBottomCard(bool firstDeal, int size, Card* base) = 0;
     virtual void DealTopCard(bool firstDeal, int size, Card* base, bool fromSide) = 0;

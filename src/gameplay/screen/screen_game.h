@@ -86,8 +86,8 @@ public:
     void SetBackgroundBlurred(bool blurred, bool crossfade);
 
     // --- Cards (screen_game_cards.cpp) ---
-    Card* TopCard() override { return _cardTop.Get(); }
-    Card* BottomCard() override { return _cardBottom.Get(); }
+    Card* _pCardTop() override { return _cardTop.Get(); }
+    Card* _pCardBottom() override { return _cardBottom.Get(); }
     void DealBottomCard(bool firstDeal, int numSymbols, Card* baseCard) override;
     void DealTopCard(bool firstDeal, int numSymbols, Card* baseCard, bool fromSide) override;
     void MoveTopCardDown(bool instanceChest, bool chestOpened) override;

@@ -51,7 +51,7 @@ void NetworkGameOnePlayer::EnterState(eState state) {
 void NetworkGameOnePlayer::DealCards() {
     NetworkGameTwoPlayer::DealCards();
     IRoundScreen* table = Table();
-    Card* top = table ? table->TopCard() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
     _incorrectIndexes.clear();
     if (!top) return;
     const int matching = top->GetSymbolIndexFromId(_matchingSymbolID);
@@ -79,7 +79,7 @@ bool NetworkGameOnePlayer::OnLocalPlayerChaosRequest(eChaosAbility ability, eRem
 void NetworkGameOnePlayer::UpdateOpponent(float dt) {
     NetworkPlayer* ai = _remotePlayer.Get();
     IRoundScreen* table = Table();
-    Card* top = table ? table->TopCard() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
     if (!_pGameActive() || !ai || ai->_pIsFrozenOut() || !top) return;
     if (NetworkSessionProperties::_pRuleType() == eGameRules::CHAOS) {
         if (_aiTimerChaosActive > 0) {

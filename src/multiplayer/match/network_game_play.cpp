@@ -24,7 +24,7 @@ int NetworkGame::ClaimIndex(const Card& bottom) const {
 
 void NetworkGame::UpdateLocalTap() {
     IRoundScreen* table = Table();
-    Card* bottom = table ? table->BottomCard() : nullptr;
+    Card* bottom = table ? table->_pCardBottom() : nullptr;
     NetworkPlayer* local = _localPlayer.Get();
     if (_localPlayerSelectedMatch) {
         // The master's own claim wins once nobody has countered it in time.
@@ -91,8 +91,8 @@ void NetworkGame::ResolveClaim(eRemotePlayer claimant, int tick) {
 void NetworkGame::EnterMatchFound() {
     IRoundScreen* table = Table();
     if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) screen->DeactivateChaosLightning();
-    Card* bottom = table ? table->BottomCard() : nullptr;
-    Card* top = table ? table->TopCard() : nullptr;
+    Card* bottom = table ? table->_pCardBottom() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
     if (bottom) bottom->EnableTapping(false);
     if (HasStateAuthority()) AddPairToWinner();
     const bool won = IsLocalPlayer(_playerMatched);

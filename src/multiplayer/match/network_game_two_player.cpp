@@ -157,8 +157,8 @@ void NetworkGameTwoPlayer::DealCards() {
     } else {
         table->DealBottomCard(false, -1, nullptr);
     }
-    Card* bottom = table->BottomCard();
-    Card* top = table->TopCard();
+    Card* bottom = table->_pCardBottom();
+    Card* top = table->_pCardTop();
     if (!bottom || !top) {
         Log::Error("{} the deal found no card to play with", LogPrefix());
         return;
@@ -175,8 +175,8 @@ void NetworkGameTwoPlayer::DealCards() {
 void NetworkGameTwoPlayer::UpdateMatchFound() {
     IRoundScreen* table = Table();
     if (!table) return;
-    Card* top = table->TopCard();
-    Card* bottom = table->BottomCard();
+    Card* top = table->_pCardTop();
+    Card* bottom = table->_pCardBottom();
     const bool won = _pWeWonlastPair();
     if (!_movedCard) {
         table->_pMovedTopCardDown(false);
@@ -201,8 +201,8 @@ void NetworkGameTwoPlayer::UpdateMatchFound() {
     table->CardOrder(2, 1);
     table->_pMovedTopCardDown(false);
     table->_pMovedBottomCardUp(false);
-    if (Card* card = table->TopCard()) card->ResetSelected();
-    if (Card* card = table->BottomCard()) card->ResetSelected();
+    if (Card* card = table->_pCardTop()) card->ResetSelected();
+    if (Card* card = table->_pCardBottom()) card->ResetSelected();
     OnCardMoveComplete();
     eRemotePlayer winner = eRemotePlayer::UNKNOWN;
     if (_pPlayer1Score() >= _matchesToWin)
@@ -217,7 +217,7 @@ void NetworkGameTwoPlayer::UpdateMatchFound() {
 void NetworkGameTwoPlayer::OnRemotePlayerIncorrectTap(int index, int playerId, int hand) {
     if (hand != _pHandSynced()) return;
     IRoundScreen* table = Table();
-    Card* top = table ? table->TopCard() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
     if (!top) return;
     Log::Info("{} Remote Player Wrong Tap: {}", LogPrefix(), top->GetSymbolIdFromIndex(index));
     top->OnRemotePlayerWrongTap(UIData::_pSymbolOutlineWidth(), UIData::_pColorCardSymbolOutlineFrozen(), index,
@@ -227,7 +227,7 @@ void NetworkGameTwoPlayer::OnRemotePlayerIncorrectTap(int index, int playerId, i
 void NetworkGameTwoPlayer::OnRemotePlayerCorrectTap(int index, int tick, int playerId, int hand) {
     if (hand != _pHandSynced()) return;
     IRoundScreen* table = Table();
-    Card* top = table ? table->TopCard() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
     const bool own = playerId == LocalNumber();
     if (top && !own) {
         Log::Info("{} Remote Player Correct Tap: {}", LogPrefix(), top->GetSymbolIdFromIndex(index));

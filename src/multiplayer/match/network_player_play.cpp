@@ -157,7 +157,7 @@ void NetworkPlayer::OnIncorrectTap(int imageIndex, bool broadcast) {
 void NetworkPlayer::UpdateBottomCardWord() {
     NetworkGame* game = Game();
     IRoundScreen* table = game ? game->Table() : ScreenGame::_pInstance();
-    Card* bottom = table ? table->BottomCard() : nullptr;
+    Card* bottom = table ? table->_pCardBottom() : nullptr;
     if (bottom && _pBottomCardDeckIndex() != bottom->_pDeckIndex()) SetWord(W_BOTTOM_CARD, bottom->_pDeckIndex());
 }
 
@@ -199,8 +199,8 @@ void NetworkPlayer::OnDealAi() {
     _aiIncorrectChance = _pChanceAiIncorrectNext();
     NetworkGame* game = Game();
     IRoundScreen* table = game ? game->Table() : nullptr;
-    Card* top = table ? table->TopCard() : nullptr;
-    Card* bottom = table ? table->BottomCard() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
+    Card* bottom = table ? table->_pCardBottom() : nullptr;
     _aiMatchingSymbolID = top && bottom ? bottom->CalculateMatchingSymbol(top) : std::string();
     _aiIncorrectIndexes.clear();
     const int symbols = NetworkSessionProperties::_pNumSymbolsPerCard();
@@ -245,7 +245,7 @@ void NetworkPlayer::UpdateAI(NetworkGame* game) {
     _aiChooseTime -= dt;
     if (_aiChooseTime > 0) return;
     IRoundScreen* table = game->Table();
-    Card* top = table ? table->TopCard() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
     if (Random::Value() >= _aiIncorrectChance || _aiIncorrectIndexes.empty()) {
         const int index = top ? top->GetSymbolIndexFromId(_aiMatchingSymbolID) : -1;
         if (index >= 0) Rpc_OnRemotePlayerCorrectTap(index, _pPlayerNumberInt(), game->_pHand());

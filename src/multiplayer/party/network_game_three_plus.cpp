@@ -151,8 +151,8 @@ void NetworkGameThreePlus::DealCards() {
             table->DealBottomCard(true, -1, nullptr);
         _firstDeal = false;
     }
-    Card* bottom = table->BottomCard();
-    Card* top = table->TopCard();
+    Card* bottom = table->_pCardBottom();
+    Card* top = table->_pCardTop();
     if (!bottom || !top) {
         Log::Error("{} the deal found no card to play with", DEBUG_LOG_PREFIX);
         return;
@@ -171,8 +171,8 @@ void NetworkGameThreePlus::UpdateMatchFound() {
     IRoundScreen* table = Table();
     if (!table) return;
     ScreenGame* screen = Screen();
-    Card* top = table->TopCard();
-    Card* bottom = table->BottomCard();
+    Card* top = table->_pCardTop();
+    Card* bottom = table->_pCardBottom();
     const bool won = IsLocalPlayer(_playerMatched);
     if (!_movedCard) {
         _movedCard = true;
@@ -207,8 +207,8 @@ void NetworkGameThreePlus::UpdateMatchFound() {
     table->CardOrder(2, 1);
     table->_pMovedTopCardDown(false);
     if (screen) screen->_pMovedTopCardUp(false);
-    if (Card* card = table->TopCard()) card->ResetSelected();
-    if (Card* card = table->BottomCard()) card->ResetSelected();
+    if (Card* card = table->_pCardTop()) card->ResetSelected();
+    if (Card* card = table->_pCardBottom()) card->ResetSelected();
     eRemotePlayer winner = eRemotePlayer::UNKNOWN;
     for (int number = 0; number < static_cast<int>(eRemotePlayer::NUM_PLAYERS); ++number)
         if (GetScoreFromPlayerNumber(static_cast<eRemotePlayer>(number)) >= _matchesToWin) {

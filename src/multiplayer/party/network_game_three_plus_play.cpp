@@ -16,7 +16,7 @@
 
 int NetworkGameThreePlus::ClaimIndex(const Card& bottom) const {
     IRoundScreen* table = Table();
-    Card* top = table ? table->TopCard() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
     return top ? top->GetIconIndexFromImageIndex(bottom._pSelectedImageIndex()) : bottom._pSelectedIndex();
 }
 
@@ -26,7 +26,7 @@ void NetworkGameThreePlus::OnRemotePlayerCorrectTap(int index, int tick, int pla
     // A claim of an earlier pair.
     if (hand != _pHandSynced()) return;
     IRoundScreen* table = Table();
-    Card* top = table ? table->TopCard() : nullptr;
+    Card* top = table ? table->_pCardTop() : nullptr;
     const bool own = playerId == LocalNumber();
     if (top && !own) {
         _remotePlayerCorrectTapId = top->GetSymbolIdFromIndex(index);
@@ -79,7 +79,7 @@ void NetworkGameThreePlus::UpdateChaosFeatures(float dt) {
 void NetworkGameThreePlus::UpdateAi() {
     IRoundScreen* table = Table();
     ControllerNetwork* network = Network();
-    if (!HasStateAuthority() || !_pGameActive() || !table || !table->TopCard() || !network) return;
+    if (!HasStateAuthority() || !_pGameActive() || !table || !table->_pCardTop() || !network) return;
     std::optional<std::vector<NetworkPlayer*>> players = network->GetAllAiPlayers();
     if (!players) return;
     for (auto player = players->rbegin(); player != players->rend(); ++player)

@@ -36,7 +36,7 @@ bool IsFrontEndQuiet() {
 void HoldRound(bool hold) {
     if (ScreenGame* game = ScreenGame::_pInstance()) {
         if (AIFinger* finger = game->_pAIFinger()) finger->RestrictClick(hold);
-        if (Card* card = game->BottomCard()) card->EnableTapping(!hold);
+        if (Card* card = game->_pCardBottom()) card->EnableTapping(!hold);
     }
     if (ControllerRound::_pExists()) ControllerRound::_pUpdateAI(!hold);
 }

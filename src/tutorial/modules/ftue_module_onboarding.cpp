@@ -71,7 +71,7 @@ Routine FtueModuleOnboarding::Module() {
 
     SetText("Ftue.Onboarding.01");
     if (ScreenGame* game = ScreenGame::_pInstance()) {
-        Card* bottom = game->BottomCard();
+        Card* bottom = game->_pCardBottom();
         SceneObject* anchor = bottom ? bottom->GetTransformForSymbol(ControllerRound::_pMatchingSymbolID()) : nullptr;
         _finger = FtueFinger::Show(anchor, {20, -20}, -45, eFtueFingerMode::QUIBBY_CLICK);
     }

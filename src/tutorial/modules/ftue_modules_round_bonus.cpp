@@ -71,7 +71,7 @@ Routine FtueModuleTamsisBonus::Module() {
 
 bool FtueModuleTamsisBonusGameplay::CanStart() {
     ScreenGame* game = ScreenGame::_pInstance();
-    Card* card = game ? game->BottomCard() : nullptr;
+    Card* card = game ? game->_pCardBottom() : nullptr;
     return IsStoryRoundShowing() && card && card->_pGoldenCardActive();
 }
 

@@ -43,7 +43,7 @@ protected:
                 if (waiting < 0.5) {
                     TapShared();
                 } else {
-                    screen->BottomCard()->OnBtnImageTapped(ControllerRound::_pMatchingSymbolID());
+                    screen->_pCardBottom()->OnBtnImageTapped(ControllerRound::_pMatchingSymbolID());
                     ++unreachable;
                     waiting = 0;
                 }

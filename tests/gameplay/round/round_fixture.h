@@ -68,8 +68,8 @@ public:
     static constexpr Vector2 kTop{0, 700};
     static constexpr Vector2 kBottom{0, -700};
 
-    Card* TopCard() override { return _top.Get(); }
-    Card* BottomCard() override { return _bottom.Get(); }
+    Card* _pCardTop() override { return _top.Get(); }
+    Card* _pCardBottom() override { return _bottom.Get(); }
     void DealBottomCard(bool, int size, Card* base) override { Put(_bottom, Draw(size, base), kBottom); }
     void DealTopCard(bool, int size, Card* base, bool) override { Put(_top, Draw(size, base), kTop); }
     bool _pDealtCard() const override { return dealt; }
@@ -247,7 +247,7 @@ protected:
     }
     // The player taps the pair's symbol, or another, on the bottom card.
     void PlayerTaps(bool right) {
-        Card& bottom = *table->BottomCard();
+        Card& bottom = *table->_pCardBottom();
         std::string shared = ControllerRound::_pMatchingSymbolID();
         std::string tapped = shared;
         if (!right)

@@ -56,13 +56,13 @@ TEST_F(RegularRound, AWrongTapLocksThePlayerOutForTheFreezeTime) {
     Frames(1);
     EXPECT_EQ(ControllerRound::_pState(), State::WAIT_CLICK);
     EXPECT_GT(ControllerRound::_pPlayer1FrozenOut(), 1.9f);
-    EXPECT_TRUE(table->BottomCard()->_pWrongMatch());
+    EXPECT_TRUE(table->_pCardBottom()->_pWrongMatch());
     EXPECT_EQ(Count("GAME_WRONG_MATCH"), 1);
     PlayerTaps(true);  // the card takes no taps while locked out
     Frames(1);
     EXPECT_EQ(ControllerRound::_pState(), State::WAIT_CLICK);
     RunSeconds(2.1);
-    EXPECT_EQ(table->BottomCard()->_pSelectedIndex(), -1);
+    EXPECT_EQ(table->_pCardBottom()->_pSelectedIndex(), -1);
     PlayerTaps(true);
     Frames(1);
     EXPECT_EQ(ControllerRound::_pState(), State::MATCH_FOUND_WAIT);
@@ -123,14 +123,14 @@ TEST_F(RegularRound, UndoTakesBackTheOpponentsMatchAndRestoresItsCard) {
     RoundLevel level = Regular(true, 5);
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
-    std::string takenTop = table->TopCard()->_pCard()->Name();
+    std::string takenTop = table->_pCardTop()->_pCard()->Name();
     ASSERT_TRUE(RunUntil(State::MATCH_FOUND_WAIT, 5));
     ASSERT_EQ(round->_pPlayerMatched(), eLocalPlayer::PLAYER_2);
     EXPECT_FALSE(table->undoEnabled);
     RunSeconds(0.55);
     EXPECT_TRUE(table->undoEnabled);  // offered half a second after the opponent's match, free
     EXPECT_EQ(table->undoCost, 0);
-    std::string playerCard = table->BottomCard()->_pCard()->Name();
+    std::string playerCard = table->_pCardBottom()->_pCard()->Name();
     round->QueuedUndo();  // pressed before the next pair opens: it waits for it
     EXPECT_TRUE(ControllerRound::_pQueueUndo());
     ASSERT_TRUE(RunUntil(State::UNDO, 5));
@@ -138,9 +138,9 @@ TEST_F(RegularRound, UndoTakesBackTheOpponentsMatchAndRestoresItsCard) {
     EXPECT_EQ(table->undos, 1);
     EXPECT_EQ(ControllerRound::_pPlayer2Matches(), 0);
     EXPECT_EQ(round->_pUndoCount(), 1);
-    EXPECT_EQ(table->TopCard()->_pCard()->Name(), takenTop);
-    EXPECT_EQ(table->BottomCard()->_pCard()->Name(), playerCard);
-    EXPECT_EQ(ControllerRound::_pMatchingSymbolID(), table->BottomCard()->CalculateMatchingSymbol(table->TopCard()));
+    EXPECT_EQ(table->_pCardTop()->_pCard()->Name(), takenTop);
+    EXPECT_EQ(table->_pCardBottom()->_pCard()->Name(), playerCard);
+    EXPECT_EQ(ControllerRound::_pMatchingSymbolID(), table->_pCardBottom()->CalculateMatchingSymbol(table->_pCardTop()));
     // The pair is open again and the player can take it.
     PlayerTaps(true);
     Frames(1);
@@ -222,16 +222,16 @@ TEST_F(RegularRound, TheGoldenCardPaysAShareOfTheLevelsCostForAQuickMatch) {
         PlayerWinsPair();
         ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
         offered = Count("GAME_TAMSIS_GOLDCARD_APPEAR") == 1;
-        if (!offered) EXPECT_FALSE(table->BottomCard()->_pGoldenCardActive());
+        if (!offered) EXPECT_FALSE(table->_pCardBottom()->_pGoldenCardActive());
     }
     ASSERT_TRUE(offered);
-    EXPECT_TRUE(table->BottomCard()->_pGoldenCardActive());
+    EXPECT_TRUE(table->_pCardBottom()->_pGoldenCardActive());
     RunSeconds(0.5);
     PlayerTaps(true);  // within the first second: 40 % of 200
     Frames(1);
     EXPECT_EQ(Count("GAME_TAMSIS_GOLDCARD_COLLECT"), 1);
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), 1080);
-    EXPECT_FALSE(table->BottomCard()->_pGoldenCardActive());
+    EXPECT_FALSE(table->_pCardBottom()->_pGoldenCardActive());
 }
 
 }  // namespace

@@ -81,18 +81,18 @@ TEST_F(TimedRound, ASurvivalRoundDealsItsSizesFromTheTableAndEarnsTime) {
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
     // Bottom first, then the top: two successive sizes of the table.
-    EXPECT_EQ(table->BottomCard()->SymbolCount(), 3);
-    EXPECT_EQ(table->TopCard()->SymbolCount(), 4);
-    EXPECT_TRUE(Card::SharesOneMatch(table->BottomCard(), table->TopCard()));
+    EXPECT_EQ(table->_pCardBottom()->SymbolCount(), 3);
+    EXPECT_EQ(table->_pCardTop()->SymbolCount(), 4);
+    EXPECT_TRUE(Card::SharesOneMatch(table->_pCardBottom(), table->_pCardTop()));
     float before = round->_pGameTimer();
     PlayerWinsPair();
     EXPECT_NEAR(round->_pGameTimer(), before + 5, 0.1);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
-    EXPECT_EQ(table->BottomCard()->SymbolCount(), 4);  // the old top moved down
-    EXPECT_EQ(table->TopCard()->SymbolCount(), 4);
+    EXPECT_EQ(table->_pCardBottom()->SymbolCount(), 4);  // the old top moved down
+    EXPECT_EQ(table->_pCardTop()->SymbolCount(), 4);
     PlayerWinsPair();
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
-    EXPECT_EQ(table->TopCard()->SymbolCount(), 8);
+    EXPECT_EQ(table->_pCardTop()->SymbolCount(), 8);
     EXPECT_EQ(table->dealtSizes, (std::vector<int>{3, 4, 4, 8}));
 }
 
@@ -105,18 +105,18 @@ TEST_F(TimedRound, AnOnboardingRoundNeverCountsDownAndOnlyItsPairCanBeTapped) {
     EXPECT_FALSE(table->_pCountDownActive());
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 1));
     // The deck's top card goes to the player first: the lesson's pairs are 037 and 044, then 022, then 004.
-    EXPECT_EQ(table->BottomCard()->_pCard()->Name(), "Card_8_Classic_037");
-    EXPECT_EQ(table->TopCard()->_pCard()->Name(), "Card_8_Classic_044");
+    EXPECT_EQ(table->_pCardBottom()->_pCard()->Name(), "Card_8_Classic_037");
+    EXPECT_EQ(table->_pCardTop()->_pCard()->Name(), "Card_8_Classic_044");
     PlayerTaps(false);
     Frames(1);
     EXPECT_EQ(ControllerRound::_pState(), State::WAIT_CLICK);
-    EXPECT_EQ(table->BottomCard()->_pSelectedIndex(), -1);
+    EXPECT_EQ(table->_pCardBottom()->_pSelectedIndex(), -1);
     PlayerWinsPair();
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
-    EXPECT_EQ(table->TopCard()->_pCard()->Name(), "Card_8_Classic_022");
+    EXPECT_EQ(table->_pCardTop()->_pCard()->Name(), "Card_8_Classic_022");
     PlayerWinsPair();
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
-    EXPECT_EQ(table->TopCard()->_pCard()->Name(), "Card_8_Classic_004");
+    EXPECT_EQ(table->_pCardTop()->_pCard()->Name(), "Card_8_Classic_004");
     PlayerWinsPair();
     ASSERT_TRUE(RunUntil(State::END_ROUND_FTUE, 5));
     ASSERT_TRUE(RunUntil(State::WINNER, 5));
@@ -134,8 +134,8 @@ TEST_F(LocalRound, TwoPlayersTapTheirOwnCardsAndBattleWearsDownHealth) {
     Start(eGameMode::LOCAL_MULTIPLAYER, nullptr, eGameRules::BATTLE, 10);
     for (int pair = 0; pair < 3; ++pair) {
         ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
-        EXPECT_EQ(table->TopCard()->SymbolCount(), 5);
-        TapSymbol(*table->TopCard(), ControllerRound::_pMatchingSymbolID());
+        EXPECT_EQ(table->_pCardTop()->SymbolCount(), 5);
+        TapSymbol(*table->_pCardTop(), ControllerRound::_pMatchingSymbolID());
         Frames(1);
         ASSERT_EQ(round->_pPlayerMatched(), eLocalPlayer::PLAYER_2);
         Frames(1);

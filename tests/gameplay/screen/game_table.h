@@ -139,7 +139,7 @@ protected:
                        std::to_string(static_cast<int>(pixel.y)));
         driver.Command("up");
     }
-    void TapShared() { Touch(SymbolAt(*screen->BottomCard(), ControllerRound::_pMatchingSymbolID())); }
+    void TapShared() { Touch(SymbolAt(*screen->_pCardBottom(), ControllerRound::_pMatchingSymbolID())); }
 
     int Count(const std::string& sound) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));

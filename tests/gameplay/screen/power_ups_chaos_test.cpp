@@ -40,7 +40,7 @@ TEST_F(PowerUps, TheHammerKnocksOffAnotherSymbolAndOneUseRunsAtATime) {
     ControllerPlayerProfile::_pCoins(1000);
     StartWith(1, 0);
     const std::string shared = ControllerRound::_pMatchingSymbolID();
-    Card& card = *screen->BottomCard();
+    Card& card = *screen->_pCardBottom();
     const int shown = card.GetActiveSymbolCount(false);
     // None held: a press buys one at the price and uses it, and the count stays at 0.
     Press();
@@ -140,7 +140,7 @@ TEST_F(Chaos, ABossLoadsOnlyItsOwnEffectAndLightningStrikesUntilAPairIsWon) {
     driver.RunSeconds(1.2);
     Shot("chaos-lightning");
     int grey = 0;
-    for (const Ref<CardImage>& image : screen->BottomCard()->_pCardImages()) grey += image->GreyScale() > 0;
+    for (const Ref<CardImage>& image : screen->_pCardBottom()->_pCardImages()) grey += image->GreyScale() > 0;
     EXPECT_GE(grey, 1);
     TapShared();
     EXPECT_FALSE(lightning->_pActive()) << "a won pair stops the strikes";
@@ -213,13 +213,13 @@ TEST_F(ChaosWhirl, TheWhirlpoolSwirlsTheSymbols) {
     Shot("chaos-whirlpool");
     // The symbols turn in place: over a tenth of a second, at least one by several degrees.
     std::vector<float> before;
-    for (const Ref<CardImage>& image : screen->BottomCard()->_pCardImages())
+    for (const Ref<CardImage>& image : screen->_pCardBottom()->_pCardImages())
         before.push_back(ToEulerDegrees(image->Object().LocalRotation()).z);
     driver.RunSeconds(0.1);
     float most = 0;
     for (size_t i = 0; i < before.size(); ++i) {
         float turned =
-            std::abs(ToEulerDegrees(screen->BottomCard()->_pCardImages()[i]->Object().LocalRotation()).z - before[i]);
+            std::abs(ToEulerDegrees(screen->_pCardBottom()->_pCardImages()[i]->Object().LocalRotation()).z - before[i]);
         most = std::max(most, std::min(turned, 360 - turned));
     }
     EXPECT_GT(most, 10);

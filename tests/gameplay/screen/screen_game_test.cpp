@@ -84,8 +84,8 @@ TEST_F(InGame, AStoryRoundDealsSlidesAndFliesTheMatchToThePlayer) {
     Shot("ingame-countdown");
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
     EXPECT_FALSE(screen->_pCountDownActive());
-    Card& bottom = *screen->BottomCard();
-    Card& top = *screen->TopCard();
+    Card& bottom = *screen->_pCardBottom();
+    Card& top = *screen->_pCardTop();
     // Portrait story places: the opponent's card above at scale 1, the player's below at 1.3.
     EXPECT_EQ(PlaceOf(top), Vector2(0, 750));
     EXPECT_EQ(PlaceOf(bottom), Vector2(0, -500));
@@ -134,9 +134,9 @@ TEST_F(InGame, AStoryRoundDealsSlidesAndFliesTheMatchToThePlayer) {
 
     // The player's match moves the opponent's card down to the player and deals a new one on top.
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
-    EXPECT_EQ(screen->BottomCard(), oldTop.Get());
-    EXPECT_EQ(RectOf(*screen->BottomCard()).AnchoredPosition(), Vector2(0, 0));
-    EXPECT_NEAR(screen->BottomCard()->Object().LocalScale().x, 1.3f, 1e-4f);
+    EXPECT_EQ(screen->_pCardBottom(), oldTop.Get());
+    EXPECT_EQ(RectOf(*screen->_pCardBottom()).AnchoredPosition(), Vector2(0, 0));
+    EXPECT_NEAR(screen->_pCardBottom()->Object().LocalScale().x, 1.3f, 1e-4f);
     EXPECT_EQ(panel->_pScoreText(), "1<size=66%><#80c0f0>/3");
     EXPECT_FALSE(banner->_pShowing());  // the banner lasts as long as its clip
     // The star bar has taken the pair's points.
@@ -169,9 +169,9 @@ TEST_F(InGame, TheRoundEndsWithTheBannerAndTheCardsSlideOff) {
     driver.RunSeconds(0.8);
     Shot("ingame-complete");
     // The last match moved the opponent's card down to the player: that one card slides off to the right.
-    EXPECT_FALSE(screen->TopCard());
-    ASSERT_TRUE(screen->BottomCard());
-    EXPECT_EQ(RectOf(*screen->BottomCard()).AnchoredPosition(), Vector2(1500, 0));
+    EXPECT_FALSE(screen->_pCardTop());
+    ASSERT_TRUE(screen->_pCardBottom());
+    EXPECT_EQ(RectOf(*screen->_pCardBottom()).AnchoredPosition(), Vector2(1500, 0));
     EXPECT_EQ(complete->_pText(), "Round complete!");  // the result, already in the player's language
     // The star bar followed the score and lit the stars it passed.
     auto* bars = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance();
@@ -185,41 +185,41 @@ TEST_F(InGame, SettingsHideTheCardsAndGiveBackWhatTheyShowed) {
     RoundLevel level = Level(eLevelType::REGULAR, false);
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
-    screen->TopCard()->Object().SetActive(false);
+    screen->_pCardTop()->Object().SetActive(false);
     screen->OnSettingsDisplayed();
-    EXPECT_FALSE(screen->BottomCard()->Object().IsActiveSelf());
+    EXPECT_FALSE(screen->_pCardBottom()->Object().IsActiveSelf());
     screen->OnSettingsHidden();
-    EXPECT_TRUE(screen->BottomCard()->Object().IsActiveSelf());
-    EXPECT_FALSE(screen->TopCard()->Object().IsActiveSelf());
+    EXPECT_TRUE(screen->_pCardBottom()->Object().IsActiveSelf());
+    EXPECT_FALSE(screen->_pCardTop()->Object().IsActiveSelf());
 }
 
 TEST_F(InGame, UndoGivesBackThePairEvenWhenTheRefillDealtTheVeryCard) {
     RoundLevel level = Level(eLevelType::REGULAR, true);
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
-    Ref<Card> player = screen->BottomCard();
-    Ref<Card> opponent = screen->TopCard();
+    Ref<Card> player = screen->_pCardBottom();
+    Ref<Card> opponent = screen->_pCardTop();
     std::string won = opponent->_pCard()->Name();
     round->SetState(State::IDLE);  // the test plays the opponent's match by hand
     screen->MoveBottomCardUp();
     driver.RunSeconds(0.6);
     ASSERT_TRUE(screen->_pMovedBottomCardUp());
     EXPECT_EQ(screen->_pCardToUndo(), won);
-    EXPECT_EQ(screen->TopCard(), player.Get());
+    EXPECT_EQ(screen->_pCardTop(), player.Get());
     // The deck ran dry: the refill took the used pile back, and its first card is the one the opponent won.
     decks->_pDeck().MoveDeckFrom(decks->_pUsedDeck());
     decks->ForceToTop(won);
     screen->DealBottomCard(false, -1, nullptr);
-    ASSERT_TRUE(screen->BottomCard());
-    ASSERT_EQ(screen->BottomCard()->_pCard()->Name(), won);
+    ASSERT_TRUE(screen->_pCardBottom());
+    ASSERT_EQ(screen->_pCardBottom()->_pCard()->Name(), won);
     driver.RunSeconds(0.6);
 
     screen->UndoLastAIWin();
     driver.RunSeconds(0.6);
-    ASSERT_TRUE(screen->TopCard());
-    EXPECT_EQ(screen->TopCard()->_pCard()->Name(), won);
-    EXPECT_EQ(screen->BottomCard(), player.Get());
-    EXPECT_NEAR(screen->BottomCard()->Object().LocalScale().x, 1.3f, 1e-4f);
+    ASSERT_TRUE(screen->_pCardTop());
+    EXPECT_EQ(screen->_pCardTop()->_pCard()->Name(), won);
+    EXPECT_EQ(screen->_pCardBottom(), player.Get());
+    EXPECT_NEAR(screen->_pCardBottom()->Object().LocalScale().x, 1.3f, 1e-4f);
     EXPECT_TRUE(screen->_pMovedTopCardDown());
     // Exactly the two cards are in play: every other template is in the deck or the used pile.
     int elsewhere = static_cast<int>(decks->_pDeck()._pCards().size() + decks->_pUsedDeck()._pCards().size());
@@ -243,7 +243,7 @@ TEST_F(InGame, TheFingerNeverCountsThePairsSymbolAsAWrongOne) {
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
     auto* finger = screen->_pAIFinger();
-    Card& top = *screen->TopCard();
+    Card& top = *screen->_pCardTop();
     std::string shared = ControllerRound::_pMatchingSymbolID();
     // A list made for another pair still holds this pair's symbol: the finger takes it out.
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -337,10 +337,10 @@ TEST_F(InGameLandscape, TheCardsStandSideBySide) {
     ControllerPlayerProfile::_pAIBaseReactionSpeed(30);
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
-    EXPECT_EQ(PlaceOf(*screen->TopCard()), Vector2(900, 0));
-    EXPECT_EQ(PlaceOf(*screen->BottomCard()), Vector2(-900, 0));
+    EXPECT_EQ(PlaceOf(*screen->_pCardTop()), Vector2(900, 0));
+    EXPECT_EQ(PlaceOf(*screen->_pCardBottom()), Vector2(-900, 0));
     EXPECT_FLOAT_EQ(screen->_pCardYSpacing(), 0);
-    EXPECT_NEAR(screen->BottomCard()->Object().LocalScale().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(screen->_pCardBottom()->Object().LocalScale().x, 1.5f, 1e-4f);
     Shot("ingame-landscape");
     TapShared();
     EXPECT_EQ(ControllerRound::_pState(), State::MATCH_FOUND_WAIT);

@@ -41,7 +41,7 @@ TEST_P(SymbolPressPoints, EveryReportedPointOfTheDealtCardsPressesItsOwnSymbol) 
                 {static_cast<float>(symbol->Get("x")->Int()), static_cast<float>(symbol->Get("y")->Int())});
             const Graphic* top = UiSystem::Current().TopGraphic(point);
             const SceneObject* pressed = top ? &top->Object() : nullptr;
-            const SceneObject* image = screen->BottomCard()->GetTransformForSymbol(id);
+            const SceneObject* image = screen->_pCardBottom()->GetTransformForSymbol(id);
             ASSERT_TRUE(image) << id;
             EXPECT_TRUE(pressed && (pressed == image || pressed->IsChildOf(*image)))
                 << "the point given for " << id << " presses " << (pressed ? pressed->Name() : "nothing");

@@ -42,8 +42,8 @@ struct SeenHand {
 
 class MatchTable : public Component, public IRoundScreen {
 public:
-    Card* TopCard() override { return _top.Get(); }
-    Card* BottomCard() override { return _bottom.Get(); }
+    Card* _pCardTop() override { return _top.Get(); }
+    Card* _pCardBottom() override { return _bottom.Get(); }
     void DealBottomCard(bool, int, Card*) override { _bottom = Deal(); }
     void DealTopCard(bool, int, Card*, bool) override { _top = Deal(); }
     bool _pDealtCard() const override { return true; }
@@ -157,8 +157,8 @@ protected:
             _tappedRight = false;
             _wrongFirst = random.Range(0.0f, 1.0f) < wrongChance;
         }
-        Card* bottom = cards->BottomCard();
-        Card* top = cards->TopCard();
+        Card* bottom = cards->_pCardBottom();
+        Card* top = cards->_pCardTop();
         NetworkPlayer* record = network ? network->_pLocalNetworkPlayer() : nullptr;
         if (_tappedRight || !bottom || !top || !record || record->_pIsFrozenOut() || bottom->_pSelectedIndex() >= 0)
             return;

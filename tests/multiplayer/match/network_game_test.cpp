@@ -30,8 +30,8 @@ protected:
     int Number(int device) { return devices[device].network->GetLocalPlayerNumber(); }
     // The index of the shared symbol on a device's own card.
     int SharedIndex(int device) {
-        Card* bottom = devices[device].table->BottomCard();
-        return bottom->GetSymbolIndexFromId(bottom->CalculateMatchingSymbol(devices[device].table->TopCard()));
+        Card* bottom = devices[device].table->_pCardBottom();
+        return bottom->GetSymbolIndexFromId(bottom->CalculateMatchingSymbol(devices[device].table->_pCardTop()));
     }
     int Count(const std::vector<std::string>& lines, std::string_view text) {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),
@@ -84,7 +84,7 @@ TEST_F(MatchProtocol, TapsFromTheWireCountOnlyFromTheirOwnerOnTheHandInPlayForTh
     const int hand = Game(0)._pHandSynced();
     const int shared = SharedIndex(1);
     NetworkPlayer& guest = Record(1);
-    Card* guestCard = devices[1].table->BottomCard();
+    Card* guestCard = devices[1].table->_pCardBottom();
     const int wrong = (shared + 1) % guestCard->SymbolCount();
     // Not the owner: refused on the sender.
     NetworkPlayer* hostOnGuest = devices[1].network->GetNetPlayerInstance(Number(0));
@@ -110,7 +110,7 @@ TEST_F(MatchProtocol, TapsFromTheWireCountOnlyFromTheirOwnerOnTheHandInPlayForTh
 
 TEST_F(MatchProtocol, TheMastersOwnTapWinsWhenNobodyCountersItInTime) {
     ASSERT_TRUE(Both(State::WAIT_CLICK));
-    devices[0].table->BottomCard()->OnBtnImageTapped(SharedIndex(0));
+    devices[0].table->_pCardBottom()->OnBtnImageTapped(SharedIndex(0));
     Frames(2);
     EXPECT_TRUE(Game(0)._pIsThinkingOrWaiting());
     RunSeconds(0.5);
@@ -168,7 +168,7 @@ TEST_F(MatchProtocol, AGuestLeavingMidMatchStopsTheDuelForGoodAndNoPairIsDecided
     ASSERT_TRUE(Until([&] { return Game(0)._pOpponentLeft(); }, 7));
     EXPECT_FALSE(Game(0)._pHasPlayersToPlayWith());
     // The master's own right tap and its counter-tap wait no longer decide anything.
-    devices[0].table->BottomCard()->OnBtnImageTapped(SharedIndex(0));
+    devices[0].table->_pCardBottom()->OnBtnImageTapped(SharedIndex(0));
     RunSeconds(2);
     EXPECT_EQ(Game(0)._pState(), State::WAIT_CLICK);
     EXPECT_EQ(Game(0)._pHandSynced(), hand);

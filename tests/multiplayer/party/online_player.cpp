@@ -250,7 +250,7 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
             if (!_reaction.contains(game->_pHand()))
                 _reaction[game->_pHand()] =
                     _leaveEvery > 0 && game->_pHand() % _leaveEvery == 0 ? 1e9f : Random::Range(0.3f, 1.6f);
-            Card* bottom = screen->BottomCard();
+            Card* bottom = screen->_pCardBottom();
             if (tappedHand != game->_pHand() && waited >= _reaction[game->_pHand()] && bottom) {
                 if (SceneObject* symbol = bottom->GetTransformForSymbol(game->_pMatchingSymbolID())) {
                     tappedHand = game->_pHand();
