@@ -12,12 +12,16 @@
 #include "platform/widgets/ui_system.h"
 #include "ui/theme/parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr float kBarWidth = 800;
 constexpr float kBarHeight = 80;
+// A star on the bar, and the smallest it is drawn where thresholds lie close together.
+constexpr float kStarSize = 130;
+constexpr float kStarSizeMin = 72;
 
 // Moves `value` towards `target` by `delta` twice a second; within one step it lands.
 void Approach(float& value, float target, float delta, bool force) {
@@ -52,7 +56,7 @@ void ScreenLayerGameProgressBars::BuildLayout() {
         marker.Pin({0, 0.5f}, {0, 0}).Size(0, 0);
         _rectTransStarMarkers[i] = &marker.Rect();
         theme::Node star = marker.Child("Star");
-        star.Size(130, 130);
+        star.Size(kStarSize, kStarSize);
         Picture& picture = star.Object().AddComponent<Picture>(_sprStarDark);
         picture.SetPreserveAspect(true);
         picture.SetRaycastTarget(false);
@@ -95,16 +99,26 @@ void ScreenLayerGameProgressBars::InitialiseStarProgress(const RoundLevel* level
         _starScores = {100, 200, 300};
     bool survival = level && level->_levelType == eLevelType::SURVIVAL;
     _maxScore = survival ? static_cast<float>(level->_matchesToWin) : _starScores[2];
+    std::array<float, 3> at{};
     for (int i = 0; i < 3; ++i) {
-        if (RectTransform* marker = _rectTransStarMarkers[i].Get()) {
-            float x = _maxScore > 0 ? kBarWidth * _starScores[i] / _maxScore : 0;
-            marker->SetAnchoredPosition({x, marker->AnchoredPosition().y});
-        }
+        at[i] = _maxScore > 0 ? kBarWidth * _starScores[i] / _maxScore : 0;
+        if (RectTransform* marker = _rectTransStarMarkers[i].Get())
+            marker->SetAnchoredPosition({at[i], marker->AnchoredPosition().y});
+    }
+    // The markers stand at the thresholds. Thresholds close together (a timed level's first two) would put
+    // their stars over each other: the stars shrink to the narrowest gap, down to a size still easy to read,
+    // and where even that is too wide the earlier stars step left of their markers.
+    const float gap = std::min(at[1] - at[0], at[2] - at[1]);
+    const float size = std::clamp(gap * 0.92f, kStarSizeMin, kStarSize);
+    std::array<float, 3> shown = at;
+    for (int i = 1; i >= 0; --i) shown[i] = std::min(at[i], shown[i + 1] - size);
+    for (int i = 0; i < 3; ++i)
         if (Picture* star = _imgStars[i].Get()) {
             star->SetPicture(_sprStarDark);
             star->Object().SetLocalScale(1);
+            star->Rect().SetSizeDelta({size, size});
+            star->Rect().SetAnchoredPosition({shown[i] - at[i], 0});
         }
-    }
     if (_sliderStarProgressBar) _sliderStarProgressBar->Set(0);
     if (_sliderStarProgressBarVertical) _sliderStarProgressBarVertical->Set(0);
     _isInitialised = true;

@@ -1,3 +1,5 @@
+#include "content/config/chapter.h"
+#include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "game_table.h"
 #include "gameplay/effects/ai_finger.h"
@@ -179,6 +181,38 @@ TEST_F(InGame, TheRoundEndsWithTheBannerAndTheCardsSlideOff) {
     EXPECT_GT(bars->_pFill(), 0.2f);
     ASSERT_TRUE(RunUntil(State::WINNER, 5));
     EXPECT_FALSE(screen->_pCompleteActive());
+}
+
+TEST_F(InGame, TheStarsOnTheBarNeverCoverEachOther) {
+    // Every shipped level with a star bar, and thresholds closer than any level has.
+    std::vector<RoundLevel> levels;
+    for (const Chapter& chapter : *GameData::_pChapters())
+        for (const ::Level& level : chapter._pLevels())
+            if (level._pLevelType() != eLevelType::SURVIVAL && level._pLevelType() != eLevelType::BOSS) {
+                levels.push_back(Level(level._pLevelType(), false));
+                levels.back()._starScores = level._pStarScores();
+            }
+    ASSERT_GT(levels.size(), 100u);
+    RoundLevel crowded = Level(eLevelType::TIMED, false);
+    crowded._starScores = {1000, 1010, 3000};
+    levels.push_back(crowded);
+    Start(eGameMode::SINGLE_PLAYER_STORY, levels.front());
+    auto* bars = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance();
+    SceneObject* place = bars->_pSliderStarProgressBar();
+    for (const RoundLevel& level : levels) {
+        bars->InitialiseStarProgress(&level);
+        UiSystem::Current().Layout();
+        std::vector<Rect> stars;
+        for (int i = 0; i < 3; ++i)
+            stars.push_back(
+                place->FindChild("Marker" + std::to_string(i))->FindChild("Star")->GetComponent<RectTransform>()->WorldBounds());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_LE(stars[i].x + stars[i].width, stars[i + 1].x + 0.5f)
+                << "stars " << i + 1 << " and " << i + 2 << " overlap at " << testing::PrintToString(level._starScores);
+            EXPECT_GE(stars[i].width, 60.0f);
+        }
+    }
+    Shot("ingame-stars-crowded");
 }
 
 TEST_F(InGame, SettingsHideTheCardsAndGiveBackWhatTheyShowed) {
