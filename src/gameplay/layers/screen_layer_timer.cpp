@@ -9,6 +9,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/cycleable/cycleable_menu.h"
 #include "ui/theme/parts.h"
 
 #include <fmt/format.h>
@@ -28,11 +29,22 @@ void ScreenLayerTimer::BuildLayout() {
     _rectTransTimer = &face.Rect();
     theme::Slab(face, theme::kCream, {.radius = 95, .lip = 12});
     face.Picture("Icon", "noto/stopwatch", 130).Object().GetComponent<RectTransform>()->SetAnchoredPosition({-175, 4});
-    // The copy beneath the time is its shadow, and turns red when time runs short.
-    _txtTimerCopy = &face.Label("TimeCopy", "", theme::Strong(96, TextAlign::Center), {330, 170});
-    _txtTimerCopy->Object().GetComponent<RectTransform>()->SetAnchoredPosition({64, -4});
+    // The time itself is not drawn: two mirrors inside it draw it, each taking its string, size and style
+    // and keeping its own colour. The first is the shadow, which turns red when time runs short; the face is
+    // drawn over it.
     _txtTimer = &face.Label("Time", "", theme::Strong(96, TextAlign::Center), {330, 170});
     _txtTimer->Object().GetComponent<RectTransform>()->SetAnchoredPosition({60, 0});
+    _txtTimer->SetColor(Color(1, 1, 1, 0));
+    theme::Node time(_txtTimer->Object());
+    _txtTimerCopy = &time.Label("TimeCopy", "", theme::Strong(96, TextAlign::Center), {330, 170});
+    _txtTimerCopy->Object().GetComponent<RectTransform>()->SetAnchoredPosition({4, -4});
+    Label& front = time.Label("TimeFace", "", theme::Strong(96, TextAlign::Center), {330, 170});
+    for (Label* mirror : {_txtTimerCopy.Get(), &front}) {
+        auto& copy = mirror->Object().AddComponent<CopyParentText>();
+        copy._parentTextField = _txtTimer.Get();
+        copy._ourTextField = mirror;
+        _copyParentTexts.emplace_back(&copy);
+    }
     _txtTimerScore = &clock.Label("Score", "", theme::Title(90), {520, 120});
     _txtTimerScore->Object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -170});
 }
@@ -45,6 +57,11 @@ const std::string& ScreenLayerTimer::_pTimeText() const {
 void ScreenLayerTimer::Configure(bool show) {
     if (SceneObject* clock = _sceneObjectTimer.Get()) clock->SetActive(show);
     if (Label* score = _txtTimerScore.Get()) score->SetText("");
+    // Each mirror copies its parent afresh as it is enabled again.
+    for (const Ref<CopyParentText>& mirror : _copyParentTexts)
+        if (mirror) mirror->SetEnabled(false);
+    for (const Ref<CopyParentText>& mirror : _copyParentTexts)
+        if (mirror) mirror->SetEnabled(true);
     _oldTimerSeconds = 1000;
     _playedTimeUpSfx = false;
 }
@@ -66,10 +83,6 @@ void ScreenLayerTimer::SetTime(float time, bool doLowTimePulse) {
     std::string shown = fmt::format("<mspace=0.6em>{}<size=70%><mspace=0.25em>.<mspace=0.6em>{:02}", whole, hundredths);
     text->SetText(shown);
     text->Object().SetLocalScale(time < 10 ? 1.33f : 1.0f);
-    if (Label* copy = _txtTimerCopy.Get()) {
-        copy->SetText(shown);
-        copy->Object().SetLocalScale(time < 10 ? 1.33f : 1.0f);
-    }
     if (doLowTimePulse) {
         if (RectTransform* rect = _rectTransTimer.Get()) {
             if (whole <= 9 && whole < _oldTimerSeconds) {

@@ -4,6 +4,7 @@
 // end it can fly to the middle of the table with the round's score beneath it.
 #include "ui/screens/screen_base_project.h"
 
+class CopyParentText;
 class Label;
 struct RoundLevel;
 
@@ -26,6 +27,7 @@ private:
     Ref<RectTransform> _rectTransTimer;
     Ref<RectTransform> _rectTransScreenCentre;
     Ref<Label> _txtTimer, _txtTimerCopy, _txtTimerScore;
+    std::vector<Ref<CopyParentText>> _copyParentTexts;
     int _oldTimerSeconds = 1000;
     bool _playedTimeUpSfx = false;
 };

@@ -31,11 +31,17 @@ std::string Text(std::string_view key) {
     return ProjectLocalisationFacade::GetLocalisedText(key);
 }
 
-std::string RulesName(eGameRules rules) {
+// The text keys of a set of rules: its name, and its description (whose short form adds "Short").
+struct RulesKeys {
+    const char* name;
+    const char* description;
+};
+
+RulesKeys KeysOf(eGameRules rules) {
     switch (rules) {
-        case eGameRules::BATTLE: return "Battle";
-        case eGameRules::CHAOS: return "Chaos";
-        default: return "Classic";
+        case eGameRules::BATTLE: return {"GameInfo.Battle.Name", "GameInfo.Battle.Description"};
+        case eGameRules::CHAOS: return {"GameInfo.Chaos.Name", "GameInfo.Chaos.Description"};
+        default: return {"GameInfo.Classic.Name", "GameInfo.Classic.Description"};
     }
 }
 
@@ -127,7 +133,7 @@ void ScreenGameSetup::Configure(eMode mode, ScreenBase<>* goBackToScreen) {
         std::vector<eGameRules> options = _gameRuleOptions;
         rules->Configure(
             static_cast<int>(options.size()), nullptr,
-            [options](int i) { return Text("GameInfo." + RulesName(options[i]) + ".Name"); }, {}, 0);
+            [options](int i) { return Text(KeysOf(options[i]).name); }, {}, 0);
         OnGameRulesIndexChanged(0);
     }
 }
@@ -136,7 +142,7 @@ void ScreenGameSetup::OnGameRulesIndexChanged(int index) {
     if (index < 0 || index >= static_cast<int>(_gameRuleOptions.size())) return;
     const eGameRules rules = _gameRuleOptions[index];
     if (Label* description = _txtGameRulesDescription.Get())
-        description->SetText(StripTags(Text("GameInfo." + RulesName(rules) + ".DescriptionShort")));
+        description->SetText(StripTags(Text(std::string(KeysOf(rules).description) + "Short")));
     auto show = [](CycleableMenu* menu, bool shown) {
         if (!menu) return;
         const bool appears = shown && !menu->Object().IsActiveSelf();

@@ -69,6 +69,11 @@ TEST_F(InGame, EachKindOfRoundStandsInItsOwnBackground) {
     driver.RunSeconds(1);
     EXPECT_EQ(layer->_pLoadedBackground(), "art/rounds/timed/background");
     Shot("timed-round");
+    // The clock's time is drawn by its shadow and its face, which copy it as each frame ends.
+    auto* clock = ScreenBaseProject<ScreenLayerTimer>::_pInstance();
+    SceneObject* time = clock->_pSceneObjectTimer()->FindChild("Clock")->FindChild("Time");
+    for (const char* mirror : {"TimeCopy", "TimeFace"})
+        EXPECT_EQ(time->FindChild(mirror)->GetComponent<Label>()->Text(), clock->_pTimeText()) << mirror;
     Start(eGameMode::SINGLE_PLAYER_STORY, Level(eLevelType::SURVIVAL, false, 20));
     ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
     driver.RunSeconds(1);
