@@ -5,6 +5,7 @@
 
 #include "gameplay/cards/card_image.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
+#include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/random.h"
 #include "platform/widgets/button.h"
@@ -13,6 +14,13 @@
 #include "platform/widgets/rect_transform.h"
 
 #include <memory>
+
+namespace {
+
+constexpr const char* kFlipClip = "Flip";
+constexpr const char* kFlipTurnEvent = "Turn";
+
+}  // namespace
 
 MemoryMatchCard& MemoryMatchCard::Build(SceneObject& parent, Vector2 size, Vector2 at) {
     SceneObject& root = parent.AddChild("MemoryMatchCard");
@@ -43,7 +51,16 @@ MemoryMatchCard& MemoryMatchCard::Build(SceneObject& parent, Vector2 size, Vecto
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
 
+    // The flip squeezes the card to its edge, where the sides swap, and opens it again.
+    Clip flip{.name = kFlipClip, .length = 0.24f};
+    flip.tracks.push_back({"", ClipProperty::ScaleX, Curve({{0, 1}, {0.12f, 0}, {0.24f, 1}})});
+    flip.events.push_back({0.12f, kFlipTurnEvent});
+    auto& flipAnimation = panel.AddComponent<ClipPlayer>();
+    flipAnimation.AddClip(flip);
+
     auto& card = root.AddComponent<MemoryMatchCard>();
+    card._flipAnimation = &flipAnimation;
+    flipAnimation.On(kFlipTurnEvent, [&card] { card.ShowSide(); });
     card._panel = &panel;
     card._backPanel = &back;
     card._frontPanel = &front;
@@ -130,15 +147,12 @@ void MemoryMatchCard::FlipCard(bool animate) {
 }
 
 Routine MemoryMatchCard::Flip(std::function<void()> onComplete) {
-    if (SceneObject* panel = _panel.Get()) {
-        Tweens::Scale(*panel, Vector3(0, 1, 1), 0.12);
-        co_await Seconds(0.12);
-        if (onComplete) onComplete();
-        onComplete = {};
-        Tweens::Scale(*panel, Vector3(1), 0.12);
-        co_await Seconds(0.12);
+    if (ClipPlayer* flip = _flipAnimation.Get(); flip && flip->Play(kFlipClip)) {
+        Ref<ClipPlayer> playing = flip;
+        co_await While([playing] { return playing && playing->IsPlaying(kFlipClip); });
     }
-    co_await Seconds(0.1);
+    RoutineHelper::Wait rest = _animCompleteDelay;
+    co_await rest;
     if (onComplete) onComplete();
 }
 
@@ -161,6 +175,7 @@ void MemoryMatchCard::KillTweens() {
         panel->SetLocalRotation(Quaternion(1, 0, 0, 0));
         panel->SetLocalScale(Vector3(1));
     }
+    if (ClipPlayer* flip = _flipAnimation.Get()) flip->Stop();
     if (SceneObject* front = _frontPanel.Get()) {
         Tweens::Kill(*front);
         front->SetLocalScale(Vector3(1));

@@ -4,6 +4,7 @@
 #include "platform/base/enum.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
+#include "core/routines/routine_helper.h"
 #include "platform/scene/component.h"
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 class Button;
 class CanvasGroup;
+class ClipPlayer;
 class CardImage;
 class Picture;
 class Tween;
@@ -28,6 +30,8 @@ public:
     Ref<Picture> _cardBackImg;
     Ref<Picture> _icon;
     Ref<Button> _btn;
+    // The flip: the card turns edge-on, shows its other side and turns back, playing "Flip".
+    Ref<ClipPlayer> _flipAnimation;
     Ref<CanvasGroup> _canvasGroup;
 
     const std::string& _pId() const { return _id; }
@@ -60,4 +64,6 @@ private:
     bool _isFlipped = false;
     RoutineHandle _flip;
     Ref<Tween> _tweenSequence;  // the won pair's flight
+    // How long a flip rests before it reports that it is done.
+    RoutineHelper::Wait _animCompleteDelay = Seconds(0.1);
 };

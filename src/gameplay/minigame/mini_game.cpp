@@ -15,17 +15,17 @@ void ControllerMiniGame::Initialise() {
     State()._miniGamePool.push_back(std::make_unique<MiniGameMemoryMatch>());
 }
 
-void ControllerMiniGame::InitialiseMiniGame(eMiniGameType type, const std::vector<std::any>& parameters) {
+void ControllerMiniGame::InitialiseMiniGame(eMiniGameType miniGameType, const std::vector<std::any>& parameters) {
     Statics& state = State();
     if (state._miniGamePool.empty()) Initialise();
     state._currentMiniGame = nullptr;
     for (auto& game : state._miniGamePool)
-        if (game->_pMiniGameType() == type) {
+        if (game->_pMiniGameType() == miniGameType) {
             state._currentMiniGame = game.get();
             break;
         }
     if (!state._currentMiniGame) return;
-    Log::Info("[ControllerMiniGame]  Initialise MiniGame, {}", type);
+    Log::Info("[ControllerMiniGame]  Initialise MiniGame, {}", miniGameType);
     state._currentMiniGame->OnInitialise(parameters);
 }
 

@@ -27,7 +27,7 @@ class ControllerMiniGame {
 public:
     // The start-up step: one mini-game of each kind into the pool.
     static void Initialise();
-    static void InitialiseMiniGame(eMiniGameType type, const std::vector<std::any>& parameters);
+    static void InitialiseMiniGame(eMiniGameType miniGameType, const std::vector<std::any>& parameters);
     static void StartMiniGame();
     static void EndCurrentMiniGame();
     static bool _pIsInGame();

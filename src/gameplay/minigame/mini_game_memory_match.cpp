@@ -65,10 +65,29 @@ void MiniGameMemoryMatch::OnStart() {
     SwitchState(eState::INITIALISE);
 }
 
+void MiniGameMemoryMatch::Begin(Routine routine) {
+    Statics& state = State();
+    std::erase_if(state._routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    if (RoutineHelper* helper = RoutineHelper::_pInstance())
+        state._routines.push_back(helper->BeginRoutine(std::move(routine)));
+}
+
+void MiniGameMemoryMatch::EndRoutines() {
+    Statics& state = State();
+    RoutineHelper* helper = RoutineHelper::_pExists() ? RoutineHelper::_pInstance() : nullptr;
+    for (RoutineHandle& handle : state._routines)
+        if (helper)
+            helper->EndRoutine(handle);
+        else
+            handle.Stop();
+    state._routines.clear();
+    Tweens::Kill(state._owner);
+}
+
 void MiniGameMemoryMatch::OnFinish() {
     MiniGameBase::OnFinish();
     Statics& state = State();
-    Tweens::Kill(state._owner);
+    EndRoutines();
     state._cardImages.clear();
     state._level = nullptr;
     state._cardSet = nullptr;
@@ -136,10 +155,7 @@ void MiniGameMemoryMatch::SwitchState(eState next) {
             SetRemainingInteractable(true);
             if (ScreenLayerGameBackground* background = ScreenLayerGameBackground::_pInstance())
                 background->SetBackgroundBlurred(true, true);
-            Tweens::DelayedCall(0.55, [] {
-                if (State()._state != eState::RUNNING) return;
-                if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_GAME_REGULAR", 0, true);
-            }).SetTarget(state._owner);
+            Begin(StartMusic());
             break;
         case eState::GAME_WIN:
             if (ControllerRound* round = ControllerRound::_pInstance()) {
@@ -218,43 +234,57 @@ void MiniGameMemoryMatch::OnTappedCard(MemoryMatchCard& card) {
         Tweens::DelayedCall(0.5, [] { RoundAudio::PlayOneShot("GAME_MATCH_SYMBOL"); }).SetTarget(state._owner);
         RoundAudio::PlayOneShot("GUI_POPUP_IN");
         if (state._remainingCards.size() <= 2) state._isLastMatchFound = true;
-        const std::string& id = card._pId();
-        Tweens::DelayedCall(1, [id] {
-            Statics& s = State();
-            for (const Ref<MemoryMatchCard>& tapped : s._tappedCards) {
-                s._foundCards.push_back(tapped);
-                if (tapped) UnregisterCard(*tapped);
-            }
-            s._tappedCards.clear();
-            ControllerRound::_pScore() = static_cast<float>(_pScore());
-            if (ScreenLayerGameProgressBars* scoreBar = ScreenLayerGameProgressBars::_pInstance())
-                scoreBar->SetDesiredScore(static_cast<float>(_pScore()));
-            OnCorrectMatch(id);
-            s._fastMatchTimer = 0;
-            if (s._remainingCards.empty()) {
-                OnGameComplete();
-                SwitchState(eState::GAME_WIN);
-            }
-        }).SetTarget(state._owner);
+        Begin(TakePair(card._pId()));
         return;
     }
     if (state._tappedCards.size() < 2) return;
     state._matchStreak = 0;
     OnWrongMatch(card._pId());
-    Tweens::DelayedCall(0, [] {
-        Statics& s = State();
-        SetRemainingInteractable(false);
-        for (const Ref<MemoryMatchCard>& tapped : s._tappedCards)
-            if (tapped) tapped->AnimateCard(MemoryMatchCard::eAnimType::WRONG_MATCH);
-        Tweens::DelayedCall(0.35, [] { RoundAudio::PlayOneShot("GAME_WRONG_MATCH"); }).SetTarget(s._owner);
-        Tweens::DelayedCall(1, [] {
-            Statics& later = State();
-            for (const Ref<MemoryMatchCard>& tapped : later._tappedCards)
-                if (tapped) tapped->OnWrongMatch();
-            later._tappedCards.clear();
-            SetRemainingInteractable(true);
-        }).SetTarget(s._owner);
-    }).SetTarget(state._owner);
+    Begin(TurnBackPair());
+}
+
+Routine MiniGameMemoryMatch::StartMusic() {
+    RoutineHelper::Wait delay = State()._musicDelay;
+    co_await delay;
+    if (State()._state != eState::RUNNING) co_return;
+    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_GAME_REGULAR", 0, true);
+}
+
+// The won pair stays up a second, then counts: into the found cards and the score.
+Routine MiniGameMemoryMatch::TakePair(std::string id) {
+    RoutineHelper::Wait wait = State()._waitOneSecond;
+    co_await wait;
+    Statics& s = State();
+    for (const Ref<MemoryMatchCard>& tapped : s._tappedCards) {
+        s._foundCards.push_back(tapped);
+        if (tapped) UnregisterCard(*tapped);
+    }
+    s._tappedCards.clear();
+    ControllerRound::_pScore() = static_cast<float>(_pScore());
+    if (ScreenLayerGameProgressBars* scoreBar = ScreenLayerGameProgressBars::_pInstance())
+        scoreBar->SetDesiredScore(static_cast<float>(_pScore()));
+    OnCorrectMatch(id);
+    s._fastMatchTimer = 0;
+    if (s._remainingCards.empty()) {
+        OnGameComplete();
+        SwitchState(eState::GAME_WIN);
+    }
+}
+
+// A lost pair: from the next frame the grid is locked while the two wobble; a second later they turn back.
+Routine MiniGameMemoryMatch::TurnBackPair() {
+    co_await NextFrame();
+    SetRemainingInteractable(false);
+    for (const Ref<MemoryMatchCard>& tapped : State()._tappedCards)
+        if (tapped) tapped->AnimateCard(MemoryMatchCard::eAnimType::WRONG_MATCH);
+    Tweens::DelayedCall(0.35, [] { RoundAudio::PlayOneShot("GAME_WRONG_MATCH"); }).SetTarget(State()._owner);
+    RoutineHelper::Wait wait = State()._waitOneSecond;
+    co_await wait;
+    Statics& later = State();
+    for (const Ref<MemoryMatchCard>& tapped : later._tappedCards)
+        if (tapped) tapped->OnWrongMatch();
+    later._tappedCards.clear();
+    SetRemainingInteractable(true);
 }
 
 void MiniGameMemoryMatch::OnCorrectMatch(const std::string& id) {

@@ -4,6 +4,7 @@
 // finding every pair before the clock runs out wins the level with a time bonus. One game runs at a time, so
 // its state is the class's own.
 #include "gameplay/cards/card_set_types.h"
+#include "core/routines/routine_helper.h"
 #include "gameplay/minigame/mini_game.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
@@ -70,10 +71,19 @@ private:
         int _numFastMatches = 0;
         bool _isLastMatchFound = false;
         int _foundPairs = 0;
-        Tracked _owner;  // ends the game's delayed calls with it
+        // A won or lost pair stays turned up this long; the music starts this long after play does.
+        RoutineHelper::Wait _waitOneSecond = Seconds(1);
+        RoutineHelper::Wait _musicDelay = Seconds(0.55);
+        std::vector<RoutineHandle> _routines;  // the game's own, run by the routine helper, ended with it
+        Tracked _owner;                        // ends the game's delayed sounds with it
     };
     static Statics& State();
     static void SwitchState(eState state);
     static void SetUp();
     static void SetRemainingInteractable(bool on);
+    static void Begin(Routine routine);
+    static void EndRoutines();
+    static Routine StartMusic();
+    static Routine TakePair(std::string id);
+    static Routine TurnBackPair();
 };
