@@ -5,6 +5,7 @@
 #include "content/config/chapter.h"
 #include "content/config/content_text.h"
 #include "content/config/game_data.h"
+#include "content/medals/medals_progress_manager.h"
 
 void CollectableDeck::Locale::Describe(TypeBuilder<Locale>& type) {
     type.Field("_preview", &Locale::_preview);
@@ -138,5 +139,48 @@ std::string Medal::_pName() const {
 }
 
 void Medal::ConfigureTiers() {
-    for (size_t i = 0; i < _tiers.size(); ++i) _tiers[i]._pTier = static_cast<eMedalTier>(i);
+    for (size_t i = 0; i < _tiers.size(); ++i) {
+        _tiers[i]._pTier = static_cast<eMedalTier>(i);
+        _tiers[i]._pParentMedal = this;
+    }
+}
+
+Medal::Medal(const Medal& other)
+    : CollectionItem(other),
+      _medalCriteria(other._medalCriteria),
+      _showProgress(other._showProgress),
+      _tiers(other._tiers) {
+    ConfigureTiers();
+}
+
+Medal::Medal(Medal&& other) noexcept
+    : CollectionItem(std::move(other)),
+      _medalCriteria(std::move(other._medalCriteria)),
+      _showProgress(other._showProgress),
+      _tiers(std::move(other._tiers)) {
+    ConfigureTiers();
+}
+
+Medal& Medal::operator=(const Medal& other) {
+    if (this == &other) return *this;
+    CollectionItem::operator=(other);
+    _medalCriteria = other._medalCriteria;
+    _showProgress = other._showProgress;
+    _tiers = other._tiers;
+    ConfigureTiers();
+    return *this;
+}
+
+Medal& Medal::operator=(Medal&& other) noexcept {
+    if (this == &other) return *this;
+    CollectionItem::operator=(std::move(other));
+    _medalCriteria = std::move(other._medalCriteria);
+    _showProgress = other._showProgress;
+    _tiers = std::move(other._tiers);
+    ConfigureTiers();
+    return *this;
+}
+
+std::string MedalTier::_pCriteriaMessage() const {
+    return _pParentMedal ? GetCriteriaMessage(_pParentMedal->_pMedalCriteria(), _targetCount) : std::string();
 }

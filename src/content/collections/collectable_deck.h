@@ -67,13 +67,19 @@ struct MedalCriteria {
     eCollectionType _pCollectionItemType() const { return _collectionItemType; }
 };
 
+struct Medal;
+
 struct MedalTier {
     std::string _nameLocNode;
     int _targetCount = 1;
     std::vector<CollectionItemRewardDefinition> _rewards;
     eMedalTier _pTier = eMedalTier::NOT_OWNED;  // its index, set when the medal loads
+    const Medal* _pParentMedal = nullptr;      // the medal it is a tier of, set when the medal loads
     static void Describe(TypeBuilder<MedalTier>& type);
 
+    // What a player does to reach this tier, as the collections and the medal popups say it; empty for a tier
+    // of no medal.
+    std::string _pCriteriaMessage() const;
     int _pTargetCount() const { return _targetCount; }
     const std::string& _pNameLocNode() const { return _nameLocNode; }
     const std::vector<CollectionItemRewardDefinition>& _pRewards() const { return _rewards; }
@@ -89,6 +95,14 @@ struct Medal : CollectionItem {
     bool _showProgress = true;
     std::vector<MedalTier> _tiers;
 
+    // A copied medal's tiers know the copy as their medal.
+    Medal() = default;
+    Medal(const Medal& other);
+    Medal(Medal&& other) noexcept;
+    Medal& operator=(const Medal& other);
+    Medal& operator=(Medal&& other) noexcept;
+    ~Medal() override = default;
+
     static void Describe(TypeBuilder<Medal>& type);
 
     eCollectionType _pCollectionType() const override { return eCollectionType::MEDAL; }
@@ -100,6 +114,6 @@ struct Medal : CollectionItem {
     const std::vector<MedalTier>& _pTiers() const { return _tiers; }
     const MedalCriteria& _pMedalCriteria() const { return _medalCriteria; }
     bool _pShowProgress() const { return _showProgress; }
-    // Numbers the tiers.
+    // Numbers the tiers and makes this their medal.
     void ConfigureTiers();
 };

@@ -57,7 +57,7 @@ int CollectionItemSaveData_Medal::_pProgressNeededToUpgrade() const {
 
 std::string CollectionItemSaveData_Medal::_pUpgradeMessage() const {
     const MedalTier* next = _pNextTierData();
-    return next ? GetCriteriaMessage(_medal->_pMedalCriteria(), next->_targetCount) : std::string();
+    return next ? next->_pCriteriaMessage() : std::string();
 }
 
 const MedalTier* CollectionItemSaveData_Medal::_pTierDataToClaim() const {
@@ -103,7 +103,7 @@ void CollectionItemSaveData_Medal::Claim(bool showRewardPopup) {
             ProjectLocalisationFacade::GetLocalisedText(_highestClaimedTierIndex < 0 ? "MedalUnlocked"
                                                                                      : "MedalUpgraded") +
             "<size=30%>\n\n<size=75%><color=white>" + _medal->_pName() + "<size=30%>\n\n<size=50%><color=yellow>" +
-            GetCriteriaMessage(_medal->_medalCriteria, tier->_pTargetCount());
+            tier->_pCriteriaMessage();
         popup->_pMedal(tier);
         popup->Configure(eRewardSource::MEDAL, title, eBoxType::NONE);
         facade->ShowPopupOverlay(popup);

@@ -54,8 +54,8 @@ void ScreenLayerGameFastMatch::BuildLayout() {
 
     theme::Node burst = root.Child("ConsecutiveMatch");
     burst.Size(100, 100).At(0, 230);
-    _sceneObjectConsectutiveMatch = &burst.Object();
     ParticleSystem& stars = burst.Object().AddComponent<ParticleSystem>();
+    _sceneObjectConsectutiveMatch = &stars;
     ParticleSettings& settings = stars.Settings();
     settings.picture = "art/stars/gold";
     settings.loop = false;
@@ -69,7 +69,6 @@ void ScreenLayerGameFastMatch::BuildLayout() {
     settings.shape = EmitterShape::Circle;
     settings.radius = 120;
     settings.sizeOverLife = Curve({{0, 1}, {0.8f, 1}, {1, 0}});
-    _emissionBurst = &stars;
     burst.Object().SetActive(false);
 }
 
@@ -95,23 +94,24 @@ void ScreenLayerGameFastMatch::FastMatch(bool fast, bool consecutive, int count)
             anim->Play(kClip);
         }
     }
-    if (SceneObject* burst = _sceneObjectConsectutiveMatch.Get()) burst->SetActive(true);
+    if (ParticleSystem* burst = _sceneObjectConsectutiveMatch.Get()) burst->Object().SetActive(true);
     std::string f = ProjectLocalisationFacade::GetLocalisedText("ScreenGame.FastMatch");
     std::string c = Replace(ProjectLocalisationFacade::GetLocalisedText("ScreenGame.ConsecutiveMatch"), "{0}",
                             fmt::format("{}", count));
     std::string text;
-    _burstCount = 0;
+    int burst = 0;
     if (fast && consecutive) {
         text = f + "\n<size=80%>" + c;
-        _burstCount = 5 * count;
+        burst = 5 * count;
     } else if (fast) {
         text = f;
     } else {
         text = c;
-        _burstCount = 3 * count;
+        burst = 3 * count;
     }
-    if (ParticleSystem* stars = _emissionBurst.Get(); stars && _burstCount > 0) {
-        stars->Settings().bursts = {{0, _burstCount}};
+    if (ParticleSystem* stars = _sceneObjectConsectutiveMatch.Get(); stars && burst > 0) {
+        _emissionBurst = {.time = 0, .count = burst};
+        stars->Settings().bursts = {_emissionBurst};
         stars->Play();
     }
     for (Label* label : {_txtFastMatch.Get(), _txtFastMatch2.Get()})
@@ -122,7 +122,7 @@ void ScreenLayerGameFastMatch::FastMatch(bool fast, bool consecutive, int count)
 void ScreenLayerGameFastMatch::OnShowScreen() {
     ScreenBaseProject<ScreenLayerGameFastMatch>::OnShowScreen();
     if (SceneObject* banner = _sceneObjectFastMatch.Get()) banner->SetActive(false);
-    if (SceneObject* burst = _sceneObjectConsectutiveMatch.Get()) burst->SetActive(false);
+    if (ParticleSystem* burst = _sceneObjectConsectutiveMatch.Get()) burst->Object().SetActive(false);
 }
 
 void ScreenLayerGameFastMatch::OnUpdate() {

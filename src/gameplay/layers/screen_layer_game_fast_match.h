@@ -1,11 +1,11 @@
 #pragma once
 // The banner between the cards when the player takes a pair quickly or several in a row: "Fast match!", the
 // streak's count on a line beneath, and a burst of stars for a streak. It stays as long as its clip.
+#include "platform/animation/particles.h"
 #include "ui/screens/screen_base_project.h"
 
 class ClipPlayer;
 class Label;
-class ParticleSystem;
 
 class ScreenLayerGameFastMatch : public ScreenBaseProject<ScreenLayerGameFastMatch> {
 public:
@@ -13,7 +13,8 @@ public:
     void FastMatch(bool fast, bool consecutive, int count);
     bool _pShowing() const;
     const std::string& _pText() const;
-    int _pBurstCount() const { return _burstCount; }
+    // The particles of the last streak's burst.
+    int _pBurstCount() const { return _emissionBurst.count; }
 
     void BuildLayout();
 
@@ -24,9 +25,9 @@ protected:
 private:
     void UpdateFastMatch();
 
-    Ref<SceneObject> _sceneObjectFastMatch, _sceneObjectConsectutiveMatch;
+    Ref<SceneObject> _sceneObjectFastMatch;
+    Ref<ParticleSystem> _sceneObjectConsectutiveMatch;  // the streak's burst of stars
     Ref<ClipPlayer> _animFastMatch;
     Ref<Label> _txtFastMatch, _txtFastMatch2;
-    Ref<ParticleSystem> _emissionBurst;
-    int _burstCount = 0;
+    ParticleBurst _emissionBurst{.time = 0, .count = 0};  // the burst last given to the streak's stars
 };

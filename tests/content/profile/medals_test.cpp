@@ -64,6 +64,20 @@ TEST_F(Medals, ADeedThatReachesATierGivesTheMedalWithItsBadge) {
     EXPECT_EQ(store.GetString("CI_MEDAL_spins"), R"({"ownd":1,"ntfy":1,"tprog":10})");
 }
 
+TEST_F(Medals, EachTierOfAPublishedMedalTellsItsOwnTargetsDeed) {
+    // The medals are copied into the published content: each tier answers for the copy it lies in.
+    Publish({MakeMedal("spins", C::DO_DAILY_SPINS, {1, 5, 10})});
+    const Medal& medal = Get("spins");
+    for (const MedalTier& tier : medal._pTiers()) {
+        EXPECT_EQ(tier._pParentMedal, &medal);
+        EXPECT_FALSE(tier._pCriteriaMessage().empty());
+        EXPECT_EQ(tier._pCriteriaMessage(), GetCriteriaMessage(medal._pMedalCriteria(), tier._pTargetCount()));
+    }
+    MedalsProgressManager::OnDailySpin();
+    EXPECT_EQ(M::GetUpgradeMessage(medal), medal._pTiers()[1]._pCriteriaMessage());
+    EXPECT_EQ(MedalTier()._pCriteriaMessage(), "");  // a tier of no medal
+}
+
 TEST_F(Medals, ClaimsTakeOneTierAtATime) {
     Publish({MakeMedal("quests", C::COMPLETE_DAILY_QUESTS, {1, 5, 10})});
     const Medal& medal = Get("quests");
