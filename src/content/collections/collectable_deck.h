@@ -74,7 +74,7 @@ struct MedalTier {
     int _targetCount = 1;
     std::vector<CollectionItemRewardDefinition> _rewards;
     eMedalTier _pTier = eMedalTier::NOT_OWNED;  // its index, set when the medal loads
-    const Medal* _pParentMedal = nullptr;      // the medal it is a tier of, set when the medal loads
+    const Medal* _pParentMedal = nullptr;       // the medal it is a tier of, set when the medal loads
     static void Describe(TypeBuilder<MedalTier>& type);
 
     // What a player does to reach this tier, as the collections and the medal popups say it; empty for a tier

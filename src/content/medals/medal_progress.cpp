@@ -99,11 +99,10 @@ void CollectionItemSaveData_Medal::Claim(bool showRewardPopup) {
         RewardManager::FlushRewards(eRewardSource::MEDAL);
     } else {
         // The popup reveals the tier's rewards and grants them as the player collects them.
-        const std::string title =
-            ProjectLocalisationFacade::GetLocalisedText(_highestClaimedTierIndex < 0 ? "MedalUnlocked"
-                                                                                     : "MedalUpgraded") +
-            "<size=30%>\n\n<size=75%><color=white>" + _medal->_pName() + "<size=30%>\n\n<size=50%><color=yellow>" +
-            tier->_pCriteriaMessage();
+        const std::string title = ProjectLocalisationFacade::GetLocalisedText(
+                                      _highestClaimedTierIndex < 0 ? "MedalUnlocked" : "MedalUpgraded") +
+                                  "<size=30%>\n\n<size=75%><color=white>" + _medal->_pName() +
+                                  "<size=30%>\n\n<size=50%><color=yellow>" + tier->_pCriteriaMessage();
         popup->_pMedal(tier);
         popup->Configure(eRewardSource::MEDAL, title, eBoxType::NONE);
         facade->ShowPopupOverlay(popup);

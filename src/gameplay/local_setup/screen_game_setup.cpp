@@ -132,8 +132,8 @@ void ScreenGameSetup::Configure(eMode mode, ScreenBase<>* goBackToScreen) {
     if (CycleableMenu* rules = _menuGameRules.Get()) {
         std::vector<eGameRules> options = _gameRuleOptions;
         rules->Configure(
-            static_cast<int>(options.size()), nullptr,
-            [options](int i) { return Text(KeysOf(options[i]).name); }, {}, 0);
+            static_cast<int>(options.size()), nullptr, [options](int i) { return Text(KeysOf(options[i]).name); }, {},
+            0);
         OnGameRulesIndexChanged(0);
     }
 }

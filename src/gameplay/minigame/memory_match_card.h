@@ -1,10 +1,10 @@
 #pragma once
 // One card of the memory-match grid: face down it shows the deck's back, face up its symbol. A tap turns it up
 // and hands it to the game; a lost pair turns back, a won pair flies to the gathering point and away.
+#include "core/routines/routine_helper.h"
 #include "platform/base/enum.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
-#include "core/routines/routine_helper.h"
 #include "platform/scene/component.h"
 
 #include <functional>

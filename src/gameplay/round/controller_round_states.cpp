@@ -213,8 +213,9 @@ void ControllerRound::UpdateState(float dt) {
             break;
         case eState::WAIT_DEAL:
             if (!(screen._pMovedTopCardDown() || screen._pMovedBottomCardUp()) || !screen._pDealtCard()) break;
-            _matchingSymbolID =
-                screen._pCardBottom() ? screen._pCardBottom()->CalculateMatchingSymbol(screen._pCardTop()) : std::string();
+            _matchingSymbolID = screen._pCardBottom()
+                                    ? screen._pCardBottom()->CalculateMatchingSymbol(screen._pCardTop())
+                                    : std::string();
             ShowGoldenCard();
             SetState(eState::WAIT_CLICK);
             break;

@@ -32,24 +32,26 @@ protected:
         ASSERT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
     }
 
-    // Taps the pair's symbol on every frame that takes a tap, until the round has a winner. A symbol that the
-    // pointer cannot reach for half a second is chosen on its card as a tap on it would choose it, and counted.
+    // Taps the pair's symbol on every frame that takes a tap, until the round has a winner. The finger goes
+    // where the game reports the shared symbol: on a whole pixel that presses it, as a player sees it.
     void PlayPairs(double limit) {
-        double waiting = 0;
         for (double t = 0; t < limit && ControllerRound::_pState() != State::WINNER; t += kFrame) {
-            const bool open = ControllerRound::_pState() == State::WAIT_CLICK;
-            waiting = open ? waiting + kFrame : 0;
-            if (open && !ControllerRound::_pMatchingSymbolID().empty()) {
-                if (waiting < 0.5) {
-                    TapShared();
-                } else {
-                    screen->_pCardBottom()->OnBtnImageTapped(ControllerRound::_pMatchingSymbolID());
-                    ++unreachable;
-                    waiting = 0;
+            if (ControllerRound::_pState() == State::WAIT_CLICK && !ControllerRound::_pMatchingSymbolID().empty())
+                if (JsonPtr shared = ReportedSharedSymbol()) {
+                    driver.Command("down " + std::to_string(shared->Get("x")->Int()) + " " +
+                                   std::to_string(shared->Get("y")->Int()));
+                    driver.Command("up");
                 }
-            }
             driver.Frame();
         }
+    }
+
+    JsonPtr ReportedSharedSymbol() {
+        JsonPtr state = Json::Parse(driver.Command("state"));
+        if (!state || !state->Get("symbols")) return nullptr;
+        for (const JsonPtr& symbol : state->Get("symbols")->Elements())
+            if (symbol->Get("shared")->Bool()) return symbol;
+        return nullptr;
     }
 
     // Turns each pair of the grid over, as a player who knows where every symbol lies.
@@ -88,12 +90,8 @@ protected:
         account =
             fmt::format("the round ended in {} with the score {} from {} pairs", EnumName(ControllerRound::_pState()),
                         round->_pScoreToDisplay(), ControllerRound::_pPlayer1Matches());
-        if (unreachable > 0)
-            account += fmt::format(" ({} of them chosen past a symbol the pointer could not reach)", unreachable);
         return ControllerRound::_pState() == State::WINNER ? round->_pStars() : 0;
     }
-
-    int unreachable = 0;
 };
 
 const ::Level* StoryLevel(size_t chapter, size_t index) {

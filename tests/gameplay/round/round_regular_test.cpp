@@ -140,7 +140,8 @@ TEST_F(RegularRound, UndoTakesBackTheOpponentsMatchAndRestoresItsCard) {
     EXPECT_EQ(round->_pUndoCount(), 1);
     EXPECT_EQ(table->_pCardTop()->_pCard()->Name(), takenTop);
     EXPECT_EQ(table->_pCardBottom()->_pCard()->Name(), playerCard);
-    EXPECT_EQ(ControllerRound::_pMatchingSymbolID(), table->_pCardBottom()->CalculateMatchingSymbol(table->_pCardTop()));
+    EXPECT_EQ(ControllerRound::_pMatchingSymbolID(),
+              table->_pCardBottom()->CalculateMatchingSymbol(table->_pCardTop()));
     // The pair is open again and the player can take it.
     PlayerTaps(true);
     Frames(1);

@@ -209,8 +209,10 @@ TEST_F(InGame, TheStarsOnTheBarNeverCoverEachOther) {
         UiSystem::Current().Layout();
         std::vector<Rect> stars;
         for (int i = 0; i < 3; ++i)
-            stars.push_back(
-                place->FindChild("Marker" + std::to_string(i))->FindChild("Star")->GetComponent<RectTransform>()->WorldBounds());
+            stars.push_back(place->FindChild("Marker" + std::to_string(i))
+                                ->FindChild("Star")
+                                ->GetComponent<RectTransform>()
+                                ->WorldBounds());
         for (int i = 0; i < 2; ++i) {
             EXPECT_LE(stars[i].x + stars[i].width, stars[i + 1].x + 0.5f)
                 << "stars " << i + 1 << " and " << i + 2 << " overlap at " << testing::PrintToString(level._starScores);
