@@ -165,6 +165,8 @@ bool App::OpenDrawing(bool offscreen, std::string& error) {
         _parts->window.reset();
         return false;
     }
+    // Pictures reach the GPU as they load, so a screen's first frame does not hold a copy of all of them.
+    _parts->renderer->Follow(_parts->atlas);
     _parts->batch = std::make_unique<SpriteBatch>(*_parts->pictures);
     if (DevTools::Installed()) {
         _parts->renderer->Overlay.Subscribe([] { DevTools::DrawOverlay(); });

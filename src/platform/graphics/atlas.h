@@ -4,8 +4,12 @@
 // everything that places images can run and be tested without a window.
 //
 // Images are stored premultiplied, with a transparent margin so that neighbours never bleed into each other and an
-// outline drawn around a picture finds empty pixels beyond its edge. A picture larger than a page gets a page of
-// its own.
+// outline drawn around a picture finds empty pixels beyond its edge: pages start transparent and nothing is ever
+// written into a margin. A picture more than half a page wide or high
+// that finds no room on the shared pages gets a page of its own, just its size (margin included), so that a
+// large background does not open a whole shared page that little else would fill.
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/atlas_packer.h"
@@ -28,31 +32,40 @@ public:
 
     explicit Atlas(int pageSize = 2048);
 
-    // Copies an image (straight alpha) onto a page.
-    AtlasRegion Add(const Image& image);
+    // Places an image (straight alpha) on a page. Moved in, it is premultiplied where it lies and handed on.
+    AtlasRegion Add(Image image);
 
     // A small white square: a plain tinted rectangle draws with it.
     const AtlasRegion& White() const { return _white; }
 
     int PageCount() const { return static_cast<int>(_pages.size()); }
-    int PageSize(int page) const { return _pages[static_cast<size_t>(page)].packer.Size(); }
+    int PageWidth(int page) const { return _pages[static_cast<size_t>(page)].width; }
+    int PageHeight(int page) const { return _pages[static_cast<size_t>(page)].height; }
 
     struct Upload {
         int page;
-        int x;
+        int x;  // where the image's own pixels go, margin excluded
         int y;
-        Image pixels;  // premultiplied, margin included
+        Image pixels;  // premultiplied
     };
     // The images added since the last call, for the GPU.
     std::vector<Upload> TakeUploads();
 
+    // Once set, each image added is handed to `send` at once (after those still waiting), so that a screen
+    // that loads many pictures in one frame does not hold all their copies until the frame is drawn. An empty
+    // function goes back to keeping them for TakeUploads.
+    void SendUploadsTo(std::function<void(const Upload&)> send);
+
 private:
     struct Page {
-        AtlasPacker packer;
+        int width;
+        int height;
+        std::optional<AtlasPacker> packer;  // none on a page of its own, which holds one image
     };
 
     int _pageSize;
     std::vector<Page> _pages;
     std::vector<Upload> _uploads;
+    std::function<void(const Upload&)> _send;
     AtlasRegion _white;
 };

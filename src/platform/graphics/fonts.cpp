@@ -125,7 +125,7 @@ const Fonts::GlyphImage& Fonts::Raster(int faceIndex, unsigned glyph, int pixels
                     pixel[3] = bitmap->bitmap.buffer[y * bitmap->bitmap.pitch + x];
                 }
             }
-            made.region = _atlas.Add(pixelsOut);
+            made.region = _atlas.Add(std::move(pixelsOut));
         }
     }
     FT_Done_Glyph(image);

@@ -47,13 +47,13 @@ Pictures::Pictures(std::filesystem::path folder, Atlas& atlas) : _folder(std::mo
     // The atlas pages hold the pixels; each picture loaded into them is listed at the scales it holds.
     _assetLister = LoadedAssets::AddLister([this](std::vector<LoadedAsset>& out) {
         for (int page = 0; page < _atlas.PageCount(); ++page) {
-            const int size = _atlas.PageSize(page);
+            const int width = _atlas.PageWidth(page), height = _atlas.PageHeight(page);
             out.push_back({.kind = LoadedAssetKind::Texture,
                            .name = "atlas page " + std::to_string(page),
-                           .memorySize = std::int64_t(size) * size * 4,
+                           .memorySize = std::int64_t(width) * height * 4,
                            .className = "AtlasPage",
-                           .width = size,
-                           .height = size,
+                           .width = width,
+                           .height = height,
                            .format = "RGBA32"});
         }
         for (const auto& entry : _entries)
@@ -161,7 +161,7 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
             Log::Error("[Pictures] {} cannot be read: {}", entry.name, error);
             image = Image(1, 1);
         }
-        region = _atlas.Add(*image);
+        region = _atlas.Add(std::move(*image));
     }
     return region;
 }

@@ -52,6 +52,7 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string& error) {
 }
 
 Renderer::~Renderer() {
+    if (_followed) _followed->SendUploadsTo({});
     LoadedAssets::RemoveLister(_assetLister);
     if (!_pages.empty()) glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
     glDeleteBuffers(1, &_vertexBuffer);
@@ -126,26 +127,54 @@ bool Renderer::Init(std::string& error) {
     return true;
 }
 
-void Renderer::Upload(Atlas& atlas) {
+void Renderer::MakePages(const Atlas& atlas) {
     while (static_cast<int>(_pages.size()) < atlas.PageCount()) {
         GLuint texture = 0;
-        int size = atlas.PageSize(static_cast<int>(_pages.size()));
+        const int page = static_cast<int>(_pages.size());
+        const int width = atlas.PageWidth(page), height = atlas.PageHeight(page);
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // A new texture's pixels are undefined, and the margins around the images are never uploaded: clear it.
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        GLuint clearing = 0;
+        glGenFramebuffers(1, &clearing);
+        glBindFramebuffer(GL_FRAMEBUFFER, clearing);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+        glDeleteFramebuffers(1, &clearing);
         _pages.push_back(texture);
-        _pageSizes.push_back(size);
+        _pageSizes.emplace_back(width, height);
     }
+}
+
+void Renderer::Send(const Atlas::Upload& upload) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
-        glBindTexture(GL_TEXTURE_2D, _pages[static_cast<size_t>(upload.page)]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.pixels.width, upload.pixels.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, upload.pixels.pixels.data());
-    }
+    glBindTexture(GL_TEXTURE_2D, _pages[static_cast<size_t>(upload.page)]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.pixels.width, upload.pixels.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, upload.pixels.pixels.data());
+}
+
+void Renderer::Upload(Atlas& atlas) {
+    MakePages(atlas);
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) Send(upload);
+}
+
+void Renderer::Follow(Atlas& atlas) {
+    if (_followed && _followed != &atlas) _followed->SendUploadsTo({});
+    _followed = &atlas;
+    atlas.SendUploadsTo([this, &atlas](const Atlas::Upload& upload) {
+        MakePages(atlas);
+        Send(upload);
+    });
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -175,7 +204,8 @@ void Renderer::Draw(const DrawList& list) {
             auto page = static_cast<size_t>(command.pages[slot]);
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
             glBindTexture(GL_TEXTURE_2D, _pages[page]);
-            sizes[slot * 2] = sizes[slot * 2 + 1] = static_cast<float>(_pageSizes[page]);
+            sizes[slot * 2] = static_cast<float>(_pageSizes[page].first);
+            sizes[slot * 2 + 1] = static_cast<float>(_pageSizes[page].second);
         }
         glUniform2fv(_pageSizesLocation, kPagesPerDraw, sizes);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/image.h"
@@ -35,6 +37,10 @@ public:
     // Draws the list at its frame's size into memory and returns the pixels, top row first.
     Image Capture(const DrawList& list, Atlas& atlas);
 
+    // From now until the renderer goes, each image the atlas takes reaches the GPU as it is added, rather than
+    // all of a frame's at once before it is drawn; the GL context must be current whenever the atlas takes one.
+    void Follow(Atlas& atlas);
+
     // What the GL driver says of itself, read when the first renderer starts; empty before.
     struct GraphicsFacts {
         std::string vendor, renderer, version, shadingLanguage;
@@ -61,6 +67,8 @@ private:
     explicit Renderer(Window& window) : _window(window) {}
     bool Init(std::string& error);
     void Upload(Atlas& atlas);
+    void MakePages(const Atlas& atlas);
+    void Send(const Atlas::Upload& upload);
     void Draw(const DrawList& list);
 
     Window& _window;
@@ -71,7 +79,8 @@ private:
     int _scaleLocation = -1;
     int _pageSizesLocation = -1;
     std::vector<unsigned> _pages;
-    std::vector<int> _pageSizes;
+    std::vector<std::pair<int, int>> _pageSizes;  // width and height
+    Atlas* _followed = nullptr;
     std::uint64_t _shown = 0;
     bool _redraw = true;
     int _assetLister = -1;

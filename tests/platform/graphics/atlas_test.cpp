@@ -58,18 +58,55 @@ TEST(Atlas, KeepsMarginsPremultipliesAndGivesBigImagesTheirOwnPage) {
     std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
     ASSERT_EQ(uploads.size(), 1u);
     const Image& pixels = uploads[0].pixels;
-    EXPECT_EQ(pixels.width, 2 + 2 * Atlas::kMargin);
-    EXPECT_EQ(region.x, uploads[0].x + Atlas::kMargin);
-    const std::uint8_t* first = pixels.Pixel(Atlas::kMargin, Atlas::kMargin);
+    EXPECT_EQ(pixels.width, 2);
+    EXPECT_EQ(std::pair(uploads[0].x, uploads[0].y), std::pair(region.x, region.y));
+    EXPECT_GE(region.x, Atlas::kMargin);  // the margin is left as the page started: empty
+    const std::uint8_t* first = pixels.Pixel(0, 0);
     EXPECT_EQ(std::vector<int>(first, first + 4), (std::vector<int>{100, 50, 25, 128}));
-    EXPECT_EQ(pixels.Pixel(Atlas::kMargin + 1, Atlas::kMargin)[0], 0);  // fully transparent stays black
-    EXPECT_EQ(pixels.Pixel(0, 0)[3], 0);                                // the margin is empty
+    EXPECT_EQ(pixels.Pixel(1, 0)[0], 0);  // fully transparent stays black
 
     AtlasRegion big = atlas.Add(Image(100, 30));
     EXPECT_EQ(big.page, 1);
-    EXPECT_EQ(atlas.PageSize(1), 128);
     AtlasRegion small = atlas.Add(Image(4, 4));
     EXPECT_EQ(small.page, 0);  // ordinary images still go to the shared page
+}
+
+TEST(Atlas, ALargeImageWithNoRoomGetsAPageJustItsSizeAndSmallOnesAFreshSharedPage) {
+    constexpr int m = 2 * Atlas::kMargin;
+    Atlas atlas(64);
+    // More than half the page high, yet it fits beside the white square: it shares the page.
+    EXPECT_EQ(atlas.Add(Image(20, 40)).page, 0);
+    // Too big for what is left, or for any page: a page of its own, just its size with the margin.
+    const AtlasRegion wide = atlas.Add(Image(50, 20));
+    const AtlasRegion huge = atlas.Add(Image(100, 30));
+    ASSERT_EQ(wide.page, 1);
+    ASSERT_EQ(huge.page, 2);
+    EXPECT_EQ(std::pair(atlas.PageWidth(1), atlas.PageHeight(1)), std::pair(50 + m, 20 + m));
+    EXPECT_EQ(std::pair(atlas.PageWidth(2), atlas.PageHeight(2)), std::pair(100 + m, 30 + m));
+    EXPECT_EQ(std::pair(wide.x, wide.y), std::pair(Atlas::kMargin, Atlas::kMargin));
+    EXPECT_FLOAT_EQ(wide.u1 - wide.u0, 50.0f / (50 + m));
+    EXPECT_FLOAT_EQ(wide.v1 - wide.v0, 20.0f / (20 + m));
+    // A page of its own takes nothing else; a small image with no room opens a whole shared page.
+    int page = 0;
+    for (int i = 0; i < 40 && page == 0; ++i) page = atlas.Add(Image(16, 16)).page;
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(std::pair(atlas.PageWidth(3), atlas.PageHeight(3)), std::pair(64, 64));
+}
+
+TEST(Atlas, SentUploadsGoOutAsTheyAreAddedAndAreNotKept) {
+    Atlas atlas(64);
+    atlas.Add(Image(3, 3));
+    std::vector<int> sent;  // the width of each upload's pixels
+    atlas.SendUploadsTo([&](const Atlas::Upload& upload) { sent.push_back(upload.pixels.width); });
+    ASSERT_EQ(sent.size(), 2u);  // the white square and the image added before, at once
+    atlas.Add(Image(5, 5));
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent.back(), 5);
+    EXPECT_TRUE(atlas.TakeUploads().empty());
+    atlas.SendUploadsTo({});
+    atlas.Add(Image(6, 6));
+    EXPECT_EQ(sent.size(), 3u);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
 }
 
 }  // namespace
