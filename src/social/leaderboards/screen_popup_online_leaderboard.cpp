@@ -137,7 +137,9 @@ void ScreenPopupOnlineLeaderboard::InitView() {
         ShowSpinner(true);
         ShowClaimElements(_ended);
         if (_btnMain) _btnMain->_pInteractable(false);
-        if (_btnClose) _btnClose->Object().SetActive(!_ended);
+        // An ended board's prizes are claimed from the popup, but a season's are paid by the season's end, and its
+        // board has no claim button: the close stays, or nothing would leave the popup.
+        if (_btnClose) _btnClose->Object().SetActive(!_ended || _seasonEvent);
     } else if (_btnClose) {
         _btnClose->Object().SetActive(true);
     }

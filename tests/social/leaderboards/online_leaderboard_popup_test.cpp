@@ -35,10 +35,10 @@ protected:
             driver.Command("run 0.05");
         driver.Command("run 0.2");
     }
-    void Open() {
+    void Open(bool seasonEvent = false) {
         ScreenPopupOnlineLeaderboard* popup = ScreenPopupOnlineLeaderboard::_pInstance();
         ASSERT_TRUE(popup);
-        popup->Configure(board, true, false, false);
+        popup->Configure(board, !seasonEvent, seasonEvent, false);
         ScreenFacade::Instance()->ShowPopupOverlay(popup);
         driver.Command("run 2.5");
     }
@@ -127,4 +127,17 @@ TEST_F(LeaderboardPopup, ClaimingAnEndedBoardPaysThePrizeAndForgetsTheBoard) {
     EXPECT_FALSE(ControllerPlayerProfile::LeaderboardIDExists(board));
     // First place of the six: the top coin prize of the board's table.
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), coins + 500);
+}
+
+TEST_F(LeaderboardPopup, AnEndedSeasonBoardWhichHasNoClaimButtonStillCloses) {
+    Upload(5000);
+    driver.Command("clock 2027-03-02T12:00:00Z");
+    Open(/*seasonEvent=*/true);
+    ASSERT_TRUE(ScreenPopupOnlineLeaderboard::_pInstance()->_pEnded());
+    EXPECT_FALSE(Json::Parse(driver.Command("tap LEADERBOARD_MAIN"))->Get("ok")->Bool());
+    EXPECT_TRUE(Json::Parse(driver.Command("tap LEADERBOARD_CLOSE"))->Get("ok")->Bool());
+    driver.Command("run 2");
+    EXPECT_FALSE(ScreenPopupOnlineLeaderboard::_pInstance()->_pIsShowing());
+    // Closing claims nothing: the season pays its board's prizes itself.
+    EXPECT_TRUE(ControllerPlayerProfile::LeaderboardIDExists(board));
 }
