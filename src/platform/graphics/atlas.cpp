@@ -29,8 +29,34 @@ Atlas::Atlas(int pageSize) : _pageSize(pageSize) {
 }
 
 AtlasRegion Atlas::Add(Image image) {
-    int width = image.width + 2 * kMargin;
-    int height = image.height + 2 * kMargin;
+    const AtlasRegion region = Place(image.width, image.height);
+    Premultiply(image);
+    Send(Upload{region.page, region.x, region.y, std::move(image), region.width, region.height});
+    return region;
+}
+
+AtlasRegion Atlas::Reserve(int width, int height) {
+    const AtlasRegion region = Place(width, height);
+    Send(Upload{region.page, region.x, region.y, Image(), region.width, region.height});
+    return region;
+}
+
+void Atlas::Fill(const AtlasRegion& region, int firstRow, Image rows) {
+    if (!region.Valid() || rows.width != region.width || firstRow < 0 || firstRow + rows.height > region.height) return;
+    Premultiply(rows);
+    Send(Upload{region.page, region.x, region.y + firstRow, std::move(rows)});
+}
+
+void Atlas::Send(Upload upload) {
+    if (_send)
+        _send(upload);
+    else
+        _uploads.push_back(std::move(upload));
+}
+
+AtlasRegion Atlas::Place(int imageWidth, int imageHeight) {
+    int width = imageWidth + 2 * kMargin;
+    int height = imageHeight + 2 * kMargin;
 
     std::optional<AtlasSpot> spot;
     size_t page = 0;
@@ -52,20 +78,14 @@ AtlasRegion Atlas::Add(Image image) {
     region.page = static_cast<int>(page);
     region.x = spot->x + kMargin;
     region.y = spot->y + kMargin;
-    region.width = image.width;
-    region.height = image.height;
+    region.width = imageWidth;
+    region.height = imageHeight;
     const float pageWidth = static_cast<float>(_pages[page].width);
     const float pageHeight = static_cast<float>(_pages[page].height);
     region.u0 = static_cast<float>(region.x) / pageWidth;
     region.v0 = static_cast<float>(region.y) / pageHeight;
     region.u1 = static_cast<float>(region.x + region.width) / pageWidth;
     region.v1 = static_cast<float>(region.y + region.height) / pageHeight;
-    Premultiply(image);
-    Upload upload{region.page, region.x, region.y, std::move(image)};
-    if (_send)
-        _send(upload);
-    else
-        _uploads.push_back(std::move(upload));
     return region;
 }
 

@@ -4,8 +4,8 @@
 // everything that places images can run and be tested without a window.
 //
 // Images are stored premultiplied, with a transparent margin so that neighbours never bleed into each other and an
-// outline drawn around a picture finds empty pixels beyond its edge: pages start transparent and nothing is ever
-// written into a margin. A picture more than half a page wide or high
+// outline drawn around a picture finds empty pixels beyond its edge: the margin is no part of an upload, and the
+// GPU side writes it transparent. A picture more than half a page wide or high
 // that finds no room on the shared pages gets a page of its own, just its size (margin included), so that a
 // large background does not open a whole shared page that little else would fill.
 #include <functional>
@@ -34,6 +34,11 @@ public:
 
     // Places an image (straight alpha) on a page. Moved in, it is premultiplied where it lies and handed on.
     AtlasRegion Add(Image image);
+    // Places a width x height image whose pixels follow, band by band, through Fill: a large picture can be read
+    // into the atlas without ever being held whole.
+    AtlasRegion Reserve(int width, int height);
+    // Gives rows of a reserved image (straight alpha, as wide as it), from its row `firstRow` down.
+    void Fill(const AtlasRegion& region, int firstRow, Image rows);
 
     // A small white square: a plain tinted rectangle draws with it.
     const AtlasRegion& White() const { return _white; }
@@ -44,9 +49,13 @@ public:
 
     struct Upload {
         int page;
-        int x;  // where the image's own pixels go, margin excluded
+        int x;  // where the pixels go, inside the image's margin
         int y;
-        Image pixels;  // premultiplied
+        Image pixels;  // premultiplied; none when only the margin is to be written
+        // Set when an image has just been placed: its margin, around this many pixels from x and y, is to be
+        // written transparent.
+        int placedWidth = 0;
+        int placedHeight = 0;
     };
     // The images added since the last call, for the GPU.
     std::vector<Upload> TakeUploads();
@@ -57,6 +66,9 @@ public:
     void SendUploadsTo(std::function<void(const Upload&)> send);
 
 private:
+    AtlasRegion Place(int width, int height);
+    void Send(Upload upload);
+
     struct Page {
         int width;
         int height;

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 #include <memory>
 
@@ -51,6 +53,98 @@ std::optional<Image> ReadPng(const std::filesystem::path& file, std::string* err
     std::optional<Image> image = Finish(png, error);
     if (!image && error) *error = file.string() + ": " + *error;
     return image;
+}
+
+namespace {
+
+// libpng reports a fault by calling this, which must not return: the message is kept and the read jumps back.
+struct PngFault {
+    char message[200] = {};
+};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+    auto* fault = static_cast<PngFault*>(png_get_error_ptr(png));
+    std::snprintf(fault->message, sizeof fault->message, "%s", message ? message : "damaged");
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+struct PngHeader {
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0, interlace = 0;
+};
+
+// Each of these two steps holds its own jump point and no object with a destructor, so that a fault jumps over
+// nothing that needed one.
+bool ReadHeader(const PngReader& reader, std::FILE* in, PngHeader& header) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    png_init_io(reader.png, in);
+    png_read_info(reader.png, reader.info);
+    png_get_IHDR(reader.png, reader.info, &header.width, &header.height, &header.depth, &header.colour,
+                 &header.interlace, nullptr, nullptr);
+    return true;
+}
+
+bool ReadRows(const PngReader& reader, Image& rows) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    for (int y = 0; y < rows.height; ++y) png_read_row(reader.png, rows.Pixel(0, y), nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool ReadPngBands(const std::filesystem::path& file, int rowsPerBand, const std::function<void(int, int)>& start,
+                  const std::function<void(int, Image)>& band, std::string* error) {
+    File in(std::fopen(file.c_str(), "rb"));
+    if (!in) {
+        SetError(error, file.string() + ": cannot be opened");
+        return false;
+    }
+    PngFault fault;
+    PngReader reader;
+    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &fault, OnPngError, OnPngWarning);
+    if (reader.png) reader.info = png_create_info_struct(reader.png);
+    if (!reader.info) {
+        SetError(error, file.string() + ": out of memory");
+        return false;
+    }
+    PngHeader header;
+    if (!ReadHeader(reader, in.get(), header)) {
+        SetError(error, file.string() + ": " + fault.message);
+        return false;
+    }
+    if (header.depth != 8 || header.colour != PNG_COLOR_TYPE_RGBA || header.interlace != PNG_INTERLACE_NONE) {
+        // Any other form is left to the whole-picture reader, which converts it.
+        std::optional<Image> whole = ReadPng(file, error);
+        if (!whole) return false;
+        start(whole->width, whole->height);
+        band(0, std::move(*whole));
+        return true;
+    }
+    const int width = static_cast<int>(header.width), height = static_cast<int>(header.height);
+    if (header.width > kLargestSide || header.height > kLargestSide || width == 0 || height == 0) {
+        SetError(error, fmt::format("{}: a picture of {} x {} pixels is too large", file.string(), width, height));
+        return false;
+    }
+    start(width, height);
+    for (int row = 0; row < height;) {
+        Image rows(width, std::min(std::max(1, rowsPerBand), height - row));
+        if (!ReadRows(reader, rows)) {
+            SetError(error, file.string() + ": " + fault.message);
+            return false;
+        }
+        const int count = rows.height;
+        band(row, std::move(rows));
+        row += count;
+    }
+    return true;
 }
 
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error) {

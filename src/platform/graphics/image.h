@@ -3,6 +3,7 @@
 // written to PNG files here; nothing else in the game touches the PNG library.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,13 @@ struct ImageSize {
 // Reads a PNG of any colour type and depth as RGBA. None when the file is missing or damaged or more than 8192
 // pixels on a side; `error` then says why.
 std::optional<Image> ReadPng(const std::filesystem::path& file, std::string* error = nullptr);
+
+// The same a band of rows at a time, so that a large picture is never held whole: `start` gets the picture's size
+// before the first band, `band` each band of up to `rowsPerBand` rows in order, with the index of its first row.
+// A file that is not plain 8-bit RGBA is read whole and given as one band. False as ReadPng would be; a file
+// damaged after its header may have given some bands before.
+bool ReadPngBands(const std::filesystem::path& file, int rowsPerBand, const std::function<void(int, int)>& start,
+                  const std::function<void(int, Image)>& band, std::string* error = nullptr);
 
 // Decodes a PNG held in memory, such as a downloaded picture.
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);

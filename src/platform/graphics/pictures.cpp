@@ -154,14 +154,25 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
     if (scale) *scale = kScales[chosen];
     AtlasRegion& region = entry.regions[chosen];
     if (!region.Valid()) {
+        // Read a band at a time straight into the atlas: a background is never held whole beside its page.
+        constexpr int kBandRows = 64;
         std::string error;
-        std::optional<Image> image = ReadPng(File(entry.name, chosen), &error);
-        if (!image) {
-            // A damaged bake shows as an empty picture rather than ending the game.
+        int filled = 0;
+        const bool read = ReadPngBands(
+            File(entry.name, chosen), kBandRows, [&](int width, int height) { region = _atlas.Reserve(width, height); },
+            [&](int firstRow, Image rows) {
+                filled = firstRow + rows.height;
+                _atlas.Fill(region, firstRow, std::move(rows));
+            },
+            &error);
+        if (!read) {
+            // A damaged bake shows as an empty picture (or its rows read so far) rather than ending the game.
             Log::Error("[Pictures] {} cannot be read: {}", entry.name, error);
-            image = Image(1, 1);
+            if (!region.Valid())
+                region = _atlas.Add(Image(1, 1));
+            else if (filled < region.height)
+                _atlas.Fill(region, filled, Image(region.width, region.height - filled));
         }
-        region = _atlas.Add(std::move(*image));
     }
     return region;
 }

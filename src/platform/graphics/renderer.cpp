@@ -1,5 +1,6 @@
 #include "platform/graphics/renderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <ctime>
 
@@ -139,18 +140,6 @@ void Renderer::MakePages(const Atlas& atlas) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // A new texture's pixels are undefined, and the margins around the images are never uploaded: clear it.
-        GLint bound = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-        GLuint clearing = 0;
-        glGenFramebuffers(1, &clearing);
-        glBindFramebuffer(GL_FRAMEBUFFER, clearing);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-        glDeleteFramebuffers(1, &clearing);
         _pages.push_back(texture);
         _pageSizes.emplace_back(width, height);
     }
@@ -159,8 +148,21 @@ void Renderer::MakePages(const Atlas& atlas) {
 void Renderer::Send(const Atlas::Upload& upload) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, _pages[static_cast<size_t>(upload.page)]);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.pixels.width, upload.pixels.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, upload.pixels.pixels.data());
+    const int x = upload.x, y = upload.y;
+    if (!upload.pixels.pixels.empty())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, upload.pixels.width, upload.pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        upload.pixels.pixels.data());
+    if (upload.placedWidth <= 0) return;
+    // A new page's pixels are undefined: the margin around a placed image is written transparent, strip by
+    // strip. The page is not cleared whole, so that the memory of its unused part is never touched.
+    constexpr int m = Atlas::kMargin;
+    const int width = upload.placedWidth, height = upload.placedHeight;
+    const size_t strip = static_cast<size_t>(std::max(width + 2 * m, height)) * m * 4;
+    if (_zeros.size() < strip) _zeros.resize(strip, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x - m, y - m, width + 2 * m, m, GL_RGBA, GL_UNSIGNED_BYTE, _zeros.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x - m, y + height, width + 2 * m, m, GL_RGBA, GL_UNSIGNED_BYTE, _zeros.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x - m, y, m, height, GL_RGBA, GL_UNSIGNED_BYTE, _zeros.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x + width, y, m, height, GL_RGBA, GL_UNSIGNED_BYTE, _zeros.data());
 }
 
 void Renderer::Upload(Atlas& atlas) {

@@ -81,6 +81,7 @@ private:
     std::vector<unsigned> _pages;
     std::vector<std::pair<int, int>> _pageSizes;  // width and height
     Atlas* _followed = nullptr;
+    std::vector<std::uint8_t> _zeros;  // transparent pixels for the margins
     std::uint64_t _shown = 0;
     bool _redraw = true;
     int _assetLister = -1;

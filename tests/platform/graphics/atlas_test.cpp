@@ -60,7 +60,7 @@ TEST(Atlas, KeepsMarginsPremultipliesAndGivesBigImagesTheirOwnPage) {
     const Image& pixels = uploads[0].pixels;
     EXPECT_EQ(pixels.width, 2);
     EXPECT_EQ(std::pair(uploads[0].x, uploads[0].y), std::pair(region.x, region.y));
-    EXPECT_GE(region.x, Atlas::kMargin);  // the margin is left as the page started: empty
+    EXPECT_GE(region.x, Atlas::kMargin);  // room for the margin, which the upload leaves out
     const std::uint8_t* first = pixels.Pixel(0, 0);
     EXPECT_EQ(std::vector<int>(first, first + 4), (std::vector<int>{100, 50, 25, 128}));
     EXPECT_EQ(pixels.Pixel(1, 0)[0], 0);  // fully transparent stays black
@@ -91,6 +91,27 @@ TEST(Atlas, ALargeImageWithNoRoomGetsAPageJustItsSizeAndSmallOnesAFreshSharedPag
     for (int i = 0; i < 40 && page == 0; ++i) page = atlas.Add(Image(16, 16)).page;
     EXPECT_EQ(page, 3);
     EXPECT_EQ(std::pair(atlas.PageWidth(3), atlas.PageHeight(3)), std::pair(64, 64));
+}
+
+TEST(Atlas, AReservedImageTakesItsRowsBandByBandPremultiplied) {
+    Atlas atlas(64);
+    atlas.TakeUploads();
+    const AtlasRegion region = atlas.Reserve(2, 3);
+    Image top(2, 2), bottom(2, 1);
+    top.pixels[0] = 200, top.pixels[3] = 128;
+    bottom.pixels[4] = 255, bottom.pixels[7] = 255;
+    atlas.Fill(region, 0, top);
+    atlas.Fill(region, 2, bottom);
+    atlas.Fill(region, 2, Image(2, 2));  // past the image's last row: refused
+    const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 3u);
+    // First the placing, whose margin is written once; then the bands, each at its rows.
+    EXPECT_TRUE(uploads[0].pixels.pixels.empty());
+    EXPECT_EQ(std::pair(uploads[0].placedWidth, uploads[0].placedHeight), std::pair(2, 3));
+    EXPECT_EQ(std::pair(uploads[1].y, uploads[2].y), std::pair(region.y, region.y + 2));
+    EXPECT_EQ(uploads[1].placedWidth, 0);
+    EXPECT_EQ(uploads[1].pixels.pixels[0], 100);
+    EXPECT_EQ(uploads[2].pixels.pixels[4], 255);
 }
 
 TEST(Atlas, SentUploadsGoOutAsTheyAreAddedAndAreNotKept) {

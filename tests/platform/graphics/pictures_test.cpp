@@ -59,7 +59,10 @@ TEST_F(PicturesTest, LoadsTheSmallestScaleThatIsSharpEnoughOnce) {
         EXPECT_EQ(scale, c.scale) << c.texelsPerUnit;
         EXPECT_EQ(region.width, c.width) << c.texelsPerUnit;
     }
-    EXPECT_EQ(_atlas.TakeUploads().size(), 3u);  // one for each scale, however often asked
+    // One picture placed for each scale, however often asked.
+    const auto uploads = _atlas.TakeUploads();
+    EXPECT_EQ(std::count_if(uploads.begin(), uploads.end(), [](const auto& upload) { return upload.placedWidth > 0; }),
+              3);
 }
 
 TEST_F(PicturesTest, ADamagedBakeDrawsEmptyAndIsLogged) {
@@ -68,6 +71,18 @@ TEST_F(PicturesTest, ADamagedBakeDrawsEmptyAndIsLogged) {
     const AtlasRegion& region = _pictures.Region(id, 0.1f);
     EXPECT_TRUE(region.Valid());
     EXPECT_EQ(region.width, 1);
+
+    // Damaged after its header: the rows read so far show, and the rest is filled transparent.
+    const auto half = _folder / "pictures" / "0.5" / "test" / "half.png";
+    std::vector<char> bytes(std::filesystem::file_size(half));
+    std::ifstream(half, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(half, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(60));
+    _atlas.TakeUploads();
+    const AtlasRegion& cut = _pictures.Region(id, 0.4f);
+    EXPECT_EQ(std::pair(cut.width, cut.height), std::pair(100, 50));
+    int rows = 0;
+    for (const Atlas::Upload& upload : _atlas.TakeUploads()) rows += upload.pixels.height;
+    EXPECT_EQ(rows, 50);
 }
 
 }  // namespace
@@ -107,6 +122,30 @@ TEST_F(PicturesTest, PicturesMadeAtRunTimeDrawAndHitTestLikeBakedOnes) {
     EXPECT_EQ(_atlas.TakeUploads().size(), 1u);
 }
 
+TEST(Png, ReadsAPictureBandByBandAsItReadsItWhole) {
+    TempFolder folder;
+    Image image = Painted(5, 7, [](int x, int y) { return Color(x / 4.0f, y / 6.0f, 0.5f, (x + y) / 10.0f); });
+    ASSERT_TRUE(WritePng(folder / "bands.png", image));
+    std::pair<int, int> size;
+    std::vector<int> firstRows;
+    std::vector<std::uint8_t> joined;
+    ASSERT_TRUE(ReadPngBands(
+        folder / "bands.png", 3, [&](int width, int height) { size = {width, height}; },
+        [&](int firstRow, Image rows) {
+            EXPECT_EQ(rows.width, 5);
+            firstRows.push_back(firstRow);
+            joined.insert(joined.end(), rows.pixels.begin(), rows.pixels.end());
+        }));
+    EXPECT_EQ(size, std::pair(5, 7));
+    EXPECT_EQ(firstRows, (std::vector<int>{0, 3, 6}));  // the last band is the one row left
+    EXPECT_EQ(joined, ReadPng(folder / "bands.png")->pixels);
+    EXPECT_EQ(joined, image.pixels);
+
+    std::string error;
+    EXPECT_FALSE(ReadPngBands(folder / "missing.png", 3, [](int, int) {}, [](int, Image) {}, &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(Png, DecodesFromMemoryAndRefusesDamagedOrHugePictures) {
     TempFolder folder;
     Image image = Painted(3, 2, [](int x, int y) { return Color(x / 2.0f, y, 0.5f, 1); });
@@ -135,6 +174,11 @@ TEST(Png, DecodesFromMemoryAndRefusesDamagedOrHugePictures) {
     std::ofstream(folder / "huge.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
     EXPECT_FALSE(ReadPng(folder / "huge.png", &error));
+    bool started = false;
+    error.clear();
+    EXPECT_FALSE(ReadPngBands(folder / "huge.png", 64, [&](int, int) { started = true; }, [](int, Image) {}, &error));
+    EXPECT_FALSE(started);
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
 
 }  // namespace
