@@ -76,6 +76,19 @@ private:
     void SetRootPose();
     // The step's wait for a tap, tested once a frame.
     routine_detail::ConditionWait TapWait();
+    // The scripts' common steps. A line of dialogue pops in with its sound.
+    void Pop(int line);
+    // The first page set at four times its size while the screen is black, then the fade lifts as it pans in
+    // over `time` and takes its colour.
+    Routine Opening(Vector2 offset, float time, float scale);
+    // A line popped in, then the tap.
+    Routine Say(int line);
+    // A pan of a second, then a line and the tap.
+    Routine PanAndSay(int panel, Vector2 offset, float scale, int line);
+    // A panel coloured and swept across from the left, then a line and the tap.
+    Routine Sweep(int panel, float toX, int line);
+    // Unless the player closed the comic: the loop and music fade, the page pulls away and the map follows.
+    Routine Closing(int panel, Vector2 offset);
 
     // The four scripts.
     Routine ComicStripIntro();
