@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "graphics_fixture.h"
 
 namespace {
@@ -222,8 +224,9 @@ TEST_F(RendererTest, PicturesOnManyPagesShareDrawCallsAndEachShowsItsOwnPage) {
     Image image = _renderer->Capture(batch.List(), atlas);
     for (int i = 0; i < 10; ++i) {
         const Color expected = colour(i);
-        const Rgba want{static_cast<int>(expected.r * 255 + 0.5f), static_cast<int>(expected.g * 255 + 0.5f),
-                        static_cast<int>(expected.b * 255 + 0.5f), 255};
+        const Rgba want{static_cast<int>(std::lround(expected.r * 255)),
+                        static_cast<int>(std::lround(expected.g * 255)),
+                        static_cast<int>(std::lround(expected.b * 255)), 255};
         EXPECT_PRED2(Near, At(image, place(i).Center()), want) << "picture " << i;
     }
 }

@@ -35,16 +35,18 @@ pid_t Spawn(std::vector<std::string> arguments) {
     return child;
 }
 
+// A port the system has just found free on the loopback address; 0 when it would give none.
 int FreePort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    const bool found = bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0;
     close(fd);
-    return ntohs(address.sin_port);
+    return found ? ntohs(address.sin_port) : 0;
 }
 
 bool Accepts(int port) {
@@ -68,7 +70,8 @@ TEST(HttpCertificates, AServerWithAnUntrustedCertificateIsRefused) {
     waitpid(maker, &status, 0);
     ASSERT_EQ(status, 0);
 
-    int port = FreePort();
+    const int port = FreePort();
+    ASSERT_GT(port, 0) << "no free port on the loopback address";
     pid_t server = Spawn({"openssl", "s_server", "-accept", fmt::format("127.0.0.1:{}", port), "-cert", certificate,
                           "-key", key, "-www", "-quiet"});
     ASSERT_GT(server, 0);
