@@ -52,6 +52,13 @@ bool IsInFrontOfCamera(const ICameraView& cam, Vector3 pos) {
     return cam.WorldToViewportPoint(pos).z > 0;
 }
 
+bool IsOnScreen(Vector3 worldPos, const ICameraView* camera) {
+    if (!camera) return false;
+    const Vector3 s = camera->WorldToScreenPoint(worldPos);
+    const Vector2 size = camera->ScreenSize();
+    return s.x >= 0 && s.x <= size.x && s.y >= 0 && s.y <= size.y;
+}
+
 bool AreBoundsInView(const ICameraView& targ, const Bounds& bounds) {
     for (const Plane& plane : targ.ViewPlanes()) {
         // The corner of the box farthest along the plane's normal: the box is outside when even that one is.

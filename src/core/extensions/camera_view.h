@@ -22,6 +22,8 @@ public:
     virtual Vector3 WorldToScreenPoint(Vector3 world) const = 0;
     // The planes that bound what the camera sees, normals pointing inwards: left, right, bottom, top, near, far.
     virtual std::array<Plane, 6> ViewPlanes() const = 0;
+    // The window's width and height in pixels.
+    virtual Vector2 ScreenSize() const = 0;
 };
 
 // The canvas seen straight on, from `distance` units in front of it (z = -distance), out to `farClip` units.
@@ -35,6 +37,9 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const override;
     Vector3 WorldToScreenPoint(Vector3 world) const override;
     std::array<Plane, 6> ViewPlanes() const override;
+    Vector2 ScreenSize() const override {
+        return {static_cast<float>(_frame.pixelWidth), static_cast<float>(_frame.pixelHeight)};
+    }
 
 private:
     CanvasFrame _frame;
@@ -49,6 +54,9 @@ bool IsInView(const ICameraView& targ, Vector3 worldPoint, float normPadding = 0
 // In front of the camera and inside its view, narrowed on every side by `normBorder` of the view's size.
 bool IsPointInFrustrum(const ICameraView& targ, Vector3 point, float normBorder = 0);
 bool IsInFrontOfCamera(const ICameraView& cam, Vector3 pos);
+// Whether the point's screen point lies on the window, edges included; false with no camera. Depth is not tested,
+// so a point behind the camera may pass.
+bool IsOnScreen(Vector3 worldPos, const ICameraView* camera);
 // Whether any of the box lies inside all six planes of the view.
 bool AreBoundsInView(const ICameraView& targ, const Bounds& bounds);
 // The box in screen space around the screen points of the box's centre and its eight corners.

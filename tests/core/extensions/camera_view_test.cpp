@@ -43,6 +43,11 @@ TEST(CameraView, PointsInViewInFrontAndWithinBorders) {
         EXPECT_EQ(X::IsPointInFrustrum(view, c.point, 0.1f), c.inFrustrum);
         EXPECT_EQ(X::IsInFrontOfCamera(view, c.point), c.inFront);
     }
+
+    EXPECT_TRUE(X::IsOnScreen({100, 50, 0}, &view)) << "the window's edges count";
+    EXPECT_FALSE(X::IsOnScreen({101, 0, 0}, &view));
+    EXPECT_TRUE(X::IsOnScreen({0, 0, -20}, &view)) << "depth is not tested";
+    EXPECT_FALSE(X::IsOnScreen({0, 0, 0}, nullptr));
 }
 
 TEST(CameraView, BoxesAgainstTheViewAndOnTheScreen) {
