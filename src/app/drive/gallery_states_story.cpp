@@ -26,6 +26,19 @@ void FillInfoPopup(const std::string& name) {
     DriveScreens::SetGallerySettle(name, 0.8);
 }
 
+// The level popup with the first chapter's first level of a kind (from any chapter when the first has none).
+void ShowFirstLevelOf(eLevelType type) {
+    ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
+    const std::vector<Chapter>* chapters = GameData::_pChapters();
+    if (!popup || !chapters) return;
+    for (const Chapter& chapter : *chapters)
+        for (const Level& level : chapter._pLevels())
+            if (level._pLevelType() == type) {
+                popup->Configure(&level, &chapter);
+                return;
+            }
+}
+
 }  // namespace
 
 void InstallStory() {
@@ -39,17 +52,14 @@ void InstallStory() {
     FillInfoPopup<ScreenPopupChapterStickers>("ScreenPopupChapterStickers");
     // The chapter's landscape comes in a moment after the screen shows.
     DriveScreens::SetGallerySettle("ScreenChapterSelect", 1.5);
-    // The first chapter's first boss, with what its chaos does.
-    DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Boss", [] {
-        const Chapter* chapter = FirstChapter();
-        ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
-        if (!chapter || !popup) return;
-        for (const Level& level : chapter->_pLevels())
-            if (level._pLevelType() == eLevelType::BOSS) {
-                popup->Configure(&level, chapter);
-                return;
-            }
-    });
+    // The first chapter's first level, and its first level of each other kind: a boss with what its chaos does, a
+    // timed level, a survival level and a memory match.
+    DriveScreens::SetGalleryFill("ScreenPopupLevelInfo", [] { ShowFirstLevelOf(eLevelType::REGULAR); });
+    DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Boss", [] { ShowFirstLevelOf(eLevelType::BOSS); });
+    DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Timed", [] { ShowFirstLevelOf(eLevelType::TIMED); });
+    DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Survival", [] { ShowFirstLevelOf(eLevelType::SURVIVAL); });
+    DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "MemoryMatch",
+                                    [] { ShowFirstLevelOf(eLevelType::MINI_GAME); });
     // The first comic at its third line, the page lit and the panel in colour.
     DriveScreens::SetGalleryFill("ScreenComicStrip", [] {
         if (ScreenComicStrip* strip = ScreenComicStrip::_pInstance()) strip->ConfigureAndLoad(eComic::INTRO, {});

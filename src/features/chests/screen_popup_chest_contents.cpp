@@ -5,15 +5,18 @@
 #include "features/chests/clickable_chest.h"
 #include "features/rewards/reward_base.h"
 #include "flow/ui_data/ui_data.h"
+#include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>
+#include <utility>
 
 SceneObject* ScreenPopupChestContents::_pSceneObject() {
     return _pInstance() ? _pInstance()->_sceneObject.Get() : nullptr;
@@ -34,6 +37,8 @@ void ScreenPopupChestContents::Configure(const std::string& rewardID, const std:
     if (_imgCard1 && !card1.empty()) _imgCard1->SetPicture(card1);
     if (_imgCard2 && !card2.empty()) _imgCard2->SetPicture(card2);
     if (_coinsGroup) _coinsGroup->SetActive(coins > 0);
+    // With neither, their row takes no room in the bubble.
+    if (SceneObject* extras = _tin ? _tin->Parent() : nullptr) extras->SetActive(!tin.empty() || coins > 0);
     if (_txtCoins) _txtCoins->SetText(std::to_string(coins));
     if (_rectTransPanel)
         if (SceneObject* parent = _rectTransPanel->Object().Parent()) {
@@ -57,8 +62,17 @@ void ScreenPopupChestContents::OnShowScreen() {
                 visual->SetLocalScale(0.55f);
                 if (auto* rect = visual->GetComponent<RectTransform>()) rect->SetSizeDelta({300, 300});
             }
-    if (_tin && _tin->IsActiveSelf()) Tweens::PunchScale(*_tin, Vector3(0.15f), 0.4);
-    if (_coinsGroup && _coinsGroup->IsActiveSelf()) Tweens::PunchScale(*_coinsGroup, Vector3(0.15f), 0.4);
+    // The rewards' row and the bubble take their sizes now, so that the bubble is placed at its real size.
+    if (_contentSizeFitter) _contentSizeFitter->Apply();
+    if (_horizontalLayoutGroupRewards) _horizontalLayoutGroupRewards->Arrange();
+    if (_verticalLayoutGroupPanel && _rectTransPanel)
+        _rectTransPanel->SetSizeDelta(
+            {_rectTransPanel->SizeDelta().x, _verticalLayoutGroupPanel->PreferredSize(1) + kBubblePadding});
+    for (auto [group, clip] : {std::pair{_tin, _animTin}, std::pair{_coinsGroup, _animCoins}})
+        if (group && group->IsActiveSelf() && clip) {
+            clip->Stop(true);
+            clip->Play(kPopClip);
+        }
     PlaySFX("GUI_POPUP_IN");
     // The bubble is placed once the frame has laid its contents out.
     Ref<ScreenPopupChestContents> self(this);

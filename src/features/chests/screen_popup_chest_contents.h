@@ -9,13 +9,21 @@
 
 class ClickableChest;
 class ClipPlayer;
+class ContentSizeFitter;
+class HorizontalLayoutGroup;
 class Label;
 class Picture;
 class RectTransform;
 class SceneObject;
+class VerticalLayoutGroup;
 
 class ScreenPopupChestContents : public ScreenBaseProject<ScreenPopupChestContents> {
 public:
+    // The tin's and the coins' little pop as the preview opens.
+    static constexpr const char* kPopClip = "Pop";
+    // Between the bubble's edge and its lines, above and below together.
+    static constexpr float kBubblePadding = 60;
+
     void Configure(const std::string& rewardID, const std::string& tin, const std::string& card1,
                    const std::string& card2, int coins, Vector3 chestWorldPoint, SceneObject* chestObject,
                    ClickableChest* chest);
@@ -46,8 +54,14 @@ private:
     Picture* _imgTin = nullptr;
     Picture* _imgCard1 = nullptr;
     Picture* _imgCard2 = nullptr;
+    ClipPlayer* _animTin = nullptr;
     SceneObject* _coinsGroup = nullptr;
     Label* _txtCoins = nullptr;
+    ClipPlayer* _animCoins = nullptr;
+    // The bubble grows to its lines: the rewards' row, the extras' row, and the column of both.
+    VerticalLayoutGroup* _verticalLayoutGroupPanel = nullptr;
+    HorizontalLayoutGroup* _horizontalLayoutGroupRewards = nullptr;
+    ContentSizeFitter* _contentSizeFitter = nullptr;
     RectTransform* _rectTransPanel = nullptr;
     RectTransform* _rectTransArrowDown = nullptr;
     RectTransform* _rectTransArrowUp = nullptr;

@@ -2,6 +2,7 @@
 // or a coin amount, and a pointer down (or up) to the chest. A tap anywhere closes it.
 #include "features/chests/screen_popup_chest_contents.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_group.h"
@@ -42,15 +43,29 @@ void ScreenPopupChestContents::BuildLayout() {
 
     auto column = bubble.Column("Lines", {.spacing = 16});
     column.Fill(30, 30, 30, 30);
+    _verticalLayoutGroupPanel = column.Object().GetComponent<VerticalLayoutGroup>();
     column.Label("Title", ProjectLocalisationFacade::GetLocalisedText("ScreenPopupChestContents.Title"),
                  theme::Strong(60, TextAlign::Center), {1000, 80});
     auto rewards = column.Row("Rewards", {.spacing = 10});
     rewards.Size(1040, 240);
     _transRewards = &rewards.Object();
+    // The row is as wide as the rewards it holds, so that a few stand together in the middle.
+    _horizontalLayoutGroupRewards = rewards.Object().GetComponent<HorizontalLayoutGroup>();
+    _contentSizeFitter = &rewards.Object().AddComponent<ContentSizeFitter>();
+    _contentSizeFitter->SetFit(ContentSizeFitter::Fit::PreferredSize, ContentSizeFitter::Fit::Unconstrained);
+    // The tin and the coins pop as the preview opens.
+    auto pop = [](SceneObject& group) {
+        auto& clips = group.AddComponent<ClipPlayer>();
+        Clip clip{.name = kPopClip, .length = 0.4f};
+        clip.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0.8f}, {0.15f, 1.15f}, {0.4f, 1}})});
+        clips.AddClip(clip);
+        return &clips;
+    };
     auto extras = column.Row("Extras", {.spacing = 40});
     extras.Size(1000, 120);
     auto tin = extras.Child("Tin").Size(360, 120);
     _tin = &tin.Object();
+    _animTin = pop(tin.Object());
     _imgCard1 = &tin.Child("Card1").At(-110, 0).Picture("Picture", "art/card-backs/classic", 110);
     _imgTin = &tin.Child("Tin").Picture("Picture", "art/tins/classic", 120);
     _imgCard2 = &tin.Child("Card2").At(110, 0).Picture("Picture", "art/card-backs/classic", 110);
@@ -59,4 +74,5 @@ void ScreenPopupChestContents::BuildLayout() {
     coins.Picture("Coin", "noto/coin", 90);
     _txtCoins = &coins.Label("Amount", "", theme::Strong(72, TextAlign::Left), {200, 100});
     _coinsGroup = &coins.Object();
+    _animCoins = pop(coins.Object());
 }

@@ -11,7 +11,9 @@
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/results/screen_popup_results.h"
+#include "features/shop/screen_popup_power_ups.h"
 #include "flow/map/screen_map.h"
+#include "flow/portraits/profile_pic.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "flow/ui_data/ui_data.h"
 #include "gameplay/opponent/ai_player.h"
@@ -20,7 +22,9 @@
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -113,74 +117,165 @@ void ScreenPopupLevelInfo::Configure(const Level* level, const Chapter* chapter)
     const int score = record ? record->GetLevelScore(level->_pLevelIndex()) : 0;
     if (_highScore) _highScore->SetActive(score > 0);
     if (_txtScore) _txtScore->SetText(std::to_string(score));
+    FitCentre();
     if (_btnPlayRV)
         _btnPlayRV->Object().SetActive(
             level->_pOfferRVRewardsMultiplier() && record &&
             !record->CheckLevelFlags(level->_pLevelIndex(), static_cast<int>(eLevelFlags::USED_RV_REWARD_MULTIPLIER)));
 }
 
+namespace {
+
+// Each panel's row of the layout: where the close button sits, the panel's and the best score's heights and the
+// room above the lines.
+struct PanelLayout {
+    Vector2 closeButtonPos;
+    float panelYOffset;
+    float highScoreYOffset;
+    float topPadding;
+};
+constexpr Vector2 kClose{40, 40};
+constexpr PanelLayout kPanelLayouts[] = {
+    {kClose, 0, 0, 20}, {kClose, 0, 0, 20}, {kClose, 0, 0, 20}, {kClose, 0, 0, 20}, {kClose, 0, 0, 20}};
+
+// The popup's height around its centre: the ribbon, the stars and the play buttons.
+constexpr float kPopupChrome = 860;
+constexpr float kHighScoreRow = 140;
+
+}  // namespace
+
+void ScreenPopupLevelInfo::SetMainPanel(int index, Vector2 closeButtonPos, float panelYOffset, float highScoreYOffset,
+                                        float topPadding) {
+    if (index >= 0) {
+        const auto at = static_cast<size_t>(index);
+        if (_imgPanel && at < _sprPanels.size()) {
+            _imgPanel->SetPicture(_sprPanels[at]);
+            _imgPanel->SetNativeSize();
+        }
+        if (at < _centrePanels.size()) {
+            if (_centrePanels[at].panel) _centrePanels[at].panel->SetActive(true);
+            if (_centrePanels[at].avatars) _centrePanels[at].avatars->SetActive(true);
+        }
+    }
+    if (_layoutPanel) {
+        Padding padding = _layoutPanel->GetPadding();
+        padding.top = topPadding;
+        _layoutPanel->SetPadding(padding);
+    }
+    if (_rectTransPanel) _rectTransPanel->SetAnchoredPosition({0, panelYOffset});
+    if (_rectTransHighScore) _rectTransHighScore->SetAnchoredPosition({0, highScoreYOffset});
+    if (_btnClose)
+        if (auto* rect = _btnClose->GetComponent<RectTransform>()) rect->SetAnchoredPosition(closeButtonPos);
+}
+
+std::string ScreenPopupLevelInfo::ShowOpponent(const CentrePanel& panel) const {
+    const AIPlayer* ai = GameData::GetAIPlayer(_level->_pAIPlayerID());
+    const CollectionDatas* collections = GameData::_pCollections();
+    const Avatar* avatar = ai && collections ? collections->GetAvatar(ai->_avatarID, true) : nullptr;
+    if (avatar && panel.profilePic) panel.profilePic->Configure(ai->_avatarID, ai->_frameID, "");
+    const std::string name = avatar ? avatar->_pName() : std::string();
+    if (panel.vsAI) panel.vsAI->SetText(Replace(Text("ScreenPopupLevelInfo.VsAI"), "{AI}", name));
+    return name;
+}
+
 void ScreenPopupLevelInfo::ConfigurePanel() {
     const Level& level = *_level;
-    std::string goal;
-    bool versus = false;
-    const std::string seconds =
-        std::to_string(level._pRoundTime()) + " " + Text("ScreenPopupLevelInfo.SecondsShorthand");
+    for (CentrePanel& panel : _centrePanels) {
+        if (panel.panel) panel.panel->SetActive(false);
+        if (panel.avatars) panel.avatars->SetActive(false);
+    }
+    int index = -1;
+    switch (level._pLevelType()) {
+        case eLevelType::REGULAR: index = kPanelRegular; break;
+        case eLevelType::TIMED: index = kPanelTimed; break;
+        case eLevelType::SURVIVAL: index = kPanelSurvival; break;
+        case eLevelType::BOSS: index = kPanelBoss; break;
+        case eLevelType::MINI_GAME:
+            if (level._pMiniGameType() == eMiniGameType::MEMORY_MATCH) index = kPanelMemoryMatch;
+            break;
+        default: break;
+    }
+    _panelIndex = index;
+    if (_imgPanel) _imgPanel->Object().SetActive(index >= 0);
+    if (index < 0) return;
+    const PanelLayout& row = kPanelLayouts[index];
+    SetMainPanel(index, row.closeButtonPos, row.panelYOffset, row.highScoreYOffset, row.topPadding);
+    const CentrePanel& panel = _centrePanels[static_cast<size_t>(index)];
+
     const std::string pairs =
         Replace(Text("ScreenPopupLevelInfo.FindPairs"), "{0}", std::to_string(level._pMatchesToWin()));
-    switch (level._pLevelType()) {
-        case eLevelType::REGULAR:
-            goal = pairs;
-            versus = true;
+    const std::string time =
+        std::to_string(level._pRoundTime()) + "<size=66%>" + Text("ScreenPopupLevelInfo.SecondsShorthand");
+    auto set = [](Label* label, const std::string& text) {
+        if (label) label->SetText(text);
+    };
+    // Against no computer player, a timed or survival level shows no opponent.
+    auto versusOnlyWithAI = [&] {
+        const bool shown = level._pIsAI();
+        if (panel.vsAI) panel.vsAI->Object().SetActive(shown);
+        if (panel.profilePic) panel.profilePic->Object().SetActive(shown);
+        if (shown) ShowOpponent(panel);
+    };
+    switch (index) {
+        case kPanelRegular:
+            set(_txtFindPairsRegular, pairs);
+            ShowOpponent(panel);
             break;
-        case eLevelType::TIMED:
-            goal = pairs + "\n" + seconds;
-            versus = level._pIsAI();
+        case kPanelTimed:
+            set(_txtFindPairsTimed, pairs);
+            set(_txtTimeTimed, time);
+            versusOnlyWithAI();
             break;
-        case eLevelType::SURVIVAL:
-            goal = seconds;
-            versus = level._pIsAI();
+        case kPanelSurvival:
+            set(_txtTimeSurvival, time);
+            versusOnlyWithAI();
             break;
-        case eLevelType::BOSS: versus = true; break;
-        case eLevelType::MINI_GAME: {
+        case kPanelBoss: {
+            const std::string name = ShowOpponent(panel);
+            // The boss takes the versus line's place below the faces, which stand together.
+            if (panel.vsAI) panel.vsAI->Object().SetActive(false);
+            const std::string defeat = Text("ScreenPopupLevelInfo.DefeatBoss");
+            set(_txtDefeatBoss, Replace(defeat, "{BOSS}", name));
+            set(_txtDefeatBossCopy, Replace(defeat, "{BOSS}", "<#A9E32C>" + name));
+            std::string ability;
+            if (const AIPlayer* ai = GameData::GetAIPlayer(level._pAIPlayerID()))
+                if (const char* key = ChaosDescription(ai->_pChaosAbility())) {
+                    ability = Text(key);
+                    const std::vector<std::string>* icons = UIData::_pSprChaosIcons();
+                    const auto at = static_cast<size_t>(EnumInt(ai->_pChaosAbility()));
+                    if (_imgChaosIconBoss && icons && at < icons->size()) _imgChaosIconBoss->SetPicture((*icons)[at]);
+                }
+            set(_txtBossAbility, ability);
+            break;
+        }
+        case kPanelMemoryMatch: {
             const int cards = level._pMemoryMatchNumCards();
-            goal = Replace(Replace(Text("ScreenPopupLevelInfo.MemoryMatch"), "{0}", std::to_string(cards)), "{1}",
-                           std::to_string(cards / 2));
+            set(_txtFindPairsMemoryMatch,
+                Replace(Replace(Text("ScreenPopupLevelInfo.MemoryMatch"), "{0}", std::to_string(cards)), "{1}",
+                        std::to_string(cards / 2)));
+            set(_txtTimeMemoryMatch, time);
             break;
         }
         default: break;
     }
-    // The opponent's name and face, from its avatar.
-    std::string name;
-    std::string face;
-    if (const AIPlayer* ai = GameData::GetAIPlayer(level._pAIPlayerID()); ai && GameData::_pCollections())
-        if (const Avatar* avatar = GameData::_pCollections()->GetAvatar(ai->_avatarID, true)) {
-            name = avatar->_pName();
-            face = avatar->_pSpriteAssetRef();
-        }
-    std::string ability;
-    if (level._pLevelType() == eLevelType::BOSS) {
-        goal = Replace(Text("ScreenPopupLevelInfo.DefeatBoss"), "{BOSS}", name);
-        // What the boss's chaos does to the player, beside its icon.
-        if (const AIPlayer* ai = GameData::GetAIPlayer(level._pAIPlayerID()))
-            if (const char* key = ChaosDescription(ai->_pChaosAbility())) {
-                ability = Text(key);
-                const std::vector<std::string>* icons = UIData::_pSprChaosIcons();
-                const auto index = static_cast<size_t>(EnumInt(ai->_pChaosAbility()));
-                if (_imgChaosIconBoss && icons && index < icons->size()) _imgChaosIconBoss->SetPicture((*icons)[index]);
-            }
-    }
-    if (_txtBossAbility) _txtBossAbility->SetText(ability);
-    if (_bossAbility) _bossAbility->SetActive(!ability.empty());
-    if (_txtGoal) {
-        _txtGoal->SetText(goal);
-        _txtGoal->Object().SetActive(!goal.empty());
-    }
-    if (_txtOpponent) _txtOpponent->SetText(Replace(Text("ScreenPopupLevelInfo.VsAI"), "{AI}", name));
-    if (_opponent) {
-        _opponent->SetActive(versus);
-        if (SceneObject* avatar = _opponent->Find("Portrait/Avatar"); avatar && !face.empty())
-            if (auto* picture = avatar->GetComponent<Picture>()) picture->SetPicture(face);
-    }
+    // The panel's own figures and lesson anchor become the ones in use.
+    _quibby = panel.quibby;
+    _transFtue = panel.ftue;
+    _panelIndex = index;
+}
+
+void ScreenPopupLevelInfo::FitCentre() {
+    if (_panelIndex < 0 || !_layoutElementCentre) return;
+    const CentrePanel& panel = _centrePanels[static_cast<size_t>(_panelIndex)];
+    if (!panel.layout) return;
+    // The power-ups' room is kept only while they show (a memory match takes none along).
+    const float powerUps =
+        _layoutElementPowerUps && _powerUps && _powerUps->IsActiveSelf() ? _layoutElementPowerUps->PreferredSize(1) : 0;
+    const float height = panel.layout->PreferredSize(1) + powerUps;
+    _layoutElementCentre->SetPreferredSize(1040, height);
+    if (RectTransform* popup = _pRectPopup())
+        popup->SetSizeDelta({popup->SizeDelta().x,
+                             kPopupChrome + height + (_highScore && _highScore->IsActiveSelf() ? kHighScoreRow : 0)});
 }
 
 void ScreenPopupLevelInfo::OnShowScreen() {
@@ -219,16 +314,16 @@ void ScreenPopupLevelInfo::UpdatePowerUpPanel() {
         const auto slot = static_cast<size_t>(i);
         if (slot < _powerUpSelections.size()) _powerUpSelections[slot]->SetActive(i == selected);
         if (slot < _btnPowerUps.size()) _btnPowerUps[slot]->_pInteractable(unlocked);
-        // A locked slot shows greyed.
-        if (slot < _btnPowerUps.size())
-            for (Picture* picture : _btnPowerUps[slot]->Object().GetComponentsInChildren<Picture>(true))
-                picture->SetMaterial(unlocked ? UIData::_pMatUIRegular() : UIData::_pMatUIGreyScale());
+        // A locked slot's power-up shows greyed.
+        if (slot < _imgPowerUps.size() && _imgPowerUps[slot])
+            _imgPowerUps[slot]->SetMaterial(unlocked ? UIData::_pMatUIRegular() : UIData::_pMatUIGreyScale());
         if (slot < _txtPowerUpCounts.size()) {
             _txtPowerUpCounts[slot]->Object().SetActive(unlocked);
             _txtPowerUpCounts[slot]->SetText(std::to_string(ControllerPlayerProfile::GetPowerUpCount(id)));
         }
     }
     if (_powerUps) _powerUps->SetActive(anyUnlocked && _level && _level->_pLevelType() != eLevelType::MINI_GAME);
+    FitCentre();
 }
 
 void ScreenPopupLevelInfo::OnBtnPowerUpSelect(int index) {
@@ -249,6 +344,15 @@ void ScreenPopupLevelInfo::ForcePowerUpSelect(int index) {
         PlaySFX("GUI_EQUIP");
     }
     UpdatePowerUpPanel();
+}
+
+void ScreenPopupLevelInfo::OnBtnPowerUpInfo(int index) {
+    if (!IsPopupInteractable() || index < 0 || index >= PowerUpCount()) return;
+    const PowerUp* powerUp = GameData::GetPowerUp(std::string(GlobalDefines::POWERUPNAMES[static_cast<size_t>(index)]));
+    ScreenPopupPowerUpInfo* info = ScreenPopupPowerUpInfo::_pInstance();
+    if (!powerUp || !info) return;
+    info->Configure(powerUp);
+    if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(info);
 }
 
 // --- Playing ---

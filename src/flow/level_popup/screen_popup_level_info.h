@@ -8,16 +8,23 @@
 //     ScreenFacade::Instance()->ShowPopupOverlay(popup);
 #include "ui/screens/screen_base_project.h"
 
+#include "platform/base/math.h"
+
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Chapter;
 class Label;
+class LayoutElement;
 class Level;
 class Picture;
+class ProfilePic;
 class ProjectButton;
 class RectTransform;
+class VerticalLayoutGroup;
 enum class eLevelType : int;
 
 class ScreenPopupLevelInfo : public ScreenBaseProject<ScreenPopupLevelInfo> {
@@ -45,6 +52,7 @@ public:
     void OnBtnPlay(bool isRV);
     void OnBtnClose();
     void OnBtnPowerUpSelect(int index);
+    void OnBtnPowerUpInfo(int index);
 
     const Level* _pLevel() const { return _level; }
 
@@ -54,13 +62,34 @@ protected:
     void OnShowScreen() override;
 
 private:
+    // The panels by index: one for each kind of level that has a goal to explain.
+    static constexpr int kPanelRegular = 0, kPanelTimed = 1, kPanelSurvival = 2, kPanelBoss = 3, kPanelMemoryMatch = 4,
+                         kPanelCount = 5;
+    struct CentrePanel {
+        SceneObject* panel = nullptr;
+        SceneObject* avatars = nullptr;  // Quibby and the opponent; none for the memory match
+        LayoutElement* layout = nullptr;
+        SceneObject* quibby = nullptr;
+        Label* vsAI = nullptr;
+        ProfilePic* profilePic = nullptr;
+        RectTransform* ftue = nullptr;  // where the lessons point while this panel shows
+    };
+
     void Play(bool addRVMultiplier);
     void ConfigurePanel();
+    // Shows one panel and lays the popup out for it: the close button's place, the panel's and the best score's
+    // heights, and the room above the lines.
+    void SetMainPanel(int index, Vector2 closeButtonPos, float panelYOffset, float highScoreYOffset, float topPadding);
+    // The opponent's name and face on a panel, from the level's computer player; the name, empty without one.
+    std::string ShowOpponent(const CentrePanel& panel) const;
+    // Sizes the centre to the panel in use and the power-ups below it, and the popup around them.
+    void FitCentre();
 
     const Level* _level = nullptr;
     const Chapter* _chapter = nullptr;
     bool _play = false;
     bool _powerUpSelected = false;
+    int _panelIndex = -1;
 
     Label* _txtLevel = nullptr;
     std::vector<SceneObject*> _levelStars;
@@ -68,22 +97,42 @@ private:
     ProjectButton* _btnPlayRV = nullptr;
     ProjectButton* _btnClose = nullptr;
     SceneObject* _hardLevelBadge = nullptr;
-    Label* _txtGoal = nullptr;
-    Label* _txtOpponent = nullptr;
-    // A boss's chaos ability: its icon and what it does, under the goal.
-    SceneObject* _bossAbility = nullptr;
+    VerticalLayoutGroup* _layoutPanel = nullptr;
+    LayoutElement* _layoutElementCentre = nullptr;
+    RectTransform* _rectTransPanel = nullptr;
+    Picture* _imgPanel = nullptr;
+    std::vector<std::string> _sprPanels;
+    std::array<CentrePanel, kPanelCount> _centrePanels{};
+    Label* _txtFindPairsRegular = nullptr;
+    Label* _txtVsAIRegular = nullptr;
+    ProfilePic* _profilePicRegular = nullptr;
+    Label* _txtFindPairsTimed = nullptr;
+    Label* _txtVsAITimed = nullptr;
+    Label* _txtTimeTimed = nullptr;
+    ProfilePic* _profilePicTimed = nullptr;
+    Label* _txtVsAISurvival = nullptr;
+    Label* _txtTimeSurvival = nullptr;
+    ProfilePic* _profilePicSurvival = nullptr;
+    Label* _txtDefeatBoss = nullptr;
+    Label* _txtDefeatBossCopy = nullptr;
     Label* _txtBossAbility = nullptr;
+    ProfilePic* _profilePicBoss = nullptr;
     Picture* _imgChaosIconBoss = nullptr;
-    SceneObject* _opponent = nullptr;
+    Label* _txtFindPairsMemoryMatch = nullptr;
+    Label* _txtTimeMemoryMatch = nullptr;
+    // The figures of the panel in use.
     SceneObject* _quibby = nullptr;
     SceneObject* _quibbyFtue = nullptr;
     SceneObject* _tamsiFtue = nullptr;
+    RectTransform* _rectTransHighScore = nullptr;
     SceneObject* _highScore = nullptr;
     Label* _txtScore = nullptr;
     Label* _txtRVRewardsMulti = nullptr;
     RectTransform* _transFtue = nullptr;
     SceneObject* _powerUps = nullptr;
+    LayoutElement* _layoutElementPowerUps = nullptr;
     std::vector<ProjectButton*> _btnPowerUps;
+    std::vector<Picture*> _imgPowerUps;
     std::vector<SceneObject*> _powerUpSelections;
     std::vector<Label*> _txtPowerUpCounts;
 };

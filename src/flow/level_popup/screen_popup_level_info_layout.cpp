@@ -4,8 +4,10 @@
 
 #include "content/config/global_defines.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "flow/portraits/profile_pic.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -30,7 +32,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("ScreenPopupLevelInfo.Level"), .width = 1200, .height = 1560});
+    auto popup = theme::Popup(root, {.title = Text("ScreenPopupLevelInfo.Level"), .width = 1200, .height = 1420});
     _rectPopup = &popup.panel.Rect();
     _txtLevel = popup.title;
     // Configure names the level; until then the ribbon stays plain.
@@ -41,33 +43,93 @@ void ScreenPopupLevelInfo::BuildLayout() {
     _btnClose->_sound = ProjectButton::eSound::BACK;
     _btnClose->_OnClick.Subscribe(this, &ScreenPopupLevelInfo::OnBtnClose);
 
-    // Room for every line at once (a boss's ability and a replayed level's best score), so that the power-ups
-    // never slide under the play buttons.
-    auto column = popup.body.Column("Lines", {.spacing = 16, .align = Alignment::UpperCenter});
+    auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
     column.Fill(0, 240, 0, 20);
+    _layoutPanel = column.Object().GetComponent<VerticalLayoutGroup>();
     auto stars = column.Row("Stars", {.spacing = 10, .align = Alignment::LowerCenter});
     stars.Size(600, 190);
     for (int i = 0; i < 3; ++i) {
         auto& star = stars.Picture("Star" + std::to_string(i), "art/stars/dark", i == 1 ? 190 : 150);
         _levelStars.push_back(&star.Object());
     }
-    auto versus = column.Row("Versus", {.spacing = 50});
-    versus.Size(1040, 300);
-    _quibby = &theme::Portrait(versus, "Quibby", "art/quibby/idle", 260, true).Object();
-    _opponent = &versus.Child("Opponent").Size(560, 300).Object();
-    theme::Node opponent(*_opponent);
-    theme::Portrait(opponent, "Portrait", "noto/raccoon", 260).Pin({1, 0.5f}, {0, 0});
-    _txtOpponent = &opponent.Label("Name", "", theme::Strong(60, TextAlign::Left), {300, 200});
-    theme::Node(_txtOpponent->Object()).Pin({0, 0.5f}, {0, 0});
-    _txtOpponent->SetPlain(true);
-    _txtGoal = &column.Label("Goal", "", theme::Body(60, TextAlign::Center), {1020, 140});
-    _transFtue = &_txtGoal->Rect();
-    auto ability = column.Row("BossAbility", {.spacing = 24});
-    ability.Size(1020, 130);
-    _imgChaosIconBoss = &ability.Picture("Icon", "art/chaos/darkclouds", 120);
-    _txtBossAbility = &ability.Label("Text", "", theme::Body(52, TextAlign::Left), {860, 130});
-    _bossAbility = &ability.Object();
-    _bossAbility->SetActive(false);
+
+    // The centre: the panel that explains the level's goal, over the power-ups to take along.
+    auto centreHolder = column.Child("Centre").Size(1040, 700);
+    _layoutElementCentre = &centreHolder.Object().AddComponent<LayoutElement>();
+    auto panelImage = centreHolder.Child("PanelImage").Pin({0.5f, 1}, {0, 0}).Size(1040, 420);
+    _imgPanel = &panelImage.Object().AddComponent<Picture>();
+    _imgPanel->SetRaycastTarget(false);
+    _rectTransPanel = &panelImage.Rect();
+    auto centre = centreHolder.Column("Stack", {.spacing = 24, .align = Alignment::UpperCenter});
+    centre.Fill();
+    _sprPanels = {"art/level-panels/regular", "art/level-panels/timed", "art/level-panels/survival",
+                  "art/level-panels/boss", "art/level-panels/memory"};
+
+    // One panel per kind of level, each with its own texts, opponent and the place the lessons point at.
+    static constexpr const char* kPanelNames[] = {"Regular", "Timed", "Survival", "Boss", "MemoryMatch"};
+    static constexpr float kPanelHeights[] = {420, 500, 420, 520, 300};
+    for (int i = 0; i < kPanelCount; ++i) {
+        auto panel = centre.Column(std::string("Panel") + kPanelNames[i], {.spacing = 14});
+        panel.Size(1000, kPanelHeights[i]);
+        CentrePanel& built = _centrePanels[static_cast<size_t>(i)];
+        built.panel = &panel.Object();
+        built.layout = &panel.Object().AddComponent<LayoutElement>();
+        built.layout->SetPreferredSize(1000, kPanelHeights[i]);
+        if (i != kPanelMemoryMatch) {
+            // Quibby and the opponent face to face.
+            auto versus = panel.Row("Versus", {.spacing = 40});
+            versus.Size(1000, 260);
+            built.avatars = &versus.Object();
+            built.quibby = &theme::Portrait(versus, "Quibby", "art/quibby/idle", 240, true).Object();
+            auto& vs = versus.Label("VsAI", "", theme::Strong(60, TextAlign::Center), {380, 200});
+            vs.SetPlain(true);
+            built.vsAI = &vs;
+            built.profilePic = &AddProfilePic(theme::Portrait(versus, "Opponent", "noto/raccoon", 240), false);
+        }
+        auto addLine = [&](const char* name, float height, float size) -> Label& {
+            return panel.Label(name, "", theme::Body(size, TextAlign::Center), {960, height});
+        };
+        // The time stands out in the title's letters.
+        auto addTime = [&](float height) -> Label& {
+            return panel.Label("Time", "", theme::Title(96, TextAlign::Center), {960, height});
+        };
+        switch (i) {
+            case kPanelRegular: _txtFindPairsRegular = &addLine("FindPairs", 100, 60); break;
+            case kPanelTimed:
+                _txtFindPairsTimed = &addLine("FindPairs", 90, 60);
+                _txtTimeTimed = &addTime(110);
+                break;
+            case kPanelSurvival: _txtTimeSurvival = &addTime(120); break;
+            case kPanelBoss: {
+                // The line with the boss's name in its colour, over the plain line as its soft shadow.
+                auto defeat = panel.Child("DefeatBoss").Size(960, 100);
+                _txtDefeatBoss = &defeat.Label("Plain", "", theme::Strong(64, TextAlign::Center), {960, 100});
+                _txtDefeatBoss->Rect().SetAnchoredPosition({0, -6});
+                _txtDefeatBoss->SetColor(Color(1, 1, 1, 0.3f));
+                _txtDefeatBossCopy = &defeat.Label("Coloured", "", theme::Title(64, TextAlign::Center), {960, 100});
+                auto ability = panel.Row("BossAbility", {.spacing = 24});
+                ability.Size(960, 130);
+                _imgChaosIconBoss = &ability.Picture("Icon", "art/chaos/darkclouds", 120);
+                _txtBossAbility = &ability.Label("Text", "", theme::Body(52, TextAlign::Left), {800, 130});
+                break;
+            }
+            case kPanelMemoryMatch:
+                _txtFindPairsMemoryMatch = &addLine("FindPairs", 130, 60);
+                _txtTimeMemoryMatch = &addTime(110);
+                break;
+            default: break;
+        }
+        built.ftue = panel.Object().GetComponent<RectTransform>();
+        panel.Object().SetActive(false);
+    }
+    _txtVsAIRegular = _centrePanels[kPanelRegular].vsAI;
+    _txtVsAITimed = _centrePanels[kPanelTimed].vsAI;
+    _txtVsAISurvival = _centrePanels[kPanelSurvival].vsAI;
+    _profilePicRegular = _centrePanels[kPanelRegular].profilePic;
+    _profilePicTimed = _centrePanels[kPanelTimed].profilePic;
+    _profilePicSurvival = _centrePanels[kPanelSurvival].profilePic;
+    _profilePicBoss = _centrePanels[kPanelBoss].profilePic;
+
     // The lessons' figures lean in at the panel's left edge while they speak over the goal.
     for (auto [name, picture, figure] : {std::tuple{"QuibbyFtue", "art/quibby/pointing", &_quibbyFtue},
                                          std::tuple{"TamsiFtue", "art/characters/tamsi-pointing", &_tamsiFtue}}) {
@@ -78,20 +140,11 @@ void ScreenPopupLevelInfo::BuildLayout() {
         *figure = &node.Object();
     }
 
-    auto best = column.Row("HighScore", {.spacing = 20});
-    best.Size(1020, 110);
-    _highScore = &best.Object();
-    _highScore->SetActive(false);
-    _txtScore = theme::InfoRow(best, "Best", "noto/trophy", Text("ScreenPopupLevelInfo.BestScore"), "0", 820).value;
-    auto hard = popup.panel.Child("Hard").Pin({0, 1}, {-30, 40}).Size(300, 110);
-    theme::Slab(hard, theme::kCoral, {.radius = 40, .lip = 8});
-    hard.Label("Text", Text("ScreenPopupLevelInfo.Hard"), theme::Title(56), {280, 100});
-    _hardLevelBadge = &hard.Object();
-    _hardLevelBadge->SetActive(false);
-
-    auto powerUps = column.Row("PowerUps", {.spacing = 40});
+    auto powerUps = centre.Row("PowerUps", {.spacing = 40});
     powerUps.Size(1000, 200);
     _powerUps = &powerUps.Object();
+    _layoutElementPowerUps = &powerUps.Object().AddComponent<LayoutElement>();
+    _layoutElementPowerUps->SetPreferredSize(1000, 200);
     static constexpr const char* kIcons[] = {"noto/snowflake", "noto/hammer", "noto/magic-wand"};
     for (int i = 0; i < 3; ++i) {
         auto& button = theme::RoundButton(powerUps, "PowerUp" + std::to_string(i), theme::kSky, kIcons[i], 180);
@@ -104,9 +157,24 @@ void ScreenPopupLevelInfo::BuildLayout() {
         theme::Node(count.Object()).Pin({1, 0}, {10, -10});
         button._OnClick.Subscribe(*this, [this, i] { OnBtnPowerUpSelect(i); });
         _btnPowerUps.push_back(&button);
+        _imgPowerUps.push_back(button.Object().Find("Icon")->GetComponent<Picture>());
         _powerUpSelections.push_back(&selected.Object());
         _txtPowerUpCounts.push_back(&count);
     }
+
+    // The best score, in a row of its own under the centre.
+    auto best = column.Child("HighScore").Size(1020, 110);
+    _highScore = &best.Object();
+    _highScore->SetActive(false);
+    auto bestRow = best.Row("Row", {.spacing = 20});
+    bestRow.Size(1020, 110);
+    _rectTransHighScore = &bestRow.Rect();
+    _txtScore = theme::InfoRow(bestRow, "Best", "noto/trophy", Text("ScreenPopupLevelInfo.BestScore"), "0", 820).value;
+    auto hard = popup.panel.Child("Hard").Pin({0, 1}, {-30, 40}).Size(300, 110);
+    theme::Slab(hard, theme::kCoral, {.radius = 40, .lip = 8});
+    hard.Label("Text", Text("ScreenPopupLevelInfo.Hard"), theme::Title(56), {280, 100});
+    _hardLevelBadge = &hard.Object();
+    _hardLevelBadge->SetActive(false);
 
     auto buttons = popup.body.Row("Buttons", {.spacing = 40});
     buttons.Pin({0.5f, 0}, {0, 20}).Size(1100, 220);

@@ -1,4 +1,6 @@
 // The chests beside the map's level markers, and the boss level's popup telling what the boss's chaos does.
+#include "content/collections/collection_datas.h"
+#include "content/collections/collection_item.h"
 #include "content/collections/reward.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -107,6 +110,65 @@ TEST_F(MapWidgets, ABossLevelsPopupSaysWhatItsChaosDoesAndARegularOneSaysNothing
     ScreenFacade::Instance()->ShowPopupOverlay(popup);
     Run(1);
     EXPECT_FALSE(ShowsText(said));
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(MapWidgets, EachKindOfLevelExplainsItsGoalOnItsOwnPanel) {
+    auto text = [](const std::string& key) { return ProjectLocalisationFacade::GetLocalisedText(key); };
+    auto with = [](std::string line, const std::string& token, const std::string& value) {
+        line.replace(line.find(token), token.size(), value);
+        return line;
+    };
+    ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
+    float lastHeight = -1;
+    bool heightsDiffer = false;
+    for (eLevelType type :
+         {eLevelType::REGULAR, eLevelType::TIMED, eLevelType::SURVIVAL, eLevelType::BOSS, eLevelType::MINI_GAME}) {
+        const Level* level = nullptr;
+        const Chapter* of = nullptr;
+        for (const Chapter& each : *GameData::_pChapters())
+            for (const Level& one : each._pLevels())
+                if (!level && one._pLevelType() == type) level = &one, of = &each;
+        ASSERT_TRUE(level) << EnumName(type);
+        popup->Configure(level, of);
+        ScreenFacade::Instance()->ShowPopupOverlay(popup);
+        Run(1);
+        const std::string pairs =
+            with(text("ScreenPopupLevelInfo.FindPairs"), "{0}", std::to_string(level->_pMatchesToWin()));
+        // The screen's texts read without their markup: the seconds' smaller size, the boss's colour.
+        const std::string time = std::to_string(level->_pRoundTime()) + text("ScreenPopupLevelInfo.SecondsShorthand");
+        switch (type) {
+            case eLevelType::REGULAR: EXPECT_TRUE(ShowsText(pairs)); break;
+            case eLevelType::TIMED: EXPECT_TRUE(ShowsText(pairs) && ShowsText(time)); break;
+            case eLevelType::SURVIVAL:
+                EXPECT_TRUE(ShowsText(time));
+                EXPECT_FALSE(ShowsText(pairs));
+                break;
+            case eLevelType::BOSS: {
+                const Avatar* boss =
+                    GameData::_pCollections()->GetAvatar(GameData::GetAIPlayer(level->_pAIPlayerID())->_avatarID, true);
+                ASSERT_TRUE(boss);
+                EXPECT_TRUE(ShowsText(with(text("ScreenPopupLevelInfo.DefeatBoss"), "{BOSS}", boss->_pName())));
+                break;
+            }
+            default: {
+                const int cards = level->_pMemoryMatchNumCards();
+                EXPECT_TRUE(ShowsText(with(with(text("ScreenPopupLevelInfo.MemoryMatch"), "{0}", std::to_string(cards)),
+                                           "{1}", std::to_string(cards / 2))));
+                EXPECT_TRUE(ShowsText(time));
+                break;
+            }
+        }
+        // The popup fits the panel in use.
+        const float height = popup->_pRectPopup()->SizeDelta().y;
+        heightsDiffer = heightsDiffer || (lastHeight >= 0 && height != lastHeight);
+        lastHeight = height;
+        if (const char* shots = std::getenv("QUIBBO_SHOTS"))
+            driver->Command("shot " + std::string(shots) + "/level-info-" + EnumName(type) + ".png");
+        ASSERT_TRUE(Tap("LEVEL_CLOSE"));
+        Run(1);
+    }
+    EXPECT_TRUE(heightsDiffer);
     EXPECT_EQ(Errors(), 0u);
 }
 
