@@ -3,6 +3,7 @@
 // that a pan frames, the elements that fade in (speech bubbles, a lightning flash) and the sound words that fill in
 // while they shake. `ComicPanel` greys a panel's picture, or brings its colour back, a little every frame.
 #include "platform/base/enum.h"
+#include "platform/graphics/material.h"
 #include "platform/scene/component.h"
 
 #include <string>
@@ -46,6 +47,11 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Writes the grey-scale amount into the panel's own material, made on the first run.
+    void Apply();
+
+    const int _greyscaleID = Shader::PropertyToID("_Grayscale");
+    Material* _material = nullptr;
     float _value = 1;
     float _destValue = 1;
 };
