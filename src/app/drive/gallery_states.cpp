@@ -7,6 +7,9 @@
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "multiplayer/screens/screen_mp_auto_match_making.h"
+#include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
+#include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/screens/screen_popup_mp_join_game.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
@@ -44,6 +47,23 @@ void LeaveNetwork(const std::string& className) {
         [] { return ControllerNetwork::_pInstance() == nullptr; });
 }
 
+// A lobby screen leaves by its own back button, as a player does: its way out (the session shut, the cover to the
+// front end) is over before the next screen shows, where a session shut under it would send the front end over
+// the next screen.
+template <typename T>
+void LeaveLobby(const std::string& className) {
+    DriveScreens::SetGalleryLeave(
+        className,
+        [] {
+            if (T* screen = T::_pInstance()) screen->OnBtnBack();
+        },
+        [] {
+            const T* screen = T::_pInstance();
+            return ControllerNetwork::_pInstance() == nullptr && (!screen || !screen->_pIsShowing()) &&
+                   DriveScreens::Still();
+        });
+}
+
 }  // namespace
 
 void Install() {
@@ -64,7 +84,7 @@ void Install() {
         if (!network) network = ControllerNetwork::BuildNetworkObject().GetComponent<ControllerNetwork>();
         network->CreateNewSessionSpFromLocalProperties();
     });
-    LeaveNetwork("ScreenMpAutoMatchMaking3Plus");
+    LeaveLobby<ScreenMpAutoMatchMaking3Plus>("ScreenMpAutoMatchMaking3Plus");
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking3Plus", 1);
     // A host's friends lobby of four seats, reached on this machine's own relay: the host seated, three places open.
     DriveScreens::SetGalleryFill("ScreenMpLobby", [] {
@@ -78,7 +98,7 @@ void Install() {
         ControllerNetwork::_pAutoMatchmake(false);
         ControllerNetwork::BuildNetworkObject();
     });
-    LeaveNetwork("ScreenMpLobby");
+    LeaveLobby<ScreenMpLobby>("ScreenMpLobby");
     DriveScreens::SetGallerySettle("ScreenMpLobby", 2);
     // The duel search of a classic match, the player's own strip against the globe.
     DriveScreens::SetGalleryFill("ScreenMpAutoMatchMaking", [] {
@@ -86,7 +106,7 @@ void Install() {
         ControllerNetwork::_pAutoMatchmake(true);
         ControllerNetwork::BuildNetworkObject();
     });
-    LeaveNetwork("ScreenMpAutoMatchMaking");
+    LeaveLobby<ScreenMpAutoMatchMaking>("ScreenMpAutoMatchMaking");
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking", 1);
     // The developer screen in the lobby, listing the sessions open on this machine's relay.
     DriveScreens::SetGalleryFill("ScreenMpDev", [] {

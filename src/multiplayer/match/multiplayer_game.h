@@ -51,7 +51,7 @@ public:
     const std::string& _pDeckInfoText() const { return _deckInfo; }
     const std::vector<Ref<MpInGameRemotePlayer>>& _pRemotePlayers() const { return _mpRemotePlayers; }
     bool _pChaosEventShowing() const;
-    MpChaosEvent3PlayerPlus* _pChaosEvent3PlayerPlus() const { return _chaosEvent3PlayerPlus.Get(); }
+    MpChaosEvent3PlayerPlus* _pChaosEvent3PlayerPlus() const { return _mp3PlusChaosEvent.Get(); }
 
 protected:
     void OnCreate() override;
@@ -72,7 +72,7 @@ private:
     std::vector<Ref<Picture>> _imgChaosEventIcons;
     Ref<SceneObject> _go3PlusPlayers;
     std::vector<Ref<MpInGameRemotePlayer>> _mpRemotePlayers;
-    Ref<MpChaosEvent3PlayerPlus> _chaosEvent3PlayerPlus;
+    Ref<MpChaosEvent3PlayerPlus> _mp3PlusChaosEvent;
     // The developer texts, kept also when their labels are missing.
     std::string _closeResolution, _deckInfo;
     float _chaosEventTimer = 0;

@@ -48,8 +48,8 @@ void MultiplayerGame::BuildLayout() {
     Tweens::RotateZ(*row.Object().Find("Hourglass"), 180, 0.8).SetLoops(-1).SetUnscaled(true);
 
     // The party's banner of who cast what at whom, driven by the party match.
-    _chaosEvent3PlayerPlus = &MpChaosEvent3PlayerPlus::Build(root);
-    _chaosEvent3PlayerPlus->Object().SetActive(false);
+    _mp3PlusChaosEvent = &MpChaosEvent3PlayerPlus::Build(root);
+    _mp3PlusChaosEvent->Object().SetActive(false);
 
     // The chaos banner: who did what, with the ability's icon on both ends.
     auto banner = root.Child("ChaosEvent").Pin({0.5f, 0.5f}, {0, 0}).Size(1100, 260);

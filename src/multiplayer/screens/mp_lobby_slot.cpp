@@ -35,6 +35,15 @@ MpLobbySlot* MpLobbySlot::Instantiate(SceneObject& parent, std::string name) {
     return made ? made->GetComponent<MpLobbySlot>() : nullptr;
 }
 
+MpLobbySlot* MpLobbySlot::CopyOf(const MpLobbySlot& model, SceneObject& parent, std::string name) {
+    SceneObject* copy = Templates::Clone(model.Object(), &parent);
+    MpLobbySlot* slot = copy ? copy->GetComponent<MpLobbySlot>() : nullptr;
+    if (!slot) return nullptr;
+    copy->SetName(std::move(name));
+    slot->ClearPlayer(false);
+    return slot;
+}
+
 void MpLobbySlot::BuildLayout(float width) {
     theme::Node root(Object());
     root.Size(width, 240);

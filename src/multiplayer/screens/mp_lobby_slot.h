@@ -25,6 +25,8 @@ public:
 
     // A new empty slot under `parent`, built from the slot template (the rooms' first slot is their model).
     static MpLobbySlot* Instantiate(SceneObject& parent, std::string name);
+    // An empty copy of `model` under `parent`, for a room that needs more slots than it was built with.
+    static MpLobbySlot* CopyOf(const MpLobbySlot& model, SceneObject& parent, std::string name);
     // Builds the slot's look under its object: the empty and the taken faces, and the arrival and leaving clips.
     void BuildLayout(float width);
 

@@ -16,7 +16,6 @@
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -214,13 +213,11 @@ MpLobbySlot* ScreenMpAutoMatchMaking3Plus::GetUnusedLobbySlot() {
 
 MpLobbySlot* ScreenMpAutoMatchMaking3Plus::InstantiateLobbySlot() {
     MpLobbySlot* model = _lobbySlotTemplate.Get();
-    if (!_lobbySlotsContainer || !model) return nullptr;
-    SceneObject* copy = Templates::Clone(model->Object(), _lobbySlotsContainer.Get());
-    MpLobbySlot* slot = copy ? copy->GetComponent<MpLobbySlot>() : nullptr;
-    if (!slot) return nullptr;
-    copy->SetName("Slot" + std::to_string(_lobbySlots.size() + 1));
-    slot->ClearPlayer(false);
-    _lobbySlots.push_back(slot);
+    SceneObject* container = _lobbySlotsContainer.Get();
+    MpLobbySlot* slot = model && container
+                            ? MpLobbySlot::CopyOf(*model, *container, "Slot" + std::to_string(_lobbySlots.size() + 1))
+                            : nullptr;
+    if (slot) _lobbySlots.push_back(slot);
     return slot;
 }
 

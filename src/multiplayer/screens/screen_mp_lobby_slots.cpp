@@ -8,7 +8,6 @@
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
 
 namespace {
@@ -109,12 +108,10 @@ MpLobbySlot* ScreenMpLobby::GetLobbySlotUsedByPlayer(NetworkPlayer* player) cons
 
 MpLobbySlot* ScreenMpLobby::InstantiateLobbySlot() {
     MpLobbySlot* model = _lobbySlotTemplate.Get();
-    if (!_lobbySlotsContainer || !model) return nullptr;
-    SceneObject* copy = Templates::Clone(model->Object(), _lobbySlotsContainer.Get());
-    MpLobbySlot* slot = copy ? copy->GetComponent<MpLobbySlot>() : nullptr;
-    if (!slot) return nullptr;
-    copy->SetName("Slot" + std::to_string(_lobbySlots.size() + 1));
-    slot->ClearPlayer(false);
-    _lobbySlots.push_back(slot);
+    SceneObject* container = _lobbySlotsContainer.Get();
+    MpLobbySlot* slot = model && container
+                            ? MpLobbySlot::CopyOf(*model, *container, "Slot" + std::to_string(_lobbySlots.size() + 1))
+                            : nullptr;
+    if (slot) _lobbySlots.push_back(slot);
     return slot;
 }

@@ -17,6 +17,7 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
+#include "support/duel_lobby.h"
 #include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -42,18 +43,6 @@ protected:
     }
 
     JsonPtr State() { return Json::Parse(driver->Command("state")); }
-    // Into the automatic lobby for a duel, as the game-info popup sends the player.
-    void EnterDuelLobby(int matchesToWin) {
-        NetworkSessionProperties::_pStake(1);
-        NetworkSessionProperties::_pNumPlayersMin(2);
-        NetworkSessionProperties::_pNumPlayersMax(2);
-        NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
-        NetworkSessionProperties::_pImageSetTypeToUse(eImageSet::CLASSIC);
-        NetworkSessionProperties::_pNumSymbolsPerCard(6);
-        NetworkSessionProperties::_pNumMatchesForWin(matchesToWin);
-        ControllerNetwork::_pAutoMatchmake(true);
-        ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::LOBBY_AUTO);
-    }
     // Taps the shared symbol of each pair as soon as the match waits for taps, until the match has a winner.
     std::string PlayByTaps(int& taps) {
         std::string match;

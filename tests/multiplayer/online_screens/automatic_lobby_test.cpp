@@ -9,6 +9,7 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
+#include "services/localisation/project_localisation_facade.h"
 #include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -44,6 +45,13 @@ protected:
         for (const JsonPtr& name : state->Get("screens")->Elements()) names.push_back(name->String());
         return names;
     }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> lines;
+        const JsonPtr state = Json::Parse(driver->Command("state"));
+        for (const JsonPtr& line : state->Get("texts")->Elements()) lines.push_back(line->String());
+        return lines;
+    }
+    static std::string Text(std::string_view key) { return ProjectLocalisationFacade::GetLocalisedText(key); }
     bool Showing(const std::string& screen) {
         auto names = Screens();
         return std::find(names.begin(), names.end(), screen) != names.end();
@@ -80,6 +88,19 @@ TEST_F(AutomaticLobbyTest, OneMachineAloneIsSeatedWithComputerPlayersAndTheMaste
     EXPECT_EQ(SeatedPlayers(), 3);
     EXPECT_EQ(ControllerNetwork::_pInstance()->GetAllAiPlayers()->size(), 2u);
     EXPECT_TRUE(ControllerNetwork::_pIsMaster());
+    // Ready says so alone: the search's line has gone with the globe.
+    driver->RunSeconds(0.5);
+    const std::vector<std::string> texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Text("ScreenMp.Ready")), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), Text("ScreenMp.FindingPlayers")), texts.end());
+    // A room that needs one more slot copies its first: a whole slot, empty, that seats a player.
+    MpLobbySlot* model = screen->_pLobbySlots().front();
+    MpLobbySlot* copy = MpLobbySlot::CopyOf(*model, *model->Object().Parent(), "Slot5");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->_pIsInUse());
+    copy->SetPlayer(model->_pPlayer(), true);
+    EXPECT_EQ(copy->_pPlayerName(), model->_pPlayerName());
+    copy->Object().Destroy();
     // Back does nothing during the countdown.
     driver->Command("back");
     EXPECT_TRUE(ControllerNetwork::_pExists());

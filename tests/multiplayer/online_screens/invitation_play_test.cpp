@@ -12,11 +12,8 @@
 #include "social/friends/vorn_friends_manager.h"
 #include "social/mail/controller_mail.h"
 #include "social/sign_in/us_authentication_controller.h"
-#include "support/server_process.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -53,13 +50,9 @@ void PlayToTheResults(LobbyPlayer& me, const std::string& who) {
     EXPECT_EQ(ControllerPlayerProfile::_pNumFriendGamesFinished(), 1);
 }
 
-TEST(InvitationPlay, AFriendInvitedFromTheLobbyAcceptsThroughItsMailAndBothPlayToTheResults) {
-    TempFolder folder;
-    ServerProcess server;
-    server.Start(folder);
-    ASSERT_GT(server.port, 0);
-    const std::string url = server.Url();
+using InvitationPlay = GamesOnServer;
 
+TEST_F(InvitationPlay, AFriendInvitedFromTheLobbyAcceptsThroughItsMailAndBothPlayToTheResults) {
     pid_t host = -1, guest = -1;
     ASSERT_TRUE(InOwnProcess(
         [&] {
@@ -76,13 +69,7 @@ TEST(InvitationPlay, AFriendInvitedFromTheLobbyAcceptsThroughItsMailAndBothPlayT
             ASSERT_TRUE(me.Tap("PARTYPLAY_HOST"));
             ASSERT_TRUE(me.UntilShowing("ScreenGameSetup"));
             ASSERT_TRUE(me.Tap("SETUP_CONTINUE_ONLINE"));
-            ASSERT_TRUE(me.Until(
-                [] {
-                    const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
-                    return lobby && lobby->_pIsShowing() && !lobby->_pIsWaiting() && !lobby->_pRoomName().empty();
-                },
-                60))
-                << me.Drive().Command("state");
+            ASSERT_TRUE(me.Until(LobbyPlayer::InLobby, 60)) << me.Drive().Command("state");
             ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
             me.Mark("room", lobby->_pRoomName());
             // The invitation, from the lobby's invite button: the friend's row is ticked and the invitation sent.
@@ -130,16 +117,7 @@ TEST(InvitationPlay, AFriendInvitedFromTheLobbyAcceptsThroughItsMailAndBothPlayT
         guest));
     EXPECT_TRUE(Succeeded(guest)) << "the guest's game failed";
     EXPECT_TRUE(Succeeded(host)) << "the host's game failed";
-    // Each side's own score is the other's view of its opponent's, one of them won, and they played as many hands.
-    std::istringstream hostSaw(ReadMark(folder, "host-result")), guestSaw(ReadMark(folder, "guest-result"));
-    int hostMine = -1, hostTheirs = -1, hostWon = -1, hostHands = -1;
-    int guestMine = -2, guestTheirs = -2, guestWon = -2, guestHands = -2;
-    hostSaw >> hostMine >> hostTheirs >> hostWon >> hostHands;
-    guestSaw >> guestMine >> guestTheirs >> guestWon >> guestHands;
-    EXPECT_EQ(hostMine, guestTheirs);
-    EXPECT_EQ(hostTheirs, guestMine);
-    EXPECT_EQ(hostWon + guestWon, 1);
-    EXPECT_EQ(hostHands, guestHands);
+    ExpectSameDuel(DuelResult::Read(folder, "host-result"), DuelResult::Read(folder, "guest-result"));
 }
 
 }  // namespace

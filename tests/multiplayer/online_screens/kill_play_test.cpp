@@ -9,9 +9,7 @@
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/controller_network.h"
-#include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
-#include "support/server_process.h"
 
 #include <gtest/gtest.h>
 
@@ -154,35 +152,19 @@ void PlayThrough(LobbyPlayer& me, const Case& c, bool host, Tapper& tapper) {
     std::fprintf(stderr, "%s: the %s left by %s\n", c.name, host ? "host" : "guest", path.c_str());
 }
 
-class KillPlay : public ::testing::TestWithParam<Case> {};
+class KillPlay : public GamesOnServer, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(KillPlay, WhatIsLeftEndsInAPopupOrTheFinishedMatchAndGetsHomeChargedOnce) {
     const Case c = GetParam();
-    TempFolder folder;
-    ServerProcess server;
-    server.Start(folder);
-    ASSERT_GT(server.port, 0);
-    const std::string url = server.Url();
     pid_t host = -1, guest = -1;
     ASSERT_TRUE(InOwnProcess(
         [&] {
             LobbyPlayer me(folder, "host", url, 5);
             ASSERT_NO_FATAL_FAILURE(me.SetUp("Hosty"));
             // A friends' duel to two pairs.
-            NetworkSessionProperties::_pIsHosting(true);
-            NetworkSessionProperties::_pJoinOnly(false);
-            NetworkSessionProperties::_pNumPlayersMin(2);
-            NetworkSessionProperties::_pNumPlayersMax(2);
-            NetworkSessionProperties::_pNumMatchesForWin(2);
-            ControllerNetwork::_pAutoMatchmake(false);
-            ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::LOBBY_MANUAL);
-            ASSERT_TRUE(me.Until(
-                [] {
-                    const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
-                    return lobby && lobby->_pIsShowing() && !lobby->_pIsWaiting() && !lobby->_pRoomName().empty();
-                },
-                60));
-            me.Mark("room", ScreenMpLobby::_pInstance()->_pRoomName());
+            const std::string room = me.HostFriendsLobby(2, 2);
+            ASSERT_FALSE(room.empty());
+            me.Mark("room", room);
             ASSERT_TRUE(
                 me.Until([] { return LobbyPlayer::Seated() == 2 && ScreenMpLobby::_pInstance()->_pCanStart(); }, 120))
                 << "the guest never sat down";

@@ -7,7 +7,6 @@
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
-#include "support/server_process.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +14,20 @@
 
 namespace {
 
-TEST(LobbyPlay, AGuestJoinsByNameTheStartWaitsForItAndALostServerOffersTheWayBack) {
-    TempFolder folder;
-    ServerProcess server;
-    server.Start(folder);
-    ASSERT_GT(server.port, 0);
-    const std::string url = server.Url();
+using LobbyPlay = GamesOnServer;
 
+TEST_F(LobbyPlay, AGuestJoinsByNameTheStartWaitsForItAndALostServerOffersTheWayBack) {
     pid_t host = -1, guest = -1;
     ASSERT_TRUE(InOwnProcess(
         [&] {
             LobbyPlayer me(folder, "host", url);
             ASSERT_NO_FATAL_FAILURE(me.SetUp("Hosty"));
-            NetworkSessionProperties::_pIsHosting(true);
-            NetworkSessionProperties::_pJoinOnly(false);
-            NetworkSessionProperties::_pNumPlayersMin(2);
-            NetworkSessionProperties::_pNumPlayersMax(3);
-            ControllerNetwork::_pAutoMatchmake(false);
-            ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::LOBBY_MANUAL);
-            ASSERT_TRUE(me.Until([] {
-                const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
-                return lobby && lobby->_pIsShowing() && !lobby->_pIsWaiting() && !lobby->_pRoomName().empty();
-            }));
+            const std::string room = me.HostFriendsLobby(3, 2);
+            ASSERT_FALSE(room.empty());
             ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
             EXPECT_TRUE(lobby->_pStartButtonShown());
             EXPECT_FLOAT_EQ(lobby->_pStartButtonAlpha(), 0.5f);
-            me.Mark("room", lobby->_pRoomName());
+            me.Mark("room", room);
             // The guest comes: its seat fills and the start can be pressed.
             ASSERT_TRUE(me.Until([&] { return LobbyPlayer::Seated() == 2 && lobby->_pCanStart(); }, 60));
             EXPECT_FLOAT_EQ(lobby->_pStartButtonAlpha(), 1);

@@ -2,11 +2,13 @@
 
 #include "app/drive/drive_screens.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
 #include "platform/base/random.h"
 #include "social/friends/us_friends_controller.h"
@@ -165,6 +167,41 @@ void LobbyPlayer::PlayClassicDuel() {
     ASSERT_TRUE(Tap("ONLINEGAMEINFO_PLAY"));
 }
 
+void LobbyPlayer::SearchInTurn(const std::string& who, const std::string& round, const std::function<void()>& start) {
+    if (who == "bob") WaitFor("ann-waiting" + round);
+    start();
+    if (who != "ann") return;
+    ASSERT_TRUE(Until(
+        [] {
+            return ControllerGameFlow::_pGameFlowState() == eGameFlowState::LOBBY_AUTO &&
+                   ControllerNetwork::_pInstance() &&
+                   ControllerNetwork::_pInstance()->_pStatus() == ControllerNetwork::eConnectionStatus::IN_SESSION;
+        },
+        60))
+        << "Ann never reached a session of her own";
+    Mark("ann-waiting" + round);
+}
+
+bool LobbyPlayer::InLobby() {
+    const ScreenMpLobby* lobby = ScreenMpLobby::_pInstance();
+    return lobby && lobby->_pIsShowing() && !lobby->_pIsWaiting() && !lobby->_pRoomName().empty();
+}
+
+std::string LobbyPlayer::HostFriendsLobby(int numPlayersMax, int matchesToWin) {
+    NetworkSessionProperties::_pIsHosting(true);
+    NetworkSessionProperties::_pJoinOnly(false);
+    NetworkSessionProperties::_pNumPlayersMin(2);
+    NetworkSessionProperties::_pNumPlayersMax(numPlayersMax);
+    NetworkSessionProperties::_pNumMatchesForWin(matchesToWin);
+    ControllerNetwork::_pAutoMatchmake(false);
+    ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::LOBBY_MANUAL);
+    if (!Until(InLobby, 60)) {
+        ADD_FAILURE() << "the friends lobby was never reached: " << _driver.Command("state");
+        return "";
+    }
+    return ScreenMpLobby::_pInstance()->_pRoomName();
+}
+
 bool LobbyPlayer::UntilMatch(double seconds) {
     return Until(
         [] {
@@ -226,4 +263,19 @@ int LobbyPlayer::Seated() {
     return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](MpLobbySlot* slot) {
         return slot->Object().IsActiveSelf() && slot->_pIsInUse();
     }));
+}
+
+DuelResult DuelResult::Read(const TempFolder& folder, const std::string& mark) {
+    DuelResult result;
+    std::istringstream seen(ReadMark(folder, mark));
+    seen >> result.mine >> result.theirs >> result.won >> result.hands;
+    return result;
+}
+
+void ExpectSameDuel(const DuelResult& one, const DuelResult& other, const std::string& context) {
+    EXPECT_GE(one.hands, 1) << context;
+    EXPECT_EQ(one.mine, other.theirs) << context;
+    EXPECT_EQ(one.theirs, other.mine) << context;
+    EXPECT_EQ(one.won + other.won, 1) << context;
+    EXPECT_EQ(one.hands, other.hands) << context;
 }

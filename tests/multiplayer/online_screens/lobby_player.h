@@ -4,6 +4,7 @@
 // the players meet through marks in a shared folder. Every step counts the times the player's coins fell, so that
 // a test can tell a charge from a second one.
 #include "app/drive/driver.h"
+#include "support/server_process.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -36,6 +37,14 @@ public:
     void SetUp(const std::string& name);
     // From home, by taps: the online hub, the classic duel's game-info popup and its Play.
     void PlayClassicDuel();
+    // Two players who search at the very same moment may each open a session of their own and wait in it, so Ann
+    // searches first (`start`) and Bob once Ann waits in her session; `round` tells one search from the next.
+    void SearchInTurn(const std::string& who, const std::string& round, const std::function<void()>& start);
+    // Hosts a friends lobby of that many seats for a duel to that many pairs, as the party popup's host does, until
+    // it is reached; gives the room's name, or none (and a failure) when it never was.
+    std::string HostFriendsLobby(int numPlayersMax, int matchesToWin);
+    // The friends lobby shows, reached, with its room named.
+    static bool InLobby();
     // Until an online match is being played here.
     bool UntilMatch(double seconds = 120);
     // Taps the shared symbol of each pair after a short reaction, until the match has a winner; gives the match's
@@ -66,3 +75,26 @@ inline std::string ReadMark(const TempFolder& folder, const std::string& name) {
     std::ifstream in(folder / name);
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
+
+// A duel as one side saw it (`LobbyPlayer::DuelSeen`, left as a mark).
+struct DuelResult {
+    int mine = -1, theirs = -1, won = -1, hands = -1;
+    static DuelResult Read(const TempFolder& folder, const std::string& mark);
+};
+
+// Each side's own score is the other's view of its opponent's, one of them won, and they played as many hands.
+void ExpectSameDuel(const DuelResult& one, const DuelResult& other, const std::string& context = "");
+
+// The folder and the real server that the games of one test meet on.
+class GamesOnServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(server.Start(folder));
+        ASSERT_GT(server.port, 0);
+        url = server.Url();
+    }
+
+    TempFolder folder;
+    ServerProcess server;
+    std::string url;
+};
