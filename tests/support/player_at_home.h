@@ -3,9 +3,12 @@
 // the home screen reached, where the online journeys begin. Call it inside ASSERT_NO_FATAL_FAILURE.
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
+#include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 inline void SetUpPlayerAtHome(Driver& driver, const std::string& name = "Quinn") {
@@ -19,3 +22,22 @@ inline void SetUpPlayerAtHome(Driver& driver, const std::string& name = "Quinn")
     ASSERT_EQ(driver.Command("tap SETUP_PLAY"), R"({"ok":true})");
     ASSERT_EQ(driver.Command("until ScreenHome 10"), R"({"ok":true})");
 }
+
+// The whole game on the fixed clock, without lessons, in a folder of its own, whose new player has set up by taps
+// and stands at home.
+class GameAtHomeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppOptions options;
+        options.data = folder.Path();
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        ControllerFtue::SetModuleFactories({});
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_NO_FATAL_FAILURE(SetUpPlayerAtHome(*driver));
+        driver->RunSeconds(0.5);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<Driver> driver;
+};

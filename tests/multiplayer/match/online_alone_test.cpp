@@ -28,20 +28,8 @@
 
 namespace {
 
-class OnlineAlone : public ::testing::Test {
+class OnlineAlone : public GameAtHomeTest {
 protected:
-    void SetUp() override {
-        options.data = folder.Path();
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        options.width = 540;
-        options.height = 960;
-        ControllerFtue::SetModuleFactories({});
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_NO_FATAL_FAILURE(SetUpPlayerAtHome(*driver));
-        driver->RunSeconds(0.5);
-    }
-
     JsonPtr State() { return Json::Parse(driver->Command("state")); }
     // Taps the shared symbol of each pair as soon as the match waits for taps, until the match has a winner.
     std::string PlayByTaps(int& taps) {
@@ -63,10 +51,6 @@ protected:
         }
         return match;
     }
-
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(OnlineAlone, APlayerAloneBeatsTheComputerPlayerByTapsAndLandsOnTheOnlineHub) {

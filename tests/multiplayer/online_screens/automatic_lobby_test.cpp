@@ -20,25 +20,8 @@
 
 namespace {
 
-class AutomaticLobbyTest : public ::testing::Test {
+class AutomaticLobbyTest : public GameAtHomeTest {
 protected:
-    void SetUp() override {
-        options.data = folder.Path();
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        options.width = 540;
-        options.height = 960;
-        ControllerFtue::SetModuleFactories({});
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        LandOnHome();
-    }
-
-    // A new player sets up by taps and lands on home, where online play begins.
-    void LandOnHome() {
-        ASSERT_NO_FATAL_FAILURE(SetUpPlayerAtHome(*driver));
-        driver->RunSeconds(0.5);
-    }
-
     std::vector<std::string> Screens() {
         std::vector<std::string> names;
         const JsonPtr state = Json::Parse(driver->Command("state"));
@@ -70,10 +53,6 @@ protected:
         return static_cast<int>(
             std::count_if(slots.begin(), slots.end(), [](MpLobbySlot* s) { return s->_pIsInUse(); }));
     }
-
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(AutomaticLobbyTest, OneMachineAloneIsSeatedWithComputerPlayersAndTheMasterStarts) {

@@ -16,16 +16,10 @@ namespace {
 
 using Status = ControllerNetwork::eConnectionStatus;
 
-class DeveloperOnlineScreen : public ::testing::Test {
+class DeveloperOnlineScreen : public GameAtHomeTest {
 protected:
     void SetUp() override {
-        AppOptions options;
-        options.data = folder.Path();
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        ControllerFtue::SetModuleFactories({});
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_NO_FATAL_FAILURE(SetUpPlayerAtHome(*driver));
+        ASSERT_NO_FATAL_FAILURE(GameAtHomeTest::SetUp());
         // A screen of the online scene, whose network object it drives.
         ScreenHelper::ShowLoadingScreenLoadSceneAndShowScreen("Online", "ScreenMpDev", {}, "ScreenLoadingMp");
         ASSERT_EQ(driver->Command("until ScreenMpDev 10"), R"({"ok":true})");
@@ -43,9 +37,6 @@ protected:
         }
         return false;
     }
-
-    TempFolder folder;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(DeveloperOnlineScreen, ASessionMadeByHandListsItsPlayerAndItsTestInput) {

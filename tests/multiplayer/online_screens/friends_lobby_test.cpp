@@ -19,19 +19,8 @@
 
 namespace {
 
-class FriendsLobbyTest : public ::testing::Test {
+class FriendsLobbyTest : public GameAtHomeTest {
 protected:
-    void SetUp() override {
-        AppOptions options;
-        options.data = folder.Path();
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        ControllerFtue::SetModuleFactories({});
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_NO_FATAL_FAILURE(SetUpPlayerAtHome(*driver));
-        driver->RunSeconds(0.5);
-    }
-
     void HostLobby(int seats) {
         NetworkSessionProperties::_pIsHosting(true);
         NetworkSessionProperties::_pJoinOnly(false);
@@ -48,9 +37,6 @@ protected:
             if (name->String() == screen) return true;
         return false;
     }
-
-    TempFolder folder;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(FriendsLobbyTest, AHostAloneSeesTheRoomNameOnceJoinedAndAGreyedStartThatStartsNothing) {

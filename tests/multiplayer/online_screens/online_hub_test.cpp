@@ -25,17 +25,10 @@
 
 namespace {
 
-class OnlineHubTest : public ::testing::Test {
+class OnlineHubTest : public GameAtHomeTest {
 protected:
     void SetUp() override {
-        AppOptions options;
-        options.data = folder.Path();
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        ControllerFtue::SetModuleFactories({});
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_NO_FATAL_FAILURE(SetUpPlayerAtHome(*driver));
-        driver->RunSeconds(0.5);
+        ASSERT_NO_FATAL_FAILURE(GameAtHomeTest::SetUp());
         for (int i = 0; i < 600 && !UsAuthenticationController::_pActiveAndValid(); ++i) driver->Frame();
         ASSERT_TRUE(UsAuthenticationController::_pActiveAndValid());
     }
@@ -58,9 +51,6 @@ protected:
         ASSERT_EQ(driver->Command("until ScreenPopupOnlineGameInfo 5"), R"({"ok":true})");
         driver->RunSeconds(0.5);
     }
-
-    TempFolder folder;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(OnlineHubTest, TheStakeMovesCostPrizeAndIconsAndWrapsAtBothEnds) {
