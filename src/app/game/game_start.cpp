@@ -76,9 +76,25 @@ void SetUpUIData(UIData& data) {
         {eChatStyleColor::GREEN, Color::Bytes(0x1C, 0x56, 0x14), Color::Bytes(0x7A, 0xD6, 0x6E)},
         {eChatStyleColor::PURPLE, Color::Bytes(0x3F, 0x1F, 0x78), Color::Bytes(0xC3, 0xA3, 0xF5)},
     };
-    // One per chaos ability, in the abilities' order.
+    // One per chaos ability, in the abilities' order: its picture, the colour of its name on the online banner,
+    // and the material of that name's drop shadow, a deep shade of the colour.
     data._sprChaosIcons = {"art/chaos/darkclouds", "art/chaos/blizzard", "art/chaos/whoosh", "art/chaos/lightning",
                            "art/chaos/whirlpool"};
+    const std::pair<Color, Color> chaosTones[] = {
+        {Color::Bytes(0xB3, 0x9D, 0xF2), Color::Bytes(0x2E, 0x1F, 0x55)},
+        {Color::Bytes(0x7F, 0xD8, 0xFF), Color::Bytes(0x0D, 0x3E, 0x6E)},
+        {Color::Bytes(0x9C, 0xEB, 0x6A), Color::Bytes(0x1C, 0x56, 0x14)},
+        {Color::Bytes(0xFF, 0xD2, 0x3F), Color::Bytes(0x6E, 0x43, 0x00)},
+        {Color::Bytes(0x4F, 0xD1, 0xF7), Color::Bytes(0x0B, 0x4A, 0x5E)},
+    };
+    static const int tint = Shader::PropertyToID("_Color"), outline = Shader::PropertyToID("_OutlineColor");
+    for (const auto& [face, shade] : chaosTones) {
+        data._colorChaosText.push_back(face);
+        Material shadow(*Shader::Find(Shader::kText));
+        shadow.SetColor(tint, shade);
+        shadow.SetColor(outline, shade);
+        data._materialChaosText.push_back(shadow);
+    }
 }
 void BuildInterface() {
     SceneObject& ui = SceneObject::Create("UI");

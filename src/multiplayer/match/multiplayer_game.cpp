@@ -152,7 +152,12 @@ void MultiplayerGame::ShowChaosEventMessage(const std::string& txtEvent, const s
         for (const Ref<Picture>& image : _imgChaosEventIcons)
             if (image) image->SetPicture((*icons)[static_cast<size_t>(iconIndex)]);
     if (Label* name = _txtChaosName.Get()) name->SetText(txtEvent);
-    if (Label* type = _txtChaosType.Get()) type->SetText(txtType);
+    if (Label* type = _txtChaosType.Get()) {
+        type->SetText(txtType);
+        if (const std::vector<Material>* materials = UIData::_pMaterialChaosText();
+            materials && iconIndex >= 0 && iconIndex < static_cast<int>(materials->size()))
+            type->SetMaterial((*materials)[static_cast<size_t>(iconIndex)]);
+    }
     if (Label* copy = _txtChaosTypeCopy.Get()) {
         copy->SetText(txtType);
         if (const std::vector<Color>* colours = UIData::_pColorChaosText();

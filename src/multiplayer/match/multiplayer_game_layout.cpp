@@ -69,6 +69,8 @@ void MultiplayerGame::BuildLayout() {
     _txtChaosName->SetPlain(true);
     auto typeHolder = lines.Child("Type").Size(640, 100);
     _txtChaosType = &typeHolder.Label("Shadow", "", theme::Title(56), {640, 100});
+    // A drop shadow under the coloured words.
+    theme::Node(_txtChaosType->Object()).At(0, -10);
     _txtChaosTypeCopy = &typeHolder.Label("Colour", "", theme::Title(56), {640, 100});
     banner.Object().SetActive(false);
     _animChaosEvent = &banner.Object();
