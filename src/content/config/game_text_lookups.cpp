@@ -14,9 +14,9 @@ namespace {
 
 // The text of a node, or the member's name after the error naming what could not be found.
 template <typename E>
-std::string Lookup(std::optional<std::string_view> node, E value, std::string_view what) {
+std::string Lookup(std::optional<std::string_view> node, E value, std::string_view error) {
     if (node) return GetLocalisedText(*node);
-    Log::Error("Couldn't get localised {} for {}.{}", what, EnumTableOf<E>().TypeName(), EnumName(value));
+    Log::Error("{}{}.{}", error, EnumTableOf<E>().TypeName(), EnumName(value));
     return std::string(EnumName(value));
 }
 
@@ -25,6 +25,9 @@ std::optional<std::string_view> Find(const std::map<E, std::string_view>& table,
     auto found = table.find(value);
     return found == table.end() ? std::nullopt : std::optional<std::string_view>(found->second);
 }
+
+constexpr std::string_view kNoName = "Couldn't get localised name for ";
+constexpr std::string_view kNoDescription = "Couldn't get localised description for ";
 
 std::string Replace(std::string text, std::string_view key, const std::string& value) {
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
@@ -62,7 +65,7 @@ std::string GetCallToActionAreaName(eCallToActionArea area) {
         {A::STICKERS, "Stickers"},
         {A::ONLINE, "ScreenHome.PlayOnline.Title"},
     };
-    return Lookup(Find(nodes, area), area, "name");
+    return Lookup(Find(nodes, area), area, kNoName);
 }
 
 std::string GetCollectionName(eCollectionType collection, bool singular) {
@@ -75,29 +78,34 @@ std::string GetCollectionName(eCollectionType collection, bool singular) {
         {C::MEDAL, "Collections.Medals."},
     };
     std::optional<std::string_view> prefix = Find(prefixes, collection);
-    if (!prefix) return Lookup<C>(std::nullopt, collection, "name");
+    if (!prefix) return Lookup<C>(std::nullopt, collection, kNoName);
     return GetLocalisedText(std::string(*prefix) + (singular ? "Single" : "Plural"));
 }
 
 namespace {
-const std::map<eGameRules, std::string_view>& RulesNodes() {
-    static const std::map<eGameRules, std::string_view> nodes = {{eGameRules::CLASSIC, "GameInfo.Classic."},
-                                                                 {eGameRules::BATTLE, "GameInfo.Battle."},
-                                                                 {eGameRules::CHAOS, "GameInfo.Chaos."}};
+// The name and description of each rule set; the short description is the description's node + "Short".
+struct RulesText {
+    std::string_view name, description;
+};
+const std::map<eGameRules, RulesText>& RulesNodes() {
+    static const std::map<eGameRules, RulesText> nodes = {
+        {eGameRules::CLASSIC, {"GameInfo.Classic.Name", "GameInfo.Classic.Description"}},
+        {eGameRules::BATTLE, {"GameInfo.Battle.Name", "GameInfo.Battle.Description"}},
+        {eGameRules::CHAOS, {"GameInfo.Chaos.Name", "GameInfo.Chaos.Description"}}};
     return nodes;
 }
 }  // namespace
 
 std::string GetGameRulesName(eGameRules rules) {
-    std::optional<std::string_view> prefix = Find(RulesNodes(), rules);
-    if (!prefix) return Lookup<eGameRules>(std::nullopt, rules, "name");
-    return GetLocalisedText(std::string(*prefix) + "Name");
+    auto found = RulesNodes().find(rules);
+    if (found == RulesNodes().end()) return Lookup<eGameRules>(std::nullopt, rules, kNoName);
+    return GetLocalisedText(found->second.name);
 }
 
 std::string GetGameRulesDescription(eGameRules rules, bool isShort) {
-    std::optional<std::string_view> prefix = Find(RulesNodes(), rules);
-    if (!prefix) return Lookup<eGameRules>(std::nullopt, rules, "description");
-    return GetLocalisedText(std::string(*prefix) + (isShort ? "DescriptionShort" : "Description"));
+    auto found = RulesNodes().find(rules);
+    if (found == RulesNodes().end()) return Lookup<eGameRules>(std::nullopt, rules, kNoDescription);
+    return GetLocalisedText(std::string(found->second.description) + (isShort ? "Short" : ""));
 }
 
 std::string GetMedalTier(eMedalTier tier) {
@@ -106,7 +114,7 @@ std::string GetMedalTier(eMedalTier tier) {
                                                         {T::SILVER, "MedalTier.Silver"},
                                                         {T::GOLD, "MedalTier.Gold"},
                                                         {T::DIAMOND, "MedalTier.Diamond"}};
-    return Lookup(Find(nodes, tier), tier, "medal tier");
+    return Lookup(Find(nodes, tier), tier, "Couldn't get localised medal tier for ");
 }
 
 std::string GetEventSeason(eEventSeason season) {
@@ -116,7 +124,7 @@ std::string GetEventSeason(eEventSeason season) {
                                                         {S::HALLOWEEN_2024, "EventSeason.Halloween"},
                                                         {S::VALENTINES_2024, "EventSeason.Valentines"},
                                                         {S::NEWYEARS_2024, "EventSeason.NewYears"}};
-    return Lookup(Find(nodes, season), season, "season");
+    return Lookup(Find(nodes, season), season, "Couldn't get localised season for ");
 }
 
 std::string GetBossName(eBoss boss) {
@@ -125,7 +133,7 @@ std::string GetBossName(eBoss boss) {
         {B::VARROW, "Boss.Varrow"}, {B::DARKCLOUDFIEND, "Boss.DarkCloudFiend"},
         {B::SQUID, "Boss.Kelpmaw"}, {B::SNOWMONSTERS, "Boss.SnowMonsters"},
         {B::SINGLE, "Boss.Single"}, {B::WHISKERS, "Boss.Whiskers"}};
-    return Lookup(Find(nodes, boss), boss, "boss name");
+    return Lookup(Find(nodes, boss), boss, "Couldn't get localised boss name for ");
 }
 
 std::string GetRewardPopupTitle(eRewardSource source, bool logIfNotFound) {

@@ -24,8 +24,8 @@ namespace {
 using Facade = LocalPushNotificationsFacade;
 
 struct Statics {
-    std::optional<DateTime> nextTicketRegenTime, allTicketsRegenTime;
-    int maxTicketsCount = 0;
+    std::optional<DateTime> _nextTicketRegenTime, _allTicketsRegenTime;
+    int _maxTicketsCount = 0;
     Tracked listener;
 };
 
@@ -109,29 +109,29 @@ void Init() {
 }
 
 void ScheduleTicketRegenNotification(DateTime time) {
-    State().nextTicketRegenTime = time;
+    State()._nextTicketRegenTime = time;
 }
 
 void ScheduleTicketRegenMaxNotification(DateTime time, int maxTickets) {
-    State().allTicketsRegenTime = time;
-    State().maxTicketsCount = maxTickets;
+    State()._allTicketsRegenTime = time;
+    State()._maxTicketsCount = maxTickets;
 }
 
 void CancelTicketRegenNotifications() {
-    State().nextTicketRegenTime.reset();
-    State().allTicketsRegenTime.reset();
+    State()._nextTicketRegenTime.reset();
+    State()._allTicketsRegenTime.reset();
 }
 
 void ScheduleTicketRegenNotifications() {
     const Statics& state = State();
-    if (state.nextTicketRegenTime)
-        Facade::ScheduleNotificationByTitle("Notifications.TicketRegen.Title", *state.nextTicketRegenTime,
+    if (state._nextTicketRegenTime)
+        Facade::ScheduleNotificationByTitle("Notifications.TicketRegen.Title", *state._nextTicketRegenTime,
                                             "NOT_TIC_REG");
-    if (!state.allTicketsRegenTime) return;
+    if (!state._allTicketsRegenTime) return;
     if (const auto* content = Facade::FindNotificationContentByTitle("Notifications.TicketRegenMax.Title"))
         Facade::ScheduleNotification(content->_pTitle(),
-                                     Replace(content->_pBody(), "{MAX}", std::to_string(state.maxTicketsCount)),
-                                     *state.allTicketsRegenTime, "NOT_TIC_REG_MAX");
+                                     Replace(content->_pBody(), "{MAX}", std::to_string(state._maxTicketsCount)),
+                                     *state._allTicketsRegenTime, "NOT_TIC_REG_MAX");
 }
 
 void ScheduleLeaderboardNotifications() {

@@ -139,7 +139,7 @@ UIData::ChatStyleColors UIData::GetChatStyleColors(eChatStyleColor color) {
 SceneObject* UIData::GetRewardTemplateInstance(const RewardDisplay* rewardDisplay, SceneObject& parent,
                                                bool showItemName, bool showRarity) {
     if (!rewardDisplay || !_pInstance()) return nullptr;
-    RewardBase* visual = RewardVisuals::Make(*rewardDisplay, parent, showItemName, showRarity);
+    RewardBase* visual = RewardVisuals::Make(*_pInstance(), *rewardDisplay, parent, showItemName, showRarity);
     return visual ? &visual->Object() : nullptr;
 }
 

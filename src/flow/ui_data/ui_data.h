@@ -59,6 +59,15 @@ public:
         _medalBgSpriteGold, _medalBgSpriteGoldMini, _medalBgSpriteDiamond, _medalBgSpriteDiamondMini;
     std::vector<ChatStyleColors> _chatStyleColors;
     std::string _spriteRandomDeck, _spriteUseOpponentsDeck;
+    // The visual of each kind of reward, by template name: GetRewardTemplateInstance clones the kind's one.
+    std::string _rewardTemplateCoins = "RewardCoins", _rewardTemplateKey = "RewardKey",
+                _rewardTemplatePowerUp = "RewardPowerUp", _rewardTemplateAvatar = "RewardAvatar",
+                _rewardTemplateFrame = "RewardFrame", _rewardTemplateBanner = "RewardBanner",
+                _rewardTemplateEmoji = "RewardEmoji", _rewardTemplatePhrase = "RewardPhrase",
+                _rewardTemplateChatStyle = "RewardChatStyle", _rewardTemplateDailySpin = "RewardDailySpin",
+                _rewardTemplateDeck = "RewardDeck", _rewardTemplateCustomisationRandom = "RewardCustomisationRandom",
+                _rewardTemplateSocialRandom = "RewardSocialRandom";
+    std::string _collectableCollectedEffectTemplate = "CollectableCollectedEffect";
     Material _matUIRegular{*Shader::Find(Shader::kInterface)};
     Material _matUIGreyScale{*Shader::Find(Shader::kInterfaceGrey)};
     std::string _floatingCoinTemplate = "FloatingCoin";

@@ -30,7 +30,8 @@ Vector2 WorldCentre(const SceneObject& object) {
 
 SceneObject* UIData::DoCollectableCollectedEffect(const std::string& sprite, Vector2 worldStart,
                                                   std::function<void()> onComplete) {
-    if (!_pInstance()) return nullptr;
+    UIData* data = _pInstance();
+    if (!data) return nullptr;
     std::function<void()> jiggle;
     std::optional<Vector2> destination;
     if (ScreenEventSeasonHome* home = ScreenEventSeasonHome::_pInstance(); home && home->_pIsShowing())
@@ -74,7 +75,7 @@ SceneObject* UIData::DoCollectableCollectedEffect(const std::string& sprite, Vec
             }
     }
     if (!current || !destination) return nullptr;
-    SceneObject* object = Templates::Instantiate(CollectableCollectedEffect::kTemplate, &current->Object());
+    SceneObject* object = Templates::Instantiate(data->_collectableCollectedEffectTemplate, &current->Object());
     auto* effect = object ? object->GetComponent<CollectableCollectedEffect>() : nullptr;
     if (!effect) return nullptr;
     effect->ConfigureAndGo(sprite, {worldStart.x, worldStart.y, 0}, {destination->x, destination->y, 0},

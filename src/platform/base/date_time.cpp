@@ -242,10 +242,7 @@ std::optional<DateTime> DateTime::ParseHttpDate(std::string_view text) {
 }
 
 std::string DateTime::ToHttpDate() const {
-    Civil civil = CivilOf(_ticks);
-    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT",
-                       kDayNames[static_cast<int>(DayOfWeek())].substr(0, 3), civil.day,
-                       kMonthNames[civil.month - 1].substr(0, 3), civil.year, Hour(), Minute(), Second());
+    return Format(kHttpDateFormat);
 }
 
 std::string DateTime::Format(std::string_view pattern) const {

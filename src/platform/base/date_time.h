@@ -111,6 +111,7 @@ public:
     // gives universal time; without one the kind is unspecified.
     static std::optional<DateTime> ParseIso(std::string_view text);
     // The form of the Date header: "Sun, 06 Nov 1994 08:49:37 GMT", as universal time.
+    static constexpr std::string_view kHttpDateFormat = "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
     static std::optional<DateTime> ParseHttpDate(std::string_view text);
     std::string ToHttpDate() const;
 

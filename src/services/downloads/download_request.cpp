@@ -137,6 +137,11 @@ std::optional<std::string> DownloadRequest::_pResponseString() const {
     return _webRequest.Response().body;
 }
 
+const Image* DownloadRequest::_pResponseTexture() const {
+    if (!_webRequest || !_webRequest.IsDone() || !_responseTexture) return nullptr;
+    return &*_responseTexture;
+}
+
 std::string DownloadRequest::_pErrorString() const {
     if (_timedOut || (_requestTimeout >= 0 && _timeoutTimer > _requestTimeout)) return "Download request timed out";
     if (_webRequest && _webRequest.IsDone() && !_webRequest.Response().Ok()) return _webRequest.Response().error;

@@ -17,6 +17,7 @@
 #include "platform/base/date_time.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
+#include "platform/graphics/image.h"
 #include "platform/http/http.h"
 #include "services/downloads/download_types.h"
 
@@ -108,6 +109,8 @@ public:
     float _pDecimalProgress() const { return _webRequest ? _webRequest.Progress() : 0.0f; }
     // None without a request; the text once it is done without an error; else empty.
     std::optional<std::string> _pResponseString() const;
+    // The picture of a texture download that is done and whose body read as one; else none.
+    const Image* _pResponseTexture() const;
     std::string _pErrorString() const;
     const std::map<std::string, std::string>& _pResponseHeaders() const { return _responseHeaders; }
     DateTime _pDownloadDate();
@@ -177,6 +180,7 @@ private:
     HttpTransfer _webRequest;
     HttpTransfer _localHeaderInfoWebRequest;
     BodyReceiver _bodyReceiver = BodyReceiver::Memory;
+    std::optional<Image> _responseTexture;
     std::map<std::string, std::string> _responseHeaders;
     DownloadLocation _downloadLocation = DownloadLocation::REMOTE;
     DownloadStatus _currentStatus = DownloadStatus::NOT_DOWNLOADING;

@@ -29,16 +29,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// The size in a PNG's header, when the bytes are one.
-bool IsPng8x8(std::string_view bytes) {
-    if (bytes.size() < 24 || bytes.substr(1, 3) != "PNG") return false;
-    auto be32 = [&](size_t at) {
-        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
-               (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) | std::uint32_t(std::uint8_t(bytes[at + 3]));
-    };
-    return be32(16) == 8 && be32(20) == 8;
-}
-
 }  // namespace
 
 void DownloadRequest::onPreProcessComplete() {
@@ -63,8 +53,11 @@ void DownloadRequest::download() {
             Log::Info("{}Unable to download local file.", LOG_TAG);
             fail();
         } else {
-            Log("No local copy of asset [" + requestName.value_or("") + "] exists. Starting download from [" +
-                _requestURL + "]");
+            if (hasLocalFile())  // a copy that is out of date
+                Log("Forcing new download from [" + _requestURL + "]");
+            else
+                Log("No local copy of asset [" + requestName.value_or("") + "] exists. Starting download from [" +
+                    _requestURL + "]");
             startRemoteDownload();
         }
     } else {
@@ -84,9 +77,11 @@ void DownloadRequest::CreateBodyReceiver() {
         Log::Error("{}CreateBodyReceiver: there is no request", LOG_TAG);
         return;
     }
-    // Without an asset platform, textures and bundles arrive as bytes too; only streaming to disk differs.
+    // Without an asset platform, bundles arrive as bytes too; a texture kept in memory is read as a picture once
+    // it is complete. Only streaming to disk differs.
     const bool remote = _downloadLocation == DownloadLocation::REMOTE;
     _bodyReceiver = remote && _pDoDownloadToDisk() ? BodyReceiver::File : BodyReceiver::Memory;
+    _responseTexture.reset();
 }
 
 void DownloadRequest::startLocalDownload() {
@@ -158,7 +153,7 @@ bool DownloadRequest::updateTimeout(std::uint64_t progress) {
 
 std::string DownloadRequest::JudgeResponse(const HttpResponse& response) const {
     if (response.status == 206) return "Download had response code 206 ( partial content )";
-    if (doFail8x8Textures && _assetTypeExpected == EDownloadAssetType::TEXTURE && IsPng8x8(response.body))
+    if (doFail8x8Textures && _responseTexture && _responseTexture->width == 8 && _responseTexture->height == 8)
         return "Download had 8x8 pixel texture. Assuming failed/corrupt download.";
     if (_contentCheck && !_contentCheck(response.body)) return "Download failed its content check";
     return {};
@@ -208,6 +203,9 @@ void DownloadRequest::UpdateWebRequestDownload() {
         Log("Download complete. Response code [" + std::to_string(response.status) + "]");
         _responseHeaders.clear();
         for (const auto& [name, value] : response.headers) _responseHeaders.try_emplace(Upper(name), value);
+        if (_assetTypeExpected == EDownloadAssetType::TEXTURE && _bodyReceiver == BodyReceiver::Memory)
+            _responseTexture =
+                DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(response.body.data()), response.body.size()));
         // Judged first: only a response that is accepted may replace the copy kept from an earlier run.
         message = _rejection = JudgeResponse(response);
         if (message.empty()) {

@@ -21,11 +21,13 @@ struct Statics {
     Ref<LocalPushNotificationsFacade> instance;
     std::unique_ptr<Settings> settings;
     bool initialized = false;
-    PlayerPrefsValue<bool> byApp{"LPNF_ACNE", PlayerPrefsUtils::GetBool, PlayerPrefsUtils::SetBool, false};
-    PlayerPrefsValue<bool> byUser{"LPNF_ACNEBU", PlayerPrefsUtils::GetBool, PlayerPrefsUtils::SetBool, false};
-    std::optional<bool> wasOpenedViaNotification;
-    std::optional<std::string> openedViaNotificationID;
-    std::string channel;
+    PlayerPrefsValue<bool> _isNotificationsEnabledByApp{"LPNF_ACNE", PlayerPrefsUtils::GetBool,
+                                                        PlayerPrefsUtils::SetBool, false};
+    PlayerPrefsValue<bool> _isNotificationsEnabledByUser{"LPNF_ACNEBU", PlayerPrefsUtils::GetBool,
+                                                         PlayerPrefsUtils::SetBool, false};
+    std::optional<bool> _wasOpenedViaNotification;
+    std::optional<std::string> _openedViaNotificationID;
+    std::string _channel;
     Event<> onInitialized;
     Event<std::string> onAppOpenViaNotification;
     std::unique_ptr<Tracked> listener = std::make_unique<Tracked>();
@@ -55,27 +57,31 @@ void LocalPushNotificationsFacade::ResetStatics() {
     state.instance = nullptr;
     state.settings.reset();
     state.initialized = false;
-    state.wasOpenedViaNotification.reset();
-    state.openedViaNotificationID.reset();
+    state._wasOpenedViaNotification.reset();
+    state._openedViaNotificationID.reset();
     state.onInitialized.Clear();
     state.onAppOpenViaNotification.Clear();
     state.listener = std::make_unique<Tracked>();
 }
 
 void LocalPushNotificationsFacade::EnableNotificationsByApp() {
-    State().byApp._pValue(true);
+    State()._isNotificationsEnabledByApp._pValue(true);
+}
+
+bool LocalPushNotificationsFacade::_pIsNotificationsEnabledByApp() {
+    return State()._isNotificationsEnabledByApp._pValue();
 }
 
 bool LocalPushNotificationsFacade::_pIsNotificationsEnabledByUser() {
-    return State().byUser._pValue();
+    return State()._isNotificationsEnabledByUser._pValue();
 }
 
 void LocalPushNotificationsFacade::SetNotificationsEnabledByUser(bool wantEnabled) {
-    State().byUser._pValue(wantEnabled);
+    State()._isNotificationsEnabledByUser._pValue(wantEnabled);
 }
 
 bool LocalPushNotificationsFacade::_pIsNotificationsEnabled() {
-    return State().byApp._pValue() && State().byUser._pValue();
+    return _pIsNotificationsEnabledByApp() && _pIsNotificationsEnabledByUser();
 }
 
 Event<>& LocalPushNotificationsFacade::_OnInitialized() {
@@ -89,13 +95,13 @@ Event<std::string>& LocalPushNotificationsFacade::_OnAppOpenViaNotification() {
 bool LocalPushNotificationsFacade::HasProcessedAppLaunch(bool& wasLaunchedViaNotification,
                                                          std::optional<std::string>& id) {
     const Statics& state = State();
-    if (!state.wasOpenedViaNotification) {
+    if (!state._wasOpenedViaNotification) {
         wasLaunchedViaNotification = false;
         id.reset();
         return false;
     }
-    wasLaunchedViaNotification = *state.wasOpenedViaNotification;
-    id = state.openedViaNotificationID;
+    wasLaunchedViaNotification = *state._wasOpenedViaNotification;
+    id = state._openedViaNotificationID;
     return true;
 }
 
@@ -153,7 +159,7 @@ void LocalPushNotificationsFacade::Initialize() {
     const auto& android = state.settings->_androidSettings;
     NotificationsKit::RegisterChannel(
         {android._channelID, android._channelName, android._channelDescription, EnumInt(android._channelImportance)});
-    state.channel = android._channelID;
+    state._channel = android._channelID;
     CheckLaunchNotification();
     NotificationsKit::CancelAll();
     AddDebugPage();
@@ -166,12 +172,12 @@ void LocalPushNotificationsFacade::Initialize() {
 void LocalPushNotificationsFacade::CheckLaunchNotification() {
     Statics& state = State();
     if (std::optional<std::string> data = NotificationsKit::LaunchNotificationData()) {
-        state.wasOpenedViaNotification = true;
-        state.openedViaNotificationID = *data;
+        state._wasOpenedViaNotification = true;
+        state._openedViaNotificationID = *data;
         state.onAppOpenViaNotification.Raise(*data);
     } else {
-        state.wasOpenedViaNotification = false;
-        state.openedViaNotificationID.reset();
+        state._wasOpenedViaNotification = false;
+        state._openedViaNotificationID.reset();
     }
 }
 
@@ -183,7 +189,7 @@ void LocalPushNotificationsFacade::OnAppOpen() {
 
 void LocalPushNotificationsFacade::OnAppClose() {
     if (!_pIsInitialized()) return;
-    State().wasOpenedViaNotification.reset();
+    State()._wasOpenedViaNotification.reset();
     // The launch was this open's; the next open is not from that tap.
     NotificationsKit::SetLaunchNotificationData(std::nullopt);
     if (!_pIsNotificationsEnabled()) return;
@@ -237,7 +243,7 @@ void LocalPushNotificationsFacade::Post(const std::string& title, const std::str
                             .smallIcon = std::move(smallIcon),
                             .largeIcon = std::move(largeIcon),
                             .data = notificationID,
-                            .channel = State().channel});
+                            .channel = State()._channel});
 }
 
 void LocalPushNotificationsFacade::SendNotification(const std::string& titleText, const std::string& bodyText,
@@ -326,11 +332,15 @@ void LocalPushNotificationsFacade::AddDebugPage() {
     if (VornDebugMenuManager::HasRootDebugMenu("NOTIFICATIONS")) return;
     auto page = std::make_shared<VornDebugMenu>("NOTIFICATIONS");
     page->AddButton(std::make_shared<VornDebugMenuButton>(
-        *page, [] { return std::string(State().byApp._pValue() ? "DISABLE BY APP" : "ENABLE BY APP"); },
-        [] { State().byApp._pValue(!State().byApp._pValue()); }));
+        *page,
+        [] { return std::string(State()._isNotificationsEnabledByApp._pValue() ? "DISABLE BY APP" : "ENABLE BY APP"); },
+        [] { State()._isNotificationsEnabledByApp._pValue(!State()._isNotificationsEnabledByApp._pValue()); }));
     page->AddButton(std::make_shared<VornDebugMenuButton>(
-        *page, [] { return std::string(State().byUser._pValue() ? "DISABLE BY USER" : "ENABLE BY USER"); },
-        [] { State().byUser._pValue(!State().byUser._pValue()); }));
+        *page,
+        [] {
+            return std::string(State()._isNotificationsEnabledByUser._pValue() ? "DISABLE BY USER" : "ENABLE BY USER");
+        },
+        [] { State()._isNotificationsEnabledByUser._pValue(!State()._isNotificationsEnabledByUser._pValue()); }));
     page->AddButton(std::make_shared<VornDebugMenuButton>(*page, "REQUEST AUTH", [] { RequestAuthorization({}); }));
     if (const Settings* settings = TheSettings())
         for (size_t i = 0; i < settings->_testNotifications.size(); ++i) {

@@ -85,6 +85,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static bool _pIsNotificationsEnabledByApp();
     void Initialize();
     static void CheckLaunchNotification();
     static void OnAppOpen();

@@ -13,8 +13,10 @@ namespace {
 
 struct Statics {
     Ref<TimedEventController> instance;
-    TimedEventSystem system;
-    std::string day = "d", hour = "h", minute = "m", second = "s";
+    TimedEventSystem _eventSystem;
+    std::shared_ptr<SaveDataGroup> _saveDataGroup;
+    std::string _dayFormattedPostfix = "d", _hourFormattedPostfix = "h", _minFormattedPostfix = "m",
+                _secFormattedPostfix = "s";
     Tracked saveListener;
 };
 
@@ -23,9 +25,12 @@ Statics& State() {
     return statics;
 }
 
+// The group is made on first use and kept.
 SaveDataGroup* Group() {
-    auto group = SaveDataFacade::FindOrCreateSaveDataGroup(TimedEventController::SAVE_GROUP);
-    return group.get();
+    Statics& state = State();
+    if (!state._saveDataGroup)
+        state._saveDataGroup = SaveDataFacade::FindOrCreateSaveDataGroup(TimedEventController::SAVE_GROUP);
+    return state._saveDataGroup.get();
 }
 
 void LocaliseUnit(std::string& unit, const char* key) {
@@ -36,11 +41,12 @@ void LocaliseUnit(std::string& unit, const char* key) {
 }  // namespace
 
 TimedEventSystem& TimedEventController::_pEventSystem() {
-    return State().system;
+    return State()._eventSystem;
 }
 
 void TimedEventController::ResetStatics() {
-    State().system = TimedEventSystem{};
+    State()._eventSystem = TimedEventSystem{};
+    State()._saveDataGroup.reset();
     State().instance = nullptr;
 }
 
@@ -55,11 +61,12 @@ void TimedEventController::OnCreate() {
     if (!state.instance) state.instance = this;
     SaveDataFacade::_pOnSave().Subscribe(state.saveListener, &TimedEventController::Save);
     Load();
-    state.day = "d", state.hour = "h", state.minute = "m", state.second = "s";
-    LocaliseUnit(state.day, "TIMESPAN_SHORT_DAYS");
-    LocaliseUnit(state.hour, "TIMESPAN_SHORT_HOURS");
-    LocaliseUnit(state.minute, "TIMESPAN_SHORT_MINS");
-    LocaliseUnit(state.second, "TIMESPAN_SHORT_SECS");
+    state._dayFormattedPostfix = "d", state._hourFormattedPostfix = "h", state._minFormattedPostfix = "m",
+    state._secFormattedPostfix = "s";
+    LocaliseUnit(state._dayFormattedPostfix, "TIMESPAN_SHORT_DAYS");
+    LocaliseUnit(state._hourFormattedPostfix, "TIMESPAN_SHORT_HOURS");
+    LocaliseUnit(state._minFormattedPostfix, "TIMESPAN_SHORT_MINS");
+    LocaliseUnit(state._secFormattedPostfix, "TIMESPAN_SHORT_SECS");
 }
 
 void TimedEventController::OnDestroy() {
@@ -67,7 +74,7 @@ void TimedEventController::OnDestroy() {
 }
 
 void TimedEventController::OnUpdate() {
-    State().system.Update();
+    State()._eventSystem.Update();
 }
 
 void TimedEventController::Load() {
@@ -76,60 +83,60 @@ void TimedEventController::Load() {
     const std::string text = group->GetString(SAVE_KEY, std::string()).value_or("");
     if (text.empty()) return;
     if (std::optional<TimedEventSystem> loaded = TimedEventSystem::FromJson(text))
-        State().system = std::move(*loaded);
+        State()._eventSystem = std::move(*loaded);
     else
         Log::Error("[TimedEventController] Load: the stored timed events do not read as a list");
 }
 
 void TimedEventController::Save() {
-    if (SaveDataGroup* group = Group()) group->SetString(SAVE_KEY, State().system.ToJson());
+    if (SaveDataGroup* group = Group()) group->SetString(SAVE_KEY, State()._eventSystem.ToJson());
 }
 
 void TimedEventController::StartEvent(const ITimedEvent& timedEvent, double durationSecs, bool checkActive) {
     Ensure();
     if (checkActive && IsEventActive(timedEvent)) return;
-    State().system.StartEvent(timedEvent._pTimedEventId(), durationSecs);
+    State()._eventSystem.StartEvent(timedEvent._pTimedEventId(), durationSecs);
 }
 
-void TimedEventController::AddToEventTime(const ITimedEvent& timedEvent, double additionalSecs) {
+void TimedEventController::AddToEventTime(const ITimedEvent& timedEvent, double additionalTime) {
     Ensure();
-    State().system.AddToEventTime(timedEvent._pTimedEventId(), additionalSecs);
+    State()._eventSystem.AddToEventTime(timedEvent._pTimedEventId(), additionalTime);
 }
 
-void TimedEventController::DeductFromEventTime(const ITimedEvent& timedEvent, double deductedSecs) {
+void TimedEventController::DeductFromEventTime(const ITimedEvent& timedEvent, double deductedTime) {
     Ensure();
-    State().system.DeductFromEventTime(timedEvent._pTimedEventId(), deductedSecs);
+    State()._eventSystem.DeductFromEventTime(timedEvent._pTimedEventId(), deductedTime);
 }
 
 void TimedEventController::RegisterTimedEvent(const ITimedEvent& timedEvent, std::function<void()> onComplete) {
     Ensure();
-    State().system.RegisterTimedEvent(timedEvent._pTimedEventId(), std::move(onComplete));
+    State()._eventSystem.RegisterTimedEvent(timedEvent._pTimedEventId(), std::move(onComplete));
 }
 
 void TimedEventController::UnRegisterTimedEvent(const ITimedEvent& timedEvent) {
-    State().system.UnRegisterTimedEvent(timedEvent._pTimedEventId());
+    State()._eventSystem.UnRegisterTimedEvent(timedEvent._pTimedEventId());
 }
 
 void TimedEventController::ForceEventFinished(const ITimedEvent& timedEvent) {
-    State().system.ForceEventFinished(timedEvent._pTimedEventId());
+    State()._eventSystem.ForceEventFinished(timedEvent._pTimedEventId());
 }
 
 void TimedEventController::RemoveTimedEvent(const ITimedEvent& timedEvent) {
-    State().system.RemoveTimedEvent(timedEvent._pTimedEventId());
+    State()._eventSystem.RemoveTimedEvent(timedEvent._pTimedEventId());
 }
 
 bool TimedEventController::IsEventActive(const std::string& eventId) {
-    return State().system.IsEventActive(eventId);
+    return State()._eventSystem.IsEventActive(eventId);
 }
 
 TimeSpan TimedEventController::GetRemaingEventTime(const std::string& eventId) {
-    return State().system.GetEventExpiryDateTime(eventId) - InternetTime::_pFallbackNowUtc();
+    return State()._eventSystem.GetEventExpiryDateTime(eventId) - InternetTime::_pFallbackNowUtc();
 }
 
 std::string TimedEventController::GetRemainingTimeFormatted(const ITimedEvent& timedEvent) {
     const std::string id = timedEvent._pTimedEventId();
     const TimeSpan remaining = GetRemaingEventTime(id);
-    if (remaining.Ticks() <= 0 || State().system.HasEventExpired(id) || !IsEventActive(id)) return "0s";
+    if (remaining.Ticks() <= 0 || State()._eventSystem.HasEventExpired(id) || !IsEventActive(id)) return "0s";
     return TimeSpanFormattedString(remaining);
 }
 
@@ -138,29 +145,42 @@ std::string TimedEventController::TimeSpanFormattedString(TimeSpan timeSpan) {
     if (timeSpan.Ticks() < 0) return "0s";
     const Statics& units = State();
     std::string text;
-    if (timeSpan.Days() > 0) text += std::to_string(timeSpan.Days()) + units.day + " ";
-    if (timeSpan.Hours() > 0) text += std::to_string(timeSpan.Hours()) + units.hour + " ";
-    if (timeSpan.Minutes() > 0) text += std::to_string(timeSpan.Minutes()) + units.minute + " ";
-    if (timeSpan.Seconds() > 0 && timeSpan.Days() == 0) text += std::to_string(timeSpan.Seconds()) + units.second;
+    if (timeSpan.Days() > 0) text += std::to_string(timeSpan.Days()) + units._dayFormattedPostfix + " ";
+    if (timeSpan.Hours() > 0) text += std::to_string(timeSpan.Hours()) + units._hourFormattedPostfix + " ";
+    if (timeSpan.Minutes() > 0) text += std::to_string(timeSpan.Minutes()) + units._minFormattedPostfix + " ";
+    if (timeSpan.Seconds() > 0 && timeSpan.Days() == 0)
+        text += std::to_string(timeSpan.Seconds()) + units._secFormattedPostfix;
     if (!text.empty() && text.back() == ' ') text.pop_back();
     return text.empty() ? "0s" : text;
 }
 
 std::vector<TimedEventSystem::EventItem> TimedEventController::GetAllActiveEvents() {
-    return State().system.GetAllActiveEvents();
+    return State()._eventSystem.GetAllActiveEvents();
 }
 
 TimedEventController::Stats TimedEventController::EditorGetStats() {
-    const TimedEventSystem& system = State().system;
+    const TimedEventSystem& system = State()._eventSystem;
     return {system._pNumEvents(), system._pNumActiveEvents(), system._pNumExpiredEvents()};
 }
 
 std::optional<std::string> TimedEventController::EditorGetEventIdByIndex(int index) {
-    const TimedEventSystem::EventItem* item = State().system.GetEventByIndex(index);
+    const TimedEventSystem::EventItem* item = State()._eventSystem.GetEventByIndex(index);
     return item ? std::optional<std::string>(item->_id) : std::nullopt;
 }
 
 DateTime TimedEventController::EditorGetEventExpiryByIndex(int index) {
-    const TimedEventSystem::EventItem* item = State().system.GetEventByIndex(index);
+    const TimedEventSystem::EventItem* item = State()._eventSystem.GetEventByIndex(index);
     return item ? item->_expiryDate : DateTime::MinValue();
+}
+
+void ITimedEvent::StartTimedEvent(double duration, bool checkActive) const {
+    TimedEventController::StartEvent(*this, duration, checkActive);
+}
+
+void ITimedEvent::RegisterTimedEvent(std::function<void()> onComplete) const {
+    TimedEventController::RegisterTimedEvent(*this, std::move(onComplete));
+}
+
+void ITimedEvent::UnRegisterTimedEvent() const {
+    TimedEventController::UnRegisterTimedEvent(*this);
 }

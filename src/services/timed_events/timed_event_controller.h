@@ -16,8 +16,8 @@ public:
     static constexpr const char* SAVE_KEY = "D";
 
     static void StartEvent(const ITimedEvent& timedEvent, double durationSecs, bool checkActive);
-    static void AddToEventTime(const ITimedEvent& timedEvent, double additionalSecs);
-    static void DeductFromEventTime(const ITimedEvent& timedEvent, double deductedSecs);
+    static void AddToEventTime(const ITimedEvent& timedEvent, double additionalTime);
+    static void DeductFromEventTime(const ITimedEvent& timedEvent, double deductedTime);
     static void RegisterTimedEvent(const ITimedEvent& timedEvent, std::function<void()> onComplete);
     static void UnRegisterTimedEvent(const ITimedEvent& timedEvent);
     static void ForceEventFinished(const ITimedEvent& timedEvent);

@@ -18,6 +18,11 @@ class ITimedEvent {
 public:
     virtual ~ITimedEvent() = default;
     virtual std::string _pTimedEventId() const = 0;
+
+    // The owner's own event, through the controller.
+    void StartTimedEvent(double duration, bool checkActive) const;
+    void RegisterTimedEvent(std::function<void()> onComplete) const;
+    void UnRegisterTimedEvent() const;
 };
 
 class TimedEventSystem {

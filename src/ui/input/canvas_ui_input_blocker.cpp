@@ -14,7 +14,8 @@ EventSystem*& Remembered() {
     return dispatcher;
 }
 
-std::unique_ptr<BooleanStateRequests>& Requests() {
+// Made on first use; a second request of one source replaces its first.
+std::unique_ptr<BooleanStateRequests>& _blockRequests() {
     static std::unique_ptr<BooleanStateRequests> requests;
     if (!requests)
         requests = std::make_unique<BooleanStateRequests>(&SetInputBlocked, &_pIsInputBlocked, false,
@@ -25,7 +26,7 @@ std::unique_ptr<BooleanStateRequests>& Requests() {
 }  // namespace
 
 void RequestInputBlocked(bool wantBlocked, const Tracked& requester, std::int32_t priority) {
-    Requests()->RequestState(wantBlocked, requester, priority, true);
+    _blockRequests()->RequestState(wantBlocked, requester, priority, true);
 }
 
 bool _pIsInputBlocked() {
@@ -52,7 +53,7 @@ void SetInputBlocked(bool wantBlocked) {
 }
 
 void Reset() {
-    Requests().reset();
+    _blockRequests().reset();
     Remembered() = nullptr;
 }
 

@@ -4,13 +4,13 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 
-HyperlinkHandler::OpenUrlFunction& HyperlinkHandler::OpenUrlOverride() {
+HyperlinkHandler::OpenUrlFunction& HyperlinkHandler::_sOpenUrlOverride() {
     static OpenUrlFunction function;
     return function;
 }
 
 void HyperlinkHandler::SetOpenURLFunction(OpenUrlFunction openUrlFunc) {
-    OpenUrlOverride() = std::move(openUrlFunc);
+    _sOpenUrlOverride() = std::move(openUrlFunc);
 }
 
 Label* HyperlinkHandler::_pMeshText() {
@@ -32,8 +32,8 @@ void HyperlinkHandler::HandleLink(const std::string& link) {
 }
 
 void HyperlinkHandler::DefaultHandleLink(const std::string& link) {
-    if (OpenUrlOverride())
-        OpenUrlOverride()(link);
+    if (_sOpenUrlOverride())
+        _sOpenUrlOverride()(link);
     else
         Links::OpenUrl(link);
 }

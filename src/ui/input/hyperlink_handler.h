@@ -32,5 +32,5 @@ public:
     Event<std::string> _OnHandleLink;
 
 private:
-    static OpenUrlFunction& OpenUrlOverride();
+    static OpenUrlFunction& _sOpenUrlOverride();
 };

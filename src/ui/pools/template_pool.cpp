@@ -6,6 +6,34 @@
 #include "platform/scene/scene_object.h"
 #include "ui/loading/inactive_instance.h"
 
+namespace {
+
+// Tells each callback, from the last found to the first.
+template <typename F>
+void ForEachCallback(TemplatePool::InstanceData& data, F&& call) {
+    const auto& callbacks = data._pCallbacks();
+    for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it)
+        if (TemplatePool::IPoolCallbacks* callback = it->Get()) call(*callback);
+}
+
+}  // namespace
+
+void TemplatePool::InstanceData::CheckCacheCallbacks() {
+    if (_callbacks) return;
+    _callbacks.emplace();
+    _callbacks->reserve(_callbackComponents.size());
+    for (size_t i = 0; i < _callbackComponents.size(); ++i) {
+        Component* component = _callbackComponents[i].Get();
+        auto* callback = dynamic_cast<IPoolCallbacks*>(component);
+        if (!callback)
+            Log::Error(
+                "{}InstanceData.CheckCacheCallbacks: Component[{}]: '{}' does not inherit IPoolComponents "
+                "interface",
+                LOG_TAG, i, component ? component->Object().Path() : std::string());
+        _callbacks->emplace_back(callback);
+    }
+}
+
 void TemplatePool::OnCreate() {
     if (_initType == EInitializeType::ON_CREATE) Initialize();
 }
@@ -37,23 +65,31 @@ void TemplatePool::Initialize() {
     if (_isInitialized) return;
     CreateInstances();
     PoolInstances();
-    if (_isTrackUsage) _usageData = UsageData{_instancePool->FreeCount(), 0};
+    if (_isTrackUsage) InitUsageData();
     _isInitialized = true;
+}
+
+void TemplatePool::InitUsageData() {
+    _usageData = UsageData{_instancePool->FreeCount(), 0};
+}
+
+void TemplatePool::ShuffleInstances() {
+    ExtensionMethods::Shuffle(_instanceDatas, Random::Shared());
 }
 
 void TemplatePool::CreateInstances() {
     _instanceDatas.clear();
     for (const TemplateInfo& info : _templates)
         if (!info._template.empty()) CreateAndAddInstance(info._template, true, info._count);
-    if (_isShuffleInstances) ExtensionMethods::Shuffle(_instanceDatas, Random::Shared());
+    if (_isShuffleInstances) ShuffleInstances();
     FinalizeInstanceData();
 }
 
 void TemplatePool::FinalizeInstanceData() {
     _origInstanceCount = static_cast<int>(_instanceDatas.size());
     _growCloneInstanceIdx = 0;
-    _instanceDataDict.clear();
-    for (const auto& data : _instanceDatas) _instanceDataDict[data->_instance.Get()] = data.get();
+    _instanceDataDict.emplace();
+    for (const auto& data : _instanceDatas) (*_instanceDataDict)[data->_instance.Get()] = data.get();
 }
 
 void TemplatePool::PoolInstances() {
@@ -71,9 +107,13 @@ void TemplatePool::CreateAndAddInstance(const std::string& source, bool isTempla
             Log::Warning("{}Failed to instantiate instance from source '{}'", _pLogTag(), source);
             return;
         }
-        if (_isInitialized) _instanceDataDict[data->_instance.Get()] = data.get();
-        _instanceDatas.push_back(std::move(data));
+        AddInstanceData(std::move(data));
     }
+}
+
+void TemplatePool::AddInstanceData(std::unique_ptr<InstanceData> data) {
+    if (_instanceDataDict) (*_instanceDataDict)[data->_instance.Get()] = data.get();
+    _instanceDatas.push_back(std::move(data));
 }
 
 std::unique_ptr<TemplatePool::InstanceData> TemplatePool::CreateInstance(const std::string& source, bool isTemplate) {
@@ -86,20 +126,21 @@ std::unique_ptr<TemplatePool::InstanceData> TemplatePool::CreateInstance(const s
     _onCreated.Raise(*clone);
     std::vector<IPoolCallbacks*> callbacks;
     clone->GetComponents(callbacks);
-    for (IPoolCallbacks* callback : callbacks) data->_callbackComponents.emplace_back(callback);
-    for (auto it = data->_callbackComponents.rbegin(); it != data->_callbackComponents.rend(); ++it)
-        if (IPoolCallbacks* callback = it->Get()) callback->OnInstantiated(*this);
+    std::vector<Ref<Component>> components;
+    for (IPoolCallbacks* callback : callbacks) components.emplace_back(dynamic_cast<Component*>(callback));
+    data->_pCallbackComponents(std::move(components));
+    ForEachCallback(*data, [this](IPoolCallbacks& callback) { callback.OnInstantiated(*this); });
     SetInstanceStateFree(*clone);
     return data;
 }
 
 void TemplatePool::Rebuild(InstanceData& data) {
-    _instanceDataDict.erase(data._instance.Get());
+    _instanceDataDict->erase(data._instance.Get());
     auto fresh = CreateInstance(data._source, !data._template.empty());
     if (!fresh) return;
     data._instance = fresh->_instance;
-    data._callbackComponents = std::move(fresh->_callbackComponents);
-    _instanceDataDict[data._instance.Get()] = &data;
+    data._pCallbackComponents(fresh->_pCallbackComponents());
+    (*_instanceDataDict)[data._instance.Get()] = &data;
 }
 
 void TemplatePool::SetInstanceStateAllocated(SceneObject& instance) {
@@ -149,28 +190,34 @@ TemplatePool::InstanceData* TemplatePool::GrowAndReallocateInstance() {
             Log::Warning("{}Failed to instantiate source '{}'", _pLogTag(), source);
             return nullptr;
         }
-        _instanceDataDict[data->_instance.Get()] = data.get();
-        _instanceDatas.push_back(std::move(data));
+        AddInstanceData(std::move(data));
         if (++_growCloneInstanceIdx >= _origInstanceCount) _growCloneInstanceIdx = 0;
     }
     _instancePool->Size(_instancePool->Size() + n);
-    if (_usageData) {
-        ++_usageData->_growCount;
-        if (!_isGrowOk)
-            Log::Warning("{}- Has grown {} times; currSize={}, origSize={}", _pLogTag(), _usageData->_growCount,
-                         _instanceDatas.size(), _origInstanceCount);
+    OnGrow();
+    return AllocateInstanceCore();
+}
+
+void TemplatePool::OnGrow() {
+    if (!_usageData) return;
+    ++_usageData->_growCount;
+    if (!_isGrowOk)
+        Log::Warning("{}- Has grown {} times; currSize={}, origSize={}", _pLogTag(), _usageData->_growCount,
+                     _instanceDatas.size(), _origInstanceCount);
+}
+
+TemplatePool::InstanceData* TemplatePool::AllocateInstance() {
+    if (!_isInitialized) {
+        Log::Error("{}Not initialized", _pLogTag());
+        return nullptr;
     }
     return AllocateInstanceCore();
 }
 
 SceneObject* TemplatePool::AllocateFromPool(std::optional<Vector3> position, std::optional<Quaternion> rotation,
                                             SceneObject* parent) {
-    if (!_isInitialized) {
-        Log::Error("{}Not initialized", _pLogTag());
-        return nullptr;
-    }
-    InstanceData* data = AllocateInstanceCore();
-    if (!data) {
+    InstanceData* data = AllocateInstance();
+    if (!data && _isInitialized) {
         if (_pCanReuseInstances())
             data = ReallocateOldestInstance();
         else if (_pCanGrow())
@@ -186,19 +233,18 @@ SceneObject* TemplatePool::AllocateFromPool(std::optional<Vector3> position, std
         instance->SetLocalScale(scale);
     }
     instance->SetAsLastSibling();
-    for (auto it = data->_callbackComponents.rbegin(); it != data->_callbackComponents.rend(); ++it)
-        if (IPoolCallbacks* callback = it->Get()) callback->OnAllocatedFromPool();
+    ForEachCallback(*data, [](IPoolCallbacks& callback) { callback.OnAllocatedFromPool(); });
     return instance;
 }
 
 TemplatePool::InstanceData* TemplatePool::GetInstanceData(SceneObject* instance) {
     if (!instance) return nullptr;
-    if (!_isInitialized) {
+    if (!_instanceDataDict) {
         Log::Error("{}GetInstanceData: No instance data dict", LOG_TAG);
         return nullptr;
     }
-    auto found = _instanceDataDict.find(instance);
-    return found == _instanceDataDict.end() ? nullptr : found->second;
+    auto found = _instanceDataDict->find(instance);
+    return found == _instanceDataDict->end() ? nullptr : found->second;
 }
 
 void TemplatePool::FreeInstance(InstanceData& data) {
@@ -213,18 +259,19 @@ void TemplatePool::ReturnToPool(SceneObject* instance) {
         Log::Error("{}ReturnToPool: Unexpected instance: {}", LOG_TAG, instance ? instance->Path() : "");
         return;
     }
-    for (auto it = data->_callbackComponents.rbegin(); it != data->_callbackComponents.rend(); ++it)
-        if (IPoolCallbacks* callback = it->Get()) callback->OnReturnToPool();
+    ForEachCallback(*data, [](IPoolCallbacks& callback) { callback.OnReturnToPool(); });
     FreeInstance(*data);
 }
 
 void TemplatePool::ReturnAllToPool() {
     if (!_instancePool) return;
-    const auto active = _instancePool->ActiveObjects();
-    for (InstanceData* data : active)
-        for (auto it = data->_callbackComponents.rbegin(); it != data->_callbackComponents.rend(); ++it)
-            if (IPoolCallbacks* callback = it->Get()) callback->OnReturnToPool();
-    for (InstanceData* data : active)
+    for (InstanceData* data : _instancePool->ActiveObjects())
+        ForEachCallback(*data, [](IPoolCallbacks& callback) { callback.OnReturnToPool(); });
+    FreeAllInstances();
+}
+
+void TemplatePool::FreeAllInstances() {
+    for (InstanceData* data : _instancePool->ActiveObjects())
         if (SceneObject* instance = data->_instance.Get()) SetInstanceStateFree(*instance);
     _instancePool->FreeAll();
 }

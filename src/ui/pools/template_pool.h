@@ -47,13 +47,33 @@ public:
         int _count = 1;
     };
 
-    struct InstanceData {
+    class InstanceData {
+    public:
         Ref<SceneObject> _instance;
         // The template it was built from; empty when it was copied from another instance as the pool grew.
         std::string _template;
-        std::vector<Ref<IPoolCallbacks>> _callbackComponents;
         // What the instance is built again from should it be destroyed from outside.
         std::string _source;
+
+        // The instance's components that hear of its hand-out and return, found when it was made. Setting them
+        // drops the list of callbacks, which the next use builds again.
+        const std::vector<Ref<Component>>& _pCallbackComponents() const { return _callbackComponents; }
+        void _pCallbackComponents(std::vector<Ref<Component>> components) {
+            _callbackComponents = std::move(components);
+            _callbacks.reset();
+        }
+        // The same components as callbacks, built on first use.
+        const std::vector<Ref<IPoolCallbacks>>& _pCallbacks() {
+            CheckCacheCallbacks();
+            return *_callbacks;
+        }
+        // Builds the callbacks when they are missing: one entry for each component, empty (with an error) for one
+        // that does not hear of the pool.
+        void CheckCacheCallbacks();
+
+    private:
+        std::vector<Ref<Component>> _callbackComponents;
+        std::optional<std::vector<Ref<IPoolCallbacks>>> _callbacks;
     };
 
     struct UsageData {
@@ -85,6 +105,8 @@ public:
     void ReturnToPool(SceneObject* instance);
     void ReturnToPool(SceneObject& instance) override { ReturnToPool(&instance); }
     void ReturnAllToPool();
+    // Shuffles the record list in place; the order of the free list already built stays as it is.
+    void ShuffleInstances();
     void ReportUsage() const;
     // Building the instances ahead, into the stored scene, is an authoring step: the running game refuses it.
     bool OfflineCreateInstances();
@@ -109,19 +131,25 @@ private:
     void CreateInstances();
     void FinalizeInstanceData();
     void PoolInstances();
+    void InitUsageData();
     void CreateAndAddInstance(const std::string& source, bool isTemplate, int count);
     std::unique_ptr<InstanceData> CreateInstance(const std::string& source, bool isTemplate);
+    void AddInstanceData(std::unique_ptr<InstanceData> data);
+    InstanceData* AllocateInstance();
     InstanceData* AllocateInstanceCore();
     InstanceData* ReallocateOldestInstance();
     InstanceData* GrowAndReallocateInstance();
+    void OnGrow();
     InstanceData* GetInstanceData(SceneObject* instance);
     void SetInstanceStateAllocated(SceneObject& instance);
     void SetInstanceStateFree(SceneObject& instance);
     void FreeInstance(InstanceData& data);
+    void FreeAllInstances();
     void Rebuild(InstanceData& data);
 
     std::vector<std::unique_ptr<InstanceData>> _instanceDatas;
-    std::map<const SceneObject*, InstanceData*> _instanceDataDict;
+    // None until the records are finalised.
+    std::optional<std::map<const SceneObject*, InstanceData*>> _instanceDataDict;
     int _origInstanceCount = 0;
     int _growCloneInstanceIdx = 0;
     bool _isInitialized = false;

@@ -132,12 +132,29 @@ void ScreenFacade::OnNewScreensRegistered() {
     for (ScreenBase<>* screen : Screens()) screen->OnNewScreensRegistered();
 }
 
+std::vector<ScreenBase<>*>& ScreenFacade::_sSortedScreens() {
+    static std::vector<ScreenBase<>*> screens;
+    return screens;
+}
+
+bool ScreenFacade::_sCompareScreenFlowDepth(const ScreenFlow* a, const ScreenFlow* b, const ScreenFlow* main) {
+    auto rank = [main](const ScreenFlow* flow) {
+        if (flow == main) return 0;
+        return flow->_pCurrentScreen() ? 1 : 2;
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb) return ra < rb;
+    return ra == 1 && a->_pCurrentScreen()->_pDepth() < b->_pCurrentScreen()->_pDepth();
+}
+
 void ScreenFacade::CheckRefreshScreenOrder() {
     if (_screenRegistrationJobs._pHasJobs()) return;
-    std::vector<ScreenBase<>*> sorted = Screens();
+    std::vector<ScreenBase<>*>& sorted = _sSortedScreens();
+    sorted = Screens();
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ScreenBase<>* a, const ScreenBase<>* b) { return a->_pDepth() < b->_pDepth(); });
     for (size_t i = 0; i < sorted.size(); ++i) sorted[i]->Object().SetSiblingIndex(static_cast<int>(i));
+    sorted.clear();
 }
 
 std::vector<ScreenBase<>*> ScreenFacade::Screens() const {
@@ -233,17 +250,9 @@ bool ScreenFacade::ScreenToCanvasWorldPoint(Vector2 screenPoint, const Canvas* c
 // --- The screen-changed step ---
 
 void ScreenFacade::OnScreenChanged() {
-    auto rank = [this](const ScreenFlow* flow) {
-        if (flow == _mainScreenFlow) return 0;
-        return flow->_pCurrentScreen() ? 1 : 2;
-    };
+    const ScreenFlow* main = _mainScreenFlow;
     std::stable_sort(_activeScreenFlows.begin(), _activeScreenFlows.end(),
-                     [&rank](const ScreenFlow* a, const ScreenFlow* b) {
-                         const int ra = rank(a), rb = rank(b);
-                         if (ra != rb) return ra < rb;
-                         if (ra == 1) return a->_pCurrentScreen()->_pDepth() < b->_pCurrentScreen()->_pDepth();
-                         return false;
-                     });
+                     [main](const ScreenFlow* a, const ScreenFlow* b) { return _sCompareScreenFlowDepth(a, b, main); });
 
     ScreenBase<>* current = nullptr;
     for (auto it = _activeScreenFlows.rbegin(); it != _activeScreenFlows.rend() && !current; ++it)

@@ -117,6 +117,10 @@ private:
     SceneObject& MainParent() const;
 
     std::vector<Ref<ScreenBase<>>> _screens;
+    // The order of the active flows: the main flow first, then those showing a screen by its depth, then the rest.
+    static bool _sCompareScreenFlowDepth(const ScreenFlow* a, const ScreenFlow* b, const ScreenFlow* main);
+    // Reused each time the screens are put in order.
+    static std::vector<ScreenBase<>*>& _sSortedScreens();
     std::map<std::type_index, Ref<ScreenBase<>>> _screenSingletons;
     JobCounter _screenRegistrationJobs{[this] { OnNewScreensRegistered(); }};
     std::vector<std::unique_ptr<ScreenFlow>> _ownedFlows;

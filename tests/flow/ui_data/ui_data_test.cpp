@@ -1,5 +1,7 @@
 #include "flow/ui_data/ui_data.h"
 #include "content/collections/collection_enums.h"
+#include "content/collections/reward.h"
+#include "features/rewards/reward_kinds.h"
 #include "flow/ui_data/floating_coin.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/ui_fixture.h"
@@ -87,6 +89,28 @@ TEST_F(SharedLook, TheSharedLookAnswersDefaultsAndLooksUpByTier) {
     EXPECT_EQ(none._stroke, Color::Clear());
     EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "Couldn't get ChatStyleColors for color BLUE"),
               log.errors.end());
+}
+
+TEST_F(SharedLook, ARewardsVisualIsACopyOfTheDatasTemplateForItsKind) {
+    // A kind whose template stands for itself, so nothing is configured.
+    Templates::Register("PlainSurprise", [](SceneObject& root) {
+        root.AddComponent<RectTransform>();
+        root.AddComponent<RewardCustomisationRandom>();
+    });
+    data->_rewardTemplateCustomisationRandom = "PlainSurprise";
+    const RewardDisplay any(eRewardSource::INVALID, eRewardType::CUSTOMISATION_ANY, "", 1, "");
+    SceneObject* visual = UIData::GetRewardTemplateInstance(&any, *canvas);
+    ASSERT_NE(visual, nullptr);
+    EXPECT_NE(visual->GetComponent<RewardCustomisationRandom>(), nullptr);
+    EXPECT_EQ(visual->Parent(), canvas);
+    EXPECT_EQ(visual->Name(), "PlainSurprise") << "the data's template, not the game's own";
+
+    const RewardDisplay ticket(eRewardSource::INVALID, eRewardType::TICKET, "", 1, "");
+    EXPECT_EQ(UIData::GetRewardTemplateInstance(&ticket, *canvas), nullptr);
+    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(),
+                        "GameData - GetRewardTemplateInstance() - Unhandled eRewardType: TICKET"),
+              log.errors.end());
+    EXPECT_EQ(UIData::GetRewardTemplateInstance(nullptr, *canvas), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/base/programming_error.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
+#include "platform/graphics/image.h"
 #include "platform/http/http.h"
 #include "support/frames.h"
 #include "support/log_lines.h"
@@ -238,6 +239,43 @@ TEST_F(DownloadTest, ARejectedResponseNeverReplacesTheGoodCopy) {
     RunUntilEnded();
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(Files::Read(request->localFilePath()), "new");
+}
+
+TEST_F(DownloadTest, ATextureIsReadAsAPictureAndAnEightByEightOneCanBeTakenForBroken) {
+    auto png = [this](int size) {
+        const std::filesystem::path file = root.Path() / "picture.png";
+        EXPECT_TRUE(WritePng(file, Image(size, size)));
+        return Files::Read(file).value_or("");
+    };
+    struct Case {
+        int size;
+        bool failEightByEight;
+        int successes;
+    };
+    for (const Case& c : {Case{16, true, 1}, Case{8, false, 1}, Case{8, true, 0}}) {
+        auto request = Make();
+        request->SetAssetType(EDownloadAssetType::TEXTURE);
+        request->doFail8x8Textures = c.failEightByEight;
+        request->maxAttempts = 0;
+        answer = Ok(png(c.size));
+        successes = failures = 0;
+        request->Send();
+        RunUntilEnded();
+        EXPECT_EQ(successes, c.successes) << c.size;
+        if (c.successes == 0) continue;
+        ASSERT_NE(request->_pResponseTexture(), nullptr) << c.size;
+        EXPECT_EQ(request->_pResponseTexture()->width, c.size);
+        std::filesystem::remove(request->localFilePath());
+    }
+    // Bytes that are no picture give none.
+    auto text = Make();
+    text->SetAssetType(EDownloadAssetType::TEXTURE);
+    answer = Ok("not a picture");
+    successes = failures = 0;
+    text->Send();
+    RunUntilEnded();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(text->_pResponseTexture(), nullptr);
 }
 
 TEST_F(DownloadTest, ACacheNameIsOneBoundedFileName) {

@@ -28,7 +28,7 @@ TEST_F(TimedEvents, RemainingTimeReadsInItsLargestUnits) {
 
 TEST_F(TimedEvents, AnEventSavedAcrossAClosedAppEndsOnceItsCompletionIsBack) {
     Offer offer;
-    TimedEventController::StartEvent(offer, 60, true);
+    offer.StartTimedEvent(60, true);  // the owner starts its own event
     EXPECT_TRUE(TimedEventController::IsEventActive(offer));
     EXPECT_EQ(TimedEventController::GetRemainingTimeFormatted(offer), "1m");
     SaveDataFacade::Save();
@@ -37,7 +37,7 @@ TEST_F(TimedEvents, AnEventSavedAcrossAClosedAppEndsOnceItsCompletionIsBack) {
     TimedEventController::ResetStatics();
     clock->SetUtc(clock->UtcNow().AddMinutes(2));
     int ended = 0;
-    TimedEventController::RegisterTimedEvent(offer, [&] { ++ended; });
+    offer.RegisterTimedEvent([&] { ++ended; });
     EXPECT_TRUE(TimedEventController::IsEventActive(offer)) << "it was loaded";
     Frames(1);
     EXPECT_EQ(ended, 1);

@@ -119,3 +119,27 @@ TEST_F(Pools, APoolMadeFromAModelKeepsTheListOfWhatIsOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pools, CallbacksAreBuiltOnceFromTheComponentsAndAStrangerLeavesAGap) {
+    SceneObject& row = SceneObject::Create("Row");
+    auto& listener = row.AddComponent<Listener>();
+    auto& stranger = row.AddComponent<TemplatePool>();  // a component that does not hear of pools
+    TemplatePool::InstanceData data;
+    data._pCallbackComponents({Ref<Component>(&listener)});
+    ASSERT_EQ(data._pCallbacks().size(), 1u);
+    EXPECT_EQ(data._pCallbacks()[0].Get(), &listener);
+
+    Log::ClearErrors();
+    data._pCallbackComponents({Ref<Component>(&stranger), Ref<Component>(&listener)});  // drops the built list
+    const auto& callbacks = data._pCallbacks();
+    ASSERT_EQ(callbacks.size(), 2u);
+    EXPECT_EQ(callbacks[0].Get(), nullptr);
+    EXPECT_EQ(callbacks[1].Get(), &listener);
+    ASSERT_FALSE(Log::Errors().empty());
+    EXPECT_NE(Log::Errors().back().find("InstanceData.CheckCacheCallbacks: Component[0]"), std::string::npos);
+    EXPECT_NE(Log::Errors().back().find("does not inherit IPoolComponents interface"), std::string::npos);
+}
+
+}  // namespace
