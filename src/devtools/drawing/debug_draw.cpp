@@ -66,7 +66,19 @@ void DebugDraw::DrawLine_Gizmos(const Vector3& start, const Vector3& end, const 
 }
 
 bool DebugDraw::CheckMaterial() {
-    return DeveloperSwitch::IsOn();
+    if (!DeveloperSwitch::IsOn()) return false;
+    State& s = S();
+    if (!s._shader) s._shader = Shader::Find(Shader::kDebugDraw);
+    if (!s._shader) return false;
+    if (!s._material) s._material.emplace(*s._shader);
+    return true;
+}
+
+Color DebugDraw::Shade(const Color& colour) {
+    static const int colourId = Shader::PropertyToID("_Color");
+    Material& material = *S()._material;
+    material.SetColor(colourId, colour);
+    return material.GetColor(colourId);
 }
 
 int DebugDraw::SegmentCount(float radius, float arcLength) {
@@ -233,11 +245,12 @@ void DebugDraw::DrawTriImmediate(const Vector3& v0, const Vector3& v1, const Vec
     if (!CheckMaterial()) return;
     const Vector3 a = Mapped(fn, v0), b = Mapped(fn, v1), c = Mapped(fn, v2);
     Frame& frame = S().frame;
-    if (faceColour.a > 0) frame.triangles.push_back({a, b, c, faceColour});
+    if (faceColour.a > 0) frame.triangles.push_back({a, b, c, Shade(faceColour)});
     if (edgeColour.a > 0) {
-        frame.lines.push_back({a, b, edgeColour});
-        frame.lines.push_back({b, c, edgeColour});
-        frame.lines.push_back({c, a, edgeColour});
+        const Color edge = Shade(edgeColour);
+        frame.lines.push_back({a, b, edge});
+        frame.lines.push_back({b, c, edge});
+        frame.lines.push_back({c, a, edge});
     }
 }
 
@@ -247,10 +260,13 @@ void DebugDraw::DrawQuadImmediate(const Vector3& v0, const Vector3& v1, const Ve
     const Vector3 a = Mapped(fn, v0), b = Mapped(fn, v1), c = Mapped(fn, v2), d = Mapped(fn, v3);
     Frame& frame = S().frame;
     if (faceColour.a > 0) {
-        frame.triangles.push_back({a, b, c, faceColour});
-        frame.triangles.push_back({a, c, d, faceColour});
+        const Color face = Shade(faceColour);
+        frame.triangles.push_back({a, b, c, face});
+        frame.triangles.push_back({a, c, d, face});
     }
-    if (edgeColour.a > 0)
+    if (edgeColour.a > 0) {
+        const Color edge = Shade(edgeColour);
         for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}})
-            frame.lines.push_back({from, to, edgeColour});
+            frame.lines.push_back({from, to, edge});
+    }
 }

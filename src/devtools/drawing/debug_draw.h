@@ -9,6 +9,7 @@
 //     DebugDraw::DrawBox(centre, extents, colour);
 #include "platform/base/enum.h"
 #include "platform/base/math.h"
+#include "platform/graphics/material.h"
 
 #include <array>
 #include <functional>
@@ -76,7 +77,8 @@ public:
     static void DrawLineFunc(EDrawLineFunc value) { _setOverrideDrawLineFunc(value); }
     static void _setOverrideDrawLineFunc(EDrawLineFunc value);
     static DDrawLineFunc _drawLineFunc();
-    // The immediate shapes' material: there while the developer tools draw.
+    // The immediate shapes' material, made from the "DebugDrawShader" on first need; false, and nothing is drawn,
+    // while the developer tools are off or without the shader.
     static bool CheckMaterial();
 
     static void DrawLine_Debug(const Vector3& start, const Vector3& end, const Color& colour);
@@ -93,7 +95,11 @@ private:
         std::array<Vector3, _vertexBufferSize> _vertexBuffer{};
         Color gizmoColour{1, 1, 1, 1};
         Frame frame;
+        const Shader* _shader = nullptr;
+        std::optional<Material> _material;
     };
+    // Sets the material's colour to a shape's and answers the colour the material draws it in.
+    static Color Shade(const Color& colour);
     static State& S();
     static void _OnBegin() { ++S()._drawLineOverrideLock; }
     static void _OnEnd();

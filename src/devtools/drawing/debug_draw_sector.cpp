@@ -44,6 +44,7 @@ void DebugDraw::DrawCircleSectorImmediate(const Vector3& position, const Quatern
     auto outer = [&](int j) { return buffer[size_t(ni + j)]; };
     Frame& frame = S().frame;
     if (fillColour.a > 0) {
+        const Color fill = Shade(fillColour);
         v = float(ni) / float(no);
         int p = 0;
         for (int j = 0; j <= no - 2; ++j) {
@@ -53,15 +54,16 @@ void DebugDraw::DrawCircleSectorImmediate(const Vector3& position, const Quatern
                 Log::Warning("[DebugDraw.DrawCircleSectorImmediate] Inner vertex overflow for outer vertex {}", j);
                 break;
             }
-            if (g != p) frame.triangles.push_back({outer(j), inner(p), inner(g), fillColour});
-            frame.triangles.push_back({outer(j), inner(g), outer(j + 1), fillColour});
+            if (g != p) frame.triangles.push_back({outer(j), inner(p), inner(g), fill});
+            frame.triangles.push_back({outer(j), inner(g), outer(j + 1), fill});
             p = g;
         }
     }
     if (edgeColour.a > 0) {
-        for (int i = 0; i + 1 < ni; ++i) frame.lines.push_back({inner(i), inner(i + 1), edgeColour});
-        for (int j = 0; j + 1 < no; ++j) frame.lines.push_back({outer(j), outer(j + 1), edgeColour});
-        frame.lines.push_back({inner(0), outer(0), edgeColour});
-        frame.lines.push_back({inner(ni - 1), outer(no - 1), edgeColour});
+        const Color edge = Shade(edgeColour);
+        for (int i = 0; i + 1 < ni; ++i) frame.lines.push_back({inner(i), inner(i + 1), edge});
+        for (int j = 0; j + 1 < no; ++j) frame.lines.push_back({outer(j), outer(j + 1), edge});
+        frame.lines.push_back({inner(0), outer(0), edge});
+        frame.lines.push_back({inner(ni - 1), outer(no - 1), edge});
     }
 }

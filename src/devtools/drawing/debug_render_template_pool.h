@@ -13,8 +13,11 @@ private:
     // Stops with the component: disabling it ends the routine, enabling it starts a new one.
     Routine ReturnAtEndOfFrame() {
         while (true) {
-            co_await EndOfFrame();
+            co_await _waitForEndOfFrame;
             this->ReturnAllToPool();
         }
     }
+
+    // One wait, awaited again every frame.
+    routine_detail::TimedWait _waitForEndOfFrame = EndOfFrame();
 };

@@ -213,7 +213,7 @@ void DevTools::Frame() {
         for (const TextStyle* style : {&manager->_titleTextStyle, &manager->_buttonTextStyle, &manager->_infoTextStyle})
             gui.Font(DebugMenuImGui::FaceOf(*style), style->size);
     if (popup) DebugLogPopup::WarmFonts(gui, float(frame.pixelHeight));
-    const float profilerFontSize = float(DebugProfiler::DefaultFontSize(float(frame.pixelHeight)));
+    const float profilerFontSize = float(DebugProfiler::_defaultGuiStyle(float(frame.pixelHeight)).fontSize);
     gui.Font(ImmediateGui::Face::Info, profilerFontSize);
     if (fps) gui.Font(ImmediateGui::Face::Button, float(state.fps->_guiFontSize));
     gui.Keys(Input::KeysPressed(), gui.WantsKeyboard() ? Input::TakeText() : std::string());

@@ -158,6 +158,11 @@ int DebugProfiler::DefaultFontSize(float screenHeight) {
     return std::isfinite(size) ? int(size) : 0;
 }
 
+const DebugProfiler::GuiStyle& DebugProfiler::_defaultGuiStyle(float screenHeight) {
+    static const GuiStyle style{.textColor = Color::White(), .fontSize = DefaultFontSize(screenHeight)};
+    return style;
+}
+
 void DebugProfiler::RenderGui(const Rect& rect) {
     const std::string text = Dump();
     ImDrawList* list = ImGui::GetForegroundDrawList();
@@ -166,6 +171,8 @@ void DebugProfiler::RenderGui(const Rect& rect) {
     list->AddRectFilled(low, {std::min(high.x, low.x + size.x + 16), std::min(high.y, low.y + size.y + 12)},
                         IM_COL32(0, 0, 0, 128));
     list->PushClipRect(low, high, true);
-    list->AddText({low.x + 8, low.y + 6}, IM_COL32_WHITE, text.c_str());
+    const Color colour = _defaultGuiStyle(ImGui::GetIO().DisplaySize.y).textColor;
+    list->AddText({low.x + 8, low.y + 6}, ImGui::ColorConvertFloat4ToU32({colour.r, colour.g, colour.b, colour.a}),
+                  text.c_str());
     list->PopClipRect();
 }

@@ -65,6 +65,13 @@ public:
     const Section* _pCurrSection() const { return _currSection; }
     // The overlay's font size on a screen that many pixels high: 20 at 1000.
     static int DefaultFontSize(float screenHeight);
+    // The overlay's look, shared by every profiler: white text, drawn plain, at the font size of the screen it was
+    // first asked for on; it stays fixed for the run.
+    struct GuiStyle {
+        Color textColor = Color::White();
+        int fontSize = 0;
+    };
+    static const GuiStyle& _defaultGuiStyle(float screenHeight);
 
 private:
     void _BeginSection(const std::string& label, bool isSplit);

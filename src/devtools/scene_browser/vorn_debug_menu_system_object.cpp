@@ -33,6 +33,14 @@ bool VornDebugMenu_SystemObject::IsHiddenMember(std::string_view name) {
     return lower.ends_with("key") || lower.ends_with("keys");
 }
 
+std::vector<const FieldInfo*> VornDebugMenu_SystemObject::GetMembers(const ValueInfo& type, int bindingFlags) {
+    std::vector<const FieldInfo*> members;
+    if (bindingFlags & Fields) members = Extensions::GetSerializedFields(type);
+    if (const TypeInfo* object = type.object; object && (bindingFlags & Properties))
+        for (const FieldInfo& property : object->properties) members.push_back(&property);
+    return members;
+}
+
 const std::string& VornDebugMenu_SystemObject::_pCurrentPath() const {
     static const std::string empty;
     return _pathStack.empty() ? empty : _pathStack.back();
@@ -111,11 +119,7 @@ void VornDebugMenu_SystemObject::RefreshButtons() {
                 }));
         }
     } else if (target->value && !IsPrimitive(target->value.Info())) {
-        std::vector<const FieldInfo*> members = Extensions::GetSerializedFields(target->value.Info());
-        // What a class keeps behind accessors is listed after its fields.
-        if (const TypeInfo* type = target->value.Info().object)
-            for (const FieldInfo& property : type->properties) members.push_back(&property);
-        for (const FieldInfo* field : members) {
+        for (const FieldInfo* field : GetMembers(target->value.Info(), DEFAULT_BINDING_FLAGS)) {
             if (IsHiddenMember(field->name)) continue;
             const std::string name = field->name;
             const ValueInfo info = field->value;

@@ -52,6 +52,11 @@ public:
     // Members whose name says they hold a credential.
     static bool IsHiddenMember(std::string_view name);
 
+    // The members a page lists for a value: its fields, then what its class keeps behind accessors.
+    enum BindingFlags : int { Fields = 1, Properties = 2 };
+    static constexpr int DEFAULT_BINDING_FLAGS = Fields | Properties;
+    static std::vector<const FieldInfo*> GetMembers(const ValueInfo& type, int bindingFlags);
+
 private:
     void OnChanged();
     void RefreshButtons();

@@ -19,6 +19,11 @@ void DrawLine(ImDrawList& list, ImVec2 start, ImVec2 end, Color tint) {
     list.AddLine(start, end, Colour(tint), 1.0f);
 }
 
+// An edge between two nodes: drawn as a line.
+void DrawConnection(ImDrawList& list, ImVec2 start, ImVec2 end, Color tint) {
+    DrawLine(list, start, end, tint);
+}
+
 void DrawNode(ImDrawList& list, ImVec2 origin, const InitObjNetworkNode& node, int id) {
     const InitialisationObject* obj = node._initObj.Get();
     if (!obj) return;
@@ -49,7 +54,7 @@ void DrawNode(ImDrawList& list, ImVec2 origin, const InitObjNetworkNode& node, i
         const ImVec2 start{at.x + size.x, at.y + middle + (float(i) - (n - 1) / 2) * InitObjNetworkNode::LINE_SPACING};
         const ImVec2 end{origin.x + right._pos.x,
                          origin.y + right._pos.y + middle + (j - (m - 1) / 2) * InitObjNetworkNode::LINE_SPACING};
-        DrawLine(list, start, end, tint);
+        DrawConnection(list, start, end, tint);
     }
 }
 

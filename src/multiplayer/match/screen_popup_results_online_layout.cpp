@@ -45,7 +45,15 @@ ProfilePicResultsOnline& Portrait(const theme::Node& holder, int place) {
     // The local player's rank on the match's board stands at the portrait's left.
     auto& badge = LeaderboardPlayerRankBadge::Build(disc, "RankBadge");
     theme::Node(badge.Object()).Pin({0, 0.5f}, {-175, -20});
-    badge.Object().SetLocalScale(0.62f);
+    constexpr float kBadgeScale = 0.62f;
+    badge.Object().SetLocalScale(kBadgeScale);
+    // Drawn smaller than it is built, so its number is built larger: on screen it is never under the smallest text.
+    if (Label* rank = badge._txtRank) {
+        TextStyle style = rank->Style();
+        style.minSize = std::ceil(theme::kSmallestText / kBadgeScale);
+        style.size = std::max(style.size, style.minSize);
+        rank->SetStyle(style);
+    }
     if (badge._btn) badge._btn->_id = "RESULTSONLINE_RANK" + std::to_string(place + 1);
     badge.Object().SetActive(false);
     portrait._leaderboardPlayerRankBadge = &badge;
