@@ -47,13 +47,17 @@ ProfilePicResultsOnline& Portrait(const theme::Node& holder, int place) {
     theme::Node(badge.Object()).Pin({0, 0.5f}, {-175, -20});
     constexpr float kBadgeScale = 0.62f;
     badge.Object().SetLocalScale(kBadgeScale);
-    // Drawn smaller than it is built, so its number is built larger: on screen it is never under the smallest text.
-    if (Label* rank = badge._txtRank) {
-        TextStyle style = rank->Style();
-        style.minSize = std::ceil(theme::kSmallestText / kBadgeScale);
-        style.size = std::max(style.size, style.minSize);
-        rank->SetStyle(style);
+    // Drawn smaller than it is built, so its rank and time are built larger: on screen neither is ever under the
+    // smallest text. The time gets the room that takes.
+    const float smallest = std::ceil(theme::kSmallestText / kBadgeScale);
+    for (Label* text : {badge._txtRank, badge._txtTime}) {
+        if (!text) continue;
+        TextStyle style = text->Style();
+        style.minSize = smallest;
+        style.size = std::max(style.size, smallest);
+        text->SetStyle(style);
     }
+    if (badge._txtTime) theme::Node(badge._txtTime->Object()).Pin({0.5f, 0}, {0, -75}).Size(440, 110);
     if (badge._btn) badge._btn->_id = "RESULTSONLINE_RANK" + std::to_string(place + 1);
     badge.Object().SetActive(false);
     portrait._leaderboardPlayerRankBadge = &badge;
