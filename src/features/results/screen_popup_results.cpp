@@ -51,7 +51,7 @@ std::string Replace(std::string text, std::string_view token, std::string_view v
 constexpr eFeature kPowerUps[] = {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HAMMER, eFeature::POWERUP_WAND};
 
 // The panel's height around its lines: the ribbon and stars above them, the buttons below.
-constexpr float kPanelChrome = 660;
+constexpr float kPanelChrome = 780;
 constexpr float kPanelMinHeight = 1080;
 constexpr float kPanelMaxHeight = 1960;
 constexpr float kLineSpacing = 14;

@@ -15,6 +15,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/parallax/parallax_manager.h"
 #include "ui/screens/screen_facade.h"
 
 #include <cmath>
@@ -47,19 +48,26 @@ void ScreenHome::OnShowScreen() {
             rect->SetSizeDelta(landscape ? Vector2(800, 800) : Vector2(900, 900));
             rect->SetAnchoredPosition(landscape ? Vector2(-1000, -720) : Vector2(0, -30));
         }
-    Tweens::Kill(*this);
-    if (_pDoIntroZoomOnNextShowScreen()) {
-        _focalDistance = 0;
-        SetZoom(0.5f);
-        Tweens::To([this] { return _zoom; }, [this](float zoom) { SetZoom(zoom); }, 0, 3)
-            .SetEase(Ease::OutCubic)
-            .SetTarget(*this)
-            .OnComplete([this] { _focalDistance = 0.75f; });
-        _pDoIntroZoomOnNextShowScreen(false);
-    } else {
-        _focalDistance = 0.75f;
-        SetZoom(0);
+    if (_parallaxManager) {
+        // The layer at the focal distance holds still; the first landing zooms the meadow in from closer up.
+        _parallaxManager->SetDriftEnabled(false, 0);
+        if (_pDoIntroZoomOnNextShowScreen()) {
+            _parallaxManager->_pFocalDist(0);
+            Ref<ParallaxManager> manager(_parallaxManager);
+            _parallaxManager->Zoom(0.5f, 0, 3, Ease::OutCubic, [manager] {
+                if (manager) manager->_pFocalDist(0.75f);
+            });
+        } else {
+            _parallaxManager->Zoom(0, 0, Ease::Linear);
+            _parallaxManager->_pZoom(0);
+            _parallaxManager->_pFocalDist(0.75f);
+        }
     }
+    _pDoIntroZoomOnNextShowScreen(false);
+}
+
+float ScreenHome::_pParallaxZoom() const {
+    return _parallaxManager ? _parallaxManager->_pZoom() : 0;
 }
 
 void ScreenHome::OnExitScreen() {
@@ -73,11 +81,6 @@ void ScreenHome::RefreshPlayWithFriends() {
     VornFriendsManager* friends = VornFriendsManager::_pInstance();
     _btnPlayWithFriends->_pNotificationCount(friends ? friends->GetNumInvitesRecieved() : 0);
     _btnPlayWithFriends->Object().SetActive(ControllerPermissions::CheckPermission(eFeature::NAVIGATION_ONLINE));
-}
-
-void ScreenHome::SetZoom(float zoom) {
-    _zoom = zoom;
-    for (const ParallaxLayer& layer : _parallaxLayers) layer.object->SetLocalScale(1 + zoom * layer.depth);
 }
 
 void ScreenHome::OnUpdate() {

@@ -3,6 +3,7 @@
 // flow lands on home. The settings button, the player info strip and the navigation bar come as layers.
 #include "ui/screens/screen_base_project.h"
 
+class ParallaxManager;
 class ProjectButton;
 
 class ScreenHome : public ScreenBaseProject<ScreenHome> {
@@ -16,7 +17,7 @@ public:
     void OnBtnPlayWithFriends();
 
     // The zoom of the background layers: 0 at rest, larger is closer.
-    float _pParallaxZoom() const { return _zoom; }
+    float _pParallaxZoom() const;
 
     void BuildLayout();
 
@@ -29,20 +30,13 @@ protected:
 
 private:
     static bool& DoIntroZoom();
-    void SetZoom(float zoom);
     void RefreshPlayWithFriends();
 
-    // The layers of the meadow, far to near, each moving further with the zoom.
-    struct ParallaxLayer {
-        SceneObject* object = nullptr;
-        float depth = 0;
-    };
-    std::vector<ParallaxLayer> _parallaxLayers;
+    // The meadow and Quibby's layer, far to near, each moving further with the zoom.
+    ParallaxManager* _parallaxManager = nullptr;
     SceneObject* _quibby = nullptr;
     ProjectButton* _btnStory = nullptr;
     ProjectButton* _btnPlayOnline = nullptr;
     ProjectButton* _btnPlayWithFriends = nullptr;
-    float _zoom = 0;
-    float _focalDistance = 0.75f;
     float _breath = 0;
 };

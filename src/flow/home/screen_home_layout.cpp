@@ -9,6 +9,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/parallax/parallax_manager.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -45,18 +46,19 @@ void ScreenHome::BuildLayout() {
     root.Fill();
 
     // Far to near: the meadow, then Quibby; the zoom moves the nearer layer more.
+    _parallaxManager = &Object().AddComponent<ParallaxManager>();
     auto meadow = root.Child("Meadow");
     auto& background = meadow.Object().AddComponent<Picture>("art/home/background");
     background.SetRaycastTarget(false);
     meadow.Object().AddComponent<CoverWindow>()._overscan = 1.02f;
-    _parallaxLayers.push_back({&meadow.Object(), 0.6f});
+    meadow.Object().AddComponent<ParallaxLayer>()._parallaxScale = 0.6f;
 
     auto logo = root.Child("Logo").Pin({0.5f, 1}, {0, -300}).Size(1240, 430);
     logo.Object().AddComponent<Picture>("art/logo").SetPreserveAspect(true);
 
     auto quibbyLayer = root.Child("QuibbyLayer");
     quibbyLayer.Fill();
-    _parallaxLayers.push_back({&quibbyLayer.Object(), 1.2f});
+    quibbyLayer.Object().AddComponent<ParallaxLayer>()._parallaxScale = 1.2f;
     auto quibby = quibbyLayer.Child("Quibby").Size(900, 900);
     // Quibby breathes from the feet, which stand just above the story button.
     quibby.Rect().SetPivot({0.5f, 0});
