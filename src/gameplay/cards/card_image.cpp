@@ -2,6 +2,7 @@
 
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
@@ -54,6 +55,10 @@ void CardImage::SetDebugMasks(bool show) {
     DebugMasks() = show;
 }
 
+const int CardImage::_outlineWidthID = Shader::PropertyToID("_OutlineWidth");
+const int CardImage::_outlineColorID = Shader::PropertyToID("_OutlineColor");
+const int CardImage::_greyscaleID = Shader::PropertyToID("_Grayscale");
+
 void CardImage::OnCreate() {
     SceneObject& object = Object();
     if (_image && _buttonImage) {
@@ -65,6 +70,13 @@ void CardImage::OnCreate() {
     _pulseAmount = 1;
     _greyscale = 0;
     _angle = ToEulerDegrees(object.LocalRotation()).z;
+    if (const Material* shared = UIData::_pMatCardSymbol()) _material = *shared;
+    _material.SetFloat(_greyscaleID, 0);
+    ApplyMaterial();
+}
+
+void CardImage::ApplyMaterial() {
+    if (Picture* image = _image.Get()) image->SetMaterial(_material);
 }
 
 void CardImage::OnStart() {
@@ -76,7 +88,9 @@ void CardImage::OnStart() {
 }
 
 void CardImage::SetOutline(float width, Color colour) {
-    if (Picture* image = _image.Get()) image->SetOutline(width, colour);
+    _material.SetFloat(_outlineWidthID, width);
+    _material.SetColor(_outlineColorID, colour);
+    ApplyMaterial();
 }
 
 void CardImage::SetGreyScale(float value, float timer) {
@@ -168,7 +182,10 @@ void CardImage::Apply(float dt) {
     _greyscaleTimer = std::max(_greyscaleTimer - dt, 0.0f);
     if (_greyscaleTimer <= 0) _greyscaleDesired = 0;
     _greyscale = Mathf::MoveTowards(_greyscale, _greyscaleDesired, 3 * dt);
-    if (Picture* image = _image.Get()) image->SetGrey(_greyscale);
+    if (_material.GetFloat(_greyscaleID) != _greyscale) {
+        _material.SetFloat(_greyscaleID, _greyscale);
+        ApplyMaterial();
+    }
 
     if (_whirlpoolState == 0) {
         _whirlpoolValue = Mathf::MoveTowards(_whirlpoolValue, _whirlpoolValueDesired, 720 * dt);

@@ -8,6 +8,7 @@
 #include "platform/base/enum.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
+#include "platform/graphics/material.h"
 #include "platform/scene/component.h"
 #include "platform/widgets/pointer_events.h"
 
@@ -81,6 +82,13 @@ protected:
 
 private:
     void Apply(float dt);
+    // Gives the picture the material as it now stands.
+    void ApplyMaterial();
+
+    // The handles of the card-symbol material's three properties.
+    static const int _outlineWidthID;
+    static const int _outlineColorID;
+    static const int _greyscaleID;
 
     float _rotationSpeed = 0;
     float _rotationSpeedCurrent = 0;
@@ -105,4 +113,6 @@ private:
     bool _doShakeRotation = false;
     float _shakeRotationTime = 0;
     float _angle = 0;  // degrees about the screen axis
+    // This symbol's own copy of the card-symbol material: its outline and its grey-scale.
+    Material _material{*Shader::Find(Shader::kCardSymbol)};
 };

@@ -1,5 +1,8 @@
+#include "gameplay/cards/card_image.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/table_fixture.h"
+#include "platform/graphics/material.h"
+#include "platform/widgets/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,29 @@ TEST_F(Cards, AFrozenOrDisabledCardIgnoresTaps) {
     bottomCard->OnBtnImageTapped(12);
     EXPECT_EQ(bottomCard->_pSelectedSymbolID(), "INVALID");
     EXPECT_EQ(bottomCard->_pSelectedImageIndex(), -1);
+}
+
+TEST_F(Cards, EachSymbolOutlinesAndGreysThroughItsOwnCardSymbolMaterial) {
+    const int width = Shader::PropertyToID("_OutlineWidth"), colour = Shader::PropertyToID("_OutlineColor"),
+              grey = Shader::PropertyToID("_Grayscale");
+    CardImage& first = *bottomCard->_pCardImages()[0];
+    CardImage& second = *bottomCard->_pCardImages()[1];
+    const Material* drawn = first._pImage()->material();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->ShaderName(), Shader::kCardSymbol);
+    first.SetOutline(12, Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(first._pImage()->material()->GetFloat(width), 12);
+    EXPECT_EQ(first._pImage()->material()->GetColor(colour), Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(second._pImage()->material()->GetFloat(width), 0);  // the other symbol's copy is its own
+    // The grey-scale eases in at 3 a second, holds for its time, then eases out.
+    first.SetGreyScale(1, 0.5f);
+    RunSeconds(0.2);
+    EXPECT_NEAR(first._pImage()->material()->GetFloat(grey), 0.6f, 0.06f);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(first._pImage()->material()->GetFloat(grey), 1);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(first._pImage()->material()->GetFloat(grey), 0);
+    EXPECT_FLOAT_EQ(second._pImage()->material()->GetFloat(grey), 0);
 }
 
 TEST_F(Cards, QueriesGiveTheirNoneValuesOutsideTheCard) {
