@@ -1,5 +1,6 @@
 #include "content/config/game_data.h"
 
+#include "content/config/game_data_manager.h"
 #include "content/config/remote_key.h"
 #include "gameplay/cards/card_set_catalogue.h"
 
@@ -158,26 +159,18 @@ void GameData::Describe(TypeBuilder<GameData>& type) {
     type.Field("_symbolPulseSpeeds", &GameData::_symbolPulseSpeeds).Attribute(RemoteKey("GPL_SyPuSp"));
 }
 
-namespace {
-
-std::shared_ptr<GameData>& PublishedRecord() {
-    static std::shared_ptr<GameData> record;
-    return record;
-}
-
-}  // namespace
-
 GameData* GameData::Published() {
-    return PublishedRecord().get();
+    return GameDataManager::_gameData().get();
 }
 
 void GameData::Publish(std::shared_ptr<GameData> data) {
-    PublishedRecord() = std::move(data);
-    CardSets::Publish(PublishedRecord() ? &PublishedRecord()->_cardSets : nullptr);
+    std::shared_ptr<GameData>& published = GameDataManager::_gameData();
+    published = std::move(data);
+    CardSets::Publish(published ? &published->_cardSets : nullptr);
 }
 
 std::shared_ptr<GameData> GameData::_pPublished() {
-    return PublishedRecord();
+    return GameDataManager::_gameData();
 }
 
 void GameData::_pAiBalancingMinReactionRelativeToPlayer(float value) {

@@ -14,7 +14,13 @@ public:
     // The record the scene gives this step; loaded from the built-in files when the scene gives none.
     std::shared_ptr<GameData> _gameDataInspectorReference;
 
-    static GameData* _pGameData() { return GameData::_pInstance(); }
+    // The published record, which everything reads through `_pGameData` and `GameData::_pInstance`; set by
+    // `GameData::Publish`. Made on first use, so that it outlives whatever reads it as the app ends.
+    static std::shared_ptr<GameData>& _gameData() {
+        static std::shared_ptr<GameData> record;
+        return record;
+    }
+    static GameData* _pGameData() { return _gameData().get(); }
 
 protected:
     void OnCreate() override;
