@@ -66,6 +66,12 @@ void ScreenLayerTimer::Configure(bool show) {
     _playedTimeUpSfx = false;
 }
 
+void ScreenLayerTimer::SetAcross(float x) {
+    SceneObject* clock = _sceneObjectTimer.Get();
+    auto* rect = clock ? clock->GetComponent<RectTransform>() : nullptr;
+    if (rect) rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+}
+
 void ScreenLayerTimer::InitialiseTimerPosition() {
     RectTransform* rect = _rectTransTimer.Get();
     if (!rect) return;

@@ -11,6 +11,9 @@ struct RoundLevel;
 class ScreenLayerTimer : public ScreenBaseProject<ScreenLayerTimer> {
 public:
     void Configure(bool show);
+    // Moves the clock along the top of the screen, from the middle by `x`: a wide screen whose cards stand one
+    // above the other has it beside the top card, not over it.
+    void SetAcross(float x);
     void InitialiseTimerPosition();
     void SetTime(float time, bool doLowTimePulse);
     void ExtraTimePulse();

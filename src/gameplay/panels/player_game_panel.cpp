@@ -160,8 +160,10 @@ void PlayerGamePanel::BuildLayout(bool top) {
         _sceneObjectNameAlternative = &root.Child("NameAlternative").Object();
     }
 
+    // The health bar lies under the name's pill: below the opponent's, and below the player's, beside the
+    // portrait at the foot of the screen.
     theme::ProgressBar health(root, "Health", 480, 70, {kHealthColour, theme::kLeaf.lip});
-    health.GetNode().Pin({0, 0.5f}, {240, top ? -100 : 105});
+    health.GetNode().Pin({0, 0.5f}, {240, top ? -100 : -5});
     _rectTransHealth = &health.GetNode().Rect();
     _sliderHealth = &health.GetNode().Object();
     SceneObject* fill = _sliderHealth->FindChild("Fill");

@@ -171,7 +171,12 @@ void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Round
     bool timer = gameMode == eGameMode::SEASON_EVENT ||
                  (gameMode == eGameMode::SINGLE_PLAYER_STORY && lvl &&
                   (lvl->_levelType == eLevelType::TIMED || lvl->_levelType == eLevelType::SURVIVAL));
-    if (auto* clock = LayerOf<ScreenLayerTimer>()) clock->Configure(timer);
+    if (auto* clock = LayerOf<ScreenLayerTimer>()) {
+        clock->Configure(timer);
+        // On a wide screen with the cards one above the other the top card reaches the top of the screen.
+        const RectTransform* top = _rectTransCardTop.Get();
+        clock->SetAcross(IsLandscape() && top && top->AnchoredPosition().x == 0 ? -820.0f : 0.0f);
+    }
     PlayerProfilePanelData player1, player2;
     FillPanels(player1, player2, _hasOpponent);
     if (auto* panels = LayerOf<ScreenLayerPlayerGamePanels>()) panels->Configure(_gameMode, player1, player2);
