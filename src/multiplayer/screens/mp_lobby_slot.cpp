@@ -44,6 +44,13 @@ MpLobbySlot* MpLobbySlot::CopyOf(const MpLobbySlot& model, SceneObject& parent, 
     return slot;
 }
 
+MpLobbySlot* MpLobbySlot::AddCopy(const MpLobbySlot* model, SceneObject* container, std::vector<MpLobbySlot*>& slots) {
+    MpLobbySlot* slot =
+        model && container ? CopyOf(*model, *container, "Slot" + std::to_string(slots.size() + 1)) : nullptr;
+    if (slot) slots.push_back(slot);
+    return slot;
+}
+
 void MpLobbySlot::BuildLayout(float width) {
     theme::Node root(Object());
     root.Size(width, 240);

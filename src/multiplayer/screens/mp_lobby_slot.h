@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class ClipPlayer;
 class NetworkPlayer;
@@ -27,6 +28,9 @@ public:
     static MpLobbySlot* Instantiate(SceneObject& parent, std::string name);
     // An empty copy of `model` under `parent`, for a room that needs more slots than it was built with.
     static MpLobbySlot* CopyOf(const MpLobbySlot& model, SceneObject& parent, std::string name);
+    // A room's next slot: a copy of its model named after its place, added to the room's slots; none without a
+    // model or a container.
+    static MpLobbySlot* AddCopy(const MpLobbySlot* model, SceneObject* container, std::vector<MpLobbySlot*>& slots);
     // Builds the slot's look under its object: the empty and the taken faces, and the arrival and leaving clips.
     void BuildLayout(float width);
 

@@ -212,13 +212,7 @@ MpLobbySlot* ScreenMpAutoMatchMaking3Plus::GetUnusedLobbySlot() {
 }
 
 MpLobbySlot* ScreenMpAutoMatchMaking3Plus::InstantiateLobbySlot() {
-    MpLobbySlot* model = _lobbySlotTemplate.Get();
-    SceneObject* container = _lobbySlotsContainer.Get();
-    MpLobbySlot* slot = model && container
-                            ? MpLobbySlot::CopyOf(*model, *container, "Slot" + std::to_string(_lobbySlots.size() + 1))
-                            : nullptr;
-    if (slot) _lobbySlots.push_back(slot);
-    return slot;
+    return MpLobbySlot::AddCopy(_lobbySlotTemplate.Get(), _lobbySlotsContainer.Get(), _lobbySlots);
 }
 
 void ScreenMpAutoMatchMaking3Plus::ClearLobbySlots() {

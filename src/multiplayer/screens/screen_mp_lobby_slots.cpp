@@ -107,11 +107,5 @@ MpLobbySlot* ScreenMpLobby::GetLobbySlotUsedByPlayer(NetworkPlayer* player) cons
 }
 
 MpLobbySlot* ScreenMpLobby::InstantiateLobbySlot() {
-    MpLobbySlot* model = _lobbySlotTemplate.Get();
-    SceneObject* container = _lobbySlotsContainer.Get();
-    MpLobbySlot* slot = model && container
-                            ? MpLobbySlot::CopyOf(*model, *container, "Slot" + std::to_string(_lobbySlots.size() + 1))
-                            : nullptr;
-    if (slot) _lobbySlots.push_back(slot);
-    return slot;
+    return MpLobbySlot::AddCopy(_lobbySlotTemplate.Get(), _lobbySlotsContainer.Get(), _lobbySlots);
 }
