@@ -6,8 +6,11 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "ui/pools/template_pool_helper.h"
 
 void CollectableDeckSymbol::Configure(const ImageDefinition& image, bool isOwned) {
+    if (_imgOutline) _imgOutline->SetPicture(image._pSpriteButton());
+    if (_imgShadow) _imgShadow->SetPicture(image._pSpriteButton());
     if (_imgUnlocked) {
         _imgUnlocked->SetPicture(image._pSprite());
         _imgUnlocked->Object().SetActive(isOwned);
@@ -19,27 +22,25 @@ void CollectableDeckSymbol::Configure(const ImageDefinition& image, bool isOwned
 }
 
 void CollectableDeckSymbol::Clear() {
-    if (_imgUnlocked) _imgUnlocked->SetPicture("");
-    if (_imgLocked) _imgLocked->SetPicture("");
+    for (Picture* picture : {_imgOutline, _imgShadow, _imgUnlocked, _imgLocked})
+        if (picture) picture->SetPicture("");
 }
 
 void DeckSymbolsPanel::SetDeck(const CollectableDeck* deck) {
     _deck = deck;
-    for (CollectableDeckSymbol* symbol : _symbolPool) {
-        symbol->Clear();
-        symbol->Object().SetActive(false);
-    }
-    _numShown = 0;
-    if (!deck) return;
+    if (!_symbolPool && _symbolTemplate)
+        _symbolPool = &TemplatePoolHelper::CreatePool(*_symbolTemplate, Object(), kInitialPoolSize, &_shown);
+    for (CollectableDeckSymbol* symbol : _shown) symbol->Clear();
+    if (_symbolPool) _symbolPool->ReturnAllToPool();
+    if (!deck || !_symbolPool) return;
     const ImageDefinitionData* images = deck->_pImageDefinitionData();
     if (!images) return;
     for (const ImageDefinition& image : images->_pImageDefinitions()) {
-        if (static_cast<size_t>(_numShown) >= _symbolPool.size()) {
-            if (!_makeSymbol) break;
-            _symbolPool.push_back(&_makeSymbol());
-        }
-        CollectableDeckSymbol* symbol = _symbolPool[_numShown++];
-        symbol->Object().SetActive(true);
+        SceneObject* object = _symbolPool->AllocateFromPool();
+        CollectableDeckSymbol* symbol = object ? object->GetComponent<CollectableDeckSymbol>() : nullptr;
+        if (!symbol) break;
+        // In the deck's order, whichever copy the pool hands out.
+        object->SetAsLastSibling();
         symbol->Configure(image, CollectionItemSaveData_Deck_Extensions::GetSymbolMatched(*deck, image._pID()));
     }
     if (_txtTitle)

@@ -13,6 +13,7 @@
 #include "flow/menu_layers/menu_layer_parts.h"
 #include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
@@ -310,17 +311,26 @@ void ScreenCollections::BuildLayout() {
         auto area = page.Child("Symbols");
         area.Fill(0, 0, 0, 270);
         theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {240, 240}, 5, 18);
-        panel._makeSymbol = [content]() -> CollectableDeckSymbol& {
-            auto node = content.Child("Symbol");
+        // One model symbol, which the page's pool copies for each symbol of a deck.
+        Templates::Register("CollectableDeckSymbol", [](SceneObject& root) {
+            theme::Node node(root);
             node.Size(240, 240);
             theme::Slab(node, theme::kCream, {.radius = 60, .lip = 10});
-            auto& symbol = node.Object().AddComponent<CollectableDeckSymbol>();
-            symbol._imgUnlocked = &node.Picture("Unlocked", "noto/coin", 190);
-            symbol._imgLocked = &node.Picture("Locked", "noto/coin", 190);
+            auto& symbol = root.AddComponent<CollectableDeckSymbol>();
+            symbol._imgShadow = &node.Picture("Shadow", "", 196);
+            symbol._imgShadow->SetColor(Color(0, 0, 0, 0.18f));
+            symbol._imgShadow->Rect().SetAnchoredPosition({0, -8});
+            // The symbol's own shape in ink, a little wider than the symbol: its outline.
+            symbol._imgOutline = &node.Picture("Outline", "", 190);
+            symbol._imgOutline->SetColor(theme::kInk);
+            symbol._imgOutline->SetOutline(6, theme::kInk);
+            symbol._imgUnlocked = &node.Picture("Unlocked", "", 190);
+            symbol._imgLocked = &node.Picture("Locked", "", 190);
             symbol._imgLocked->SetGrey(1);
             symbol._imgLocked->SetAlpha(0.35f);
-            return symbol;
-        };
+        });
+        SceneObject* model = Templates::Instantiate("CollectableDeckSymbol", &content.Object());
+        panel._symbolTemplate = model ? model->GetComponent<CollectableDeckSymbol>() : nullptr;
         _deckSymbolsPanel = &panel;
     }
 }

@@ -8,6 +8,7 @@
 #include "features/collections/collection_item_visual.h"
 #include "features/deals/controller_featured_shop.h"
 #include "features/shop/shop_dialogues.h"
+#include "multiplayer/chat/phrase_bubble.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -71,34 +72,73 @@ void DailyDealButton::UpdateDeal() {
 void DailyDealButton::SetCollectionItem(const CollectionItem* item) {
     if (item == _shownItem && (!item || (_goCollectionItem && _goCollectionItem->IsActiveSelf()))) return;
     _shownItem = item;
-    if (!_goCollectionItem) return;
-    _goCollectionItem->SetActive(false);
-    for (size_t i = _goCollectionItem->ChildCount(); i-- > 0;) _goCollectionItem->Child(i).Destroy();
-    if (!item) return;
+    if (_goCollectionItem) _goCollectionItem->SetActive(false);
+    for (SceneObject* group : {_goAvatar, _goFrame, _goBanner, _goEmoji, _goPhrase, _goChatStyle})
+        if (group) group->SetActive(false);
+    if (!item) {
+        // The pictures go with the deal; the next one loads its own.
+        for (Picture* picture :
+             {_imgAvatar, _imgAvatarBG, _imgFrame, _imgFrameAvatar, _imgFrameAvatarBG, _imgBanner, _imgEmoji})
+            CollectionItemVisual::Assign(picture, "");
+        return;
+    }
+    if (_goCollectionItem) _goCollectionItem->SetActive(true);
+    SceneObject* shown = nullptr;
+    using CollectionItemVisual::Assign;
+    using CollectionItemVisual::PictureOf;
     switch (item->_pCollectionType()) {
         case eCollectionType::AVATAR:
-        case eCollectionType::FRAME:
+            Assign(_imgAvatar, PictureOf(*item));
+            Assign(_imgAvatarBG, static_cast<const Avatar*>(item)->_pBackground());
+            shown = _goAvatar;
+            break;
+        case eCollectionType::FRAME: {
+            Assign(_imgFrame, PictureOf(*item));
+            const Avatar* avatar = ControllerPlayerProfile::_pPlayerAvatar();
+            Assign(_imgFrameAvatar, avatar ? PictureOf(*avatar) : "");
+            Assign(_imgFrameAvatarBG, avatar ? avatar->_pBackground() : "");
+            shown = _goFrame;
+            break;
+        }
         case eCollectionType::BANNER:
+            Assign(_imgBanner, PictureOf(*item));
+            shown = _goBanner;
+            break;
         case eCollectionType::SOCIAL_EMOJI:
+            Assign(_imgEmoji, PictureOf(*item));
+            shown = _goEmoji;
+            break;
         case eCollectionType::SOCIAL_PHRASE:
+            if (_txtPhrase) {
+                _txtPhrase->SetPlain(true);
+                _txtPhrase->SetText(item->_pName());
+            }
+            if (_phraseBubble)
+                CollectionItemVisual::StyleBubble(*_phraseBubble, ControllerPlayerProfile::_pPlayerChatStyle());
+            shown = _goPhrase;
+            break;
         case eCollectionType::SOCIAL_CHAT_STYLE:
-            CollectionItemVisual::Show(theme::Node(*_goCollectionItem), *item, 300);
-            _goCollectionItem->SetActive(true);
-            // A phrase's words are in its bubble already; the line beneath names its kind.
-            if (_txtName)
-                _txtName->SetText(item->_pCollectionType() == eCollectionType::SOCIAL_PHRASE
-                                      ? Text("Collections.Phrases.Single")
-                                      : item->_pName());
+            if (_chatStyleBubble)
+                CollectionItemVisual::StyleBubble(*_chatStyleBubble, static_cast<const SocialChatStyle*>(item));
+            shown = _goChatStyle;
             break;
         default: Log::Error("Unhandled collection type: {}", item->_pCollectionType()); break;
     }
+    if (shown) shown->SetActive(true);
+    // A phrase's words are in its bubble already; the line beneath names its kind.
+    if (_txtName)
+        _txtName->SetText(item->_pCollectionType() == eCollectionType::SOCIAL_PHRASE
+                              ? Text("Collections.Phrases.Single")
+                              : item->_pName());
 }
 
 void DailyDealButton::SetPowerUp(const PowerUp* powerUp) {
     if (_goPowerUp) _goPowerUp->SetActive(false);
     if (!powerUp) return;
     if (_goPowerUp) _goPowerUp->SetActive(true);
-    if (_txtName) _txtName->SetText(powerUp->_pName());
+    if (_txtName) _txtName->SetText("");
+    if (_txtPowerUpName) _txtPowerUpName->SetText(powerUp->_pName());
+    CollectionItemVisual::Assign(_imgPowerUpBackground, powerUp->_pSprButton());
     if (_imgPowerUpIcon) _imgPowerUpIcon->SetPicture(powerUp->_pSprIcon());
 }
 

@@ -7,6 +7,7 @@
 class CoinCost;
 class CollectionItem;
 class Label;
+class PhraseBubble;
 class Picture;
 struct PowerUp;
 
@@ -20,9 +21,29 @@ public:
     SceneObject* _goCollectionItem = nullptr;
     SceneObject* _goPowerUp = nullptr;
     SceneObject* _goPurchased = nullptr;
+    Label* _txtPowerUpName = nullptr;
+    Picture* _imgPowerUpBackground = nullptr;
     Picture* _imgPowerUpIcon = nullptr;
     SceneObject* _goCost = nullptr;
     SceneObject* _goRV = nullptr;
+    // One group per kind of item a deal can be.
+    SceneObject* _goAvatar = nullptr;
+    Picture* _imgAvatar = nullptr;
+    Picture* _imgAvatarBG = nullptr;
+    SceneObject* _goFrame = nullptr;
+    Picture* _imgFrame = nullptr;
+    // A frame is seen round the player's own avatar, on its disc, as everywhere else.
+    Picture* _imgFrameAvatar = nullptr;
+    Picture* _imgFrameAvatarBG = nullptr;
+    SceneObject* _goBanner = nullptr;
+    Picture* _imgBanner = nullptr;
+    SceneObject* _goEmoji = nullptr;
+    Picture* _imgEmoji = nullptr;
+    SceneObject* _goPhrase = nullptr;
+    Label* _txtPhrase = nullptr;
+    PhraseBubble* _phraseBubble = nullptr;
+    SceneObject* _goChatStyle = nullptr;
+    PhraseBubble* _chatStyleBubble = nullptr;
 
     int _pDailyDealIdx() const { return _dailyDealIdx; }
     // The deal is free for a video for this player today.

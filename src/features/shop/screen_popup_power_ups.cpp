@@ -36,17 +36,26 @@ void ScreenPopupPowerUps::OnShowScreen() {
     _closePressed = false;
 }
 
+Label*& ScreenPopupPowerUps::CountText(int index) {
+    return index == 0 ? _txtFreezeCount : index == 1 ? _txtHammerCount : _txtWandCount;
+}
+
+Picture*& ScreenPopupPowerUps::PowerUpPicture(int index) {
+    return index == 0 ? _imgFreeze : index == 1 ? _imgHammer : _imgWand;
+}
+
 void ScreenPopupPowerUps::Refresh() {
-    for (size_t i = 0; i < _slots.size(); ++i) {
-        const PowerUp* powerUp = PowerUpAt(static_cast<int>(i));
+    for (int i = 0; i < 3; ++i) {
+        const PowerUp* powerUp = PowerUpAt(i);
         const bool unlocked = powerUp && Unlocked(*powerUp);
-        const Slot& slot = _slots[i];
-        if (slot.picture) slot.picture->SetMaterial(unlocked ? UIData::_pMatUIRegular() : UIData::_pMatUIGreyScale());
-        if (slot.lock) slot.lock->SetActive(!unlocked);
-        if (slot.countGroup) slot.countGroup->SetActive(unlocked);
-        if (slot.count)
-            slot.count->SetText(
-                std::to_string(ControllerPlayerProfile::GetPowerUpCount(std::string(GlobalDefines::POWERUPNAMES[i]))));
+        const auto slot = static_cast<size_t>(i);
+        if (Picture* picture = PowerUpPicture(i))
+            picture->SetMaterial(unlocked ? UIData::_pMatUIRegular() : UIData::_pMatUIGreyScale());
+        if (_locks[slot]) _locks[slot]->SetActive(!unlocked);
+        if (_countGroups[slot]) _countGroups[slot]->SetActive(unlocked);
+        if (Label* count = CountText(i))
+            count->SetText(std::to_string(
+                ControllerPlayerProfile::GetPowerUpCount(std::string(GlobalDefines::POWERUPNAMES[slot]))));
     }
 }
 

@@ -23,15 +23,22 @@ public:
 protected:
     void OnShowScreen() override;
 
-private:
-    struct Slot {
-        Label* count = nullptr;
-        Picture* picture = nullptr;
-        SceneObject* lock = nullptr;
-        SceneObject* countGroup = nullptr;
-    };
+    // --- Set by the layout ---
+    Label* _txtHammerCount = nullptr;
+    Label* _txtFreezeCount = nullptr;
+    Label* _txtWandCount = nullptr;
+    Picture* _imgHammer = nullptr;
+    Picture* _imgFreeze = nullptr;
+    Picture* _imgWand = nullptr;
     // In the order of the power-up names: freeze, hammer, wand.
-    std::array<Slot, 3> _slots{};
+    std::array<SceneObject*, 3> _locks{};
+    std::array<SceneObject*, 3> _countGroups{};
+
+    // A power-up's count text and picture, by its index among the power-up names.
+    Label*& CountText(int index);
+    Picture*& PowerUpPicture(int index);
+
+private:
     bool _closePressed = false;
 };
 

@@ -38,16 +38,16 @@ void ScreenPopupPowerUps::BuildLayout() {
                                    {.id = "POWERUPS_INFO_" + std::to_string(i), .width = 330, .height = 400});
         tile._OnClick.Subscribe(*this, [this, i] { OnBtnPowerUp(i); });
         theme::Node face(tile.Object());
-        Slot& slot = _slots[static_cast<size_t>(i)];
-        slot.picture = &face.Picture("Icon", kIcons[i], 230);
-        slot.picture->SetRaycastTarget(false);
+        const auto slot = static_cast<size_t>(i);
+        PowerUpPicture(i) = &face.Picture("Icon", kIcons[i], 230);
+        PowerUpPicture(i)->SetRaycastTarget(false);
         auto lock = face.Child("Lock").Pin({1, 0}, {-10, 10}).Size(120, 120);
         lock.Object().AddComponent<Picture>("noto/locked").SetRaycastTarget(false);
-        slot.lock = &lock.Object();
+        _locks[slot] = &lock.Object();
         auto count = face.Child("Count").Pin({1, 0}, {-10, 20}).Size(130, 100);
         theme::Slab(count, theme::kInkTone, {.radius = 40, .lip = 0, .gloss = false, .shadow = false});
-        slot.count = &count.Label("Text", "0", theme::Title(64), {120, 90});
-        slot.countGroup = &count.Object();
+        CountText(i) = &count.Label("Text", "0", theme::Title(64), {120, 90});
+        _countGroups[slot] = &count.Object();
         auto& buy = theme::Button(column, "Buy", theme::kLeaf,
                                   {.text = Text("Shop.Buy"),
                                    .id = "POWERUPS_BUY_" + std::to_string(i),

@@ -2,11 +2,13 @@
 // page's three deal cards and the mystery box, the star shop's big buttons, and the catalogue grids.
 #include "content/collections/collection_item.h"
 #include "features/collections/collection_item_button.h"
+#include "features/collections/collection_item_visual.h"
 #include "features/deals/daily_deal_button.h"
 #include "features/shop/screen_shop.h"
 #include "features/shop/shop_layout_parts.h"
 #include "features/shop/shop_panels.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "multiplayer/chat/phrase_bubble.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -65,11 +67,46 @@ DailyDealButton& DealCard(const theme::Node& parent, int index) {
     auto badge = node.Child("Discount").Pin({0.5f, 1}, {0, 10}).Size(300, 110);
     theme::Slab(badge, theme::kCoral, {.radius = 40, .lip = 10});
     button._txtDiscount = &badge.Label("Text", "", theme::Title(62), {280, 100});
-    auto item = node.Child("Item").Pin({0.5f, 1}, {0, -130}).Size(300, 300);
+    constexpr float kPicture = 300;
+    auto item = node.Child("Item").Pin({0.5f, 1}, {0, -130}).Size(kPicture, kPicture);
     button._goCollectionItem = &item.Object();
-    auto powerUp = node.Child("PowerUp").Pin({0.5f, 1}, {0, -130}).Size(300, 300);
+    using CollectionItemVisual::Layer;
+    auto group = [&item](std::string_view name) {
+        auto child = item.Child(name).Fill();
+        child.Object().SetActive(false);
+        return child;
+    };
+    auto avatar = group("Avatar");
+    button._imgAvatarBG = &Layer(avatar, "Background", "", kPicture);
+    button._imgAvatar = &Layer(avatar, "Picture", "", kPicture * 0.86f);
+    button._goAvatar = &avatar.Object();
+    auto frame = group("Frame");
+    button._imgFrameAvatarBG = &Layer(frame, "AvatarBackground", "", kPicture * 0.8f);
+    button._imgFrameAvatar = &Layer(frame, "Avatar", "", kPicture * 0.7f);
+    button._imgFrame = &Layer(frame, "Picture", "", kPicture);
+    button._goFrame = &frame.Object();
+    auto banner = group("Banner");
+    button._imgBanner = &Layer(banner, "Picture", "", kPicture);
+    button._goBanner = &banner.Object();
+    auto emoji = group("Emoji");
+    button._imgEmoji = &Layer(emoji, "Picture", "", kPicture);
+    button._goEmoji = &emoji.Object();
+    auto phrase = group("Phrase");
+    button._phraseBubble = &CollectionItemVisual::Bubble(phrase, kPicture, "", false);
+    button._txtPhrase = button._phraseBubble->_txtTitle.Get();
+    button._goPhrase = &phrase.Object();
+    auto chatStyle = group("ChatStyle");
+    button._chatStyleBubble = &CollectionItemVisual::Bubble(chatStyle, kPicture, "Aa", true);
+    button._goChatStyle = &chatStyle.Object();
+
+    auto powerUp = node.Child("PowerUp").Pin({0.5f, 1}, {0, -130}).Size(kPicture, kPicture);
     theme::Slab(powerUp, theme::kSky, {.radius = 70, .lip = 18});
+    // The power-up's own picture, faint behind its icon.
+    button._imgPowerUpBackground = &Layer(powerUp, "Background", "", kPicture * 0.86f);
+    button._imgPowerUpBackground->SetColor(Color(1, 1, 1, 0.4f));
     button._imgPowerUpIcon = &powerUp.Picture("Icon", "noto/hammer", 210);
+    button._txtPowerUpName = &powerUp.Label("Name", "", theme::Strong(52, TextAlign::Center), {370, 80});
+    theme::Node(button._txtPowerUpName->Object()).Pin({0.5f, 0}, {0, -68});
     button._goPowerUp = &powerUp.Object();
     powerUp.Object().SetActive(false);
     button._txtName = &node.Label("Name", "", theme::Strong(52, TextAlign::Center), {370, 80});
