@@ -10,6 +10,7 @@
 #include "features/quests/controller_daily_quests.h"
 #include "platform/base/json.h"
 #include "support/own_process.h"
+#include "support/play_round.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -185,24 +186,6 @@ public:
             ControllerPermissions::SetPermission(feature, true, false);
     }
 
-    // Plays the round on the table by tapping the shared symbol of every pair, until it ends.
-    std::string PlayRound() {
-        std::string round;
-        for (int turn = 0; turn < 300; ++turn) {
-            JsonPtr state = State();
-            round = state->Get("round")->String();
-            if (round == "END_ROUND" || round == "WINNER" || round == "KEEP_PLAYING") break;
-            JsonPtr shared;
-            for (const JsonPtr& symbol : state->Get("symbols")->Elements())
-                if (symbol->Get("shared")->Bool()) shared = symbol;
-            if (round == "WAIT_CLICK" && shared) {
-                Do("down " + std::to_string(shared->Get("x")->Int()) + " " + std::to_string(shared->Get("y")->Int()));
-                Do("up");
-            }
-            Do("run 0.3");
-        }
-        return round;
-    }
     // From the map, the first chapter's level is played and won by taps, its rewards collected, and the results
     // closed back to the map.
     void PlayLevel(int level) {
@@ -224,7 +207,7 @@ public:
         ASSERT_TRUE(WaitFor("LEVEL_PLAY", 5)) << driver.Command("state");
         Tap("LEVEL_PLAY", 4);
         ASSERT_EQ(TopScreen(), "ScreenGame") << driver.Command("state");
-        const std::string end = PlayRound();
+        const std::string end = PlayRoundByTaps(driver);
         EXPECT_TRUE(end == "END_ROUND" || end == "WINNER") << end;
         for (int step = 0; step < 60 && TopScreen() != "ScreenMap"; ++step) {
             Do("run 0.5");
@@ -369,7 +352,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         ASSERT_TRUE(day.WaitFor("SEASON_BOSS_PLAY", 10)) << day.driver.Command("state");
         day.Tap("SEASON_BOSS_PLAY", 4);
         ASSERT_EQ(day.TopScreen(), "ScreenGame") << day.driver.Command("state");
-        day.PlayRound();
+        PlayRoundByTaps(day.driver);
         ASSERT_TRUE(day.WaitFor("RESULTSEVENT_CONTINUE", 30)) << day.driver.Command("state");
         EXPECT_GT(Launch::Easter()._pNumOwnedCollectables(), 0) << "the boss's matches gather eggs";
         day.Tap("RESULTSEVENT_CONTINUE", 4);

@@ -1,11 +1,12 @@
 // A season lived by taps: a player in the middle of Easter opens its home from the events hub, fights its boss for
-// the round's coin cost once, and claims the reward track's third tier, which takes the two below it with it, each
-// paid once and remembered after a restart.
+// the round's coin cost once a round until the rounds' eggs reach the reward track's third tier, and claims that
+// tier, which takes the two below it with it, each paid once and remembered after a restart.
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
 #include "platform/base/json.h"
 #include "support/own_process.h"
+#include "support/play_round.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -94,6 +95,23 @@ public:
         ASSERT_TRUE(Shows("ScreenEventSeasonHome"));
         if (CanTap("SEASON_INFO_CLOSE")) Tap("SEASON_INFO_CLOSE");
     }
+    // From the season's home: the boss round, paid for as it starts, played by taps, and back to the home, where its
+    // eggs are banked.
+    void FightBoss() {
+        Tap("SEASON_BOSS");
+        if (CanTap("SEASON_INTRO_CONTINUE")) Tap("SEASON_INTRO_CONTINUE", 2);
+        const int coins = Coins();
+        ASSERT_TRUE(TapWhenReady("SEASON_BOSS_PLAY", 10)) << driver.Command("state");
+        Do("run 4");
+        ASSERT_TRUE(Shows("ScreenGame")) << driver.Command("state");
+        EXPECT_EQ(Coins(), coins - 200) << "the boss round costs its coins once, as it starts";
+        const int eggs = Easter()._pNumOwnedCollectables();
+        PlayRoundByTaps(driver);
+        ASSERT_TRUE(TapWhenReady("RESULTSEVENT_CONTINUE", 30)) << driver.Command("state");
+        Do("run 4");
+        ASSERT_TRUE(Shows("ScreenEventSeasonHome")) << driver.Command("state");
+        EXPECT_GT(Easter()._pNumOwnedCollectables(), eggs) << "the boss's matches gather eggs";
+    }
     static EventSeasonSaveData& Easter() {
         return ControllerPlayerProfile::GetEventSeasonSaveData(eEventSeason::EASTER_2024);
     }
@@ -117,22 +135,19 @@ TEST(SeasonRoad, TheBossCostsItsCoinsOnceAndAHigherTierTakesTheTiersBelowItOnce)
         me.Tap("SETUP_PLAY", 3);
         me.ToSeasonHome();
 
-        // The boss: the introduction first, then the round's panel, whose play button waits for the board.
-        me.Tap("SEASON_BOSS");
-        ASSERT_TRUE(me.CanTap("SEASON_INTRO_CONTINUE"));
-        me.Tap("SEASON_INTRO_CONTINUE", 2);
-        const int coins = me.Coins();
-        ASSERT_TRUE(me.TapWhenReady("SEASON_BOSS_PLAY", 10)) << me.driver.Command("state");
-        me.Do("run 4");
-        EXPECT_TRUE(me.Shows("ScreenGame"));
-        EXPECT_EQ(me.Coins(), coins - 200) << "the boss round costs its coins once, as it starts";
+        // The boss: the introduction first, then the round's panel, whose play button waits for the board. The rounds
+        // go on until their eggs reach the third tier.
+        ASSERT_TRUE(me.CanTap("SEASON_BOSS"));
+        for (int round = 0; round < 5 && Player::Easter()._pNumOwnedCollectables() < 30; ++round) {
+            me.FightBoss();
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        EXPECT_GE(Player::Easter()._pNumOwnedCollectables(), 30);
         me.Do("quit");
     }));
     ASSERT_TRUE(InOwnProcess([&] {
         Player me(folder);
         me.Do("run 3");
-        // Boss rounds have gathered 35 eggs: every tier of the track is reached.
-        Player::Easter().AddToOwnedCollectables(35, true);
         me.ToSeasonHome();
         me.Tap("SEASON_REWARDS", 2);
         for (const char* tier : {"SEASON_TIER_1", "SEASON_TIER_2", "SEASON_TIER_3"})
