@@ -6,7 +6,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/json.h"
 #include "services/localisation/project_localisation_facade.h"
-#include "support/temp_folder.h"
+#include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
@@ -18,16 +18,10 @@ namespace {
 
 using eMode = ScreenPopupKeepPlaying::eKeepPlayingMode;
 
-class KeepPlaying : public ::testing::Test {
+class KeepPlaying : public PastFirstLessonTest {
 protected:
     void SetUp() override {
-        options.data = folder.Path();
-        // A player past the first lesson: the game starts at player setup.
-        ControllerFtue::SetModuleFactories(
-            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), Ok());
+        ASSERT_NO_FATAL_FAILURE(PastFirstLessonTest::SetUp());
         popup = ScreenPopupKeepPlaying::_pInstance();
         ASSERT_NE(popup, nullptr);
         popup->_onAnswered = [this](bool keep, int amount, bool ads) { answers.push_back({keep, amount, ads}); };
@@ -51,9 +45,6 @@ protected:
         int amount;
         bool ads;
     };
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
     ScreenPopupKeepPlaying* popup = nullptr;
     std::vector<Answer> answers;
 };

@@ -5,7 +5,7 @@
 #include "features/results/screen_popup_results_event.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "flow/game_flow/controller_game_flow.h"
-#include "support/temp_folder.h"
+#include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
@@ -13,22 +13,10 @@
 
 namespace {
 
-class ResultsExit : public ::testing::Test {
+class ResultsExit : public PastFirstLessonTest {
 protected:
-    void SetUp() override {
-        options.data = folder.Path();
-        // Easter's season runs on this day.
-        options.clock = DateTime::ParseIso("2027-03-30T12:00:00Z");
-        ControllerFtue::SetModuleFactories(
-            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
-    }
-
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
+    // Easter's season runs on this day.
+    ResultsExit() { clock = "2027-03-30T12:00:00Z"; }
 };
 
 TEST_F(ResultsExit, TheTwoPlayerResultsLeaveForTheGameSetUp) {

@@ -10,7 +10,7 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "platform/base/json.h"
 #include "services/localisation/project_localisation_facade.h"
-#include "support/temp_folder.h"
+#include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
@@ -20,16 +20,10 @@
 
 namespace {
 
-class ResultsPopup : public ::testing::Test {
+class ResultsPopup : public PastFirstLessonTest {
 protected:
     void SetUp() override {
-        options.data = folder.Path();
-        // A player past the first lesson: the game starts at player setup.
-        ControllerFtue::SetModuleFactories(
-            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+        ASSERT_NO_FATAL_FAILURE(PastFirstLessonTest::SetUp());
         results = ScreenPopupResults::_pInstance();
         ASSERT_NE(results, nullptr);
         ASSERT_TRUE(GameData::_pChapters());
@@ -61,9 +55,6 @@ protected:
     }
     static std::string Text(std::string_view key) { return ProjectLocalisationFacade::GetLocalisedText(key); }
 
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
     ScreenPopupResults* results = nullptr;
     const Chapter* chapter = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
-#include "support/temp_folder.h"
+#include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
@@ -16,16 +16,10 @@
 
 namespace {
 
-class RewardsPopup : public ::testing::Test {
+class RewardsPopup : public PastFirstLessonTest {
 protected:
     void SetUp() override {
-        options.data = folder.Path();
-        // A player past the first lesson: the game starts at player setup.
-        ControllerFtue::SetModuleFactories(
-            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), Ok());
+        ASSERT_NO_FATAL_FAILURE(PastFirstLessonTest::SetUp());
         popup = ScreenPopupRewards::_pInstance();
         ASSERT_NE(popup, nullptr);
         RewardManager::InitRewards();
@@ -54,9 +48,6 @@ protected:
         return -1;
     }
 
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
     ScreenPopupRewards* popup = nullptr;
 };
 

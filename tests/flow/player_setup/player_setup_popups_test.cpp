@@ -4,7 +4,7 @@
 #include "flow/map/screen_map.h"
 #include "flow/player_setup/screen_popup_played_before.h"
 #include "platform/base/json.h"
-#include "support/temp_folder.h"
+#include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
@@ -12,16 +12,10 @@
 
 namespace {
 
-class PlayerSetupPopups : public ::testing::Test {
+class PlayerSetupPopups : public PastFirstLessonTest {
 protected:
     void SetUp() override {
-        options.data = folder.Path();
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        ControllerFtue::SetModuleFactories(
-            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+        ASSERT_NO_FATAL_FAILURE(PastFirstLessonTest::SetUp());
         driver->RunSeconds(1);
     }
     JsonPtr State() { return Json::Parse(driver->Command("state")); }
@@ -38,10 +32,6 @@ protected:
         return false;
     }
     bool Tap(const std::string& id) { return Json::Parse(driver->Command("tap " + id))->Get("ok")->Bool(); }
-
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(PlayerSetupPopups, PlayedBeforeGreetsThePlayerAndTakesOneAnswer) {

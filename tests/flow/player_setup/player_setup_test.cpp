@@ -8,7 +8,7 @@
 #include "platform/base/json.h"
 #include "platform/widgets/text_field.h"
 #include "support/log_lines.h"
-#include "support/temp_folder.h"
+#include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +18,9 @@
 
 namespace {
 
-class PlayerSetupTest : public ::testing::Test {
+class PlayerSetupTest : public PastFirstLessonTest {
 protected:
-    void SetUp() override {
-        options.data = folder.Path();
-        // A fixed day and hour, so that nothing in the run depends on when it runs.
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        // A player past the first lesson: these tests start at player setup.
-        ControllerFtue::SetModuleFactories(
-            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        // A new player goes from the loading screen to player setup.
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(PastFirstLessonTest::SetUp()); }
 
     std::set<std::string> Buttons() {
         std::set<std::string> ids;
@@ -61,10 +50,6 @@ protected:
         if (const char* shots = std::getenv("QUIBBO_SHOTS"))
             driver->Command(std::string("shot ") + shots + "/" + name + ".png");
     }
-
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) {

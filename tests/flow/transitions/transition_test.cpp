@@ -2,7 +2,7 @@
 #include "app/drive/driver.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "support/temp_folder.h"
+#include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
@@ -10,25 +10,14 @@
 
 namespace {
 
-class TransitionTest : public ::testing::Test {
+class TransitionTest : public PastFirstLessonTest {
 protected:
     void SetUp() override {
-        options.data = folder.Path();
-        // A fixed day and hour, so that nothing in the run depends on when it runs.
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        // A player past the first lesson: these tests start at player setup.
-        ControllerFtue::SetModuleFactories(
-            ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
-        ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+        ASSERT_NO_FATAL_FAILURE(PastFirstLessonTest::SetUp());
         cover = ScreenPopupTransition::_pInstance();
         ASSERT_NE(cover, nullptr);
     }
 
-    TempFolder folder;
-    AppOptions options;
-    std::unique_ptr<Driver> driver;
     ScreenPopupTransition* cover = nullptr;
 };
 
