@@ -153,9 +153,10 @@ Medal::Medal(const Medal& other)
     ConfigureTiers();
 }
 
+// The base item has no move of its own: it is copied, and the medal's own parts are moved.
 Medal::Medal(Medal&& other) noexcept
-    : CollectionItem(std::move(other)),
-      _medalCriteria(std::move(other._medalCriteria)),
+    : CollectionItem(static_cast<const CollectionItem&>(other)),
+      _medalCriteria(other._medalCriteria),
       _showProgress(other._showProgress),
       _tiers(std::move(other._tiers)) {
     ConfigureTiers();
@@ -173,8 +174,8 @@ Medal& Medal::operator=(const Medal& other) {
 
 Medal& Medal::operator=(Medal&& other) noexcept {
     if (this == &other) return *this;
-    CollectionItem::operator=(std::move(other));
-    _medalCriteria = std::move(other._medalCriteria);
+    CollectionItem::operator=(static_cast<const CollectionItem&>(other));
+    _medalCriteria = other._medalCriteria;
     _showProgress = other._showProgress;
     _tiers = std::move(other._tiers);
     ConfigureTiers();
