@@ -1,5 +1,6 @@
 #include "ui/loading/scene_loader.h"
 
+#include "core/file_helpers/file_helper.h"
 #include "platform/base/log.h"
 #include "platform/files/folders.h"
 #include "platform/scene/scene_object.h"
@@ -11,7 +12,7 @@
 struct SceneLoader::Attempt {
     std::string levelName;
     bool additive = false;
-    Completion completion;
+    Completion _onLoadCompleteAction;  // the completion of this load, until it is called
 };
 
 std::vector<std::string>& SceneLoader::_sLoadedSceneNames() {
@@ -68,16 +69,16 @@ void SceneLoader::startInitialising() {
 bool SceneLoader::AttemptLoadLevel(Completion onLoadComplete) {
     Verbose("Attempting to load level [" + levelName + "]");
     _delayFrames = DELAY_FRAMES;
-    if (std::shared_ptr<Attempt> older = std::exchange(_pending, nullptr); older && older->completion) {
-        Completion superseded = std::move(older->completion);
-        older->completion = nullptr;
+    if (std::shared_ptr<Attempt> older = std::exchange(_pending, nullptr); older && older->_onLoadCompleteAction) {
+        Completion superseded = std::move(older->_onLoadCompleteAction);
+        older->_onLoadCompleteAction = nullptr;
         superseded(false);
     }
     auto attempt = std::make_shared<Attempt>(Attempt{levelName, loadAdditively, std::move(onLoadComplete)});
     _pending = attempt;
     if (IsSceneLoaded(levelName) && !forceLoadIfAlreadyLoaded) {
         _pending = nullptr;
-        if (attempt->completion) attempt->completion(true);
+        if (attempt->_onLoadCompleteAction) attempt->_onLoadCompleteAction(true);
         return false;
     }
     if (!assetbundle) {
@@ -95,10 +96,13 @@ bool SceneLoader::AttemptLoadLevel(Completion onLoadComplete) {
     std::error_code ignored;
     if (!std::filesystem::exists(builtIn, ignored) && !std::filesystem::exists(persistent, ignored))
         Verbose("Unable to find scene bundle at path [" + builtIn.string() + "]");
-    else
-        Verbose("Unable to download: " + builtIn.string());
+    else {
+        const auto& path = std::filesystem::exists(builtIn, ignored) ? builtIn : persistent;
+        Verbose("Retrieving [" + FileHelper::AddLocalFileUrlScheme(path.string()) + "]");
+        Verbose("Unable to download: " + path.string());
+    }
     _pending = nullptr;
-    if (attempt->completion) attempt->completion(false);
+    if (attempt->_onLoadCompleteAction) attempt->_onLoadCompleteAction(false);
     return false;
 }
 
@@ -112,11 +116,11 @@ Routine SceneLoader::LoadRoutine(std::shared_ptr<Attempt> attempt) {
     // already been told it did not load.
     if (_pending != attempt) co_return;
     Verbose((attempt->additive ? "Loading scene additively: " : "Loading scene now: ") + attempt->levelName);
-    _levelLoader = Scenes::LoadAsync(attempt->levelName, attempt->additive ? LoadMode::Additive : LoadMode::Single);
-    if (_levelLoader) co_await *_levelLoader;
+    levelLoader = Scenes::LoadAsync(attempt->levelName, attempt->additive ? LoadMode::Additive : LoadMode::Single);
+    if (levelLoader) co_await *levelLoader;
     if (_isClearResourcesOnLoadComplete) co_await Seconds(0.1);
     PostLoad(attempt);
-    _levelLoader.reset();
+    levelLoader.reset();
 }
 
 void SceneLoader::LoadBlocking(const std::shared_ptr<Attempt>& attempt) {
@@ -137,9 +141,9 @@ void SceneLoader::PostLoad(const std::shared_ptr<Attempt>& attempt) {
     // A newer attempt has its own completion, which its own load will call.
     if (_pending != attempt) return;
     _pending = nullptr;
-    if (attempt->completion) {
-        Completion completion = std::move(attempt->completion);
-        attempt->completion = nullptr;
+    if (attempt->_onLoadCompleteAction) {
+        Completion completion = std::move(attempt->_onLoadCompleteAction);
+        attempt->_onLoadCompleteAction = nullptr;
         completion(true);
     }
 }
@@ -166,7 +170,7 @@ bool DefaultSceneLoader::LoadLevel(const std::string& sceneName, bool isAsync, b
         Log::Error("[DefaultSceneLoader] LoadLevel() - sceneName is null or empty");
         return false;
     }
-    const auto builtIn = Scenes::RegisteredNames();
+    const std::vector<std::string>& builtIn = _scenesInBuildSettings();
     if (std::find(builtIn.begin(), builtIn.end(), sceneName) == builtIn.end()) {
         Log::Error("[DefaultSceneLoader] LoadLevel() - Scene \"{}\" is not in build settings", sceneName);
         return false;
@@ -192,6 +196,15 @@ bool DefaultSceneLoader::LoadLevel(const std::string& sceneName, bool isAsync, b
         }
         finish();
     });
+}
+
+const std::vector<std::string>& DefaultSceneLoader::_scenesInBuildSettings() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> registered;
+        for (const auto& name : Scenes::RegisteredNames()) registered.emplace_back(name);
+        return registered;
+    }();
+    return names;
 }
 
 bool DefaultSceneLoader::ClearScene(bool isAsync, std::function<void()> onComplete) {

@@ -36,8 +36,8 @@ public:
     // True when a load was started.
     bool AttemptLoadLevel(Completion onLoadComplete);
 
-    bool isLoading() const { return _levelLoader && !_levelLoader->IsDone(); }
-    float _pLoadingProgress() const { return _levelLoader ? _levelLoader->Progress() : 0; }
+    bool isLoading() const { return levelLoader && !levelLoader->IsDone(); }
+    float _pLoadingProgress() const { return levelLoader ? levelLoader->Progress() : 0; }
     static std::optional<std::string> _pLastLoadedSceneName();
     static bool _pIsLoadingScene() { return _isLoadingScene(); }
     static bool IsSceneLoaded(const std::string& name);
@@ -60,7 +60,7 @@ private:
     static void SetLoadedScene(const std::string& name);
 
     int _delayFrames = DELAY_FRAMES;
-    std::shared_ptr<SceneLoad> _levelLoader;
+    std::shared_ptr<SceneLoad> levelLoader;
     std::shared_ptr<Attempt> _pending;
 };
 
@@ -75,4 +75,6 @@ public:
 
 private:
     static SceneLoader& Instance();
+    // The scenes the game is built with, in their order, taken once on first use.
+    static const std::vector<std::string>& _scenesInBuildSettings();
 };
