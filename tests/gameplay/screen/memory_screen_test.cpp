@@ -2,6 +2,7 @@
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "game_table.h"
+#include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "gameplay/minigame/memory_match_card.h"
 #include "gameplay/minigame/mini_game.h"
@@ -12,6 +13,7 @@ namespace {
 
 class MemoryScreen : public GameTable {
 protected:
+    explicit MemoryScreen(bool landscape = false) : GameTable(landscape) {}
     void StartMemory(int cards) {
         level._levelType = eLevelType::MINI_GAME;
         level._miniGameType = EnumInt(eMiniGameType::MEMORY_MATCH);
@@ -135,6 +137,38 @@ TEST_F(MemoryScreen, AGridWonAndPlayedAgainFromItsResultsTakesATapOnEveryCard) {
         driver.Frame();
     ASSERT_EQ(memory->_pCards().size(), 12u);
     EXPECT_TRUE(WinByTaps()) << "the game played again";
+}
+
+class MemoryScreenWide : public MemoryScreen {
+protected:
+    MemoryScreenWide() : MemoryScreen(true) {}
+};
+
+TEST_F(MemoryScreenWide, TheGridLiesOnTheScreenClearOfTheClock) {
+    for (int cards : {8, 12, 16}) {
+        StartMemory(cards);
+        driver.RunSeconds(4);
+        Shot("memory-grid-wide-" + std::to_string(cards));
+        UiSystem::Current().Layout();
+        const Rect area = UiSystem::Current().Frame().visible;
+        const Rect clock = ScreenBaseProject<ScreenLayerTimer>::_pInstance()
+                               ->_pSceneObjectTimer()
+                               ->FindChild("Clock")
+                               ->GetComponent<RectTransform>()
+                               ->WorldBounds();
+        for (const Ref<MemoryMatchCard>& card : memory->_pCards()) {
+            if (!card || !card->Object().IsActiveInHierarchy() || !card->_panel->IsActiveSelf()) continue;
+            const Rect at = card->GetComponent<RectTransform>()->WorldBounds();
+            EXPECT_TRUE(at.x >= area.x && at.y >= area.y && at.x + at.width <= area.x + area.width &&
+                        at.y + at.height <= area.y + area.height)
+                << cards << " cards: one reaches off the screen";
+            EXPECT_FALSE(at.x < clock.x + clock.width && clock.x < at.x + at.width && at.y < clock.y + clock.height &&
+                         clock.y < at.y + at.height)
+                << cards << " cards: the clock covers one";
+        }
+        ControllerMiniGame::EndCurrentMiniGame();
+        ControllerRound::_pInstance()->SetState(ControllerRound::eState::IDLE);
+    }
 }
 
 }  // namespace
