@@ -223,7 +223,7 @@ TEST_F(LayoutComponents, AnElementScalesToFitItsParent) {
         bool limitTo1;
         float scale;
     };
-    for (Case c : {Case{{200, 200}, true, 0.5f}, Case{{800, 800}, true, 1}, Case{{800, 800}, false, 2}}) {
+    for (const Case& c : {Case{{200, 200}, true, 0.5f}, Case{{800, 800}, true, 1}, Case{{800, 800}, false, 2}}) {
         SceneObject& parent = Box(canvas, "Parent", c.parent);
         SceneObject& element = Box(parent, "Element", {400, 200});
         element.SetActive(false);
