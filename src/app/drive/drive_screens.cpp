@@ -110,10 +110,87 @@ void SetGalleryFill(const std::string& className, std::function<void()> fill) {
     Fills()[className] = std::move(fill);
 }
 
+namespace {
+
+// The gallery's states are registered once, however many drivers come and go.
+void InstallStates() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    GalleryStates::Install();
+}
+
+bool IsPopup(const ScreenBase<>& screen) {
+    const auto* game = dynamic_cast<const ScreenBaseProject<>*>(&screen);
+    return game && game->_pIsPopup();
+}
+
+// Puts the screen into its gallery state, shows it (a popup over what shows, a screen alone) and waits until it is
+// still.
+void ShowAsInGallery(Driver& driver, ScreenFacade& facade, ScreenBase<>& screen, const std::string& name) {
+    if (auto fill = Fills().find(name); fill != Fills().end()) fill->second();
+    if (IsPopup(screen)) {
+        facade.ShowPopupOverlay(&screen);
+    } else {
+        // A screen is drawn alone: a popup that a lesson left open would lie over it.
+        ScreenBaseProject<>::KillPopUps();
+        facade.ShowScreen(&screen, true, false);
+    }
+    if (auto settle = Settles().find(name); settle != Settles().end())
+        for (double run = 0; run < settle->second; run += 1.0 / 60) driver.Frame();
+    WaitUntilStill(driver, 10);
+}
+
+void ShowVariant(Driver& driver, const std::function<void()>& fill) {
+    fill();
+    // Pages change with a short slide of their own.
+    for (double run = 0; run < 0.8; run += 1.0 / 60) driver.Frame();
+    WaitUntilStill(driver, 10);
+}
+
+}  // namespace
+
+std::vector<std::string> GalleryEntries() {
+    InstallStates();
+    std::vector<std::string> entries;
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!facade) return entries;
+    std::set<std::string> seen;
+    for (ScreenBase<>* screen : facade->Screens()) {
+        const std::string name = ClassName(*screen);
+        if (screen->_pIsLayer() || !seen.insert(name).second) continue;
+        entries.push_back(name);
+        for (const auto& variant : Variants()[name]) entries.push_back(name + "_" + variant.first);
+    }
+    return entries;
+}
+
+bool ShowGalleryEntry(Driver& driver, const std::string& entry) {
+    InstallStates();
+    ScreenFacade* facade = ScreenFacade::Instance();
+    if (!facade) return false;
+    for (ScreenBase<>* screen : facade->Screens()) {
+        if (screen->_pIsLayer()) continue;
+        const std::string name = ClassName(*screen);
+        if (entry == name) {
+            ShowAsInGallery(driver, *facade, *screen, name);
+            return true;
+        }
+        if (!entry.starts_with(name + "_")) continue;
+        for (const auto& [suffix, fill] : Variants()[name]) {
+            if (entry != name + "_" + suffix) continue;
+            ShowAsInGallery(driver, *facade, *screen, name);
+            ShowVariant(driver, fill);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error,
                                  std::vector<int>* drawCalls) {
     std::vector<std::string> written;
-    GalleryStates::Install();
+    InstallStates();
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!facade) {
         error = "no screens are registered";
@@ -125,19 +202,8 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
     for (ScreenBase<>* screen : facade->Screens()) {
         const std::string name = ClassName(*screen);
         if (screen->_pIsLayer() || !seen.insert(name).second) continue;
-        const auto* game = dynamic_cast<const ScreenBaseProject<>*>(screen);
-        const bool popup = game && game->_pIsPopup();
-        if (auto fill = Fills().find(name); fill != Fills().end()) fill->second();
-        if (popup) {
-            facade->ShowPopupOverlay(screen);
-        } else {
-            // A screen is drawn alone: a popup that a lesson left open would lie over it.
-            ScreenBaseProject<>::KillPopUps();
-            facade->ShowScreen(screen, true, false);
-        }
-        if (auto settle = Settles().find(name); settle != Settles().end())
-            for (double run = 0; run < settle->second; run += 1.0 / 60) driver.Frame();
-        WaitUntilStill(driver, 10);
+        const bool popup = IsPopup(*screen);
+        ShowAsInGallery(driver, *facade, *screen, name);
         const std::string answer = driver.Command("shot " + (folder / (name + ".png")).string());
         if (answer.find("\"ok\":true") == std::string::npos) {
             error = answer;
@@ -146,10 +212,7 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
         written.push_back(name);
         if (drawCalls) drawCalls->push_back(driver.GetApp().LastDrawCalls());
         for (const auto& [suffix, fill] : Variants()[name]) {
-            fill();
-            // Pages change with a short slide of their own.
-            for (double run = 0; run < 0.8; run += 1.0 / 60) driver.Frame();
-            WaitUntilStill(driver, 10);
+            ShowVariant(driver, fill);
             const std::string variant = name + "_" + suffix;
             const std::string shot = driver.Command("shot " + (folder / (variant + ".png")).string());
             if (shot.find("\"ok\":true") == std::string::npos) {

@@ -29,6 +29,12 @@ void AddGalleryVariant(const std::string& className, const std::string& suffix, 
 // After a screen's pictures, `leave` starts to undo what its state left behind (a network session, say), and the
 // gallery goes on once `left` holds or after five seconds.
 void SetGalleryLeave(const std::string& className, std::function<void()> leave, std::function<bool()> left);
+// The gallery's pictures in order: each screen's and popup's class name, each followed by its variants as
+// <ClassName>_<suffix>.
+std::vector<std::string> GalleryEntries();
+// Shows one of those entries in its gallery state, as the gallery draws it, and waits until it is still; false when
+// there is no such entry.
+bool ShowGalleryEntry(Driver& driver, const std::string& entry);
 // Shows each registered screen, and opens each popup, in turn, waits until it is still and writes
 // DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn. `drawCalls`, when
 // given, gets each picture's draw calls in the same order.

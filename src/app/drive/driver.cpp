@@ -323,9 +323,18 @@ std::vector<Button*> Driver::ReachableButtons() const {
     return reachable;
 }
 
+std::string Driver::ButtonId(Button& button) {
+    return Installed().buttonId ? Installed().buttonId(button) : button.Object().Name();
+}
+
 std::string Driver::Tap(std::string_view name) {
     Button* button = FindButton(name);
     if (!button) return Fail("no button is called " + std::string(name));
+    return TapButton(*button, name);
+}
+
+std::string Driver::TapButton(Button& tapped, std::string_view name) {
+    Button* button = &tapped;
     auto* rect = button->GetComponent<RectTransform>();
     if (!rect || !button->Object().IsActiveInHierarchy()) return Fail(std::string(name) + " is not showing");
     if (!button->IsInteractable()) return Fail(std::string(name) + " is disabled");
@@ -372,7 +381,7 @@ std::string Driver::State() {
             Vector2 pixels = CentrePixels(*button->GetComponent<RectTransform>());
             w.WriteObjectStart();
             w.WritePropertyName("id");
-            w.Write(hooks.buttonId ? hooks.buttonId(*button) : button->Object().Name());
+            w.Write(ButtonId(*button));
             w.WritePropertyName("path");
             w.Write(button->Object().Path());
             w.WritePropertyName("x");

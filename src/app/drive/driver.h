@@ -57,6 +57,13 @@ public:
     using ButtonIdOf = std::function<std::string(Button&)>;
     static void SetButtonIds(ButtonFinder finder, ButtonIdOf idOf);
 
+    // The buttons a press can reach now: showing, interactable and uncovered at their middle.
+    std::vector<Button*> ReachableButtons() const;
+    // Taps the button where it is drawn, as `tap` does; `name` says which in a failure.
+    std::string TapButton(Button& button, std::string_view name);
+    // The id that `state` gives a button.
+    static std::string ButtonId(Button& button);
+
 private:
     std::string Run(const std::vector<std::string>& words);
     std::string Tap(std::string_view name);
@@ -65,7 +72,6 @@ private:
     std::string Until(std::string_view screen, double seconds);
     std::string Shot(const std::string& file);
     Button* FindButton(std::string_view name) const;
-    std::vector<Button*> ReachableButtons() const;
     // Whether the middle of the object is inside the window.
     bool InsideWindow(const SceneObject& object) const;
     // Whether a press at the middle of the object, inside the window, reaches the object itself.

@@ -67,6 +67,7 @@ bool Links::OpenUrl(std::string_view url) {
         return false;
     }
     opener.running.push_back(child);
+    Log::Info("[Links] Opened {}", url);
     return true;
 }
 
