@@ -11,6 +11,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/toggle.h"
+#include "services/sound/sound_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/ui_sounds.h"
@@ -29,8 +30,8 @@ namespace ButtonSweep {
 
 namespace {
 
-// How long after a tap something must have followed, in game seconds.
-constexpr double kWatch = 3;
+// When what shows is compared after a tap, in game seconds: a shake or a flash that is over by the end counts too.
+constexpr double kLooks[] = {0.25, 1, 3};
 // The frames a tap takes: the press and the release.
 constexpr int kTapFrames = 2;
 
@@ -53,15 +54,18 @@ std::string Colour(const Color& c) {
     return fmt::format("{:.3f} {:.3f} {:.3f} {:.3f}", c.r, c.g, c.b, c.a);
 }
 
-// The sounds asked for and the links opened while a game is being watched.
+// The sounds asked for, the links opened and the texts shared while a game is being watched.
 struct Ears {
     std::vector<std::string> sounds, links;
     int listener = 0;
+    // The sound service's voices in use after the last frame: one newly in use is a sound asked for.
+    std::set<const SoundFacadePooledElement*> playing;
 
     Ears() {
         UiSounds::SetPlayer([this](const std::string& group, float) { sounds.push_back(group); });
         listener = Log::AddListener([this](LogLevel, std::string_view message) {
-            if (message.find("[Links]") != std::string_view::npos) links.emplace_back(message);
+            if (message.starts_with("[Links]") || message.starts_with("[SystemShareFacade]"))
+                links.emplace_back(message);
         });
     }
     ~Ears() {
@@ -70,13 +74,31 @@ struct Ears {
     }
     Ears(const Ears&) = delete;
     Ears& operator=(const Ears&) = delete;
+
+    void Attach(Driver& driver) {
+        driver.SetFrameTimer([this](double, double) { Listen(); });
+        Listen();
+    }
+    void Listen() {
+        SoundFacade* service = SoundFacade::_pInstance();
+        if (!service) return;
+        std::set<const SoundFacadePooledElement*> now;
+        auto each = [&](SoundFacadePooledElement& element) {
+            now.insert(&element);
+            if (!playing.contains(&element) && element._pSoundEffectInfo())
+                sounds.push_back(element._pSoundEffectInfo()->soundGroupName);
+        };
+        service->_pOneShotPool().ForEachInUse(each);
+        service->_pLoopingPool().ForEachInUse(each);
+        playing = std::move(now);
+    }
     void Clear() {
         sounds.clear();
         links.clear();
     }
 };
 
-Look LookAt(Driver& driver, const Ears& ears) {
+Look LookAt(Driver& driver) {
     Look look;
     look["screens"] = DriveScreens::ShowingScreens();
     look["state"] = {driver.Command("state")};
@@ -93,8 +115,6 @@ Look LookAt(Driver& driver, const Ears& ears) {
         look["sliders"].push_back(slider->Object().Path() + " " + fmt::format("{:.3f}", slider->Value()));
     for (Button* button : Showing<Button>())
         look["buttons"].push_back(button->Object().Path() + (button->IsInteractable() ? " on" : " off"));
-    look["sounds"] = ears.sounds;
-    look["links"] = ears.links;
     return look;
 }
 
@@ -112,6 +132,26 @@ std::string Difference(const Look& before, const Look& after) {
         return part + ": " + line;
     }
     return {};
+}
+
+// Runs the game on for the watch, looking at it at each of `kLooks`; each look's parts are named by its time.
+Look Watch(Driver& driver, Ears& ears, const std::string& ownClick = {}) {
+    Look seen;
+    double ran = 0;
+    for (double at : kLooks) {
+        driver.RunSeconds(at - ran);
+        ran = at;
+        for (auto& [part, lines] : LookAt(driver)) {
+            if (part == "sounds" || part == "links") continue;
+            seen[fmt::format("{} s: {}", at, part)] = std::move(lines);
+        }
+    }
+    if (auto own = std::find(ears.sounds.begin(), ears.sounds.end(), ownClick);
+        !ownClick.empty() && own != ears.sounds.end())
+        ears.sounds.erase(own);
+    seen["sounds"] = ears.sounds;
+    seen["links"] = ears.links;
+    return seen;
 }
 
 // A fresh game with the entry showing in its gallery state; none when the game would not open or the entry would
@@ -271,10 +311,10 @@ Report Run(const AppOptions& options, const std::filesystem::path& scratch, cons
             std::vector<std::string> buttons = {"shown"};
             for (Button* button : game->ReachableButtons())
                 buttons.push_back(Driver::ButtonId(*button) + "\t" + button->Object().Path());
+            ears.Attach(*game);
             ears.Clear();
             for (int frame = 0; frame < kTapFrames; ++frame) game->Frame();
-            game->RunSeconds(kWatch);
-            WriteLook(scratch / fmt::format("alone{}", i), LookAt(*game, ears));
+            WriteLook(scratch / fmt::format("alone{}", i), Watch(*game, ears));
             Close(game);
             return buttons;
         };
@@ -306,15 +346,13 @@ Report Run(const AppOptions& options, const std::filesystem::path& scratch, cons
                 }
                 if (!button) return std::vector<std::string>{"not tapped", "not showing in a fresh game"};
                 const std::string click = OwnClick(*button);
+                ears.Attach(*game);
                 ears.Clear();
                 const std::string answer = game->TapButton(*button, path);
                 if (answer.find("\"ok\":true") == std::string::npos)
                     return std::vector<std::string>{"not tapped", answer};
-                game->RunSeconds(kWatch);
-                if (auto own = std::find(ears.sounds.begin(), ears.sounds.end(), click);
-                    !click.empty() && own != ears.sounds.end())
-                    ears.sounds.erase(own);
-                const std::string why = Difference(ReadLook(scratch / fmt::format("alone{}", i)), LookAt(*game, ears));
+                const std::string why =
+                    Difference(ReadLook(scratch / fmt::format("alone{}", i)), Watch(*game, ears, click));
                 Close(game);
                 return std::vector<std::string>{why.empty() ? "dead" : "alive", why};
             }});

@@ -228,6 +228,12 @@ std::string Driver::Run(const std::vector<std::string>& words) {
         Frame();
         return Ok();
     }
+    if (verb == "show") {
+        // A screen or popup in the state the gallery draws it in, by the name of its picture.
+        if (words.size() < 2) return Fail("show wants a screen's name as the gallery writes it");
+        if (!DriveScreens::ShowGalleryEntry(*this, words[1])) return Fail("the gallery has no " + words[1]);
+        return Ok();
+    }
     if (verb == "state") return State();
     if (verb == "stored") {
         if (words.size() < 2) return Fail("stored wants KEY");
@@ -317,6 +323,8 @@ std::vector<T*> Driver::ShowingComponents() const {
 }
 
 std::vector<Button*> Driver::ReachableButtons() const {
+    // Where each button is drawn is known once the layout has run.
+    _app->Ui().Layout();
     std::vector<Button*> reachable;
     for (Button* button : ShowingComponents<Button>())
         if (button->IsInteractable() && Reachable(button->Object())) reachable.push_back(button);
