@@ -4,7 +4,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "multiplayer/match/network_game.h"
-#include "multiplayer/match/network_player.h"
+#include "multiplayer/match/network_game_two_player.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/controller_network.h"
@@ -245,11 +245,13 @@ std::string LobbyPlayer::PlayByTaps(double seconds) {
 }
 
 std::string LobbyPlayer::DuelSeen() {
-    const NetworkGame* game = NetworkGame::_pInstance();
+    // The opponent's number comes from the duel, which keeps both for its whole length: the opponent's record
+    // goes as soon as the other game leaves its results, and the slower game may reach its own results after that.
+    const auto* game = dynamic_cast<const NetworkGameTwoPlayer*>(NetworkGame::_pInstance());
     const ControllerNetwork* network = ControllerNetwork::_pInstance();
-    if (!game || !network || !network->GetOpponent2P()) return "none";
+    if (!game || !network) return "none";
     const auto mine = static_cast<eRemotePlayer>(network->GetLocalPlayerNumber());
-    const auto theirs = network->GetOpponent2P()->_pPlayerNumber();
+    const auto theirs = game->_pPlayerNumberOne() == mine ? game->_pPlayerNumberTwo() : game->_pPlayerNumberOne();
     std::ostringstream seen;
     seen << game->GetScoreFromPlayerNumber(mine) << " " << game->GetScoreFromPlayerNumber(theirs) << " "
          << (game->_pPlayerWinner() == mine ? 1 : 0) << " " << game->_pHand();
