@@ -64,8 +64,7 @@ void InAppReviewSystem_GooglePlay::CheckRequestReview(InAppReviewFacade::DOnRevi
                 "[InAppReviewSystem_GooglePlay] ColdLaunchReviewFlow: RequestReviewFlow.onResult: Null PlayReviewInfo");
             return Report(onResult, Result::ERROR_REVIEW_SYSTEM);
         }
-        Log::Error("[InAppReviewSystem_GooglePlay] LaunchReviewFlow: No Co-routine manager");
-        return Report(onResult, Result::ERROR_REVIEW_SYSTEM);
+        return LaunchReviewFlow(std::move(onResult));
     }
     host->StartRoutine(ColdLaunchReviewFlow(std::move(onResult)));
 }
@@ -89,9 +88,27 @@ Routine InAppReviewSystem_GooglePlay::ColdLaunchReviewFlow(InAppReviewFacade::DO
         Report(onResult, Result::ERROR_REVIEW_SYSTEM);
         co_return;
     }
-    // The launch.
+    LaunchReviewFlow(std::move(onResult));
+}
+
+void InAppReviewSystem_GooglePlay::LaunchReviewFlow(InAppReviewFacade::DOnReviewResult onResult) {
+    RoutineProvider* host = _routineProvider.Get();
+    if (!host) {
+        Log::Error("[InAppReviewSystem_GooglePlay] LaunchReviewFlow: No Co-routine manager");
+        return Report(onResult, Result::ERROR_REVIEW_SYSTEM);
+    }
+    host->StartRoutine(LaunchReviewFlow_Cor(std::move(onResult)));
+}
+
+Routine InAppReviewSystem_GooglePlay::LaunchReviewFlow_Cor(InAppReviewFacade::DOnReviewResult onResult) {
     if (!_reviewManager) {
         Log::Error("[InAppReviewSystem_GooglePlay] LaunchReviewFlow_Cor: Error: No ReviewManager");
+        Report(onResult, Result::ERROR_REVIEW_SYSTEM);
+        co_return;
+    }
+    // Another flow's launch may have spent the token since this one was handed over.
+    if (!_playReviewInfo) {
+        Log::Error("[InAppReviewSystem_GooglePlay] LaunchReviewFlow_Cor: Error: No PlayReviewInfo");
         Report(onResult, Result::ERROR_REVIEW_SYSTEM);
         co_return;
     }

@@ -63,6 +63,9 @@ public:
 
 private:
     Routine ColdLaunchReviewFlow(InAppReviewFacade::DOnReviewResult onResult);
+    // Launches with the held token on the routine host.
+    void LaunchReviewFlow(InAppReviewFacade::DOnReviewResult onResult);
+    Routine LaunchReviewFlow_Cor(InAppReviewFacade::DOnReviewResult onResult);
     static void Report(const InAppReviewFacade::DOnReviewResult& onResult, InAppReviewFacade::EReviewResult result);
 
     std::unique_ptr<ReviewKit::ReviewManager> _reviewManager;
