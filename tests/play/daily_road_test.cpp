@@ -1,9 +1,11 @@
 // The daily road, lived as a player would by real taps on a controlled clock: eight days of login bonus (with a
-// missed day that starts the week over), the free spin, the gift box opened from the map and the daily quests
-// advanced by rounds played, paid and replaced; an event season whose boss is played, and whose end pays its board's
-// prize once; and a link that opens a season's home. Each launch is a process of its own over one data folder, so
-// what a restart keeps is what the player finds, and a clock set back pays nothing twice.
+// missed day that starts the week over), the daily features opened by the story rounds a new player plays, the
+// free spin, the gift box opened from the map and the daily quests advanced by rounds played, paid and replaced; an
+// event season whose boss is played, and whose end pays its board's prize once; and a link that opens a season's
+// home. Each launch is a process of its own over one data folder, so what a restart keeps is what the player finds,
+// and a clock set back pays nothing twice.
 #include "app/drive/driver.h"
+#include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
@@ -19,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -132,11 +135,12 @@ public:
         ASSERT_EQ(TopScreen(), "ScreenMap") << driver.Command("state");
         SettleMap();
     }
-    // The map shows the features the player has opened, one by one, flying each to its button, and may ask
-    // whether the player is having fun (later) or wants reminders (no).
+    // The map shows the stickers the round earned and the features the player has opened, one by one, flying
+    // each to its button, and may ask whether the player is having fun (later) or wants reminders (no).
     void SettleMap() {
         for (int step = 0; step < 60; ++step) {
-            if (Shows("ScreenPopupFeatureUnlocked")) {
+            if (Shows("ScreenPopupNewSymbols") || Shows("ScreenPopupFeatureUnlocked")) {
+                NoteUnlock();
                 Do("run 0.5");
                 continue;
             }
@@ -148,6 +152,7 @@ public:
             else
                 break;
         }
+        EXPECT_FALSE(Shows("ScreenPopupNewSymbols"));
         EXPECT_FALSE(Shows("ScreenPopupFeatureUnlocked"));
     }
     // The rewards popup reveals what was won; the player opens the box and collects.
@@ -180,11 +185,18 @@ public:
         return collected;
     }
     bool _collectedOnLanding = false;
-    // The player has played rounds enough for the daily spin, the quests and the gift box to open.
-    static void FeaturesOpen() {
-        for (eFeature feature : {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::GIFTBOX})
-            ControllerPermissions::SetPermission(feature, true, false);
+    // The feature-unlocked popup announces one feature at a time, by its line, then puts itself away; each
+    // announcement is noted once, in the order shown.
+    void NoteUnlock() {
+        if (!Shows("ScreenPopupFeatureUnlocked")) return;
+        for (const char* line : {kGiftBoxOpen, kDailySpinOpen, kDailyQuestsOpen})
+            if (ShowsText(line) && (_unlocksSeen.empty() || _unlocksSeen.back() != line))
+                _unlocksSeen.emplace_back(line);
     }
+    static constexpr const char* kGiftBoxOpen = "The Gift Box fills with free coins over time.";
+    static constexpr const char* kDailySpinOpen = "The Daily Spin is open! Spin once a day for prizes.";
+    static constexpr const char* kDailyQuestsOpen = "Daily Quests are open! Finish them for rewards.";
+    std::vector<std::string> _unlocksSeen;
 
     // From the map, the first chapter's level is played and won by taps, its rewards collected, and the results
     // closed back to the map.
@@ -211,14 +223,18 @@ public:
         EXPECT_TRUE(end == "END_ROUND" || end == "WINNER") << end;
         for (int step = 0; step < 60 && TopScreen() != "ScreenMap"; ++step) {
             Do("run 0.5");
+            NoteUnlock();
             for (const char* button : {"REWARDS_BOX", "REWARDS_COLLECT", "RESULTS_CLOSE", "HAVINGFUN_CLOSE",
-                                       "NOTIFICATIONS_NO", "FTUE_CLOSE", "LEVEL_CLOSE", "FEATUREUNLOCKED_CLOSE"})
+                                       "NOTIFICATIONS_NO", "FTUE_CLOSE", "LEVEL_CLOSE"})
                 if (CanTap(button)) {
                     Tap(button);
                     break;
                 }
         }
-        Do("run 3");
+        for (int step = 0; step < 6; ++step) {
+            NoteUnlock();
+            Do("run 0.5");
+        }
         SettleMap();
         ASSERT_EQ(TopScreen(), "ScreenMap") << driver.Command("state");
     }
@@ -255,8 +271,8 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
     TempFolder folder;
     const std::filesystem::path questsSeen = folder / "quests-seen.json";
     const std::filesystem::path coinsSeen = folder / "coins-seen";
-    // Day 1: a new player collects the first bonus, spins for free, plays rounds that finish the easy quest, takes
-    // the gift and claims the quest.
+    // Day 1: a new player collects the first bonus, plays the rounds that open the gift box, the spin and the
+    // quests, then those that finish the easy quest, takes the gift, spins for free and claims the quest.
     ASSERT_TRUE(InOwnProcess([&] {
         Launch day(folder, "2027-03-14T09:00:00Z");
         ASSERT_TRUE(day.driver.Ready()) << day.driver.Error();
@@ -267,30 +283,57 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         day.Do("type Sam");
         day.Do("enter");
         day.Tap("SETUP_PLAY", 3);
-        Launch::FeaturesOpen();
         int coins = day.Coins();
         ASSERT_TRUE(day.CollectBonus());
         EXPECT_EQ(day.Coins(), coins + 100);
         EXPECT_EQ(day.Stored("PP_DAILYBONUSDAY"), "1");
         EXPECT_FALSE(day.CanTap("EVENTS_SEASON"));
+        EXPECT_FALSE(day.CanTap("EVENTS_DAILYSPIN")) << "a new player has played no round yet";
+        EXPECT_FALSE(day.CanTap("EVENTS_DAILYQUESTS"));
 
-        day.Tap("EVENTS_DAILYSPIN", 2.5);
-        ASSERT_TRUE(day.Shows("ScreenDailySpin"));
-        EXPECT_TRUE(day.ShowsText("Spin!"));
-        day.Tap("DAILYSPIN_SPIN", 12);
-        day.CollectRewards();
-        EXPECT_TRUE(day.ShowsText("Free spin in")) << "the next free spin waits for UTC midnight";
-        day.Tap("BACK", 2);
+        // The chapter's first three levels, won and played again, open the gift box, the spin and the quests, each
+        // after its count of rounds; each is announced by its popup as the player comes back to the map.
+        struct Unlock {
+            eFeature feature;
+            int rounds;
+            const char* line;
+            const char* button;
+        };
+        std::vector<Unlock> unlocks = {
+            {eFeature::GIFTBOX, GameData::_pGiftBoxRoundsToUnlock(), Launch::kGiftBoxOpen, "SIDE_GIFTBOX_MAP"},
+            {eFeature::DAILY_SPIN, GameData::_pDailySpinRoundsToUnlock(), Launch::kDailySpinOpen, "SIDE_DAILYSPIN_MAP"},
+            {eFeature::DAILY_QUESTS, GameData::_pDailyQuestsRoundsToUnlock(), Launch::kDailyQuestsOpen,
+             "SIDE_DAILYQUESTS_MAP"},
+        };
+        std::stable_sort(unlocks.begin(), unlocks.end(),
+                         [](const Unlock& a, const Unlock& b) { return a.rounds < b.rounds; });
+        day.ToMap();
+        for (const Unlock& unlock : unlocks) EXPECT_FALSE(ControllerPermissions::CheckPermission(unlock.feature));
+        int played = 0;
+        for (; played < unlocks.back().rounds; ++played) {
+            day.PlayLevel(1 + played % 3);
+            if (::testing::Test::HasFatalFailure()) return;
+            std::vector<std::string> due;
+            for (const Unlock& unlock : unlocks) {
+                const bool open = played + 1 >= unlock.rounds;
+                EXPECT_EQ(ControllerPermissions::CheckPermission(unlock.feature), open)
+                    << unlock.line << " after " << played + 1 << " rounds";
+                if (open) due.emplace_back(unlock.line);
+            }
+            EXPECT_EQ(day._unlocksSeen, due) << "after " << played + 1 << " rounds";
+        }
+        // The map's first lessons hold its other buttons while they run; by now they are over.
+        for (const Unlock& unlock : unlocks) EXPECT_TRUE(day.CanTap(unlock.button)) << unlock.button;
+        ASSERT_TRUE(ControllerPermissions::_pFeaturesUnlocked());
+        EXPECT_TRUE(ControllerPermissions::_pFeaturesUnlocked()->empty()) << "every opened feature was announced";
 
-        // The easy quest counts the green and red symbols the player matches.
+        // The easy quest counts the green and red symbols the player matches, from the round after the quests open.
         ASSERT_EQ(ControllerDailyQuests::_pActiveQuests().size(), 3u);
         const auto easy = ControllerDailyQuests::_pActiveQuests()[0];
         ASSERT_EQ(easy->_pDifficulty(), eDailyQuestDifficulty::EASY);
-        day.ToMap();
-        // The chapter's first three levels, won and played again, until it is done.
-        for (int round = 0; round < 8 && !easy->_pIsComplete(); ++round) {
+        for (int round = 0; round < 8 && !easy->_pIsComplete(); ++round, ++played) {
             const int before = easy->_pProgress();
-            day.PlayLevel(1 + round % 3);
+            day.PlayLevel(1 + played % 3);
             if (::testing::Test::HasFatalFailure()) return;
             EXPECT_GE(easy->_pProgress(), before);
         }
@@ -300,6 +343,15 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         coins = day.Coins();
         ASSERT_TRUE(day.TakeGift());
         EXPECT_EQ(day.Coins(), coins + 1000);
+
+        day.ToEvents();
+        day.Tap("EVENTS_DAILYSPIN", 2.5);
+        ASSERT_TRUE(day.Shows("ScreenDailySpin"));
+        EXPECT_TRUE(day.ShowsText("Spin!"));
+        day.Tap("DAILYSPIN_SPIN", 12);
+        day.CollectRewards();
+        EXPECT_TRUE(day.ShowsText("Free spin in")) << "the next free spin waits for UTC midnight";
+        day.Tap("BACK", 2);
 
         day.ToEvents();
         day.Tap("EVENTS_DAILYQUESTS");
