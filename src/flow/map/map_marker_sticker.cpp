@@ -1,0 +1,9 @@
+#include "flow/map/map_marker_sticker.h"
+
+#include "gameplay/cards/card_set_types.h"
+#include "platform/widgets/picture.h"
+
+void MapMarkerSticker::Configure(const ImageDefinition& imgDef) {
+    if (_outline) _outline->SetPicture(imgDef._pSpriteButton());
+    if (_symbol) _symbol->SetPicture(imgDef._pSprite());
+}
