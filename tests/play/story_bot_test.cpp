@@ -21,12 +21,10 @@
 #include "platform/graphics/canvas_frame.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -251,18 +249,6 @@ TEST(StoryBot, ANewPlayerPlaysTheStoryByTapsAloneWithoutGettingStuckOrRunningOut
     RecordProperty("levels", won);
     RecordProperty("lowest_coins", lowestCoins);
     RecordProperty("minutes_played", static_cast<int>(bot.played / 60));
-}
-
-// A process holds one game, so each launch runs in a process of its own; a failed check fails its exit status.
-bool InOwnProcess(const std::function<void()>& launch) {
-    pid_t child = fork();
-    if (child == 0) {
-        launch();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Plays until the chapter's intro comic shows its first line; false if it never does.
