@@ -24,21 +24,15 @@
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
 
+#include "support/whole_game.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class Chests : public ::testing::Test {
+class Chests : public WholeGameTest {
 protected:
-    Chests() : driver(Options()) { driver.Command("run 3"); }
-
-    AppOptions Options() {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 4;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        return options;
-    }
+    Chests() : WholeGameTest(4) {}
     void Run(double seconds) { driver.Command("run " + std::to_string(seconds)); }
     bool CanTap(const std::string& id) {
         JsonPtr state = Json::Parse(driver.Command("state"));
@@ -66,8 +60,6 @@ protected:
     }
     static bool Showing(const ScreenBase<>* screen) { return screen && screen->_pIsShowing(); }
 
-    TempFolder folder;
-    Driver driver;
     const CollectionItemCategory prize{"BANNERS", "Collections.Banners.Plural", "QUIBBYSVILLAGE_BOSS_2"};
     const std::string chestId = "COLLECTIONS_BANNERS_CATEGORY_CHEST";
 };

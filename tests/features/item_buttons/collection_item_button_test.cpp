@@ -16,22 +16,16 @@
 #include "support/temp_folder.h"
 #include "ui/theme/node.h"
 
+#include "support/whole_game.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 // The whole game runs, so that the buttons are made with the look and the content it publishes.
-class ItemButtons : public ::testing::Test {
+class ItemButtons : public WholeGameTest {
 protected:
-    ItemButtons() : driver(Options()) { driver.Command("run 3"); }
-
-    AppOptions Options() {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 4;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        return options;
-    }
+    ItemButtons() : WholeGameTest(4) {}
     void Frames(int count) { driver.RunSeconds(count / 60.0); }
     void RunSeconds(double seconds) { driver.RunSeconds(seconds); }
     // Built on a hidden page and set, then shown, as a page builds its buttons.
@@ -55,8 +49,6 @@ protected:
     static std::string Shown(const Picture* picture) {
         return picture && picture->Object().IsActiveSelf() ? picture->PictureName() : "(hidden)";
     }
-    TempFolder folder;
-    Driver driver;
     const CollectionDatas& collections = *GameData::_pCollections();
     SceneObject& root = []() -> SceneObject& {
         SceneObject& object = SceneObject::Create("Grid");

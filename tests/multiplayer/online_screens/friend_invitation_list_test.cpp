@@ -13,23 +13,17 @@
 #include "support/temp_folder.h"
 #include "ui/screens/screen_facade.h"
 
+#include "support/whole_game.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
 
-class FriendInvitationList : public ::testing::Test {
+class FriendInvitationList : public WholeGameTest {
 protected:
-    FriendInvitationList() : driver(Options()) { driver.Command("run 3"); }
-
-    AppOptions Options() {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 4;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        return options;
-    }
+    FriendInvitationList() : WholeGameTest(4) {}
 
     // A request of another player, signed with that player's token and answered through the game's frames.
     JsonPtr Call(const std::string& token, const std::string& method, const std::string& path,
@@ -83,8 +77,6 @@ protected:
         return names;
     }
 
-    TempFolder folder;
-    Driver driver;
     std::map<std::string, std::string> tokens, ids;
 };
 

@@ -15,23 +15,17 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include "support/whole_game.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-class FriendsPopup : public ::testing::Test {
+class FriendsPopup : public WholeGameTest {
 protected:
-    FriendsPopup() : driver(Options()) { driver.Command("run 3"); }
-
-    AppOptions Options() {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 4;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        return options;
-    }
+    FriendsPopup() : WholeGameTest(4) {}
 
     // A request of the other player, answered through the running game's frames.
     JsonPtr Call(const std::string& method, const std::string& path, const std::string& body = "") {
@@ -96,8 +90,6 @@ protected:
             driver.Command(std::string("shot ") + dir + "/" + name + ".png");
     }
 
-    TempFolder folder;
-    Driver driver;
     std::string token, annName, annId;
 };
 

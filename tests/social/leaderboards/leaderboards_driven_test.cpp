@@ -7,29 +7,21 @@
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/temp_folder.h"
 
+#include "support/whole_game.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class LeaderboardsDriven : public ::testing::Test {
+class LeaderboardsDriven : public WholeGameTest {
 protected:
-    LeaderboardsDriven() : driver(Options()) { driver.Command("run 3"); }
-
-    AppOptions Options() {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 5;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        return options;
-    }
+    LeaderboardsDriven() : WholeGameTest(5) {}
 
     void RunUntil(const std::function<bool()>& done, double seconds = 5) {
         // Frame by frame, so that every state a request passes through is seen.
         for (double t = 0; t < seconds && !done(); t += 1.0 / 60) driver.Command("run 0.0167");
     }
 
-    TempFolder folder;
-    Driver driver;
     const std::string board = "DUEL_CLASSIC_DAILY";
 };
 

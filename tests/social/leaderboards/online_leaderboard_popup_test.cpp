@@ -14,21 +14,15 @@
 #include "support/temp_folder.h"
 #include "ui/screens/screen_facade.h"
 
+#include "support/whole_game.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class LeaderboardPopup : public ::testing::Test {
+class LeaderboardPopup : public WholeGameTest {
 protected:
-    LeaderboardPopup() : driver(Options()) { driver.Command("run 3"); }
-
-    AppOptions Options() {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 9;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        return options;
-    }
+    LeaderboardPopup() : WholeGameTest(9) {}
     void Upload(int score) {
         ControllerLeaderboards::UploadScore(UsAuthenticationController::_pPlayerID(), board, score, "");
         for (int i = 0; i < 120 && !ControllerPlayerProfile::LeaderboardIDExists(board); ++i)
@@ -57,8 +51,6 @@ protected:
             driver.Command(std::string("shot ") + dir + "/" + name + ".png");
     }
 
-    TempFolder folder;
-    Driver driver;
     const std::string board = "DUEL_CLASSIC_DAILY";
 };
 

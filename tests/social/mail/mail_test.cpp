@@ -14,21 +14,15 @@
 #include "support/temp_folder.h"
 #include "ui/screens/screen_facade.h"
 
+#include "support/whole_game.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class Mailbox : public ::testing::Test {
+class Mailbox : public WholeGameTest {
 protected:
-    Mailbox() : driver(Options()) { driver.Command("run 3"); }
-
-    AppOptions Options() {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 6;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        return options;
-    }
+    Mailbox() : WholeGameTest(6) {}
     JsonPtr Call(const std::string& method, const std::string& path, const std::string& body = "") {
         HttpRequest request{.url = "local://backend/" + path, .method = method, .body = body};
         if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
@@ -81,8 +75,6 @@ protected:
     }
     int Mails() { return static_cast<int>(ControllerMail::_pInstance()->_pMail().size()); }
 
-    TempFolder folder;
-    Driver driver;
     std::string token, annId;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+// The whole game running in a folder of its own on the fixed clock, with its random numbers seeded, three seconds
+// after launch: for tests that build or open the game's own screens with the look and content it publishes.
+#include "app/drive/driver.h"
+#include "platform/base/date_time.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+class WholeGameTest : public ::testing::Test {
+protected:
+    explicit WholeGameTest(unsigned seed) : driver(Options(folder, seed)) { driver.Command("run 3"); }
+
+    static AppOptions Options(const TempFolder& folder, unsigned seed) {
+        AppOptions options;
+        options.data = folder.Path();
+        options.seed = seed;
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        return options;
+    }
+
+    TempFolder folder;
+    Driver driver;
+};
