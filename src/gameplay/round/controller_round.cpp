@@ -250,6 +250,7 @@ void ControllerRound::ConfigureRound(eGameMode gameMode, eGameRules gameRules, i
             _isAI = false;
             _matchesToWin = localMpMatchesToWin;
             ControllerPlayerProfile::_pNumLocal2PlayerGames(ControllerPlayerProfile::_pNumLocal2PlayerGames() + 1);
+            SendLocalGameAnalytics(true);
             break;
         case eGameMode::SEASON_EVENT:
             // The season sets the boss's time and the boss plays; without one the round lasts 60 s.

@@ -124,6 +124,7 @@ public:
     int _pCoinsToDisplay() const { return _coinsToDisplay; }
     int _pScoreToDisplay() const { return _scoreToDisplay; }
     bool _pShowCoins() const { return _showCoins; }
+    bool _pShowScore() const { return _showScore; }
     // The stars the last settling earned.
     int _pStars() const { return _stars; }
     bool _pCanShowKeepPlaying() const { return _canShowKeepPlaying; }
@@ -205,6 +206,8 @@ private:
     // Analytics of a story or mini-game level's start and end.
     void SendLevelStartAnalytics() const;
     void SendLevelEndAnalytics() const;
+    // A local two-player game's start or end: its rules, deck, target, health and the second player's avatar.
+    void SendLocalGameAnalytics(bool start) const;
     const CardMotion* MotionFor(bool topCard) const;
     bool IsStory() const { return _gameMode == eGameMode::SINGLE_PLAYER_STORY; }
     bool IsOnboarding() const { return _levelType == eLevelType::ONBOARDING; }

@@ -1,8 +1,9 @@
-// What a story or mini-game level reports to analytics when it starts and ends.
+// What a story or mini-game level, and a local two-player game, report to analytics when they start and end.
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/config/chapter.h"
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
+#include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 
@@ -52,4 +53,18 @@ void ControllerRound::SendLevelEndAnalytics() const {
         level.aiReactionSpeed = _initialAiReactionSpeed;
     }
     ProjectAnalyticsFacade::OnMapLevelEnd(level);
+}
+
+void ControllerRound::SendLocalGameAnalytics(bool start) const {
+    ProjectAnalyticsFacade::LocalGame game;
+    game.gameRules = _gameRules;
+    game.symbolsPerCard = _symbolsPerCard;
+    game.cardDeck = CardSetCatalogue::ImageSetOf(_localMultiplayerSelectedCardSet);
+    game.matchesToWin = _matchesToWin;
+    game.playerHealth = RoundHalfEven(_selectedPlayerHealth);
+    game.player2AvatarID = ControllerPlayerProfile::_pPlayer2AvatarID();
+    if (start)
+        ProjectAnalyticsFacade::OnFriendsLocalTwoPlayerStartGame(game);
+    else
+        ProjectAnalyticsFacade::OnFriendsLocalTwoPlayerEndGame(game);
 }

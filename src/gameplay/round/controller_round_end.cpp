@@ -131,7 +131,8 @@ void ControllerRound::EndRound() {
             MedalsProgressManager::OnBossDefeated(static_cast<eBoss>(_aiPlayer->_pBossID()),
                                                   GlobalDefines::GetPassIndex(_levelNumber));
         if (story && _winningPlayer == eLocalPlayer::PLAYER_1) SettleLevelProgress(*story);
-        if (_level) {
+        // Score, best score, stars and their coins belong to a won level only: a lost round stores no best.
+        if (_level && _winningPlayer == eLocalPlayer::PLAYER_1) {
             _showScore = true;
             const int score = static_cast<int>(_player1Score);
             _scoreToDisplay = score;
@@ -150,7 +151,6 @@ void ControllerRound::EndRound() {
                     computed = true;
                 }
             }
-            if (_winningPlayer != eLocalPlayer::PLAYER_1) stars = 0;
             // New stars pay their coins, times the round's multiplier.
             if (computed && story) _coinsToDisplay = story->SetStars(stars, true, true, _coinRewardMultiplier);
             _showCoins = _coinsToDisplay != 0;
@@ -160,6 +160,7 @@ void ControllerRound::EndRound() {
         _showTotalWins = true;
         if (_winningPlayer == eLocalPlayer::PLAYER_1) ++_player1TotalWins;
         if (_winningPlayer == eLocalPlayer::PLAYER_2) ++_player2TotalWins;
+        SendLocalGameAnalytics(false);
     } else if (_gameMode == eGameMode::SEASON_EVENT) {
         _collectablesToDisplay = 0;
         _coinsToDisplay = 0;
@@ -227,16 +228,22 @@ void ControllerRound::UpdateKeepPlaying() {
         return;
     }
     IRoundScreen& screen = *_pScreen();
+    using eEmoji = ScreenGame::eKeepPlayingEmoji;
+    eEmoji emoji = eEmoji::KEEP_PLAYING_MATCHES;
     if (_levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL) {
         _gameTimer = static_cast<float>(choice.amount);
         screen.SetTime(_gameTimer, true);
+        emoji = eEmoji::KEEP_PLAYING_TIME;
     } else if (_levelType == eLevelType::BOSS) {
         _player1Health = _player1MaxHealth * static_cast<float>(choice.amount) / 100;
         ShowHealthOnPanel(true);
+        emoji = eEmoji::KEEP_PLAYING_HEALTH;
     } else if (_levelType == eLevelType::REGULAR) {
         _player2Matches = std::max(_player2Matches - choice.amount, 0);
         ShowMatchesOnPanel(false);
     }
+    // The opponent reacts to the player playing on.
+    if (ScreenGame* game = ScreenGame::_pInstance(); game && _isAI) game->KeepPlayingAIEmoji(emoji);
     _firstDeal = true;
     ++(choice.usedAds ? _keepPlayingUsedAds : _keepPlayingUsedCoins);
     _winningPlayer = eLocalPlayer::INVALID;

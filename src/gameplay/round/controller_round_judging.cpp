@@ -8,6 +8,7 @@
 #include "features/quests/controller_daily_quests.h"
 #include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/layers/screen_layer_game_fast_match.h"
+#include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
@@ -153,6 +154,7 @@ void ControllerRound::PlayerMatch() {
         else
             _gameTimer += _level ? _level->_extraTimePerMatch : 5;
         screen.SetTime(_gameTimer, true);
+        if (ScreenLayerTimer* clock = ScreenLayerTimer::_pInstance()) clock->ExtraTimePulse();
     }
     if (_countMatchReactionTime) AddPlayerReactionTime(_matchReactionTime);
     SetState(eState::MATCH_FOUND_WAIT);
@@ -261,6 +263,7 @@ void ControllerRound::CountMatch() {
                 ++_player1Matches;
                 _player2Health = std::max(_player2Health - _matchScore, 0.0f);
                 LowHealthMusic(_player2Health, _player2MaxHealth);
+                ControllerDailyQuests::NotifyMatchMade(GameData::GetImageDefinition(_imageSet, _matchingSymbolID));
             } else {
                 _player1HealthUndo = _player1Health;
                 ++_player2Matches;

@@ -123,6 +123,8 @@ public:
                                eLocalPlayer player, float multiplier);
     void MatchStarsProjectile(const std::string& matchingSymbolID, Card* cardBottom, float score);
     void KeepPlayingAIEmoji(eKeepPlayingEmoji type);
+    // The picture that flies the match, or the opponent's reaction, to a player's panel.
+    const Picture* _pMatchImage() const { return _imgMatch[0].Get(); }
     void InitialiseTamsisBonus() { _tamsisBonusAmount = 0; }
     // The golden card's coins fly from the matched symbol into the round's coin display; the round pays them.
     void GiveTamsisBonus(SceneObject* symbol, int coins);

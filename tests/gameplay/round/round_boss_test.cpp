@@ -1,3 +1,4 @@
+#include "features/quests/controller_daily_quests.h"
 #include "round_fixture.h"
 
 namespace {
@@ -14,10 +15,25 @@ RoundLevel Boss(int health) {
     return level;
 }
 
-class BossRound : public RoundTest {};
+class BossRound : public RoundTest {
+protected:
+    void TearDown() override {
+        ControllerDailyQuests::ResetForNewRun();
+        RoundTest::TearDown();
+    }
+};
 
 TEST_F(BossRound, MatchesWearTheBossDownUntilItIsDefeated) {
     ControllerPlayerProfile::_pAIBaseReactionSpeed(8);
+    // A daily quest for any match hears the player's matches against the boss too.
+    DailyQuest anyMatch;
+    anyMatch._id = "QUEST_MATCHES";
+    anyMatch._objective = eObjective::MAKE_MATCHES;
+    anyMatch._goalEasy = anyMatch._goalMedium = anyMatch._goalHard = 50;
+    data->_dailyQuestData._dailyQuests = {anyMatch};
+    ControllerPermissions::SetPermission(eFeature::DAILY_QUESTS, true, false);
+    ControllerDailyQuests::Start();
+    ASSERT_EQ(ControllerDailyQuests::_pActiveQuests().size(), 1u);
     RoundLevel level = Boss(300);
     Start(eGameMode::SINGLE_PLAYER_STORY, &level);
     EXPECT_EQ(Count("GAME_BOSS_APPEAR"), 1);
@@ -34,6 +50,7 @@ TEST_F(BossRound, MatchesWearTheBossDownUntilItIsDefeated) {
     EXPECT_EQ(table->banner, "Boss defeated!");
     // Fewer matches, more stars: 2 matches reach all three entries.
     EXPECT_EQ(round->_pStars(), 3);
+    EXPECT_EQ(ControllerDailyQuests::_pActiveQuests().front()->_pProgress(), 2);
 }
 
 TEST_F(BossRound, UndoingTheBossesMatchGivesThePlayerTheirHealthBack) {

@@ -92,7 +92,10 @@ TEST_F(RegularRound, AQuickOpponentWinsAndItsReactionsFollowTheBase) {
     ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
     EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
     EXPECT_EQ(table->banner, "So close! Round over");  // RoundOver
+    // A lost level shows no score, stars or coins.
     EXPECT_EQ(round->_pStars(), 0);
+    EXPECT_FALSE(round->_pShowScore());
+    EXPECT_FALSE(round->_pShowCoins());
     // Undo was offered after the first two matches, but the match that ended the round offers none.
     RunSeconds(1);
     EXPECT_FALSE(table->undoEnabled);

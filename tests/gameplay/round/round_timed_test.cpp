@@ -1,3 +1,4 @@
+#include "ads_analytics/analytics/analytics_facade.h"
 #include "round_fixture.h"
 
 namespace {
@@ -148,13 +149,35 @@ TEST_F(LocalRound, TwoPlayersTapTheirOwnCardsAndBattleWearsDownHealth) {
     EXPECT_EQ(round->_pPlayer2TotalWins(), 1);
 }
 
-TEST_F(LocalRound, ClassicRulesEndAtTheMatchesToWin) {
+TEST_F(LocalRound, ClassicRulesEndAtTheMatchesToWinAndTheGameIsReportedAtItsStartAndEnd) {
+    AnalyticsFacade::ResetStatics();  // with no analytics running, the events wait in the queue
+    ControllerPlayerProfile::_pPlayer2AvatarID("AVATAR_FOX");
     round->_pLocalMultiplayerSelectedCardSet(eCardSet::CLASSIC_3);
+    round->_pSymbolsPerCard(3);
+    round->_pSelectedPlayerHealth(500.5f);
     Start(eGameMode::LOCAL_MULTIPLAYER, nullptr, eGameRules::CLASSIC, 2);
     for (int pair = 0; pair < 2; ++pair) PlayerWinsPair();
     ASSERT_TRUE(RunUntil(State::WINNER, 10));
     EXPECT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_1);
     EXPECT_EQ(round->_pPlayer1TotalWins(), 1);
+
+    std::vector<std::string> games;
+    std::string id;
+    AnalyticsEventData data;
+    IAnalyticsSystem* system = nullptr;
+    while (AnalyticsFacade::_pCustomEventQueue().TryDequeue(id, data, system)) {
+        if (!id.starts_with("Friends_LocalTwoPlayer_")) continue;
+        for (const auto& [key, value] : data.Entries())
+            if (key != "CountLocal2PlayerGames") id += " " + key + "=" + AnalyticsValues::ToText(value);
+        games.push_back(id);
+    }
+    // The health is rounded half to even.
+    const std::string game =
+        " GameRules=CLASSIC SymbolsPerCard=3 CardDeck=CLASSIC MatchesToWin=2 PlayerHealth=500 "
+        "Player2AvatarID=AVATAR_FOX";
+    EXPECT_EQ(games, (std::vector<std::string>{"Friends_LocalTwoPlayer_StartGame" + game,
+                                               "Friends_LocalTwoPlayer_EndGame" + game}));
+    AnalyticsFacade::ResetStatics();
 }
 
 }  // namespace

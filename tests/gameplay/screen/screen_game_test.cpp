@@ -188,6 +188,20 @@ TEST_F(InGame, TheRoundEndsWithTheBannerAndTheCardsSlideOff) {
     EXPECT_FALSE(screen->_pCompleteActive());
 }
 
+TEST_F(InGame, TheOpponentReactsWhenThePlayerPlaysOn) {
+    ControllerPlayerProfile::_pPlayerDoB(Clock::Current().UtcNow().AddYears(-30));
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(1);
+    RoundLevel level = Level(eLevelType::REGULAR, true, 1);
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    ASSERT_TRUE(RunUntil(State::KEEP_PLAYING, 20));
+    ASSERT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
+    round->KeepPlayingAnswered({.taken = true, .amount = 1});
+    driver.Frame();
+    EXPECT_EQ(ControllerRound::_pState(), State::RESTART_ROUND);
+    ASSERT_TRUE(screen->_pMatchImage());
+    EXPECT_EQ(screen->_pMatchImage()->PictureName(), "noto/face-with-monocle");
+}
+
 TEST_F(InGame, TheStarsOnTheBarNeverCoverEachOther) {
     // Every shipped level with a star bar, and thresholds closer than any level has.
     std::vector<RoundLevel> levels;
