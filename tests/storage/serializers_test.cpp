@@ -1,8 +1,8 @@
+#include "core/serialize/simple_data_serializer.h"
 #include "storage/serialize/dictionary_serializer.h"
 #include "storage/serialize/invariant_text.h"
 #include "storage/serialize/list_serializer.h"
 #include "storage/serialize/serializer_utils.h"
-#include "storage/serialize/simple_data_serializer.h"
 #include "storage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -13,34 +13,11 @@ FormDataEntry::FormDataEntry(std::string key, std::optional<std::string> value, 
     if (!this->value) Log::Error("FormDataEntry created with NULL value. Key [{}]", this->key);
 }
 
-namespace {
-
-// Splits a query text into its key/value pairs by the rules of the storage's pairs serializer with "&", "=" and the
-// empty null token: the empty piece after a trailing "&" gives nothing, a piece without exactly one "=" is logged
-// and skipped, and an empty value is none. The serializer lives above this library, hence this short copy; unlike
-// it, the message leaves the piece out, since form data is what the scrambling hides.
-std::vector<std::pair<std::string, std::optional<std::string>>> QueryPairs(std::string_view text) {
-    std::vector<std::pair<std::string, std::optional<std::string>>> pairs;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('&', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view piece = text.substr(start, end - start);
-        start = end + 1;
-        if (piece.empty()) continue;
-        size_t equals = piece.find('=');
-        if (equals == std::string_view::npos || piece.find('=', equals + 1) != std::string_view::npos) {
-            Log::Error("[FormDataEncryption] Skipping a malformed pair of the query text");
-            continue;
-        }
-        std::string_view value = piece.substr(equals + 1);
-        pairs.emplace_back(std::string(piece.substr(0, equals)),
-                           value.empty() ? std::nullopt : std::optional<std::string>(value));
-    }
-    return pairs;
-}
-
-}  // namespace
+SimpleDataSerializer FormDataEncryption::_queryStringParser = [] {
+    SimpleDataSerializer parser('&', '=', std::string());
+    parser.KeepPiecesOutOfLog();
+    return parser;
+}();
 
 void FormDataEncryption::EncryptImmediate(std::vector<FormDataEntry>& formData,
                                           std::optional<std::string_view> encryptionKeyOverride,
@@ -82,8 +59,9 @@ void FormDataEncryption::DecryptImmediate(std::vector<FormDataEntry>& formData,
     std::string scrambled = found->value.value_or("");
     formData.erase(found);
     std::string query = BasicEncryption::DecryptImmediateFast(scrambled, encryptionKeyOverride).value_or("");
-    for (auto& [key, value] : QueryPairs(query))
+    _queryStringParser.DeserializePairs(query, nullptr, [&](int, const std::string& key, const NullableText& value) {
         formData.emplace_back(key, value ? std::optional<std::string>(Url::Unescape(*value)) : std::nullopt, true);
+    });
 }
 
 // The flow's state, kept alive by the callbacks that carry it from one entry to the next.

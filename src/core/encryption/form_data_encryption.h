@@ -7,6 +7,8 @@
 //
 // Entry by entry, each flagged entry gets its key and its value scrambled; joined, the flagged entries become one
 // query text (values URL-escaped) scrambled whole under a single key.
+#include "core/serialize/simple_data_serializer.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +43,10 @@ public:
                                  std::optional<std::string_view> singleEncryptedEntryKey = std::nullopt);
 
 private:
+    // Splits a joined query text back into its pairs: "&" between pairs, "=" within one, an empty value read as
+    // none. What it reads is decrypted form data, so its messages never show it.
+    static SimpleDataSerializer _queryStringParser;
+
     struct Run;
     std::shared_ptr<Run> _run;
 };

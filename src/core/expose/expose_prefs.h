@@ -24,4 +24,13 @@ public:
     static void SaveObject(SettingsStore& store, const std::string& rootKey, const Boxed& obj);
 
     static std::string GetFullKey(std::string_view rootKey, const IDataPathReadOnly& dataKey);
+
+private:
+    class StoreHandler;
+    class LoadHandler;
+    class SaveHandler;
+    // The one load handler and the one save handler, made on first use. Each knows only the store of the walk in
+    // progress, and a nested walk gives the outer one its store back, so nested and repeated walks are safe.
+    static LoadHandler& _sLoadDataEventHandler();
+    static SaveHandler& _sSaveDataEventHandler();
 };

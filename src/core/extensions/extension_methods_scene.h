@@ -38,6 +38,11 @@ void SetTextAndRebuildParentLayout(Label& text, std::string value);
 // Writes the colour only when the new one differs from the current, so an unchanged alpha marks nothing.
 void SetAlpha(Graphic& image, float alpha);
 
+// Lifts the object above the main interface on a canvas of its own (its `OverrideSorting`, added when missing), or
+// lets it down again.
+void SetForceRenderInFront(SceneObject& obj, bool renderInFront);
+void SetForceRenderInFront(Component& bhv, bool renderInFront);
+
 // The box, in target's own space, that holds the world corners of source; an empty box without a source.
 Bounds TransformBoundsTo(const RectTransform* source, const SceneObject& target);
 

@@ -38,7 +38,12 @@ inline bool IsObject(EAnyValueType type) {
 template <typename AnyValueT>
 class AnyValueBase {
 public:
-    using Field = std::pair<std::string, AnyValueT>;
+    // One field of an object: its key and its value.
+    struct Field {
+        std::string first;
+        AnyValueT second;
+        bool operator==(const Field&) const = default;
+    };
 
     static AnyValueT NewSimple(std::string simpleValue) {
         AnyValueT value;
@@ -74,16 +79,15 @@ public:
 
     // Fields of an object, elements of an array; not implemented for the other kinds.
     int Count() const {
-        if (_type == EAnyValueType::OBJECT) return static_cast<int>(_objectKeys.size());
+        if (_type == EAnyValueType::OBJECT) return static_cast<int>(_objectFields.size());
         if (_type == EAnyValueType::ARRAY) return static_cast<int>(_arrayElements.size());
         throw ProgrammingError(std::string("AnyValue: Count is not implemented for ") + EnumName(_type));
     }
     bool IsReadOnly() const { return false; }
     void Clear() {
-        if (_type == EAnyValueType::OBJECT) {
-            _objectKeys.clear();
-            _objectValues.clear();
-        } else
+        if (_type == EAnyValueType::OBJECT)
+            _objectFields.clear();
+        else
             Elements().clear();
     }
 
@@ -126,52 +130,58 @@ public:
     AnyValueT& operator[](std::string_view key) {
         int index = IndexOfKey(key);
         if (index < 0) throw std::out_of_range("AnyValue: no field " + std::string(key));
-        return _objectValues[static_cast<size_t>(index)];
+        return _objectFields[static_cast<size_t>(index)].second;
     }
-    std::vector<std::string> Keys() const { return Fields(), _objectKeys; }
-    std::vector<AnyValueT> Values() const { return Fields(), _objectValues; }
+    std::vector<std::string> Keys() const {
+        Fields();
+        std::vector<std::string> keys;
+        for (const Field& field : _objectFields) keys.push_back(field.first);
+        return keys;
+    }
+    std::vector<AnyValueT> Values() const {
+        Fields();
+        std::vector<AnyValueT> values;
+        for (const Field& field : _objectFields) values.push_back(field.second);
+        return values;
+    }
     // A key that is there already is a programming error.
     AnyValueT& Add(std::string key, AnyValueT value) {
         Require(IndexOfKey(key) < 0, "AnyValue: the field " + key + " exists");
-        _objectKeys.push_back(std::move(key));
-        return _objectValues.emplace_back(std::move(value));
+        return _objectFields.emplace_back(Field{std::move(key), std::move(value)}).second;
     }
     void Add(Field field) { Add(std::move(field.first), std::move(field.second)); }
     bool ContainsKey(std::string_view key) const { return IndexOfKey(key) >= 0; }
     bool Contains(const Field& field) const {
         int index = IndexOfKey(field.first);
-        return index >= 0 && _objectValues[static_cast<size_t>(index)] == field.second;
+        return index >= 0 && _objectFields[static_cast<size_t>(index)].second == field.second;
     }
     bool Remove(std::string_view key) {
         int index = IndexOfKey(key);
         if (index < 0) return false;
-        _objectKeys.erase(_objectKeys.begin() + index);
-        _objectValues.erase(_objectValues.begin() + index);
+        _objectFields.erase(_objectFields.begin() + index);
         return true;
     }
     bool Remove(const Field& field) { return Contains(field) && Remove(field.first); }
     bool TryGetValue(std::string_view key, AnyValueT& value) const {
         int index = IndexOfKey(key);
-        value = index >= 0 ? _objectValues[static_cast<size_t>(index)] : AnyValueT();
+        value = index >= 0 ? _objectFields[static_cast<size_t>(index)].second : AnyValueT();
         return index >= 0;
     }
     void CopyTo(std::vector<Field>& array, int arrayIndex) const {
-        auto pairs = Pairs();
-        Require(arrayIndex >= 0 && arrayIndex + pairs.size() <= array.size(), "AnyValue: CopyTo past the end");
-        std::copy(pairs.begin(), pairs.end(), array.begin() + arrayIndex);
+        Fields();
+        Require(arrayIndex >= 0 && arrayIndex + _objectFields.size() <= array.size(), "AnyValue: CopyTo past the end");
+        std::copy(_objectFields.begin(), _objectFields.end(), array.begin() + arrayIndex);
     }
     // The fields in the order they were added.
-    std::vector<Field> Pairs() const {
+    const std::vector<Field>& Pairs() const {
         Fields();
-        std::vector<Field> pairs;
-        for (size_t i = 0; i < _objectKeys.size(); ++i) pairs.emplace_back(_objectKeys[i], _objectValues[i]);
-        return pairs;
+        return _objectFields;
     }
 
     // Same kind and the same contents, deeply.
     bool operator==(const AnyValueBase& other) const {
         return _type == other._type && _simpleValue == other._simpleValue && _arrayElements == other._arrayElements &&
-               _objectKeys == other._objectKeys && _objectValues == other._objectValues;
+               _objectFields == other._objectFields;
     }
 
 private:
@@ -191,21 +201,20 @@ private:
     }
     const AnyValueT* Find(std::string_view key) const {
         int index = _type == EAnyValueType::OBJECT ? IndexOfKey(key) : -1;
-        return index >= 0 ? &_objectValues[static_cast<size_t>(index)] : nullptr;
+        return index >= 0 ? &_objectFields[static_cast<size_t>(index)].second : nullptr;
     }
     int IndexOfKey(std::string_view key) const {
         Fields();
-        for (size_t i = 0; i < _objectKeys.size(); ++i)
-            if (_objectKeys[i] == key) return static_cast<int>(i);
+        for (size_t i = 0; i < _objectFields.size(); ++i)
+            if (_objectFields[i].first == key) return static_cast<int>(i);
         return -1;
     }
 
     EAnyValueType _type = EAnyValueType::NULL_;
     std::string _simpleValue;
     std::vector<AnyValueT> _arrayElements;
-    // The object's fields, as keys and values side by side.
-    std::vector<std::string> _objectKeys;
-    std::vector<AnyValueT> _objectValues;
+    // The object's fields in the order they were added, each key once.
+    std::vector<Field> _objectFields;
 };
 
 class AnyValue : public AnyValueBase<AnyValue> {};

@@ -144,6 +144,12 @@ void UiSystem::Draw(SpriteBatch& batch) {
 
 std::vector<UiSystem::Hit> UiSystem::Raycast(Vector2 world) const {
     std::vector<Hit> hits;
+    Raycast(world, hits);
+    return hits;
+}
+
+void UiSystem::Raycast(Vector2 world, std::vector<Hit>& hits) const {
+    hits.clear();
     for (auto entry = _drawList.rbegin(); entry != _drawList.rend(); ++entry) {
         if (!entry->raycast) continue;
         Graphic* graphic = entry->graphic.Get();
@@ -154,7 +160,6 @@ std::vector<UiSystem::Hit> UiSystem::Raycast(Vector2 world) const {
         if (!rect.LocalRect().Contains(local) || !graphic->HitsLocalPoint(local)) continue;
         hits.push_back({graphic, local});
     }
-    return hits;
 }
 
 Graphic* UiSystem::TopGraphic(Vector2 world) const {

@@ -50,6 +50,8 @@ public:
     // Every raycast target under a world point, topmost first, as of the last layout. Points outside a clip, and
     // graphics in groups that do not block raycasts or on canvases without a raycaster, are passed over.
     std::vector<Hit> Raycast(Vector2 world) const;
+    // The same into a list the caller keeps, whose contents it replaces, so that a caller asking often makes none.
+    void Raycast(Vector2 world, std::vector<Hit>& results) const;
     // The topmost raycast target under the point, or none.
     Graphic* TopGraphic(Vector2 world) const;
     // A world point where a press reaches the object (it or one of its children is the topmost target there), as

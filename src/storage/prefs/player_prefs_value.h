@@ -8,9 +8,9 @@
 //
 // Reading a missing key gives the default and writes nothing. A write of the value already cached is skipped; a
 // write before any read never is. The handle is a value: copies cache apart.
+#include "core/serialize/nullable_text.h"
 #include "platform/store/settings_store.h"
 #include "storage/prefs/device_store.h"
-#include "storage/serialize/nullable_text.h"
 #include "storage/serialize/value_equality.h"
 
 #include <functional>

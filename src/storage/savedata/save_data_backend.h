@@ -6,8 +6,8 @@
 // key list does. Read a value back with the getter of the kind it was written with. Values set are visible at
 // once; `Save` is the point at which they become durable. `Load` and `Save` report once through their callback,
 // possibly before they return; the callback may be absent.
+#include "core/serialize/nullable_text.h"
 #include "platform/base/date_time.h"
-#include "storage/serialize/nullable_text.h"
 
 #include <cstdint>
 #include <functional>

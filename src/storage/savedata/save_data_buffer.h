@@ -7,10 +7,10 @@
 // URL-escaped, so they may hold anything; keys are written as they are and must hold neither "&" nor "=".
 // Loading and saving go to the buffer's load-save handler, which decides where the text lives; a buffer without
 // one has nothing to load or save and reports false.
+#include "core/serialize/simple_data_serializer.h"
 #include "platform/base/enum.h"
 #include "storage/savedata/save_data_backend.h"
 #include "storage/serialize/ordered_dictionary.h"
-#include "storage/serialize/simple_data_serializer.h"
 
 #include <string>
 #include <variant>

@@ -1,8 +1,8 @@
 // The value-type table, the backend parameters and the key list of a save-data group.
+#include "core/serialize/simple_data_serializer.h"
 #include "platform/base/log.h"
 #include "storage/savedata/save_data_facade.h"
 #include "storage/savedata/save_data_group.h"
-#include "storage/serialize/simple_data_serializer.h"
 
 #include <array>
 

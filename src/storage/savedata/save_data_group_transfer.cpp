@@ -1,10 +1,10 @@
 // Copies between backends. Values travel as lines of text, key|type|value, that live only in memory: read with the
 // group's getters from the getting side and written with its setters to the setting side.
+#include "core/serialize/simple_data_serializer.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "storage/savedata/save_data_group.h"
 #include "storage/serialize/invariant_text.h"
-#include "storage/serialize/simple_data_serializer.h"
 
 using Group = SaveDataGroup;
 using EValueType = Group::EValueType;

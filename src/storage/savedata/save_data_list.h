@@ -9,11 +9,11 @@
 // whole-store save, and read on first use and again after every whole-store load, which replaces whatever the
 // list held (items added before the store's first load are gone after it). The null token is not read back: the
 // piece goes to the parse function like any other, and a piece that does not parse becomes T's zero value.
+#include "core/serialize/simple_data_serializer.h"
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
 #include "platform/base/ref.h"
 #include "storage/savedata/save_data_value.h"
-#include "storage/serialize/simple_data_serializer.h"
 #include "storage/serialize/text_form.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "storage/savedata/save_slot_facade.h"
 
+#include "core/serialize/simple_data_serializer.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "storage/prefs/player_prefs_value.h"
 #include "storage/savedata/save_data_facade.h"
-#include "storage/serialize/simple_data_serializer.h"
 
 #include <algorithm>
 #include <optional>

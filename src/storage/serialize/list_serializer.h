@@ -6,8 +6,8 @@
 //     ListSerializer<int> serializer([](std::string_view text, int& item) { ... });
 //     serializer.Serialize({3, 5});                // "3;5;"
 //     serializer.DeserializeToList("3;;x;");       // 3 and 0, with the failure of piece 2 logged
+#include "core/serialize/simple_data_serializer.h"
 #include "platform/base/log.h"
-#include "storage/serialize/simple_data_serializer.h"
 #include "storage/serialize/text_form.h"
 
 #include <functional>

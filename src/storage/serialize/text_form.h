@@ -2,11 +2,11 @@
 // The default text of an item in the list and dictionary texts: integers in decimal, "True" or "False", floats in
 // their shortest exact form, dates as "03/07/2024 18:05:09", an enumeration's member name and texts as they are.
 // Only a `NullableText` can be absent; an absent item is written as the caller's null token.
+#include "core/serialize/nullable_text.h"
 #include "platform/base/date_time.h"
 #include "platform/base/enum.h"
 #include "platform/base/number_text.h"
 #include "storage/serialize/invariant_text.h"
-#include "storage/serialize/nullable_text.h"
 
 #include <fmt/format.h>
 

@@ -2,6 +2,7 @@
 #include "core/encryption/form_data_encryption.h"
 #include "platform/base/log.h"
 #include "support/frames.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,25 @@ TEST(FormData, EntriesAloneOrJoined) {
 
     FormDataEncryption::DecryptImmediate(form, std::nullopt, "missing");
     EXPECT_EQ(form.size(), 3u);
+}
+
+// Joined form data is decrypted before it is split, so a pair that cannot be read must not reach the log as text.
+TEST(FormData, AMalformedPairOfJoinedFormDataIsSkippedWithoutShowingIt) {
+    const std::string query = "pin=4711=0815&a=1&hunter2&empty=&";
+    std::vector<FormDataEntry> form{{"q", BasicEncryption::EncryptImmediateFast(query)}};
+    LogLines log;
+    FormDataEncryption::DecryptImmediate(form, std::nullopt, "q");
+    ASSERT_EQ(form.size(), 2u);
+    EXPECT_EQ(form[0].key, "a");
+    EXPECT_EQ(form[0].value, "1");
+    EXPECT_EQ(form[1].key, "empty");
+    EXPECT_FALSE(form[1].value.has_value());
+    // Two pieces that do not split, and the entry made with no value.
+    ASSERT_EQ(log.errors.size(), 3u);
+    for (const std::vector<std::string>* lines : {&log.errors, &log.warnings})
+        for (const std::string& line : *lines)
+            for (const char* secret : {"4711", "0815", "hunter2", "pin"})
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 }  // namespace

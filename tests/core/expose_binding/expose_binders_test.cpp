@@ -151,4 +151,25 @@ TEST(ExposePrefs, SavesUnderDisplayPathKeysAndLoadsBack) {
     EXPECT_EQ(loaded.count, 42);
 }
 
+// The load and save handlers are shared: a walk started from inside another, on another store, must leave the outer
+// walk reading its own store.
+TEST(ExposePrefs, AWalkInsideAnotherKeepsEachToItsOwnStore) {
+    SettingsStore first, second;
+    Tuning one, two;
+    one.count = 10, one.title = "first";
+    two.count = 2, two.title = "second";
+    ExposePrefs::SaveObject(first, "T", Boxed::Ref(one));
+    ExposePrefs::SaveObject(second, "T", Boxed::Ref(two));
+
+    Tuning loaded, inner;
+    ExposePrefs::LoadObject(first, "T", Boxed::Ref(loaded),
+                            [&](const std::string& id, const ValueInfo&, const Boxed&, const Boxed&) {
+                                if (id == "T.count") ExposePrefs::LoadObject(second, "T", Boxed::Ref(inner));
+                            });
+    EXPECT_EQ(inner.count, 2);
+    EXPECT_EQ(inner.title, "second");
+    EXPECT_EQ(loaded.count, 10);
+    EXPECT_EQ(loaded.title, "first");
+}
+
 }  // namespace

@@ -10,7 +10,7 @@
 //
 // Nothing is escaped: a key or value holding a separator gives a text that does not read back. A value of none is
 // written as the null token, or skipped when the serializer has none; a key of none is always skipped.
-#include "storage/serialize/nullable_text.h"
+#include "core/serialize/nullable_text.h"
 
 #include <functional>
 #include <optional>
@@ -58,6 +58,10 @@ public:
     // The pairs-only form.
     SimpleDataSerializer(char pairSeparator, char keyValueSeparator, NullableText nullValue);
     SimpleDataSerializer(char recordSeparator, char pairSeparator, char keyValueSeparator, NullableText nullValue);
+
+    // For texts that must not reach the log (decrypted form data): a piece that cannot be read is reported by its
+    // length alone.
+    void KeepPiecesOutOfLog() { _logPieces = false; }
 
     std::string SerializePairs(int pairCount, const GetText& getKey, const GetText& getValue);
     std::string SerializeRecords(int recordCount, const std::function<int(int record)>& getPairCount,
@@ -129,4 +133,5 @@ private:
     char _keyValueSeparator;
     NullableText _nullValue;
     std::string _sb;
+    bool _logPieces = true;
 };

@@ -1,4 +1,4 @@
-#include "storage/serialize/simple_data_serializer.h"
+#include "core/serialize/simple_data_serializer.h"
 
 #include "platform/base/log.h"
 
@@ -95,8 +95,12 @@ void SimpleDataSerializer::ReadPairs(std::string_view data, const SetCount& setP
         if (piece.empty()) continue;
         std::vector<std::string_view> parts = Split(piece, keyValueSeparator);
         if (parts.size() != 2) {
-            Log::Error("{}DeserializeKeyValue: Failed to split key-value: {}, sep={}", LOG_TAG, piece,
-                       keyValueSeparator);
+            if (_logPieces)
+                Log::Error("{}DeserializeKeyValue: Failed to split key-value: {}, sep={}", LOG_TAG, piece,
+                           keyValueSeparator);
+            else
+                Log::Error("{}DeserializeKeyValue: Failed to split a key-value of {} bytes, sep={}", LOG_TAG,
+                           piece.size(), keyValueSeparator);
             continue;
         }
         NullableText value;
