@@ -42,6 +42,25 @@ std::optional<int> IntArg(const JsonNode& args, int index) {
     return value->Int();
 }
 
+// A sync tick arrived: it is the state's tick unless one is already held and unused, when it belongs to a later
+// visit and waits behind it.
+void RecordSyncTick(bool& set, int& tick, std::deque<int>& later, int value) {
+    if (set) {
+        later.push_back(value);
+        return;
+    }
+    set = true;
+    tick = value;
+}
+
+// The state is left, so its tick is used: the next one held for it, if any, takes its place.
+void UseSyncTick(bool& set, int& tick, std::deque<int>& later) {
+    set = !later.empty();
+    if (!set) return;
+    tick = later.front();
+    later.pop_front();
+}
+
 JsonPtr Ints(std::initializer_list<int> values) {
     JsonPtr args = JsonNode::MakeArray();
     for (int value : values) args->Add(JsonNode::Make(value));
@@ -361,9 +380,13 @@ void NetworkGame::SetState(eState newState) {
         SetWordIfMaster(W_HAND, 0);
     }
     switch (_stateCurrent) {
-        case eState::START_ROUND: _stateTickSetStartRound = false; break;
-        case eState::DEAL: _stateTickSetDeal = false; break;
-        case eState::MATCH_FOUND: _stateTickSetMatchFound = false; break;
+        case eState::START_ROUND:
+            UseSyncTick(_stateTickSetStartRound, _tickSyncStartRound, _laterTicksStartRound);
+            break;
+        case eState::DEAL: UseSyncTick(_stateTickSetDeal, _tickSyncDeal, _laterTicksDeal); break;
+        case eState::MATCH_FOUND:
+            UseSyncTick(_stateTickSetMatchFound, _tickSyncMatchFound, _laterTicksMatchFound);
+            break;
         default: break;
     }
     Log::Info("{} SetState: {} -> {}", DEBUG_LOG_PREFIX, _stateCurrent, newState);
@@ -426,16 +449,13 @@ void NetworkGame::OnSetSyncTick(int tick, int state) {
     Log::Info("{} Setting Sync Tick {} in state {}", DEBUG_LOG_PREFIX, tick, _stateCurrent);
     switch (state) {
         case static_cast<int>(eState::START_ROUND):
-            _stateTickSetStartRound = true;
-            _tickSyncStartRound = tick;
+            RecordSyncTick(_stateTickSetStartRound, _tickSyncStartRound, _laterTicksStartRound, tick);
             break;
         case static_cast<int>(eState::DEAL):
-            _stateTickSetDeal = true;
-            _tickSyncDeal = tick;
+            RecordSyncTick(_stateTickSetDeal, _tickSyncDeal, _laterTicksDeal, tick);
             break;
         case static_cast<int>(eState::MATCH_FOUND):
-            _stateTickSetMatchFound = true;
-            _tickSyncMatchFound = tick;
+            RecordSyncTick(_stateTickSetMatchFound, _tickSyncMatchFound, _laterTicksMatchFound, tick);
             break;
         default: break;
     }
@@ -474,32 +494,33 @@ void NetworkGame::OnConfirmMatch(eRemotePlayer winner, int hand) {
     if (!_pHasPlayersToPlayWith()) return;
     if (_stateCurrent == eState::WAIT_CLICK && hand == _hand && hand != _handConfirmed) {
         _handConfirmed = hand;
-        _pendingConfirmation.reset();
+        _pendingConfirmations.erase(hand);
         Log::Info("{} Confirmed Match Winner: {}", DEBUG_LOG_PREFIX, winner);
         _playerMatched = winner;
         OnPairConfirmed(winner);
         SetState(eState::MATCH_FOUND);
         return;
     }
-    // A hand this peer has not reached WAIT_CLICK on: kept for it, once.
+    // A hand this peer has not reached WAIT_CLICK on: kept for it, once, beside any others still to come.
     const bool ahead =
         hand > _hand || (hand == _hand && _stateCurrent < eState::WAIT_CLICK && _stateCurrent >= eState::START_ROUND);
-    if (ahead && hand != _handConfirmed && (!_pendingConfirmation || _pendingConfirmation->second != hand)) {
-        _pendingConfirmation = std::make_pair(winner, hand);
-        return;
-    }
+    if (ahead && hand != _handConfirmed && _pendingConfirmations.emplace(hand, winner).second) return;
     Log::Warning("{} Dupe match msg: {}", DEBUG_LOG_PREFIX, winner);
 }
 
 void NetworkGame::ApplyPendingConfirmation() {
-    if (!_pendingConfirmation || _stateCurrent != eState::WAIT_CLICK) return;
-    const auto [winner, hand] = *_pendingConfirmation;
-    if (hand != _hand) {
-        if (hand < _hand) _pendingConfirmation.reset();
-        return;
-    }
-    _pendingConfirmation.reset();
-    OnConfirmMatch(winner, hand);
+    if (_stateCurrent != eState::WAIT_CLICK) return;
+    // Hands this peer has passed no longer need theirs.
+    _pendingConfirmations.erase(_pendingConfirmations.begin(), _pendingConfirmations.lower_bound(_hand));
+    const auto next = _pendingConfirmations.find(_hand);
+    if (next == _pendingConfirmations.end()) return;
+    const eRemotePlayer winner = next->second;
+    _pendingConfirmations.erase(next);
+    OnConfirmMatch(winner, _hand);
+}
+
+bool NetworkGame::HasPairsToShow() const {
+    return !_pendingConfirmations.empty();
 }
 
 bool NetworkGame::Rpc_CloseResolutionInfo(eRemotePlayer winner, int pLocalTick, int pRemoteTick) {

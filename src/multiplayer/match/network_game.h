@@ -30,6 +30,8 @@
 #include "platform/scene/routine.h"
 #include "platform/session/network_behaviour.h"
 
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -208,6 +210,8 @@ protected:
     // After the pair's card move: with a winner the completion banner starts and WAIT_COMPLETE follows, without
     // one the next hand is dealt.
     void EndPair(eRemotePlayer winner);
+    // The master has confirmed pairs that this peer has not shown yet.
+    bool HasPairsToShow() const;
     // Entering WINNER: the results, the profile and the analytics, then the popups in turn.
     void EnterWinner();
     // The opponent was a person (the analytics of an automatic match).
@@ -280,6 +284,10 @@ private:
     bool _startReceived = false;
     // The hand the last confirmation decided, so a second one for it is a duplicate.
     int _handConfirmed = -1;
-    // A confirmation for a hand this peer has not reached WAIT_CLICK on yet: kept until it does.
-    std::optional<std::pair<eRemotePlayer, int>> _pendingConfirmation;
+    // Confirmations for hands this peer has not reached WAIT_CLICK on yet, by hand: each is applied when it
+    // does, in hand order, so a peer behind the master still shows every pair.
+    std::map<int, eRemotePlayer> _pendingConfirmations;
+    // Sync ticks that came while the one before them for the same state was still unused (a peer a whole pair
+    // behind the master), in the order they came: each is the tick of a later visit of that state.
+    std::deque<int> _laterTicksStartRound, _laterTicksDeal, _laterTicksMatchFound;
 };

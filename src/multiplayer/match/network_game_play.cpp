@@ -112,7 +112,9 @@ void NetworkGame::MarkMatchedSymbol(Card& card) const {
 }
 
 void NetworkGame::EndPair(eRemotePlayer winner) {
-    if (winner == eRemotePlayer::UNKNOWN) {
+    // A peer behind the master reads scores that already count the pairs it has still to show: it ends the match
+    // only once it has shown each of them, in order.
+    if (winner == eRemotePlayer::UNKNOWN || HasPairsToShow()) {
         SetState(eState::DEAL);
         return;
     }

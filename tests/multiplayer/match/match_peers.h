@@ -48,26 +48,39 @@ public:
     void DealTopCard(bool, int, Card*, bool) override { _top = Deal(); }
     bool _pDealtCard() const override { return true; }
     void _pDealtCard(bool) override {}
-    bool _pMovedTopCardDown() const override { return _movedDown; }
+    bool _pMovedTopCardDown() const override { return _movedDown && _clockNow >= _moveEnds; }
     void _pMovedTopCardDown(bool moved) override { _movedDown = moved; }
-    bool _pMovedBottomCardUp() const override { return _movedUp; }
+    bool _pMovedBottomCardUp() const override { return _movedUp && _clockNow >= _moveEnds; }
     void _pMovedBottomCardUp(bool moved) override { _movedUp = moved; }
-    // The winner takes the loser's card; the winner's old one goes to the used pile.
+    // The winner takes the loser's card; the winner's old one goes to the used pile. The move is over after
+    // `moveSeconds` of this device's time.
     void MoveBottomCardUp() override {
         Retire(_top);
         _top = _bottom;
         _bottom.Reset();
         _movedUp = true;
+        _moveEnds = _clockNow + moveSeconds;
     }
     void MoveTopCardDown(bool, bool) override {
         Retire(_bottom);
         _bottom = _top;
         _top.Reset();
         _movedDown = true;
+        _moveEnds = _clockNow + moveSeconds;
     }
     void UndoLastAIWin() override {}
     void CardOrder(int, int) override {}
-    void _pEnableCardRotation(bool) override {}
+    // The match turns the cards on once a hand is dealt and off when its pair is confirmed: each hand is seen
+    // then, and its winner, however quickly one follows the other.
+    void _pEnableCardRotation(bool enabled) override {
+        NetworkGame* match = game.Get();
+        if (!match) return;
+        if (enabled && _top && _bottom)
+            hands.push_back({NameOf(*_bottom), NameOf(*_top), _bottom->CalculateMatchingSymbol(_top.Get()), -1});
+        if (!enabled && match->_pState() == NetworkGame::eState::MATCH_FOUND && !hands.empty() &&
+            hands.back().winner < 0)
+            hands.back().winner = static_cast<int>(match->_pPlayerMatched());
+    }
     void SetPlayer1GlowActive(bool) override {}
     void MatchImage(const std::string&, Card*, Card*, eLocalPlayer) override {}
     void EnableUndoButton(bool) override {}
@@ -86,19 +99,10 @@ public:
     std::vector<SeenHand> hands;
     std::string completeText;
     Ref<NetworkGame> game;
+    float moveSeconds = 0;
 
 protected:
-    void OnUpdate() override {
-        _clockNow += Time::Delta();
-        NetworkGame* match = game.Get();
-        if (!match) return;
-        // A hand is seen once both cards are down and the match waits for taps; its winner once confirmed.
-        if (match->_pState() == NetworkGame::eState::WAIT_CLICK && static_cast<int>(hands.size()) < match->_pHand() &&
-            _top && _bottom)
-            hands.push_back({NameOf(*_bottom), NameOf(*_top), match->_pMatchingSymbolID(), -1});
-        if (match->_pState() == NetworkGame::eState::MATCH_FOUND && !hands.empty() && hands.back().winner < 0)
-            hands.back().winner = static_cast<int>(match->_pPlayerMatched());
-    }
+    void OnUpdate() override { _clockNow += Time::Delta(); }
 
 private:
     static std::string NameOf(const Card& card) { return card._pCard() ? card._pCard()->Name() : std::string(); }
@@ -133,7 +137,7 @@ private:
     int _seed = 0;
     Ref<Card> _top, _bottom;
     bool _movedDown = false, _movedUp = false;
-    float _clockNow = 0, _countDownEnds = 0, _completeEnds = 0;
+    float _clockNow = 0, _countDownEnds = 0, _completeEnds = 0, _moveEnds = 0;
 };
 
 // Taps its device's own card like a player: the shared symbol after a reaction time, now and then a wrong symbol

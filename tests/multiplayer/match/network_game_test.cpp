@@ -79,6 +79,35 @@ TEST_F(MatchProtocol, AConfirmationForAHandNotYetInPlayIsKeptForItAndASecondIsDr
     EXPECT_EQ(Game(1).GetScoreFromPlayerNumber(guest), 1);
 }
 
+TEST_F(MatchProtocol, AGuestPairsBehindTheMasterShowsEveryConfirmedPairInOrderAndOnlyThenTheEnd) {
+    // The guest's cards take four seconds to move, far longer than a whole hand on the master, whose player
+    // takes every pair quickly: by the end the guest is more than one pair behind.
+    NetworkSessionProperties::_pNumMatchesForWin(4);
+    devices[0].bot->reactMin = devices[0].bot->reactMax = 0.1f;
+    devices[1].table->moveSeconds = 4;
+    int mostBehind = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            mostBehind = std::max(mostBehind, Game(0)._pHand() - Game(1)._pHand());
+            return Game(0)._pState() >= State::WINNER && Game(1)._pState() >= State::WINNER;
+        },
+        60));
+    EXPECT_GE(mostBehind, 2);
+    EXPECT_EQ(Game(0)._pState(), State::WINNER);
+    EXPECT_EQ(Game(1)._pState(), State::WINNER);
+    const std::vector<SeenHand>& host = devices[0].table->hands;
+    const std::vector<SeenHand>& guest = devices[1].table->hands;
+    ASSERT_EQ(host.size(), 4u);
+    ASSERT_EQ(guest.size(), host.size());
+    for (size_t h = 0; h < host.size(); ++h) {
+        EXPECT_EQ(host[h].winner, Number(0)) << "hand " << h + 1;
+        EXPECT_EQ(guest[h].winner, Number(0)) << "hand " << h + 1;
+        EXPECT_EQ(guest[h].symbol, host[h].symbol) << "hand " << h + 1;
+    }
+    EXPECT_EQ(Game(1)._pPlayerWinner(), static_cast<eRemotePlayer>(Number(0)));
+    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
+}
+
 TEST_F(MatchProtocol, TapsFromTheWireCountOnlyFromTheirOwnerOnTheHandInPlayForTheSharedSymbol) {
     ASSERT_TRUE(Both(State::WAIT_CLICK));
     const int hand = Game(0)._pHandSynced();

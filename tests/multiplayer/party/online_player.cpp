@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -270,13 +269,6 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
             report.scores.push_back(game->GetScoreFromPlayerNumber(static_cast<eRemotePlayer>(number)));
         report.spellsCast = game->_pNumSpellsCastByLocalPlayer();
         report.spellsHit = game->_pNumSpellsHitLocalPlayer();
-        // A peer far behind the master can follow it to the end without showing the last pair's confirmation.
-        // The pair that ends the match is always the winner's, so one missing at the very end is the winner's;
-        // any other gap still shows as a disagreement.
-        int pairs = 0;
-        for (int score : report.scores) pairs += std::max(score, 0);
-        if (report.winner >= 0 && static_cast<int>(report.pairWinners.size()) + 1 == pairs)
-            report.pairWinners.push_back(report.winner);
     }
     // The results come up.
     EXPECT_TRUE(UntilShowing("ScreenPopupResultsOnline", 60));
