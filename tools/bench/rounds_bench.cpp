@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -38,6 +39,37 @@ struct SlowFrame {
     double microseconds;
     int round;
     std::string screen;
+};
+
+// The frames' times counted in buckets of a microsecond, the slowest kept exactly. Its room is taken and written
+// once, before the rounds, so that what a run holds does not grow with the frames it counts.
+class FrameTimes {
+public:
+    FrameTimes() : _counts(kBuckets, 0) {}
+    void Add(double microseconds) {
+        const auto bucket = static_cast<size_t>(std::clamp(microseconds, 0.0, double(kBuckets - 1)));
+        ++_counts[bucket];
+        ++_frames;
+        _slowest = std::max(_slowest, microseconds);
+    }
+    size_t Frames() const { return _frames; }
+    double Slowest() const { return _slowest; }
+    // The time under which the given share of the frames took, to the microsecond above.
+    double Percentile(double share) const {
+        const auto wanted = static_cast<size_t>(static_cast<double>(_frames) * share);
+        size_t seen = 0;
+        for (size_t bucket = 0; bucket < _counts.size(); ++bucket) {
+            seen += _counts[bucket];
+            if (seen > wanted) return std::min(static_cast<double>(bucket + 1), _slowest);
+        }
+        return _slowest;
+    }
+
+private:
+    static constexpr size_t kBuckets = 100000;  // 100 ms; a slower frame counts in the last bucket
+    std::vector<std::uint32_t> _counts;
+    size_t _frames = 0;
+    double _slowest = 0;
 };
 
 std::string PlayRounds() {
@@ -63,16 +95,13 @@ std::string PlayRounds() {
     // Enough coins for every replay's cost.
     ControllerPlayerProfile::_pCoins(1000000);
 
-    // Room for every frame's times from the start, so that the measuring itself does not grow the heap.
-    std::vector<double> frames, cpuFrames;
-    frames.reserve(static_cast<size_t>(kRounds) * 3000);
-    cpuFrames.reserve(frames.capacity());
+    FrameTimes frames, cpuFrames;
     std::vector<SlowFrame> slow;
     slow.reserve(1000);
     int round = 0;
     driver.SetFrameTimer([&](double microseconds, double cpuMicroseconds) {
-        frames.push_back(microseconds);
-        cpuFrames.push_back(cpuMicroseconds);
+        frames.Add(microseconds);
+        cpuFrames.Add(cpuMicroseconds);
         if (microseconds > 16000) slow.push_back({microseconds, round, DriveScreens::TopScreen()});
     });
     double settledResident = 0, settledHeap = 0;
@@ -96,9 +125,8 @@ std::string PlayRounds() {
     if (won < kRounds) out += "  last failed command: " + road.LastFailure().substr(0, 600) + "\n";
     // Real time is what the player waits; CPU time leaves out what other programs on a busy machine took.
     for (auto [times, kind] : {std::pair{&frames, "real"}, std::pair{&cpuFrames, "CPU"}}) {
-        std::sort(times->begin(), times->end());
-        const double p99 = times->empty() ? 0 : (*times)[times->size() * 99 / 100];
-        const double worst = times->empty() ? 0 : times->back();
+        const double p99 = times->Percentile(0.99);
+        const double worst = times->Slowest();
         out += fmt::format("{:<52} {:>9.1f} us  (budget {:>7.0f} us)  {}\n",
                            fmt::format("rounds: a frame's logic, {} time (99th pct.)", kind), p99, 1000.0,
                            p99 <= 1000 ? "ok" : "OVER");
@@ -107,7 +135,7 @@ std::string PlayRounds() {
                            worst <= 16000 ? "ok" : "OVER");
     }
     out += fmt::format("{:<52} {:>9d}     of {} frames\n", "rounds: frames over 16 ms of real time", slow.size(),
-                       frames.size());
+                       frames.Frames());
     std::sort(slow.begin(), slow.end(),
               [](const SlowFrame& a, const SlowFrame& b) { return a.microseconds > b.microseconds; });
     for (size_t i = 0; i < slow.size() && i < 5; ++i)
