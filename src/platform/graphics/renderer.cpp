@@ -56,6 +56,8 @@ Renderer::~Renderer() {
     if (_followed) _followed->SendUploadsTo({});
     LoadedAssets::RemoveLister(_assetLister);
     if (!_pages.empty()) glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
+    if (_captureFramebuffer) glDeleteFramebuffers(1, &_captureFramebuffer);
+    if (_captureColour) glDeleteRenderbuffers(1, &_captureColour);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -237,16 +239,23 @@ bool Renderer::Present(const DrawList& list, Atlas& atlas) {
     return true;
 }
 
+void Renderer::BindCaptureTarget(int width, int height) {
+    if (!_captureFramebuffer) {
+        glGenFramebuffers(1, &_captureFramebuffer);
+        glGenRenderbuffers(1, &_captureColour);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _captureFramebuffer);
+    if (_captureSize == std::pair{width, height}) return;
+    glBindRenderbuffer(GL_RENDERBUFFER, _captureColour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _captureColour);
+    _captureSize = {width, height};
+}
+
 Image Renderer::Capture(const DrawList& list, Atlas& atlas) {
     Upload(atlas);
     int width = list.frame.pixelWidth, height = list.frame.pixelHeight;
-    GLuint framebuffer = 0, colour = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    BindCaptureTarget(width, height);
     Draw(list);
     // A shot shows what the window would: the developer views on top too.
     Overlay.Raise();
@@ -255,8 +264,6 @@ Image Renderer::Capture(const DrawList& list, Atlas& atlas) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(1, &colour);
-    glDeleteFramebuffers(1, &framebuffer);
 
     // GL counts rows from the bottom; pictures from the top.
     size_t row = static_cast<size_t>(width) * 4;

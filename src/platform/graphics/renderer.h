@@ -70,6 +70,7 @@ private:
     void MakePages(const Atlas& atlas);
     void Send(const Atlas::Upload& upload);
     void Draw(const DrawList& list);
+    void BindCaptureTarget(int width, int height);
 
     Window& _window;
     unsigned _program = 0;
@@ -82,6 +83,11 @@ private:
     std::vector<std::pair<int, int>> _pageSizes;  // width and height
     Atlas* _followed = nullptr;
     std::vector<std::uint8_t> _zeros;  // transparent pixels for the margins
+    // What captures draw into, kept from one to the next while their size stays: a framebuffer made anew for
+    // each capture leaves the driver's bookkeeping of it behind, a little more each time.
+    unsigned _captureFramebuffer = 0;
+    unsigned _captureColour = 0;
+    std::pair<int, int> _captureSize{0, 0};
     std::uint64_t _shown = 0;
     bool _redraw = true;
     int _assetLister = -1;
