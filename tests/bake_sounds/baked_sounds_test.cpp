@@ -186,8 +186,8 @@ Levels Measure(const AudioClip& clip) {
     Signal signal(std::size_t(clip.Frames()));
     const int channels = clip.Channels();
     for (std::size_t i = 0; i < signal.Frames(); ++i) {
-        signal.left[i] = clip.Samples()[i * std::size_t(channels)];
-        signal.right[i] = clip.Samples()[i * std::size_t(channels) + std::size_t(channels - 1)];
+        signal.left[i] = clip.Sample(i * std::size_t(channels));
+        signal.right[i] = clip.Sample(i * std::size_t(channels) + std::size_t(channels - 1));
     }
     return bake::Measure(signal, clip.SampleRate());
 }
@@ -195,11 +195,10 @@ Levels Measure(const AudioClip& clip) {
 // How rough the join from the last frame to the first is, beside the roughest of the file's own frames: the first and
 // second differences at the seam, over the 99.9th percentile of those within the file.
 double SeamRoughness(const AudioClip& clip) {
-    const std::vector<float>& s = clip.Samples();
     const int channels = clip.Channels();
     const std::int64_t frames = clip.Frames();
     auto at = [&](std::int64_t frame, int c) {
-        return double(s[std::size_t(((frame % frames) + frames) % frames * channels + c)]);
+        return double(clip.Sample(std::size_t(((frame % frames) + frames) % frames * channels + c)));
     };
     double worst = 0;
     for (int c = 0; c < channels; ++c) {

@@ -5,6 +5,9 @@
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Every clip alive, for the asset report; a clip leaves when its last owner lets go of it.
@@ -17,7 +20,7 @@ std::vector<std::weak_ptr<const AudioClip>>& LiveClips() {
             if (!clip) continue;
             out.push_back({.kind = LoadedAssetKind::AudioClip,
                            .name = clip->Name(),
-                           .memorySize = std::int64_t(clip->Samples().size() * sizeof(float)),
+                           .memorySize = std::int64_t(clip->SampleBytes()),
                            .length = float(clip->Seconds()),
                            .channels = clip->Channels(),
                            .loadType = clip->IsStreamed() ? "Streaming" : "DecompressOnLoad"});
@@ -45,16 +48,29 @@ std::unique_ptr<VorbisStream> OpenLogged(const std::filesystem::path& path) {
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path) {
     auto stream = OpenLogged(path);
     if (!stream) return nullptr;
-    std::vector<float> samples(std::size_t(stream->Frames()) * stream->Channels());
-    const int read = stream->Read(samples.data(), int(stream->Frames()));
-    samples.resize(std::size_t(read) * stream->Channels());
-    if (read == 0) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->_name = path.stem().string();
+    clip->_path = path;
+    clip->_rate = stream->SampleRate();
+    clip->_channels = stream->Channels();
+    // Decoded a piece at a time straight into the clip's own samples, so that the whole sound is never held as
+    // floats too.
+    const int channels = stream->Channels();
+    clip->_samples.reserve(std::size_t(stream->Frames()) * std::size_t(channels));
+    std::vector<float> piece(std::size_t(4096) * std::size_t(channels));
+    for (int read; (read = stream->Read(piece.data(), 4096)) > 0;)
+        clip->Append(piece.data(), std::size_t(read) * std::size_t(channels));
+    clip->_frames = std::int64_t(clip->_samples.size() / std::size_t(channels));
+    if (clip->_frames == 0) {
         Log::Error("[AudioClip] {} cannot be played: it decodes to nothing", path.string());
         return nullptr;
     }
-    auto clip = FromSamples(path.stem().string(), stream->SampleRate(), stream->Channels(), std::move(samples));
-    std::const_pointer_cast<AudioClip>(clip)->_path = path;
-    return clip;
+    return Listed(clip);
+}
+
+void AudioClip::Append(const float* samples, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        _samples.push_back(static_cast<std::int16_t>(std::lrint(std::clamp(samples[i], -1.0f, 1.0f) * kFullScale)));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Stream(const std::filesystem::path& path) {
@@ -79,6 +95,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int sa
     clip->_rate = sampleRate;
     clip->_channels = channels;
     clip->_frames = std::int64_t(samples.size() / std::size_t(channels));
-    clip->_samples = std::move(samples);
+    clip->_samples.reserve(samples.size());
+    clip->Append(samples.data(), samples.size());
     return Listed(clip);
 }

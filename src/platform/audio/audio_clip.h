@@ -1,7 +1,9 @@
 #pragma once
 // A sound that voices play: decoded whole into memory (effects, which start at once and often overlap), or
 // streamed from its file by each voice that plays it (music, which is long and plays on one voice at a time).
-// Clips are shared and never change once made.
+// Clips are shared and never change once made. A decoded clip keeps 16-bit samples, half the memory of floats,
+// which is all the precision the files carry.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,7 +16,7 @@ public:
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path);
     // Opens an Ogg Vorbis file to be streamed; reads only its header now. None, logged, when it cannot be read.
     static std::shared_ptr<const AudioClip> Stream(const std::filesystem::path& path);
-    // A clip from interleaved samples in memory.
+    // A clip from interleaved samples in memory, each within [-1, 1] (one outside is clamped).
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, int sampleRate, int channels,
                                                         std::vector<float> samples);
 
@@ -26,16 +28,23 @@ public:
     double Seconds() const { return double(_frames) / _rate; }
     bool IsStreamed() const { return _streamed; }
 
-    // The decoded samples, interleaved; empty for a streamed clip.
-    const std::vector<float>& Samples() const { return _samples; }
+    // The decoded samples, interleaved, as many as frames times channels; none for a streamed clip.
+    std::size_t SampleCount() const { return _samples.size(); }
+    // The sample at an index below SampleCount(), within [-1, 1].
+    float Sample(std::size_t index) const { return float(_samples[index]) * (1.0f / kFullScale); }
+    // The memory the decoded samples take.
+    std::size_t SampleBytes() const { return _samples.size() * sizeof(std::int16_t); }
     const std::filesystem::path& Path() const { return _path; }
 
 private:
+    static constexpr float kFullScale = 32767;
     AudioClip() = default;
+    // Adds interleaved samples, each clamped to [-1, 1] and rounded to 16 bits.
+    void Append(const float* samples, std::size_t count);
     std::string _name;
     std::filesystem::path _path;
     int _rate = 0, _channels = 0;
     std::int64_t _frames = 0;
     bool _streamed = false;
-    std::vector<float> _samples;
+    std::vector<std::int16_t> _samples;
 };

@@ -118,7 +118,7 @@ float Voice::Sample(std::int64_t frame, int channel) {
     }
     const int channels = _clip->Channels();
     const int c = std::min(channel, channels - 1);
-    if (!_stream) return _clip->Samples()[std::size_t(frame * channels + c)];
+    if (!_stream) return _clip->Sample(std::size_t(frame * channels + c));
     return StreamedSample(frame, c);
 }
 

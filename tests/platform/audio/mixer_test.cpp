@@ -154,7 +154,8 @@ TEST(Mixer, PitchReadsBetweenSamples) {
     std::vector<float> out(2 * 6);
     mixer.Mix(out);
     const std::vector<float> expected = {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(out[i * 2], expected[std::size_t(i)], 1e-6) << i;
+    // Within half of a 16-bit step, the precision a clip keeps.
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(out[i * 2], expected[std::size_t(i)], 0.5 / 32767 + 1e-6) << i;
 }
 
 TEST(Mixer, GainChangesRampAcrossABlock) {

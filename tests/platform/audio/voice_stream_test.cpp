@@ -33,7 +33,7 @@ TEST(VoiceStream, PlaysAsTheDecodedClip) {
     const auto streamed = AudioClip::Stream(kTune);
     ASSERT_TRUE(decoded && streamed);
     EXPECT_TRUE(streamed->IsStreamed());
-    EXPECT_TRUE(streamed->Samples().empty());
+    EXPECT_EQ(streamed->SampleCount(), 0u);
     EXPECT_EQ(streamed->Frames(), decoded->Frames());
     const std::int64_t end = decoded->Frames();
     struct Case {
@@ -43,8 +43,10 @@ TEST(VoiceStream, PlaysAsTheDecodedClip) {
     for (const Case& c : {Case{1, 0}, Case{1, end - 5000}, Case{0.75f, end - 12000}, Case{1.5f, 3000}}) {
         const std::vector<float> expected = Play(decoded, c.pitch, c.from), heard = Play(streamed, c.pitch, c.from);
         ASSERT_EQ(heard.size(), expected.size());
+        // The decoded clip keeps 16-bit samples, so the two differ by at most half of its step.
         int differing = 0;
-        for (std::size_t i = 0; i < heard.size(); ++i) differing += std::abs(heard[i] - expected[i]) > 1e-6f;
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            differing += std::abs(heard[i] - expected[i]) > 0.5f / 32767 + 1e-6f;
         EXPECT_EQ(differing, 0) << "pitch " << c.pitch << " from " << c.from;
     }
 }
