@@ -234,7 +234,7 @@ std::string Driver::Run(const std::vector<std::string>& words) {
         if (!DriveScreens::ShowGalleryEntry(*this, words[1])) return Fail("the gallery has no " + words[1]);
         return Ok();
     }
-    if (verb == "state") return State();
+    if (verb == "state") return StateOf(*_app);
     if (verb == "stored") {
         if (words.size() < 2) return Fail("stored wants KEY");
         const SettingsStore::Value* value = _app->Store().Find(words[1]);
@@ -292,25 +292,30 @@ Button* Driver::FindButton(std::string_view name) const {
     return byName;
 }
 
-bool Driver::InsideWindow(const SceneObject& object) const {
+namespace {
+
+// Whether the middle of the object is inside the window.
+bool InsideWindow(App& app, const SceneObject& object) {
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect || !object.IsActiveInHierarchy()) return false;
     Corners corners = rect->WorldCorners();
     Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    const Rect& visible = _app->Ui().Frame().visible;
+    const Rect& visible = app.Ui().Frame().visible;
     return centre.x >= visible.x && centre.x <= visible.x + visible.width && centre.y >= visible.y &&
            centre.y <= visible.y + visible.height;
 }
 
-bool Driver::Reachable(const SceneObject& object) const {
+// Whether a press at the middle of the object, inside the window, reaches the object itself.
+bool Reachable(App& app, const SceneObject& object) {
     // Off the window's edges nothing can be pressed.
-    if (!InsideWindow(object)) return false;
+    if (!InsideWindow(app, object)) return false;
     Corners corners = object.GetComponent<RectTransform>()->WorldCorners();
-    return _app->Events().PressTargetAt((corners[0] + corners[2]) * 0.5f) == &object;
+    return app.Events().PressTargetAt((corners[0] + corners[2]) * 0.5f) == &object;
 }
 
+// Every T below an enabled canvas, once each.
 template <typename T>
-std::vector<T*> Driver::ShowingComponents() const {
+std::vector<T*> ShowingComponents() {
     std::vector<T*> found;
     // A nested canvas's objects are also below the canvases above it: each is listed once.
     std::set<const T*> seen;
@@ -322,13 +327,75 @@ std::vector<T*> Driver::ShowingComponents() const {
     return found;
 }
 
-std::vector<Button*> Driver::ReachableButtons() const {
+}  // namespace
+
+std::vector<Button*> Driver::ReachableButtonsOf(App& app) {
     // Where each button is drawn is known once the layout has run.
-    _app->Ui().Layout();
+    app.Ui().Layout();
     std::vector<Button*> reachable;
     for (Button* button : ShowingComponents<Button>())
-        if (button->IsInteractable() && Reachable(button->Object())) reachable.push_back(button);
+        if (button->IsInteractable() && Reachable(app, button->Object())) reachable.push_back(button);
     return reachable;
+}
+
+std::vector<Button*> Driver::ReachableButtons() const {
+    return ReachableButtonsOf(*_app);
+}
+
+std::string Driver::StateOf(App& app) {
+    app.Ui().Layout();
+    return Ok([&](JsonStreamWriter& w) {
+        Hooks& hooks = Installed();
+        w.WritePropertyName("screens");
+        w.WriteArrayStart();
+        if (hooks.screens)
+            for (const std::string& screen : hooks.screens()) w.Write(screen);
+        w.WriteArrayEnd();
+        w.WritePropertyName("buttons");
+        w.WriteArrayStart();
+        for (Button* button : ReachableButtonsOf(app)) {
+            Vector2 pixels = CentrePixels(*button->GetComponent<RectTransform>());
+            w.WriteObjectStart();
+            w.WritePropertyName("id");
+            w.Write(ButtonId(*button));
+            w.WritePropertyName("path");
+            w.Write(button->Object().Path());
+            w.WritePropertyName("x");
+            w.Write(static_cast<int>(std::lround(pixels.x)));
+            w.WritePropertyName("y");
+            w.Write(static_cast<int>(std::lround(pixels.y)));
+            w.WriteObjectEnd();
+        }
+        w.WriteArrayEnd();
+        w.WritePropertyName("fields");
+        w.WriteArrayStart();
+        for (TextField* field : ShowingComponents<TextField>()) {
+            if (!Reachable(app, field->Object())) continue;
+            Vector2 pixels = CentrePixels(*field->GetComponent<RectTransform>());
+            w.WriteObjectStart();
+            w.WritePropertyName("id");
+            w.Write(field->Object().Name());
+            w.WritePropertyName("path");
+            w.Write(field->Object().Path());
+            w.WritePropertyName("x");
+            w.Write(static_cast<int>(std::lround(pixels.x)));
+            w.WritePropertyName("y");
+            w.Write(static_cast<int>(std::lround(pixels.y)));
+            w.WriteObjectEnd();
+        }
+        w.WriteArrayEnd();
+        w.WritePropertyName("texts");
+        w.WriteArrayStart();
+        for (Label* label : ShowingComponents<Label>())
+            if (label->IsEnabled() && !label->Shown().empty() && InsideWindow(app, label->Object())) w.Write(label->Shown());
+        w.WriteArrayEnd();
+        for (const StateWriter& writer : hooks.stateWriters) writer(w);
+        DevTools::WriteState(w);
+        w.WritePropertyName("errors");
+        w.WriteArrayStart();
+        for (const std::string& error : Log::Errors()) w.Write(error);
+        w.WriteArrayEnd();
+    });
 }
 
 std::string Driver::ButtonId(Button& button) {
@@ -372,62 +439,6 @@ std::string Driver::Until(std::string_view screen, double seconds) {
         Frame();
     }
     return Fail(fmt::format("{} was not showing and still after {} s", screen, NumberText::Format(seconds)));
-}
-
-std::string Driver::State() {
-    _app->Ui().Layout();
-    return Ok([&](JsonStreamWriter& w) {
-        Hooks& hooks = Installed();
-        w.WritePropertyName("screens");
-        w.WriteArrayStart();
-        if (hooks.screens)
-            for (const std::string& screen : hooks.screens()) w.Write(screen);
-        w.WriteArrayEnd();
-        w.WritePropertyName("buttons");
-        w.WriteArrayStart();
-        for (Button* button : ReachableButtons()) {
-            Vector2 pixels = CentrePixels(*button->GetComponent<RectTransform>());
-            w.WriteObjectStart();
-            w.WritePropertyName("id");
-            w.Write(ButtonId(*button));
-            w.WritePropertyName("path");
-            w.Write(button->Object().Path());
-            w.WritePropertyName("x");
-            w.Write(static_cast<int>(std::lround(pixels.x)));
-            w.WritePropertyName("y");
-            w.Write(static_cast<int>(std::lround(pixels.y)));
-            w.WriteObjectEnd();
-        }
-        w.WriteArrayEnd();
-        w.WritePropertyName("fields");
-        w.WriteArrayStart();
-        for (TextField* field : ShowingComponents<TextField>()) {
-            if (!Reachable(field->Object())) continue;
-            Vector2 pixels = CentrePixels(*field->GetComponent<RectTransform>());
-            w.WriteObjectStart();
-            w.WritePropertyName("id");
-            w.Write(field->Object().Name());
-            w.WritePropertyName("path");
-            w.Write(field->Object().Path());
-            w.WritePropertyName("x");
-            w.Write(static_cast<int>(std::lround(pixels.x)));
-            w.WritePropertyName("y");
-            w.Write(static_cast<int>(std::lround(pixels.y)));
-            w.WriteObjectEnd();
-        }
-        w.WriteArrayEnd();
-        w.WritePropertyName("texts");
-        w.WriteArrayStart();
-        for (Label* label : ShowingComponents<Label>())
-            if (label->IsEnabled() && !label->Shown().empty() && InsideWindow(label->Object())) w.Write(label->Shown());
-        w.WriteArrayEnd();
-        for (const StateWriter& writer : hooks.stateWriters) writer(w);
-        DevTools::WriteState(w);
-        w.WritePropertyName("errors");
-        w.WriteArrayStart();
-        for (const std::string& error : Log::Errors()) w.Write(error);
-        w.WriteArrayEnd();
-    });
 }
 
 std::string Driver::Shot(const std::string& file) {

@@ -59,6 +59,10 @@ public:
 
     // The buttons a press can reach now: showing, interactable and uncovered at their middle.
     std::vector<Button*> ReachableButtons() const;
+    static std::vector<Button*> ReachableButtonsOf(App& app);
+    // The `state` answer for any running game, a windowed one too: the showing screens, the buttons and fields a
+    // press can reach with their pixels, the texts shown and what the game's layers add.
+    static std::string StateOf(App& app);
     // Taps the button where it is drawn, as `tap` does; `name` says which in a failure.
     std::string TapButton(Button& button, std::string_view name);
     // The id that `state` gives a button.
@@ -68,17 +72,9 @@ private:
     std::string Run(const std::vector<std::string>& words);
     std::string Tap(std::string_view name);
     std::string Pointer(int action, const std::vector<std::string>& words);
-    std::string State();
     std::string Until(std::string_view screen, double seconds);
     std::string Shot(const std::string& file);
     Button* FindButton(std::string_view name) const;
-    // Whether the middle of the object is inside the window.
-    bool InsideWindow(const SceneObject& object) const;
-    // Whether a press at the middle of the object, inside the window, reaches the object itself.
-    bool Reachable(const SceneObject& object) const;
-    // Every T below an enabled canvas, once each.
-    template <typename T>
-    std::vector<T*> ShowingComponents() const;
 
     std::shared_ptr<ManualClock> _clock;
     std::unique_ptr<App> _app;

@@ -6,6 +6,8 @@
 #include "app/game/ads_analytics_start.h"
 #include "app/game/screen_list.h"
 #include "content/collections/collection_enums.h"
+#include "content/config/chapter.h"
+#include "content/config/game_data.h"
 #include "content/config/game_data_manager.h"
 #include "content/medals/medals_progress_manager.h"
 #include "content/permissions/controller_permissions.h"
@@ -329,6 +331,23 @@ void WriteSymbols(JsonStreamWriter& json) {
     json.WriteArrayEnd();
 }
 
+// Story levels won over every chapter, and the map marker of the next level to play: that of the first chapter not
+// yet completed.
+void WriteStory(JsonStreamWriter& json) {
+    int won = 0;
+    std::string next;
+    if (const auto* chapters = GameData::_pChapters())
+        for (const Chapter& chapter : *chapters) {
+            won += chapter._pHighestCompletedMapLevelIndex() + 1;
+            if (next.empty() && chapter._pHighestCompletedMapLevelIndex() + 1 < chapter._pNumLevels())
+                next = "MAP" + std::to_string(chapter._pMapLevelIndex() + 1) + chapter._pID();
+        }
+    json.WritePropertyName("levelsWon");
+    json.Write(won);
+    json.WritePropertyName("nextLevel");
+    json.Write(next);
+}
+
 void WireHooks() {
     WaitForSplashScreenAnimComplete::SetSplashCheck([] { return ScreenSplash::_pAnimComplete(); });
     // Once a process: the driver keeps its writers for every game it opens.
@@ -346,6 +365,7 @@ void WireHooks() {
             json.Write(match ? match->_pHand() : 0);
             json.WritePropertyName("coins");
             json.Write(ControllerPlayerProfile::_pCoins());
+            WriteStory(json);
             WriteSymbols(json);
         });
         return true;

@@ -1,5 +1,6 @@
 // The game in a window.
 #include "app/app.h"
+#include "app/drive/state_file.h"
 #include "app/window_loop.h"
 
 #include <csignal>
@@ -32,7 +33,11 @@ int main(int argc, char** argv) {
     // SIGINT and SIGTERM are the app's quit, with its save.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    RunWindowLoop(*app, [] { return gStop != 0; });
+    StateFile stateFile;
+    RunWindowLoop(*app, [&] {
+        stateFile.Tick(*app);
+        return gStop != 0;
+    });
     app->Quit();
     return 0;
 }
