@@ -60,7 +60,8 @@ std::string GetCriteriaMessage(const MedalCriteria& criteria, int count) {
         case C::COMPLETE_DECKS: return WithCount("MedalCriteria.CompleteDecks.", count);
         case C::UNLOCK_COLLECTION_ITEMS: {
             std::string text = WithCount("MedalCriteria.UnlockCollectionItems.", count);
-            Replace(text, "{ITEM_TYPE}", ProjectLocalisationFacade::GetCollectionName(criteria._collectionItemType));
+            Replace(text, "{ITEM_TYPE}",
+                    ProjectLocalisationFacade::GetCollectionName(criteria._collectionItemType, count == 1));
             return text;
         }
         case C::MAKE_MATCHES: return WithCount("MedalCriteria.MakeMatches.", count);
