@@ -42,6 +42,11 @@ std::map<std::string, std::vector<std::pair<std::string, std::function<void()>>>
     return variants;
 }
 
+std::map<std::string, std::function<void()>>& AfterShows() {
+    static std::map<std::string, std::function<void()>> afterShows;
+    return afterShows;
+}
+
 std::map<std::string, double>& Settles() {
     static std::map<std::string, double> settles;
     return settles;
@@ -94,6 +99,10 @@ void Install() {
         });
 }
 
+void SetGalleryAfterShow(const std::string& className, std::function<void()> step) {
+    AfterShows()[className] = std::move(step);
+}
+
 void SetGallerySettle(const std::string& className, double seconds) {
     Settles()[className] = seconds;
 }
@@ -136,6 +145,7 @@ void ShowAsInGallery(Driver& driver, ScreenFacade& facade, ScreenBase<>& screen,
         ScreenBaseProject<>::KillPopUps();
         facade.ShowScreen(&screen, true, false);
     }
+    if (auto after = AfterShows().find(name); after != AfterShows().end()) after->second();
     if (auto settle = Settles().find(name); settle != Settles().end())
         for (double run = 0; run < settle->second; run += 1.0 / 60) driver.Frame();
     WaitUntilStill(driver, 10);

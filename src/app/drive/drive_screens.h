@@ -21,6 +21,9 @@ bool Still();
 // Puts the screen of that class name into a filled, typical state before the gallery draws it (a message in the
 // dialogue, say), for screens that show nothing worth looking at until something configures them.
 void SetGalleryFill(const std::string& className, std::function<void()> fill);
+// What the gallery does to a screen once it shows, for a state that its showing would undo (cards dealt on a table
+// that clears itself as it opens, say); its variants start from there too.
+void SetGalleryAfterShow(const std::string& className, std::function<void()> step);
 // A screen whose typical state comes over the network settles for this long after it shows, before its shot.
 void SetGallerySettle(const std::string& className, double seconds);
 // Further pictures of a screen, drawn after its own: each puts it into another state (a page of the shop, say) and

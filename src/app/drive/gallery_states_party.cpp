@@ -56,6 +56,8 @@ void InstallParty() {
         if (ScreenGame* screen = ScreenGame::_pInstance())
             screen->Configure(eGameMode::MULTIPLAYER, eGameRules::CHAOS, static_cast<const RoundLevel*>(nullptr));
     });
+    // A table with a pair on it, as a player sees it.
+    DriveScreens::SetGalleryAfterShow("ScreenGame", [] { ChaosTable(); });
     // The effects load as the screen shows.
     DriveScreens::SetGallerySettle("ScreenGame", 1);
     Effect("ChaosClouds", &ScreenGame::InitialiseChaosClouds);

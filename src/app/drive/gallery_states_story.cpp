@@ -8,6 +8,9 @@
 #include "flow/comics/screen_cutscene.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
+#include "platform/scene/scene_object.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/presentation/ftue_speech.h"
 
 namespace GalleryStates {
 
@@ -26,11 +29,17 @@ void FillInfoPopup(const std::string& name) {
     DriveScreens::SetGallerySettle(name, 0.8);
 }
 
-// The level popup with the first chapter's first level of a kind (from any chapter when the first has none).
+// The level popup with the first chapter's first level of a kind (from any chapter when the first has none). A
+// player meets the later kinds with the first level's lesson behind them: its bubble and pointing figure go.
 void ShowFirstLevelOf(eLevelType type) {
     ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
     const std::vector<Chapter>* chapters = GameData::_pChapters();
     if (!popup || !chapters) return;
+    if (type != eLevelType::REGULAR) {
+        if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
+        for (FtueSpeech* bubble : popup->Object().GetComponentsInChildren<FtueSpeech>(true)) bubble->Object().Destroy();
+        popup->SetCharactersEnabled(true, false, false);
+    }
     for (const Chapter& chapter : *chapters)
         for (const Level& level : chapter._pLevels())
             if (level._pLevelType() == type) {

@@ -45,7 +45,9 @@ Routine FtueModuleIntro::Module() {
     DisableAllButtons();
     co_await Seconds(1);
     DisableAllButtonsExcept("MAP1QUIBBYSVILLAGE");
-    _speech = ShowFtueSpeech("MAP1QUIBBYSVILLAGE", {120, 130}, "Ftue.Intro.01New", 60, 850, true, true, false);
+    // Our map's marker is the button itself, and its parent is the whole pass of ten markers: on the parent the
+    // bubble would float halfway up the map, far from the level. It goes on the marker, over Quibby's head.
+    _speech = ShowFtueSpeech("MAP1QUIBBYSVILLAGE", {40, 560}, "Ftue.Intro.01New", 60, 850, false, true, false);
     _finger = ShowFtueFinger("MAP1QUIBBYSVILLAGE", {50, 0}, 0, eFtueFingerMode::QUIBBY_CLICK);
     // The map may be left without the level (the window closing, a forced jump): the lesson is then given again.
     co_await Until(
