@@ -387,7 +387,8 @@ std::string Driver::StateOf(App& app) {
         w.WritePropertyName("texts");
         w.WriteArrayStart();
         for (Label* label : ShowingComponents<Label>())
-            if (label->IsEnabled() && !label->Shown().empty() && InsideWindow(app, label->Object())) w.Write(label->Shown());
+            if (label->IsEnabled() && !label->Shown().empty() && InsideWindow(app, label->Object()))
+                w.Write(label->Shown());
         w.WriteArrayEnd();
         for (const StateWriter& writer : hooks.stateWriters) writer(w);
         DevTools::WriteState(w);

@@ -1,8 +1,8 @@
 #include "content/config/game_text_lookups.h"
 #include "content/collections/collectable_deck.h"
-#include "content/medals/medals_progress_manager.h"
 #include "content/collections/collection_enums.h"
 #include "content/config/game_enums.h"
+#include "content/medals/medals_progress_manager.h"
 #include "gameplay/round/round_enums.h"
 #include "storage/storage_fixture.h"
 
@@ -47,10 +47,10 @@ TEST_F(GameTextLookups, EnumerationsReadTheirShippedTexts) {
 // several, with no placeholder left over; and the rewards popup's two titles for a claimed medal exist.
 TEST_F(GameTextLookups, EveryMedalCriterionReadsAShippedSentence) {
     using C = eMedalCriteria;
-    for (C type : {C::DEFEAT_BOSS, C::COMPLETE_DAILY_QUESTS, C::OPEN_VAULT_CHESTS, C::DO_DAILY_SPINS,
-                   C::PLAY_DAILY_PUZZLE, C::MAKE_STAR_SHOP_PURCHASES, C::PLAY_ONLINE_GAME_MODE, C::ADD_FRIENDS,
-                   C::PLAY_AGAINST_FRIENDS, C::COMPLETE_DECKS, C::UNLOCK_COLLECTION_ITEMS, C::MAKE_MATCHES,
-                   C::MAKE_FAST_MATCHES, C::PLACE_IN_TOURNAMENT})
+    for (C type :
+         {C::DEFEAT_BOSS, C::COMPLETE_DAILY_QUESTS, C::OPEN_VAULT_CHESTS, C::DO_DAILY_SPINS, C::PLAY_DAILY_PUZZLE,
+          C::MAKE_STAR_SHOP_PURCHASES, C::PLAY_ONLINE_GAME_MODE, C::ADD_FRIENDS, C::PLAY_AGAINST_FRIENDS,
+          C::COMPLETE_DECKS, C::UNLOCK_COLLECTION_ITEMS, C::MAKE_MATCHES, C::MAKE_FAST_MATCHES, C::PLACE_IN_TOURNAMENT})
         for (int count : {1, 5}) {
             MedalCriteria criteria;
             criteria._type = type;
