@@ -52,6 +52,9 @@ public:
 
     RectTransform& Rect() const;
 
+    // Brings what the graphic draws up to date with its rectangle; the canvas calls it once a frame, after every
+    // rectangle is resolved and before anything is drawn, for every graphic that shows.
+    virtual void PreRender() {}
     // Draws into the batch; the canvas walk calls this in drawing order.
     virtual void Draw(DrawContext& context) = 0;
     // Whether a world point that lies inside the rectangle hits this graphic (a picture's transparent pixels may

@@ -5,6 +5,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 
+#include <algorithm>
+
 void Label::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
@@ -32,14 +34,36 @@ void Label::SetAlignment(TextAlign align, TextVerticalAlign vertical) {
     _layout.reset();
 }
 
+void Label::_pGeometrySortingOrder(VertexSortingOrder order) {
+    if (order == _geometrySortingOrder) return;
+    _geometrySortingOrder = order;
+    _layout.reset();
+}
+
 const TextLayout& Label::Layout() {
     Vector2 box = Rect().Size();
     if (!_layout || box != _laidBox) {
-        _layout = UiSystem::Current().FontSet().Layout(_text, _style, box);
+        TextLayout layout = UiSystem::Current().FontSet().Layout(_text, _style, box);
+        if (_geometrySortingOrder == VertexSortingOrder::Reverse)
+            std::reverse(layout.glyphs.begin(), layout.glyphs.end());
+        _layout = std::move(layout);
         _laidBox = box;
-        ++_layoutCount;
+        _textInfo.reset();
+        _meshCleared = false;
+        // The layout is whole before anyone hears of it; a listener may read it again at once.
+        if (!_OnTextRegenerated.Empty()) _OnTextRegenerated.Raise(_pTextInfo());
     }
     return *_layout;
+}
+
+const TextInfo& Label::_pTextInfo() {
+    const TextLayout& layout = Layout();
+    if (!_textInfo) _textInfo = TextInfo::Of(layout, _geometrySortingOrder);
+    return *_textInfo;
+}
+
+void Label::PreRender() {
+    if (!_text.empty()) Layout();
 }
 
 std::optional<std::string> Label::LinkAt(Vector2 world) {
@@ -68,12 +92,6 @@ void Label::Draw(DrawContext& context) {
     draw.tint = tint;
     draw.clip = context.clip;
     if (const Material* shading = material()) shading->ApplyTo(draw);
-    Fonts& fonts = UiSystem::Current().FontSet();
-    if (_effect) {
-        TextLayout moved = layout;
-        _effect(moved);
-        fonts.Draw(context.batch, moved, draw);
-    } else {
-        fonts.Draw(context.batch, layout, draw);
-    }
+    if (_meshCleared) return;
+    UiSystem::Current().FontSet().Draw(context.batch, layout, draw);
 }

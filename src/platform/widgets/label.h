@@ -7,14 +7,15 @@
 //     name.SetPlain(true);
 //     name.SetText(player.Name());
 //
-// The layout is kept until the text, the style or the rectangle's size changes. A text effect may move and
-// recolour the glyphs of each frame's copy through `SetGlyphEffect`.
+// The layout is kept until the text, the style or the rectangle's size changes. The canvas lays a label out anew
+// before the frame draws it, and each new layout is announced by `_OnTextRegenerated`, so that an effect which
+// takes the characters over (drawing them itself after `ClearMesh`) sees the finished layout in the same frame.
+#include "platform/base/event.h"
+#include "platform/graphics/text_info.h"
 #include "platform/graphics/text_layout.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/layout_group.h"
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,13 +41,20 @@ public:
     // The link under a world point, if any.
     std::optional<std::string> LinkAt(Vector2 world);
 
-    // Counts the layouts made: it moves whenever the text is laid out anew, which effects that follow the glyphs
-    // watch for.
-    std::uint64_t LayoutCount() const { return _layoutCount; }
+    // The present layout read character by character, in the label's drawing order.
+    const TextInfo& _pTextInfo();
+    // Raised whenever the text is laid out anew (its text, style or box changed), before it is drawn.
+    Event<const TextInfo&> _OnTextRegenerated;
+    // The order the glyphs are drawn in.
+    VertexSortingOrder _pGeometrySortingOrder() const { return _geometrySortingOrder; }
+    void _pGeometrySortingOrder(VertexSortingOrder order);
 
-    using GlyphEffect = std::function<void(TextLayout&)>;
-    void SetGlyphEffect(GlyphEffect effect) { _effect = std::move(effect); }
+    // The label draws nothing until it is next laid out; its layout is kept.
+    void ClearMesh() { _meshCleared = true; }
+    // Lays the text out again at the next chance, even when nothing changed.
+    void ForceRebuild() { _layout.reset(); }
 
+    void PreRender() override;
     void Draw(DrawContext& context) override;
 
     // As a layout element: the width the text takes unwrapped, and the height it takes at the present width.
@@ -55,8 +63,9 @@ public:
 private:
     std::string _text;
     TextStyle _style;
-    GlyphEffect _effect;
     std::optional<TextLayout> _layout;
+    std::optional<TextInfo> _textInfo;
     Vector2 _laidBox{-1, -1};
-    std::uint64_t _layoutCount = 0;
+    VertexSortingOrder _geometrySortingOrder = VertexSortingOrder::Normal;
+    bool _meshCleared = false;
 };

@@ -89,6 +89,11 @@ void UiSystem::Layout() {
         }
         Collect(object, *canvas, alpha, clip, canvas->Raycasts());
     }
+    // What shows is brought up to date once everything is placed, so that the frame draws the finished layout.
+    for (const Entry& entry : _drawList) {
+        Graphic* graphic = entry.graphic.Get();
+        if (graphic && entry.alpha > 0 && graphic->IsActiveAndEnabled()) graphic->PreRender();
+    }
 }
 
 void UiSystem::LayoutTree(SceneObject& object, const Rect& parentRect) {

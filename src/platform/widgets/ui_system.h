@@ -38,7 +38,8 @@ public:
     const CanvasFrame& Frame() const { return _frame; }
     void SetFrame(const CanvasFrame& frame) { _frame = frame; }
 
-    // Resolves every rectangle of every active canvas and lists the graphics in drawing order.
+    // Resolves every rectangle of every active canvas, lists the graphics in drawing order and has each graphic that
+    // shows bring itself up to date (a label lays its text out), so that whatever follows a layout sees it this frame.
     void Layout();
     // Draws the list of the last layout.
     void Draw(SpriteBatch& batch);

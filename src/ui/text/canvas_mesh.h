@@ -2,6 +2,7 @@
 // Glyph meshes drawn as graphics of their own. A `CanvasMesh` draws a set of laid-out glyphs stretched so that
 // their bounding box fills its rectangle; a `CharacterMesh` is one character of a label, cut out of the label's
 // layout and centred on itself, so that the character can move, turn and scale as an object.
+#include "platform/graphics/text_info.h"
 #include "platform/graphics/text_layout.h"
 #include "platform/widgets/graphic.h"
 
@@ -10,20 +11,6 @@
 #include <vector>
 
 class Label;
-
-// What a label's layout says of one character of its shown text.
-struct CharacterInfo {
-    std::string character;  // the character itself, one code point
-    int index = 0;
-    bool isVisible = false;  // it has ink: spaces and breaks have none
-    // The ink box: bottom-left, top-left, top-right, bottom-right, in the label's box (0, 0 at its bottom-left).
-    std::array<Vector2, 4> corners{};
-
-    Vector2 BottomLeft() const { return corners[0]; }
-    Vector2 TopRight() const { return corners[2]; }
-    // Every character of a layout, in the order of its shown text.
-    static std::vector<CharacterInfo> Of(const TextLayout& layout);
-};
 
 class CanvasMesh : public Graphic {
 public:
@@ -51,7 +38,8 @@ public:
 
     // Shows character `charIdx` of the label, sized to its ink box.
     void SetCharacter(Label& text, int charIdx);
-    void UpdateMesh(const TextLayout& layout, const std::vector<CharacterInfo>& characters, int charIdx);
+    // Cuts character `charIdx` out of the label's drawn glyphs, which lie in `sortingOrder`.
+    void UpdateMesh(const TextInfo& textInfo, int charIdx, VertexSortingOrder sortingOrder);
 
 private:
     CharacterInfo _characterInfo;

@@ -18,9 +18,9 @@ void TextSplitterCharacter::SetCharacter(Label& text, int charIdx, Vector2 pivot
         meshRect.SetAnchoredPosition({0, 0});
         _characterMesh = &child.AddComponent<CharacterMesh>();
     }
-    const std::vector<CharacterInfo> characters = CharacterInfo::Of(text.Layout());
-    if (charIdx < 0 || charIdx >= static_cast<int>(characters.size())) return;
-    const CharacterInfo& record = characters[static_cast<size_t>(charIdx)];
+    const TextInfo& textInfo = text._pTextInfo();
+    if (charIdx < 0 || charIdx >= textInfo.characterCount) return;
+    const CharacterInfo& record = textInfo.characterInfo[static_cast<size_t>(charIdx)];
     Object().SetName(record.character);
     const Vector2 origin = record.BottomLeft();
     const Vector2 size = record.TopRight() - origin;
@@ -45,19 +45,18 @@ void TextSplitter::OnCreate() {
         SetEnabled(false);
         return;
     }
+    _text->_OnTextRegenerated.Subscribe(this, &TextSplitter::OnPreRenderText);
+    _text->ForceRebuild();
     _prevScale = Object().LossyScale();
 }
 
 void TextSplitter::OnEnable() {
-    if (!_text) return;
-    // The label's own glyphs are drawn by the characters instead.
-    _text->SetGlyphEffect([](TextLayout& layout) { layout.glyphs.clear(); });
     CreateCharacters();
-    StartRoutine(WatchLayout());
 }
 
 void TextSplitter::OnDisable() {
-    if (_text) _text->SetGlyphEffect({});
+    // The label draws its own glyphs again from its next layout.
+    if (_text) _text->ForceRebuild();
 }
 
 void TextSplitter::OnUpdate() {
@@ -69,26 +68,33 @@ void TextSplitter::OnUpdate() {
     }
 }
 
-Routine TextSplitter::WatchLayout() {
-    while (true) {
-        co_await EndOfFrame();
-        // Asking for the layout makes it when the text or its box has changed.
-        if (_text && (_text->Layout(), _text->LayoutCount() != _builtLayout)) CreateCharacters();
-    }
+void TextSplitter::OnPreRenderText(const TextInfo& /*textInfo*/) {
+    if (!IsActiveAndEnabled()) return;
+    _text->ClearMesh();
+    StartRoutine(CreateCharactersAtEndOfFrame());
+}
+
+Routine TextSplitter::CreateCharactersAtEndOfFrame() {
+    co_await EndOfFrame();
+    CreateCharacters();
 }
 
 void TextSplitter::CreateCharacters() {
     ReturnAllCharacters();
     if (!_text) _text = GetComponent<Label>();
     if (!_text) return;
-    const TextLayout& layout = _text->Layout();
-    _builtLayout = _text->LayoutCount();
-    const std::vector<CharacterInfo> characters = CharacterInfo::Of(layout);
-    for (const CharacterInfo& record : characters) {
+    // A copy: a listener of the characters may change the text, which lays it out anew.
+    const std::vector<CharacterInfo> records = _text->_pTextInfo().characterInfo;
+    const bool reversed = _text->_pGeometrySortingOrder() == VertexSortingOrder::Reverse;
+    for (const CharacterInfo& record : records) {
         if (!record.isVisible) continue;
         TextSplitterCharacter& character = AllocateCharacter();
         character.SetCharacter(*_text, record.index, _characterPivot);
-        character.Object().SetAsLastSibling();
+        // Drawn in the label's order: a reversed label draws its later characters first.
+        if (reversed)
+            character.Object().SetAsFirstSibling();
+        else
+            character.Object().SetAsLastSibling();
         _OnCharacterCreated.Raise(character);
         OnCharacterCreated(character);
     }

@@ -2,8 +2,8 @@
 // Splits a label into its characters: the label itself then draws nothing, and every character with ink shows as a
 // child object of its own (a `TextSplitterCharacter` with a `CharacterMesh` below it), which animators and
 // transformers move, turn, scale and colour one by one. The characters are built again whenever the splitter is
-// enabled, its world scale changes or the label is laid out anew (at the end of that frame); character objects
-// are pooled and reused, never destroyed.
+// enabled, its world scale changes or the label is laid out anew (at the end of that frame, from the layout the
+// canvas finished before drawing it); character objects are pooled and reused, never destroyed.
 //
 //     auto& wave = title.AddComponent<TextAnimator_Animation>();   // on the label's object
 //     wave._animClip = pop;
@@ -14,12 +14,12 @@
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 class CharacterMesh;
 class Label;
+struct TextInfo;
 
 class TextSplitterCharacter : public Component {
 public:
@@ -57,7 +57,9 @@ protected:
     virtual void OnCharacterDestroyed(TextSplitterCharacter& /*character*/) {}
 
 private:
-    Routine WatchLayout();
+    // The label has just been laid out: it draws nothing, and its characters follow at the end of the frame.
+    void OnPreRenderText(const TextInfo& textInfo);
+    Routine CreateCharactersAtEndOfFrame();
     void ReturnAllCharacters();
     TextSplitterCharacter& AllocateCharacter();
     TextSplitterCharacter& InstantiateCharacter();
@@ -67,7 +69,6 @@ private:
     std::vector<TextSplitterCharacter*> _charactersInUse;
     std::vector<TextSplitterCharacter*> _characterPool;
     Vector3 _prevScale{1, 1, 1};
-    std::uint64_t _builtLayout = 0;
 };
 
 // The base of the animators: a splitter that moves its characters.

@@ -17,21 +17,48 @@ namespace {
 
 class TextSplitting : public UiTest {
 protected:
+    // Frames lay the canvas out as the game's do, between the late updates and the drawing.
+    TextSplitting() {
+        engine.AddHook(FramePhase::Layout, "layout", [this] { ui.Layout(); });
+    }
+
     template <typename T = TextSplitter>
-    T& Split(const char* text) {
+    T& Split(const char* text, TextStyle style = TextStyle{.size = 100}) {
         SceneObject& object = canvas.AddChild("Title");
         object.SetActive(false);
         object.AddComponent<RectTransform>().Centre({1200, 200});
-        object.AddComponent<Label>(text, TextStyle{.size = 100});
+        object.AddComponent<Label>(text, style);
         auto& splitter = object.AddComponent<T>();
         splitter._OnCharacterCreated.Subscribe([this](TextSplitterCharacter&) { ++created; });
         object.SetActive(true);
-        // The first layout gives the label its box; the characters follow at the end of that frame.
-        Layout();
-        Frames(1);
-        Layout();
+        // The frame's layout gives the label its box; the characters follow at the end of that frame, and the next
+        // frame's layout places them.
+        Frames(2);
         created = 0;
         return splitter;
+    }
+    // How many vertices a graphic alone draws.
+    size_t Drawn(Graphic& graphic) {
+        SpriteBatch batch(pictures);
+        batch.Begin(ui.Frame(), Color::White());
+        DrawContext context{batch};
+        graphic.Draw(context);
+        return batch.List().vertices.size();
+    }
+    // Every character object is set on the box its character has in the label's present layout (its place from
+    // the label's bottom-left corner, which the next layout pass resolves).
+    void ExpectOnTheLayout(TextSplitter& splitter, const std::string& text) {
+        const TextInfo& info = splitter._pText()->_pTextInfo();
+        std::string shown;
+        for (TextSplitterCharacter* character : splitter._pCharacters()) {
+            shown += character->_pCharacter();
+            const CharacterInfo& record = info.characterInfo[static_cast<size_t>(character->_pIndex())];
+            const Vector2 centre = (record.BottomLeft() + record.TopRight()) * 0.5f;
+            const Vector2 at = character->Object().GetComponent<RectTransform>()->AnchoredPosition();
+            EXPECT_NEAR(at.x, centre.x, 0.01f) << record.character;
+            EXPECT_NEAR(at.y, centre.y, 0.01f) << record.character;
+        }
+        EXPECT_EQ(shown, text);
     }
     SceneObject& canvas = MakeCanvas();
     int created = 0;
@@ -51,8 +78,52 @@ TEST_F(TextSplitting, EveryCharacterWithInkBecomesAnObjectAndTheLabelDrawsNothin
     for (size_t i = 1; i < characters.size(); ++i)
         EXPECT_GT(characters[i]->Object().LocalPosition().x, characters[i - 1]->Object().LocalPosition().x);
     EXPECT_EQ(characters[0]->_pCharacterMesh()->_pMesh().glyphs.size(), 1u);
-    // The label's own drawing is emptied by its effect; its layout is kept for the characters.
+    // The label itself draws nothing; its layout is kept for the characters, which draw it.
     EXPECT_FALSE(splitter._pText()->Layout().glyphs.empty());
+    EXPECT_EQ(Drawn(*splitter._pText()), 0u);
+    EXPECT_GT(Drawn(*characters[0]->_pCharacterMesh()), 0u);
+}
+
+TEST_F(TextSplitting, TheCharactersFollowANewTextOrBoxInTheFrameOfTheChange) {
+    auto& splitter = Split("abc", TextStyle{.size = 100, .align = TextAlign::Center});
+    ExpectOnTheLayout(splitter, "abc");
+    splitter._pText()->SetText("wxyz");
+    Frames(1);
+    ExpectOnTheLayout(splitter, "wxyz");
+    EXPECT_EQ(Drawn(*splitter._pText()), 0u) << "the new layout is drawn by the characters alone";
+    // A wider box centres the line anew, which moves every character.
+    const Vector2 before = splitter._pCharacters()[0]->Object().GetComponent<RectTransform>()->AnchoredPosition();
+    splitter._pText()->Rect().SetSizeDelta({1800, 200});
+    Frames(1);
+    ExpectOnTheLayout(splitter, "wxyz");
+    RectTransform& first = *splitter._pCharacters()[0]->Object().GetComponent<RectTransform>();
+    EXPECT_GT(first.AnchoredPosition().x, before.x + 100);
+    // The next frame draws each character where the label would have drawn it.
+    Frames(1);
+    EXPECT_NEAR(first.Object().LocalPosition().x, first.AnchoredPosition().x - 900, 0.01f);
+    // Switched off, the splitter hands the drawing back to the label.
+    splitter.SetEnabled(false);
+    Frames(1);
+    EXPECT_GT(Drawn(*splitter._pText()), 0u);
+}
+
+TEST_F(TextSplitting, AReversedLabelDrawsItsLaterCharactersFirstAndEachCharacterItsOwnGlyph) {
+    SceneObject& object = canvas.AddChild("Title");
+    object.SetActive(false);
+    object.AddComponent<RectTransform>().Centre({1200, 200});
+    object.AddComponent<Label>("ab c", TextStyle{.size = 100})._pGeometrySortingOrder(VertexSortingOrder::Reverse);
+    auto& splitter = object.AddComponent<TextSplitter>();
+    object.SetActive(true);
+    Frames(1);
+    ASSERT_EQ(splitter._pCharacters().size(), 3u);
+    for (TextSplitterCharacter* character : splitter._pCharacters()) {
+        const auto& glyphs = character->_pCharacterMesh()->_pMesh().glyphs;
+        ASSERT_EQ(glyphs.size(), 1u) << character->_pCharacter();
+        EXPECT_EQ(glyphs[0].character, character->_pIndex()) << character->_pCharacter();
+    }
+    // The last character built stands first among the siblings, and so is drawn first.
+    EXPECT_EQ(object.Child(0).GetComponent<TextSplitterCharacter>()->_pCharacter(), "c");
+    EXPECT_EQ(object.Child(2).GetComponent<TextSplitterCharacter>()->_pCharacter(), "a");
 }
 
 TEST_F(TextSplitting, ANewTextIsSplitAtTheEndOfItsFrameFromThePool) {
@@ -60,7 +131,6 @@ TEST_F(TextSplitting, ANewTextIsSplitAtTheEndOfItsFrameFromThePool) {
     splitter.CreateCharacters();
     EXPECT_EQ(created, 3);
     splitter._pText()->SetText("xyz");
-    Layout();
     Frames(1);
     EXPECT_EQ(created, 6);
     EXPECT_EQ(splitter._pCharacters()[0]->_pCharacter(), "x");
@@ -104,6 +174,7 @@ TEST_F(TextSplitting, ACharacterBuiltLateJoinsTheAnimationWhereItWouldBe) {
     animator._animClip.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 0}, {2, 2}})});
     animator._delay = 0.5f;
     object.SetActive(true);
+    Frames(1);
     auto* first = animator._pCharacters()[0]->Object().GetComponent<ClipPlayer>();
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->IsPlaying()) << "waits for its delay";
@@ -129,8 +200,8 @@ TEST_F(TextSplitting, AnArcBendsTheLineRoundItsCircle) {
         Vector2 shown;  // in the splitter's space
         float degrees;
     };
-    for (Case c : {Case{500, {0, 0}, {0, 0}, 0}, Case{500, {500 * Mathf::kPi / 2, 0}, {500, -500}, -90},
-                   Case{-1800, {900, 0}, {-1800 * std::sin(-0.5f), 1800 - 1800 * std::cos(-0.5f)}, 28.65f}}) {
+    for (const Case& c : {Case{500, {0, 0}, {0, 0}, 0}, Case{500, {500 * Mathf::kPi / 2, 0}, {500, -500}, -90},
+                          Case{-1800, {900, 0}, {-1800 * std::sin(-0.5f), 1800 - 1800 * std::cos(-0.5f)}, 28.65f}}) {
         arc._pRadius(c.radius);
         character.Object().SetLocalPosition({c.at.x, c.at.y, 0});
         arc.TransformCharacter(character);
@@ -149,7 +220,7 @@ TEST_F(TextSplitting, APanelHeaderBendsItsTitleByItsWidthWhenItShows) {
     SceneObject& header = MakeBox(canvas, "Header", {800, 200});
     auto& panelHeader = header.AddComponent<PanelHeader>();
     panelHeader._textTransformer = &arc;
-    Layout();
+    Frames(1);
     header.SetActive(false);
     header.SetActive(true);
     EXPECT_FLOAT_EQ(arc._pRadius(), -2400);
