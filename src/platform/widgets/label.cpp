@@ -63,7 +63,8 @@ const TextInfo& Label::_pTextInfo() {
 }
 
 void Label::PreRender() {
-    if (!_text.empty()) Layout();
+    // A canvas made without fonts (to test pictures and layout alone) lays out no text.
+    if (!_text.empty() && UiSystem::Current().HasFonts()) Layout();
 }
 
 std::optional<std::string> Label::LinkAt(Vector2 world) {

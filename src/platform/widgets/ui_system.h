@@ -35,6 +35,7 @@ public:
 
     Pictures& PictureSet() { return _pictures; }
     Fonts& FontSet();
+    bool HasFonts() const { return _fonts != nullptr; }
     const CanvasFrame& Frame() const { return _frame; }
     void SetFrame(const CanvasFrame& frame) { _frame = frame; }
 

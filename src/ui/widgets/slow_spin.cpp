@@ -7,9 +7,7 @@
 
 void SlowSpin::BeginSlowDown(float targetAngle, float initialSpeed, float minSlowDownTime) {
     if (initialSpeed == 0) return;
-    // From the angle the transform reports, within one turn.
-    _initialAngle = std::fmod(_angle, 360.0f);
-    if (_initialAngle < 0) _initialAngle += 360;
+    _initialAngle = StartAngle();
     _initialSpeed = initialSpeed;
     const float direction = initialSpeed >= 0 ? 1.0f : -1.0f;
     float time = 2 * (targetAngle - _initialAngle) / initialSpeed;
@@ -27,9 +25,19 @@ void SlowSpin::Initialise() {
     _isSlowingDown = _isTappable = false;
 }
 
+float SlowSpin::StartAngle() const {
+    // From the angle the transform reports, within one turn.
+    const float angle = std::fmod(_angle, 360.0f);
+    return angle < 0 ? angle + 360 : angle;
+}
+
+void SlowSpin::ApplyAngle(float angle) {
+    Object().SetLocalRotation(EulerDegrees(0, 0, angle));
+}
+
 void SlowSpin::SetAngle(float angle) {
     _angle = angle;
-    Object().SetLocalRotation(EulerDegrees(0, 0, angle));
+    ApplyAngle(angle);
 }
 
 void SlowSpin::OnUpdate() {

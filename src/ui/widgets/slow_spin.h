@@ -22,6 +22,9 @@ public:
 
 protected:
     void OnUpdate() override;
+    // Where a slow-down starts from, and how an angle turns the object: about z here.
+    virtual float StartAngle() const;
+    virtual void ApplyAngle(float angle);
 
 private:
     float _initialAngle = 0;
