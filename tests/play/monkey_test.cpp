@@ -1,9 +1,11 @@
 // The monkey catches what it is there to catch: a callback that raises while it plays fails its life, and a game
-// that takes no input is stuck, while the same game taking input finds its way home.
+// that takes no input is stuck, while the same game taking input finds its way home, through a round too.
 #include "monkey.h"
 #include "app/drive/driver.h"
+#include "platform/base/json.h"
 #include "platform/base/programming_error.h"
 #include "platform/scene/engine.h"
+#include "profiles.h"
 #include "support/temp_folder.h"
 #include "ui/input/canvas_ui_input_blocker.h"
 
@@ -47,4 +49,49 @@ TEST(Monkey, AGameThatTakesNoInputIsStuckAndOneThatDoesReachesHome) {
     // Given its input back, the new player plays the first lesson, sets up and reaches home.
     CanvasUiInputBlocker::RequestInputBlocked(false, holder, 0);
     EXPECT_EQ(monkey.Escape(150), "");
+}
+
+TEST(Monkey, ItsWayHomePlaysALocalRoundWhoseBackAsksToLeaveToItsEnd) {
+    TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(MonkeyProfiles::Make("finished", folder.Path(), error)) << error;
+    Driver driver(MonkeyProfiles::Options(folder.Path(), 2, *DateTime::ParseIso("2027-03-01T12:00:00Z")));
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    auto canTap = [&](const std::string& id) {
+        const std::string answer = driver.Command("state");
+        JsonPtr state = Json::Parse(answer);
+        JsonPtr buttons = state ? state->Get("buttons") : nullptr;
+        EXPECT_TRUE(buttons) << answer;
+        if (buttons)
+            for (const JsonPtr& button : buttons->Elements())
+                if (button->Get("id")->String() == id) return true;
+        return false;
+    };
+    // The landing's popups put away.
+    driver.Command("run 3");
+    for (int i = 0; i < 12 && !canTap("HOME_FRIENDS"); ++i) {
+        for (const char* id : {"DAILYBONUS_COLLECT", "REWARDS_BOX", "REWARDS_COLLECT", "NEWSEASON_CLOSE"})
+            if (canTap(id)) driver.Command("tap " + std::string(id));
+        driver.Command("run 1");
+    }
+    // A local round for two on this device has no clock and no computer player: only playing it, or leaving it
+    // through the question that back asks, ends it.
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        for (const char* id : {"HOME_FRIENDS", "PLAYWITHFRIENDS_LOCAL", "SETUP_CONTINUE_LOCAL"}) {
+            ASSERT_TRUE(canTap(id)) << id << ": " << driver.Command("state");
+            driver.Command("tap " + std::string(id));
+            driver.Command("run 3");
+        }
+        driver.Command("run 2");
+        ASSERT_EQ(Json::Parse(driver.Command("state"))->Get("round")->String(), "WAIT_CLICK");
+        driver.Command("back");
+        driver.Command("run 1");
+        ASSERT_TRUE(canTap("DIALOGUE_CLOSE")) << driver.Command("state");
+        driver.Command("tap DIALOGUE_CLOSE");
+        driver.Command("run 1");
+        Monkey monkey(driver, seed);
+        EXPECT_EQ(monkey.Escape(150), "") << "seed " << seed;
+        EXPECT_TRUE(monkey.Seen().contains("ScreenPopupResultsLocal2Player")) << "seed " << seed << ": left unplayed";
+        driver.Command("run 2");
+    }
 }

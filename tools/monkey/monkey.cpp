@@ -186,7 +186,7 @@ std::string Monkey::Escape(int steps) {
     for (int step = 0; step < steps; ++step) {
         if (std::string failure = RefreshState(); !failure.empty()) return failure;
         if (AtHome()) return {};
-        // Back first; when back changes nothing, a button that leads away, or any button; a round is played on.
+        // Back first; when back changes nothing, a button that leads away, or any button.
         std::string failure;
         const int choice = step % 3;
         // Mostly a way back when one shows, else a way on.
@@ -195,8 +195,17 @@ std::string Monkey::Escape(int steps) {
             for (const JsonPtr& button : Buttons())
                 if (LeadsAway(button->Get("id")->String()) >= sureness) away.push_back(button);
         const bool inRound = _state->Get("round") && _state->Get("round")->String() == "WAIT_CLICK";
+        // A round with nothing over it is played on to its end for most of the moves allowed, and only then left
+        // by back: back in a round asks whether to leave, and a way home that pressed it every third move and then
+        // closed the question never let a round without a clock of its own move on.
+        bool covered = false;
+        if (JsonPtr screens = _state->Get("screens"))
+            for (const JsonPtr& screen : screens->Elements())
+                covered = covered || screen->String().starts_with("ScreenPopup");
         JsonPtr fields = _state->Get("fields");
-        if (choice != 0 && fields && fields->Count() && filled++ < 2) {
+        if (inRound && !covered && step < steps * 2 / 3)
+            failure = MatchInRound();
+        else if (choice != 0 && fields && fields->Count() && filled++ < 2) {
             // A form that wants a name before it lets the player on: a plain one.
             JsonPtr field = fields->At(0);
             failure = Do(fmt::format("down {} {}", field->Get("x")->Int(), field->Get("y")->Int()));
@@ -206,8 +215,6 @@ std::string Monkey::Escape(int steps) {
             if (failure.empty()) failure = Do("enter");
         } else if (choice == 0)
             failure = Do("back");
-        else if (inRound && choice == 1)
-            failure = MatchInRound();
         else if (!away.empty())
             failure = Do("tap " + away[Pick(static_cast<int>(away.size()))]->Get("id")->String());
         else if (!Buttons().empty())
