@@ -1,6 +1,5 @@
 #include "flow/settings_popups/screen_popup_settings.h"
 
-#include "ads_analytics/analytics/analytics_event_data.h"
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/config/chapter.h"
 #include "content/profile/controller_player_profile.h"
@@ -225,15 +224,11 @@ void ScreenPopupSettings::OnBtnClose() {
     const float initialMusic = _initialMusicVolume, initialSfx = _initialSfxVolume;
     const bool initialVibrate = _initialVibrateToggle, initialNotifications = _initialNotificationsToggle;
     ClosePopup([=] {
-        if (music != initialMusic)
-            ProjectAnalyticsFacade::SendCustomEvent("VolumeMusic", AnalyticsEventData{{"Volume", music}});
-        if (sfx != initialSfx)
-            ProjectAnalyticsFacade::SendCustomEvent("VolumeSfx", AnalyticsEventData{{"Volume", sfx}});
-        if (vibrate != initialVibrate)
-            ProjectAnalyticsFacade::SendCustomEvent("VibrateToggle", AnalyticsEventData{{"NewState", vibrate}});
+        if (music != initialMusic) ProjectAnalyticsFacade::OnVolumeMusic(music);
+        if (sfx != initialSfx) ProjectAnalyticsFacade::OnVolumeSfx(sfx);
+        if (vibrate != initialVibrate) ProjectAnalyticsFacade::OnVibrateToggle(vibrate);
         if (notifications != initialNotifications)
-            ProjectAnalyticsFacade::SendCustomEvent("LocalPushNotificationsToggle",
-                                                    AnalyticsEventData{{"NewState", notifications}});
+            ProjectAnalyticsFacade::OnLocalPushNotificationsToggle(notifications);
     });
 }
 

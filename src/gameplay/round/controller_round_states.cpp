@@ -5,6 +5,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/router/screen_helper.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
@@ -97,6 +98,10 @@ void ControllerRound::EnterState(eState state) {
             break;
         case eState::END_ROUND:
             EndRound();
+            // Two players share the screen for the results: nothing may sit over either half.
+            if (_gameMode == eGameMode::LOCAL_MULTIPLAYER)
+                if (ScreenLayerSettingsButton* settings = ScreenLayerSettingsButton::_pInstance())
+                    settings->SetToHide();
             if (IsStory() && _levelType == eLevelType::BOSS) RoundAudio::PlayOneShot("GAME_BOSS_DEFEAT");
             RoundAudio::FadeMusicOut(0.5f);
             break;

@@ -1,6 +1,7 @@
 #include "content/config/chapter.h"
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "game_table.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/effects/match_projectiles.h"
@@ -200,6 +201,21 @@ TEST_F(InGame, TheOpponentReactsWhenThePlayerPlaysOn) {
     EXPECT_EQ(ControllerRound::_pState(), State::RESTART_ROUND);
     ASSERT_TRUE(screen->_pMatchImage());
     EXPECT_EQ(screen->_pMatchImage()->PictureName(), "noto/face-with-monocle");
+}
+
+TEST_F(InGame, ALocalRoundPutsItsSettingsButtonAwayWhenItEnds) {
+    RoundLevel level = Level(eLevelType::REGULAR, false);
+    Start(eGameMode::LOCAL_MULTIPLAYER, level);
+    SceneObject& layer = ScreenLayerSettingsButton::_pInstance()->Object();
+    EXPECT_TRUE(layer.FindChild("SettingsMR")->IsActiveSelf());
+    for (int pair = 0; pair < 3; ++pair) {
+        ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
+        TapShared();
+        driver.Frame();
+    }
+    ASSERT_TRUE(RunUntil(State::END_ROUND, 5));
+    EXPECT_FALSE(layer.FindChild("SettingsMR")->IsActiveSelf());
+    EXPECT_FALSE(layer.FindChild("SettingsTR")->IsActiveSelf());
 }
 
 TEST_F(InGame, TheStarsOnTheBarNeverCoverEachOther) {
