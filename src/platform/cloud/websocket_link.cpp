@@ -3,6 +3,7 @@
 // Beast for the realtime link is in this one file: a unit that includes it takes long to build.
 #include "platform/base/log.h"
 #include "platform/cloud/cloud_realtime.h"
+#include "platform/http/tls_client_context.h"
 
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -59,15 +60,6 @@ public:
     virtual void Send(const std::string& frame) = 0;
     virtual void Drop() = 0;
 };
-
-// Over TLS the server's certificate is verified as for HTTP: against the system's trusted authorities (and the
-// file that SSL_CERT_FILE names), and for the host name asked for.
-std::shared_ptr<asio::ssl::context> ClientTlsContext() {
-    auto context = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
-    context->set_default_verify_paths();
-    context->set_verify_mode(asio::ssl::verify_peer);
-    return context;
-}
 
 template <bool kTls>
 class SessionOver : public Session, public std::enable_shared_from_this<SessionOver<kTls>> {

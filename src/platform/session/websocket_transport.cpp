@@ -1,6 +1,7 @@
 // The WebSocket to the relay, plain or over TLS. Everything that touches Boost Beast is in this one file: a unit
 // that includes it takes long to compile, and nothing else needs to know it.
 #include "platform/base/log.h"
+#include "platform/http/tls_client_context.h"
 #include "platform/session/session_transport.h"
 
 #include <boost/asio.hpp>
@@ -25,15 +26,6 @@ namespace {
 
 // A frame from the relay is small; anything larger means a peer that is not the relay.
 constexpr size_t kMaxFrameBytes = 256 * 1024;
-
-// Over TLS the server's certificate is verified as for HTTP: against the system's trusted authorities (and the
-// file that SSL_CERT_FILE names), and for the host name asked for.
-std::shared_ptr<net::ssl::context> ClientTlsContext() {
-    auto context = std::make_shared<net::ssl::context>(net::ssl::context::tls_client);
-    context->set_default_verify_paths();
-    context->set_verify_mode(net::ssl::verify_peer);
-    return context;
-}
 
 template <bool kTls>
 class WebSocketTransport : public SessionTransport {

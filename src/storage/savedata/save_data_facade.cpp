@@ -241,6 +241,29 @@ void Facade::CopyTo(std::shared_ptr<ISaveDataBackend> backend, bool isPrefixKeys
 
 // --- The whole store ---
 
+namespace {
+
+// Runs the operation on every group and reports once, when the last has answered: true when all of them succeeded.
+void ForEveryGroup(const std::vector<GroupPtr>& groups, void (SaveDataGroup::*operation)(const DOnLoadSaveResult&),
+                   DOnLoadSaveResult onAllDone) {
+    auto allSuccess = std::make_shared<bool>(true);
+    auto jobs = std::make_shared<JobCounter>([allSuccess, onAllDone = std::move(onAllDone)] {
+        if (onAllDone) onAllDone(*allSuccess);
+    });
+    DOnLoadSaveResult partial = [allSuccess, jobs](bool success) {
+        *allSuccess = *allSuccess && success;
+        jobs->EndJob();
+    };
+    jobs->BeginJob();
+    for (const GroupPtr& group : groups) {
+        jobs->BeginJob();
+        ((*group).*operation)(partial);
+    }
+    jobs->EndJob();
+}
+
+}  // namespace
+
 void Facade::Save(const DOnLoadSaveResult& onResult) {
     if (RefuseWhileLocked("Save: Save data is locked!")) {
         if (onResult) onResult(false);
@@ -249,41 +272,17 @@ void Facade::Save(const DOnLoadSaveResult& onResult) {
     // The flushes the groups' backends make below write the store alone.
     DeviceStore::WholeSaveScope scope;
     State()._OnSave.Raise();
-    auto allSuccess = std::make_shared<bool>(true);
-    auto jobs = std::make_shared<JobCounter>([allSuccess, onResult] {
-        if (onResult) onResult(*allSuccess);
-    });
-    auto partial = [allSuccess, jobs](bool success) {
-        *allSuccess = *allSuccess && success;
-        jobs->EndJob();
-    };
-    jobs->BeginJob();
-    for (const GroupPtr& group : Groups()) {
-        jobs->BeginJob();
-        group->Save(partial);
-    }
-    jobs->EndJob();
+    ForEveryGroup(Groups(), &SaveDataGroup::Save, onResult);
 }
 
 void Facade::LoadAll(const DOnLoadSaveResult& onResult) {
-    auto allSuccess = std::make_shared<bool>(true);
-    auto jobs = std::make_shared<JobCounter>([allSuccess, onResult] {
-        if (*allSuccess) {
+    ForEveryGroup(Groups(), &SaveDataGroup::Load, [onResult](bool allSuccess) {
+        if (allSuccess) {
             State()._pHasLoaded = true;
             State()._OnLoaded.Raise();
         }
-        if (onResult) onResult(*allSuccess);
+        if (onResult) onResult(allSuccess);
     });
-    auto partial = [allSuccess, jobs](bool success) {
-        *allSuccess = *allSuccess && success;
-        jobs->EndJob();
-    };
-    jobs->BeginJob();
-    for (const GroupPtr& group : Groups()) {
-        jobs->BeginJob();
-        group->Load(partial);
-    }
-    jobs->EndJob();
 }
 
 void Facade::Load(const DOnLoadSaveResult& onResult) {
