@@ -16,6 +16,21 @@ std::map<const Graphic*, AssetAddressLoader::GraphicData>& AssetAddressLoader::_
     return graphics;
 }
 
+AssetAddressLoader::GraphicData* AssetAddressLoader::RecordOf(const Graphic* graphic) {
+    auto& graphics = _graphicsWithLoadedAddressedAssets();
+    for (auto record = graphics.begin(); record != graphics.end();) {
+        if (record->second._graphic.Get()) {
+            ++record;
+            continue;
+        }
+        const AssetReference* reference = record->second._assetRef;
+        record = graphics.erase(record);
+        UnloadAddressedAsset(reference);
+    }
+    auto found = graphic ? graphics.find(graphic) : graphics.end();
+    return found == graphics.end() ? nullptr : &found->second;
+}
+
 AssetHandle AssetAddressLoader::LoadAddressedAsset(const AssetReference* reference, DOnLoaded onComplete) {
     if (!onComplete) return LoadAddressedAsset(reference, DOnLoadedHandle{});
     return LoadAddressedAsset(reference, DOnLoadedHandle([onComplete](const AssetHandle&) { onComplete(); }));
@@ -108,36 +123,33 @@ void AssetAddressLoader::LoadAddressedAssetAndHideGraphicWhileLoading(Graphic* g
         if (onComplete) onComplete(nullptr);
         return;
     }
-    auto& graphics = _graphicsWithLoadedAddressedAssets();
-    auto record = graphics.find(graphic);
-    if (record != graphics.end()) {
-        if (record->second._assetRef == reference) {
+    if (GraphicData* record = RecordOf(graphic)) {
+        if (record->_assetRef == reference) {
             if (onComplete) onComplete(nullptr);
             return;
         }
-        UnloadAddressedAsset(record->second._assetRef);
+        UnloadAddressedAsset(record->_assetRef);
         Tweens::Kill(*graphic);
-        record->second._fadeInTween.Reset();
-        record->second._assetRef = reference;
+        record->_fadeInTween.Reset();
+        record->_assetRef = reference;
     } else {
-        graphics.emplace(graphic, GraphicData{reference, graphic->GetColor(), {}});
+        _graphicsWithLoadedAddressedAssets().emplace(graphic, GraphicData{reference, graphic->GetColor(), {}, graphic});
     }
     Ref<Graphic> target(graphic);
     auto fade = std::make_shared<bool>(fadeInWhenLoaded);
     AssetHandle load =
         LoadAddressedAsset(reference, DOnLoadedName([target, reference, fade, onComplete](const std::string* name) {
                                Graphic* image = target.Get();
-                               auto& all = _graphicsWithLoadedAddressedAssets();
-                               auto found = image ? all.find(image) : all.end();
+                               GraphicData* found = image ? RecordOf(image) : nullptr;
                                // Unset meanwhile, or now waiting for another reference: this picture is no longer
                                // wanted here.
-                               if (found == all.end() || found->second._assetRef != reference) return;
+                               if (!found || found->_assetRef != reference) return;
                                if (*fade && image->IsActiveAndEnabled()) {
-                                   Tween& tween = Tweens::ColorTo(*image, found->second._initGraphCol, 0.2);
+                                   Tween& tween = Tweens::ColorTo(*image, found->_initGraphCol, 0.2);
                                    tween.SetUnscaled(true);
-                                   found->second._fadeInTween = &tween;
+                                   found->_fadeInTween = &tween;
                                } else {
-                                   image->SetColor(found->second._initGraphCol);
+                                   image->SetColor(found->_initGraphCol);
                                }
                                if (onComplete) onComplete(name);
                            }));
@@ -149,14 +161,12 @@ void AssetAddressLoader::LoadAddressedAssetAndHideGraphicWhileLoading(Graphic* g
 }
 
 void AssetAddressLoader::UnloadAddressedAssetAssociatedWithGraphic(Graphic* graphic) {
-    if (!graphic) return;
-    auto& graphics = _graphicsWithLoadedAddressedAssets();
-    auto record = graphics.find(graphic);
-    if (record == graphics.end()) return;
-    UnloadAddressedAsset(record->second._assetRef);
+    GraphicData* record = graphic ? RecordOf(graphic) : nullptr;
+    if (!record) return;
+    UnloadAddressedAsset(record->_assetRef);
     Tweens::Kill(*graphic);
-    graphic->SetColor(record->second._initGraphCol);
-    graphics.erase(record);
+    graphic->SetColor(record->_initGraphCol);
+    _graphicsWithLoadedAddressedAssets().erase(graphic);
 }
 
 void AssetAddressLoader::SetAddressedSprite(Picture* image, const AssetReference* reference, bool fadeInWhenLoaded,
@@ -204,7 +214,7 @@ void AssetAddressLoader::SetAddressedTexture(Picture* rawImage, const AssetRefer
 }
 
 void AssetAddressLoader::UnsetAddressedSprite(Picture* image) {
-    if (image && _graphicsWithLoadedAddressedAssets().contains(image)) image->SetPicture("");
+    if (image && RecordOf(image)) image->SetPicture("");
     UnloadAddressedAssetAssociatedWithGraphic(image);
 }
 

@@ -37,6 +37,8 @@ public:
         const AssetReference* _assetRef = nullptr;
         Color _initGraphCol;
         Ref<Tween> _fadeInTween;
+        // The image itself: the records are found by its address, which a later image may reuse once it is gone.
+        Ref<Graphic> _graphic;
     };
 
     static AssetHandle LoadAddressedAsset(const AssetReference* reference, DOnLoaded onComplete);
@@ -63,4 +65,7 @@ public:
 private:
     static std::map<std::string, LoadedAssetData>& _addressedAssets();
     static std::map<const Graphic*, GraphicData>& _graphicsWithLoadedAddressedAssets();
+    // The image's record, none when it has none. The records of images destroyed without being unset are dropped
+    // first, their loads released, so that no image ever takes over the record of one gone before it.
+    static GraphicData* RecordOf(const Graphic* graphic);
 };

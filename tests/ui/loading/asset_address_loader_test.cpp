@@ -72,6 +72,35 @@ TEST_F(AddressLoading, PicturesHideWhileLoadingAndOnlyTheAwaitedOneArrives) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(AddressLoading, AnImageDestroyedWithoutBeingUnsetGivesItsPictureBackAndLeavesNoRecord) {
+    AssetReference fox(EAssetReferenceKind::SPRITE, "noto/fox");
+    AssetReference raccoon(EAssetReferenceKind::SPRITE, "noto/raccoon");
+    auto& gone = SceneObject::Create("Gone");
+    gone.AddComponent<RectTransform>();
+    AssetAddressLoader::SetAddressedSprite(&gone.AddComponent<Picture>(), &fox, false);
+    Frames(1);
+    ASSERT_EQ(AddressedAssets::LoadedCount("noto/fox"), 1);
+    gone.Destroy();
+    Frames(1);
+    // The next image the loader fills drops the dead one's record (its address may be handed to a new image).
+    auto& next = SceneObject::Create("Next");
+    next.AddComponent<RectTransform>();
+    auto& image = next.AddComponent<Picture>();
+    AssetAddressLoader::SetAddressedSprite(&image, &raccoon, false);
+    EXPECT_EQ(AddressedAssets::LoadedCount("noto/fox"), 0);
+    // And a new image is always filled, whatever picture it is given.
+    bool shown = false;
+    auto& third = SceneObject::Create("Third");
+    third.AddComponent<RectTransform>();
+    auto& fresh = third.AddComponent<Picture>();
+    AssetAddressLoader::SetAddressedSprite(&fresh, &fox, false, [&] { shown = true; });
+    Frames(1);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(fresh.PictureName(), "noto/fox");
+    AssetAddressLoader::UnsetAddressedSprite(&image);
+    AssetAddressLoader::UnsetAddressedSprite(&fresh);
+}
+
 TEST_F(AddressLoading, AnObjectShowsItsAddressedPictureWhileItIsEnabled) {
     auto& object = SceneObject::Create("Banner");
     object.SetActive(false);
