@@ -244,7 +244,9 @@ TemplatePool::InstanceData* TemplatePool::GetInstanceData(SceneObject* instance)
         return nullptr;
     }
     auto found = _instanceDataDict->find(instance);
-    return found == _instanceDataDict->end() ? nullptr : found->second;
+    if (found == _instanceDataDict->end()) return nullptr;
+    // The map is keyed by address: an instance destroyed from outside may have left its address to a stranger.
+    return found->second->_instance.Get() == instance ? found->second : nullptr;
 }
 
 void TemplatePool::FreeInstance(InstanceData& data) {
