@@ -63,8 +63,10 @@ const TextInfo& Label::_pTextInfo() {
 }
 
 void Label::PreRender() {
-    // A canvas made without fonts (to test pictures and layout alone) lays out no text.
-    if (!_text.empty() && UiSystem::Current().HasFonts()) Layout();
+    // Laid out ahead only for those who follow its layouts; any other label lays out when it is first drawn, so a
+    // window that draws nothing lays out nothing. A canvas made without fonts (to test pictures and layout
+    // alone) lays out no text.
+    if (!_OnTextRegenerated.Empty() && UiSystem::Current().HasFonts()) Layout();
 }
 
 std::optional<std::string> Label::LinkAt(Vector2 world) {

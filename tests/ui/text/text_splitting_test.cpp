@@ -101,6 +101,12 @@ TEST_F(TextSplitting, TheCharactersFollowANewTextOrBoxInTheFrameOfTheChange) {
     // The next frame draws each character where the label would have drawn it.
     Frames(1);
     EXPECT_NEAR(first.Object().LocalPosition().x, first.AnchoredPosition().x - 900, 0.01f);
+    // An emptied text leaves no characters.
+    splitter._pText()->SetText("");
+    Frames(1);
+    EXPECT_TRUE(splitter._pCharacters().empty());
+    splitter._pText()->SetText("wxyz");
+    Frames(1);
     // Switched off, the splitter hands the drawing back to the label.
     splitter.SetEnabled(false);
     Frames(1);
