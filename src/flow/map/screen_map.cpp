@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -346,10 +347,11 @@ Routine ScreenMap::LevelUnlockedSequence() {
     } else {
         if (MapLevelMarker* before = _content ? _content->GetMapMarker(idx - 1) : nullptr) before->DoCompletedAnim();
         PlaySound("GUI_MAP_QUIBBY_JUMP");
-        bool landed = false;
-        MoveQuibbyToLevelMarker(idx, true, [&landed] { landed = true; });
+        // The landing is shared with the jump, which may outlive this routine when the map hides mid-jump.
+        auto landed = std::make_shared<bool>(false);
+        MoveQuibbyToLevelMarker(idx, true, [landed] { *landed = true; });
         // A missing marker never lands: the sequence goes on rather than hold the buttons.
-        if (_quibbyMarker && _quibbyMarker->_pIsJumping()) co_await Until([&landed] { return landed; });
+        if (_quibbyMarker && _quibbyMarker->_pIsJumping()) co_await Until([landed] { return *landed; });
         if (MapLevelMarker* next = _content ? _content->GetMapMarker(idx) : nullptr) next->DoUnlockedAnim();
         co_await Seconds(1);
     }
