@@ -10,6 +10,7 @@
 #include "multiplayer/screens/screen_mp_lobby.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/json.h"
+#include "platform/base/log.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -34,17 +36,26 @@ struct Case {
 
 using State = NetworkGame::eState;
 
+// The stages that last, looked at between two steps of the game.
 bool Reached(Stage stage, LobbyPlayer& me) {
     const NetworkGame* game = NetworkGame::_pInstance();
     switch (stage) {
         case Stage::LOBBY: return ScreenMpLobby::_pInstance() && LobbyPlayer::Seated() == 2;
         case Stage::COUNTDOWN:
             return game && (game->_pState() == State::START_ROUND || game->_pState() == State::WAIT_COUNTDOWN);
-        case Stage::DEALING: return game && game->_pState() == State::DEAL;
-        case Stage::MID_HAND: return game && game->_pState() == State::WAIT_CLICK && game->_pHand() >= 2;
         case Stage::RESULTS: return me.Showing("ScreenPopupResultsOnline");
+        default: return false;
     }
-    return false;
+}
+
+// The stages that can pass within one step of the game, on a busy machine or on a game behind the master: the
+// deal, and the second or a later hand as it starts. They are caught as the match enters them, from its own account
+// of its states.
+bool Entered(Stage stage, std::string_view line) {
+    if (!line.starts_with(NetworkGame::DEBUG_LOG_PREFIX)) return false;
+    const NetworkGame* game = NetworkGame::_pInstance();
+    if (stage == Stage::DEALING) return line.ends_with("-> DEAL");
+    return stage == Stage::MID_HAND && line.ends_with("-> WAIT_CLICK") && game && game->_pHand() >= 2;
 }
 
 // Taps the shared symbol once a hand, a little after the hand is dealt.
@@ -92,13 +103,22 @@ void PlayThrough(LobbyPlayer& me, const Case& c, bool host, Tapper& tapper) {
     const bool victim = (c.victim == Victim::HOST) == host && c.victim != Victim::SERVER;
     const bool watcher = victim || (c.victim == Victim::SERVER && host);
     bool marked = false;
-    auto atStage = [&] {
-        if (marked || !watcher || !Reached(c.stage, me)) return;
+    auto stop = [&] {
         marked = true;
         me.Mark("at-stage");
         // The one to be killed stops dead here; with the server as the victim, the watcher waits for the kill.
         while (victim || !me.Marked("killed")) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     };
+    auto atStage = [&] {
+        if (!marked && watcher && Reached(c.stage, me)) stop();
+    };
+    struct Listening {
+        int id = 0;
+        ~Listening() { Log::RemoveListener(id); }
+    } entered;
+    entered.id = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (!marked && watcher && Entered(c.stage, line)) stop();
+    });
     // The ways out that the game offers, pressed as they come, until the front end shows.
     std::vector<std::string> seen;
     auto press = [&](const std::string& button, const std::string& command) {
