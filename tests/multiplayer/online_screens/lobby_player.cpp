@@ -13,25 +13,18 @@
 #include "platform/base/random.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/sign_in/us_authentication_controller.h"
-#include "tutorial/controller/controller_ftue.h"
+#include "support/online_game.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
 AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server, unsigned seed) {
-    // No lessons: the players go straight to what they came for.
-    ControllerFtue::SetModuleFactories({});
-    AppOptions options;
-    options.data = folder / who;
-    options.server = server;
-    options.seed = seed;
+    AppOptions options = OnlineGameOptions(folder, who, server, seed);
     options.width = 540;
     options.height = 960;
     return options;
@@ -52,14 +45,7 @@ void LobbyPlayer::Step() {
 }
 
 bool LobbyPlayer::Until(const std::function<bool()>& done, double seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
-        if (done()) return true;
-        const auto step = std::chrono::steady_clock::now();
-        Step();
-        std::this_thread::sleep_until(step + std::chrono::milliseconds(50));
-    }
-    return done();
+    return StepInRealTimeUntil(done, seconds, [this] { Step(); });
 }
 
 std::string LobbyPlayer::PathOf(const std::string& id) {

@@ -21,48 +21,28 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/ui_system.h"
+#include "support/online_game.h"
 #include "support/server_process.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
-
-AppOptions Options(const TempFolder& folder, const std::string& who, const std::string& server, unsigned seed) {
-    // No lessons: the players go straight to what they came for.
-    ControllerFtue::SetModuleFactories({});
-    AppOptions options;
-    options.data = folder / who;
-    options.server = server;
-    options.seed = seed;
-    return options;
-}
 
 using State = NetworkGame::eState;
 
 }  // namespace
 
 OnlinePlayer::OnlinePlayer(const TempFolder& folder, const std::string& who, const std::string& server, unsigned seed)
-    : _folder(folder.Path()), _driver(Options(folder, who, server, seed)) {
+    : _folder(folder.Path()), _driver(OnlineGameOptions(folder, who, server, seed)) {
     EXPECT_TRUE(_driver.Ready()) << _driver.Error();
 }
 
 bool OnlinePlayer::Until(const std::function<bool()>& done, double seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
-        if (done()) return true;
-        const auto step = std::chrono::steady_clock::now();
-        _driver.Command("run 0.05");
-        // Game time keeps to real time, as the session's clock does.
-        std::this_thread::sleep_until(step + std::chrono::milliseconds(50));
-    }
-    return done();
+    return StepInRealTimeUntil(done, seconds, [this] { _driver.Command("run 0.05"); });
 }
 
 bool OnlinePlayer::Tap(const std::string& id) {
