@@ -5,7 +5,6 @@
 #include "multiplayer/matchmaking/session_scan.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
-#include "platform/base/log.h"
 #include "platform/scene/time.h"
 
 #include <algorithm>
@@ -35,13 +34,7 @@ bool MatchMakerAuto::_pSessionRequirementsMet() const {
 }
 
 std::string MatchMakerAuto::GetDynamicInfoString() const {
-    if (!_hasText) return {};
-    std::string text = fmt::format("MM State: {}\n", _stateCurrent);
-    if (_stateCurrent == eState::MATCHMAKING)
-        text += fmt::format("{:.2f} / {:.2f}\n", _timerState, GameData::_pTimeMatchMakingWait());
-    else if (_stateCurrent == eState::WAITING_FOR_OTHERS)
-        text += fmt::format("{:.2f} / {:.2f}\n", _timerState, GameData::_pTimeOtherPlayerWait());
-    return text;
+    return _hasText ? SearchStep::InfoText(_stateCurrent, _timerState) : std::string();
 }
 
 void MatchMakerAuto::MatchMakeSessionList(const std::vector<SessionInfo>* sessions) {
@@ -50,14 +43,9 @@ void MatchMakerAuto::MatchMakeSessionList(const std::vector<SessionInfo>* sessio
 
 void MatchMakerAuto::SwitchToState(eState newState, const std::string& info) {
     if (newState == _stateCurrent) return;
-    if (_stateCurrent == eState::MATCHMAKING && _listSubscription) {
-        ControllerNetwork::_OnSessionListUpdated().Unsubscribe(_listSubscription);
-        _listSubscription = 0;
-    }
+    SearchStep::Switch(_stateCurrent, newState, DEBUG_LOG_PREFIX, info, _listSubscription);
     _timerState = 0;
     _stateCurrent = newState;
-    Log::Info("{}switching to state: {}", DEBUG_LOG_PREFIX, newState);
-    if (!info.empty()) Log::Info("{}info: {}", DEBUG_LOG_PREFIX, info);
     ControllerNetwork* network = ControllerNetwork::_pInstance();
     switch (newState) {
         case eState::IDLE:

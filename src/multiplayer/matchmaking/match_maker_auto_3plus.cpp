@@ -54,25 +54,14 @@ bool MatchMakerAuto3Plus::_pSessionRequirementsMet() const {
 }
 
 std::string MatchMakerAuto3Plus::GetDynamicInfoString() const {
-    if (!_hasText) return {};
-    std::string text = fmt::format("MM State: {}\n", _stateCurrent);
-    if (_stateCurrent == eState::MATCHMAKING)
-        text += fmt::format("{:.2f} / {:.2f}\n", _timerState, GameData::_pTimeMatchMakingWait());
-    else if (_stateCurrent == eState::WAITING_FOR_OTHERS)
-        text += fmt::format("{:.2f} / {:.2f}\n", _timerState, GameData::_pTimeOtherPlayerWait());
-    return text;
+    return _hasText ? SearchStep::InfoText(_stateCurrent, _timerState) : std::string();
 }
 
 void MatchMakerAuto3Plus::SwitchToState(eState newState, const std::string& info) {
     if (newState == _stateCurrent) return;
-    if (_stateCurrent == eState::MATCHMAKING && _listSubscription) {
-        ControllerNetwork::_OnSessionListUpdated().Unsubscribe(_listSubscription);
-        _listSubscription = 0;
-    }
+    SearchStep::Switch(_stateCurrent, newState, DEBUG_LOG_PREFIX, info, _listSubscription);
     _timerState = 0;
     _stateCurrent = newState;
-    Log::Info("{}switching to state: {}", DEBUG_LOG_PREFIX, newState);
-    if (!info.empty()) Log::Info("{}info: {}", DEBUG_LOG_PREFIX, info);
     ControllerNetwork* network = ControllerNetwork::_pInstance();
     switch (newState) {
         case eState::IDLE:

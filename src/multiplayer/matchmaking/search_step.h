@@ -5,10 +5,12 @@
 #include "content/config/game_data.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
+#include "platform/base/log.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,29 @@ std::optional<std::pair<State, std::string>> Stop(State current, ControllerNetwo
     if (current > State::ENTERING_LOBBY && status == Status::DISCONNECTED)
         return std::pair{State::IDLE, std::string("Network Controller has been disconnected. ")};
     return std::nullopt;
+}
+
+// The bookkeeping of every state change, before the new state's entry: leaving the scan stops watching the session
+// list, and the change is logged with its reason.
+template <typename State>
+void Switch(State from, State to, std::string_view prefix, const std::string& info, SubscriptionId& listSubscription) {
+    if (from == State::MATCHMAKING && listSubscription) {
+        ControllerNetwork::_OnSessionListUpdated().Unsubscribe(listSubscription);
+        listSubscription = 0;
+    }
+    Log::Info("{}switching to state: {}", prefix, to);
+    if (!info.empty()) Log::Info("{}info: {}", prefix, info);
+}
+
+// The diagnostic text: the state, and in the two waits the time spent against the wait's length.
+template <typename State>
+std::string InfoText(State state, float seconds) {
+    std::string text = fmt::format("MM State: {}\n", state);
+    if (state == State::MATCHMAKING)
+        text += fmt::format("{:.2f} / {:.2f}\n", seconds, GameData::_pTimeMatchMakingWait());
+    else if (state == State::WAITING_FOR_OTHERS)
+        text += fmt::format("{:.2f} / {:.2f}\n", seconds, GameData::_pTimeOtherPlayerWait());
+    return text;
 }
 
 // What entering a searching state starts. False for a state that is not one of the search's.
