@@ -75,23 +75,36 @@ TEST(Monkey, ItsWayHomePlaysALocalRoundWhoseBackAsksToLeaveToItsEnd) {
         driver.Command("run 1");
     }
     // A local round for two on this device has no clock and no computer player: only playing it, or leaving it
-    // through the question that back asks, ends it.
-    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-        for (const char* id : {"HOME_FRIENDS", "PLAYWITHFRIENDS_LOCAL", "SETUP_CONTINUE_LOCAL"}) {
+    // through the question that back asks, ends it. A round of the default ten matches is played to its end; one
+    // of fifty is longer than the way home may take, and is left.
+    std::uint64_t seed = 0;
+    for (int matches : {10, 10, 10, 50}) {
+        for (const char* id : {"HOME_FRIENDS", "PLAYWITHFRIENDS_LOCAL"}) {
             ASSERT_TRUE(canTap(id)) << id << ": " << driver.Command("state");
             driver.Command("tap " + std::string(id));
             driver.Command("run 3");
         }
-        driver.Command("run 2");
-        ASSERT_EQ(Json::Parse(driver.Command("state"))->Get("round")->String(), "WAIT_CLICK");
+        const std::string count = "\"" + std::to_string(matches) + "\"";
+        for (int more = 0; more < 20 && driver.Command("state").find(count) == std::string::npos; ++more) {
+            driver.Command("tap SETUP_MATCHES_RIGHT");
+            driver.Command("run 0.5");
+        }
+        ASSERT_NE(driver.Command("state").find(count), std::string::npos) << driver.Command("state");
+        ASSERT_TRUE(canTap("SETUP_CONTINUE_LOCAL")) << driver.Command("state");
+        driver.Command("tap SETUP_CONTINUE_LOCAL");
+        auto round = [&] { return Json::Parse(driver.Command("state"))->Get("round")->String(); };
+        for (int wait = 0; wait < 40 && round() != "WAIT_CLICK"; ++wait) driver.Command("run 0.5");
+        ASSERT_EQ(round(), "WAIT_CLICK") << matches << " matches: " << driver.Command("state");
         driver.Command("back");
         driver.Command("run 1");
         ASSERT_TRUE(canTap("DIALOGUE_CLOSE")) << driver.Command("state");
         driver.Command("tap DIALOGUE_CLOSE");
         driver.Command("run 1");
-        Monkey monkey(driver, seed);
+        Monkey monkey(driver, ++seed);
         EXPECT_EQ(monkey.Escape(150), "") << "seed " << seed;
-        EXPECT_TRUE(monkey.Seen().contains("ScreenPopupResultsLocal2Player")) << "seed " << seed << ": left unplayed";
+        if (matches == 10)
+            EXPECT_TRUE(monkey.Seen().contains("ScreenPopupResultsLocal2Player"))
+                << "seed " << seed << ": left unplayed";
         driver.Command("run 2");
     }
 }

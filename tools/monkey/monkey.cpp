@@ -195,16 +195,27 @@ std::string Monkey::Escape(int steps) {
             for (const JsonPtr& button : Buttons())
                 if (LeadsAway(button->Get("id")->String()) >= sureness) away.push_back(button);
         const bool inRound = _state->Get("round") && _state->Get("round")->String() == "WAIT_CLICK";
-        // A round with nothing over it is played on to its end for most of the moves allowed, and only then left
-        // by back: back in a round asks whether to leave, and a way home that pressed it every third move and then
-        // closed the question never let a round without a clock of its own move on.
+        const std::string flow = _state->Get("flow") ? _state->Get("flow")->String() : std::string();
+        const bool inGame = inRound || flow == "GAME_ROUND" || flow == "GAME_ROUND_MP";
+        // A round with nothing over it is played on for most of the moves allowed (between two pairs it is let
+        // run), and only then left, by its leave button or the yes to back's question. Back in a round asks whether
+        // to leave, and a way home that pressed back and buttons there at random closed the question again, opened
+        // and closed the settings, and never let a round without a clock of its own end.
         bool covered = false;
         if (JsonPtr screens = _state->Get("screens"))
             for (const JsonPtr& screen : screens->Elements())
                 covered = covered || screen->String().starts_with("ScreenPopup");
+        const bool late = step >= steps * 2 / 3;
+        std::string leave;
+        for (const JsonPtr& button : Buttons()) {
+            const std::string& id = button->Get("id")->String();
+            if (id.find("LEAVE") != std::string::npos || id.find("YES") != std::string::npos) leave = id;
+        }
         JsonPtr fields = _state->Get("fields");
-        if (inRound && !covered && step < steps * 2 / 3)
-            failure = MatchInRound();
+        if (inGame && !covered && !late)
+            failure = inRound ? MatchInRound() : Do("run 0.5");
+        else if (inGame && late && !leave.empty())
+            failure = Do("tap " + leave);
         else if (choice != 0 && fields && fields->Count() && filled++ < 2) {
             // A form that wants a name before it lets the player on: a plain one.
             JsonPtr field = fields->At(0);
