@@ -119,11 +119,14 @@ void CollectionItemButton_Medal::LoadAssets() {
 void CollectionItemButton_Medal::SetToHighestClaimedTier() {
     const Medal* medal = _pMedal();
     if (!medal) return;
-    if (_txtName) _txtName->SetText(medal->_pName());
+    // Each tier's name says its tier ("... (Silver)"): the name shown is that of the highest claimed tier, the
+    // first's until one is claimed.
     const int tier = CollectionItemSaveData_Medal_Extensions::HighestClaimedTier(*medal);
-    // An owned medal with no tier claimed shows the first, bronze.
-    if (_txtTier)
-        _txtTier->SetText(tier >= 0 || medal->_pIsOwned() ? ContentText::MedalTierName(std::max(tier, 0)) : "");
+    const std::vector<MedalTier>& tiers = medal->_pTiers();
+    const bool claimed = tier >= 0 && static_cast<size_t>(tier) < tiers.size();
+    if (_txtName)
+        _txtName->SetText(claimed ? ContentText::Localised(tiers[static_cast<size_t>(tier)]._pNameLocNode())
+                                  : medal->_pName());
 }
 
 void CollectionItemButton_Medal::PunchClaimOverlay() {

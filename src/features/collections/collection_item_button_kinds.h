@@ -86,7 +86,6 @@ public:
     ClipPlayer* _animClaimOverlay = nullptr;
     std::string _animClipClaimOverlayPulse;
     std::string _animClipClaimOverlayPunch;
-    Label* _txtTier = nullptr;
 
     eCollectionType _pCollectionType() const override { return eCollectionType::MEDAL; }
     bool _pStopItemNotifyingOnShow() const override { return false; }

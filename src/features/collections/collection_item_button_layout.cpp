@@ -103,8 +103,6 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         deck->_goNumSymbolsMatched = &matched.Object();
     }
     if (auto* medal = dynamic_cast<CollectionItemButton_Medal*>(&button)) {
-        medal->_txtTier = &node.Label("Tier", "", theme::Strong(48, TextAlign::Center), {380, 70});
-        theme::Node(medal->_txtTier->Object()).Pin({0.5f, 0}, {0, 50});
         auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 10}).Size(240, 90);
         theme::Slab(claim, theme::kLeaf, {.radius = 40, .lip = 10});
         claim.Label("Text", ProjectLocalisationFacade::GetLocalisedText("General.Collect"), theme::Title(56),

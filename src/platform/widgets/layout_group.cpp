@@ -189,6 +189,11 @@ void GridLayoutGroup::Arrange() {
     const auto& children = Children();
     auto [columns, rows] = Grid(children.size(), OwnRect().Size().x);
     if (columns == 0) return;
+    // Fewer children than a fixed count fill only as many columns (or rows) as they need, so that the block they
+    // make is aligned as a whole: one card in a row of three stands in the middle, not in the first place.
+    const int count = static_cast<int>(children.size());
+    if (_constraint == Constraint::FixedColumnCount) columns = std::min(columns, count);
+    if (_constraint == Constraint::FixedRowCount) rows = std::min(rows, count);
     float blockWidth = columns * _cell.x + (columns - 1) * _spacing.x;
     float blockHeight = rows * _cell.y + (rows - 1) * _spacing.y;
     float left = StartOffset(0, blockWidth);

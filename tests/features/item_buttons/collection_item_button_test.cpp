@@ -4,7 +4,9 @@
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
+#include "content/config/content_text.h"
 #include "content/config/game_data.h"
+#include "content/medals/medal_extensions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_button_kinds.h"
 #include "features/collections/collection_item_visual.h"
@@ -115,6 +117,24 @@ TEST_F(ItemButtons, AMedalsClaimOverlayPulsesAndAPunchGivesWayToThePulseAgain) {
     EXPECT_TRUE(button._animClaimOverlay->IsPlaying(button._animClipClaimOverlayPunch));
     RunSeconds(1);
     EXPECT_TRUE(button._animClaimOverlay->IsPlaying(button._animClipClaimOverlayPulse));
+}
+
+// A medal's button names the tier the player holds: the first tier's name until one is claimed, then the highest
+// claimed tier's.
+TEST_F(ItemButtons, AMedalsButtonIsNamedAfterItsHighestClaimedTier) {
+    const Medal& medal = *collections.GetMedal("MEDAL_MATCHES", true);
+    ASSERT_GE(medal._pTiers().size(), 2u);
+    auto& button = Button<CollectionItemButton_Medal>(eCollectionType::MEDAL, &medal);
+    button.SetToHighestClaimedTier();
+    EXPECT_EQ(button._txtName->Text(), ContentText::Localised(medal._pTiers()[0]._pNameLocNode()));
+    CollectionItemSaveData_Medal_Extensions::ForceUpgrade(medal);
+    CollectionItemSaveData_Medal_Extensions::ForceUpgrade(medal);
+    CollectionItemSaveData_Medal_Extensions::Claim(medal, false);
+    CollectionItemSaveData_Medal_Extensions::Claim(medal, false);
+    button.SetToHighestClaimedTier();
+    const std::string silver = ContentText::Localised(medal._pTiers()[1]._pNameLocNode());
+    EXPECT_NE(silver, ContentText::Localised(medal._pTiers()[0]._pNameLocNode()));
+    EXPECT_EQ(button._txtName->Text(), silver);
 }
 
 }  // namespace

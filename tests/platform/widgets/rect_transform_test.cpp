@@ -83,6 +83,18 @@ TEST_F(RectLayout, AColumnStacksAndStretchesItsChildren) {
     Layout();
     EXPECT_EQ(fitted.GetComponent<RectTransform>()->Size(), Vector2(320, 110));
     EXPECT_THAT(cells[4]->WorldBounds(), IsRect(-160 + 110, -55, 100, 50));
+
+    // One child of a centred three-column grid stands in the middle.
+    auto& centred = canvas.AddChild("Centred");
+    centred.AddComponent<RectTransform>().SetSizeDelta({600, 200});
+    auto& row = centred.AddComponent<GridLayoutGroup>();
+    row.SetCellSize({100, 50});
+    row.SetSpacing({10, 10});
+    row.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 3);
+    row.SetChildAlignment(Alignment::MiddleCenter);
+    auto& alone = centred.AddChild("Cell").AddComponent<RectTransform>();
+    Layout();
+    EXPECT_THAT(alone.WorldBounds(), IsRect(-50, -25, 100, 50));
 }
 
 }  // namespace
