@@ -7,6 +7,7 @@
 #include "content/collections/reward_manager.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "content/medals/medal_extensions.h"
 #include "features/chests/screen_popup_chest_contents.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
@@ -62,6 +63,15 @@ void InstallRoundEnd() {
     });
     // The reveal takes its time: the title, then each reward flying in.
     DriveScreens::SetGallerySettle("ScreenPopupRewards", 4);
+    // A medal's first tier claimed: its picture and its three-line title over the tier's rewards.
+    DriveScreens::AddGalleryVariant("ScreenPopupRewards", "Medal", [] {
+        const CollectionDatas* collections = GameData::_pCollections();
+        const Medal* medal = collections ? collections->GetMedal("MEDAL_MATCHES", true) : nullptr;
+        if (!medal) return;
+        ScreenBaseProject<>::KillPopUps();
+        CollectionItemSaveData_Medal_Extensions::ForceUpgrade(*medal);
+        CollectionItemSaveData_Medal_Extensions::Claim(*medal, true);
+    });
     DriveScreens::SetGallerySettle("ScreenPopupGoldenMapMarker", 1.2);
     DriveScreens::SetGallerySettle("ScreenPopupResults", 1);
     // The progress popups, each in the middle of its animation.

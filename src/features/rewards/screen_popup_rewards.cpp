@@ -94,6 +94,7 @@ void ScreenPopupRewards::Configure(eRewardSource rewardSource, const std::string
 
 void ScreenPopupRewards::_pMedal(const MedalTier* tier) {
     if (!_rectTransPanel || !_medalUI) return;
+    ArrangeForMedal(tier != nullptr);
     if (tier) {
         _rectTransPanel->SetPivot({0.5f, 1});
         _medalUI->Object().SetActive(true);
@@ -104,6 +105,21 @@ void ScreenPopupRewards::_pMedal(const MedalTier* tier) {
         _medalUI->Object().SetActive(false);
         _medalUI->UnloadIcon();
     }
+}
+
+void ScreenPopupRewards::ArrangeForMedal(bool medal) {
+    // A medal's title has three lines (unlocked or upgraded, the medal's name, what it asks for), the last at half
+    // the title's size: the ribbon grows until all of them read at a readable size, and the medal, "You receive"
+    // and the rewards stand one under another beneath it, clear of the collect button.
+    SceneObject* ribbon = _txtTitle ? _txtTitle->Object().Parent() : nullptr;
+    if (auto* rect = ribbon ? ribbon->GetComponent<RectTransform>() : nullptr)
+        rect->SetSizeDelta({1000, medal ? 340.0f : 200.0f});
+    if (_txtTitle) _txtTitle->Rect().SetSizeDelta({920, medal ? 320.0f : 180.0f});
+    if (auto* rect = _medalUI->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, medal ? -505.0f : -420.0f});
+    _medalUI->Object().SetLocalScale(medal ? 0.7f : 1.0f);
+    if (auto* rect = _cgYouReceive ? _cgYouReceive->GetComponent<RectTransform>() : nullptr)
+        rect->SetAnchoredPosition({0, medal ? 310.0f : 590.0f});
+    _rectTransPanel->SetAnchoredPosition({0, medal ? 250.0f : 300.0f});
 }
 
 void ScreenPopupRewards::SetBoxOpen(bool open) {

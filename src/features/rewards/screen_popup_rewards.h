@@ -65,6 +65,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Places the title ribbon, the medal, "You receive" and the rewards for a medal's popup or any other.
+    void ArrangeForMedal(bool medal);
     struct BoxPair {
         SceneObject* closed = nullptr;
         SceneObject* open = nullptr;

@@ -60,11 +60,13 @@ void ScreenPopupRewards::BuildLayout() {
     raysPicture.SetRaycastTarget(false);
     Tweens::RotateZ(rays.Object(), -360, 60).SetLoops(-1).SetEase(Ease::Linear).SetUnscaled(true);
 
-    // Quibby peeks in from the lower left while a lesson talks about the rewards.
-    auto quibby = content.Child("Quibby").Pin({0, 0}, {-40, 120}).Size(520, 520);
+    // Quibby peeks in from the lower right while a lesson talks about the rewards.
+    auto quibby = content.Child("Quibby").Pin({1, 0}, {40, 120}).Size(520, 520);
     _canvasGroupQuibby = &quibby.Object().AddComponent<CanvasGroup>();
     quibby.Picture("Picture", "art/quibby/happy", 500).SetRaycastTarget(false);
-    _transQuibby = &quibby.Child("SpeechAnchor").Pin({1, 1}, {0, 0}).Rect();
+    // The lessons hang their bubble 250 units left of this anchor, his top left corner: the bubble stands beside
+    // him, inside the window and under the collect button.
+    _transQuibby = &quibby.Child("SpeechAnchor").Pin({0, 1}, {0, -130}).Rect();
 
     auto ribbon = content.Child("Title").Pin({0.5f, 1}, {0, -150}).Size(1000, 200);
     theme::Slab(ribbon, theme::kTeal, {.radius = 54, .lip = 18});

@@ -3,16 +3,20 @@
 
 #include "content/config/game_data.h"
 #include "platform/animation/clip.h"
+#include "platform/graphics/fonts.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "tutorial/presentation/ftue_text.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +53,7 @@ void FtueSpeech::_pOffset(Vector2 offset) {
 void FtueSpeech::SetText(const std::string& text) {
     _text = text;
     if (_txtSpeech) _txtSpeech->SetText(_text);
+    FitHeight();
 }
 
 void FtueSpeech::AppendText(const std::string& str) {
@@ -57,12 +62,24 @@ void FtueSpeech::AppendText(const std::string& str) {
 
 void FtueSpeech::SetFontSize(float size) {
     if (_txtSpeech) _txtSpeech->SetFontSize(size);
+    FitHeight();
 }
 
 void FtueSpeech::SetWidth(float width) {
     if (!_rectTransSpeechBubble) return;
     Vector2 size = _rectTransSpeechBubble->SizeDelta();
     _rectTransSpeechBubble->SetSizeDelta({width, size.y});
+    FitHeight();
+}
+
+void FtueSpeech::FitHeight() {
+    // The bubble is never shorter than its template, and grows to hold a longer text (a paragraph appended by a
+    // second lesson, say), which would otherwise run out of its foot.
+    if (!_rectTransSpeechBubble || !_txtSpeech || !UiSystem::Exists()) return;
+    const Vector2 size = _rectTransSpeechBubble->SizeDelta();
+    const float text =
+        UiSystem::Current().FontSet().Measure(_txtSpeech->Text(), _txtSpeech->Style(), size.x - 2 * kTextInsetX).y;
+    _rectTransSpeechBubble->SetSizeDelta({size.x, std::max(kBubbleHeight, text + 2 * kTextInsetY)});
 }
 
 void FtueSpeech::SetOrientation(bool flipX, bool flipY) {
@@ -100,7 +117,7 @@ void FtueSpeech::BuildTemplate(SceneObject& root) {
     root.AddComponent<RectTransform>();
     theme::Node node(root);
     auto position = node.Child("Position").Size(0, 0);
-    auto bubble = position.Child("Bubble").Size(900, 320);
+    auto bubble = position.Child("Bubble").Size(900, kBubbleHeight);
     // The tail sits behind the face, so that only its point shows; flipping the bubble turns it too.
     auto tail = bubble.Child("Tail").Pin({0.5f, 0}, {0, -38}).Size(100, 100);
     tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
@@ -109,7 +126,7 @@ void FtueSpeech::BuildTemplate(SceneObject& root) {
     face.Fill();
     theme::Slab(face, theme::kCream, {.radius = 60, .lip = 14});
     auto textNode = bubble.Child("Text");
-    textNode.Fill(50, 40, 50, 40);
+    textNode.Fill(kTextInsetX, kTextInsetY, kTextInsetX, kTextInsetY);
     auto& label = textNode.Object().AddComponent<Label>("", theme::Body(56, TextAlign::Center));
 
     Clip in{.name = kIn, .length = 0.3f};

@@ -51,7 +51,12 @@ protected:
     void OnDisable() override;
 
 private:
+    static constexpr float kBubbleHeight = 320;
+    static constexpr float kTextInsetX = 50, kTextInsetY = 40;
+
     void SetText(const std::string& text);
+    // Makes the bubble tall enough for its text at its width and size.
+    void FitHeight();
     void SetFontSize(float size);
     void SetWidth(float width);
     void SetOrientation(bool flipX, bool flipY);

@@ -4,6 +4,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -13,6 +14,9 @@
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
+
+#include "platform/graphics/fonts.h"
+#include "platform/widgets/ui_system.h"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +165,17 @@ TEST_F(PresentationTest, ABubbleTakesItsWidthAndFlipsAndIsGoneOnceDismissed) {
     EXPECT_EQ(bubble->_rectTransSpeechBubble->Object().LocalScale().x, -1);
     EXPECT_EQ(bubble->_rectTransTxtSpeech->Object().LocalScale().x, -1);
     EXPECT_EQ(bubble->_rectTransSpeechBubble->Object().LocalScale().y, 1);
+    const float oneLine = bubble->_rectTransSpeechBubble->SizeDelta().y;
     bubble->AppendText("Plain");
     EXPECT_TRUE(bubble->_pText().ends_with("\n\nMISSING_NODE")) << bubble->_pText();
+    // A paragraph appended below a short line fits inside the bubble, which grows to hold it.
+    bubble->AppendText("Plain");
+    bubble->AppendText("Plain");
+    driver->Command("run 0.1");
+    const float grown = bubble->_rectTransSpeechBubble->SizeDelta().y;
+    EXPECT_GT(grown, oneLine);
+    const Vector2 text = UiSystem::Current().FontSet().Measure(bubble->_pText(), bubble->_txtSpeech->Style(), 600);
+    EXPECT_GE(bubble->_rectTransTxtSpeech->Size().y + 0.5f, text.y);
     driver->RunSeconds(0.5);
     bubble->Dismiss();
     driver->RunSeconds(0.5);
