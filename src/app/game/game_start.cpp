@@ -56,6 +56,8 @@ namespace {
 
 // Popups open in flows of their own; this many may be open at once, the main flow included.
 constexpr int kScreenFlows = 10;
+// The screens built in each frame after the first, while the splash plays.
+constexpr int kScreensPerFrame = 4;
 
 // The interface's root: the main canvas that every screen goes under, the screen facade and the back button.
 
@@ -147,12 +149,20 @@ void BuildStartup() {
     questsStep._targetScript = Ref<Component>(&dailyQuests);
     questsStep.AddInitialisationDependency(&gameData);
 
+    // The splash shows on the first frame: its few screens are built and registered in that frame, and it is shown
+    // at once. The others follow a few a frame while it plays, so that no frame builds them all; everything that
+    // needs a screen waits for them.
+    SceneObject& firstScreens = startup.AddChild("FirstScreens");
+    firstScreens.SetActive(false);
+    auto& firstLoader = firstScreens.AddComponent<ScreenLoader>();
+    firstLoader.screensToLoad = ScreenList::Screens(true);
+    firstLoader.screensToLoadPerFrame = static_cast<int>(firstLoader.screensToLoad.size()) + 1;
     SceneObject& screens = startup.AddChild("Screens");
     screens.SetActive(false);
     auto& loader = screens.AddComponent<ScreenLoader>();
-    loader.screensToLoad = ScreenList::Screens();
-    // All at once: the splash must show on the first frames, and every screen it hands over to must exist.
-    loader.screensToLoadPerFrame = static_cast<int>(loader.screensToLoad.size());
+    loader.screensToLoad = ScreenList::Screens(false);
+    loader.screensToLoadPerFrame = kScreensPerFrame;
+    loader.AddInitialisationDependency(&firstLoader);
 
     // The remote configuration waits for the screens, so that its forced-update popup can show.
     SceneObject& config = startup.AddChild("RemoteConfig");
@@ -228,6 +238,7 @@ void BuildStartup() {
     medals.SetActive(true);
     quests.SetActive(true);
     ftueObject.SetActive(true);
+    firstScreens.SetActive(true);
     screens.SetActive(true);
     config.SetActive(true);
     splash.SetActive(true);

@@ -112,6 +112,8 @@ struct Entry {
     const char* name;
     Templates::Builder builder;
     bool showOnLoad = false;
+    // Built before every other screen, for the first picture: the splash, what it stands on and hands over to.
+    bool first = false;
 };
 
 template <typename T>
@@ -125,7 +127,7 @@ Templates::Builder Build() {
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         // The layers first, so that the screens find them when they are told the screens are registered.
-        {"ScreenLayerBackground", Build<ScreenLayerBackground>()},
+        {"ScreenLayerBackground", Build<ScreenLayerBackground>(), false, true},
         {"ScreenLayerSettingsButton", Build<ScreenLayerSettingsButton>()},
         {"ScreenLayerPlayerInfoStrip", Build<ScreenLayerPlayerInfoStrip>()},
         {"ScreenLayerBackButton", Build<ScreenLayerBackButton>()},
@@ -139,8 +141,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenLayerGameFastMatch", Build<ScreenLayerGameFastMatch>()},
         {"ScreenLayerGameProjectiles", Build<ScreenLayerGameProjectiles>()},
         {"ScreenLayerEffects", Build<ScreenLayerEffects>()},
-        {"ScreenSplash", Build<ScreenSplash>(), true},
-        {"ScreenLoading", Build<ScreenLoading>()},
+        {"ScreenSplash", Build<ScreenSplash>(), true, true},
+        {"ScreenLoading", Build<ScreenLoading>(), false, true},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
         {"DefaultExposeScreen", Build<DefaultExposeScreen>()},
         {"ScreenPopupInvalidCharEntered", Build<ScreenPopupInvalidCharEntered>()},
@@ -253,9 +255,10 @@ void RegisterTemplates() {
     Templates::Register(CollectableCollectedEffect::kTemplate, CollectableCollectedEffect::BuildTemplate);
 }
 
-std::vector<ScreenLoaderInfo> Screens() {
+std::vector<ScreenLoaderInfo> Screens(bool first) {
     std::vector<ScreenLoaderInfo> screens;
-    for (const Entry& entry : Entries()) screens.push_back({entry.name, entry.showOnLoad});
+    for (const Entry& entry : Entries())
+        if (entry.first == first) screens.push_back({entry.name, entry.showOnLoad});
     return screens;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every screen, popup and layer of the game, by template name (the class's own name), in the order the screen
-// loader builds them. The first marked to show is the splash.
+// loaders build them: first the few that the first picture needs (the splash, marked to show, its background and
+// the loading screen it hands over to), then all the others.
 #include "ui/screens/screen_loader.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace ScreenList {
 
 // Registers a template for each screen; their builders lay the screens out.
 void RegisterTemplates();
-// What the screen loader builds, in order.
-std::vector<ScreenLoaderInfo> Screens();
+// What a screen loader builds, in order: the first picture's screens, or all the others.
+std::vector<ScreenLoaderInfo> Screens(bool first);
 
 }  // namespace ScreenList
