@@ -4,33 +4,27 @@
 #include "platform/animation/noise.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/widgets/template_copies.h"
 
 #include <algorithm>
 
 void ParallaxImages::OnCreate() {
     _items.assign(std::max(_numCopies, 0), ParallaxItem{});
-    if (_templates.empty() || _numCopies <= 0) return;
-    for (int i = 0; i < _numCopies; ++i) {
-        const std::string& name = _templates[i % _templates.size()];
-        if (name.empty() || !Templates::Exists(name)) continue;
-        const float t = static_cast<float>(i) / static_cast<float>(std::max(_numCopies - 1, 1));
-        SceneObject* copy = Templates::Instantiate(name, &Object());
-        if (!copy) continue;
-        ParallaxItem& item = _items[i];
+    MakeTemplateCopies(_templates, _numCopies, Object(), [this](int i, float t, SceneObject& copy) {
+        ParallaxItem& item = _items[static_cast<size_t>(i)];
         item._x = Random::Range(_minX, _maxX);
         item._y = Random::Range(_minY, _maxY);
         item._r = Random::Range(_rotateMin, _rotateMax);
         item._sc = _scaleCurve.Evaluate(t);
-        item._rt = copy->GetComponent<RectTransform>();
+        item._rt = copy.GetComponent<RectTransform>();
         if (item._rt) item._rt->SetAnchoredPosition({item._x, item._y});
-        copy->SetLocalScale({item._sc, item._sc, 1});
-        if (auto* image = copy->GetComponent<Picture>()) image->SetAlpha(_alphaCurve.Evaluate(t));
-        copy->SetActive(true);
-    }
+        copy.SetLocalScale({item._sc, item._sc, 1});
+        if (auto* image = copy.GetComponent<Picture>()) image->SetAlpha(_alphaCurve.Evaluate(t));
+        copy.SetActive(true);
+    });
     Step(Time::Delta());
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/widgets/template_copies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,24 +18,18 @@ Vector2 SproutImages::RandomPlace() const {
 
 void SproutImages::OnCreate() {
     _items.assign(std::max(_numInstances, 0), SproutItem{});
-    if (_templates.empty() || _numInstances <= 0) return;
-    for (int i = 0; i < _numInstances; ++i) {
-        const std::string& name = _templates[i % _templates.size()];
-        if (name.empty() || !Templates::Exists(name)) continue;
-        const float u = static_cast<float>(i) / static_cast<float>(std::max(_numInstances - 1, 1));
-        SceneObject* copy = Templates::Instantiate(name, &Object());
-        if (!copy) continue;
-        SproutItem& item = _items[i];
+    MakeTemplateCopies(_templates, _numInstances, Object(), [this](int i, float u, SceneObject& copy) {
+        SproutItem& item = _items[static_cast<size_t>(i)];
         item._r = Random::Range(_rotateMin, _rotateMax);
         if (_rotateDirectionRandom && Random::Value() < 0.5f) item._r = -item._r;
         item._sc = _scaleCurve.Evaluate(u);
         item._a = _alphaCurve.Evaluate(u);
-        item._rt = copy->GetComponent<RectTransform>();
+        item._rt = copy.GetComponent<RectTransform>();
         if (item._rt) {
             item._rt->SetAnchoredPosition(RandomPlace());
-            copy->SetLocalScale({item._sc, item._sc, 1});
+            copy.SetLocalScale({item._sc, item._sc, 1});
         }
-        item._image = copy->GetComponent<Picture>();
+        item._image = copy.GetComponent<Picture>();
         if (item._image) {
             const float mix = Random::Value();
             Color colour = _colour1 + (_colour2 - _colour1) * mix;
@@ -43,8 +37,8 @@ void SproutImages::OnCreate() {
             item._image->SetColor(colour);
         }
         item._t = Random::Value() * Mathf::kPi;
-        copy->SetActive(true);
-    }
+        copy.SetActive(true);
+    });
     Step(Time::Delta());
 }
 
