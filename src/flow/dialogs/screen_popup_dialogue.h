@@ -9,6 +9,9 @@
 // A button that closes the popup runs its action once the popup has gone; one that does not runs it at once and
 // leaves the popup up, so that the action itself must move on. The dialogue stays usable while a lesson holds
 // every other button.
+//
+// The body reads the markup of rich text (a size, a highlighted name), so text from outside the game that goes into
+// it, such as another player's name, goes in as a `RichTextLiteral`.
 #include "platform/base/enum.h"
 #include "ui/screens/screen_base_project.h"
 

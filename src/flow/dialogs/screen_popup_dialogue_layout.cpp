@@ -35,9 +35,11 @@ void ScreenPopupDialogue::BuildLayout() {
 
     auto column = popup.body.Column("Lines", {.spacing = 40});
     column.Fill(0, 250, 0, 30);
-    _txtBody_LuckiestGuy = &column.Label("BodyTitleFace", "", theme::Strong(70, TextAlign::Center), {1000, 480});
+    // The title face of the body is a message too: it wraps to the box, as the body face does.
+    TextStyle titleFace = theme::Strong(70, TextAlign::Center);
+    titleFace.wrap = true;
+    _txtBody_LuckiestGuy = &column.Label("BodyTitleFace", "", titleFace, {1000, 480});
     _txtBody_PassionOne = &column.Label("Body", "", theme::Body(60, TextAlign::Center), {1000, 480});
-    for (Label* body : {_txtBody_LuckiestGuy.Get(), _txtBody_PassionOne.Get()}) body->SetPlain(true);
 
     auto buttons = popup.panel.Child("Buttons").Pin({0.5f, 0}, {0, 150}).Size(1040, 200);
     auto yesNo = buttons.Row("YesNo", {.spacing = 60});

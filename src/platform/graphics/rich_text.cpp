@@ -192,6 +192,16 @@ RichText PlainText(std::string_view text) {
     return out;
 }
 
+std::string RichTextLiteral(std::string_view text) {
+    std::string literal;
+    literal.reserve(text.size());
+    for (char c : text) {
+        literal += c;
+        if (c == '<') literal += "\u200B";
+    }
+    return literal;
+}
+
 RichText ParseRichText(std::string_view text) {
     RichText out;
     Parser parser(out);

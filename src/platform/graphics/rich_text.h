@@ -40,3 +40,7 @@ struct RichText {
 
 RichText ParseRichText(std::string_view text);
 RichText PlainText(std::string_view text);
+
+// Text from outside the game made ready to stand inside rich text: a zero-width space after each "<" leaves every
+// character showing as written but lets no tag start, so a name can be coloured by the game yet never colour itself.
+std::string RichTextLiteral(std::string_view text);

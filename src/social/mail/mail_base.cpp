@@ -1,12 +1,18 @@
 #include "social/mail/mail_base.h"
 
 #include "content/config/game_data.h"
+#include "content/config/game_text_lookups.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "flow/ui_data/ui_data.h"
+#include "gameplay/cards/card_set_types.h"
+#include "gameplay/round/round_enums.h"
 #include "platform/base/clock.h"
+#include "platform/graphics/rich_text.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/friends/friend_messages.h"
 #include "social/mail/controller_mail.h"
+#include "social/shared/social_text.h"
 #include "ui/screens/screen_facade.h"
 
 #include <fmt/format.h>
@@ -37,11 +43,7 @@ std::string Fill(const std::string& text, const std::string& friendName, const s
 }
 
 std::string RulesName(int rules) {
-    switch (rules) {
-        case 1: return Text("GameInfo.Battle.Name");
-        case 2: return Text("GameInfo.Chaos.Name");
-        default: return Text("GameInfo.Classic.Name");
-    }
+    return ProjectLocalisationFacade::GetGameRulesName(static_cast<eGameRules>(rules));
 }
 
 }  // namespace
@@ -92,9 +94,8 @@ MailLobbyInvite::MailLobbyInvite(const VornUsFriendMsgLobbyInvite* message) : Ma
         _region = message->_region.value_or("");
     }
     _messageSubject = Text("Mail.MessageSubject.LobbyInvitation");
-    // The dialogue shows its body as plain text, so the name goes in as it is.
-    _messageBody =
-        Fill(Text("Mail.MessageBody.LobbyInvitation"), _hostName, "\u2018" + RulesName(_idGameRules) + "\u2019");
+    _messageBody = Fill(Text("Mail.MessageBody.LobbyInvitation"), SocialText::HighlightedName(_hostName),
+                        UIData::HighlightText("\u2018" + RulesName(_idGameRules) + "\u2019"));
     _sender = _hostName;
 }
 
@@ -149,11 +150,13 @@ void MailLobbyInvite::JoinGame() {
 }
 
 void MailLobbyInvite::ShowDebugInfoPopup(std::function<void()> onPopupClosed) {
+    // What the host sent is outside text: it shows as written.
     const std::string body = fmt::format(
         "Host Name: {}\nHost Id: {}\nRoom Name: {}\nRegion: {}\nRule Set: {}\nImage Set: {}\nMatches To Win: {}\n"
         "Symbols Per Card: {}\nPlayers Min: {}\nPlayers Max: {}\nFriends Can Invite Others: {}\n"
         "Data Version Network: {}\nData Version Player: {}\nData Version Game: {}\nData Version Session: {}",
-        _hostName, _hostId, _roomName, _region, RulesName(_idGameRules), _idImageSet, _matchesToWin, _symbolsPerCard,
+        RichTextLiteral(_hostName), RichTextLiteral(_hostId), RichTextLiteral(_roomName), RichTextLiteral(_region),
+        RulesName(_idGameRules), EnumName(static_cast<eImageSet>(_idImageSet)), _matchesToWin, _symbolsPerCard,
         _numPlayersMin, _numPlayersMax, _friendsInviteOthers, _dataVersionNetwork, _dataVersionPlayer, _dataVersionGame,
         _dataVersionSeshProps);
     ScreenPopupDialogue::ShowOK("INVITATION DEBUG INFO", body, {}, true, ScreenPopupDialogue::eFont::PASSION_ONE);

@@ -5,6 +5,7 @@
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/number_text.h"
+#include "platform/graphics/rich_text.h"
 #include "services/localisation/project_localisation_facade.h"
 
 namespace {
@@ -18,20 +19,13 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 namespace FtueText {
 
-std::string NameForRichText(const std::string& name) {
-    // A zero-width space after each "<" leaves the character showing but no tag to read.
-    std::string safe = name;
-    ReplaceAll(safe, "<", "<\u200B");
-    return safe;
-}
-
 std::string Fill(const std::string& source) {
     std::string text = source;
     if (text.starts_with("Ftue."))
         text = ProjectLocalisationFacade::HasNode(text) ? ProjectLocalisationFacade::GetLocalisedText(text) : "";
     if (text.find("{0}") != std::string::npos)
         ReplaceAll(text, "{0}",
-                   "<color=#9D5DB8>" + NameForRichText(ControllerPlayerProfile::_pPlayerName()) + "</color>");
+                   "<color=#9D5DB8>" + RichTextLiteral(ControllerPlayerProfile::_pPlayerName()) + "</color>");
     if (text.find("{1}") != std::string::npos)
         ReplaceAll(
             text, "{1}",

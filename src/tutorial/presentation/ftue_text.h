@@ -4,14 +4,12 @@
 // balance, each in its colour, {2} the tickets in the reward "FTUE_TICKETS" and {3} the matches to win of the first
 // story level. Values are read when the text is filled.
 //
-// The player chose their name, so it is never read as markup: each "<" in it is followed by a zero-width space,
-// so it shows as written but starts no tag.
+// The player chose their name, so it is never read as markup: it goes in as a rich-text literal, which shows as
+// written but starts no tag.
 #include <string>
 
 namespace FtueText {
 
 std::string Fill(const std::string& text);
-// The name as it may stand inside rich text.
-std::string NameForRichText(const std::string& name);
 
 }  // namespace FtueText

@@ -48,6 +48,13 @@ TEST_F(DialogsTest, AnswersCloseFirstUnlessAskedToStayAndEmptyPartsHide) {
     ASSERT_TRUE(Tap("DIALOGUE_CLOSE")) << "closing an OK message runs its action too";
     Run(1);
     EXPECT_EQ(ok, 1);
+
+    // The body reads the game's markup, as the questions that size or highlight a part of it expect.
+    ScreenPopupDialogue::ShowYesNo("Leave?", "<size=135%>You will lose this round's progress.", {}, {});
+    Run(1);
+    EXPECT_TRUE(ShowsText("You will lose this round's progress."));
+    Tap("DIALOGUE_NO");
+    Run(1);
 }
 
 TEST_F(DialogsTest, AnUpdateTurnsAtLeastFiveTicketsIntoCoinsOneAFifthOfASecond) {

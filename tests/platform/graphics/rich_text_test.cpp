@@ -78,4 +78,18 @@ TEST(RichText, PlainModeReadsNoTag) {
     EXPECT_TRUE(plain.links.empty());
 }
 
+TEST(RichText, ALiteralInsideMarkupReadsNoTagOfItsOwn) {
+    const std::string name = "<b>Bob</b><color=red><link=x>";
+    RichText rich = ParseRichText("<color=#00FF00>" + RichTextLiteral(name) + "</color>!");
+    std::string shown = rich.Shown();
+    for (size_t at = shown.find("\u200B"); at != std::string::npos; at = shown.find("\u200B"))
+        shown.erase(at, std::string_view("\u200B").size());
+    EXPECT_EQ(shown, name + "!") << "every character of the name shows, none of it read as a tag";
+    ASSERT_EQ(rich.runs.size(), 2u) << "the game's own colour still ends where the game closes it";
+    EXPECT_EQ(rich.runs[0].color, Color(0, 1, 0));
+    EXPECT_FALSE(rich.runs[0].bold);
+    EXPECT_TRUE(rich.links.empty());
+    EXPECT_EQ(RichTextLiteral("Sam & Co > 3"), "Sam & Co > 3");
+}
+
 }  // namespace

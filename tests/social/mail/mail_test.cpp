@@ -2,12 +2,15 @@
 // the friend's own and of this build, the notice announces it, the mail popup lists and deletes it, and mails
 // that leave by themselves leave nothing behind.
 #include "app/drive/driver.h"
+#include "flow/ui_data/ui_data.h"
 #include "platform/base/json.h"
+#include "platform/graphics/rich_text.h"
 #include "platform/http/http.h"
 #include "social/friends/friend_messages.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/friends/vorn_friends_manager.h"
 #include "social/mail/controller_mail.h"
+#include "social/mail/mail_base.h"
 #include "social/mail/screen_popup_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
 #include "social/sign_in/us_authentication_controller.h"
@@ -113,6 +116,37 @@ TEST_F(Mailbox, AnInvitationBecomesMailOnlyWhenItIsTheFriendsOwnOfThisBuildAndIn
     EXPECT_EQ(mail->_pType(), eMailType::LOBBY_INVITE);
     EXPECT_EQ(mail->_pSender(), "ANN#1");
     EXPECT_EQ(ControllerMail::_pInstance()->_pNumMailsUnread(), 1);
+}
+
+TEST_F(Mailbox, AnInvitationAsksInTheHostsOwnNameHighlightedAndNeverReadAsMarkup) {
+    VornUsFriendMsgLobbyInvite invite = Invite();
+    invite._playerNameHost = "<b>ANN</b><size=5>";
+    auto mail = std::make_shared<MailLobbyInvite>(&invite);
+    auto visible = [](std::string text) {
+        for (size_t at = text.find("\u200B"); at != std::string::npos; at = text.find("\u200B"))
+            text.erase(at, std::string_view("\u200B").size());
+        return text;
+    };
+    const std::string question = "<b>ANN</b><size=5> invites you to play \u2018Chaos\u2019. Join the game?";
+    const RichText body = ParseRichText(mail->_pMessageBody());
+    EXPECT_EQ(visible(body.Shown()), question);
+    const std::optional<Color> highlight = ParseRichText(UIData::HighlightText("x")).runs.front().color;
+    ASSERT_TRUE(highlight);
+    for (const TextRun& run : body.runs) {
+        if (run.text.find("ANN") != std::string::npos || run.text.find("Chaos") != std::string::npos)
+            EXPECT_EQ(run.color, highlight) << run.text << " is highlighted";
+        EXPECT_FALSE(run.bold) << "the name's markup is not read";
+        EXPECT_EQ(run.sizeScale, 1.0f) << "the name's markup is not read";
+    }
+    // Opened, the question stands in the dialogue as the player reads it: the game's own markup is read there too.
+    mail->Open();
+    driver.Command("run 1");
+    if (const char* dir = std::getenv("QUIBBO_SHOTS"))
+        driver.Command(std::string("shot ") + dir + "/ScreenPopupDialogue-invitation.png");
+    const JsonPtr state = Json::Parse(driver.Command("state"));
+    bool asked = false;
+    for (const JsonPtr& text : state->Get("texts")->Elements()) asked = asked || visible(text->String()) == question;
+    EXPECT_TRUE(asked) << Json::Write(*state);
 }
 
 TEST_F(Mailbox, TheNoticeWaitsForActivationAndAnOldTimerNeverClosesTheNextNotice) {
