@@ -270,8 +270,7 @@ TEST(ShopAndCollections, PowerUpsAreBoughtSeveralAtOnceAndAShortfallIsNamedToThe
         EXPECT_FALSE(player.Shows("ScreenPopupSoftPurchaseConfirm"));
         ASSERT_TRUE(player.Shows("ScreenPopupDialogue"));
         bool single = false;
-        for (const std::string& text : player.Texts())
-            single = single || text.find(">1</color> more coin for") != std::string::npos;
+        for (const std::string& text : player.Texts()) single = single || text == "You need just 1 more coin for that.";
         EXPECT_TRUE(single) << "the singular message, naming the one coin";
         player.Tap("DIALOGUE_OK");
         EXPECT_EQ(player.Coins(), 499);
