@@ -156,12 +156,14 @@ void ScreenPopupKeepPlaying::OnShowScreen() {
 Routine ScreenPopupKeepPlaying::CoinsToFront() {
     // The round's coins come up beside the offer, where the player sees what a continuation costs.
     co_await EndOfFrame();
+    if (ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->BringCoinsToFront();
+    // Their place is read once the panel has sprung in and been laid out: before that the corner stands
+    // elsewhere and the coins would cover the offer's text.
+    co_await Until([this] { return IsPopupInteractable() || _pIsPopupExitingOrClosed(); });
+    co_await NextFrame();
     ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance();
-    if (!panels) co_return;
-    if (_rectTransCoinBalance)
+    if (panels && _rectTransCoinBalance && !_pIsPopupExitingOrClosed())
         panels->BringCoinsToFront(_rectTransCoinBalance->WorldBounds().Center());
-    else
-        panels->BringCoinsToFront();
 }
 
 void ScreenPopupKeepPlaying::SendCoinsBack() {

@@ -110,6 +110,7 @@ void ScreenPopupKeepPlaying::BuildLayout() {
     play._OnClick.Subscribe(*this, [this] { OnBtnPlay(); });
     _btnPlay = &play;
 
-    // Where the player's coins show while the popup is open: above the panel's left corner.
-    _rectTransCoinBalance = &popup.panel.Child("CoinBalance").Pin({0, 1}, {180, 140}).Size(380, 120).Rect();
+    // Where the player's coins show while the popup is open: under the panel, below the price they pay, where
+    // they cover neither Tamsi, the title nor the offer.
+    _rectTransCoinBalance = &popup.panel.Child("CoinBalance").Pin({0.5f, 0}, {0, -200}).Size(380, 120).Rect();
 }

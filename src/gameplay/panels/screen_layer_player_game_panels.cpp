@@ -137,7 +137,10 @@ void ScreenLayerPlayerGamePanels::BringCoinsToFront(std::optional<Vector2> scree
     RectTransform* rect = _rectTransCoins.Get();
     RectTransform* home = _rectTransCoinsBase.Get();
     if (!screenPos || !rect || !home) return;
-    const Vector2 to = home->WorldToLocal(*screenPos);
+    // The display's middle goes to the point: its anchored position is measured from its anchor, not from its
+    // home's pivot, so it moves by how far its middle stands from the point.
+    const Vector2 to =
+        rect->AnchoredPosition() + home->WorldToLocal(*screenPos) - home->WorldToLocal(rect->WorldBounds().Center());
     Tweens::Kill(rect->Object());
     Tweens::To([rect] { return rect->AnchoredPosition().x; },
                [rect](float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); }, to.x, 0.3)

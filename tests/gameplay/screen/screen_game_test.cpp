@@ -1,6 +1,7 @@
 #include "content/config/chapter.h"
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
+#include "features/keep_playing/screen_popup_keep_playing.h"
 #include "flow/menu_layers/screen_layer_settings_button.h"
 #include "game_table.h"
 #include "gameplay/effects/ai_finger.h"
@@ -196,6 +197,22 @@ TEST_F(InGame, TheOpponentReactsWhenThePlayerPlaysOn) {
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
     ASSERT_TRUE(RunUntil(State::KEEP_PLAYING, 20));
     ASSERT_EQ(round->_pWinningPlayer(), eLocalPlayer::PLAYER_2);
+    // The round's coins come over the offer to the place it keeps for them, clear of its text.
+    driver.RunSeconds(1.5);
+    auto find = [](SceneObject& from, std::string_view name, auto& self) -> SceneObject* {
+        if (from.Name() == name) return &from;
+        for (size_t i = 0; i < from.ChildCount(); ++i)
+            if (SceneObject* found = self(from.Child(i), name, self)) return found;
+        return nullptr;
+    };
+    SceneObject* spot = find(ScreenPopupKeepPlaying::_pInstance()->Object(), "CoinBalance", find);
+    SceneObject* coins = find(ScreenLayerPlayerGamePanels::_pInstance()->Object(), "Coins", find);
+    ASSERT_TRUE(spot && coins);
+    const Vector2 expected = spot->GetComponent<RectTransform>()->WorldBounds().Center();
+    const Vector2 shown = coins->GetComponent<RectTransform>()->WorldBounds().Center();
+    EXPECT_NEAR(shown.x, expected.x, 2);
+    EXPECT_NEAR(shown.y, expected.y, 2);
+    Shot("ingame-keep-playing-coins");
     round->KeepPlayingAnswered({.taken = true, .amount = 1});
     driver.Frame();
     EXPECT_EQ(ControllerRound::_pState(), State::RESTART_ROUND);
