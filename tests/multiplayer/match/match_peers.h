@@ -86,7 +86,7 @@ public:
     void EnableUndoButton(bool) override {}
     void SetUndoCost(int) override {}
     void InitialiseKeepPlaying() override {}
-    void StartCountDown() override { _countDownEnds = _clockNow + 3; }
+    void StartCountDown() override { _countDownEnds = _clockNow + countDownSeconds; }
     bool _pCountDownActive() const override { return _clockNow < _countDownEnds; }
     void StartComplete(const std::string& text) override {
         completeText = text;
@@ -100,6 +100,7 @@ public:
     std::string completeText;
     Ref<NetworkGame> game;
     float moveSeconds = 0;
+    float countDownSeconds = 3;
 
 protected:
     void OnUpdate() override { _clockNow += Time::Delta(); }

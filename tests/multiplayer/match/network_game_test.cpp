@@ -1,6 +1,7 @@
-// The shared round protocol of the networked match between two devices in one process: the master's one start,
-// the confirmations kept for a hand a device has not reached and dropped when they come twice, the checks on taps
-// from the wire, the desync exit, the computer players' odds and the results taken as the match ended.
+// The shared round protocol of the networked match between devices in one process: the master's one start, the
+// confirmations kept for a hand a device has not reached and dropped when they come twice, a device pairs behind
+// the master in a duel and in a party, the checks on taps from the wire, the desync exit, the computer players'
+// odds and the results taken as the match ended.
 #include "match_peers.h"
 #include "multiplayer/match/network_game_two_player.h"
 #include "multiplayer/matchmaking/match_maker_bracket.h"
@@ -13,6 +14,11 @@
 namespace {
 
 using State = NetworkGame::eState;
+
+int CountLines(const std::vector<std::string>& lines, std::string_view text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
 
 class MatchProtocol : public MatchTest {
 protected:
@@ -33,10 +39,6 @@ protected:
         Card* bottom = devices[device].table->_pCardBottom();
         return bottom->GetSymbolIndexFromId(bottom->CalculateMatchingSymbol(devices[device].table->_pCardTop()));
     }
-    int Count(const std::vector<std::string>& lines, std::string_view text) {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& line) { return line.find(text) != line.npos; }));
-    }
 
     std::vector<MatchDevice> devices;
     LogLines log;
@@ -54,7 +56,7 @@ TEST_F(MatchProtocol, OnlyTheMasterStartsAfterTwoSecondsAndASecondStartIsIgnored
     EXPECT_EQ(Game(0)._pState(), State::WAIT_CLICK);
     EXPECT_EQ(Game(1)._pState(), State::WAIT_CLICK);
     EXPECT_EQ(Game(0)._pHand(), hand);
-    EXPECT_EQ(Count(log.warnings, "Second Start Game Message ignored"), 2);
+    EXPECT_EQ(CountLines(log.warnings, "Second Start Game Message ignored"), 2);
 }
 
 TEST_F(MatchProtocol, AConfirmationForAHandNotYetInPlayIsKeptForItAndASecondIsDropped) {
@@ -65,13 +67,13 @@ TEST_F(MatchProtocol, AConfirmationForAHandNotYetInPlayIsKeptForItAndASecondIsDr
     ASSERT_TRUE(Both(State::MATCH_FOUND, 3));
     EXPECT_EQ(Game(0)._pPlayerMatched(), guest);
     EXPECT_EQ(Game(1)._pPlayerMatched(), guest);
-    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
+    EXPECT_EQ(CountLines(log.warnings, "Dupe match msg"), 0);
     // The same hand confirmed again, for the other player: dropped everywhere, the winner stands.
     ASSERT_TRUE(Game(0).Rpc_ConfirmMatch(static_cast<eRemotePlayer>(Number(0))));
     Frames(20);
     EXPECT_EQ(Game(0)._pPlayerMatched(), guest);
     EXPECT_EQ(Game(1)._pPlayerMatched(), guest);
-    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 2);
+    EXPECT_EQ(CountLines(log.warnings, "Dupe match msg"), 2);
     // Only the master confirms.
     EXPECT_FALSE(Game(1).Rpc_ConfirmMatch(guest));
     ASSERT_TRUE(Both(State::WAIT_CLICK));
@@ -105,7 +107,7 @@ TEST_F(MatchProtocol, AGuestPairsBehindTheMasterShowsEveryConfirmedPairInOrderAn
         EXPECT_EQ(guest[h].symbol, host[h].symbol) << "hand " << h + 1;
     }
     EXPECT_EQ(Game(1)._pPlayerWinner(), static_cast<eRemotePlayer>(Number(0)));
-    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
+    EXPECT_EQ(CountLines(log.warnings, "Dupe match msg"), 0);
 }
 
 TEST_F(MatchProtocol, TapsFromTheWireCountOnlyFromTheirOwnerOnTheHandInPlayForTheSharedSymbol) {
@@ -134,7 +136,7 @@ TEST_F(MatchProtocol, TapsFromTheWireCountOnlyFromTheirOwnerOnTheHandInPlayForTh
     // A second claim for the decided hand reaches the master outside WAIT_CLICK and decides nothing.
     EXPECT_TRUE(guest.Rpc_OnRemotePlayerCorrectTap(shared, Number(1), hand));
     Frames(20);
-    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
+    EXPECT_EQ(CountLines(log.warnings, "Dupe match msg"), 0);
 }
 
 TEST_F(MatchProtocol, TheMastersOwnTapWinsWhenNobodyCountersItInTime) {
@@ -201,7 +203,7 @@ TEST_F(MatchProtocol, AGuestLeavingMidMatchStopsTheDuelForGoodAndNoPairIsDecided
     RunSeconds(2);
     EXPECT_EQ(Game(0)._pState(), State::WAIT_CLICK);
     EXPECT_EQ(Game(0)._pHandSynced(), hand);
-    EXPECT_EQ(Count(log.warnings, "Dupe match msg"), 0);
+    EXPECT_EQ(CountLines(log.warnings, "Dupe match msg"), 0);
 }
 
 TEST_F(MatchProtocol, ASecondAttackOnAComputerPlayerReplacesTheFirst) {
@@ -237,6 +239,49 @@ TEST_F(MatchProtocol, APendingCostIsSpentOnceWhenTheMatchStarts) {
     EXPECT_TRUE(Game(0).Rpc_StartGame());
     Frames(20);
     EXPECT_EQ(ControllerPlayerProfile::_pCoins(), 380);
+}
+
+// A party of three devices, the last of which starts its first hand long after the others: its countdown lasts
+// eight seconds, in which the master's quick player takes three pairs.
+class PartyBehind : public MatchTest {
+protected:
+    void SetUp() override {
+        NetworkSessionProperties::_pNumPlayersMax(3);
+        NetworkSessionProperties::_pNumMatchesForWin(4);
+        for (const char* name : {"Host", "Second", "Late"}) devices.push_back(MakeDevice(name, devices.size() + 1));
+        devices[0].bot->reactMin = devices[0].bot->reactMax = 0.1f;
+        for (size_t i = 1; i < devices.size(); ++i) devices[i].bot->reactMin = devices[i].bot->reactMax = 1e6f;
+        devices[2].table->countDownSeconds = 8;
+        ASSERT_TRUE(Seat(devices));
+    }
+    std::vector<MatchDevice> devices;
+    LogLines log;
+};
+
+TEST_F(PartyBehind, ADeviceThatStartsPairsBehindShowsEveryPairInOrderAndOnlyThenTheEnd) {
+    ASSERT_EQ(devices[0].Game()->_pGameMode(), eGameMode::MULTIPLAYER_3PLUS);
+    int mostBehind = 0;
+    auto over = [&] {
+        for (MatchDevice& device : devices)
+            if (device.Game()->_pState() < NetworkGame::eState::WINNER) return false;
+        return true;
+    };
+    ASSERT_TRUE(Until(
+        [&] {
+            mostBehind = std::max(mostBehind, devices[0].Game()->_pHand() - devices[2].Game()->_pHand());
+            return over();
+        },
+        60));
+    EXPECT_GE(mostBehind, 2);
+    const int host = devices[0].network->GetLocalPlayerNumber();
+    for (MatchDevice& device : devices) {
+        SCOPED_TRACE(device.object->Name());
+        EXPECT_EQ(device.Game()->_pState(), NetworkGame::eState::WINNER);
+        EXPECT_EQ(static_cast<int>(device.Game()->_pPlayerWinner()), host);
+        ASSERT_EQ(device.table->hands.size(), 4u);
+        for (const SeenHand& hand : device.table->hands) EXPECT_EQ(hand.winner, host);
+    }
+    EXPECT_EQ(CountLines(log.warnings, "Dupe match msg"), 0);
 }
 
 struct Odds {
