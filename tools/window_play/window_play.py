@@ -15,6 +15,7 @@ Commands (several may follow one another, separated by `,`):
     click X Y                  clicks at a pixel of the window
     type TEXT | key NAME       types text, or presses a key (Return, Escape)
     wait SCREEN [SECONDS]      waits until that screen or popup is showing
+    place X Y                  moves the window to that place on the screen (two games side by side)
     sleep SECONDS
     shot FILE.png              a picture of the window
     play [--rounds N]          plays the rounds showing: clicks each shared symbol after a reaction time
@@ -49,7 +50,7 @@ class Window:
         if self.window is None:
             deadline = time.time() + 20
             while time.time() < deadline:
-                found = subprocess.run(["xdotool", "search", "--pid", str(self.pid), "--name", "Quibbo"],
+                found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.pid), "--name", "Quibbo"],
                                        capture_output=True, text=True).stdout.split()
                 if found:
                     self.window = found[0]
@@ -101,7 +102,15 @@ class Window:
             run("xdotool", "mousemove", str(x0 + (x1 - x0) * i // steps), str(y0 + (y1 - y0) * i // steps))
             time.sleep(0.02)
 
+    def focus(self):
+        # Keys go to the window that has the keyboard; with several games open, that must be this one.
+        if run("xdotool", "getwindowfocus").strip() != self.wid():
+            run("xdotool", "windowfocus", "--sync", self.wid())
+            # The game hears of the focus a moment later; keys sent before then are lost.
+            time.sleep(0.3)
+
     def click(self, x, y):
+        self.focus()
         self.move(x, y)
         run("xdotool", "mousedown", "1")
         time.sleep(0.08)
@@ -204,7 +213,7 @@ def story(window, until, log, shots=None):
     """Plays on as a new player would, in the order the story bot of the tests does; with `shots`, a picture of the
     window goes there before each button it taps and at the first pair of each round."""
     named = False
-    taken = 0
+    taken = len(os.listdir(shots)) if shots and os.path.isdir(shots) else 0
 
     def picture(what):
         nonlocal taken
@@ -326,11 +335,15 @@ def main():
         elif verb == "click":
             window.click(int(args[0]), int(args[1]))
         elif verb == "type":
+            window.focus()
             run("xdotool", "type", "--delay", "120", " ".join(args))
         elif verb == "key":
+            window.focus()
             run("xdotool", "key", args[0])
         elif verb == "wait":
             window.wait(args[0], float(args[1]) if len(args) > 1 else 30)
+        elif verb == "place":
+            run("xdotool", "windowmove", window.wid(), args[0], args[1])
         elif verb == "sleep":
             time.sleep(float(args[0]))
         elif verb == "shot":

@@ -83,6 +83,9 @@ void ScreenPopupFtue::BuildLayout() {
     in.tracks.push_back({"Panel/Character", ClipProperty::Alpha, Curve({{0, 0}, {0.2f, 1}})});
     in.tracks.push_back({"Panel/Bubble", ClipProperty::Scale, Curve({{0, 0}, {0.9f, 0}, {1.08f, 1.06f}, {1.2f, 1}})});
     in.tracks.push_back({"Veil", ClipProperty::Alpha, Curve({{0, 0}, {0.3f, kVeilAlpha}})});
+    // The way out shrinks the whole panel away: the way in brings it back whole, or every lesson after the first
+    // would show only the veil.
+    in.tracks.push_back({"Panel", ClipProperty::Scale, Curve({{0, 1}, {1.2f, 1}})});
     Clip next{.name = kClipNextText, .length = 0.5f};
     next.tracks.push_back(
         {"Panel/Bubble", ClipProperty::ScaleY, Curve({{0, 1}, {0.2f, 0}, {0.38f, 1.06f}, {0.5f, 1}})});

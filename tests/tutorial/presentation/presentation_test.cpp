@@ -110,6 +110,13 @@ TEST_F(PresentationTest, TapsTurnThePagesAndTheLastPlaysThePopupOut) {
     EXPECT_FALSE(ControllerFtue::_pIsFtueActive());
     EXPECT_TRUE(ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::INTRO));
     EXPECT_EQ(Json::Parse(driver->Command("state"))->Get("errors")->Count(), 0u);
+
+    // The next lesson finds the popup whole again, though the way out shrank its panel away.
+    popup->Initialise(60, {0, 0});
+    popup->AddText("Again", eFtueCharacter::QUIBBY_JOY);
+    ScreenFacade::Instance()->ShowPopupOverlay(popup);
+    UntilWaiting();
+    EXPECT_EQ(popup->_pCharacterTransform()->Object().Parent()->LocalScale(), Vector3(1));
 }
 
 TEST_F(PresentationTest, TheBackButtonTurnsAPageOnlyWhenTheLessonAllowsIt) {
