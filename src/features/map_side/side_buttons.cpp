@@ -183,8 +183,8 @@ MapSideButton& SideButton(const theme::Node& column, std::string_view name, cons
 
 SideButtons& SideButtons::Build(SceneObject& parent) {
     theme::Node root(parent);
-    // Down the left edge, below the player's strip.
-    theme::Node column = root.Child("SideButtons").Pin({0, 1}, {40, -300}).Size(260, 1200);
+    // Down the left edge, below the player's strip and the back button.
+    theme::Node column = root.Child("SideButtons").Pin({0, 1}, {40, -460}).Size(260, 1200);
     theme::Node buttons = column.Column("Buttons", {.spacing = 24});
     auto& side = column.Object().AddComponent<SideButtons>();
     side._btnEvent = &SideButton(buttons, "Event", "SIDE_EVENT_MAP", "noto/party-popper", "");

@@ -107,7 +107,8 @@ void ScreenDailySpin::BuildLayout() {
     _btnTapWheel = &tap;
 
     // The day's bonus: spins so far towards the bonus prize.
-    auto bonus = panel.Child("Bonus").Pin({0.5f, 0}, {0, -190}).Size(1200, 170);
+    // Between the wheel's rim and the wait for the next free spin, clear of both.
+    auto bonus = panel.Child("Bonus").Pin({0.5f, 0}, {0, -160}).Size(1200, 170);
     theme::Slab(bonus, theme::kCream, {.radius = 60, .lip = 12});
     auto& caption = bonus.Label("Caption", Text("ScreenDailySpin.Bonus"), theme::Body(52, TextAlign::Left), {420, 140});
     theme::Node(caption.Object()).Pin({0, 0.5f}, {50, 0});
@@ -129,7 +130,7 @@ void ScreenDailySpin::BuildLayout() {
     _bonusTick = &tick.Object();
 
     // The buttons, and the wait for the next free spin.
-    _spinPanel = &Panel(root, "SpinPanel", -860, 1300, 560);
+    _spinPanel = &Panel(root, "SpinPanel", -910, 1300, 560);
     theme::Node spinPanel(*_spinPanel);
     auto waiting = spinPanel.Child("Waiting").Pin({0.5f, 1}, {0, -10}).Size(1000, 190);
     theme::Slab(waiting, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});
