@@ -151,10 +151,12 @@ void ShowAsInGallery(Driver& driver, ScreenFacade& facade, ScreenBase<>& screen,
     WaitUntilStill(driver, 10);
 }
 
-void ShowVariant(Driver& driver, const std::function<void()>& fill) {
+void ShowVariant(Driver& driver, const std::string& name, const std::function<void()>& fill) {
     fill();
-    // Pages change with a short slide of their own.
-    for (double run = 0; run < 0.8; run += 1.0 / 60) driver.Frame();
+    // Pages change with a short slide of their own; a screen that takes longer to settle takes as long again.
+    double settle = 0.8;
+    if (auto found = Settles().find(name); found != Settles().end()) settle = std::max(settle, found->second);
+    for (double run = 0; run < settle; run += 1.0 / 60) driver.Frame();
     WaitUntilStill(driver, 10);
 }
 
@@ -190,7 +192,7 @@ bool ShowGalleryEntry(Driver& driver, const std::string& entry) {
         for (const auto& [suffix, fill] : Variants()[name]) {
             if (entry != name + "_" + suffix) continue;
             ShowAsInGallery(driver, *facade, *screen, name);
-            ShowVariant(driver, fill);
+            ShowVariant(driver, name, fill);
             return true;
         }
     }
@@ -222,7 +224,7 @@ std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& fo
         written.push_back(name);
         if (drawCalls) drawCalls->push_back(driver.GetApp().LastDrawCalls());
         for (const auto& [suffix, fill] : Variants()[name]) {
-            ShowVariant(driver, fill);
+            ShowVariant(driver, name, fill);
             const std::string variant = name + "_" + suffix;
             const std::string shot = driver.Command("shot " + (folder / (variant + ".png")).string());
             if (shot.find("\"ok\":true") == std::string::npos) {

@@ -11,6 +11,7 @@
 #include "platform/scene/scene_object.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/presentation/ftue_speech.h"
+#include "ui/screens/screen_facade.h"
 
 namespace GalleryStates {
 
@@ -79,6 +80,18 @@ void InstallStory() {
         if (ScreenCutscene* cutscene = ScreenCutscene::_pInstance()) cutscene->SetChapter(FirstChapter());
     });
     DriveScreens::SetGallerySettle("ScreenCutscene", 1.5);
+    // The cutscene would go on to the chapter select by itself and take the popups shown next away with it: the
+    // gallery goes back to the first chapter's map instead, where a player meets the level popups.
+    DriveScreens::SetGalleryLeave(
+        "ScreenCutscene",
+        [] {
+            ScreenMap::_pChapter(FirstChapter());
+            if (ScreenMap* map = ScreenMap::_pInstance()) ScreenFacade::Instance()->ShowScreen(map, true, false);
+        },
+        [] {
+            const ScreenMap* map = ScreenMap::_pInstance();
+            return map && map->_pIsShowing() && DriveScreens::Still();
+        });
 }
 
 }  // namespace GalleryStates
