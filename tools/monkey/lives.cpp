@@ -62,8 +62,8 @@ void Start(const LivesPlan& plan, Chain& chain) {
         alarm(kLifeSeconds);
         std::int64_t made = 0;
         std::set<std::string> seen;
-        const std::string failure = LiveOnce(chain.live, LifeSeed(plan.seed, chain.profile, chain.life), chain.life,
-                                             chain.inputs, plan.escapeEvery, made, seen);
+        const std::string failure = LiveOnce(chain.live, chain.profile, LifeSeed(plan.seed, chain.profile, chain.life),
+                                             chain.life, chain.inputs, plan.escapeEvery, made, seen);
         std::string report = failure.empty() ? fmt::format("{}", made) : failure;
         if (failure.empty())
             for (const std::string& screen : seen) report += " " + screen;
@@ -111,13 +111,14 @@ std::uint64_t LifeSeed(std::uint64_t seed, const std::string& profile, int life)
     return seed * 1000003u + std::hash<std::string>{}(profile) * 31u + static_cast<std::uint64_t>(life);
 }
 
-std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int life, int inputs, int escapeEvery,
-                     std::int64_t& made, std::set<std::string>& seen) {
+std::string LiveOnce(const std::filesystem::path& data, const std::string& profile, std::uint64_t seed, int life,
+                     int inputs, int escapeEvery, std::int64_t& made, std::set<std::string>& seen) {
     Log::SetPrinting(false);
-    // A traced life keeps the profile as it found it beside its commands, so that quibbo-drive can replay it.
+    // A traced life keeps the profile as it found it beside its commands, so that quibbo-drive can replay it. The
+    // profile's name keeps the lives of profiles played at once apart.
     if (const char* trace = std::getenv("QUIBBO_MONKEY_TRACE")) {
         std::error_code ignored;
-        const std::filesystem::path copy = fmt::format("{}.{}.profile", trace, life);
+        const std::filesystem::path copy = fmt::format("{}.{}.{}.profile", trace, profile, life);
         std::filesystem::remove_all(copy, ignored);
         std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive, ignored);
     }
@@ -126,7 +127,8 @@ std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int 
     Driver driver(MonkeyProfiles::Options(data, static_cast<std::uint32_t>(seed), clock));
     if (!driver.Ready()) return "the game did not open: " + driver.Error();
     Monkey monkey(driver, seed);
-    if (const char* trace = std::getenv("QUIBBO_MONKEY_TRACE")) monkey.TraceTo(fmt::format("{}.{}", trace, life));
+    if (const char* trace = std::getenv("QUIBBO_MONKEY_TRACE"))
+        monkey.TraceTo(fmt::format("{}.{}.{}", trace, profile, life));
     std::string failure = monkey.Do("run 3");
     std::mt19937_64 random(seed ^ 0xe5c);
     int sinceEscape = 0;

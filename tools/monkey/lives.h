@@ -21,9 +21,10 @@ struct LivesPlan {
 // screens and popups the lives showed.
 std::int64_t RunLives(const LivesPlan& plan, std::set<std::string>& seen);
 
-// One life in this process: `inputs` inputs on the profile in `data`. The failure, or empty.
-std::string LiveOnce(const std::filesystem::path& data, std::uint64_t seed, int life, int inputs, int escapeEvery,
-                     std::int64_t& made, std::set<std::string>& seen);
+// One life in this process: `inputs` inputs on the profile in `data`, named `profile` in traces. The failure, or
+// empty.
+std::string LiveOnce(const std::filesystem::path& data, const std::string& profile, std::uint64_t seed, int life,
+                     int inputs, int escapeEvery, std::int64_t& made, std::set<std::string>& seen);
 
 // The seed of one life of one profile.
 std::uint64_t LifeSeed(std::uint64_t seed, const std::string& profile, int life);
