@@ -314,7 +314,7 @@ TEST(FriendsPlay, AGameWhoseServerIsKilledAndRestartedPlaysOnAndSignsInAgainByIt
     EXPECT_TRUE(Succeeded(game));
 }
 
-TEST(FriendsPlay, AGameStartedWhileItsServerIsDownPlaysOfflineAndSignsInOnceItComesUp) {
+TEST(FriendsPlay, AGameStartedWhileItsServerIsDownPlaysOfflineAndSignsInOnceItComesUpUnderTheNameItChose) {
     TempFolder folder;
     Server server;
     // A port that was free a moment ago, and is free again once the first server has gone.
@@ -330,9 +330,14 @@ TEST(FriendsPlay, AGameStartedWhileItsServerIsDownPlaysOfflineAndSignsInOnceItCo
             EXPECT_FALSE(UsAuthenticationController::_pActiveAndValid());
             EXPECT_EQ(UsAuthenticationController::_pPlayerName(), "INVALID");
             EXPECT_TRUE(me.Shows("What's your name?"));
+            // The name is chosen while nobody can be told.
+            ControllerPlayerProfile::_pPlayerName("Robin");
+            ControllerPlayerProfile::_pPlayerSetup(true);
             me.Mark("offline-start");
             EXPECT_TRUE(me.Until([] { return UsAuthenticationController::_pActiveAndValid(); }, 40));
-            EXPECT_TRUE(UsAuthenticationController::_pPlayerName().starts_with("PLAYER#"));
+            EXPECT_TRUE(me.Until([] { return UsAuthenticationController::_pPlayerName().starts_with("ROBIN#"); }, 20))
+                << "others find the player by the name it chose, not by the one the service first gave: "
+                << UsAuthenticationController::_pPlayerName();
             EXPECT_TRUE(me.Until([] { return UsFriendsController::_pInstance()->_pIsSetUp(); }, 30));
         },
         game));

@@ -1,5 +1,6 @@
 #include "social/sign_in/us_authentication_controller.h"
 
+#include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -187,6 +188,10 @@ void UsAuthenticationController::FinishAttempt() {
     _currentState = InitialisationState::FINISHED;
     Log::Info("{}StartServicesAndAuthenticate complete - IsAuthorized: {}, IsExpired: {}, IsSignedIn: {}", LOG_PREFIX,
               Auth().IsAuthorized(), Auth().IsExpired(), Auth().IsSignedIn());
+    // A name the player chose while the service could not be reached goes to it once signed in; one it already
+    // holds sends nothing.
+    if (_pActiveAndValid() && ControllerPlayerProfile::_pPlayerSetup())
+        UpdatePlayerName(ControllerPlayerProfile::_pPlayerName());
 }
 
 void UsAuthenticationController::SignInWithFacebookAsync(const std::string& accessToken, std::function<void()> done) {
