@@ -248,10 +248,11 @@ void ScreenGame::OnDeviceBackButtonPressed(bool& handled) {
 }
 
 void ScreenGame::OnBtnLeaveGame() {
+    // The message box closes on either answer; a yes leaves once it has gone.
     ScreenPopupDialogue::ShowYesNo(
         ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Title"),
-        "<size=135%>" + ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Body"),
-        [] { ScreenPopupSettings::LeaveCurrentGame(); }, {}, false, true);
+        ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Body"), [] { ScreenPopupSettings::LeaveCurrentGame(); },
+        {}, true, true, ScreenPopupDialogue::eFont::LUCKIEST_GUY);
 }
 
 void ScreenGame::SendQuitGameAnalytics() {

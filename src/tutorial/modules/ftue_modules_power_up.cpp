@@ -25,12 +25,6 @@ bool IsChosen(const char* powerUpId) {
     return ControllerPlayerProfile::_pSelectedPowerUp() == GlobalDefines::GetIndexOfPowerUp(powerUpId);
 }
 
-// The round's power-up button shows once the round has one to use.
-bool IsPowerUpButtonVisible() {
-    ProjectButton* button = ProjectButton::GetButtonById("POWERUP_BUTTON_GAME");
-    return button && button->Object().IsActiveInHierarchy();
-}
-
 bool LevelPopupIsOpen() {
     return LessonTools::IsShowing<ScreenPopupLevelInfo>() && !ScreenPopupLevelInfo::_pExitingOrClosed();
 }
@@ -74,7 +68,7 @@ bool FtueModulePowerUpGameplay::CanStart() {
            LessonTools::IsShowing<ScreenGame>() && !NetworkGame::_pExists() &&
            ControllerRound::_pGameMode() == eGameMode::SINGLE_PLAYER_STORY &&
            ControllerRound::_pState() == ControllerRound::eState::WAIT_COUNTDOWN && shown != eLevelType::BOSS &&
-           shown != eLevelType::MINI_GAME && IsPowerUpButtonVisible();
+           shown != eLevelType::MINI_GAME && ScreenGame::IsPowerUpButtonVisible();
 }
 
 Routine FtueModulePowerUpGameplay::Module() {

@@ -2,6 +2,7 @@
 
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "content/config/level.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/round/controller_round.h"
@@ -61,10 +62,10 @@ void FtueModuleStoryRoundLesson::Initialise() {
 
 bool FtueModuleStoryRoundLesson::CanStart() {
     const int index = _pLevelIndex();
-    // Every story level starts from the level popup, so the popup's chapter is the chapter of the level played.
-    return _chapter && ControllerRound::_pLevel() && _chapter->_pMapLevelIndex() == index &&
-           LessonTools::IsShowing<ScreenGame>() && IsStoryRound() && ScreenPopupLevelInfo::_pChapter() == _chapter &&
-           ControllerRound::_pLevelNumber() == index;
+    const RoundLevel* round = ControllerRound::_pLevel();
+    const Level* level = round ? round->_storyLevel : nullptr;
+    return _chapter && level && _chapter->_pMapLevelIndex() == index && LessonTools::IsShowing<ScreenGame>() &&
+           IsStoryRound() && level->_pParentChapter() == _chapter && ControllerRound::_pLevelNumber() == index;
 }
 
 Routine FtueModuleFacingAnOpponentGamePlay::Module() {

@@ -2,6 +2,8 @@
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_settings_button.h"
 #include "game_table.h"
 #include "gameplay/effects/ai_finger.h"
@@ -16,6 +18,7 @@
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "services/localisation/project_localisation_facade.h"
 
 namespace {
 
@@ -323,6 +326,23 @@ TEST_F(InGame, NoUndoIsChargedOnceTheRoundIsWon) {
     screen->OnBtnUndo();
     EXPECT_FALSE(ControllerRound::_pQueueUndo());
     EXPECT_NE(ControllerRound::_pState(), State::UNDO);
+}
+
+TEST_F(InGame, LeavingAsksInAMessageBoxThatGoesOnYesBeforeTheGameLeaves) {
+    Start(eGameMode::SINGLE_PLAYER_STORY, Level(eLevelType::REGULAR, true));
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+    screen->OnBtnLeaveGame();
+    for (int frame = 0; frame < 60; ++frame) driver.Frame();
+    ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance();
+    ASSERT_TRUE(dialogue && dialogue->_pIsShowing());
+    EXPECT_EQ(dialogue->_pHeading(), ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Title"));
+    EXPECT_EQ(dialogue->_pBody(), ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Body"));
+    dialogue->OnBtnYes();
+    bool left = false;
+    for (int frame = 0; frame < 600 && !left; ++frame, driver.Frame())
+        left = ControllerGameFlow::_pGameFlowState() == eGameFlowState::FRONTEND;
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(dialogue->_pIsShowing());
 }
 
 TEST_F(InGame, TheFingerNeverCountsThePairsSymbolAsAWrongOne) {
