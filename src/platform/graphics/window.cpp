@@ -27,6 +27,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    // The game draws flat pictures in order and never tests depth or stencil, so the window holds neither buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     std::unique_ptr<Window> window(new Window());
     window->_offscreen = driver == "offscreen";
