@@ -98,11 +98,18 @@ std::string PlayRounds() {
     FrameTimes frames, cpuFrames;
     std::vector<SlowFrame> slow;
     slow.reserve(1000);
+    // The frames that took the most CPU time, slowest first: what a busy machine cannot be blamed for.
+    std::vector<SlowFrame> busiest(5, SlowFrame{0, 0, std::string(64, ' ')});
     int round = 0;
     driver.SetFrameTimer([&](double microseconds, double cpuMicroseconds) {
         frames.Add(microseconds);
         cpuFrames.Add(cpuMicroseconds);
         if (microseconds > 16000) slow.push_back({microseconds, round, DriveScreens::TopScreen()});
+        if (cpuMicroseconds > busiest.back().microseconds) {
+            busiest.back() = {cpuMicroseconds, round, DriveScreens::TopScreen()};
+            std::sort(busiest.begin(), busiest.end(),
+                      [](const SlowFrame& a, const SlowFrame& b) { return a.microseconds > b.microseconds; });
+        }
     });
     double settledResident = 0, settledHeap = 0;
     int won = 0;
@@ -141,6 +148,10 @@ std::string PlayRounds() {
     for (size_t i = 0; i < slow.size() && i < 5; ++i)
         out +=
             fmt::format("  {:.1f} ms in round {} on {}\n", slow[i].microseconds / 1000, slow[i].round, slow[i].screen);
+    out += "rounds: the frames that took the most CPU time\n";
+    for (const SlowFrame& frame : busiest)
+        if (frame.microseconds > 0)
+            out += fmt::format("  {:.1f} ms in round {} on {}\n", frame.microseconds / 1000, frame.round, frame.screen);
     out += fmt::format("{:<52} {:>9.1f} MiB (budget {:>7.0f} MiB) {}\n", "rounds: peak memory over the rounds", peak,
                        170.0, peak <= 170 ? "ok" : "OVER");
     out +=
