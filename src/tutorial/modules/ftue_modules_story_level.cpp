@@ -45,8 +45,8 @@ Routine FtueModuleLevelPopupLesson::Module() {
         popup->SetCharactersEnabled(false, true, false);
     co_await Seconds(0.3);
     // The bubble hangs under the popup's anchor and goes with the popup.
-    FtueSpeech::Show(ObjectOf(ScreenPopupLevelInfo::_pTransFtue()), {0, 0}, lesson.text, 50, lesson.width, false,
-                     false);
+    FtueSpeech::Show(ObjectOf(ScreenPopupLevelInfo::_pTransFtue()), {0, lesson.lift}, lesson.text, 50, lesson.width,
+                     false, false);
     co_await Until([] { return ScreenPopupLevelInfo::_pExitingOrClosed(); });
     if (ScreenPopupLevelInfo::_pPlay())
         Finish();

@@ -17,6 +17,9 @@ public:
         const char* text;
         float width;
         bool allowsBack;
+        // How far above the goal panel's middle the bubble hangs: over a regular level's short panel it would
+        // otherwise cover the top of the play button its tail points at.
+        float lift = 0;
     };
 
     void Initialise() override;
@@ -35,7 +38,7 @@ public:
     std::string _pDescription() const override { return "Facing An Opponent"; }
 
 protected:
-    Lesson _pLesson() const override { return {0, "Ftue.FacingAnOpponent.01SL2", 900, true}; }
+    Lesson _pLesson() const override { return {0, "Ftue.FacingAnOpponent.01SL2", 900, true, 80}; }
 };
 
 class FtueModuleBeatFirstOpponent : public FtueModuleLevelPopupLesson {
@@ -44,7 +47,7 @@ public:
     std::string _pDescription() const override { return "Beat First Opponent"; }
 
 protected:
-    Lesson _pLesson() const override { return {1, "Ftue.BeatFirstOpponent.01", 900, true}; }
+    Lesson _pLesson() const override { return {1, "Ftue.BeatFirstOpponent.01", 900, true, 80}; }
 };
 
 class FtueModuleBoss : public FtueModuleLevelPopupLesson {
