@@ -262,7 +262,9 @@ std::optional<std::string> RemoteConfigFacade::AssignSegmentId() {
 void RemoteConfigFacade::SetCurrentStreamId(const std::string& id) {
     if (EqualsIgnoringCase(id, _currentStreamId)) return;
     _currentStreamId = id;
-    if (id.empty() || id == _defaultStreamId)
+    // Only the default goes unsaved; a stream the index no longer has is saved as none, so that the next run
+    // finds nothing changed and keeps its version and segment.
+    if (id == _defaultStreamId)
         PlayerPrefsFacade::DeleteKey(STREAM_KEY);
     else
         PlayerPrefsFacade::SetString(STREAM_KEY, id);

@@ -199,6 +199,21 @@ TEST_F(RemoteConfig, TheSavedSegmentStaysUntilTheVersionChanges) {
     EXPECT_EQ(PlayerPrefsFacade::GetString("RCM_SID"), "A");
 }
 
+TEST_F(RemoteConfig, AStreamTheIndexLacksDoesNotForgetTheSegmentAtEveryRun) {
+    // The default stream is not in the index: this device has no stream, and that is no change at the next run.
+    Serve("streams.json", R"({"Streams": [{"StreamID": "BETA"}]})");
+    Serve("versions.json", R"({"Versions": []})");
+    Serve("segments.json", R"({"Segments": [{"SegmentID": "A", "Chance": 1}]})");
+    ASSERT_GE(Run(), 0);
+    EXPECT_EQ(facade->_pCurrentSegmentId(), "A");
+
+    // A kept stays A; a forgotten one would be drawn again and could only be B.
+    Serve("segments.json", R"({"Segments": [{"SegmentID": "A"}, {"SegmentID": "B", "Chance": 1}]})");
+    ASSERT_GE(Run(), 0);
+    EXPECT_EQ(facade->_pCurrentSegmentId(), "A");
+    EXPECT_EQ(PlayerPrefsFacade::GetString("RCM_SID"), "A");
+}
+
 TEST_F(RemoteConfig, TheDebugPagesForgetSegmentDeletesTheSavedOne) {
     // Pressed before any index was read this run: the saved id is not in memory yet, and must go all the same.
     PlayerPrefsFacade::SetString("RCM_SID", "B");
