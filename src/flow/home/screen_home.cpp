@@ -97,7 +97,7 @@ void ScreenHome::OnDeviceBackButtonPressed(bool& isHandled) {
     if (isHandled) return;
     isHandled = true;
     ScreenPopupDialogue::ShowYesNo(ProjectLocalisationFacade::GetLocalisedText("Quit.App.Title"),
-                                   ProjectLocalisationFacade::GetLocalisedText("Quit.App.Body"),
+                                   "<size=135%>" + ProjectLocalisationFacade::GetLocalisedText("Quit.App.Body"),
                                    [] {
                                        if (auto& quit = RemoteConfigFacade::QuitApp()) quit();
                                    },

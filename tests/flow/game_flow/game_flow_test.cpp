@@ -1,12 +1,14 @@
 // The game flow through the whole game: the start from splash to home, and the state machine's entries.
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/splash/screen_splash.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/base/json.h"
+#include "services/localisation/project_localisation_facade.h"
 #include "support/log_lines.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -201,6 +203,16 @@ TEST_F(GameFlowTest, LandingOnHomeZoomsTheMeadowIn) {
     EXPECT_GT(ScreenHome::_pInstance()->_pParallaxZoom(), 0.0f);
     driver->RunSeconds(3.5);
     EXPECT_EQ(ScreenHome::_pInstance()->_pParallaxZoom(), 0.0f);
+}
+
+TEST_F(GameFlowTest, TheBackButtonAtHomeAsksBeforeQuittingWithItsBodyAStepLarger) {
+    LandOnHome();
+    driver->Command("back");
+    driver->RunSeconds(0.5);
+    ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance();
+    ASSERT_TRUE(dialogue && dialogue->_pIsShowing());
+    EXPECT_EQ(dialogue->_pHeading(), ProjectLocalisationFacade::GetLocalisedText("Quit.App.Title"));
+    EXPECT_EQ(dialogue->_pBody(), "<size=135%>" + ProjectLocalisationFacade::GetLocalisedText("Quit.App.Body"));
 }
 
 TEST_F(GameFlowTest, OnlyLandingsFromTheRightStatesCalculateTheLandingPopups) {
