@@ -2,6 +2,7 @@
 
 #include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
+#include "app/drive/showing_components.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/button.h"
@@ -37,18 +38,6 @@ constexpr int kTapFrames = 2;
 
 // What can be seen and heard of the game, part by part, each part a list of lines.
 using Look = std::map<std::string, std::vector<std::string>>;
-
-template <typename T>
-std::vector<T*> Showing() {
-    std::vector<T*> found;
-    std::set<const T*> seen;
-    for (const Ref<Canvas>& canvas : Canvas::Enabled()) {
-        if (!canvas) continue;
-        for (T* component : canvas->Object().GetComponentsInChildren<T>())
-            if (component->Object().IsActiveInHierarchy() && seen.insert(component).second) found.push_back(component);
-    }
-    return found;
-}
 
 std::string Colour(const Color& c) {
     return fmt::format("{:.3f} {:.3f} {:.3f} {:.3f}", c.r, c.g, c.b, c.a);
@@ -102,18 +91,19 @@ Look LookAt(Driver& driver) {
     Look look;
     look["screens"] = DriveScreens::ShowingScreens();
     look["state"] = {driver.Command("state")};
-    for (RectTransform* rect : Showing<RectTransform>()) look["objects"].push_back(rect->Object().Path());
-    for (Graphic* graphic : Showing<Graphic>())
+    for (RectTransform* rect : DriveScreens::ShowingComponents<RectTransform>())
+        look["objects"].push_back(rect->Object().Path());
+    for (Graphic* graphic : DriveScreens::ShowingComponents<Graphic>())
         if (graphic->IsEnabled())
             look["colours"].push_back(graphic->Object().Path() + " " + Colour(graphic->GetColor()) + " " +
                                       Colour(graphic->StateTint()));
-    for (Picture* picture : Showing<Picture>())
+    for (Picture* picture : DriveScreens::ShowingComponents<Picture>())
         look["pictures"].push_back(picture->Object().Path() + " " + picture->PictureName());
-    for (Toggle* toggle : Showing<Toggle>())
+    for (Toggle* toggle : DriveScreens::ShowingComponents<Toggle>())
         look["toggles"].push_back(toggle->Object().Path() + (toggle->IsOn() ? " on" : " off"));
-    for (Slider* slider : Showing<Slider>())
+    for (Slider* slider : DriveScreens::ShowingComponents<Slider>())
         look["sliders"].push_back(slider->Object().Path() + " " + fmt::format("{:.3f}", slider->Value()));
-    for (Button* button : Showing<Button>())
+    for (Button* button : DriveScreens::ShowingComponents<Button>())
         look["buttons"].push_back(button->Object().Path() + (button->IsInteractable() ? " on" : " off"));
     return look;
 }

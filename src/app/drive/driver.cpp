@@ -1,6 +1,7 @@
 #include "app/drive/driver.h"
 
 #include "app/drive/drive_screens.h"
+#include "app/drive/showing_components.h"
 #include "devtools/menu/dev_tools.h"
 
 #include "platform/base/json.h"
@@ -313,27 +314,13 @@ bool Reachable(App& app, const SceneObject& object) {
     return app.Events().PressTargetAt((corners[0] + corners[2]) * 0.5f) == &object;
 }
 
-// Every T below an enabled canvas, once each.
-template <typename T>
-std::vector<T*> ShowingComponents() {
-    std::vector<T*> found;
-    // A nested canvas's objects are also below the canvases above it: each is listed once.
-    std::set<const T*> seen;
-    for (const Ref<Canvas>& canvas : Canvas::Enabled()) {
-        if (!canvas) continue;
-        for (T* component : canvas->Object().GetComponentsInChildren<T>())
-            if (seen.insert(component).second) found.push_back(component);
-    }
-    return found;
-}
-
 }  // namespace
 
 std::vector<Button*> Driver::ReachableButtonsOf(App& app) {
     // Where each button is drawn is known once the layout has run.
     app.Ui().Layout();
     std::vector<Button*> reachable;
-    for (Button* button : ShowingComponents<Button>())
+    for (Button* button : DriveScreens::ShowingComponents<Button>())
         if (button->IsInteractable() && Reachable(app, button->Object())) reachable.push_back(button);
     return reachable;
 }
@@ -369,7 +356,7 @@ std::string Driver::StateOf(App& app) {
         w.WriteArrayEnd();
         w.WritePropertyName("fields");
         w.WriteArrayStart();
-        for (TextField* field : ShowingComponents<TextField>()) {
+        for (TextField* field : DriveScreens::ShowingComponents<TextField>()) {
             if (!Reachable(app, field->Object())) continue;
             Vector2 pixels = CentrePixels(*field->GetComponent<RectTransform>());
             w.WriteObjectStart();
@@ -386,7 +373,7 @@ std::string Driver::StateOf(App& app) {
         w.WriteArrayEnd();
         w.WritePropertyName("texts");
         w.WriteArrayStart();
-        for (Label* label : ShowingComponents<Label>())
+        for (Label* label : DriveScreens::ShowingComponents<Label>())
             if (label->IsEnabled() && !label->Shown().empty() && InsideWindow(app, label->Object()))
                 w.Write(label->Shown());
         w.WriteArrayEnd();
