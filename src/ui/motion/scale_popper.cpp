@@ -27,14 +27,16 @@ void ScalePopper::UpdatePop(float dt) {
             factor = Easing::Ease(_popEasing, _popClock, _popTime, 1, _popScale);
         } else {
             factor = Easing::Ease(_unpopEasing, _popClock - _popTime, _unpopTime, _popScale, 1);
-            if (factor <= 1) {
+            // Back at the base scale: from above for a pop that grows, from below for one that shrinks.
+            if (_popScale >= 1 ? factor <= 1 : factor >= 1) {
                 _isPopping = false;
                 std::vector<std::function<void()>> ended;
                 ended.swap(_onNextPopEnd);
                 for (auto& call : ended) call();
             }
         }
-        factor = std::clamp(factor, 1.0f, _popScale);
+        // Held between the base and the pop scale, whichever way the pop goes.
+        factor = std::clamp(factor, std::min(1.0f, _popScale), std::max(1.0f, _popScale));
     }
     _currentScale = factor;
     Object().SetLocalScale(_baseScale * factor);

@@ -1,6 +1,6 @@
 #pragma once
-// Pops an object's scale up to `_popScale` times its base and eases it back, then calls whoever asked. Idle, it
-// holds the object at its base scale.
+// Pops an object's scale to `_popScale` times its base (below 1 it shrinks) and eases it back, then calls whoever
+// asked. Idle, it holds the object at its base scale.
 //
 //     ScalePopper::Pop(badge, 2, 0.1f, 0.2f, Easing::EaseType::EaseInSine, Easing::EaseType::EaseInSine, [] { ... });
 #include "core/maths/easing.h"

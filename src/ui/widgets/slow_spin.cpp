@@ -3,8 +3,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 
-#include <cmath>
-
 void SlowSpin::BeginSlowDown(float targetAngle, float initialSpeed, float minSlowDownTime) {
     if (initialSpeed == 0) return;
     _initialAngle = StartAngle();
@@ -26,13 +24,15 @@ void SlowSpin::Initialise() {
 }
 
 float SlowSpin::StartAngle() const {
-    // From the angle the transform reports, within one turn.
-    const float angle = std::fmod(_angle, 360.0f);
-    return angle < 0 ? angle + 360 : angle;
+    // The angle the transform reports, within one turn: the wheel may have been turned by something else.
+    return ToEulerDegrees(Object().LocalRotation()).z;
 }
 
 void SlowSpin::ApplyAngle(float angle) {
-    Object().SetLocalRotation(EulerDegrees(0, 0, angle));
+    // Only the angle about z turns; a tilt about x or y stays.
+    Vector3 degrees = ToEulerDegrees(Object().LocalRotation());
+    degrees.z = angle;
+    Object().SetLocalRotation(EulerDegrees(degrees));
 }
 
 void SlowSpin::SetAngle(float angle) {

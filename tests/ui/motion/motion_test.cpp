@@ -51,6 +51,22 @@ TEST_F(Motion, APopWithNoRiseStartsAtItsScaleAndARestartKeepsTheCallbacks) {
     EXPECT_FALSE(popper._pIsPopping());
 }
 
+TEST_F(Motion, APopBelowOneShrinksTheObjectAndBringsItBack) {
+    SceneObject& badge = SceneObject::Create("Badge");
+    badge.SetLocalScale(2);
+    int ended = 0;
+    float least = 2;
+    ScalePopper::Pop(badge, 0.5f, 0.2f, 0.2f, EaseType::Linear, EaseType::Linear, [&] { ++ended; });
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        least = std::min(least, badge.LocalScale().x);
+        EXPECT_GE(badge.LocalScale().x, 1 - 1e-4f) << "never below half the base";
+    }
+    EXPECT_NEAR(least, 1, 0.1f) << "down towards half the base";
+    EXPECT_EQ(badge.LocalScale(), Vector3(2));
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(Motion, SmoothingFollowsEachAxisByItsRuleAndAnglesTurnTheShortWay) {
     using Type = SmoothedTransform::ESmoothingType;
     const SmoothedTransform::SmoothingSpec ignore{Type::IGNORE, 0}, snap{Type::NO_SMOOTH, 0}, exp{Type::EXP, 0.25f},

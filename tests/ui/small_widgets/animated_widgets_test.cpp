@@ -41,6 +41,30 @@ TEST_F(AnimatedWidgets, AYSpinSlowsToRestOnItsTargetAfterWholeTurns) {
     EXPECT_NEAR(AngleAboutY(coin), 100, 0.05f);
 }
 
+TEST_F(AnimatedWidgets, ASpinStartsFromTheTransformsAngleAndKeepsTheOtherAxes) {
+    struct Case {
+        bool aboutY;
+        Vector3 start;  // Euler degrees the element is turned to before the spin
+    };
+    for (const Case& c : {Case{false, {20, 10, 30}}, Case{true, {15, 30, 25}}}) {
+        SceneObject& element = SceneObject::Create("Element");
+        element.SetLocalRotation(EulerDegrees(c.start));
+        SlowSpin& spin = c.aboutY ? element.AddComponent<SlowSpinY>() : element.AddComponent<SlowSpin>();
+        spin.BeginSlowDown(100, 140, 0);  // 70 degrees from where the transform stands: one second
+        RunSeconds(0.5);
+        const Vector3 midway = ToEulerDegrees(element.LocalRotation());
+        EXPECT_NEAR(midway.x, c.start.x, 0.05f) << c.aboutY;
+        EXPECT_NEAR(c.aboutY ? midway.z : midway.y, c.aboutY ? c.start.z : c.start.y, 0.05f) << c.aboutY;
+        RunSeconds(0.55);
+        EXPECT_FALSE(spin._pIsSlowingDown()) << "from 30 degrees the 70 left take a second";
+        EXPECT_NEAR(spin._pAngle(), 100, 0.01f);
+        const Vector3 end = ToEulerDegrees(element.LocalRotation());
+        EXPECT_NEAR(c.aboutY ? end.y : end.z, 100, 0.05f) << c.aboutY;
+        EXPECT_NEAR(end.x, c.start.x, 0.05f) << c.aboutY;
+        element.Destroy();
+    }
+}
+
 TEST_F(AnimatedWidgets, SproutingCopiesTakeTemplatesAndCurvesInTurn) {
     Templates::Register("SparkA", [](SceneObject& copy) {
         copy.AddComponent<RectTransform>();
