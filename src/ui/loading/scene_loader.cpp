@@ -1,6 +1,7 @@
 #include "ui/loading/scene_loader.h"
 
 #include "core/file_helpers/file_helper.h"
+#include "platform/base/loaded_assets.h"
 #include "platform/base/log.h"
 #include "platform/files/folders.h"
 #include "platform/scene/scene_object.h"
@@ -118,7 +119,11 @@ Routine SceneLoader::LoadRoutine(std::shared_ptr<Attempt> attempt) {
     Verbose((attempt->additive ? "Loading scene additively: " : "Loading scene now: ") + attempt->levelName);
     levelLoader = Scenes::LoadAsync(attempt->levelName, attempt->additive ? LoadMode::Additive : LoadMode::Single);
     if (levelLoader) co_await *levelLoader;
-    if (_isClearResourcesOnLoadComplete) co_await Seconds(0.1);
+    if (_isClearResourcesOnLoadComplete) {
+        // The release is done when the call returns; the short wait lets the frame settle after it.
+        LoadedAssets::UnloadUnused();
+        co_await Seconds(0.1);
+    }
     PostLoad(attempt);
     levelLoader.reset();
 }
@@ -127,6 +132,7 @@ void SceneLoader::LoadBlocking(const std::shared_ptr<Attempt>& attempt) {
     _isLoadingScene() = true;
     Verbose((attempt->additive ? "Loading scene additively: " : "Loading scene now: ") + attempt->levelName);
     Scenes::Load(attempt->levelName, attempt->additive ? LoadMode::Additive : LoadMode::Single);
+    if (_isClearResourcesOnLoadComplete) LoadedAssets::UnloadUnused();
     PostLoad(attempt);
 }
 

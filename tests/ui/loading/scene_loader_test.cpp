@@ -1,6 +1,8 @@
 #include "ui/loading/scene_loader.h"
 
+#include "platform/base/loaded_assets.h"
 #include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
 #include "support/frames.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,28 @@ TEST_F(SceneLoading, AdditiveLoadsKeepTheListAndABundleThatIsMissingCompletesAsN
     std::optional<bool> loaded;
     EXPECT_FALSE(loader.AttemptLoadLevel([&](bool ok) { loaded = ok; }));
     EXPECT_EQ(loaded, std::optional<bool>(false));
+}
+
+TEST_F(SceneLoading, ALoadThatClearsResourcesReleasesThemBeforeItCompletes) {
+    int released = 0;
+    const int unloader = LoadedAssets::AddUnloader([&] { ++released; });
+    for (const bool async : {false, true}) {
+        released = 0;
+        SceneObject& object = SceneObject::Create("Loader");
+        object.SetActive(false);
+        auto& loader = object.AddComponent<SceneLoader>();
+        loader._isStartupStep = false;
+        object.SetActive(true);
+        loader.levelName = async ? "Offline" : "Main";
+        loader.loadAsync = async;
+        loader._isClearResourcesOnLoadComplete = true;
+        int releasedAtCompletion = -1;
+        EXPECT_TRUE(loader.AttemptLoadLevel([&](bool) { releasedAtCompletion = released; }));
+        RunSeconds(0.5);
+        EXPECT_EQ(releasedAtCompletion, 1) << async;
+        EXPECT_EQ(released, 1) << async;
+    }
+    LoadedAssets::RemoveUnloader(unloader);
 }
 
 }  // namespace
