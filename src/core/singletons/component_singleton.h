@@ -15,6 +15,7 @@
 #include "platform/base/ref.h"
 #include "platform/base/type_name.h"
 #include "platform/scene/component.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
@@ -50,9 +51,17 @@ private:
         bool _hasBeenInitialised = false;
         // Destroyed while it could not be: the type has no instance for the rest of the run.
         bool _hasBeenFinalDestroyed = false;
+        // The engine's run these belong to.
+        std::uint64_t _run = 0;
     };
     static Statics& State() {
         static Statics statics;
+        // A new engine is a new run: an instance the last one destroyed for good does not keep this one from
+        // making its own.
+        if (const std::uint64_t run = Engine::RunNumber(); statics._run != run) {
+            statics = Statics{};
+            statics._run = run;
+        }
         return statics;
     }
     T& Self() { return static_cast<T&>(*this); }

@@ -16,6 +16,11 @@ Engine*& CurrentEngine() {
     return engine;
 }
 
+std::uint64_t& EnginesMade() {
+    static std::uint64_t made = 0;
+    return made;
+}
+
 std::string ClassName(const Component& component) {
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
@@ -29,6 +34,7 @@ std::string ClassName(const Component& component) {
 Engine::Engine() : _hooks(static_cast<size_t>(FramePhase::MAX)) {
     Require(!CurrentEngine(), "a process runs one engine at a time");
     CurrentEngine() = this;
+    ++EnginesMade();
     Time::Reset();
     _routines = std::make_unique<RoutineRunner>();
     _scenes = std::make_unique<SceneManager>();
@@ -46,6 +52,10 @@ Engine::~Engine() {
 Engine& Engine::Current() {
     Require(CurrentEngine() != nullptr, "no engine is running");
     return *CurrentEngine();
+}
+
+std::uint64_t Engine::RunNumber() {
+    return EnginesMade();
 }
 
 bool Engine::Exists() {

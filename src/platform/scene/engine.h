@@ -38,6 +38,9 @@ public:
     // The engine of this process; a programming error when there is none.
     static Engine& Current();
     static bool Exists();
+    // Counts the engines this process has made, the running one included: each engine is a run of its own, and
+    // what a run decided for itself (a single instance gone for good) does not bind the next.
+    static std::uint64_t RunNumber();
 
     void RunFrame();
 

@@ -1,6 +1,7 @@
 #include "core/singletons/asset_singleton.h"
 #include "core/singletons/component_singleton.h"
 #include "core/singletons/facades.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "support/frames.h"
 
@@ -22,6 +23,8 @@ struct Keeper : VornComponentSingleton<Keeper> {
         return true;
     }
 };
+
+struct Gone : VornComponentSingleton<Gone> {};
 
 struct Manual : VornComponentSingleton<Manual> {
     Manual() { _isAutoInitialise = false; }
@@ -50,6 +53,31 @@ TEST_F(Singletons, AnInstanceIsMadeOnceAndInitialisedOnce) {
     EXPECT_FALSE(Counter::_pExists());
     EXPECT_EQ(Counter::_pInstance(), nullptr);
     EXPECT_EQ(Counter::initialised, 1);
+}
+
+TEST(SingletonRuns, AnInstanceDestroyedForGoodInOneEngineIsMadeAgainInTheNext) {
+    // Tests of one process each run an engine of their own: one that ended must not leave the next without the
+    // instance (the download queue, for one, whose absence let every download run at once).
+    {
+        Engine engine;
+        Gone* gone = Gone::_pInstance();
+        ASSERT_NE(gone, nullptr);
+        gone->Object().Destroy();
+        engine.RunFrame();
+        EXPECT_EQ(Gone::_pInstance(), nullptr) << "gone for the rest of its own run";
+    }
+    {
+        Engine engine;
+        EXPECT_FALSE(Gone::_pExists());
+        Gone* again = Gone::_pInstance();
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(Gone::_pIsInitialised());
+        EXPECT_EQ(Gone::_pInstance(), again);
+    }
+    // Ended with its engine, the instance is gone as well.
+    Engine engine;
+    EXPECT_FALSE(Gone::_pExists());
+    EXPECT_NE(Gone::_pInstance(), nullptr);
 }
 
 TEST_F(Singletons, ConflictsCanBeResolvedAndDestroyedInstancesReplaced) {
