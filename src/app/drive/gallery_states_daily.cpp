@@ -44,7 +44,8 @@ void InstallDaily() {
         quests[0]->ForceComplete();
         quests[1]->AddProgress();
     });
-    DriveScreens::SetGallerySettle("ScreenPopupDailyQuests", 1);
+    // Long enough for the "all quests" toast to come to rest and take its step.
+    DriveScreens::SetGallerySettle("ScreenPopupDailyQuests", 2.5);
     // Easter's home on a later visit, with some eggs gathered.
     DriveScreens::SetGalleryFill("ScreenEventSeasonHome", [] {
         if (EventSeasonSaveData* record = Easter()) {

@@ -62,7 +62,11 @@ Routine DailyQuestProgressToast::Sequence(Entries quests) {
         if (!quest) continue;
         const int progress = quest->_pProgress();
         const int goal = quest->_pGoal();
-        if (_txtCoins) _txtCoins->SetText(NumberText::Grouped(quest->_pCoins()));
+        if (_txtCoins) {
+            _txtCoins->SetText(NumberText::Grouped(quest->_pCoins()));
+            // A record that pays nothing, as the "all quests" progress, shows no coin beside a nought.
+            if (SceneObject* row = _txtCoins->Object().Parent()) row->SetActive(quest->_pCoins() > 0);
+        }
         if (_txtObjective) _txtObjective->SetText(Utils::StripTags(quest->_pObjectiveDescription()));
         SetProgressSlider(progress - made, goal, false);
         if (_goProgress) {
@@ -98,30 +102,31 @@ Routine DailyQuestProgressToast::Sequence(Entries quests) {
 
 namespace DailyQuestToastLayout {
 
-DailyQuestProgressToast& Build(SceneObject& parent) {
+DailyQuestProgressToast& Build(SceneObject& parent, float topClearance) {
     theme::Node holder(parent);
     auto toastObject = holder.Child("Toast");
-    toastObject.Fill();
+    // The panel rests at the holder's top, so the clearance keeps it off whatever stays at the top of the screen.
+    toastObject.Fill(0, 0, 0, topClearance);
     auto& toast = toastObject.Object().AddComponent<DailyQuestProgressToast>();
-    auto root = toastObject.Child("Panel").Pin({0.5f, 1}, {0, -250}).Size(1100, 300);
+    auto root = toastObject.Child("Panel").Pin({0.5f, 1}, {0, 0}).Size(1100, 260);
     toast._animRoot = &root.Rect();
     root.Rect().SetAnchoredPosition({0, DailyQuestProgressToast::Y_HIDDEN});
     theme::Slab(root, theme::kCream, {.radius = 48, .lip = 14});
     auto& objective = root.Label("Objective", "", theme::Body(56, TextAlign::Left), {760, 110});
-    theme::Node(objective.Object()).Pin({0, 1}, {40, -30});
+    theme::Node(objective.Object()).Pin({0, 1}, {40, -20});
     objective.Rect().SetPivot({0, 1});
     toast._txtObjective = &objective;
     auto coins = root.Row("Coins", {.spacing = 10});
-    coins.Pin({1, 1}, {-30, -30}).Size(260, 110);
+    coins.Pin({1, 1}, {-30, -20}).Size(260, 110);
     coins.Object().GetComponent<RectTransform>()->SetPivot({1, 1});
     coins.Picture("Coin", "noto/coin", 84).SetRaycastTarget(false);
     toast._txtCoins = &coins.Label("Amount", "0", theme::Strong(64), {160, 100});
-    auto progress = root.Child("Progress").Pin({0.5f, 0}, {0, 40}).Size(1020, 100);
+    auto progress = root.Child("Progress").Pin({0.5f, 0}, {0, 20}).Size(1020, 100);
     toast._goProgress = &progress.Object();
     toast._progressSlider = std::make_unique<theme::ProgressBar>(progress, "Bar", 1020, 90, theme::kLeaf);
     toast._txtProgress = &progress.Label("Text", "0/0", theme::Title(58), {400, 90});
     auto complete = root.Row("Complete", {.spacing = 20});
-    complete.Pin({0.5f, 0}, {0, 40}).Size(1020, 110);
+    complete.Pin({0.5f, 0}, {0, 15}).Size(1020, 110);
     complete.Picture("Tick", "noto/check-mark-button", 100).SetRaycastTarget(false);
     complete.Label("Text", ProjectLocalisationFacade::GetLocalisedText("ScreenPopupDailyQuests.Complete"),
                    theme::Strong(64), {600, 100});

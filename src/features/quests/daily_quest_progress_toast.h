@@ -48,6 +48,6 @@ private:
 };
 
 namespace DailyQuestToastLayout {
-// Builds a toast under `parent`, pinned to its top, and answers its component.
-DailyQuestProgressToast& Build(SceneObject& parent);
+// Builds a toast under `parent` that comes to rest `topClearance` units below its top, and answers its component.
+DailyQuestProgressToast& Build(SceneObject& parent, float topClearance = 0);
 }  // namespace DailyQuestToastLayout

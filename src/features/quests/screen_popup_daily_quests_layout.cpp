@@ -5,6 +5,7 @@
 #include "features/quests/daily_quest_progress_toast.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "flow/menu_layers/screen_canvas.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -95,5 +96,6 @@ void ScreenPopupDailyQuests::BuildLayout() {
     theme::Slab(timer, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});
     _txtEndsIn = &timer.Label("Text", "", theme::Title(64), {700, 190});
 
-    _bonusToast = &DailyQuestToastLayout::Build(root.Object());
+    // The popup opens over screens that keep the player's strip at the top: the toast comes to rest below it.
+    _bonusToast = &DailyQuestToastLayout::Build(root.Object(), ScreenLayerPlayerInfoStrip::kBottom + 10);
 }

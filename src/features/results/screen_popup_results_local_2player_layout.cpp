@@ -91,13 +91,15 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
         again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
         side.playAgain = &again;
     }
-    auto divider = content.Child("Divider").Size(1300, 40);
+    // Short of the way back at its right, so that the button stands on its own; the same length to either side,
+    // since the divider turns round for the second player's win.
+    auto divider = content.Child("Divider").Size(800, 40);
     theme::Slab(divider, theme::kInkTone, {.radius = 20, .lip = 0, .gloss = false, .shadow = false});
     _divider = &divider.Object();
     auto& exit = theme::RoundButton(content, "Exit", theme::kCoral, "mingcute/close-fill", 170);
     exit._id = "RESULTS2P_EXIT";
-    // At the divider's end, clear of the winner's ribbon.
-    theme::Node(exit.Object()).At(540, 0);
+    // Beyond the divider's end, clear of the winner's ribbon.
+    theme::Node(exit.Object()).At(560, 0);
     exit._isDeviceBackButtonHandler = true;
     exit._OnClick.Subscribe(*this, [this] { OnBtnExit(); });
 }

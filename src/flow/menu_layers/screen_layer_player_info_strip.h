@@ -13,6 +13,11 @@ class ProjectButton;
 
 class ScreenLayerPlayerInfoStrip : public ScreenBaseProject<ScreenLayerPlayerInfoStrip> {
 public:
+    // The band's place: its top and its height, in units down from the top of the screen.
+    static constexpr float kTop = 40;
+    static constexpr float kHeight = 220;
+    static constexpr float kBottom = kTop + kHeight;
+
     // Flies `numCoins` coins from a world point to the coin display, which first drops by the total and counts
     // back up as they land; under `parent`, else the strip (lifted with the coin display over any popup showing).
     void CoinExplosion(int totalCoinValue, int numCoins, Vector2 worldStart, std::function<void()> onComplete = {},

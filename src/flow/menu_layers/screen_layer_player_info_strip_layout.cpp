@@ -44,8 +44,8 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     auto strip = root.Child("InfoStrip");
     strip.Rect().SetAnchors({0, 1}, {1, 1});
     strip.Rect().SetPivot({0.5f, 1});
-    strip.Rect().SetSizeDelta({0, 220});
-    strip.Rect().SetAnchoredPosition({0, -40});
+    strip.Rect().SetSizeDelta({0, kHeight});
+    strip.Rect().SetAnchoredPosition({0, -kTop});
     _transInfoStrip = &strip.Object();
     auto portrait = theme::Portrait(strip, "ProfilePic", "noto/fox", 200, true).Pin({0, 0.5f}, {50, 0});
     auto& hit = portrait.Object().AddComponent<Picture>();

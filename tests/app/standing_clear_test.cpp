@@ -1,0 +1,100 @@
+// Pieces of the screen that must stand clear of one another, at three shapes of window: the quests' "all quests"
+// toast rests below the player's strip and above the popup's title, and the two-player results' way out stands off
+// the divider.
+#include "app/drive/driver.h"
+#include "features/quests/screen_popup_daily_quests.h"
+#include "features/results/screen_popup_results_local_2player.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "platform/base/date_time.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+class StandingClear : public testing::TestWithParam<Shape> {
+protected:
+    StandingClear() : driver(Options()) {}
+
+    AppOptions Options() const {
+        AppOptions options;
+        options.data = folder.Path();
+        options.seed = 3;
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        return options;
+    }
+
+    // Shows a screen or popup as the gallery draws it.
+    void Show(const std::string& entry) {
+        const std::string answer = driver.Command("show " + entry);
+        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+    }
+
+    // Where a showing piece lies on the screen, in canvas units.
+    static Rect Bounds(const SceneObject& screen, std::string_view path) {
+        const SceneObject* piece = screen.Find(path);
+        EXPECT_TRUE(piece && piece->IsActiveInHierarchy()) << path << " does not show";
+        return piece ? piece->GetComponent<RectTransform>()->WorldBounds() : Rect{};
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+
+    TempFolder folder;
+    Driver driver;
+};
+
+TEST_P(StandingClear, TheAllQuestsToastRestsBelowThePlayersStripAndAboveThePopupsTitle) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenEvents");
+    // The gallery's popup has a quest newly done, so the toast comes in and rests while its bar takes the step.
+    Show("ScreenPopupDailyQuests");
+    auto* popup = ScreenPopupDailyQuests::_pInstance();
+    auto* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+    ASSERT_TRUE(popup && strip && strip->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect toast = Bounds(popup->Object(), "Toast/Panel");
+    const Rect band = Bounds(strip->Object(), "InfoStrip");
+    const Rect title = Bounds(popup->Object(), "Popup/Panel/Title");
+    EXPECT_TRUE(Inside(toast, UiSystem::Current().Frame().visible));
+    EXPECT_FALSE(Overlap(toast, band)) << "the toast lies over the coins and the buttons";
+    EXPECT_FALSE(Overlap(toast, title)) << "the toast lies over the popup's title";
+}
+
+TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDivider) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResultsLocal2Player");
+    auto* popup = ScreenPopupResultsLocal2Player::_pInstance();
+    ASSERT_TRUE(popup);
+    UiSystem::Current().Layout();
+    const Rect exit = Bounds(popup->Object(), "Content/Exit");
+    EXPECT_TRUE(Inside(exit, UiSystem::Current().Frame().visible));
+    EXPECT_FALSE(Overlap(exit, Bounds(popup->Object(), "Content/Divider")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,
+                         testing::Values(Shape{"Phone", 540, 960}, Shape{"ThreeByFour", 720, 960},
+                                         Shape{"NineByTwentyOne", 540, 1260}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace
