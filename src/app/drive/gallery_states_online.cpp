@@ -67,7 +67,7 @@ void InstallOnline() {
         deck->CreateDeck(eCardSet::CLASSIC_6, 7);
         screen->DealBottomCard(true, -1, nullptr);
         screen->DealTopCard(true, -1, nullptr, false);
-        if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetMatches(2, 5);
+        if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(2);
         if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(1);
         // The overlay shows as it does while the online controller runs the match.
         if (MultiplayerGame* overlay = screen->_pMpGameLayer()) {

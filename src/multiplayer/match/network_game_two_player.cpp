@@ -69,15 +69,9 @@ void NetworkGameTwoPlayer::OnCardMoveComplete() {
     PlayerGamePanel* panel2 = screen->_pPlayer2Profile();
     const int mine = localIsOne ? _pPlayer1Score() : _pPlayer2Score();
     const int theirs = localIsOne ? _pPlayer2Score() : _pPlayer1Score();
-    // The panels count pairs towards the matches to win; in a duel a pair is one point.
-    if (panel1) {
-        panel1->SetScore(mine);
-        panel1->SetMatches(mine, _matchesToWin);
-    }
-    if (panel2) {
-        panel2->SetScore(theirs);
-        panel2->SetMatches(theirs, _matchesToWin);
-    }
+    // Each side's panel shows its own score, the player's on panel 1 on both devices.
+    if (panel1) panel1->SetScore(mine);
+    if (panel2) panel2->SetScore(theirs);
 }
 
 // --- Frames and ticks ---
@@ -118,10 +112,7 @@ void NetworkGameTwoPlayer::EnterState(eState state) {
         case eState::START_ROUND:
             if (ScreenGame* screen = ScreenGame::_pInstance(); screen && table == screen) {
                 for (PlayerGamePanel* panel : {screen->_pPlayer1Profile(), screen->_pPlayer2Profile()})
-                    if (panel) {
-                        panel->SetScore(0);
-                        panel->SetMatches(0, _matchesToWin);
-                    }
+                    if (panel) panel->SetScore(0);
             }
             break;
         case eState::WAIT_CLICK:

@@ -44,7 +44,7 @@ ProfilePicResultsOnline& Portrait(const theme::Node& holder, int place) {
     portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
     // The local player's rank on the match's board stands at the portrait's left.
     auto& badge = LeaderboardPlayerRankBadge::Build(disc, "RankBadge");
-    theme::Node(badge.Object()).Pin({0, 0.5f}, {-175, -20});
+    theme::Node(badge.Object()).Pin({0, 0.5f}, {-215, -20});
     constexpr float kBadgeScale = 0.62f;
     badge.Object().SetLocalScale(kBadgeScale);
     // Drawn smaller than it is built, so its rank and time are built larger: on screen neither is ever under the
@@ -93,16 +93,17 @@ void ScreenPopupResultsOnline::BuildLayout() {
     _txtTitle = &ribbon.Label("Text", Text("ResultsOnline.Title"), theme::Title(110), {840, 200});
 
     auto column = popup.body.Column("Lines", {.spacing = 24, .align = Alignment::UpperCenter});
-    column.Fill(0, 300, 0, 60);
+    // The players stand clear below the title ribbon, whose lower half hangs into the panel.
+    column.Fill(0, 300, 0, 130);
 
-    // The players in finishing order; the winner's stars are the big ones over the title.
+    // The players in finishing order, the winner first and crowned.
     auto players = column.Row("Players", {.spacing = 10});
     players.Size(1060, 360);
     for (int i = 0; i < kPortraits; ++i) {
         auto holder = players.Child("Player" + std::to_string(i + 1)).Size(i == 0 ? 330 : 240, 360);
         ProfilePicResultsOnline& portrait = Portrait(holder, i);
         if (i == 0) {
-            auto crown = holder.Child("Crown").Pin({0.5f, 1}, {-80, 30}).Size(130, 130);
+            auto crown = holder.Child("Crown").Pin({0.5f, 1}, {-90, -5}).Size(130, 130);
             crown.Picture("Picture", "noto/crown", 120).SetRaycastTarget(false);
             crown.Object().SetLocalRotation(Quaternion(glm::radians(Vector3(0, 0, 20))));
         }

@@ -70,6 +70,10 @@ TEST_F(OnlineAlone, APlayerAloneBeatsTheComputerPlayerByTapsAndLandsOnTheOnlineH
     const int theirs = match->GetScoreFromPlayerNumber(eRemotePlayer::PLAYER_2);
     EXPECT_EQ(std::max(mine, theirs), 3);
     EXPECT_EQ(match->_pPlayerWinner(), mine == 3 ? eRemotePlayer::PLAYER_1 : eRemotePlayer::PLAYER_2);
+    // Both panels show a side's score alike: the player's on the lower panel, the opponent's on the upper.
+    ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    EXPECT_EQ(panels->_pPlayer1GamePanel()->_pScoreText(), std::to_string(mine));
+    EXPECT_EQ(panels->_pPlayer2GamePanel()->_pScoreText(), std::to_string(theirs));
     ASSERT_EQ(driver->Command("until ScreenPopupResultsOnline 20"), R"({"ok":true})");
     driver->RunSeconds(1.5);
     EXPECT_GE(ControllerPlayerProfile::_pCoins(), coinsBefore);
