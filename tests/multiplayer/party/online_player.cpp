@@ -14,6 +14,7 @@
 #include "multiplayer/match/mp_in_game_remote_player.h"
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/network_game.h"
+#include "multiplayer/match/network_player.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -188,6 +190,26 @@ void OnlinePlayer::ChatOnce(bool sendPhrase) {
     _driver.RunSeconds(0.3);
 }
 
+std::string OnlinePlayer::Describe(int tappedHand) const {
+    std::ostringstream out;
+    NetworkGame* game = NetworkGame::_pInstance();
+    if (!game) return "no match";
+    out << "state " << fmt::format("{}", game->_pState()) << " (the master's " << game->_pStateSynced() << "), hand "
+        << game->_pHand() << " (the master's " << game->_pHandSynced() << "), tapped hand " << tappedHand << ", master "
+        << game->_pIsMaster() << ", thinking " << game->_pIsThinkingOrWaiting() << ", scores";
+    for (int number = 0; number < 4; ++number)
+        out << ' ' << game->GetScoreFromPlayerNumber(static_cast<eRemotePlayer>(number));
+    if (ControllerNetwork::_pExists())
+        if (NetworkPlayer* local = ControllerNetwork::_pInstance()->_pLocalNetworkPlayer())
+            out << ", frozen " << local->_pIsFrozenOut() << ", chaos on it " << local->_pHasChaosAffectActive();
+    if (ScreenGame* screen = ScreenGame::_pInstance()) {
+        out << ", bubble " << screen->_pChaosBubbleActive() << ", button " << screen->_pChaosButtonActive();
+        if (ChaosClouds* clouds = screen->_pChaosClouds()) out << ", clouds " << clouds->_pActive();
+        if (ChaosBlizzard* ice = screen->_pChaosBlizzard()) out << ", ice " << ice->_pActive();
+    }
+    return out.str();
+}
+
 OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
     Report report;
     Tracked listener;
@@ -204,7 +226,13 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
         int id = 0;
         ~PairListener() { Log::RemoveListener(id); }
     } pairs;
-    pairs.id = Log::AddListener([&report](LogLevel, std::string_view message) {
+    // The match's last lines, to tell what a peer that never finished was waiting for.
+    std::deque<std::string> lastLines;
+    pairs.id = Log::AddListener([&report, &lastLines](LogLevel, std::string_view message) {
+        if (message.find("NetworkGame") != std::string_view::npos || message.find("Chaos") != std::string_view::npos) {
+            lastLines.emplace_back(message);
+            if (lastLines.size() > 60) lastLines.pop_front();
+        }
         if (!message.starts_with(NetworkGame::DEBUG_LOG_PREFIX) || !message.ends_with("-> MATCH_FOUND")) return;
         if (NetworkGame* game = NetworkGame::_pInstance())
             report.pairWinners.push_back(static_cast<int>(game->_pPlayerMatched()));
@@ -240,7 +268,8 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
             return false;
         },
         seconds);
-    EXPECT_TRUE(finished) << "the match did not end";
+    EXPECT_TRUE(finished) << "the match did not end: " << Describe(tappedHand) << "\n"
+                          << ::testing::PrintToString(lastLines);
     if (NetworkGame* game = NetworkGame::_pInstance()) {
         report.localNumber = ControllerNetwork::_pLocalPlayerNumber();
         report.winner = static_cast<int>(game->_pPlayerWinner());

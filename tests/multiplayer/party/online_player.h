@@ -55,6 +55,8 @@ public:
     static Report Read(const std::string& text);
 
 private:
+    // What the match on this peer stands at, for a failure's message.
+    std::string Describe(int tappedHand) const;
     void ChatOnce(bool sendPhrase);
     void HandleChaos();
     bool ClearEffects();
