@@ -160,10 +160,9 @@ void EventSeasonSaveData::UploadScoreToLeaderboard() {
     if (!UsAuthenticationController::_pExists() || !UsAuthenticationController::_pActiveAndValid()) return;
     const std::string uid = UsAuthenticationController::_pPlayerID();
     if (uid.empty()) return;
-    // The season ends at the close of its last day.
-    const DateTime end = Utils::ParseDateTime(_season->_dateEnd, DateTime::MinValue()).AddDays(1);
+    // The season's own end, as the rest of the game reads it (a developer's forced dates included).
     ControllerLeaderboards::UploadScore(uid, id, ControllerPlayerProfile::LeaderboardGetScore(id),
-                                        LeaderboardWebApi::EndText(end));
+                                        LeaderboardWebApi::EndText(_season->_pEndTime()));
 }
 
 void EventSeasonSaveData::SetHasNewEventSeasonPopupShown(bool value, bool save) {

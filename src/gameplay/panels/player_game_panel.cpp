@@ -385,6 +385,11 @@ Vector2 PlayerGamePanel::GetMatchScreenPos() const {
     return bubble ? bubble->WorldBounds().Center() : Vector2{0, 0};
 }
 
+RectTransform* PlayerGamePanel::GetScoreTransform() const {
+    SceneObject* score = _sceneObjectScore.Get();
+    return score ? score->GetComponent<RectTransform>() : nullptr;
+}
+
 Vector2 PlayerGamePanel::GetHealthScreenPos() const {
     RectTransform* health = _rectTransHealth.Get();
     return health ? health->WorldBounds().Center() : Vector2{0, 0};

@@ -52,6 +52,7 @@ public:
     Vector2 GetMatchScreenPos() const;
     Vector2 GetHealthScreenPos() const;
     RectTransform* GetHealthTransform() const { return _rectTransHealth.Get(); }
+    RectTransform* GetScoreTransform() const;
 
     eLocalPlayer _pLocalPlayer() const { return _localPlayer; }
     const std::string& _pName() const;

@@ -195,7 +195,8 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
     p1._bannerID = ControllerPlayerProfile::_pPlayerBannerID();
     auto opponent = [&] {
         const AIPlayer* ai = _seasonBoss ? &*_seasonBoss : _level && _level->_isAI ? &_level->_aiPlayer : nullptr;
-        if (!ai) return;
+        // A level naming an opponent that the configuration lacks keeps player 2's starting values.
+        if (!ai || ai->_pID().empty()) return;
         const CollectionDatas* items = GameData::_pCollections();
         const Avatar* avatar = items ? items->GetAvatar(ai->_avatarID, true) : nullptr;
         // An avatar whose name has no text yet reads as unknown too, rather than as a blank pill.
@@ -288,6 +289,8 @@ void ScreenGame::OnNewScreensRegistered() {
              LayerOf<ScreenLayerGameProjectiles>(), LayerOf<ScreenLayerGameBackground>(),
              LayerOf<ScreenLayerGameFastMatch>()})
         if (layer) AddLayer(layer);
+    // The onboarding lesson pulses the player's score, which stands on the player's panel.
+    if (PlayerGamePanel* panel = _pPlayer1Profile()) _rectTransPlayer1Score = panel->GetScoreTransform();
 }
 
 void ScreenGame::OnShowScreen() {
@@ -382,8 +385,10 @@ void ScreenGame::OnExitScreen() {
 void ScreenGame::OnUpdate() {
     ScreenBaseProject<ScreenGame>::OnUpdate();
     if (!_pIsShowing()) return;
-    UpdateMpConnection();
     UpdateCardRotation(static_cast<float>(Time::Delta()));
+    // A whoosh spins the player's card in every round, online ones too, which have no level.
+    UpdateChaosWhooshSpin(static_cast<float>(Time::Delta()));
+    UpdateMpConnection();
     if (!_showStarProgress) return;
     // The bar follows the round's score: each change sets the bar's target.
     if (auto* bars = LayerOf<ScreenLayerGameProgressBars>())

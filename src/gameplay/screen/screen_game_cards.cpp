@@ -444,7 +444,6 @@ void ScreenGame::UpdateCardRotation(float dt) {
     };
     turn(_cardTop.Get(), _cardTopRotationSpeed, aimedFor(true));
     turn(_cardBottom.Get(), _cardBottomRotationSpeed, aimedFor(false));
-    UpdateChaosWhooshSpin(dt);
 }
 
 void ScreenGame::StartComplete(const std::string& stringComplete) {

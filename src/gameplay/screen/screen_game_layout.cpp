@@ -234,7 +234,6 @@ void ScreenGame::BuildLayout() {
     price.node.Pin({0.5f, 0}, {0, -30});
     _sceneObjectUndoCost = &price.node.Object();
     price.node.Object().SetActive(false);
-    _rectTransPlayer1Score = &corner.Rect();
 
     BuildChaosContainers(root);
     BuildPowerUps(root);

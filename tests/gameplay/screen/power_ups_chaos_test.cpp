@@ -203,6 +203,21 @@ TEST_F(Chaos, AWhooshSpinsThePlayersCardAboutTwoTurnsAndAWhirlpoolEndsWithItsAni
     EXPECT_FALSE(screen->_pChaosWhoosh()->_pActive());
 }
 
+TEST_F(Chaos, AWhooshSpinsThePlayersCardInARoundWithoutALevel) {
+    // As online rounds are: no level, so no card rotation of a level's.
+    screen->Configure(eGameMode::LOCAL_MULTIPLAYER, eGameRules::CHAOS, static_cast<const RoundLevel*>(nullptr));
+    round->Configure(eGameMode::LOCAL_MULTIPLAYER, eGameRules::CHAOS, 0, static_cast<const RoundLevel*>(nullptr), 3, 1);
+    ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::GAME_ROUND);
+    ASSERT_TRUE(driver.Command("until ScreenGame 10").starts_with(R"({"ok":true)"));
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
+    SceneObject& card = screen->_pCardBottom()->Object();
+    const float before = ToEulerDegrees(card.LocalRotation()).z;
+    screen->InitialiseChaosWhoosh();
+    driver.RunSeconds(0.25);
+    EXPECT_GT(screen->_pChaosWhooshValue(), 100);
+    EXPECT_GT(std::abs(ToEulerDegrees(card.LocalRotation()).z - before), 5.0f);
+}
+
 class ChaosWhirl : public Chaos {};
 
 TEST_F(ChaosWhirl, TheWhirlpoolSwirlsTheSymbols) {

@@ -393,6 +393,23 @@ TEST_F(InGame, PanelsShowTheProfilesNameAsPlainTextAndTheOpponentsAvatarName) {
     Label* alternative = opponent->Object().FindChild("NameAlternative")->FindChild("Name")->GetComponent<Label>();
     std::string avatarName = GameData::_pCollections()->GetAvatar("AV_RACCOON", true)->_pName();
     EXPECT_EQ(alternative->Text(), avatarName.empty() ? "UNKNOWN" : avatarName);
+    // A level naming an opponent that the configuration lacks keeps player 2's starting name.
+    RoundLevel missing = Level(eLevelType::REGULAR, true);
+    missing._aiPlayer = AIPlayer();
+    screen->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, &missing);
+    EXPECT_EQ(alternative->Text(), "PLAYER 2");
+}
+
+TEST_F(InGame, TheOnboardingPulseGrowsThePlayersScoreOnItsPanel) {
+    RoundLevel level = Level(eLevelType::REGULAR, false);
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    RectTransform* score = screen->_pPlayer1Profile()->GetScoreTransform();
+    ASSERT_TRUE(score && score->Object().IsActiveInHierarchy());
+    screen->PulsePlayer1Score();
+    driver.RunSeconds(0.4);
+    EXPECT_NEAR(score->Object().LocalScale().x, 1.4f, 0.05f);
+    driver.RunSeconds(0.5);
+    EXPECT_NEAR(score->Object().LocalScale().x, 1.0f, 0.01f);
 }
 
 TEST_F(InGame, TheSecondLocalPlayerWinsAPairWithABubbleSetOfTheirOwn) {
