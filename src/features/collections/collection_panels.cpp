@@ -16,6 +16,7 @@
 #include "features/deals/controller_featured_shop.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_medal_info.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "features/shop/screen_popup_power_ups.h"
 #include "features/shop/shop_dialogues.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
@@ -245,14 +246,23 @@ void CollectionPanel_Medals::OnCollectionItemButtonClicked(CollectionItemButton*
         RefreshAfterUnlock(button);
         if (medalButton) {
             medalButton->SetToHighestClaimedTier();
-            // Another tier may wait already.
-            if (CollectionItemSaveData_Medal_Extensions::CanClaim(*medal)) {
-                medalButton->_pClaimOverlayShowing(true);
-                medalButton->PunchClaimOverlay();
-            }
+            StartRoutine(OfferNextTierAfterRewards(medalButton, medal));
         }
     } else {
         Play("GUI_SELECT");
         ScreenPopupMedalInfo::Show(*medal);
     }
+}
+
+Routine CollectionPanel_Medals::OfferNextTierAfterRewards(Ref<CollectionItemButton_Medal> button, const Medal* medal) {
+    // Another tier may wait already: its overlay springs back once the rewards of this one have gone.
+    co_await NextFrame();
+    co_await Until([] {
+        const ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance();
+        return !rewards || !rewards->_pIsShowing();
+    });
+    CollectionItemButton_Medal* shown = button.Get();
+    if (!shown || !CollectionItemSaveData_Medal_Extensions::CanClaim(*medal)) co_return;
+    shown->_pClaimOverlayShowing(true);
+    shown->PunchClaimOverlay();
 }

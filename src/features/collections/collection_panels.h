@@ -12,7 +12,9 @@
 
 class CollectionButton;
 class CollectionItemButton;
+class CollectionItemButton_Medal;
 class EquipPanel;
+struct Medal;
 
 class CollectionPanel : public Panel {
 public:
@@ -145,4 +147,7 @@ public:
     bool _pToggleCollectionItemSelectedOnClicked() const override { return false; }
     bool _pShowItemLockedPopupOnClicked() const override { return false; }
     void OnCollectionItemButtonClicked(CollectionItemButton* button) override;
+
+private:
+    Routine OfferNextTierAfterRewards(Ref<CollectionItemButton_Medal> button, const Medal* medal);
 };
