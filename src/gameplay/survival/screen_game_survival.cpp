@@ -17,9 +17,12 @@ void ScreenGame::LoadSurvivalTree() {
         return;
     }
     SurvivalTree::RegisterTemplates();
+    // The transition into the round holds its second half until the tree stands behind the cards.
+    _pIsLoadingAddressedAsset(true);
     AssetAddressLoader::LoadAddressedAsset(
         &_survivalTreeAssetRef, [self = Ref<ScreenGame>(this)](const std::string* name) {
             ScreenGame* screen = self.Get();
+            if (screen) screen->_pIsLoadingAddressedAsset(false);
             SceneObject* container = screen ? screen->_survivalTreeContainer.Get() : nullptr;
             if (!name || !container || screen->_survivalTree) return;
             SceneObject* copy = Templates::Instantiate(*name, container);
@@ -32,6 +35,8 @@ void ScreenGame::LoadSurvivalTree() {
 }
 
 void ScreenGame::UnloadSurvivalTree() {
+    // A load still on its way when its asset is let go never answers.
+    _pIsLoadingAddressedAsset(false);
     if (SurvivalTree* tree = _survivalTree.Get()) tree->Object().Destroy();
     _survivalTree = {};
     AssetAddressLoader::UnloadAddressedAsset(&_survivalTreeAssetRef);

@@ -43,4 +43,18 @@ TEST_F(Survival, TheTreeFitsTheLevelAndItsLayersScrollByParallax) {
     EXPECT_NEAR(static_cast<float>(branches.ChildCount()), static_cast<float>(before), before * 0.3f);
 }
 
+TEST_F(Survival, TheScreenReportsItselfLoadingUntilItsTreeHasArrived) {
+    // So that the transition into the round holds its second half until the tree stands behind the cards.
+    RoundLevel level = Level(eLevelType::SURVIVAL, false, 20);
+    screen->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, &level);
+    round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, 1, &level, 3, 1);
+    ScreenFacade::Instance()->ShowScreen(screen, false, true);
+    ASSERT_TRUE(screen->_pIsShowing());
+    ASSERT_FALSE(screen->_pSurvivalTree());
+    EXPECT_TRUE(screen->_pIsLoadingAddressedAsset());
+    for (int frame = 0; frame < 10 && !screen->_pSurvivalTree(); ++frame) driver.Frame();
+    ASSERT_TRUE(screen->_pSurvivalTree());
+    EXPECT_FALSE(screen->_pIsLoadingAddressedAsset());
+}
+
 }  // namespace
