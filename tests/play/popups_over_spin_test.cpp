@@ -1,5 +1,6 @@
 // Popups that meet over the daily spin: the settings popup opened while the wheel turns or pays, the rewards
-// popup arriving while settings is open, and back pressed in between. Whatever the order, the popup drawn on top
+// popup arriving while settings is open or closing, back pressed in between, the device's clock turned and the
+// game minimised. Whatever the order, the popup drawn on top
 // is the one that takes the presses, a button of it can always be reached once it has settled, and closing the
 // popups one after the other, top first, gets back to the wheel.
 #include "app/drive/driver.h"
@@ -132,21 +133,37 @@ void PopupsOverSpin::Play() {
     EXPECT_TRUE(CanTap("BACK")) << driver->Command("state");
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PopupsOverSpin,
-                         ::testing::Values(
-                             // Settings opened while the wheel turns; the prize arrives over it.
-                             std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 1", "tap SETTINGS", "run 8"},
-                             // Settings opened as the wheel pays, in the moment before the prize shows.
-                             std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 0.3"},
-                             std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 3"},
-                             // Back pressed with settings open under the arriving prize, and back again.
-                             std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 0.3",
-                                                      "back", "run 0.5", "back"},
-                             // Settings closed by back while the wheel turns, and opened again.
-                             std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 1", "tap SETTINGS", "run 1", "back",
-                                                      "run 2", "tap SETTINGS", "run 4"},
-                             // Settings's own popups opened before the prize arrives.
-                             std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 1", "tap SETTINGS", "run 1",
-                                                      "tap SETTINGS_CREDITS", "run 6"},
-                             // The prize shows first; back while it settles.
-                             std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.6", "back", "run 1", "back"}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, PopupsOverSpin,
+    ::testing::Values(
+        // Settings opened while the wheel turns; the prize arrives over it.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 1", "tap SETTINGS", "run 8"},
+        // Settings opened as the wheel pays, in the moment before the prize shows.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 0.3"},
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 3"},
+        // Back pressed with settings open under the arriving prize, and back again.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 0.3", "back", "run 0.5", "back"},
+        // Settings closed by back while the wheel turns, and opened again.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 1", "tap SETTINGS", "run 1", "back", "run 2",
+                                 "tap SETTINGS", "run 4"},
+        // Settings's own popups opened before the prize arrives.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 1", "tap SETTINGS", "run 1", "tap SETTINGS_CREDITS",
+                                 "run 6"},
+        // The prize shows first; back while it settles.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.6", "back", "run 1", "back"},
+        // Settings closed in the moment the prize arrives, so that the prize opens over a
+        // closing popup.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 0.55", "tap SETTINGS_CLOSE",
+                                 "run 3"},
+        // The credits opened from a settings popup that is already closing, and the prize
+        // arriving over both.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 0.5", "tap SETTINGS_CLOSE",
+                                 "run 0.05", "tap SETTINGS_CREDITS", "run 3"},
+        // Back while settings is still opening, which it ignores, and the prize over it.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 0.05", "back", "run 3"},
+        // The device's clock turned a day on, and back, while the wheel turns under settings.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 1", "tap SETTINGS", "clock 2027-03-02T12:00:05Z", "run 2",
+                                 "clock 2027-03-01T12:00:05Z", "run 6"},
+        // The game minimised under settings as the prize arrives.
+        std::vector<std::string>{"tap DAILYSPIN_SPIN", "run 6.2", "tap SETTINGS", "run 0.5", "pause", "run 1", "resume",
+                                 "run 3"}));
