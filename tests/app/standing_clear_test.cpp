@@ -1,15 +1,19 @@
 // Pieces of the screen that must stand clear of one another, at three shapes of window: the quests' "all quests"
-// toast rests below the player's strip and above the popup's title, and the two-player results' way out stands off
-// the divider.
+// toast rests below the player's strip and above the popup's title, the two-player results' way out stands off the
+// divider, the screens' titles stand clear of the back button, and the story button zoomed by the first lesson
+// stays inside the window.
 #include "app/drive/driver.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
+#include "flow/home/screen_home.h"
+#include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
+#include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,17 @@ protected:
         const SceneObject* piece = screen.Find(path);
         EXPECT_TRUE(piece && piece->IsActiveInHierarchy()) << path << " does not show";
         return piece ? piece->GetComponent<RectTransform>()->WorldBounds() : Rect{};
+    }
+
+    // The first showing descendant of that name, searched depth first.
+    static const SceneObject* Named(const SceneObject& under, std::string_view name) {
+        for (size_t i = 0; i < under.ChildCount(); ++i) {
+            const SceneObject& child = under.Child(i);
+            if (!child.IsActiveInHierarchy()) continue;
+            if (child.Name() == name) return &child;
+            if (const SceneObject* found = Named(child, name)) return found;
+        }
+        return nullptr;
     }
 
     static bool Overlap(const Rect& a, const Rect& b) {
@@ -90,6 +105,45 @@ TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDivider) {
     const Rect exit = Bounds(popup->Object(), "Content/Exit");
     EXPECT_TRUE(Inside(exit, UiSystem::Current().Frame().visible));
     EXPECT_FALSE(Overlap(exit, Bounds(popup->Object(), "Content/Divider")));
+}
+
+TEST_P(StandingClear, EachScreensTitleStandsClearOfTheBackButton) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Each screen by the piece that stands at the top, level with the back button.
+    const std::pair<const char*, const char*> titles[] = {{"ScreenEvents", "ActiveEventSeason"},
+                                                          {"ScreenOnline", "Title"},
+                                                          {"ScreenChapterSelect", "Title"},
+                                                          {"ScreenEventSeasonHome", "Title"}};
+    for (const auto& [entry, name] : titles) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        auto* back = ScreenLayerBackButton::_pInstance();
+        ASSERT_TRUE(back && back->_pIsShowing()) << entry << " shows no back button";
+        const Rect button = Bounds(back->Object(), "Holder/Back");
+        const SceneObject* title = nullptr;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            if (screen->_pIsShowing() && !screen->_pIsLayer() && (title = Named(screen->Object(), name))) break;
+        ASSERT_TRUE(title) << entry << " shows no " << name;
+        EXPECT_FALSE(Overlap(button, title->GetComponent<RectTransform>()->WorldBounds()))
+            << entry << "'s " << name << " lies under the back button";
+    }
+}
+
+TEST_P(StandingClear, TheStoryButtonZoomedByTheFirstLessonStaysInsideTheWindow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's home is a new player's, with the lesson that points at the story button.
+    Show("ScreenHome");
+    driver.RunSeconds(1);
+    auto* home = ScreenHome::_pInstance();
+    ASSERT_TRUE(home);
+    UiSystem::Current().Layout();
+    const SceneObject* story = Named(home->Object(), "Story");
+    ASSERT_TRUE(story);
+    ASSERT_GT(story->LocalScale().x, 1.25f) << "the lesson has not zoomed the button";
+    EXPECT_TRUE(Inside(story->GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

@@ -55,7 +55,8 @@ void ScreenEvents::BuildLayout() {
     root.Fill();
 
     auto group = root.Column("Entries", {.spacing = 34, .align = Alignment::UpperCenter});
-    group.Pin({0.5f, 1}, {0, -330}).Size(1300, 2420);
+    // Below the back button, whose corner the season's banner would cover on a narrow window.
+    group.Pin({0.5f, 1}, {0, -490}).Size(1300, 2420);
     group.Object().AddComponent<CanvasGroup>();
     _animatableElementManager = &group.Object();
 

@@ -139,9 +139,10 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     background.Object().AddComponent<Picture>(art.background).SetRaycastTarget(false);
     background.Object().AddComponent<CoverWindow>()._overscan = 1.02f;
 
-    auto title = content.Child("Title").Pin({0.5f, 1}, {0, -330}).Size(1100, 210);
+    // Narrow enough to stand clear of the back button on the narrowest windows.
+    auto title = content.Child("Title").Pin({0.5f, 1}, {0, -330}).Size(920, 210);
     theme::Slab(title, theme::kCoral, {.radius = 60, .lip = 16});
-    title.Label("Text", art.name, theme::Title(120), {1040, 190});
+    title.Label("Text", art.name, theme::Title(120), {860, 190});
     auto endsIn = content.Child("EndsIn").Pin({0.5f, 1}, {0, -560}).Size(820, 130);
     theme::Slab(endsIn, theme::kInkTone, {.radius = 65, .lip = 0, .gloss = false});
     auto endsRow = endsIn.Row("Row", {.spacing = 16});

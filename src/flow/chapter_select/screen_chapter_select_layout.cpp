@@ -94,9 +94,10 @@ void ScreenChapterSelect::BuildLayout() {
     _animation = &animation;
     _animClip_EnterPortal = "EnterPortal";
 
-    auto ribbon = root.Child("Title").Pin({0.5f, 1}, {0, -380}).Size(1160, 200);
+    // Narrow enough to stand clear of the back button on the narrowest windows; a long name shrinks to fit.
+    auto ribbon = root.Child("Title").Pin({0.5f, 1}, {0, -380}).Size(920, 200);
     theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 16});
-    _txtChapterName = &ribbon.Label("Name", "", theme::Title(96), {1100, 170});
+    _txtChapterName = &ribbon.Label("Name", "", theme::Title(96), {860, 170});
     auto& titleHit = ribbon.Object().AddComponent<Picture>();
     titleHit.SetColor(Color::Clear());
     auto& title = ribbon.Object().AddComponent<ProjectButton>();

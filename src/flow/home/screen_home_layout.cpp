@@ -9,6 +9,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/layout/scale_to_fit_in_parent.h"
 #include "ui/parallax/parallax_manager.h"
 #include "ui/theme/parts.h"
 
@@ -68,7 +69,12 @@ void ScreenHome::BuildLayout() {
     quibbyPicture.SetRaycastTarget(false);
     _quibby = &quibby.Object();
 
-    auto buttons = root.Child("Buttons").Pin({0.5f, 0}, {0, 740}).Size(1180, 720);
+    // The first lesson zooms the story button to 1.3 times its width: the holder is that wide, and on a window
+    // narrower than that it shrinks to fit across, so the zoomed button is never cut at the sides.
+    auto across = root.Child("Across");
+    across.Fill(40, 0, 40, 0);
+    auto buttons = across.Child("Buttons").Pin({0.5f, 0}, {0, 740}).Size(1160 * 1.3f, 720);
+    buttons.Object().AddComponent<ScaleToFitInParent>();
     _btnStory = &theme::Button(buttons, "Story", theme::kSun,
                                {.text = Text("ScreenHome.Story"),
                                 .id = "HOME_STORY",

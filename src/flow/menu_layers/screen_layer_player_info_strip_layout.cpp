@@ -92,6 +92,7 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     _transButtons = &buttons.Object();
     _btnMail = &theme::RoundButton(buttons, "Mail", theme::kSky, "mingcute/mail-fill", 170);
     _btnMail->_id = "INFO_MAIL";
-    AddPip(*_btnMail, {1, 1}, {-10, -10});
+    // Over the button's corner, clear of the envelope.
+    AddPip(*_btnMail, {1, 1}, {28, 28});
     _btnMail->_OnClick.Subscribe(*this, [] { ShowByName("ScreenPopupMail", true); });
 }

@@ -60,11 +60,12 @@ void ScreenOnline::BuildLayout() {
     auto column = root.Column("Elements", {.spacing = 60, .align = Alignment::UpperCenter});
     column.Pin({0.5f, 1}, {0, -380}).Size(1300, 2300);
 
-    auto ribbon = Slider(column, "Title", 1160, 230, _animatableElementManager);
+    // Narrow enough to stand clear of the back button on the narrowest windows.
+    auto ribbon = Slider(column, "Title", 920, 230, _animatableElementManager);
     theme::Slab(ribbon, theme::kTeal, {.radius = 70, .lip = 16});
-    theme::Node(ribbon.Picture("Globe", "noto/globe-showing-europe-africa", 170).Object()).Pin({0, 0.5f}, {130, 6});
-    auto& heading = ribbon.Label("Text", Text("ScreenOnline.Title"), theme::Title(110), {820, 190});
-    theme::Node(heading.Object()).Pin({0.5f, 0.5f}, {70, 6});
+    theme::Node(ribbon.Picture("Globe", "noto/globe-showing-europe-africa", 170).Object()).Pin({0, 0.5f}, {50, 6});
+    auto& heading = ribbon.Label("Text", Text("ScreenOnline.Title"), theme::Title(110), {640, 190});
+    theme::Node(heading.Object()).Pin({0.5f, 0.5f}, {90, 6});
 
     auto classic = Slider(column, "Classic", 1200, 520, _animatableElementManager);
     GameTile(classic, "BtnClassic", theme::kSky, "noto/high-voltage", "Classic", "ONLINE_CLASSIC")
