@@ -182,6 +182,52 @@ Medal& Medal::operator=(Medal&& other) noexcept {
     return *this;
 }
 
+namespace {
+
+// Where the deed of a medal's criteria is done.
+eCallToActionArea MedalArea(const MedalCriteria& criteria) {
+    using A = eCallToActionArea;
+    switch (criteria._pType()) {
+        case eMedalCriteria::DEFEAT_BOSS: {
+            const int boss = EnumInt(criteria._pBoss());
+            return boss >= 0 && boss <= 4 ? static_cast<A>(EnumInt(A::CHAPTER_QUIBBYSVILLAGE) + boss) : A::NONE;
+        }
+        case eMedalCriteria::COMPLETE_DAILY_QUESTS: return A::DAILY_QUESTS;
+        case eMedalCriteria::OPEN_VAULT_CHESTS: return A::TREASURE_VAULT;
+        case eMedalCriteria::DO_DAILY_SPINS: return A::DAILY_SPIN;
+        case eMedalCriteria::PLAY_DAILY_PUZZLE: return A::DAILY_PUZZLE;
+        case eMedalCriteria::MAKE_STAR_SHOP_PURCHASES: return A::STAR_SHOP;
+        case eMedalCriteria::PLAY_ONLINE_GAME_MODE: return A::ONLINE;
+        case eMedalCriteria::ADD_FRIENDS:
+        case eMedalCriteria::PLAY_AGAINST_FRIENDS: return A::FRIENDS;
+        case eMedalCriteria::COMPLETE_DECKS: return A::DECKS;
+        case eMedalCriteria::UNLOCK_COLLECTION_ITEMS:
+            switch (criteria._pCollectionItemType()) {
+                case eCollectionType::AVATAR: return A::AVATARS;
+                case eCollectionType::FRAME: return A::FRAMES;
+                case eCollectionType::BANNER: return A::BANNERS;
+                case eCollectionType::SOCIAL_EMOJI: return A::EMOJIS;
+                case eCollectionType::SOCIAL_PHRASE: return A::CHAT_PHRASES;
+                case eCollectionType::SOCIAL_CHAT_STYLE: return A::CHAT_STYLES;
+                case eCollectionType::SOCIAL_FX: return A::FX;
+                case eCollectionType::DECK: return A::DECKS;
+                case eCollectionType::MEDAL: return A::MEDALS;
+            }
+            return A::NONE;
+        default: return A::NONE;
+    }
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, eCallToActionArea>>& Medal::GetUnlockMessagesAndCTAs() const {
+    auto& list = UnlockMessageAndCTAList();
+    list.clear();
+    const int target = _tiers.empty() ? 1 : _tiers.front()._pTargetCount();
+    list.emplace_back(GetCriteriaMessage(_medalCriteria, target), MedalArea(_medalCriteria));
+    return list;
+}
+
 std::string MedalTier::_pCriteriaMessage() const {
     return _pParentMedal ? GetCriteriaMessage(_pParentMedal->_pMedalCriteria(), _targetCount) : std::string();
 }

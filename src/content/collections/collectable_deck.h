@@ -114,6 +114,8 @@ struct Medal : CollectionItem {
     const std::vector<MedalTier>& _pTiers() const { return _tiers; }
     const MedalCriteria& _pMedalCriteria() const { return _medalCriteria; }
     bool _pShowProgress() const { return _showProgress; }
+    // One pair: what the first tier asks of the player, and the area of the game where it is done.
+    const std::vector<std::pair<std::string, eCallToActionArea>>& GetUnlockMessagesAndCTAs() const override;
     // Numbers the tiers and makes this their medal.
     void ConfigureTiers();
 };

@@ -33,15 +33,15 @@ void ScreenPopupMedalInfo::BuildLayout() {
     padlock.Picture("Picture", "noto/locked", 120);
     _medalUI->_padlock = &padlock.Object();
 
+    // On ink, so that the deed's light cyan and pink numbers and names read as well as the rest.
     auto card = column.Child("ToUnlockOrUpgrade").Size(1040, 520);
-    theme::Slab(card, {theme::kSand, theme::kCream.lip},
-                {.radius = 44, .lip = 8, .outline = false, .gloss = false, .shadow = false});
+    theme::Slab(card, theme::kInkTone, {.radius = 44, .lip = 8, .gloss = false, .shadow = false});
     _toUnlockOrUpgrade = &card.Object();
     auto lines = card.Column("Lines", {.spacing = 16});
     lines.Fill(30, 30, 30, 30);
-    _txtHeading = &lines.Label("Heading", "", theme::Strong(64, TextAlign::Center), {960, 80});
-    _txtRequirement = &lines.Label("Requirement", "", theme::Body(56, TextAlign::Center), {960, 150});
-    _txtProgress = &lines.Label("Progress", "", theme::Strong(72, TextAlign::Center), {400, 90});
+    _txtHeading = &lines.Label("Heading", "", theme::Title(64), {960, 80});
+    _txtRequirement = &lines.Label("Requirement", "", theme::Title(56), {960, 150});
+    _txtProgress = &lines.Label("Progress", "", theme::Title(72), {400, 90});
     auto& cta = theme::Button(lines, "CallToAction", theme::kSky,
                               {.text = " ", .id = "MEDALINFO_GO", .width = 600, .height = 160, .textSize = 68});
     _txtCta = cta.Object().GetComponentInChildren<Label>(true);

@@ -78,6 +78,36 @@ TEST_F(Medals, EachTierOfAPublishedMedalTellsItsOwnTargetsDeed) {
     EXPECT_EQ(MedalTier()._pCriteriaMessage(), "");  // a tier of no medal
 }
 
+TEST_F(Medals, AMedalSaysWhatItsFirstTierAsksAndWhereItIsDone) {
+    using A = eCallToActionArea;
+    struct Case {
+        C criteria;
+        eBoss boss;
+        eCollectionType items;
+        A area;
+    };
+    const Case cases[] = {
+        {C::DEFEAT_BOSS, eBoss::VARROW, eCollectionType::AVATAR, A::CHAPTER_QUIBBYSVILLAGE},
+        {C::DEFEAT_BOSS, eBoss::SINGLE, eCollectionType::AVATAR, A::CHAPTER_DARKCLOUDKINGDOM},
+        {C::DEFEAT_BOSS, eBoss::WHISKERS, eCollectionType::AVATAR, A::NONE},  // a season's boss has no chapter
+        {C::COMPLETE_DAILY_QUESTS, eBoss::VARROW, eCollectionType::AVATAR, A::DAILY_QUESTS},
+        {C::PLAY_AGAINST_FRIENDS, eBoss::VARROW, eCollectionType::AVATAR, A::FRIENDS},
+        {C::UNLOCK_COLLECTION_ITEMS, eBoss::VARROW, eCollectionType::SOCIAL_PHRASE, A::CHAT_PHRASES},
+        {C::UNLOCK_COLLECTION_ITEMS, eBoss::VARROW, eCollectionType::MEDAL, A::MEDALS},
+        {C::MAKE_FAST_MATCHES, eBoss::VARROW, eCollectionType::AVATAR, A::NONE},
+    };
+    for (const Case& at : cases) {
+        Medal medal = MakeMedal("medal", at.criteria, {4, 8});
+        medal._medalCriteria._boss = at.boss;
+        medal._medalCriteria._collectionItemType = at.items;
+        const auto& messages = medal.GetUnlockMessagesAndCTAs();
+        ASSERT_EQ(messages.size(), 1u) << EnumName(at.criteria);
+        EXPECT_EQ(messages[0].first, GetCriteriaMessage(medal._pMedalCriteria(), 4)) << EnumName(at.criteria);
+        EXPECT_FALSE(messages[0].first.empty()) << EnumName(at.criteria);
+        EXPECT_EQ(messages[0].second, at.area) << EnumName(at.criteria);
+    }
+}
+
 TEST_F(Medals, ClaimsTakeOneTierAtATime) {
     Publish({MakeMedal("quests", C::COMPLETE_DAILY_QUESTS, {1, 5, 10})});
     const Medal& medal = Get("quests");
