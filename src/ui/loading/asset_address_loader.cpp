@@ -136,7 +136,12 @@ void AssetAddressLoader::LoadAddressedAssetAndHideGraphicWhileLoading(Graphic* g
         _graphicsWithLoadedAddressedAssets().emplace(graphic, GraphicData{reference, graphic->GetColor(), {}, graphic});
     }
     Ref<Graphic> target(graphic);
-    auto fade = std::make_shared<bool>(fadeInWhenLoaded);
+    // A picture already in memory completes inside the load call: it was never hidden and is not faded in.
+    struct Fade {
+        bool wanted;
+        bool loadCallRunning = true;
+    };
+    auto fade = std::make_shared<Fade>(Fade{fadeInWhenLoaded});
     AssetHandle load =
         LoadAddressedAsset(reference, DOnLoadedName([target, reference, fade, onComplete](const std::string* name) {
                                Graphic* image = target.Get();
@@ -144,7 +149,7 @@ void AssetAddressLoader::LoadAddressedAssetAndHideGraphicWhileLoading(Graphic* g
                                // Unset meanwhile, or now waiting for another reference: this picture is no longer
                                // wanted here.
                                if (!found || found->_assetRef != reference) return;
-                               if (*fade && image->IsActiveAndEnabled()) {
+                               if (fade->wanted && !fade->loadCallRunning && image->IsActiveAndEnabled()) {
                                    Tween& tween = Tweens::ColorTo(*image, found->_initGraphCol, 0.2);
                                    tween.SetUnscaled(true);
                                    found->_fadeInTween = &tween;
@@ -153,8 +158,9 @@ void AssetAddressLoader::LoadAddressedAssetAndHideGraphicWhileLoading(Graphic* g
                                }
                                if (onComplete) onComplete(name);
                            }));
+    fade->loadCallRunning = false;
     if (load && load->IsDone()) {
-        *fade = false;
+        fade->wanted = false;
     } else if (load) {
         graphic->SetAlpha(0);
     }

@@ -72,6 +72,26 @@ TEST_F(AddressLoading, PicturesHideWhileLoadingAndOnlyTheAwaitedOneArrives) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(AddressLoading, APictureAlreadyInMemoryIsShownAtOnceWithoutAFade) {
+    auto& object = SceneObject::Create("Avatar");
+    object.AddComponent<RectTransform>();
+    auto& image = object.AddComponent<Picture>();
+    image.SetColor(Color(1, 1, 1, 0.8f));
+    AssetReference fox(EAssetReferenceKind::SPRITE, "noto/fox");
+    AssetReference raccoon(EAssetReferenceKind::SPRITE, "noto/raccoon");
+    AssetAddressLoader::LoadAddressedAsset(&fox);
+    Frames(1);  // the fox is in memory now
+    AssetAddressLoader::SetAddressedSprite(&image, &raccoon);
+    ASSERT_EQ(image.Alpha(), 0) << "hidden while the raccoon loads";
+    bool shown = false;
+    AssetAddressLoader::SetAddressedSprite(&image, &fox, true, [&] { shown = true; });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(image.PictureName(), "noto/fox");
+    EXPECT_FLOAT_EQ(image.Alpha(), 0.8f) << "its own colour at once, not a fade from hidden";
+    AssetAddressLoader::UnsetAddressedSprite(&image);
+    AssetAddressLoader::UnloadAddressedAsset(&fox);
+}
+
 TEST_F(AddressLoading, AnImageDestroyedWithoutBeingUnsetGivesItsPictureBackAndLeavesNoRecord) {
     AssetReference fox(EAssetReferenceKind::SPRITE, "noto/fox");
     AssetReference raccoon(EAssetReferenceKind::SPRITE, "noto/raccoon");
