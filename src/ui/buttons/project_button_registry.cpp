@@ -183,9 +183,9 @@ void ProjectButton::EnableAllButtons() {
 }
 
 void ProjectButton::SetCoinsActive(bool active) {
+    // Only the labels change: a button that refreshes its label every frame goes back to its own rule.
     for (ProjectButton* button : AllButtons()) {
         if (!button->_requiresCoins) continue;
-        button->_coinsActive = active;
         if (auto* label = dynamic_cast<Component*>(button->_coinsOnButton.Get())) label->Object().SetActive(active);
     }
 }

@@ -106,6 +106,44 @@ TEST_F(Buttons, SoundsPulseAndThePip) {
     EXPECT_EQ(button._pNotificationCount(), 0);
 }
 
+class CostLabel : public Component, public ICoinsOnButton {
+public:
+    int _pCoinCost() const override { return cost; }
+    void SetCoinCost(int value) override { cost = value; }
+    int cost = 100;
+};
+
+TEST_F(Buttons, HidingEveryCostLabelHoldsOnlyWhereTheButtonDoesNotRefreshItsOwn) {
+    struct Coined {
+        ProjectButton* button;
+        SceneObject* label;
+    };
+    std::vector<Coined> coined;
+    for (const bool refreshes : {true, false}) {
+        auto& object = SceneObject::Create(refreshes ? "Refreshes" : "Keeps");
+        object.SetActive(false);
+        object.AddComponent<RectTransform>();
+        auto& button = object.AddComponent<ProjectButton>();
+        button._requiresCoins = true;
+        button._coinsOnButtonUpdate = refreshes;
+        SceneObject& label = object.AddChild("Cost");
+        button._coinsOnButton = &label.AddComponent<CostLabel>();
+        object.SetActive(true);
+        coined.push_back({&button, &label});
+    }
+    Frames(1);
+    ProjectButton::SetCoinsActive(false);
+    EXPECT_FALSE(coined[0].label->IsActiveSelf());
+    EXPECT_FALSE(coined[1].label->IsActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(coined[0].label->IsActiveSelf()) << "its own refresh shows the cost again";
+    EXPECT_FALSE(coined[1].label->IsActiveSelf());
+    ProjectButton::SetCoinsActive(true);
+    Frames(1);
+    EXPECT_TRUE(coined[0].label->IsActiveSelf());
+    EXPECT_TRUE(coined[1].label->IsActiveSelf());
+}
+
 TEST_F(Buttons, TheFaderDimsOverItsTime) {
     auto& object = SceneObject::Create("Faded");
     object.AddComponent<RectTransform>();
