@@ -114,8 +114,12 @@ Routine SceneLoader::LoadRoutine(std::shared_ptr<Attempt> attempt) {
         co_await EndOfFrame();
     }
     // Superseded before its load began: the newer attempt's scene is the one wanted, and this one's caller has
-    // already been told it did not load.
-    if (_pending != attempt) co_return;
+    // already been told it did not load. A newer attempt that loads nothing (its scene was in already) leaves no
+    // load running.
+    if (_pending != attempt) {
+        if (!_pending) _isLoadingScene() = false;
+        co_return;
+    }
     Verbose((attempt->additive ? "Loading scene additively: " : "Loading scene now: ") + attempt->levelName);
     levelLoader = Scenes::LoadAsync(attempt->levelName, attempt->additive ? LoadMode::Additive : LoadMode::Single);
     if (levelLoader) co_await *levelLoader;

@@ -57,6 +57,18 @@ TEST_F(SceneLoading, AdditiveLoadsKeepTheListAndABundleThatIsMissingCompletesAsN
     EXPECT_EQ(loaded, std::optional<bool>(false));
 }
 
+TEST_F(SceneLoading, ALoadSupersededByASceneAlreadyInLeavesNoLoadRunning) {
+    DefaultSceneLoader::LoadLevel("Offline", false);
+    EXPECT_TRUE(DefaultSceneLoader::LoadLevel("Main"));
+    EXPECT_TRUE(SceneLoader::_pIsLoadingScene());
+    bool told = false;
+    EXPECT_FALSE(DefaultSceneLoader::LoadLevel("Offline", true, false, false, [&] { told = true; }));
+    EXPECT_TRUE(told);
+    Frames(5);
+    EXPECT_FALSE(SceneLoader::_pIsLoadingScene());
+    EXPECT_TRUE(SceneLoader::IsSceneLoadedLast("Offline"));
+}
+
 TEST_F(SceneLoading, ALoadThatClearsResourcesReleasesThemBeforeItCompletes) {
     int released = 0;
     const int unloader = LoadedAssets::AddUnloader([&] { ++released; });
