@@ -61,7 +61,17 @@ bool NetworkGameThreePlus::_pHasPlayersToPlayWith() const {
     if (_leavingGame) return false;
     if (!HasStateAuthority()) return true;
     ControllerNetwork* network = Network();
-    return network && network->_pNumPlayersInSessionIncAi() > 1;
+    if (network && network->_pNumPlayersInSessionIncAi() > 1) return true;
+    // A peer that lagged behind may be left alone, as the master, once the others have their results and go; a
+    // match that someone has already won still plays out to its own results there.
+    return _pMatchWon();
+}
+
+bool NetworkGameThreePlus::_pMatchWon() const {
+    if (_matchesToWin <= 0) return false;
+    for (int number = 0; number < static_cast<int>(eRemotePlayer::NUM_PLAYERS); ++number)
+        if (GetScoreFromPlayerNumber(static_cast<eRemotePlayer>(number)) >= _matchesToWin) return true;
+    return false;
 }
 
 // --- Life ---

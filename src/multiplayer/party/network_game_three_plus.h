@@ -30,6 +30,8 @@ public:
     int _pMatchingSymbolIndexTop() const { return _matchingSymbolIndexTop; }
     const std::string& _pRemotePlayerCorrectTapId() const { return _remotePlayerCorrectTapId; }
     bool _pLeavingGame() const { return _leavingGame; }
+    // Some player's score has reached the matches to win.
+    bool _pMatchWon() const;
 
     eGameMode _pGameMode() const override { return eGameMode::MULTIPLAYER_3PLUS; }
     bool _pIsSinglePlayer() const override { return false; }

@@ -74,19 +74,19 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
         {eGameType::TOURNAMENT, "GameInfo.Tournaments.Name", "", "noto/trophy", "", ""},
     };
 
-    auto column = popup.body.Column("Lines", {.spacing = 50, .align = Alignment::UpperCenter});
+    auto column = popup.body.Column("Lines", {.spacing = 36, .align = Alignment::UpperCenter});
     column.Fill(0, 300, 0, 20);
 
-    auto header = column.Child("Header").Size(1060, 300);
+    auto header = column.Child("Header").Size(1060, 260);
     theme::Slab(header, theme::kSky, {.radius = 50, .lip = 12});
-    auto art = header.Child("Art").Size(260, 260);
+    auto art = header.Child("Art").Size(230, 230);
     _imgHeader = &art.Object().AddComponent<Picture>("noto/high-voltage");
     _imgHeader->SetPreserveAspect(true);
     _imgHeader->SetRaycastTarget(false);
     _sceneObjectHeaderContainer = &header.Object();
 
     // The players: minus, the fan of player icons over their count (a press moves the stake on), plus.
-    auto players = column.Child("Players").Size(1060, 420);
+    auto players = column.Child("Players").Size(1060, 480);
     theme::Slab(players, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     auto& caption = players.Label("Caption", Text("ScreenPopupOnlineGameInfo.Players"), theme::Strong(56), {900, 70});
@@ -124,7 +124,8 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
         face.SetRaycastTarget(false);
         _rectTransPlayers[i] = &icon.Rect();
     }
-    auto count = stake.Child("Count").Pin({0.5f, 0}, {0, 10}).Size(150, 110);
+    // The count sits on the fan's lower rim, clear of the faces.
+    auto count = stake.Child("Count").Pin({0.5f, 0}, {0, -50}).Size(150, 110);
     theme::Slab(count, theme::kInkTone, {.radius = 55, .lip = 0, .gloss = false, .shadow = false});
     _txtNumberOfPlayers = &count.Label("Number", "2", theme::Title(80), {150, 110});
     _txtNumberOfPlayers->SetRaycastTarget(false);
@@ -146,29 +147,30 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
     theme::Node(_txtReward->Object()).Pin({1, 0.5f}, {-60, 0});
 
     // The deck, on its panel.
-    auto deck = column.Child("Deck").Size(1060, 270);
+    auto deck = column.Child("Deck").Size(1060, 310);
     auto panelArt = deck.Child("Panel");
     panelArt.Fill();
     theme::Slab(panelArt, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     _imgDeckPanel = panelArt.Object().GetComponentInChildren<Picture>(true);
     auto& menu = deck.Object().AddComponent<CycleableDeckMenu>();
-    auto& deckCaption = deck.Label("Caption", Text("ScreenGameSetup.Deck"), theme::Strong(52), {600, 64});
-    theme::Node(deckCaption.Object()).Pin({0.5f, 1}, {0, -36});
+    // The caption lines up with the players' and stands above the arrows and the deck.
+    auto& deckCaption = deck.Label("Caption", Text("ScreenGameSetup.Deck"), theme::Strong(56), {900, 70});
+    theme::Node(deckCaption.Object()).Pin({0.5f, 1}, {0, -30});
     menu._btnLeft = &theme::RoundButton(deck, "Left", theme::kSky, "mingcute/left-fill", 150);
-    theme::Node(menu._btnLeft->Object()).Pin({0, 0.5f}, {100, -20});
+    theme::Node(menu._btnLeft->Object()).Pin({0, 0.5f}, {100, -40});
     menu._btnLeft->_id = "ONLINEGAMEINFO_DECK_LEFT";
     menu._btnRight = &theme::RoundButton(deck, "Right", theme::kSky, "mingcute/right-fill", 150);
-    theme::Node(menu._btnRight->Object()).Pin({1, 0.5f}, {-100, -20});
+    theme::Node(menu._btnRight->Object()).Pin({1, 0.5f}, {-100, -40});
     menu._btnRight->_id = "ONLINEGAMEINFO_DECK_RIGHT";
-    auto content = deck.Child("Content").At(0, -30).Size(700, 160);
+    auto content = deck.Child("Content").At(0, -40).Size(700, 160);
     menu._content = &content.Rect();
-    auto& deckPicture = content.Child("Picture").At(-230, 0).Size(140, 140).Object().AddComponent<Picture>();
+    auto& deckPicture = content.Child("Picture").At(-195, 0).Size(140, 140).Object().AddComponent<Picture>();
     deckPicture.SetPreserveAspect(true);
     deckPicture.SetRaycastTarget(false);
     menu._image = &deckPicture;
-    menu._txtValue = &content.Label("Value", "", theme::Strong(60, TextAlign::Center), {460, 110});
-    menu._txtValue->GetComponent<RectTransform>()->SetAnchoredPosition({70, 0});
+    menu._txtValue = &content.Label("Value", "", theme::Strong(60, TextAlign::Center), {420, 110});
+    menu._txtValue->GetComponent<RectTransform>()->SetAnchoredPosition({80, 0});
     _menuDeck = &menu;
 
     auto buttons = popup.panel.Row("Play", {.spacing = 40});

@@ -90,7 +90,7 @@ public:
     bool _pCountDownActive() const override { return _clockNow < _countDownEnds; }
     void StartComplete(const std::string& text) override {
         completeText = text;
-        _completeEnds = _clockNow + 2;
+        _completeEnds = _clockNow + completeSeconds;
     }
     bool _pCompleteActive() const override { return _clockNow < _completeEnds; }
     void SetTime(float, bool) override {}
@@ -101,6 +101,7 @@ public:
     Ref<NetworkGame> game;
     float moveSeconds = 0;
     float countDownSeconds = 3;
+    float completeSeconds = 2;
 
 protected:
     void OnUpdate() override { _clockNow += Time::Delta(); }
