@@ -17,6 +17,9 @@ struct Sample {
     double allocationsPerRun;
 };
 
+// The budget for a process's peak memory: 170 MB, in the MiB that the kernel's figures are turned into.
+inline constexpr double kPeakMemoryBudgetMiB = 170e6 / (1024.0 * 1024.0);
+
 // Calls `run` `runs` times after a few warm-up calls, and measures each.
 Sample Measure(int runs, const std::function<void()>& run);
 

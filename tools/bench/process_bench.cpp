@@ -154,7 +154,7 @@ void PrintPercent(std::string_view figure, double value, double budget) {
 }
 
 void PrintMiB(std::string_view figure, double value, double budget) {
-    fmt::print("{:<52} {:>9.1f} MiB (budget {:>7.0f} MiB) {}\n", figure, value, budget,
+    fmt::print("{:<52} {:>9.1f} MiB (budget {:>7.1f} MiB) {}\n", figure, value, budget,
                value <= budget ? "ok" : "OVER");
 }
 
@@ -286,6 +286,6 @@ void BenchProcess() {
         fmt::print("process: the CPU figures are skipped, the game did not reach home\n");
     }
     if (auto line = Find(lines, "peak")) peak = std::max(peak, Numbers(*line).at(0));
-    PrintMiB("process: peak memory, a returning player's launch", peak, 170);
+    PrintMiB("process: peak memory, a returning player's launch", peak, Bench::kPeakMemoryBudgetMiB);
     std::filesystem::remove_all(folder);
 }

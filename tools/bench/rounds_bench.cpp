@@ -152,8 +152,8 @@ std::string PlayRounds() {
     for (const SlowFrame& frame : busiest)
         if (frame.microseconds > 0)
             out += fmt::format("  {:.1f} ms in round {} on {}\n", frame.microseconds / 1000, frame.round, frame.screen);
-    out += fmt::format("{:<52} {:>9.1f} MiB (budget {:>7.0f} MiB) {}\n", "rounds: peak memory over the rounds", peak,
-                       170.0, peak <= 170 ? "ok" : "OVER");
+    out += fmt::format("{:<52} {:>9.1f} MiB (budget {:>7.1f} MiB) {}\n", "rounds: peak memory over the rounds", peak,
+                       Bench::kPeakMemoryBudgetMiB, peak <= Bench::kPeakMemoryBudgetMiB ? "ok" : "OVER");
     out +=
         fmt::format("{:<52} {:>9.1f} MiB -> {:.1f} MiB\n",
                     fmt::format("rounds: resident, round {} -> {}", kSettledRound, kRounds), settledResident, resident);
