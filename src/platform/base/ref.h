@@ -14,23 +14,40 @@
 
 class Tracked {
 public:
-    Tracked() : _alive(std::make_shared<bool>(true)) {}
+    Tracked() = default;
     // A copy is a new thing with a life of its own.
-    Tracked(const Tracked&) : Tracked() {}
+    Tracked(const Tracked&) {}
     Tracked& operator=(const Tracked&) { return *this; }
-    virtual ~Tracked() { *_alive = false; }
+    virtual ~Tracked() {
+        if (_alive) *_alive = false;
+    }
 
-    bool IsAlive() const { return *_alive; }
-    // The token that every handle to this object shares; it turns false when the object expires.
-    const std::shared_ptr<bool>& AliveToken() const { return _alive; }
+    bool IsAlive() const { return !_alive || *_alive; }
+    // The token that every handle to this object shares; it turns false when the object expires. It is made the
+    // first time a handle asks for it: most objects of a scene are never named by one, and pay nothing for it.
+    const std::shared_ptr<bool>& AliveToken() const {
+        if (!_alive) _alive = std::make_shared<bool>(true);
+        return _alive;
+    }
 
 protected:
     // Makes every handle read as none before the memory goes, as the scene does when it destroys an object at
     // the end of a frame.
-    void Expire() { *_alive = false; }
+    void Expire() {
+        if (_alive)
+            *_alive = false;
+        else
+            _alive = ExpiredToken();
+    }
 
 private:
-    std::shared_ptr<bool> _alive;
+    // The token of every object that expired before any handle asked for one.
+    static const std::shared_ptr<bool>& ExpiredToken() {
+        static const std::shared_ptr<bool> expired = std::make_shared<bool>(false);
+        return expired;
+    }
+
+    mutable std::shared_ptr<bool> _alive;
 };
 
 template <typename T>
