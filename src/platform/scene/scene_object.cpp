@@ -23,6 +23,11 @@ SceneObject::Owned SceneObject::CreateDetached(std::string name) {
     return Owned(new SceneObject(std::move(name)));
 }
 
+const std::string& SceneObject::NoName() {
+    static const std::string none;
+    return none;
+}
+
 SceneObject::~SceneObject() {
     // Children first, then components, as destruction hooks run parents first.
     _children.clear();

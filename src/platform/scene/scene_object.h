@@ -39,10 +39,10 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const { return _rare ? _rare->tag : NoName(); }
+    void SetTag(std::string tag) { Rare().tag = std::move(tag); }
     // The template this object was built from, or empty. Copying an object builds its template again.
-    const std::string& TemplateName() const { return _templateName; }
+    const std::string& TemplateName() const { return _rare ? _rare->templateName : NoName(); }
 
     // --- Hierarchy ---
     SceneObject* Parent() const { return _parent; }
@@ -155,9 +155,19 @@ private:
     void Kill();
     void TouchTransform();
 
+    // Names that few objects carry, kept apart so that the many that carry none pay one pointer for them.
+    struct RareNames {
+        std::string tag;
+        std::string templateName;
+    };
+    RareNames& Rare() {
+        if (!_rare) _rare = std::make_unique<RareNames>();
+        return *_rare;
+    }
+    static const std::string& NoName();
+
     std::string _name;
-    std::string _tag;
-    std::string _templateName;
+    std::unique_ptr<RareNames> _rare;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

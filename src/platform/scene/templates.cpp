@@ -34,7 +34,7 @@ SceneObject* Templates::Instantiate(std::string_view name, SceneObject* parent, 
     const Builder builder = it->second;  // the builder may register templates
     auto owned = SceneObject::CreateDetached(instanceName.empty() ? std::string(name) : std::move(instanceName));
     SceneObject& root = *owned;
-    root._templateName = std::string(name);
+    root.Rare().templateName = std::string(name);
     Engine::Guard(fmt::format("the builder of template \"{}\"", name), [&] { builder(root); });
     Scene* scene = parent ? nullptr : &Engine::Current()._scenes->CreationTarget();
     root.Attach(std::move(owned), parent, scene);
