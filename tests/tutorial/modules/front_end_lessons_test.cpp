@@ -6,8 +6,11 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "lesson_game.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/presentation/ftue_speech.h"
+#include "ui/buttons/project_button.h"
 
 namespace {
 
@@ -17,6 +20,10 @@ size_t BubblesShowing() {
     size_t count = 0;
     for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>()) count += speech->_pActive();
     return count;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 class FrontEndLessonsTest : public LessonGame {
@@ -144,6 +151,15 @@ TEST_F(FrontEndLessonsTest, TheHammerIntroductionGrantsOneAndAsksForItUntilPlayI
     ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::POWERUPHAMMER; }, 2));
     Run(0.5);
     EXPECT_EQ(ControllerPlayerProfile::GetPowerUpCount("HAMMER"), 1);
+    // The bubble leaves the power-ups it asks for in sight.
+    UiSystem::Current().Layout();
+    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>()) {
+        if (!speech->_pActive() || !speech->_rectTransSpeechBubble) continue;
+        const Rect bubble = speech->_rectTransSpeechBubble->WorldBounds();
+        for (const char* id : {"LEVELINFO_POWERUP_FREEZE", "LEVELINFO_POWERUP_HAMMER", "LEVELINFO_POWERUP_WAND"})
+            if (ProjectButton* slot = ProjectButton::GetButtonById(id))
+                EXPECT_FALSE(Overlap(bubble, slot->Object().GetComponent<RectTransform>()->WorldBounds())) << id;
+    }
     EXPECT_FALSE(Tap("LEVEL_CLOSE")) << "only the hammer may be pressed";
     ASSERT_TRUE(Tap("LEVELINFO_POWERUP_HAMMER"));
     Run(0.2);
