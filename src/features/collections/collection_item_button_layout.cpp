@@ -104,8 +104,8 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     }
     if (auto* medal = dynamic_cast<CollectionItemButton_Medal*>(&button)) {
         // A medal's name says its tier and often takes three lines: it has the card's foot to itself, and the
-        // owned mark sits on the picture's lower corner.
-        theme::Node(*button._transOwned).Pin({1, 0}, {-24, 236}).Size(80, 80);
+        // owned mark sits on the picture's lower corner, above the name's first line.
+        theme::Node(*button._transOwned).Pin({1, 0}, {-24, 266}).Size(80, 80);
         theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 84});
         button._txtName->Rect().SetSizeDelta({380, 170});
         auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 10}).Size(240, 90);
