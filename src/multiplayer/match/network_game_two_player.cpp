@@ -35,6 +35,10 @@ NetworkPlayer* NetworkGameTwoPlayer::FindOpponent() const {
     return network ? network->_pRemoteNetworkPlayer() : nullptr;
 }
 
+bool NetworkGameTwoPlayer::MatchWon() const {
+    return _matchesToWin > 0 && (_pPlayer1Score() >= _matchesToWin || _pPlayer2Score() >= _matchesToWin);
+}
+
 bool NetworkGameTwoPlayer::OpponentGone() const {
     ControllerNetwork* network = Network();
     return network && network->_pNumPlayersInSession() < 2;
@@ -93,7 +97,9 @@ void NetworkGameTwoPlayer::Update() {
 void NetworkGameTwoPlayer::FixedUpdateNetwork() {
     NetworkGame::FixedUpdateNetwork();
     if (!_pHasPlayersToPlayWith()) return;
-    if (!_opponentLeft && _pGameActive() && OpponentGone()) {
+    // A guest that lags behind may lose its opponent once the opponent has its results and goes; a duel that is
+    // already won still plays out to its own results there.
+    if (!_opponentLeft && _pGameActive() && !MatchWon() && OpponentGone()) {
         _opponentLeft = true;
         Log::Info("{} the opponent has left", LogPrefix());
         auto* popup = ScreenPopupLostOpponentMp::_pInstance();

@@ -55,6 +55,8 @@ protected:
 
     void UpdateChaosFeatures(float dt);
     int LocalNumber() const;
+    // A player's score has reached the matches to win.
+    bool MatchWon() const;
 
     bool _opponentLeft = false;
     Ref<NetworkPlayer> _remotePlayer;

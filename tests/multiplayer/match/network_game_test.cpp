@@ -284,52 +284,55 @@ TEST_F(PartyBehind, ADeviceThatStartsPairsBehindShowsEveryPairInOrderAndOnlyThen
     EXPECT_EQ(CountLines(log.warnings, "Dupe match msg"), 0);
 }
 
-// A party of three whose last device is slow: on the winner's banner, or pairs behind from a long countdown. The
-// other two have their results and leave it alone in the session, the master now.
+// A duel or a party of three whose last device is slow: on the winner's banner, or pairs behind from a long
+// countdown. The others have their results and leave it alone in the session, the master now.
 struct LeftBehindCase {
     const char* name;
+    int devices;
     float completeSeconds, countDownSeconds;
 };
 
-class PartyLeftBehind : public MatchTest, public ::testing::WithParamInterface<LeftBehindCase> {
+class LeftBehind : public MatchTest, public ::testing::WithParamInterface<LeftBehindCase> {
 protected:
     void SetUp() override {
-        NetworkSessionProperties::_pNumPlayersMax(3);
+        const LeftBehindCase& form = GetParam();
+        NetworkSessionProperties::_pNumPlayersMax(form.devices);
         NetworkSessionProperties::_pNumMatchesForWin(2);
-        for (const char* name : {"Host", "Second", "Slow"}) devices.push_back(MakeDevice(name, devices.size() + 1));
+        for (int i = 0; i < form.devices; ++i) devices.push_back(MakeDevice("Device" + std::to_string(i), i + 1));
         devices[0].bot->reactMin = devices[0].bot->reactMax = 0.1f;
         for (size_t i = 1; i < devices.size(); ++i) devices[i].bot->reactMin = devices[i].bot->reactMax = 1e6f;
-        devices[2].table->completeSeconds = GetParam().completeSeconds;
-        devices[2].table->countDownSeconds = GetParam().countDownSeconds;
+        devices.back().table->completeSeconds = form.completeSeconds;
+        devices.back().table->countDownSeconds = form.countDownSeconds;
         ASSERT_TRUE(Seat(devices));
     }
     std::vector<MatchDevice> devices;
 };
 
-TEST_P(PartyLeftBehind, ADeviceLeftAloneAfterTheWinningPairStillPlaysTheMatchOutToItsResults) {
+TEST_P(LeftBehind, ADeviceLeftAloneAfterTheMatchIsWonStillPlaysItOutToItsResults) {
     const int host = devices[0].network->GetLocalPlayerNumber();
-    NetworkGame* slow = devices[2].Game();
-    ASSERT_TRUE(Until(
-        [&] {
-            return devices[0].Game()->_pState() == NetworkGame::eState::WINNER &&
-                   devices[1].Game()->_pState() == NetworkGame::eState::WINNER;
-        },
-        60));
-    ASSERT_LT(slow->_pState(), NetworkGame::eState::WINNER) << "the slow device was not behind";
-    const NetworkGame::eState left = slow->_pState();
-    // The two with their results go.
-    devices[0].network->Shutdown(true);
-    devices[1].network->Shutdown(true);
-    ASSERT_TRUE(Until([&] { return devices[2].runner->IsMasterClient(); }, 10));
-    EXPECT_TRUE(Until([&] { return slow->_pState() == NetworkGame::eState::WINNER; }, 15))
-        << "left in " << EnumName(left) << ", stuck in " << EnumName(slow->_pState());
-    EXPECT_EQ(static_cast<int>(slow->_pPlayerWinner()), host);
-    EXPECT_EQ(devices[2].table->hands.size(), 2u);
+    MatchDevice& slow = devices.back();
+    auto othersDone = [&] {
+        for (size_t i = 0; i + 1 < devices.size(); ++i)
+            if (devices[i].Game()->_pState() != NetworkGame::eState::WINNER) return false;
+        return true;
+    };
+    ASSERT_TRUE(Until(othersDone, 60));
+    const NetworkGame::eState left = slow.Game()->_pState();
+    ASSERT_LT(left, NetworkGame::eState::WINNER) << "the slow device was not behind";
+    // The others, with their results, go.
+    for (size_t i = 0; i + 1 < devices.size(); ++i) devices[i].network->Shutdown(true);
+    ASSERT_TRUE(Until([&] { return slow.runner->IsMasterClient(); }, 10));
+    EXPECT_TRUE(Until([&] { return slow.Game()->_pState() == NetworkGame::eState::WINNER; }, 15))
+        << "left in " << EnumName(left) << ", stuck in " << EnumName(slow.Game()->_pState());
+    EXPECT_EQ(static_cast<int>(slow.Game()->_pPlayerWinner()), host);
+    EXPECT_EQ(slow.table->hands.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, PartyLeftBehind,
-                         ::testing::Values(LeftBehindCase{"OnTheWinnersBanner", 6, 3},
-                                           LeftBehindCase{"StillCountingDown", 2, 20}),
+INSTANTIATE_TEST_SUITE_P(Forms, LeftBehind,
+                         ::testing::Values(LeftBehindCase{"DuelOnTheWinnersBanner", 2, 6, 3},
+                                           LeftBehindCase{"DuelStillCountingDown", 2, 2, 20},
+                                           LeftBehindCase{"PartyOnTheWinnersBanner", 3, 6, 3},
+                                           LeftBehindCase{"PartyStillCountingDown", 3, 2, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Odds {

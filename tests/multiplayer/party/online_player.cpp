@@ -15,6 +15,8 @@
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/match/network_player.h"
+#include "multiplayer/match/screen_popup_lost_opponent_mp.h"
+#include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -239,11 +241,22 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
     });
     int tappedHand = -1;
     float waited = 0;
+    // A match that a popup has ended, or whose object is gone, will not end by waiting: the wait stops there.
+    std::string cutShort;
     const bool finished = Until(
         [&] {
             NetworkGame* game = NetworkGame::_pInstance();
             ScreenGame* screen = ScreenGame::_pInstance();
-            if (!game || !screen) return false;
+            if (!game || !screen) {
+                cutShort = "the match is gone";
+                return true;
+            }
+            for (auto* popup : std::initializer_list<ScreenBase<>*>{ScreenPopupLostOpponentMp::_pInstance(),
+                                                                    ScreenPopupLostConnectionMp::_pInstance()})
+                if (popup && popup->_pIsShowing()) {
+                    cutShort = popup->Object().Name() + " shows";
+                    return true;
+                }
             const State state = game->_pState();
             if (state >= State::WINNER) return true;
             if (state != State::WAIT_CLICK) {
@@ -268,8 +281,9 @@ OnlinePlayer::Report OnlinePlayer::PlayMatch(bool sendPhrase, double seconds) {
             return false;
         },
         seconds);
-    EXPECT_TRUE(finished) << "the match did not end: " << Describe(tappedHand) << "\n"
-                          << ::testing::PrintToString(lastLines);
+    EXPECT_TRUE(finished && cutShort.empty())
+        << "the match did not end (" << cutShort << "): " << Describe(tappedHand) << "\n"
+        << ::testing::PrintToString(lastLines);
     if (NetworkGame* game = NetworkGame::_pInstance()) {
         report.localNumber = ControllerNetwork::_pLocalPlayerNumber();
         report.winner = static_cast<int>(game->_pPlayerWinner());
