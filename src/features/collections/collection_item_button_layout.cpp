@@ -108,7 +108,8 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         theme::Node(*button._transOwned).Pin({1, 0}, {-24, 266}).Size(80, 80);
         theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 84});
         button._txtName->Rect().SetSizeDelta({380, 170});
-        auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 10}).Size(240, 90);
+        // On the picture, above the first line of a three-line name.
+        auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 40}).Size(240, 90);
         theme::Slab(claim, theme::kLeaf, {.radius = 40, .lip = 10});
         claim.Label("Text", ProjectLocalisationFacade::GetLocalisedText("General.Collect"), theme::Title(56),
                     {220, 80});
