@@ -244,6 +244,9 @@ void ScreenChapterSelect::OnBtnTitle() {
 
 void ScreenChapterSelect::OnBtnGo() {
     if (!_chapter || _chapter->_pIsLockedByOtherChapter()) return;
+    // The row may still be moving and settle on another chapter, a locked one even, before the clouds close: the
+    // chapter entered is the one checked here.
+    _enteringChapterID = _chapter->_pID();
     if (_animation && !_animClip_EnterPortal.empty()) _animation->Play(_animClip_EnterPortal);
     if (_index >= 0 && _index < static_cast<int>(_portals.size()))
         _portals[static_cast<size_t>(_index)]->SetRenderPortraitInFront(true);
@@ -262,24 +265,26 @@ void ScreenChapterSelect::OnBtnGo() {
 }
 
 void ScreenChapterSelect::OnEnterPortalAnimComplete() {
-    if (!_chapter) return;
-    ControllerPlayerProfile::_pLastEnteredChapterPortal(_chapter->_pID());
+    const Chapter* chapter = _enteringChapterID.empty() ? _chapter : GameData::GetChapter(_enteringChapterID);
+    _enteringChapterID.clear();
+    if (!chapter || chapter->_pIsLockedByOtherChapter()) return;
+    ControllerPlayerProfile::_pLastEnteredChapterPortal(chapter->_pID());
     ScreenMap::_pCentreOnMarker(true);
-    ScreenMap::_pChapter(_chapter);
-    const auto comic = static_cast<eComic>(_chapter->_pIntroComic());
+    ScreenMap::_pChapter(chapter);
+    const auto comic = static_cast<eComic>(chapter->_pIntroComic());
     ScreenComicStrip* strip = ScreenComicStrip::_pInstance();
     ControllerGameFlow* flow = ControllerGameFlow::_pInstance();
-    if (comic == eComic::INVALID || _chapter->GetPlayerSaveData()._pHasSeenIntroComic() || !strip || !flow) {
+    if (comic == eComic::INVALID || chapter->GetPlayerSaveData()._pHasSeenIntroComic() || !strip || !flow) {
         if (ScreenFacade* facade = ScreenFacade::Instance(); facade && ScreenMap::_pInstance())
             facade->ShowScreen(ScreenMap::_pInstance(), false, true);
         return;
     }
     // The chapter's intro comic plays first, once: watched or skipped, it is marked as seen.
-    const std::string chapterID = _chapter->_pID();
+    const std::string chapterID = chapter->_pID();
     strip->_pComic(comic);
     strip->_pOnExit([chapterID] {
-        if (const Chapter* chapter = GameData::GetChapter(chapterID))
-            chapter->GetPlayerSaveData().SetHasSeenIntroComic(true, true);
+        if (const Chapter* seen = GameData::GetChapter(chapterID))
+            seen->GetPlayerSaveData().SetHasSeenIntroComic(true, true);
     });
     strip->LoadComic();
     flow->SetGameFlowState(eGameFlowState::COMIC);

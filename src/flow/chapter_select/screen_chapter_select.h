@@ -57,6 +57,8 @@ private:
     int _index = 0;
     bool _doScrollToLastEnteredPortal = true;
     std::string _forcedChapterID;
+    // The chapter Go was pressed for, entered once the clouds have closed.
+    std::string _enteringChapterID;
     // The sprites kept loaded while the screen shows.
     std::deque<AssetReference> _preloaded;
 

@@ -36,8 +36,11 @@ void PointAt(Ref<FtueFinger>& finger, std::string_view previous, std::string_vie
 bool FtueModuleIntro::CanStart() {
     const Chapter* village = GameData::_pChapterQuibbysVillage();
     // A popup opened on the map before the lesson (the chapter's prize, say) is closed first: the lesson leaves
-    // only the first level pressable, so it would hold the popup open for good.
-    return LessonTools::IsShowing<ScreenMap>() && NoPopupInTheWay() && village && village->_pMapLevelIndex() == 0;
+    // only the first level pressable, so it would hold the popup open for good. For the same reason it waits for the
+    // village's own map: on another chapter's there is no such level, and nothing would be left to press.
+    const Chapter* shown = ScreenMap::_pChapter();
+    return LessonTools::IsShowing<ScreenMap>() && NoPopupInTheWay() && village && village->_pMapLevelIndex() == 0 &&
+           shown && shown->_pID() == village->_pID();
 }
 
 Routine FtueModuleIntro::Module() {

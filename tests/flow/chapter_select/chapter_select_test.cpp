@@ -1,12 +1,13 @@
 // The chapter select's row of portals, driven by a finger: which portal comes up centred, what a tap on a portal at
 // the side and on the one in the middle do, a swipe to the next chapter with the landscape drifting behind, and a
-// locked chapter that cannot be gone into.
+// locked chapter that cannot be gone into, not even by Go pressed as the row moves to it.
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/chapter_select/chapter_select_screen_element.h"
 #include "flow/chapter_select/screen_chapter_select.h"
+#include "flow/map/screen_map.h"
 #include "platform/graphics/canvas_frame.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphic.h"
@@ -125,6 +126,22 @@ TEST_F(ChapterSelectTest, ATapAtTheSideBringsAPortalToTheMiddleAndATapInTheMiddl
     EXPECT_FALSE(ShowsScreen("ScreenPopupTransitionClouds")) << "bringing a portal over goes nowhere yet";
     Press(PixelOf(0));
     EXPECT_TRUE(RunUntil([&] { return ShowsScreen("ScreenComicStrip"); }, 5)) << driver->Command("state");
+    EXPECT_EQ(ControllerPlayerProfile::_pLastEnteredChapterPortal(), (*chapters)[0]._pID());
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(ChapterSelectTest, GoPressedAsTheRowMovesEntersTheChapterItWasPressedFor) {
+    OpenFromHome();
+    ASSERT_EQ(Centred(), (*chapters)[0]._pID());
+    ASSERT_TRUE((*chapters)[1]._pIsLockedByOtherChapter());
+    // The locked chapter's portal at the side is tapped and Go pressed at once, while the row still brings it over:
+    // the clouds close after the row has settled on the locked chapter.
+    const auto [x, y] = PixelOf(1);
+    driver->Command("down " + std::to_string(x) + " " + std::to_string(y));
+    driver->Command("up");
+    ASSERT_TRUE(Tap("CHAPTER_GO")) << driver->Command("state");
+    ASSERT_TRUE(RunUntil([&] { return !ShowsScreen("ScreenChapterSelect"); }, 10)) << driver->Command("state");
+    EXPECT_EQ(ScreenMap::_pChapter(), &(*chapters)[0]) << "the open chapter Go was pressed for is entered";
     EXPECT_EQ(ControllerPlayerProfile::_pLastEnteredChapterPortal(), (*chapters)[0]._pID());
     EXPECT_EQ(Errors(), 0u);
 }

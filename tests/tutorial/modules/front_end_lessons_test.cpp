@@ -4,6 +4,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/screen_map.h"
 #include "lesson_game.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/rect_transform.h"
@@ -11,6 +12,7 @@
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
 
 namespace {
 
@@ -127,6 +129,24 @@ TEST_F(FrontEndLessonsTest, TheMapLessonWaitsForAPopupOpenedAsTheMapArrives) {
     Run(2);
     EXPECT_FALSE(ControllerFtue::_pIsFtueActive()) << "the lesson waits for the popup";
     ASSERT_TRUE(Tap("CHAPTERREWARD_CLOSE")) << "whose close button stays pressable";
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::INTRO; }, 3));
+    Run(1.5);
+    EXPECT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
+}
+
+TEST_F(FrontEndLessonsTest, TheMapLessonIsGivenOnTheVillagesMapAloneWhichHoldsItsLevel) {
+    TapThroughPopup();
+    // Another chapter's map has no first village level to point at: the lesson would leave nothing to press.
+    ScreenMap::_pChapter(GameData::GetChapter("TWINTROPICS"));
+    ASSERT_TRUE(ScreenMap::_pChapter());
+    ScreenFacade::Instance()->ShowScreen(ScreenMap::_pInstance(), false, true);
+    Run(3);
+    ASSERT_TRUE(ShowsScreen("ScreenMap"));
+    EXPECT_NE(ControllerFtue::_pActiveModuleType(), Type::INTRO);
+    ASSERT_TRUE(Tap("NAVIGATION_HOME")) << "the way out stays pressable: " << driver->Command("state");
+    ASSERT_TRUE(RunUntil([&] { return ShowsScreen("ScreenHome") && !ShowsScreen("ScreenMap"); }, 5));
+    // On the village's own map it is given.
+    ToMap();
     ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::INTRO; }, 3));
     Run(1.5);
     EXPECT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
