@@ -47,18 +47,35 @@ std::unique_ptr<VorbisStream> OpenLogged(const std::filesystem::path& path) {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path) {
     auto stream = OpenLogged(path);
+    return stream ? Decoded(*stream, path) : nullptr;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Stream(const std::filesystem::path& path) {
+    auto stream = OpenLogged(path);
+    return stream ? Streamed(*stream, path) : nullptr;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadOrStream(const std::filesystem::path& path,
+                                                         std::size_t largestDecodedBytes) {
+    auto stream = OpenLogged(path);
     if (!stream) return nullptr;
+    const std::size_t bytes = std::size_t(std::max<std::int64_t>(stream->Frames(), 0)) *
+                              std::size_t(stream->Channels()) * sizeof(std::int16_t);
+    return bytes <= largestDecodedBytes ? Decoded(*stream, path) : Streamed(*stream, path);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Decoded(VorbisStream& stream, const std::filesystem::path& path) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = path.stem().string();
     clip->_path = path;
-    clip->_rate = stream->SampleRate();
-    clip->_channels = stream->Channels();
+    clip->_rate = stream.SampleRate();
+    clip->_channels = stream.Channels();
     // Decoded a piece at a time straight into the clip's own samples, so that the whole sound is never held as
     // floats too.
-    const int channels = stream->Channels();
-    clip->_samples.reserve(std::size_t(stream->Frames()) * std::size_t(channels));
+    const int channels = stream.Channels();
+    clip->_samples.reserve(std::size_t(stream.Frames()) * std::size_t(channels));
     std::vector<float> piece(std::size_t(4096) * std::size_t(channels));
-    for (int read; (read = stream->Read(piece.data(), 4096)) > 0;)
+    for (int read; (read = stream.Read(piece.data(), 4096)) > 0;)
         clip->Append(piece.data(), std::size_t(read) * std::size_t(channels));
     clip->_frames = std::int64_t(clip->_samples.size() / std::size_t(channels));
     if (clip->_frames == 0) {
@@ -73,15 +90,13 @@ void AudioClip::Append(const float* samples, std::size_t count) {
         _samples.push_back(static_cast<std::int16_t>(std::lrint(std::clamp(samples[i], -1.0f, 1.0f) * kFullScale)));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Stream(const std::filesystem::path& path) {
-    auto stream = OpenLogged(path);
-    if (!stream) return nullptr;
+std::shared_ptr<const AudioClip> AudioClip::Streamed(const VorbisStream& stream, const std::filesystem::path& path) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = path.stem().string();
     clip->_path = path;
-    clip->_rate = stream->SampleRate();
-    clip->_channels = stream->Channels();
-    clip->_frames = stream->Frames();
+    clip->_rate = stream.SampleRate();
+    clip->_channels = stream.Channels();
+    clip->_frames = stream.Frames();
     clip->_streamed = true;
     return Listed(clip);
 }

@@ -21,27 +21,34 @@ Voice::~Voice() = default;
 void Voice::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     _clip = std::move(clip);
-    _stream.reset();
-    _head.clear();
-    _window.clear();
-    _windowFrames = 0;
-    if (_clip && _clip->IsStreamed()) {
-        std::string error;
-        _stream = VorbisStream::Open(_clip->Path(), &error);
-        if (!_stream) {
-            Log::Error("[Voice] {} cannot be streamed: {}", _clip->Path().string(), error);
-            _clip.reset();
-            return;
-        }
-        const std::int64_t head = std::min<std::int64_t>(kWindowFrames, _clip->Frames());
-        _head.resize(std::size_t(head * _clip->Channels()));
-        _stream->Read(_head.data(), int(head));
-        _streamAt = head;
+    if (_clip && _clip->IsStreamed() && !OpenStream()) _clip.reset();
+}
+
+bool Voice::OpenStream() {
+    std::string error;
+    _stream = VorbisStream::Open(_clip->Path(), &error);
+    if (!_stream) {
+        Log::Error("[Voice] {} cannot be streamed: {}", _clip->Path().string(), error);
+        return false;
     }
+    const std::int64_t head = std::min<std::int64_t>(kWindowFrames, _clip->Frames());
+    _head.resize(std::size_t(head * _clip->Channels()));
+    _stream->Read(_head.data(), int(head));
+    _streamAt = head;
+    return true;
+}
+
+void Voice::ReleaseStream() {
+    _stream.reset();
+    _head = {};
+    _window = {};
+    _windowFrames = 0;
 }
 
 void Voice::Play() {
     if (!_clip) return;
+    // A streamed clip that played to its end let its file go; it opens again to play once more.
+    if (_clip->IsStreamed() && !_stream && !OpenStream()) return;
     _playing = true;
     _lastLeft = _lastRight = -1;
 }
@@ -61,6 +68,7 @@ void Voice::Stop() {
     }
     _playing = false;
     _position = 0;
+    ReleaseStream();
 }
 
 void Voice::SetVolume(float volume) {
@@ -101,6 +109,8 @@ void Voice::Advance(double frames) {
     } else {
         _playing = false;
         _position = 0;
+        // Nothing reads the stream until the voice plays again, so its decoder and windows go now.
+        ReleaseStream();
     }
 }
 

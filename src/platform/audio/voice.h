@@ -8,7 +8,8 @@
 //     voice.Play();             // from SamplePosition(), which a new clip and Stop() put back to 0
 //     ...                       // IsPlaying() turns false when the clip has ended, on the mixer's clock
 //
-// A streamed clip is decoded as it plays, so each voice reads its own copy of the file.
+// A streamed clip is decoded as it plays, so each voice reads its own copy of the file. The voice lets the file go
+// when it stops or comes to the end, and opens it again when it plays once more.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,6 +82,9 @@ private:
     double Step() const;
     float Sample(std::int64_t frame, int channel);
     float StreamedSample(std::int64_t frame, int channel);
+    // Opens the streamed clip's file and reads its head; false, logged, when it cannot be read.
+    bool OpenStream();
+    void ReleaseStream();
     void Advance(double frames);
     void MixTail(float* out, int frames);
 

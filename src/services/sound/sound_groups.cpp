@@ -26,12 +26,17 @@ bool SafeId(std::string_view id) {
     return true;
 }
 
+// An effect whose samples would take more than two seconds of 44.1 kHz stereo is streamed as it plays, as music is:
+// a jingle decoded whole would hold its length in memory for the rest of the run. Shorter effects, some of which
+// sound at every pair, stay decoded, so that playing one opens no file.
+constexpr std::size_t kLargestDecodedEffect = 2 * 44100 * 2 * sizeof(std::int16_t);
+
 }  // namespace
 
 const std::shared_ptr<const AudioClip>& SoundClip::Get() const {
     if (!_loaded) {
         _loaded = true;
-        _clip = _streamed ? AudioClip::Stream(_path) : AudioClip::Load(_path);
+        _clip = _streamed ? AudioClip::Stream(_path) : AudioClip::LoadOrStream(_path, kLargestDecodedEffect);
     }
     return _clip;
 }

@@ -2,7 +2,8 @@
 // The groups that sounds are asked for by: an effect group or a music group has an id ("GUI_CLICK", "MUSIC_MAIN"),
 // one or more clips of which each play picks one at random, and the settings it plays with. The game's groups are
 // read from the baked sounds' manifest (share/quibbo/audio/manifest.json): each sound is a group of one clip, music
-// streamed from its file, effects decoded whole the first time they play, on the bus the manifest names.
+// streamed from its file, short effects decoded whole the first time they play and long ones streamed too, on the bus
+// the manifest names.
 #include "platform/audio/voice.h"
 
 #include <filesystem>

@@ -47,5 +47,12 @@ TEST_F(SoundTest, EveryIdTheCodeNamesIsAGroupOfTheManifest) {
     EXPECT_TRUE(mixer.MusicVoice(0).Clip()->IsStreamed());
     EXPECT_EQ(sound.PlayOneShotSFX("GUI_CLICK")->Clip()->Name(), "GUI_CLICK");
     RunSeconds(0.1);
+    // A jingle of a few seconds streams as it plays, and plays to its end.
+    Voice* jingle = sound.PlayOneShotSFX("GAME_WIN_FANFARE");
+    ASSERT_TRUE(jingle && jingle->Clip());
+    EXPECT_TRUE(jingle->Clip()->IsStreamed());
+    EXPECT_TRUE(jingle->IsPlaying());
+    RunSeconds(jingle->Clip()->Seconds() + 0.5);
+    EXPECT_FALSE(jingle->IsPlaying());
     EXPECT_TRUE(log.errors.empty());
 }
