@@ -11,6 +11,7 @@
 #include "platform/graphics/sprite_batch.h"
 #include "platform/scene/component.h"
 
+#include <memory>
 #include <optional>
 
 class RectTransform;
@@ -38,12 +39,18 @@ public:
         return color;
     }
     // The graphic's own material, none when it draws plainly. Setting none (or a material that is none) clears it.
-    const Material* material() const { return _material ? &*_material : nullptr; }
-    Material* material() { return _material ? &*_material : nullptr; }
-    void SetMaterial(const Material& material) { _material = material; }
+    const Material* material() const { return _material.get(); }
+    Material* material() { return _material.get(); }
+    // A material set again is copied over the one held, which allocates nothing once it has its size.
+    void SetMaterial(const Material& material) {
+        if (_material)
+            *_material = material;
+        else
+            _material = std::make_unique<Material>(material);
+    }
     void SetMaterial(const Material* material) {
         if (material)
-            _material = *material;
+            SetMaterial(*material);
         else
             _material.reset();
     }
@@ -67,7 +74,8 @@ protected:
 private:
     Color _color = Color::White();
     Color _stateTint = Color::White();
-    std::optional<Material> _material;
+    // Held apart: few graphics have a material of their own, and a screen has thousands of graphics.
+    std::unique_ptr<Material> _material;
     bool _raycastTarget = true;
     RectTransform* _rect = nullptr;
 };
