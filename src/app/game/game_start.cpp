@@ -47,6 +47,8 @@
 #include "ui/screens/screen_loader.h"
 #include "ui/theme/palette.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -391,7 +393,10 @@ namespace GameStart {
 void CreateStartup() {
     SceneObject& startup = SceneObject::Create("Initialisation");
     startup.SetActive(false);
-    startup.AddComponent<InitialisationFacade>();
+    auto& facade = startup.AddComponent<InitialisationFacade>();
+    // The start-up reads and parses far more than it keeps: once every step has finished, what the allocator still
+    // holds of that, free, goes back to the system.
+    facade._pOnFinished().Subscribe(facade, [] { malloc_trim(0); });
     startup.SetActive(true);
 }
 
