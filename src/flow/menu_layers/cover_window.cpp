@@ -8,7 +8,15 @@
 
 #include <algorithm>
 
+void CoverWindow::OnEnable() {
+    Cover();
+}
+
 void CoverWindow::OnLateUpdate() {
+    Cover();
+}
+
+void CoverWindow::Cover() {
     auto* picture = GetComponent<Picture>();
     auto* rect = GetComponent<RectTransform>();
     ScreenFacade* facade = ScreenFacade::Instance();

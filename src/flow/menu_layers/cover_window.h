@@ -9,5 +9,10 @@ public:
     float _overscan = 1;
 
 protected:
+    // Covers at once as well, so that the first frame that shows the picture draws it at its size.
+    void OnEnable() override;
     void OnLateUpdate() override;
+
+private:
+    void Cover();
 };
