@@ -58,14 +58,15 @@ AtlasRegion Atlas::Place(int imageWidth, int imageHeight) {
     int width = imageWidth + 2 * kMargin;
     int height = imageHeight + 2 * kMargin;
 
+    const bool large = width > _pageSize / 2 || height > _pageSize / 2;
     std::optional<AtlasSpot> spot;
     size_t page = 0;
-    for (; page < _pages.size() && !spot; ++page) {
+    for (; !large && page < _pages.size() && !spot; ++page) {
         if (_pages[page].packer) spot = _pages[page].packer->Place(width, height);
     }
     if (spot) {
         --page;
-    } else if (width > _pageSize / 2 || height > _pageSize / 2) {
+    } else if (large) {
         _pages.push_back(Page{width, height, std::nullopt});
         page = _pages.size() - 1;
         spot = AtlasSpot{0, 0};
@@ -87,6 +88,14 @@ AtlasRegion Atlas::Place(int imageWidth, int imageHeight) {
     region.u1 = static_cast<float>(region.x + region.width) / pageWidth;
     region.v1 = static_cast<float>(region.y + region.height) / pageHeight;
     return region;
+}
+
+int Atlas::PageTextureHeight(int page) const {
+    const Page& held = _pages[static_cast<size_t>(page)];
+    if (!held.packer) return held.height;
+    int rows = std::min(kFirstTextureRows, held.height);
+    while (rows < held.packer->UsedRows() && rows < held.height) rows = std::min(rows * 2, held.height);
+    return rows;
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {

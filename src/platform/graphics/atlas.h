@@ -5,9 +5,12 @@
 //
 // Images are stored premultiplied, with a transparent margin so that neighbours never bleed into each other and an
 // outline drawn around a picture finds empty pixels beyond its edge: the margin is no part of an upload, and the
-// GPU side writes it transparent. A picture more than half a page wide or high
-// that finds no room on the shared pages gets a page of its own, just its size (margin included), so that a
-// large background does not open a whole shared page that little else would fill.
+// GPU side writes it transparent. A picture more than half a page wide or high gets a page of its own, just its
+// size (margin included), so that a large background neither opens a whole shared page that little else would
+// fill nor makes a shared page's texture reach down to its last row.
+//
+// A shared page's texture need only reach as far down as its images do: `PageTextureHeight` says how far, in
+// rows that double as the page fills, so that the coordinates of the page scale onto its texture exactly.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,6 +49,10 @@ public:
     int PageCount() const { return static_cast<int>(_pages.size()); }
     int PageWidth(int page) const { return _pages[static_cast<size_t>(page)].width; }
     int PageHeight(int page) const { return _pages[static_cast<size_t>(page)].height; }
+    // The rows of the page that its texture must hold now: the whole of a page of its own; for a shared page the
+    // smallest power of two from kFirstTextureRows up that reaches the lowest image placed, at most the page.
+    int PageTextureHeight(int page) const;
+    static constexpr int kFirstTextureRows = 256;
 
     struct Upload {
         int page;

@@ -1,5 +1,6 @@
 #include "platform/graphics/atlas_packer.h"
 
+#include <algorithm>
 #include <limits>
 
 AtlasPacker::AtlasPacker(int size) : _size(size), _skyline{{0, 0, size}} {}
@@ -37,6 +38,7 @@ std::optional<AtlasSpot> AtlasPacker::Place(int width, int height) {
     if (best == _skyline.size()) return std::nullopt;
 
     AtlasSpot spot{_skyline[best].x, bestY};
+    _usedRows = std::max(_usedRows, bestY + height);
     // Replace the spanned segments by the new top, keeping what sticks out on the right.
     Segment top{spot.x, bestY + height, width};
     size_t end = best;

@@ -17,6 +17,8 @@ public:
 
     // Where a width x height rectangle fits, or none when the page is too full for it.
     std::optional<AtlasSpot> Place(int width, int height);
+    // How many rows from the top the rectangles placed so far reach.
+    int UsedRows() const { return _usedRows; }
 
 private:
     struct Segment {
@@ -26,5 +28,6 @@ private:
     };
 
     int _size;
+    int _usedRows = 0;
     std::vector<Segment> _skyline;
 };

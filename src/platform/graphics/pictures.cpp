@@ -47,7 +47,7 @@ Pictures::Pictures(std::filesystem::path folder, Atlas& atlas) : _folder(std::mo
     // The atlas pages hold the pixels; each picture loaded into them is listed at the scales it holds.
     _assetLister = LoadedAssets::AddLister([this](std::vector<LoadedAsset>& out) {
         for (int page = 0; page < _atlas.PageCount(); ++page) {
-            const int width = _atlas.PageWidth(page), height = _atlas.PageHeight(page);
+            const int width = _atlas.PageWidth(page), height = _atlas.PageTextureHeight(page);
             out.push_back({.kind = LoadedAssetKind::Texture,
                            .name = "atlas page " + std::to_string(page),
                            .memorySize = std::int64_t(width) * height * 4,

@@ -58,6 +58,7 @@ Renderer::~Renderer() {
     if (!_pages.empty()) glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
     if (_captureFramebuffer) glDeleteFramebuffers(1, &_captureFramebuffer);
     if (_captureColour) glDeleteRenderbuffers(1, &_captureColour);
+    if (_copyFramebuffer) glDeleteFramebuffers(1, &_copyFramebuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -101,6 +102,7 @@ bool Renderer::Init(std::string& error) {
     }
     _scaleLocation = glGetUniformLocation(_program, "uScale");
     _pageSizesLocation = glGetUniformLocation(_program, "uPageSizes");
+    _pageStretchLocation = glGetUniformLocation(_program, "uPageStretch");
     // Each page of a draw call has a texture unit of its own, in order.
     glUseProgram(_program);
     GLint units[kPagesPerDraw];
@@ -134,17 +136,46 @@ void Renderer::MakePages(const Atlas& atlas) {
     while (static_cast<int>(_pages.size()) < atlas.PageCount()) {
         GLuint texture = 0;
         const int page = static_cast<int>(_pages.size());
-        const int width = atlas.PageWidth(page), height = atlas.PageHeight(page);
+        const int width = atlas.PageWidth(page), rows = atlas.PageTextureHeight(page);
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         _pages.push_back(texture);
-        _pageSizes.emplace_back(width, height);
+        _pageSizes.emplace_back(width, atlas.PageHeight(page));
+        _pageRows.push_back(rows);
     }
+    for (size_t page = 0; page < _pages.size(); ++page) {
+        const int rows = atlas.PageTextureHeight(static_cast<int>(page));
+        if (rows > _pageRows[page]) GrowPage(page, rows);
+    }
+}
+
+void Renderer::GrowPage(size_t page, int rows) {
+    // A texture cannot grow in place: a taller one takes the rows the old one held, and the old one goes.
+    const int width = _pageSizes[page].first;
+    GLuint grown = 0;
+    glGenTextures(1, &grown);
+    glBindTexture(GL_TEXTURE_2D, grown);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    if (!_copyFramebuffer) glGenFramebuffers(1, &_copyFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _copyFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pages[page], 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, _pageRows[page]);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteTextures(1, &_pages[page]);
+    _pages[page] = grown;
+    _pageRows[page] = rows;
 }
 
 void Renderer::Send(const Atlas::Upload& upload) {
@@ -204,14 +235,19 @@ void Renderer::Draw(const DrawList& list) {
                  list.indices.data(), GL_STREAM_DRAW);
     for (const DrawCommand& command : list.commands) {
         GLfloat sizes[kPagesPerDraw * 2] = {};
+        GLfloat stretches[kPagesPerDraw * 2] = {};
         for (int slot = 0; slot < command.pageCount; ++slot) {
             auto page = static_cast<size_t>(command.pages[slot]);
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
             glBindTexture(GL_TEXTURE_2D, _pages[page]);
             sizes[slot * 2] = static_cast<float>(_pageSizes[page].first);
             sizes[slot * 2 + 1] = static_cast<float>(_pageSizes[page].second);
+            // A page's coordinates run over the whole page; its texture may hold only its upper rows.
+            stretches[slot * 2] = 1;
+            stretches[slot * 2 + 1] = static_cast<float>(_pageSizes[page].second) / static_cast<float>(_pageRows[page]);
         }
         glUniform2fv(_pageSizesLocation, kPagesPerDraw, sizes);
+        glUniform2fv(_pageStretchLocation, kPagesPerDraw, stretches);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
     }

@@ -67,7 +67,9 @@ private:
     explicit Renderer(Window& window) : _window(window) {}
     bool Init(std::string& error);
     void Upload(Atlas& atlas);
+    // Makes the textures of new pages and grows those whose images reach below their rows.
     void MakePages(const Atlas& atlas);
+    void GrowPage(size_t page, int rows);
     void Send(const Atlas::Upload& upload);
     void Draw(const DrawList& list);
     void BindCaptureTarget(int width, int height);
@@ -79,8 +81,11 @@ private:
     unsigned _indexBuffer = 0;
     int _scaleLocation = -1;
     int _pageSizesLocation = -1;
+    int _pageStretchLocation = -1;
     std::vector<unsigned> _pages;
     std::vector<std::pair<int, int>> _pageSizes;  // width and height
+    std::vector<int> _pageRows;                   // the rows each page's texture holds, from its top
+    unsigned _copyFramebuffer = 0;                // reads a page's texture while it grows
     Atlas* _followed = nullptr;
     std::vector<std::uint8_t> _zeros;  // transparent pixels for the margins
     // What captures draw into, kept from one to the next while their size stays: a framebuffer made anew for

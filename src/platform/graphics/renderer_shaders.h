@@ -43,6 +43,7 @@ inline constexpr const char* kSpriteFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uPages[8];
 uniform vec2 uPageSizes[8];
+uniform vec2 uPageStretch[8];
 in vec2 vPosition;
 in vec2 vUv;
 in vec2 vLocal;
@@ -60,6 +61,7 @@ const float kTau = 6.28318530718;
 // The vertex's page, by its place among the draw call's pages. Samplers may be chosen only by constants here.
 vec4 Sample(vec2 at) {
     uint slot = vFlags.x >> 1u;
+    at *= uPageStretch[slot];
     if (slot == 0u) return texture(uPages[0], at);
     if (slot == 1u) return texture(uPages[1], at);
     if (slot == 2u) return texture(uPages[2], at);

@@ -71,26 +71,45 @@ TEST(Atlas, KeepsMarginsPremultipliesAndGivesBigImagesTheirOwnPage) {
     EXPECT_EQ(small.page, 0);  // ordinary images still go to the shared page
 }
 
-TEST(Atlas, ALargeImageWithNoRoomGetsAPageJustItsSizeAndSmallOnesAFreshSharedPage) {
+TEST(Atlas, ALargeImageGetsAPageJustItsSizeAndSmallOnesAFreshSharedPage) {
     constexpr int m = 2 * Atlas::kMargin;
     Atlas atlas(64);
-    // More than half the page high, yet it fits beside the white square: it shares the page.
-    EXPECT_EQ(atlas.Add(Image(20, 40)).page, 0);
-    // Too big for what is left, or for any page: a page of its own, just its size with the margin.
+    // More than half the page wide or high: a page of its own, just its size with the margin, even where the
+    // shared page has room for it.
+    const AtlasRegion tall = atlas.Add(Image(20, 40));
     const AtlasRegion wide = atlas.Add(Image(50, 20));
     const AtlasRegion huge = atlas.Add(Image(100, 30));
-    ASSERT_EQ(wide.page, 1);
-    ASSERT_EQ(huge.page, 2);
-    EXPECT_EQ(std::pair(atlas.PageWidth(1), atlas.PageHeight(1)), std::pair(50 + m, 20 + m));
-    EXPECT_EQ(std::pair(atlas.PageWidth(2), atlas.PageHeight(2)), std::pair(100 + m, 30 + m));
+    ASSERT_EQ(tall.page, 1);
+    ASSERT_EQ(wide.page, 2);
+    ASSERT_EQ(huge.page, 3);
+    EXPECT_EQ(std::pair(atlas.PageWidth(1), atlas.PageHeight(1)), std::pair(20 + m, 40 + m));
+    EXPECT_EQ(std::pair(atlas.PageWidth(2), atlas.PageHeight(2)), std::pair(50 + m, 20 + m));
+    EXPECT_EQ(std::pair(atlas.PageWidth(3), atlas.PageHeight(3)), std::pair(100 + m, 30 + m));
+    EXPECT_EQ(atlas.PageTextureHeight(3), 30 + m);
     EXPECT_EQ(std::pair(wide.x, wide.y), std::pair(Atlas::kMargin, Atlas::kMargin));
     EXPECT_FLOAT_EQ(wide.u1 - wide.u0, 50.0f / (50 + m));
     EXPECT_FLOAT_EQ(wide.v1 - wide.v0, 20.0f / (20 + m));
     // A page of its own takes nothing else; a small image with no room opens a whole shared page.
     int page = 0;
     for (int i = 0; i < 40 && page == 0; ++i) page = atlas.Add(Image(16, 16)).page;
-    EXPECT_EQ(page, 3);
-    EXPECT_EQ(std::pair(atlas.PageWidth(3), atlas.PageHeight(3)), std::pair(64, 64));
+    EXPECT_EQ(page, 4);
+    EXPECT_EQ(std::pair(atlas.PageWidth(4), atlas.PageHeight(4)), std::pair(64, 64));
+}
+
+// A shared page's texture need hold only the rows its images reach: from the first rows, it doubles as they
+// reach further down, and never past the page.
+TEST(Atlas, ASharedPageTextureDoublesAsItsImagesReachFurtherDown) {
+    Atlas atlas(2048);
+    EXPECT_EQ(atlas.PageTextureHeight(0), Atlas::kFirstTextureRows);  // the white square alone
+    struct Step {
+        int width, height, rows;
+    };
+    // Side by side, then under the shorter one, each time in the lowest place free.
+    for (const Step& step : {Step{1000, 300, 512}, Step{1000, 400, 512}, Step{1000, 400, 1024}, Step{1000, 500, 1024},
+                             Step{1000, 500, 2048}}) {
+        ASSERT_EQ(atlas.Add(Image(step.width, step.height)).page, 0);
+        EXPECT_EQ(atlas.PageTextureHeight(0), step.rows) << step.width << "x" << step.height;
+    }
 }
 
 TEST(Atlas, AReservedImageTakesItsRowsBandByBandPremultiplied) {

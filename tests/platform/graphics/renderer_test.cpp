@@ -205,6 +205,21 @@ TEST_F(RendererTest, CapturesToAPngThatReadsBackTheSame) {
     EXPECT_NE(error, "");
 }
 
+// A shared page's texture holds only the rows its images reach; as more images come it grows, and what it held
+// draws as before.
+TEST_F(RendererTest, APageWhoseTextureGrowsDrawsWhatItHeldAsBefore) {
+    auto draw = [&] {
+        _batch.Draw(Box(Rect{-400, -400, 800, 800}, _pictures.Get("test/quarters")));
+        _batch.Draw(Box(Rect{-300, -300, 600, 600}, _pictures.Get("test/disc")));
+    };
+    const Image before = Shoot(draw);
+    const int rows = _atlas.PageTextureHeight(0);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(_atlas.Add(Image(900, 400)).page, 0);
+    ASSERT_GT(_atlas.PageTextureHeight(0), rows);
+    const Image after = Shoot(draw);
+    EXPECT_EQ(after.pixels, before.pixels);
+}
+
 TEST_F(RendererTest, PicturesOnManyPagesShareDrawCallsAndEachShowsItsOwnPage) {
     // Pages too small for two pictures, so each of the ten below lies on a page of its own.
     Atlas atlas(64);
