@@ -1,5 +1,5 @@
-// The gallery's online match: the results of a duel won three pairs to one, and the in-game screen of a chaos
-// duel with its opponent, cards and the chaos banner.
+// The gallery's online match: the results of a duel won three pairs to one and of a party of four, and the
+// in-game screen of a chaos duel with its opponent, cards and the chaos banner.
 #include "app/drive/drive_screens.h"
 #include "app/drive/gallery_states.h"
 #include "content/profile/controller_player_profile.h"
@@ -46,6 +46,14 @@ void InstallOnline() {
                              250, true, 30, false, true, 3, false, "DUEL_CLASSIC_DAILY");
     });
     DriveScreens::SetGallerySettle("ScreenPopupResultsOnline", 1);
+    // A party of four ended, the player second.
+    DriveScreens::AddGalleryVariant("ScreenPopupResultsOnline", "Party", [] {
+        if (auto* popup = ScreenPopupResultsOnline::_pInstance())
+            popup->Configure(eGameMode::MULTIPLAYER_3PLUS,
+                             {Row("Ziblie", "AV_PANDA", 5, 3, false, 1), Row("SAM", "AV_FOX", 4, 2, true, 0),
+                              Row("Kitpo69", "AV_PUPPY", 2, 1, false, 2), Row("Bandit", "AV_RACCOON", 1, 1, false, 3)},
+                             true, 120, false, 0, false, false, 3, false, "");
+    });
     DriveScreens::AddGalleryVariant("ScreenGame", "OnlineChaosDuel", [] {
         ScreenGame* screen = ScreenGame::_pInstance();
         ControllerDeck* deck = ControllerDeck::_pInstance();

@@ -26,7 +26,8 @@ constexpr int kPortraits = 4;
 constexpr float kBarWidth = 820;
 
 Clip IntroClip() {
-    Clip clip{.name = "ScreenPopupResultsOnline_In", .length = 0.7f};
+    // Long enough for the last portrait's pop to settle back to its size.
+    Clip clip{.name = "ScreenPopupResultsOnline_In", .length = 0.15f + 0.1f * (kPortraits - 1) + 0.3f};
     clip.tracks.push_back({"Title", ClipProperty::Scale, Curve({{0, 0.6f}, {0.25f, 1.08f}, {0.4f, 1}})});
     for (int i = 0; i < kPortraits; ++i) {
         const float at = 0.15f + 0.1f * static_cast<float>(i);

@@ -17,6 +17,7 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
 #include "support/duel_lobby.h"
 #include "support/player_at_home.h"
 #include "support/temp_folder.h"
@@ -76,6 +77,13 @@ TEST_F(OnlineAlone, APlayerAloneBeatsTheComputerPlayerByTapsAndLandsOnTheOnlineH
     EXPECT_EQ(panels->_pPlayer2GamePanel()->_pScoreText(), std::to_string(theirs));
     ASSERT_EQ(driver->Command("until ScreenPopupResultsOnline 20"), R"({"ok":true})");
     driver->RunSeconds(1.5);
+    // Each place's pop has settled back to its size, the last place's too.
+    for (int place = 1; place <= 4; ++place) {
+        const SceneObject* holder = ScreenPopupResultsOnline::_pInstance()->Object().Find(
+            "Popup/Panel/Body/Lines/Players/Player" + std::to_string(place));
+        ASSERT_TRUE(holder) << "place " << place;
+        EXPECT_FLOAT_EQ(holder->LocalScale().x, 1) << "place " << place;
+    }
     EXPECT_GE(ControllerPlayerProfile::_pCoins(), coinsBefore);
     const int coinsAtResults = ControllerPlayerProfile::_pCoins();
     ASSERT_EQ(driver->Command("tap RESULTSONLINE_CONTINUE"), R"({"ok":true})");
