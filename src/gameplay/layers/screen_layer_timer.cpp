@@ -45,8 +45,10 @@ void ScreenLayerTimer::BuildLayout() {
         copy._ourTextField = mirror;
         _copyParentTexts.emplace_back(&copy);
     }
-    _txtTimerScore = &clock.Label("Score", "", theme::Title(90), {520, 120});
-    _txtTimerScore->Object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -170});
+    // The bonus score hangs under the clock's face and flies with it, so that it pops in under the enlarged
+    // clock in the middle rather than where the clock stood.
+    _txtTimerScore = &face.Label("Score", "", theme::Title(80), {520, 110});
+    _txtTimerScore->Object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -155});
 }
 
 const std::string& ScreenLayerTimer::_pTimeText() const {
@@ -147,6 +149,13 @@ void ScreenLayerTimer::MoveTimerToCentre(float yOffset, const RoundLevel* level)
         score->Object().SetLocalScale(0.3f);
         Tweens::Scale(score->Object(), 1, 0.8).SetEase(Ease::OutElastic);
     });
+}
+
+void ScreenLayerTimer::PutAway() {
+    RectTransform* rect = _rectTransTimer.Get();
+    if (!rect) return;
+    Tweens::Kill(rect->Object());
+    Tweens::Scale(rect->Object(), 0, 0.25).SetEase(Ease::InBack);
 }
 
 void ScreenLayerTimer::UpdateTimerScore(int score) {

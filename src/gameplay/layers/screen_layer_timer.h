@@ -19,6 +19,9 @@ public:
     void ExtraTimePulse();
     void MoveTimerToCentre(float yOffset, const RoundLevel* level);
     void UpdateTimerScore(int score);
+    // Shrinks the clock, flown to the middle, away once its bonus is counted, so that it does not stand behind
+    // the popups that follow; the next round's `InitialiseTimerPosition` brings it back.
+    void PutAway();
 
     SceneObject* _pSceneObjectTimer() const { return _sceneObjectTimer.Get(); }
     const std::string& _pTimeText() const;

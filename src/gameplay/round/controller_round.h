@@ -247,6 +247,7 @@ private:
     Routine TimeBonus();
     void MoveClockToCentre();
     void ShowClockScore();
+    void PutClockAway();
     Routine MemoryMatchBonus();
     // The reward popups, the golden marker and the interstitials, then the results popup of the mode.
     Routine ResultsRoutine();

@@ -328,6 +328,10 @@ void ControllerRound::MoveClockToCentre() {
     RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_MOVE");
 }
 
+void ControllerRound::PutClockAway() {
+    if (ScreenLayerTimer* clock = ScreenLayerTimer::_pInstance()) clock->PutAway();
+}
+
 void ControllerRound::ShowClockScore() {
     bool shows = _levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL || IsMemoryMatch();
     if (ScreenLayerTimer* clock = ScreenLayerTimer::_pInstance(); clock && shows)
@@ -365,6 +369,7 @@ Routine ControllerRound::TimeBonus() {
     ShowClockScore();
     EndRound();
     co_await Seconds(1);
+    PutClockAway();
     SetState(eState::WINNER);
 }
 
@@ -407,6 +412,7 @@ Routine ControllerRound::MemoryMatchBonus() {
     RoundAudio::PlayOneShot("GAME_CLOCK_BONUS_END");
     EndRound();
     co_await Seconds(1);
+    PutClockAway();
     SetState(eState::WINNER);
 }
 

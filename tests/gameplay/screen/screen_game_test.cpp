@@ -430,6 +430,34 @@ TEST_F(InGame, TheSecondLocalPlayerWinsAPairWithABubbleSetOfTheirOwn) {
     EXPECT_TRUE(screen->_pPlayer1Profile()->_pMatchSparksPlaying(false));
 }
 
+TEST_F(InGame, TheTimeBonusScorePopsInUnderTheClockInTheMiddleAndTheClockGoesBeforeTheResults) {
+    const RoundLevel level = Level(eLevelType::TIMED, false, 1);
+    Start(eGameMode::SINGLE_PLAYER_STORY, level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 8));
+    TapShared();
+    ASSERT_TRUE(RunUntil(State::END_ROUND_TIME_REMAINING, 5));
+    auto* clock = ScreenBaseProject<ScreenLayerTimer>::_pInstance();
+    ASSERT_TRUE(clock);
+    SceneObject* face = clock->_pSceneObjectTimer()->FindChild("Clock");
+    SceneObject* score = face->FindChild("Score");
+    ASSERT_TRUE(score) << "the score goes with the clock";
+    for (int frame = 0; frame < 600 && score->GetComponent<Label>()->Text().empty(); ++frame) driver.Frame();
+    driver.RunSeconds(1);
+    const Rect faceBounds = face->GetComponent<RectTransform>()->WorldBounds();
+    const Rect middle = clock->Object().FindChild("ScreenCentre")->GetComponent<RectTransform>()->WorldBounds();
+    const Rect screenBounds = clock->Object().GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_LT(std::abs(faceBounds.Center().y - middle.Center().y), screenBounds.height / 4) << "the clock flew";
+    const Rect scoreBounds = score->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_FALSE(score->GetComponent<Label>()->Text().empty());
+    EXPECT_LE(scoreBounds.Max().y, faceBounds.Min().y + faceBounds.height * 0.1f) << "under the clock";
+    EXPECT_NEAR(scoreBounds.Center().x, faceBounds.Center().x, 1);
+    EXPECT_GE(scoreBounds.Min().y, screenBounds.Min().y) << "and on the screen";
+    // Counted, the clock goes before the reward and results popups come over the middle of the screen.
+    ASSERT_TRUE(RunUntil(State::WINNER, 10));
+    driver.RunSeconds(0.5);
+    EXPECT_LT(face->LocalScale().x, 0.01f) << "the clock is put away";
+}
+
 TEST(RoundTimer, ShowsWholeSecondsAndTwoDigitHundredths) {
     struct Case {
         float time;
