@@ -39,7 +39,10 @@ void ScreenPopupCredits::BuildLayout() {
     scroll.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
     scroll.Rect().SetPivot({0.5f, 1});
     _rectTrans = &scroll.Rect();
-    _txtCredits = &scroll.Label("Text", "", theme::Strong(60, TextAlign::Center), {1000, 1500});
+    // A line longer than the window wraps instead of running out at both sides.
+    TextStyle credits = theme::Strong(60, TextAlign::Center);
+    credits.wrap = true;
+    _txtCredits = &scroll.Label("Text", "", credits, {1000, 1500});
     _txtCredits->SetRaycastTarget(false);
     auto& next = theme::Button(popup.panel, "Continue", theme::kLeaf,
                                {.text = Text("General.Continue"), .id = "CREDITS_CONTINUE", .width = 620});
