@@ -177,22 +177,24 @@ def read_xwd(data):
     header = struct.unpack(">25I", data[:100])
     header_size, width, height = header[0], header[4], header[5]
     byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
-    if bits_per_pixel != 32:
+    if bits_per_pixel not in (24, 32):
         sys.exit(f"xwd: {bits_per_pixel} bits a pixel is not read")
+    # A window may come packed three bytes a pixel or padded to four.
+    step = bits_per_pixel // 8
     start = header_size + ncolors * 12
     rows = []
     for y in range(height):
-        row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * 4]
-        if byte_order == 0:  # least significant byte first: B G R X
-            rgb = bytearray(width * 3)
-            rgb[0::3] = row[2::4]
-            rgb[1::3] = row[1::4]
-            rgb[2::3] = row[0::4]
-        else:
-            rgb = bytearray(width * 3)
-            rgb[0::3] = row[1::4]
-            rgb[1::3] = row[2::4]
-            rgb[2::3] = row[3::4]
+        row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * step]
+        rgb = bytearray(width * 3)
+        if byte_order == 0:  # least significant byte first: B G R (X)
+            rgb[0::3] = row[2::step]
+            rgb[1::3] = row[1::step]
+            rgb[2::3] = row[0::step]
+        else:  # (X) R G B
+            first = step - 3
+            rgb[0::3] = row[first::step]
+            rgb[1::3] = row[first + 1::step]
+            rgb[2::3] = row[first + 2::step]
         rows.append(bytes(rgb))
     return width, height, rows
 

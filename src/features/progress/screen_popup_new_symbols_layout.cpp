@@ -1,5 +1,7 @@
-// The new-symbols popup's look: a ribbon telling of new stickers over a grid of six slots, where each symbol pops
-// up on a cream disc outlined in ink before it flies away.
+// The new-symbols popup's look: a ribbon telling of new stickers over a grid of twelve slots, where each symbol
+// pops up on a cream disc outlined in ink before it flies away. A page holds as many symbols as the grid has slots
+// and stays up a few seconds, so the grid is large enough that a round which brings dozens of new symbols does not
+// hold the player for half a minute.
 #include "features/progress/new_symbol.h"
 #include "features/progress/screen_popup_new_symbols.h"
 #include "flow/menu_layers/screen_canvas.h"
@@ -26,22 +28,22 @@ void ScreenPopupNewSymbols::BuildLayout() {
     theme::Slab(ribbon, theme::kTeal, {.radius = 54, .lip = 18});
     ribbon.Label("Text", ProjectLocalisationFacade::GetLocalisedText("ScreenPopupNewSymbols.Title"), theme::Title(96),
                  {940, 180});
-    auto grid = content.Child("Symbols").Size(1200, 820).At(0, -100);
+    auto grid = content.Child("Symbols").Size(1240, 920).At(0, -150);
     auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
-    layout.SetCellSize({360, 360});
-    layout.SetSpacing({60, 60});
-    layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 3);
+    layout.SetCellSize({280, 280});
+    layout.SetSpacing({40, 40});
+    layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 4);
     layout.SetChildAlignment(Alignment::MiddleCenter);
-    for (int i = 0; i < 6; ++i) {
-        auto slot = grid.Child("Slot" + std::to_string(i)).Size(360, 360);
+    for (int i = 0; i < 12; ++i) {
+        auto slot = grid.Child("Slot" + std::to_string(i)).Size(280, 280);
         auto& symbol = slot.Object().AddComponent<NewSymbol>();
         symbol._fadeGroup = &slot.Object().AddComponent<CanvasGroup>();
-        auto moving = slot.Child("Symbol").Size(320, 320);
+        auto moving = slot.Child("Symbol").Size(260, 260);
         symbol._rectSymbol = &moving.Rect();
-        theme::Slab(moving.Child("Disc").Fill(), theme::kCream, {.radius = 160, .lip = 14, .gloss = false});
-        symbol._imgOutline = &moving.Picture("Outline", "noto/sparkles", 250);
+        theme::Slab(moving.Child("Disc").Fill(), theme::kCream, {.radius = 130, .lip = 12, .gloss = false});
+        symbol._imgOutline = &moving.Picture("Outline", "noto/sparkles", 205);
         symbol._imgOutline->SetColor(theme::kInk);
-        symbol._imgSymbol = &moving.Picture("Picture", "noto/sparkles", 230);
+        symbol._imgSymbol = &moving.Picture("Picture", "noto/sparkles", 190);
         slot.Object().SetActive(false);
         _symbols.push_back(&symbol);
     }

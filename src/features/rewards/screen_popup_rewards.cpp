@@ -109,12 +109,15 @@ void ScreenPopupRewards::_pMedal(const MedalTier* tier) {
 
 void ScreenPopupRewards::ArrangeForMedal(bool medal) {
     // A medal's title has three lines (unlocked or upgraded, the medal's name, what it asks for), the last at half
-    // the title's size: the ribbon grows until all of them read at a readable size, and the medal, "You receive"
-    // and the rewards stand one under another beneath it, clear of the collect button.
+    // the title's size: the ribbon is wide and tall enough for all of them near the title's full size, which a
+    // smaller ribbon shrank to a third line too small to read, and stands higher to make that room; the medal,
+    // "You receive" and the rewards stand one under another beneath it, clear of the collect button.
     SceneObject* ribbon = _txtTitle ? _txtTitle->Object().Parent() : nullptr;
-    if (auto* rect = ribbon ? ribbon->GetComponent<RectTransform>() : nullptr)
-        rect->SetSizeDelta({1000, medal ? 340.0f : 200.0f});
-    if (_txtTitle) _txtTitle->Rect().SetSizeDelta({920, medal ? 320.0f : 180.0f});
+    if (auto* rect = ribbon ? ribbon->GetComponent<RectTransform>() : nullptr) {
+        rect->SetSizeDelta({medal ? 1120.0f : 1000.0f, medal ? 420.0f : 200.0f});
+        rect->SetAnchoredPosition({0, medal ? -70.0f : -150.0f});
+    }
+    if (_txtTitle) _txtTitle->Rect().SetSizeDelta({medal ? 1060.0f : 920.0f, medal ? 400.0f : 180.0f});
     if (auto* rect = _medalUI->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, medal ? -505.0f : -420.0f});
     _medalUI->Object().SetLocalScale(medal ? 0.7f : 1.0f);
     if (auto* rect = _cgYouReceive ? _cgYouReceive->GetComponent<RectTransform>() : nullptr)

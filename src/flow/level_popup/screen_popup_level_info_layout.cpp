@@ -150,8 +150,10 @@ void ScreenPopupLevelInfo::BuildLayout() {
         auto& button = theme::RoundButton(powerUps, "PowerUp" + std::to_string(i), theme::kSky, kIcons[i], 180);
         button._id = "LEVELINFO_POWERUP_" + std::string(GlobalDefines::POWERUPNAMES[i]);
         theme::Node slot(button.Object());
-        auto selected = slot.Child("Selected").Fill(-18, -18, -18, -18);
-        selected.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kSun.face.WithAlpha(0.6f));
+        // The chosen power-up stands in a sun-coloured frame behind its button, its icon left clear.
+        auto selected = slot.Child("Selected").Fill(-22, -22, -22, -22);
+        theme::Slab(selected, theme::kSun, {.radius = 180 * 0.3f + 22, .lip = 0, .gloss = false, .shadow = false});
+        selected.Object().SetAsFirstSibling();
         selected.Object().SetActive(false);
         auto& count = slot.Label("Count", "0", theme::Title(52), {90, 70});
         theme::Node(count.Object()).Pin({1, 0}, {10, -10});

@@ -18,7 +18,8 @@ public:
         float width;
         bool allowsBack;
         // How far above the goal panel's middle the bubble hangs: over a regular level's short panel it would
-        // otherwise cover the top of the play button its tail points at.
+        // otherwise cover the top of the play button its tail points at, and over the boss's panel the boss's
+        // ability and the power-ups; there it rises over the empty stars, its tail pointing at the boss.
         float lift = 0;
     };
 
@@ -56,7 +57,7 @@ public:
     std::string _pDescription() const override { return "Boss Fight Intro"; }
 
 protected:
-    Lesson _pLesson() const override { return {9, "Ftue.Boss.01", 1100, false}; }
+    Lesson _pLesson() const override { return {9, "Ftue.Boss.01", 1100, false, 680}; }
 };
 
 // A lesson given in the first round of one level of the first chapter.
