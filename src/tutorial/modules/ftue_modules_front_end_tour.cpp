@@ -29,6 +29,15 @@ void PointAt(Ref<FtueFinger>& finger, std::string_view previous, std::string_vie
         finger = FtueFinger::Show(&button->Object(), offset, rotation, eFtueFingerMode::POINTER);
 }
 
+// Brings the first level into the window and locks the map there. The player may have scrolled the map away as it
+// arrived, and a locked map cannot be scrolled back: the one button left pressable would lie out of reach. A locked
+// map does not move for the code either, so it is unlocked for the move.
+void HoldMapOnFirstLevel() {
+    ScreenMap::SetMapScrollable(true);
+    if (ScreenMap* map = ScreenMap::_pInstance()) map->CentreOnMapMarker(0, false);
+    ScreenMap::SetMapScrollable(false);
+}
+
 }  // namespace
 
 // --- Intro ---
@@ -44,9 +53,11 @@ bool FtueModuleIntro::CanStart() {
 }
 
 Routine FtueModuleIntro::Module() {
-    ScreenMap::SetMapScrollable(false);
+    HoldMapOnFirstLevel();
     DisableAllButtons();
     co_await Seconds(1);
+    // Again, for a map whose levels were still loading as the lesson began.
+    HoldMapOnFirstLevel();
     DisableAllButtonsExcept("MAP1QUIBBYSVILLAGE");
     // Our map's marker is the button itself, and its parent is the whole pass of ten markers: on the parent the
     // bubble would float halfway up the map, far from the level. It goes on the marker, over Quibby's head.

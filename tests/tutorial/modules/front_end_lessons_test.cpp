@@ -152,6 +152,31 @@ TEST_F(FrontEndLessonsTest, TheMapLessonIsGivenOnTheVillagesMapAloneWhichHoldsIt
     EXPECT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
 }
 
+TEST_F(FrontEndLessonsTest, AMapScrolledAwayAsItArrivesIsBroughtBackToTheLevelTheLessonPointsAt) {
+    TapThroughPopup();
+    ASSERT_TRUE(Tap("HOME_STORY"));
+    Run(1.5);
+    ASSERT_TRUE(EnterFirstChapter());
+    // The wheel turned over the map until the lesson takes it: the first level goes far below the window.
+    driver->Command("move 270 480");
+    for (int turn = 0; turn < 100 && ControllerFtue::_pActiveModuleType() != Type::INTRO; ++turn) {
+        driver->Command("wheel 5");
+        Run(0.05);
+    }
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), Type::INTRO);
+    Run(1.5);
+    ProjectButton* level = ProjectButton::GetButtonById("MAP1QUIBBYSVILLAGE");
+    ASSERT_TRUE(level);
+    UiSystem::Current().Layout();
+    const Corners corners = level->Object().GetComponent<RectTransform>()->WorldCorners();
+    const Vector2 centre = UiSystem::Current().Frame().ToPixels((corners[0] + corners[2]) * 0.5f);
+    EXPECT_TRUE(centre.x > 0 && centre.x < options.width && centre.y > 0 && centre.y < options.height)
+        << "the pointed-at level lies at " << centre.x << ", " << centre.y;
+    ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE")) << driver->Command("state");
+    ASSERT_TRUE(RunUntil([&] { return ShowsScreen("ScreenPopupLevelInfo"); }, 2));
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::INTRO));
+}
+
 TEST_F(FrontEndLessonsTest, TheHammerIntroductionGrantsOneAndAsksForItUntilPlayIsPressed) {
     TapThroughPopup();
     ToMap();
