@@ -132,18 +132,28 @@ bool Renderer::Init(std::string& error) {
     return true;
 }
 
+namespace {
+
+// An empty page texture of the given size, bound, smoothed and clamped at its edges.
+GLuint NewPageTexture(int width, int rows) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+}  // namespace
+
 void Renderer::MakePages(const Atlas& atlas) {
     while (static_cast<int>(_pages.size()) < atlas.PageCount()) {
-        GLuint texture = 0;
         const int page = static_cast<int>(_pages.size());
         const int width = atlas.PageWidth(page), rows = atlas.PageTextureHeight(page);
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const GLuint texture = NewPageTexture(width, rows);
         _pages.push_back(texture);
         _pageSizes.emplace_back(width, atlas.PageHeight(page));
         _pageRows.push_back(rows);
@@ -157,14 +167,7 @@ void Renderer::MakePages(const Atlas& atlas) {
 void Renderer::GrowPage(size_t page, int rows) {
     // A texture cannot grow in place: a taller one takes the rows the old one held, and the old one goes.
     const int width = _pageSizes[page].first;
-    GLuint grown = 0;
-    glGenTextures(1, &grown);
-    glBindTexture(GL_TEXTURE_2D, grown);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLuint grown = NewPageTexture(width, rows);
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     if (!_copyFramebuffer) glGenFramebuffers(1, &_copyFramebuffer);

@@ -12,7 +12,19 @@
 
 namespace {
 
-class AddressLoading : public FramesTest {};
+class AddressLoading : public FramesTest {
+protected:
+    // An avatar picture in its own slightly faded colour, which a load hides and gives back.
+    static Picture& AnAvatar() {
+        auto& object = SceneObject::Create("Avatar");
+        object.AddComponent<RectTransform>();
+        auto& image = object.AddComponent<Picture>();
+        image.SetColor(Color(1, 1, 1, 0.8f));
+        return image;
+    }
+    AssetReference fox{EAssetReferenceKind::SPRITE, "noto/fox"};
+    AssetReference raccoon{EAssetReferenceKind::SPRITE, "noto/raccoon"};
+};
 
 TEST_F(AddressLoading, EachLoadIsReleasedOnceAndLateCompletionsAreDropped) {
     AssetReference avatar(EAssetReferenceKind::SPRITE, "noto/fox");
@@ -40,12 +52,7 @@ TEST_F(AddressLoading, EachLoadIsReleasedOnceAndLateCompletionsAreDropped) {
 }
 
 TEST_F(AddressLoading, PicturesHideWhileLoadingAndOnlyTheAwaitedOneArrives) {
-    auto& object = SceneObject::Create("Avatar");
-    object.AddComponent<RectTransform>();
-    auto& image = object.AddComponent<Picture>();
-    image.SetColor(Color(1, 1, 1, 0.8f));
-    AssetReference fox(EAssetReferenceKind::SPRITE, "noto/fox");
-    AssetReference raccoon(EAssetReferenceKind::SPRITE, "noto/raccoon");
+    Picture& image = AnAvatar();
     // Another holder keeps the fox loading, so its completion is not dropped by the release below.
     AssetAddressLoader::LoadAddressedAsset(&fox);
     int done = 0;
@@ -73,12 +80,7 @@ TEST_F(AddressLoading, PicturesHideWhileLoadingAndOnlyTheAwaitedOneArrives) {
 }
 
 TEST_F(AddressLoading, APictureAlreadyInMemoryIsShownAtOnceWithoutAFade) {
-    auto& object = SceneObject::Create("Avatar");
-    object.AddComponent<RectTransform>();
-    auto& image = object.AddComponent<Picture>();
-    image.SetColor(Color(1, 1, 1, 0.8f));
-    AssetReference fox(EAssetReferenceKind::SPRITE, "noto/fox");
-    AssetReference raccoon(EAssetReferenceKind::SPRITE, "noto/raccoon");
+    Picture& image = AnAvatar();
     AssetAddressLoader::LoadAddressedAsset(&fox);
     Frames(1);  // the fox is in memory now
     AssetAddressLoader::SetAddressedSprite(&image, &raccoon);
