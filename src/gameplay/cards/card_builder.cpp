@@ -9,6 +9,7 @@
 #include "platform/scene/templates.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "ui/widgets/image_extruded.h"
 
 namespace CardBuilder {
@@ -21,6 +22,16 @@ struct SymbolSpec {
     std::string silhouette;
     int imageIndex = 0;
 };
+
+// How far the picture's visible part reaches from its centre (see `SymbolPacking::Reach`); with no pictures to
+// measure, its whole square.
+float ReachOf(const std::string& picture) {
+    if (!UiSystem::Exists()) return SymbolPacking::kSquareReach;
+    Pictures& pictures = UiSystem::Current().PictureSet();
+    std::optional<PictureId> id = pictures.Find(picture);
+    if (!id) return SymbolPacking::kSquareReach;
+    return SymbolPacking::Reach(pictures.Mask(*id), pictures.Size(*id));
+}
 
 void Fill(SceneObject& root, const std::string& name, const std::vector<SymbolSpec>& symbols,
           const std::vector<int>& large) {
@@ -40,7 +51,8 @@ void Fill(SceneObject& root, const std::string& name, const std::vector<SymbolSp
         const SymbolSpec& spec = symbols[i];
         const SymbolPlace& place = places[i];
         SceneObject& symbol = root.AddChild(spec.id);
-        float side = place.radius * 2;
+        // Sized so that all of the picture that shows stays inside its disc, whichever way it turns.
+        float side = place.radius * 2 / ReachOf(spec.picture);
         symbol.AddComponent<RectTransform>().Centre({side, side}, place.centre);
         symbol.SetLocalRotation(EulerDegrees(0, 0, place.angle));
         // Its outline, when it is picked, reaches beyond the symbol's rectangle.

@@ -1,6 +1,7 @@
 #include "gameplay/cards/symbol_packing.h"
 
 #include "platform/base/random.h"
+#include "platform/graphics/pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,25 @@ std::uint32_t SeedOf(std::string_view cardName) {
         hash *= 16777619u;
     }
     return hash;
+}
+
+float Reach(const AlphaMask& mask, Vector2 size) {
+    const float longer = std::max(size.x, size.y);
+    if (mask.width <= 0 || mask.height <= 0 || longer <= 0) return kSquareReach;
+    // A mask pixel that shows at all counts whole, out to its farthest corner.
+    constexpr std::uint8_t kShows = 8;
+    const float cellX = size.x / static_cast<float>(mask.width), cellY = size.y / static_cast<float>(mask.height);
+    float farthest = 0;
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x) {
+            if (mask.alpha[static_cast<size_t>(y) * mask.width + x] < kShows) continue;
+            const float left = x * cellX - size.x / 2, top = size.y / 2 - y * cellY;
+            const float dx = std::max(std::abs(left), std::abs(left + cellX));
+            const float dy = std::max(std::abs(top), std::abs(top - cellY));
+            farthest = std::max(farthest, dx * dx + dy * dy);
+        }
+    if (farthest <= 0) return kSquareReach;
+    return std::sqrt(farthest) / (longer / 2);
 }
 
 namespace {
@@ -53,6 +73,21 @@ float Fit(const std::vector<SymbolPlace>& places) {
                 std::min(fit, glm::length(places[j].centre - places[i].centre) / (places[i].radius + places[j].radius));
     }
     return std::max(fit, 0.0f);
+}
+
+// One tight pair limits the common factor of `Fit`, which leaves room around the others: each disc, smallest
+// first, grows into the room it has, by at most a third, so that sizes stay varied.
+void GrowIntoGaps(std::vector<SymbolPlace>& places) {
+    std::vector<size_t> order(places.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return places[a].radius < places[b].radius; });
+    for (size_t i : order) {
+        float room = kFaceRadius - glm::length(places[i].centre);
+        for (size_t j = 0; j < places.size(); ++j)
+            if (j != i) room = std::min(room, glm::length(places[j].centre - places[i].centre) - places[j].radius);
+        places[i].radius = std::max(places[i].radius, std::min(room * 0.98f, places[i].radius * 1.33f));
+    }
 }
 
 }  // namespace
@@ -98,6 +133,7 @@ std::vector<SymbolPlace> Pack(int count, std::uint32_t seed, const std::vector<i
     }
     float fit = Fit(places);
     for (SymbolPlace& place : places) place.radius *= fit * 0.98f;
+    GrowIntoGaps(places);
     return places;
 }
 

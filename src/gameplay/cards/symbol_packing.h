@@ -4,6 +4,8 @@
 // every device, looks the same; sizes and places are drawn, so neither tells which symbol is shared.
 #include "platform/base/math.h"
 
+struct AlphaMask;
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,13 @@ inline constexpr float kFaceRadius = 445;
 
 // `count` discs; the ones at the positions in `large` are made the largest.
 std::vector<SymbolPlace> Pack(int count, std::uint32_t seed, const std::vector<int>& large = {});
+// How far a picture's visible part reaches from its centre, as a share of half its longer side: 1 for a round
+// picture that touches its frame, up to the square root of 2 for one that fills its corners. Drawn with its
+// proportions kept in a square of side 2r / reach, none of it leaves the disc of radius r, at any angle.
+float Reach(const AlphaMask& mask, Vector2 size);
+// The reach assumed for a picture that cannot be measured: its whole square.
+inline constexpr float kSquareReach = 1.41422f;
+
 // A seed from a card's name, the same on every machine.
 std::uint32_t SeedOf(std::string_view cardName);
 
