@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <sstream>
+#include <utility>
 
 ParsedOptions ParseOptions(int argc, const char* const* argv, bool driver) {
     ParsedOptions parsed;
@@ -20,11 +21,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, bool driver) {
     cli.add_flag("--landscape", options.landscape, "Lay the game out for a wide screen");
     cli.add_flag("--dev", options.dev, "Let the developer tools be opened (hold F12)");
     if (driver) {
-        cli.add_option("--size", size, "The screen in pixels, as WIDTHxHEIGHT (540x960)");
+        cli.add_option("--size", size, "The screen in pixels, as WIDTHxHEIGHT (540x960; 960x540 in landscape)");
         cli.add_option("--seed", options.seed, "Seed the game's random numbers");
         cli.add_option("--clock", clock, "Start the virtual clock at this UTC time (2027-03-01T12:00:00Z)");
     } else {
-        cli.add_option("--size", size, "The window's size in points, as WIDTHxHEIGHT (540x960)");
+        cli.add_option("--size", size, "The window's size in points, as WIDTHxHEIGHT (540x960; 960x540 in landscape)");
     }
     try {
         cli.parse(argc, argv);
@@ -37,6 +38,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, bool driver) {
         return parsed;
     }
     if (!data.empty()) options.data = data;
+    // A landscape game opens landscape-shaped unless a size is given.
+    if (options.landscape) std::swap(options.width, options.height);
     if (!size.empty()) {
         int width = 0, height = 0;
         char by = 0;
