@@ -210,11 +210,11 @@ void App::DrawFrame() {
     _parts->renderer->Present(batch.List(), _parts->atlas);
 }
 
-Image App::Shot(std::string& error) {
+Image App::Shot(std::string& error, std::optional<Color> clear) {
     if (!_parts->renderer && !OpenDrawing(true, error)) return {};
     SpriteBatch& batch = *_parts->batch;
     _parts->ui->Layout();
-    batch.Begin(_parts->ui->Frame(), kBackground);
+    batch.Begin(_parts->ui->Frame(), clear.value_or(kBackground));
     _parts->ui->Draw(batch);
     _lastDrawCalls = batch.DrawCalls();
     return _parts->renderer->Capture(batch.List(), _parts->atlas);

@@ -9,9 +9,11 @@
 //     while (!app->QuitRequested()) app->RunFrame();
 //     app->Quit();
 #include "app/app_options.h"
+#include "platform/base/math.h"
 #include "platform/graphics/image.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Engine;
@@ -40,8 +42,9 @@ public:
     bool Paused() const { return _paused; }
 
     // Draws the current frame into memory, opening an offscreen window first if the app has none. Empty, with
-    // `error` set, when drawing is impossible here.
-    Image Shot(std::string& error);
+    // `error` set, when drawing is impossible here. `clear` is what shows where nothing is drawn: ink, as in the
+    // window, unless a test asks for another colour to find the places that nothing covers.
+    Image Shot(std::string& error, std::optional<Color> clear = std::nullopt);
     // The draw calls of the last frame drawn (by the window or by `Shot`).
     int LastDrawCalls() const { return _lastDrawCalls; }
     // Frames the window has shown, and the CPU time this thread spent drawing and showing them in the GL driver.

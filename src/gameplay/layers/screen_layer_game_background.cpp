@@ -4,6 +4,7 @@
 #include "content/config/event_season.h"
 #include "content/config/game_data.h"
 #include "content/config/level.h"
+#include "flow/menu_layers/cover_window.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "multiplayer/session/network_session_properties.h"
@@ -19,10 +20,10 @@ namespace {
 
 Picture& FullWindowPicture(theme::Node& root, const char* name, CanvasGroup*& group) {
     theme::Node node = root.Child(name);
-    // Square and larger than any window shape, so that it reaches every edge without stretching.
-    node.Size(3500, 3500);
     group = &node.Object().AddComponent<CanvasGroup>();
     Picture& picture = node.Object().AddComponent<Picture>();
+    // It reaches every edge of any window at its own proportions.
+    node.Object().AddComponent<CoverWindow>();
     return picture;
 }
 
@@ -37,7 +38,7 @@ void ScreenLayerGameBackground::BuildLayout() {
     root.Fill();
     // A plain sky under the pictures while they come.
     theme::Node placeholder = root.Child("LoadingPlaceholder");
-    placeholder.Size(3500, 3500);
+    placeholder.Rect().SetFillsWindow(true);
     auto& sky = placeholder.Object().AddComponent<Picture>();
     sky.SetColor(Color(0.72f, 0.86f, 0.96f, 1));
     sky.SetRaycastTarget(false);

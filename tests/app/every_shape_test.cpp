@@ -1,0 +1,262 @@
+// The game at every shape of window: each screen's background reaches every edge of the frame, a popup's veil
+// covers all of the window with nothing of the screens beneath drawn over it, and on every card of every set no
+// two symbols overlap and none crosses the rim.
+#include "app/drive/driver.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/cards/card_image.h"
+#include "gameplay/cards/card_set_catalogue.h"
+#include "gameplay/cards/symbol_packing.h"
+#include "platform/base/date_time.h"
+#include "platform/base/type_name.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+#include "support/temp_folder.h"
+#include "ui/screens/screen_base_project.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+    bool landscape;
+};
+
+AppOptions OptionsFor(const std::filesystem::path& data, const Shape& shape) {
+    AppOptions options;
+    options.data = data;
+    options.seed = 3;
+    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+    options.width = shape.width;
+    options.height = shape.height;
+    options.landscape = shape.landscape;
+    return options;
+}
+
+class EveryShape : public testing::TestWithParam<Shape> {
+protected:
+    EveryShape() : driver(OptionsFor(folder.Path(), GetParam())) {}
+
+    void Show(const std::string& entry) {
+        const std::string answer = driver.Command("show " + entry);
+        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+    }
+
+    Image Shot(Color clear) {
+        std::string error;
+        Image image = driver.GetApp().Shot(error, clear);
+        EXPECT_GT(image.width, 0) << error;
+        return image;
+    }
+
+    // Where the frame drawn on two different grounds differs, the ground shows through: nothing opaque covers it.
+    // Without `withFlatFills` plain rectangles of colour are left out, so that a flat band standing in for a
+    // background counts as a gap. Gives the first such pixel, or none.
+    std::optional<std::pair<int, int>> Uncovered(bool withFlatFills) {
+        std::vector<std::pair<Picture*, Color>> flat;
+        if (!withFlatFills)
+            for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens())
+                for (Picture* picture : screen->Object().GetComponentsInChildren<Picture>())
+                    if (!picture->HasPicture()) flat.emplace_back(picture, picture->GetColor());
+        for (auto& [picture, colour] : flat) picture->SetColor(colour.WithAlpha(0));
+        const Image onBlack = Shot(Color(0, 0, 0, 1));
+        const Image onWhite = Shot(Color(1, 1, 1, 1));
+        for (auto& [picture, colour] : flat) picture->SetColor(colour);
+        if (onBlack.width == 0 || onBlack.width != onWhite.width || onBlack.height != onWhite.height) return {{0, 0}};
+        for (int y = 0; y < onBlack.height; ++y)
+            for (int x = 0; x < onBlack.width; ++x) {
+                const std::uint8_t* a = onBlack.Pixel(x, y);
+                const std::uint8_t* b = onWhite.Pixel(x, y);
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(a[c] - b[c]) > 2) return {{x, y}};
+            }
+        return std::nullopt;
+    }
+
+    static SceneObject* Showing(std::string_view className) {
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens())
+            if (TypeNameOf(*screen).ends_with(className)) return &screen->Object();
+        return nullptr;
+    }
+
+    static SceneObject* Named(SceneObject& under, std::string_view name) {
+        for (size_t i = 0; i < under.ChildCount(); ++i) {
+            SceneObject& child = under.Child(i);
+            if (!child.IsActiveInHierarchy()) continue;
+            if (child.Name() == name) return &child;
+            if (SceneObject* found = Named(child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    TempFolder folder;
+    Driver driver;
+};
+
+// Phone shapes, a wide window for a portrait game, and landscape games on a wide and a squarer window: the shapes
+// are what matter, so the windows are small.
+const Shape kShapes[] = {{"Phone", 540, 960, false},
+                         {"NarrowPhone", 400, 900, false},
+                         {"WidePortrait", 960, 540, false},
+                         {"Landscape", 960, 540, true},
+                         {"SquareLandscape", 640, 480, true}};
+
+TEST_P(EveryShape, EachScreensBackgroundReachesEveryEdge) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Screens whose background is a landscape of pictures: those pictures alone cover the window.
+    const char* landscapes[] = {"ScreenHome",
+                                "ScreenMap",
+                                "ScreenChapterSelect",
+                                "ScreenGame",
+                                "ScreenGame_OnlineChaosDuel",
+                                "ScreenMiniGameMemoryMatch",
+                                "ScreenEventSeasonHome",
+                                "ScreenDailySpin"};
+    for (const char* screen : landscapes) {
+        Show(screen);
+        if (auto pixel = Uncovered(false))
+            ADD_FAILURE() << screen << "'s background leaves the window at pixel " << pixel->first << ", "
+                          << pixel->second;
+    }
+    // Every other screen covers it at least.
+    const char* others[] = {"ScreenGameSetup", "ScreenPlayerSetup", "ScreenEvents",
+                            "ScreenShop",      "ScreenCollections", "ScreenOnline",
+                            "ScreenMpLobby",   "ScreenLoading",     "ScreenComicStrip"};
+    for (const char* screen : others) {
+        Show(screen);
+        if (auto pixel = Uncovered(true))
+            ADD_FAILURE() << screen << " leaves the window uncovered at pixel " << pixel->first << ", "
+                          << pixel->second;
+    }
+}
+
+TEST_P(EveryShape, APopupsVeilCoversTheWholeWindowAndAllBeneathIt) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Popups over the round, whose layers stand in front of the table, and over the front end's bars.
+    const std::pair<const char*, const char*> cases[] = {{"ScreenGame", "ScreenPopupKeepPlaying"},
+                                                         {"ScreenGame", "ScreenPopupSettings"},
+                                                         {"ScreenGame_OnlineChaosDuel", "ScreenPopupLostOpponentMp"},
+                                                         {"ScreenEvents", "ScreenPopupCredits"},
+                                                         {"ScreenMap", "ScreenPopupLevelInfo"},
+                                                         {"ScreenShop", "ScreenPopupOutOfCoins"}};
+    const Color sentinel(1, 0, 1, 1);
+    for (const auto& [screen, popup] : cases) {
+        Show(screen);
+        Show(popup);
+        SceneObject* shown = Showing(popup);
+        SceneObject* veil = shown ? Named(*shown, "Veil") : nullptr;
+        ASSERT_TRUE(veil) << popup << " shows no veil";
+        // The veil alone, made opaque: every pixel of the window must be the veil's.
+        std::vector<SceneObject*> hidden;
+        SceneObject* parent = veil->Parent();
+        for (size_t i = 0; i < parent->ChildCount(); ++i)
+            if (SceneObject& sibling = parent->Child(i); &sibling != veil && sibling.IsActiveSelf()) {
+                sibling.SetActive(false);
+                hidden.push_back(&sibling);
+            }
+        veil->GetComponent<Picture>()->SetColor(sentinel);
+        const Image frame = Shot(Color(0, 1, 0, 1));
+        int wrong = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const std::uint8_t* p = frame.Pixel(x, y);
+                if (p[0] > 250 && p[1] < 5 && p[2] > 250) continue;
+                if (wrong++ == 0) firstX = x, firstY = y;
+            }
+        EXPECT_EQ(wrong, 0) << popup << " over " << screen << ": " << wrong << " pixels show beside its veil, from "
+                            << firstX << ", " << firstY;
+        for (SceneObject* sibling : hidden) sibling->SetActive(true);
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// One symbol of a card as it is drawn: its picture's mask, where the picture lies and how it turns, in card units.
+struct DrawnSymbol {
+    const AlphaMask* mask = nullptr;
+    Vector2 size;  // the picture's drawn size, its proportions kept inside the symbol's square
+    Vector2 centre;
+    float angle = 0;  // radians
+
+    // The point of the card in the picture's own frame, from 0 to 1 each way.
+    Vector2 ToPicture(Vector2 point) const {
+        const Vector2 d = point - centre;
+        const float c = std::cos(-angle), s = std::sin(-angle);
+        return Vector2(d.x * c - d.y * s, d.x * s + d.y * c) / size + Vector2(0.5f);
+    }
+    Vector2 ToCard(Vector2 uv) const {
+        const Vector2 d = (uv - Vector2(0.5f)) * size;
+        const float c = std::cos(angle), s = std::sin(angle);
+        return centre + Vector2(d.x * c - d.y * s, d.x * s + d.y * c);
+    }
+};
+
+TEST(SymbolsOnCards, NoTwoSymbolsOfAnyCardOverlapAndNoneCrossesTheRim) {
+    TempFolder folder;
+    Driver driver(OptionsFor(folder.Path(), kShapes[0]));
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    Pictures& pictures = UiSystem::Current().PictureSet();
+    // What shows is what counts: a pixel a quarter opaque or more.
+    constexpr float kShows = 0.25f;
+    std::set<std::string> seen;
+    int cards = 0;
+    for (int set = 0; set < EnumInt(eCardSet::MAX); ++set) {
+        CardSet* cardSet = CardSets::Get(static_cast<eCardSet>(set));
+        if (!cardSet) continue;
+        for (const Ref<SceneObject>& object : cardSet->_pCards()) {
+            SceneObject* cardObject = object.Get();
+            ASSERT_TRUE(cardObject);
+            if (!seen.insert(cardObject->Name()).second) continue;
+            ++cards;
+            std::vector<DrawnSymbol> symbols;
+            for (const Ref<CardImage>& image : cardObject->GetComponent<Card>()->_pCardImages()) {
+                const SceneObject& symbol = image.Get()->Object();
+                const auto* rect = symbol.GetComponent<RectTransform>();
+                const Picture* picture = image.Get()->_pImage();
+                const PictureId id = pictures.Get(picture->PictureName());
+                const Vector2 native = pictures.Size(id);
+                const float side = rect->SizeDelta().x * symbol.LocalScale().x;
+                symbols.push_back({&pictures.Mask(id), native * (side / std::max(native.x, native.y)),
+                                   rect->AnchoredPosition(),
+                                   ToEulerDegrees(symbol.LocalRotation()).z * Mathf::kPi / 180});
+            }
+            for (size_t a = 0; a < symbols.size(); ++a) {
+                const AlphaMask& mask = *symbols[a].mask;
+                for (int y = 0; y < mask.height; ++y)
+                    for (int x = 0; x < mask.width; ++x) {
+                        if (mask.alpha[static_cast<size_t>(y) * mask.width + x] < kShows * 255) continue;
+                        const Vector2 point =
+                            symbols[a].ToCard({(x + 0.5f) / mask.width, 1 - (y + 0.5f) / mask.height});
+                        ASSERT_LE(glm::length(point), SymbolPacking::kFaceRadius)
+                            << cardObject->Name() << ": symbol " << a << " crosses the rim";
+                        for (size_t b = 0; b < symbols.size(); ++b) {
+                            if (b == a || glm::length(point - symbols[b].centre) >
+                                              0.71f * std::max(symbols[b].size.x, symbols[b].size.y))
+                                continue;
+                            const Vector2 uv = symbols[b].ToPicture(point);
+                            ASSERT_LT(symbols[b].mask->At(uv.x, uv.y), kShows)
+                                << cardObject->Name() << ": symbols " << a << " and " << b << " overlap";
+                        }
+                    }
+            }
+        }
+    }
+    EXPECT_GT(cards, 11 * 120);
+}
+
+}  // namespace
