@@ -75,6 +75,8 @@ void Install() {
     InstallParty();
     // Home opens with its zoom through the parallax layers.
     DriveScreens::SetGallerySettle("ScreenHome", 3.5);
+    // What's new once its tickets have flown into coins, rather than at the moment before.
+    DriveScreens::SetGallerySettle("ScreenPopupNewVersion", 4);
     // The automatic lobby of a party of three, with the player and a computer player seated and one place open.
     DriveScreens::SetGalleryFill("ScreenMpAutoMatchMaking3Plus", [] {
         ControllerPlayerProfile::_pPlayerName("SAM");

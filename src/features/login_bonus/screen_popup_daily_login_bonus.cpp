@@ -19,17 +19,22 @@ namespace {
 
 using P = ControllerPlayerProfile;
 
-// The amount shown under a day: the sum of its items, with a "+" when any of them is not coins.
+// The amount shown under a day. Coins alone read as their sum and other items alone as "+" and their count; a day
+// of coins and something more reads as the coins and "+" the count of the rest ("500 +1"), since adding a number of
+// coins to a number of items gives nothing the player can read.
 std::string RewardCountText(int day) {
     const Reward* reward = GameData::GetReward(ScreenPopupDailyLoginBonus::GetRewardIDForDay(day), false);
     if (!reward) return {};
-    int sum = 0;
-    bool coinsOnly = true;
+    int coins = 0, others = 0;
+    bool anyCoins = false, anyOthers = false;
     for (const RewardDisplay& display : reward->GetRewardDisplays(eRewardSource::DAILY_LOGIN_BONUS, true)) {
-        sum += display._pCount();
-        coinsOnly = coinsOnly && display._pRewardType() == eRewardType::COINS;
+        const bool isCoins = display._pRewardType() == eRewardType::COINS;
+        (isCoins ? coins : others) += display._pCount();
+        (isCoins ? anyCoins : anyOthers) = true;
     }
-    return coinsOnly ? NumberText::Grouped(sum) : "+" + NumberText::Grouped(sum);
+    if (!anyOthers) return NumberText::Grouped(coins);
+    const std::string rest = "+" + NumberText::Grouped(others);
+    return anyCoins ? NumberText::Grouped(coins) + " " + rest : rest;
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
@@ -47,6 +52,12 @@ std::string ScreenPopupDailyLoginBonus::GetRewardIDForDay(int day) {
 bool ScreenPopupDailyLoginBonus::IsDayCollected(int index) {
     const int day = P::_pDailyBonusDay();
     return index < day || (day == 0 && !P::_pIsDailyBonusReady());
+}
+
+int ScreenPopupDailyLoginBonus::TodayIndex() {
+    // With nothing due, the day collected last was collected today: the next one waits for midnight.
+    const int day = P::_pDailyBonusDay();
+    return P::_pIsDailyBonusReady() ? day : (day + kDays - 1) % kDays;
 }
 
 void ScreenPopupDailyLoginBonus::ShowCloseButton(bool show) {
@@ -88,9 +99,12 @@ void ScreenPopupDailyLoginBonus::RefreshPanelsAndButtons() {
         const size_t at = static_cast<size_t>(i);
         const bool collected = IsDayCollected(i);
         if (SceneObject* panel = _sceneObjectPanels[at]) {
-            for (Picture* picture : panel->GetComponentsInChildren<Picture>(true))
-                if (picture->Object().Name() != "Tick")
-                    picture->SetMaterial(collected ? _materialGreyScale : _materialRegular);
+            // The tick and today's ring keep their colours on a collected day.
+            for (Picture* picture : panel->GetComponentsInChildren<Picture>(true)) {
+                const SceneObject& object = picture->Object();
+                const bool keep = object.Name() == "Tick" || (object.Parent() && object.Parent()->Name() == "Today");
+                if (!keep) picture->SetMaterial(collected ? _materialGreyScale : _materialRegular);
+            }
         }
         if (ClipPlayer* animation = _panelAnimations[at]) {
             const bool pulse = due && i == P::_pDailyBonusDay();
@@ -102,6 +116,8 @@ void ScreenPopupDailyLoginBonus::RefreshPanelsAndButtons() {
         }
         if (SceneObject* tick = _sceneObjectTicks[at]; tick && tick->IsActiveSelf() != collected)
             tick->SetActive(collected);
+        if (SceneObject* today = _sceneObjectToday[at]; today && today->IsActiveSelf() != (i == TodayIndex()))
+            today->SetActive(i == TodayIndex());
     }
     if (_sceneObjectCollectButton && _sceneObjectCollectButton->IsActiveSelf() != due)
         _sceneObjectCollectButton->SetActive(due);

@@ -1,8 +1,8 @@
 #pragma once
 // The seven-day login bonus: a player who comes back on consecutive local days collects day 1 to day 7 in turn,
 // then day 1 again; a whole day missed starts the week over. The popup shows the seven days with the collected ones
-// greyed and ticked, the one due pulsing, and either the collect button or the time until the next bonus. The
-// rewards popup reveals the prize. Opened among the landing popups without its close button, so that only
+// greyed and ticked, today's marked and the one due pulsing, and either the collect button or the time until the next
+// bonus. The rewards popup reveals the prize. Opened among the landing popups without its close button, so that only
 // collecting leaves it, and from the events screen with it.
 //
 //     ScreenPopupDailyLoginBonus::ShowCloseButton(false);
@@ -42,6 +42,8 @@ protected:
 private:
     void RefreshPanelsAndButtons();
     void RefreshDayColours();
+    // The day the player is on today: the one due, or with nothing due the one collected today.
+    static int TodayIndex();
 
     // The grey amounts that stand for the panels' two materials.
     Material _materialRegular{*Shader::Find(Shader::kInterface)};
@@ -54,6 +56,7 @@ private:
     std::array<Label*, kDays> _txtRewardCounts{};
     std::array<SceneObject*, kDays> _sceneObjectPanels{};
     std::array<SceneObject*, kDays> _sceneObjectTicks{};
+    std::array<SceneObject*, kDays> _sceneObjectToday{};  // the ring around today's day
     std::array<ClipPlayer*, kDays> _panelAnimations{};
     Label* _txtNextReward = nullptr;
     bool _collected = false;

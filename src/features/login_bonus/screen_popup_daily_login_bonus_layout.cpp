@@ -58,6 +58,13 @@ void ScreenPopupDailyLoginBonus::BuildLayout() {
         tick.Object().AddComponent<Picture>("noto/check-mark-button").SetPreserveAspect(true);
         _sceneObjectTicks[at] = &tick.Object();
         tick.Object().SetActive(false);
+        // Today's day stands in a sun ring, behind the panel's own slab.
+        auto today = panel.Child("Today");
+        today.Fill(-28, -28, -28, -28);
+        today.Object().SetSiblingIndex(0);
+        theme::Slab(today, theme::kSun, {.radius = 68, .lip = 0, .gloss = false, .shadow = false});
+        _sceneObjectToday[at] = &today.Object();
+        today.Object().SetActive(false);
         // The day that is due breathes.
         Clip due{.name = "Due", .length = 1.2f, .loop = true};
         due.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {0.6f, 1.07f}, {1.2f, 1}})});

@@ -154,7 +154,7 @@ MapSideButton& SideButton(const theme::Node& column, std::string_view name, cons
                           const std::string& icon, const std::string& title) {
     constexpr float kSize = 200;
     theme::Node node = column.Child(name);
-    node.Size(kSize, kSize + 60);
+    node.Size(kSize, kSize + 66);
     theme::Node face = node.Child("Face").Pin({0.5f, 1}, {0, 0}).Size(kSize, kSize);
     theme::Slab(face, theme::kCream, {.radius = kSize * 0.28f, .lip = kSize * 0.08f, .shadow = true});
     auto& hit = node.Object().AddComponent<Picture>();
@@ -166,12 +166,12 @@ MapSideButton& SideButton(const theme::Node& column, std::string_view name, cons
     button._imgIcon = &glyph.Object().AddComponent<Picture>(icon);
     button._imgIcon->SetPreserveAspect(true);
     button._imgIcon->SetRaycastTarget(false);
-    button._txtTitle = &node.Label("Title", title, theme::Title(40), {kSize + 60, 60});
-    button._txtTitle->Object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -(kSize + 60) / 2 + 30});
+    button._txtTitle = &node.Label("Title", title, theme::Title(theme::kSmallestText), {kSize + 90, 66});
+    button._txtTitle->Object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -(kSize + 66) / 2 + 33});
     button._txtTitle->SetRaycastTarget(false);
-    theme::Node ends = face.Child("EndsIn").Pin({0.5f, 0}, {0, -10}).Size(kSize + 20, 64);
-    theme::Slab(ends, theme::kInkTone, {.radius = 32, .lip = 0, .gloss = false, .shadow = false});
-    button._txtEndsIn = &ends.Label("Text", "", theme::Title(36), {kSize, 56});
+    theme::Node ends = face.Child("EndsIn").Pin({0.5f, 0}, {0, -10}).Size(kSize + 40, 70);
+    theme::Slab(ends, theme::kInkTone, {.radius = 35, .lip = 0, .gloss = false, .shadow = false});
+    button._txtEndsIn = &ends.Label("Text", "", theme::Title(theme::kSmallestText), {kSize + 30, 64});
     button._goEndsIn = &ends.Object();
     ends.Object().SetActive(false);
     // The pip sits on the corner, clear of the icon, so that a thin icon (the spin's wheel) still reads.

@@ -78,7 +78,12 @@ void ScreenPopupMedalInfo::UpdateProgress() {
 
 void ScreenPopupMedalInfo::ConfigureEquipButton() {
     const bool equipped = _medal && ControllerPlayerProfile::_pPlayerShowcaseMedal() == _medal;
-    if (_btnEquip) _btnEquip->_pInteractable(!equipped);
+    // A medal not yet earned has nothing to show off.
+    const bool owned = _medal && CollectionItemSaveData_Extensions::IsOwned(*_medal);
+    if (_btnEquip) {
+        _btnEquip->Object().SetActive(owned);
+        _btnEquip->_pInteractable(!equipped);
+    }
     if (_cgEquip) _cgEquip->SetAlpha(equipped ? 0.5f : 1.0f);
     if (_txtEquip) _txtEquip->SetText(Text(equipped ? "ScreenPopupMedalInfo.Equipped" : "ScreenPopupMedalInfo.Equip"));
 }
@@ -94,7 +99,8 @@ void ScreenPopupMedalInfo::OnScreenExitComplete() {
 
 void ScreenPopupMedalInfo::OnBtnEquip() {
     if (!IsPopupInteractable() || !_medal) return;
-    if (ControllerPlayerProfile::_pPlayerShowcaseMedal() != _medal) {
+    if (ControllerPlayerProfile::_pPlayerShowcaseMedal() != _medal &&
+        CollectionItemSaveData_Extensions::IsOwned(*_medal)) {
         ControllerPlayerProfile::_pPlayerShowcaseMedal(_medal);
         ConfigureEquipButton();
         PlaySFX("GUI_EQUIP");

@@ -114,7 +114,7 @@ void ScreenPopupResults::Configure(eGameMode gameMode, eLevelType levelType,
         _fanfare = "GAME_RESULTS_WIN";
         title = Text("ScreenPopupResults.Winner");
         if (twoLines && lines[1]._matches == 0 && lines[0]._numStars == 3)
-            title += "\n<size=40%>" + Text("ScreenPopupResults.PerfectRound");
+            title += "\n<size=45%>" + Text("ScreenPopupResults.PerfectRound");
     }
     if (_txtTitle) _txtTitle->SetText(title);
 

@@ -110,10 +110,14 @@ void ScreenPopupEventSeasonEnded_Content::UpdateScores(bool showUnranked) {
         _playerRewardID = board->GetRewardID(rank);
         _playerRewardCoins = board->GetCoinReward(rank);
     }
-    if (_txtRowRank) _txtRowRank->SetText(rank == -1 ? "--" : std::to_string(rank));
+    // Unranked, the row holds the player's name alone: no rank, no score and no prize.
+    if (_txtRowRank) _txtRowRank->SetText(rank == -1 ? "" : std::to_string(rank));
     if (_txtRowName) _txtRowName->SetText(ControllerPlayerProfile::_pPlayerName());
-    if (_txtRowScore) _txtRowScore->SetText(rank == -1 ? "--" : NumberText::Grouped(_reader->_pPlayerScore()));
-    if (_txtRowCoins) _txtRowCoins->SetText(NumberText::Grouped(_playerRewardCoins));
+    if (_txtRowScore) _txtRowScore->SetText(rank == -1 ? "" : NumberText::Grouped(_reader->_pPlayerScore()));
+    if (_txtRowCoins) {
+        _txtRowCoins->SetText(NumberText::Grouped(_playerRewardCoins));
+        if (SceneObject* coins = _txtRowCoins->Object().Parent()) coins->SetActive(rank != -1);
+    }
     if (_txtCurrentRank) _txtCurrentRank->SetText(RankText(rank));
 }
 

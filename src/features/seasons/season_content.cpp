@@ -374,12 +374,12 @@ void BuildEnded(SceneObject& root, eEventSeason season) {
     auto row = column.Child("PlayerRow").Size(1040, 170);
     theme::Slab(row, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    behaviour._txtRowRank = &row.Label("Rank", "--", theme::Strong(64), {140, 140});
+    behaviour._txtRowRank = &row.Label("Rank", "", theme::Strong(64), {140, 140});
     theme::Node(behaviour._txtRowRank->Object()).Pin({0, 0.5f}, {30, 0});
     behaviour._txtRowName = &row.Label("Name", "", theme::Body(58, TextAlign::Left), {400, 140});
     behaviour._txtRowName->SetPlain(true);
     theme::Node(behaviour._txtRowName->Object()).Pin({0, 0.5f}, {190, 0});
-    behaviour._txtRowScore = &row.Label("Score", "--", theme::Strong(60), {170, 140});
+    behaviour._txtRowScore = &row.Label("Score", "", theme::Strong(60), {170, 140});
     theme::Node(behaviour._txtRowScore->Object()).Pin({1, 0.5f}, {-250, 0});
     auto coins = row.Row("Coins", {.spacing = 8});
     coins.Pin({1, 0.5f}, {-30, 0}).Size(210, 120);

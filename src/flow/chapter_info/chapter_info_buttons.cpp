@@ -11,6 +11,7 @@
 #include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card_set_types.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/loading/asset_address_loader.h"
@@ -21,7 +22,10 @@
 void ChapterSelectInfoButton::SetProgress(int current, int total) {
     if (!_progressBar) return;
     _progressBar->GetNode().Object().SetActive(total > 0);
-    if (total > 0) _progressBar->Set(std::clamp(static_cast<float>(current) / static_cast<float>(total), 0.0f, 1.0f));
+    if (total <= 0) return;
+    _progressBar->Set(std::clamp(static_cast<float>(current) / static_cast<float>(total), 0.0f, 1.0f));
+    if (_txtProgress)
+        _txtProgress->SetText(std::to_string(std::clamp(current, 0, total)) + "/" + std::to_string(total));
 }
 
 bool ChapterSelectInfoButton::_pShowsProgress() const {

@@ -3,7 +3,7 @@
 // completing the chapter gives, its deck's stickers, its levels' rewards and its medal, each with a small bar of the
 // player's progress. A press opens the matching chapter-info popup.
 //
-//     auto& strip = ChapterInfoButtons::Build(parentNode);
+//     auto& strip = ChapterInfoButtons::Build(parentNode, "CHAPTER", true);
 //     strip.SetChapter(&chapter);
 #include "ui/buttons/project_button.h"
 #include "ui/loading/addressed_assets.h"
@@ -12,6 +12,7 @@
 #include <optional>
 
 class Chapter;
+class Label;
 class Picture;
 class SceneObject;
 
@@ -24,12 +25,14 @@ public:
     bool _pShowsProgress() const;
 
     std::optional<theme::ProgressBar> _progressBar;
+    ::Label* _txtProgress = nullptr;  // "3/15" over the bar
 };
 
 class ChapterInfoButtons : public Component {
 public:
-    // The strip under `parent`, its buttons named `<idPrefix>_INFO_REWARD`, `_STICKERS`, `_REWARDS`, `_MEDAL`.
-    static ChapterInfoButtons& Build(const theme::Node& parent, const std::string& idPrefix);
+    // The strip under `parent`, its buttons named `<idPrefix>_INFO_REWARD`, `_STICKERS`, `_REWARDS`, `_MEDAL`. With
+    // `counts` each bar also reads its progress ("3/15"); a strip drawn too small for readable text goes without.
+    static ChapterInfoButtons& Build(const theme::Node& parent, const std::string& idPrefix, bool counts);
 
     void SetChapter(const Chapter* chapter);
     void OnBtnCompletionReward();

@@ -1,16 +1,18 @@
 // The info strip's look: four cream tiles in a row, each holding its picture (the deck's tin or a coin, a sticker,
-// the chapter's chest, the medal on its disc) over a small sun bar of progress.
+// the chapter's chest, the medal on its disc) over a sun bar of progress that reads how far the player is.
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 
 namespace {
 
 constexpr float kTile = 230;
+constexpr float kBarHeight = 68;
 
-ChapterSelectInfoButton& Tile(const theme::Node& row, std::string_view name, const std::string& id) {
-    auto node = row.Child(name).Size(kTile, kTile + 50);
+ChapterSelectInfoButton& Tile(const theme::Node& row, std::string_view name, const std::string& id, bool counts) {
+    auto node = row.Child(name).Size(kTile, kTile + kBarHeight + 16);
     auto face = node.Child("Face").Size(kTile, kTile);
     face.Pin({0.5f, 1}, {0, 0});
     theme::Slab(face, theme::kCream, {.radius = 60, .lip = 14});
@@ -19,9 +21,15 @@ ChapterSelectInfoButton& Tile(const theme::Node& row, std::string_view name, con
     auto& button = node.Object().AddComponent<ChapterSelectInfoButton>();
     button.SetTargetGraphic(&hit);
     button._id = id;
-    auto bar = node.Child("Progress").Size(kTile - 30, 40);
+    auto bar = node.Child("Progress").Size(kTile - 10, kBarHeight);
     bar.Pin({0.5f, 0}, {0, 0});
-    button._progressBar.emplace(bar, "Bar", kTile - 30, 40, theme::kSun);
+    button._progressBar.emplace(bar, "Bar", kTile - 10, kBarHeight, theme::kSun);
+    if (counts) {
+        auto& count = theme::Node(button._progressBar->GetNode().Object())
+                          .Label("Count", "", theme::Title(58), {kTile - 20, kBarHeight});
+        count.SetRaycastTarget(false);
+        button._txtProgress = &count;
+    }
     return button;
 }
 
@@ -33,12 +41,12 @@ Picture& Icon(const theme::Node& parent, std::string_view name, std::string_view
 
 }  // namespace
 
-ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const std::string& idPrefix) {
+ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const std::string& idPrefix, bool counts) {
     auto row = parent.Row("ChapterInfo", {.spacing = 40});
-    row.Size(4 * kTile + 3 * 40, kTile + 50);
+    row.Size(4 * kTile + 3 * 40, kTile + kBarHeight + 16);
     auto& strip = row.Object().AddComponent<ChapterInfoButtons>();
 
-    strip._btnCompletionRewards = &Tile(row, "CompletionReward", idPrefix + "_INFO_REWARD");
+    strip._btnCompletionRewards = &Tile(row, "CompletionReward", idPrefix + "_INFO_REWARD", counts);
     theme::Node reward(*strip._btnCompletionRewards->Object().FindChild("Face"));
     auto deck = reward.Child("Deck").Fill();
     strip._goDeckCompletionReward = &deck.Object();
@@ -51,19 +59,19 @@ ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const s
     coins.Object().SetActive(false);
     strip._btnCompletionRewards->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnCompletionReward(); });
 
-    strip._btnStickers = &Tile(row, "Stickers", idPrefix + "_INFO_STICKERS");
+    strip._btnStickers = &Tile(row, "Stickers", idPrefix + "_INFO_STICKERS", counts);
     theme::Node stickers(*strip._btnStickers->Object().FindChild("Face"));
     strip._imgStickerOutline = &Icon(stickers, "Outline", "noto/coin", 165);
     strip._imgStickerOutline->SetColor(theme::kInk);
     strip._imgSticker = &Icon(stickers, "Sticker", "noto/coin", 150);
     strip._btnStickers->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnStickers(); });
 
-    strip._btnRewards = &Tile(row, "Rewards", idPrefix + "_INFO_REWARDS");
+    strip._btnRewards = &Tile(row, "Rewards", idPrefix + "_INFO_REWARDS", counts);
     theme::Node rewards(*strip._btnRewards->Object().FindChild("Face"));
     strip._imgChestPreview = &Icon(rewards, "Chest", "art/chests/wooden-button", 180);
     strip._btnRewards->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnRewards(); });
 
-    strip._btnMedal = &Tile(row, "Medal", idPrefix + "_INFO_MEDAL");
+    strip._btnMedal = &Tile(row, "Medal", idPrefix + "_INFO_MEDAL", counts);
     theme::Node medal(*strip._btnMedal->Object().FindChild("Face"));
     strip._imgMedalBG = &Icon(medal, "Background", "art/medals/tiers/bronze", 190);
     strip._imgMedalIcon = &Icon(medal, "Icon", "art/medals/chapter-quibbysvillage", 100);

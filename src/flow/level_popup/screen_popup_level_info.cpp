@@ -227,6 +227,10 @@ void ScreenPopupLevelInfo::ConfigurePanel() {
             versusOnlyWithAI();
             break;
         case kPanelSurvival:
+            // The time alone says nothing of how the level is won: the goal stands over it.
+            set(_txtGoalSurvival,
+                Replace(Replace(Text("ScreenPopupLevelInfo.Survival"), "{0}", std::to_string(level._pMatchesToWin())),
+                        "{1}", std::to_string(level._pExtraTimePerMatch())));
             set(_txtTimeSurvival, time);
             versusOnlyWithAI();
             break;

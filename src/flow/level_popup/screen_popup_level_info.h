@@ -112,6 +112,7 @@ private:
     ProfilePic* _profilePicTimed = nullptr;
     Label* _txtVsAISurvival = nullptr;
     Label* _txtTimeSurvival = nullptr;
+    Label* _txtGoalSurvival = nullptr;  // the pairs to find, and the time each one adds
     ProfilePic* _profilePicSurvival = nullptr;
     Label* _txtDefeatBoss = nullptr;
     Label* _txtDefeatBossCopy = nullptr;

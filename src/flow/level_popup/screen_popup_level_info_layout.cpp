@@ -67,7 +67,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
 
     // One panel per kind of level, each with its own texts, opponent and the place the lessons point at.
     static constexpr const char* kPanelNames[] = {"Regular", "Timed", "Survival", "Boss", "MemoryMatch"};
-    static constexpr float kPanelHeights[] = {420, 500, 420, 520, 300};
+    static constexpr float kPanelHeights[] = {420, 500, 500, 520, 300};
     for (int i = 0; i < kPanelCount; ++i) {
         auto panel = centre.Column(std::string("Panel") + kPanelNames[i], {.spacing = 14});
         panel.Size(1000, kPanelHeights[i]);
@@ -99,7 +99,10 @@ void ScreenPopupLevelInfo::BuildLayout() {
                 _txtFindPairsTimed = &addLine("FindPairs", 90, 60);
                 _txtTimeTimed = &addTime(110);
                 break;
-            case kPanelSurvival: _txtTimeSurvival = &addTime(120); break;
+            case kPanelSurvival:
+                _txtGoalSurvival = &addLine("Goal", 90, 60);
+                _txtTimeSurvival = &addTime(110);
+                break;
             case kPanelBoss: {
                 // The line with the boss's name in its colour, over the plain line as its soft shadow.
                 auto defeat = panel.Child("DefeatBoss").Size(960, 100);

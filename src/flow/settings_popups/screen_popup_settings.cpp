@@ -105,7 +105,13 @@ void ScreenPopupSettings::OnShowScreen() {
     SetActive(_tickBoxNotifications, _notificationsEnabled);
     ShowRows();
     if (_txtPlayerName) _txtPlayerName->SetText(ControllerPlayerProfile::_pPlayerName());
-    if (_txtPlayerID) _txtPlayerID->SetText(UsAuthenticationController::_pPlayerID());
+    // Said for what it is, so that the id a friend or support asks for does not read as a build's code.
+    if (_txtPlayerID) {
+        std::string id = ProjectLocalisationFacade::GetLocalisedText("Settings.PlayerID");
+        if (const size_t at = id.find("{0}"); at != std::string::npos)
+            id.replace(at, 3, UsAuthenticationController::_pPlayerID());
+        _txtPlayerID->SetText(id);
+    }
     if (HidesCards())
         if (ScreenGame* game = ScreenGame::_pInstance()) game->OnSettingsDisplayed();
 }

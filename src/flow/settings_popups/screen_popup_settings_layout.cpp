@@ -1,5 +1,5 @@
 // The settings popup's look: sand rows on a cream panel, sky sliders for the two volumes, a switch for vibration,
-// a tick box for reminders, the name in a white field, a coral leave button, three small sky buttons and the
+// a switch for reminders, the name in a white field, a coral leave button, three small sky buttons and the
 // version at the foot.
 #include "flow/menu_layers/screen_canvas.h"
 #include "flow/settings_popups/screen_popup_settings.h"
@@ -121,14 +121,23 @@ void ScreenPopupSettings::BuildLayout() {
 
     auto notifications = Row(column, "Notifications", "noto/bell", Text("Settings.Notifications"));
     _rowNotifications = &notifications.Object();
-    auto box = notifications.Child("TickBox").Pin({1, 0.5f}, {-120, 0}).Size(110, 110);
-    theme::Slab(box, {theme::kWhite, theme::kSand}, {.radius = 24, .lip = 6, .gloss = false});
+    // A switch like vibration's: off, an ink track with the knob at the left; on, the teal face with the knob at
+    // the right shows over it.
+    auto box = notifications.Child("Switch").Pin({1, 0.5f}, {-40, 0}).Size(270, 110);
+    theme::Slab(box, theme::kInkTone, {.radius = 55, .lip = 6, .gloss = false, .shadow = false});
     auto& boxButton = PressArea(box);
     boxButton._id = "SETTINGS_NOTIFICATIONS";
     boxButton._OnClick.Subscribe(this, &ScreenPopupSettings::OnBtnNotifications);
-    auto& tick = box.Picture("Tick", "noto/check-mark-button", 90);
-    tick.SetRaycastTarget(false);
-    _tickBoxNotifications = &tick.Object();
+    theme::Node(box.Label("Off", Text("Settings.Off"), theme::Title(48), {120, 80}).Object()).At(62, 4);
+    theme::Slab(box.Child("Knob").Size(120, 96).At(SWITCH_OFF_X, 0), {theme::kWhite, theme::kSand},
+                {.radius = 48, .lip = 6});
+    auto on = box.Child("On");
+    on.Fill();
+    theme::Slab(on, theme::kTeal, {.radius = 55, .lip = 6, .gloss = false, .shadow = false});
+    theme::Node(on.Label("On", Text("Settings.On"), theme::Title(48), {120, 80}).Object()).At(-62, 4);
+    theme::Slab(on.Child("Knob").Size(120, 96).At(SWITCH_ON_X, 0), {theme::kWhite, theme::kSand},
+                {.radius = 48, .lip = 6});
+    _tickBoxNotifications = &on.Object();
 
     auto name = Row(column, "Name", "noto/bust-in-silhouette", Text("Settings.Name"));
     _goPlayerName = &name.Object();

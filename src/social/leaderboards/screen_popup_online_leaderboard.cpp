@@ -147,7 +147,9 @@ void ScreenPopupOnlineLeaderboard::InitView() {
 
 void ScreenPopupOnlineLeaderboard::ShowUnrankedRow() {
     if (!_leaderboardEntryPlayer) return;
-    _leaderboardEntryPlayer->SetEntry(0, "--", ControllerPlayerProfile::_pPlayerName(), "--",
+    // No rank and no score to give: the row holds the player's face and name alone, where dashes either side of the
+    // name read as decoration.
+    _leaderboardEntryPlayer->SetEntry(0, "", ControllerPlayerProfile::_pPlayerName(), "",
                                       ControllerPlayerProfile::_pPlayerAvatarID(),
                                       ControllerPlayerProfile::_pPlayerFrameID(), "", 0, theme::kWhite, false);
     _leaderboardEntryPlayer->SetVisible(true);

@@ -30,14 +30,14 @@ ProjectButton& Choice(const theme::Node& parent, std::string_view name, std::str
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     auto heading = face.Child("Heading");
-    heading.Fill(360, 200, 40, 60);
+    heading.Fill(360, 230, 40, 50);
     auto& headingText = heading.Object().AddComponent<Label>(std::string(title), theme::Title(92, TextAlign::Left));
     headingText.SetRaycastTarget(false);
     auto body = face.Child("Line");
-    body.Fill(360, 70, 80, 210);
-    TextStyle lineStyle = theme::Title(54, TextAlign::Left);
+    body.Fill(360, 50, 50, 190);
+    TextStyle lineStyle = theme::Title(56, TextAlign::Left);
     lineStyle.autoSize = true;
-    lineStyle.minSize = 40;
+    lineStyle.minSize = theme::kSmallestText;
     auto& bodyText = body.Object().AddComponent<Label>(std::string(line), lineStyle);
     bodyText.SetRaycastTarget(false);
     return button;

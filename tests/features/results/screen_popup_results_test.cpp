@@ -67,7 +67,7 @@ TEST_F(ResultsPopup, TheTitleTellsAWinFromANearMissAndAFarOne) {
         std::string fanfare;
     };
     const std::string perfect =
-        Text("ScreenPopupResults.Winner") + "\n<size=40%>" + Text("ScreenPopupResults.PerfectRound");
+        Text("ScreenPopupResults.Winner") + "\n<size=45%>" + Text("ScreenPopupResults.PerfectRound");
     const Case cases[] = {
         // The first line is the winner's: the opponent won by 3 or more, or by 2 at most.
         {eLocalPlayer::PLAYER_2, Lines(5, 2, 0), Text("ScreenPopupResults.NiceTry"), "GAME_RESULTS_LOSE"},

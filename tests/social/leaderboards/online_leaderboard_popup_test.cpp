@@ -101,7 +101,9 @@ TEST_F(LeaderboardPopup, ABoardThePlayerIsNotOnTellsHowManyGamesQualify) {
     Shot("ScreenPopupOnlineLeaderboard-unranked");
     EXPECT_TRUE(Shows("Not ranked yet"));
     EXPECT_TRUE(Shows("Play 2 more games to join the leaderboard!"));
-    EXPECT_TRUE(Shows("--"));
+    // The pinned row holds the player's name, with no dashes for the rank and score they do not have.
+    EXPECT_TRUE(Shows(ControllerPlayerProfile::_pPlayerName()));
+    EXPECT_FALSE(Shows("--"));
 }
 
 TEST_F(LeaderboardPopup, ClaimingAnEndedBoardPaysThePrizeAndForgetsTheBoard) {
