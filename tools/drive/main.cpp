@@ -43,9 +43,11 @@ int Gallery(int argc, char** argv) {
         std::fprintf(stderr, "quibbo-drive: %s\n", driver.Error().c_str());
         return 1;
     }
-    // The start-up shows its first screens before the gallery takes over.
-    driver.RunSeconds(3);
+    // The splash is drawn as the game starts; the start-up shows its other first screens before the gallery takes
+    // over.
     std::string error;
+    if (DriveScreens::GallerySplash(driver, folder, error)) std::printf("ScreenSplash.png\n");
+    driver.RunSeconds(3);
     auto written = DriveScreens::Gallery(driver, folder, error);
     for (const std::string& name : written) std::printf("%s.png\n", name.c_str());
     driver.Command("quit");

@@ -199,6 +199,22 @@ bool ShowGalleryEntry(Driver& driver, const std::string& entry) {
     return false;
 }
 
+bool GallerySplash(Driver& driver, const std::filesystem::path& folder, std::string& error) {
+    for (double run = 0; run < 5 && TopScreen() != "ScreenSplash"; run += 1.0 / 60) driver.Frame();
+    if (TopScreen() != "ScreenSplash") {
+        error = "the splash did not show";
+        return false;
+    }
+    // Its logo and Quibby have sprung in and settled by 0.7 s of its second.
+    for (double run = 0; run < 0.8; run += 1.0 / 60) driver.Frame();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string answer = driver.Command("shot " + (folder / "ScreenSplash.png").string());
+    if (answer.find("\"ok\":true") != std::string::npos) return true;
+    error = answer;
+    return false;
+}
+
 std::vector<std::string> Gallery(Driver& driver, const std::filesystem::path& folder, std::string& error,
                                  std::vector<int>* drawCalls) {
     std::vector<std::string> written;

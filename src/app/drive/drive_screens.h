@@ -38,6 +38,10 @@ std::vector<std::string> GalleryEntries();
 // Shows one of those entries in its gallery state, as the gallery draws it, and waits until it is still; false when
 // there is no such entry.
 bool ShowGalleryEntry(Driver& driver, const std::string& entry);
+// The splash shows once, as the game starts, and is gone by the time the other entries are drawn: steps a game that
+// has just started until its splash stands whole, and writes DIR/ScreenSplash.png. False, with `error` set, when no
+// splash shows.
+bool GallerySplash(Driver& driver, const std::filesystem::path& folder, std::string& error);
 // Shows each registered screen, and opens each popup, in turn, waits until it is still and writes
 // DIR/<ClassName>.png. The names written, in order; `error` is set when nothing could be drawn. `drawCalls`, when
 // given, gets each picture's draw calls in the same order.

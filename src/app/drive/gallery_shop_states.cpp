@@ -15,11 +15,26 @@
 #include "features/shop/screen_shop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphic.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/module_base/ftue_module_base.h"
 #include "ui/panels/panel_manager.h"
 
 #include <tuple>
 
 namespace GalleryStates {
+
+namespace {
+
+// A medal won by an earlier entry brings its lesson, which would point at the collections over every shop page: the
+// shop is drawn as a player sees it who has already been shown their medal.
+void PastMedalLesson() {
+    if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule();
+        lesson && lesson->_pModuleType() == FtueModuleBase::eModuleType::MEDALUNLOCKED)
+        lesson->ForceFinish();
+    ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::MEDALUNLOCKED);
+}
+
+}  // namespace
 
 void InstallShop() {
     using Shop = ScreenShop::ePanelId;
@@ -30,7 +45,10 @@ void InstallShop() {
         {"PowerUps", Shop::POWERUPS},
     };
     // The power-ups page shows what the player has unlocked; in the gallery it shows them all.
-    DriveScreens::SetGalleryFill("ScreenShop", [] { ScreenShop::_pTmpShowPowerUps(true); });
+    DriveScreens::SetGalleryFill("ScreenShop", [] {
+        ScreenShop::_pTmpShowPowerUps(true);
+        PastMedalLesson();
+    });
     // The first page slides in once the screen is up.
     DriveScreens::SetGallerySettle("ScreenShop", 0.6);
     DriveScreens::SetGallerySettle("ScreenCollections", 0.8);

@@ -13,6 +13,7 @@
 #include "multiplayer/session/network_session_properties.h"
 #include "services/time/internet_time.h"
 #include "ui/screens/screen_base_project.h"
+#include "ui/screens/screen_facade.h"
 
 namespace GalleryStates {
 
@@ -29,6 +30,34 @@ ResultsPlayerInfo Row(std::string name, std::string avatar, int pairs, int stars
     row._isLocalPlayer = local;
     row._playerNumber = number;
     return row;
+}
+
+// A chaos duel in play, two pairs to one, with its opponent, cards and online overlay.
+void ChaosDuelTable() {
+    ScreenGame* screen = ScreenGame::_pInstance();
+    ControllerDeck* deck = ControllerDeck::_pInstance();
+    if (!screen || !deck) return;
+    // Nothing of the front end's lessons over the match, nor the first lesson's hint of a new player.
+    ScreenBaseProject<>::KillPopUps();
+    screen->HideOnboardingText();
+    NetworkSessionProperties::_pRuleType(eGameRules::CHAOS);
+    screen->Configure(eGameMode::MULTIPLAYER, eGameRules::CHAOS, static_cast<const Level*>(nullptr));
+    PlayerProfilePanelData me, rival;
+    me._visible = me._showRibbon = me._showScore = true;
+    me._name = ControllerPlayerProfile::_pPlayerName();
+    me._avatarID = ControllerPlayerProfile::_pPlayerAvatarID();
+    rival._localPlayer = eLocalPlayer::PLAYER_2;
+    rival._visible = rival._showRibbon = rival._showScore = true;
+    rival._name = "Ziblie";
+    rival._avatarID = "AV_PANDA";
+    if (auto* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->Configure(eGameMode::MULTIPLAYER, me, rival);
+    deck->CreateDeck(eCardSet::CLASSIC_6, 7);
+    screen->DealBottomCard(true, -1, nullptr);
+    screen->DealTopCard(true, -1, nullptr, false);
+    if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(2);
+    if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(1);
+    // The overlay shows as it does while the online controller runs the match.
+    if (MultiplayerGame* overlay = screen->_pMpGameLayer()) overlay->Object().SetActive(true);
 }
 
 }  // namespace
@@ -55,34 +84,24 @@ void InstallOnline() {
                              true, 120, false, 0, false, false, 3, false, "");
     });
     DriveScreens::AddGalleryVariant("ScreenGame", "OnlineChaosDuel", [] {
-        ScreenGame* screen = ScreenGame::_pInstance();
-        ControllerDeck* deck = ControllerDeck::_pInstance();
-        if (!screen || !deck) return;
-        // Nothing of the front end's lessons over the match.
-        ScreenBaseProject<>::KillPopUps();
-        NetworkSessionProperties::_pRuleType(eGameRules::CHAOS);
-        screen->Configure(eGameMode::MULTIPLAYER, eGameRules::CHAOS, static_cast<const Level*>(nullptr));
-        PlayerProfilePanelData me, rival;
-        me._visible = me._showRibbon = me._showScore = true;
-        me._name = ControllerPlayerProfile::_pPlayerName();
-        me._avatarID = ControllerPlayerProfile::_pPlayerAvatarID();
-        rival._localPlayer = eLocalPlayer::PLAYER_2;
-        rival._visible = rival._showRibbon = rival._showScore = true;
-        rival._name = "Ziblie";
-        rival._avatarID = "AV_PANDA";
-        if (auto* panels = ScreenLayerPlayerGamePanels::_pInstance())
-            panels->Configure(eGameMode::MULTIPLAYER, me, rival);
-        deck->CreateDeck(eCardSet::CLASSIC_6, 7);
-        screen->DealBottomCard(true, -1, nullptr);
-        screen->DealTopCard(true, -1, nullptr, false);
-        if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(2);
-        if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(1);
-        // The overlay shows as it does while the online controller runs the match.
-        if (MultiplayerGame* overlay = screen->_pMpGameLayer()) {
-            overlay->Object().SetActive(true);
-            overlay->OnRemotePlayerGainedChaos("Ziblie", eChaosAbility::BLIZZARD);
-        }
+        ChaosDuelTable();
+        if (ScreenGame* screen = ScreenGame::_pInstance())
+            if (MultiplayerGame* overlay = screen->_pMpGameLayer())
+                overlay->OnRemotePlayerGainedChaos("Ziblie", eChaosAbility::BLIZZARD);
     });
+    // The next match's loading screen would go on to matchmaking by itself, under the results shown next: the
+    // gallery goes back to the duel's table instead, where a player meets them.
+    DriveScreens::SetGalleryLeave(
+        "ScreenLoadingMpPlayAgain",
+        [] {
+            if (ScreenGame* screen = ScreenGame::_pInstance())
+                ScreenFacade::Instance()->ShowScreen(screen, true, false);
+            ChaosDuelTable();
+        },
+        [] {
+            const ScreenGame* screen = ScreenGame::_pInstance();
+            return screen && screen->_pIsShowing() && DriveScreens::Still();
+        });
 }
 
 }  // namespace GalleryStates

@@ -15,8 +15,11 @@
 #include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/chat/chat_interface_tabs.h"
 #include "multiplayer/chat/controller_chat.h"
+#include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/module_base/ftue_module_base.h"
 #include "ui/screens/screen_facade.h"
 
 namespace GalleryStates {
@@ -33,6 +36,9 @@ ScreenGame* ChaosTable() {
          std::initializer_list<ChaosBase*>{screen->_pChaosClouds(), screen->_pChaosBlizzard(), screen->_pChaosWhoosh(),
                                            screen->_pChaosLightning(), screen->_pChaosWhirlpool()})
         if (effect) effect->Hide();
+    // Nothing of the duel shown before it: neither its chaos banner nor the first lesson's hint of a new player.
+    if (MultiplayerGame* overlay = screen->_pMpGameLayer()) overlay->OnShowScreen();
+    screen->HideOnboardingText();
     screen->DestroyPersistingCards();
     decks->CreateDeck(eCardSet::CLASSIC_8, 11);
     screen->DealTopCard(true, -1, nullptr, false);
@@ -52,6 +58,11 @@ void InstallParty() {
     // Shown as an online chaos table, so that it loads every effect; nothing of the front end over it.
     DriveScreens::SetGalleryFill("ScreenGame", [] {
         ScreenBaseProject<>::KillPopUps();
+        // A new player's first lesson would start again on this table and put its hint over every online shot.
+        if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule();
+            lesson && lesson->_pModuleType() == FtueModuleBase::eModuleType::ONBOARDING)
+            lesson->ForceFinish();
+        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::ONBOARDING);
         NetworkSessionProperties::_pRuleType(eGameRules::CHAOS);
         if (ScreenGame* screen = ScreenGame::_pInstance())
             screen->Configure(eGameMode::MULTIPLAYER, eGameRules::CHAOS, static_cast<const RoundLevel*>(nullptr));

@@ -8,6 +8,8 @@
 #include "flow/comics/screen_cutscene.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
+#include "gameplay/minigame/mini_game.h"
+#include "gameplay/round/controller_round.h"
 #include "platform/scene/scene_object.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/presentation/ftue_speech.h"
@@ -49,6 +51,21 @@ void ShowFirstLevelOf(eLevelType type) {
             }
 }
 
+// The first memory match, started as its level popup starts it, with its cards dealt face down and its clock running.
+void StartFirstMemoryMatch() {
+    ControllerRound* round = ControllerRound::_pInstance();
+    const std::vector<Chapter>* chapters = GameData::_pChapters();
+    if (!round || !chapters) return;
+    ScreenBaseProject<>::KillPopUps();
+    for (const Chapter& chapter : *chapters)
+        for (const Level& level : chapter._pLevels())
+            if (level._pLevelType() == eLevelType::MINI_GAME) {
+                round->Configure(eGameMode::MINI_GAME, eGameRules::CLASSIC, level._pLevelIndex(), &level, 10, 1);
+                ControllerMiniGame::StartMiniGame();
+                return;
+            }
+}
+
 }  // namespace
 
 void InstallStory() {
@@ -70,6 +87,17 @@ void InstallStory() {
     DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Survival", [] { ShowFirstLevelOf(eLevelType::SURVIVAL); });
     DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "MemoryMatch",
                                     [] { ShowFirstLevelOf(eLevelType::MINI_GAME); });
+    DriveScreens::SetGalleryAfterShow("ScreenMiniGameMemoryMatch", StartFirstMemoryMatch);
+    // Past the count-down and the deal.
+    DriveScreens::SetGallerySettle("ScreenMiniGameMemoryMatch", 5);
+    // The match ends with the entry, as leaving it does, so that its clock runs out under no later one.
+    DriveScreens::SetGalleryLeave(
+        "ScreenMiniGameMemoryMatch",
+        [] {
+            ControllerMiniGame::EndCurrentMiniGame();
+            if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::IDLE);
+        },
+        [] { return true; });
     // The first comic at its third line, the page lit and the panel in colour.
     DriveScreens::SetGalleryFill("ScreenComicStrip", [] {
         if (ScreenComicStrip* strip = ScreenComicStrip::_pInstance()) strip->ConfigureAndLoad(eComic::INTRO, {});
