@@ -183,6 +183,34 @@ TEST_P(EveryShape, APopupsVeilCoversTheWholeWindowAndAllBeneathIt) {
     }
 }
 
+TEST_P(EveryShape, TheQuestToastOverTheResultsRestsClearOfTheirTitleStarsAndButtons) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResults");
+    SceneObject* results = Showing("ScreenPopupResults");
+    ASSERT_TRUE(results);
+    SceneObject* toast = results->FindChild("Toast");
+    ASSERT_TRUE(toast);
+    // Where the toast rests while it shows a quest's progress.
+    toast->SetActive(true);
+    SceneObject* panel = toast->FindChild("Panel");
+    panel->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    UiSystem::Current().Layout();
+    const Rect rest = panel->GetComponent<RectTransform>()->WorldBounds();
+    const Rect window = UiSystem::Current().Frame().visible;
+    EXPECT_TRUE(rest.x >= window.x && rest.y >= window.y && rest.x + rest.width <= window.x + window.width &&
+                rest.y + rest.height <= window.y + window.height)
+        << "the toast rests outside the window";
+    for (const char* piece : {"Popup/Panel", "Popup/Panel/Title", "Popup/Panel/Stars"}) {
+        const SceneObject* found = results->Find(piece);
+        ASSERT_TRUE(found) << piece;
+        const Rect r = found->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_TRUE(rest.x + rest.width <= r.x || r.x + r.width <= rest.x || rest.y + rest.height <= r.y ||
+                    r.y + r.height <= rest.y)
+            << "the toast rests over " << piece;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 

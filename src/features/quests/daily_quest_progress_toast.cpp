@@ -74,7 +74,7 @@ Routine DailyQuestProgressToast::Sequence(Entries quests) {
             _goProgress->SetLocalScale(1);
         }
         if (_goComplete) _goComplete->SetActive(false);
-        if (_animRoot) _animRoot->SetAnchoredPosition({_animRoot->AnchoredPosition().x, Y_HIDDEN});
+        if (_animRoot) _animRoot->SetAnchoredPosition({_animRoot->AnchoredPosition().x, _hiddenY});
         MovePanel(0, 0.5, true);
         co_await Seconds(1);
         for (int value = progress - made + 1; value <= progress; ++value) {
@@ -93,7 +93,7 @@ Routine DailyQuestProgressToast::Sequence(Entries quests) {
             }
         }
         co_await Seconds(3);
-        MovePanel(Y_HIDDEN, 0.3, false);
+        MovePanel(_hiddenY, 0.3, false);
         if (i + 1 < quests.size()) co_await Seconds(0.5);
     }
     if (knockback) Tweens::Fade(*_knockback, 0, 0.35).SetEase(Ease::InOutQuad);
@@ -102,15 +102,18 @@ Routine DailyQuestProgressToast::Sequence(Entries quests) {
 
 namespace DailyQuestToastLayout {
 
-DailyQuestProgressToast& Build(SceneObject& parent, float topClearance) {
+namespace {
+
+DailyQuestProgressToast& BuildAt(SceneObject& parent, bool top, float clearance) {
     theme::Node holder(parent);
     auto toastObject = holder.Child("Toast");
-    // The panel rests at the holder's top, so the clearance keeps it off whatever stays at the top of the screen.
-    toastObject.Fill(0, 0, 0, topClearance);
+    // The panel rests at the holder's edge, so the clearance keeps it off whatever stays at that edge of the screen.
+    toastObject.Fill(0, top ? 0 : clearance, 0, top ? clearance : 0);
     auto& toast = toastObject.Object().AddComponent<DailyQuestProgressToast>();
-    auto root = toastObject.Child("Panel").Pin({0.5f, 1}, {0, 0}).Size(1100, 260);
+    auto root = toastObject.Child("Panel").Pin({0.5f, top ? 1.0f : 0.0f}, {0, 0}).Size(1100, 260);
     toast._animRoot = &root.Rect();
-    root.Rect().SetAnchoredPosition({0, DailyQuestProgressToast::Y_HIDDEN});
+    toast._hiddenY = top ? DailyQuestProgressToast::Y_HIDDEN : -DailyQuestProgressToast::Y_HIDDEN;
+    root.Rect().SetAnchoredPosition({0, toast._hiddenY});
     theme::Slab(root, theme::kCream, {.radius = 48, .lip = 14});
     auto& objective = root.Label("Objective", "", theme::Body(56, TextAlign::Left), {760, 110});
     theme::Node(objective.Object()).Pin({0, 1}, {40, -20});
@@ -133,6 +136,16 @@ DailyQuestProgressToast& Build(SceneObject& parent, float topClearance) {
     toast._goComplete = &complete.Object();
     toast._goComplete->SetActive(false);
     return toast;
+}
+
+}  // namespace
+
+DailyQuestProgressToast& Build(SceneObject& parent, float topClearance) {
+    return BuildAt(parent, true, topClearance);
+}
+
+DailyQuestProgressToast& BuildAtBottom(SceneObject& parent, float bottomClearance) {
+    return BuildAt(parent, false, bottomClearance);
 }
 
 }  // namespace DailyQuestToastLayout

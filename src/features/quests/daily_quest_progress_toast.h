@@ -31,6 +31,7 @@ public:
 
     // Set by the layout.
     RectTransform* _animRoot = nullptr;
+    float _hiddenY = Y_HIDDEN;  // where the panel waits out of sight: above the top, or below the bottom
     Label* _txtCoins = nullptr;
     Label* _txtObjective = nullptr;
     Label* _txtProgress = nullptr;
@@ -50,4 +51,7 @@ private:
 namespace DailyQuestToastLayout {
 // Builds a toast under `parent` that comes to rest `topClearance` units below its top, and answers its component.
 DailyQuestProgressToast& Build(SceneObject& parent, float topClearance = 0);
+// The same, rising from below to rest `bottomClearance` units above the bottom: for a popup whose title and stars
+// stand at the top of the window.
+DailyQuestProgressToast& BuildAtBottom(SceneObject& parent, float bottomClearance = 0);
 }  // namespace DailyQuestToastLayout

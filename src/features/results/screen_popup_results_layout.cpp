@@ -218,7 +218,8 @@ void ScreenPopupResults::BuildLayout() {
     _txtNextLevel = next.Object().GetComponentInChildren<Label>(true);
     next._OnClick.Subscribe(*this, [this] { OnBtnContinue(); });
     _btnNextLevel = &next;
-    // The daily quests' progress slides in over everything, from the top of the screen.
-    _dailyQuestToast = &DailyQuestToastLayout::Build(root.Object());
+    // The daily quests' progress slides in over everything, from the bottom of the screen: the stars and the title
+    // stand at its top.
+    _dailyQuestToast = &DailyQuestToastLayout::BuildAtBottom(root.Object(), 10);
     _dailyQuestToast->Object().SetActive(false);
 }

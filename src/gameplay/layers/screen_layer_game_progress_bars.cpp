@@ -17,11 +17,15 @@
 
 namespace {
 
-constexpr float kBarWidth = 800;
+constexpr float kBarWidth = 620;
 constexpr float kBarHeight = 80;
 // A star on the bar, and the smallest it is drawn where thresholds lie close together.
 constexpr float kStarSize = 130;
 constexpr float kStarSizeMin = 72;
+// In portrait the bar lies between the portrait's freeze ring, which ends 430 units left of the middle on the
+// narrowest window, and the power-up button in the corner, which begins 330 units right of it: its last star, half
+// out past its end, stays clear of both.
+constexpr float kBarX = -80;
 
 // Moves `value` towards `target` by `delta` twice a second; within one step it lands.
 void Approach(float& value, float target, float delta, bool force) {
@@ -48,8 +52,8 @@ void ScreenLayerGameProgressBars::BuildLayout() {
     Object().GetComponent<RectTransform>()->Stretch();
     theme::Node root(Object());
     theme::Node place = root.Child("StarProgress");
-    // Beside the player's portrait, at its height, short of the undo button.
-    place.Pin({0.5f, 0}, {-20, 150}).Size(kBarWidth, kBarHeight);
+    // Beside the player's portrait, at its height and below the name ribbon; placed as it shows.
+    place.Pin({0.5f, 0}, {kBarX, 125}).Size(kBarWidth, kBarHeight);
     _sliderStarProgressBar = std::make_unique<theme::ProgressBar>(place, "Bar", kBarWidth, kBarHeight, theme::kSun);
     for (int i = 0; i < 3; ++i) {
         theme::Node marker = place.Child("Marker" + std::to_string(i));
@@ -200,14 +204,14 @@ void ScreenLayerGameProgressBars::SetStars(int numStars) {
 void ScreenLayerGameProgressBars::OnShowScreen() {
     ScreenBaseProject<ScreenLayerGameProgressBars>::OnShowScreen();
     if (SceneObject* place = _pSliderStarProgressBar()) {
-        // Against the computer the bar makes room for the player's panel, further in landscape.
+        // Against the computer in landscape the bar makes room for the player's panel.
         bool landscape = false;
         if (UiSystem::Exists()) {
             const Rect& layout = UiSystem::Current().Frame().layout;
             landscape = layout.width > layout.height;
         }
         bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
-        float x = ControllerRound::_pIsAI() && !onboarding ? (landscape ? 150.0f : 40.0f) : -20.0f;
+        float x = ControllerRound::_pIsAI() && !onboarding && landscape ? 150.0f : kBarX;
         RectTransform* rect = place->GetComponent<RectTransform>();
         rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
     }

@@ -272,6 +272,37 @@ TEST_F(InGame, TheStarsOnTheBarNeverCoverEachOther) {
     Shot("ingame-stars-crowded");
 }
 
+TEST_F(InGame, TheStarBarStandsClearOfThePlayersPanelAndThePowerUpButtonOnEveryPhone) {
+    ControllerPlayerProfile::_pSelectedPowerUp(1);
+    ControllerPlayerProfile::SetPowerUpCount("HAMMER", 3);
+    auto bounds = [](const SceneObject* under, std::string_view name) {
+        const SceneObject* found = under->Find(name);
+        EXPECT_TRUE(found && found->IsActiveInHierarchy()) << name << " does not show";
+        return found ? found->GetComponent<RectTransform>()->WorldBounds() : Rect{};
+    };
+    auto apart = [](const Rect& a, const Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    // The narrowest phones, a common one and a tablet, against the computer and alone.
+    for (auto [width, height] : {std::pair{400, 900}, std::pair{360, 900}, std::pair{540, 960}, std::pair{768, 1024}})
+        for (bool opponent : {true, false}) {
+            driver.GetApp().SetScreenPixels(width, height);
+            Start(eGameMode::SINGLE_PLAYER_STORY, Level(eLevelType::REGULAR, opponent));
+            ASSERT_TRUE(RunUntil(State::WAIT_CLICK, 5));
+            UiSystem::Current().Layout();
+            const SceneObject* bars = &ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance()->Object();
+            const SceneObject* panel = &ScreenBaseProject<ScreenLayerPlayerGamePanels>::_pInstance()->Object();
+            const Rect others[] = {bounds(&screen->Object(), "PowerUpCorner"), bounds(panel, "Player1/Ribbon"),
+                                   bounds(panel, "Player1/Portrait")};
+            for (int i = 0; i < 3; ++i) {
+                const Rect star = bounds(bars, "StarProgress/Marker" + std::to_string(i) + "/Star");
+                for (const Rect& other : others)
+                    EXPECT_TRUE(apart(star, other)) << "star " << i + 1 << " at " << width << "x" << height
+                                                    << (opponent ? " against the computer" : " alone");
+            }
+        }
+}
+
 TEST_F(InGame, SettingsHideTheCardsAndGiveBackWhatTheyShowed) {
     RoundLevel level = Level(eLevelType::REGULAR, false);
     Start(eGameMode::SINGLE_PLAYER_STORY, level);
