@@ -108,6 +108,7 @@ void ScreenPopupRewards::_pMedal(const MedalTier* tier) {
 }
 
 void ScreenPopupRewards::ArrangeForMedal(bool medal) {
+    _arrangedForMedal = medal;
     // A medal's title has three lines (unlocked or upgraded, the medal's name, what it asks for), the last at half
     // the title's size: the ribbon is wide and tall enough for all of them near the title's full size, which a
     // smaller ribbon shrank to a third line too small to read, and stands higher to make that room; the medal,
@@ -123,6 +124,8 @@ void ScreenPopupRewards::ArrangeForMedal(bool medal) {
     if (auto* rect = _cgYouReceive ? _cgYouReceive->GetComponent<RectTransform>() : nullptr)
         rect->SetAnchoredPosition({0, medal ? 310.0f : 590.0f});
     _rectTransPanel->SetAnchoredPosition({0, medal ? 250.0f : 300.0f});
+    if (auto* rect = _tapPrompt ? _tapPrompt->GetComponent<RectTransform>() : nullptr)
+        rect->SetAnchoredPosition({0, medal ? -390.0f : -320.0f});
 }
 
 void ScreenPopupRewards::SetBoxOpen(bool open) {
@@ -174,8 +177,19 @@ void ScreenPopupRewards::OnShowScreen() {
     if (_animTitle) _animTitle->Sample("Title", 0);
     _boxTapped = _showQuibby = _receivedCustomisationItem = _receivedKey = false;
     if (_canvasGroupQuibby) _canvasGroupQuibby->SetAlpha(0);
+    ArrangePanel();
     StopRoutine(_sequence);
     _sequence = StartRoutine(ShowTitle());
+}
+
+void ScreenPopupRewards::ArrangePanel() {
+    // The panel reaches from under the title down past the collect button, and on down to the floor the box lands
+    // on when there is one.
+    if (!_rectPanelBack) return;
+    const float top = _arrangedForMedal ? 1080.0f : 1000.0f;
+    const float bottom = _showBox ? -1130.0f : _arrangedForMedal ? -600.0f : -540.0f;
+    _rectPanelBack->SetSizeDelta({1240, top - bottom});
+    _rectPanelBack->SetAnchoredPosition({0, (top + bottom) / 2});
 }
 
 Routine ScreenPopupRewards::ShowTitle() {

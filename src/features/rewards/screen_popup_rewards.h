@@ -67,6 +67,8 @@ protected:
 private:
     // Places the title ribbon, the medal, "You receive" and the rewards for a medal's popup or any other.
     void ArrangeForMedal(bool medal);
+    // Sizes the cream panel behind the reveal to what it holds this time.
+    void ArrangePanel();
     struct BoxPair {
         SceneObject* closed = nullptr;
         SceneObject* open = nullptr;
@@ -90,9 +92,11 @@ private:
     bool _key = false;
     bool _receivedCustomisationItem = false;
     bool _receivedKey = false;
+    bool _arrangedForMedal = false;
     RoutineHandle _sequence;
 
     // Set by the layout.
+    RectTransform* _rectPanelBack = nullptr;
     Label* _txtTitle = nullptr;
     ClipPlayer* _animTitle = nullptr;
     SceneObject* _panel = nullptr;

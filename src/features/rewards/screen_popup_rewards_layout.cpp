@@ -1,6 +1,6 @@
-// The rewards popup's look: rays behind a teal title ribbon that pops in and bounces, the box or chest to tap in
-// the middle, the row of reward cards, the collect button once the reveal is over, and Quibby watching from the
-// side when a lesson wants him.
+// The rewards popup's look: rays behind a cream panel under a teal title ribbon that pops in and bounces, the box or
+// chest to tap in the middle, the row of reward cards, the collect button once the reveal is over, and Quibby watching
+// from the side when a lesson wants him.
 #include "features/progress/medal_ui.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/menu_layers/screen_canvas.h"
@@ -59,6 +59,10 @@ void ScreenPopupRewards::BuildLayout() {
     raysPicture.SetColor(theme::kSun.face.WithAlpha(0.35f));
     raysPicture.SetRaycastTarget(false);
     Tweens::RotateZ(rays.Object(), -360, 60).SetLoops(-1).SetEase(Ease::Linear).SetUnscaled(true);
+    // The cream panel the reveal stands on, so that nothing of the screen behind reads through it.
+    auto back = content.Child("Panel").Size(1240, 1540).At(0, 230);
+    theme::Slab(back, theme::kCream, {.radius = 64, .lip = 22});
+    _rectPanelBack = &back.Rect();
 
     // Quibby peeks in from the lower right while a lesson talks about the rewards.
     auto quibby = content.Child("Quibby").Pin({1, 0}, {40, 120}).Size(520, 520);
@@ -82,7 +86,7 @@ void ScreenPopupRewards::BuildLayout() {
 
     auto youReceive = content.Child("YouReceive").Pin({0.5f, 0.5f}, {0, 590}).Size(1000, 110);
     _cgYouReceive = &youReceive.Object().AddComponent<CanvasGroup>();
-    youReceive.Label("Text", Text("ScreenPopupRewards.YouReceive"), theme::Title(72), {1000, 100});
+    youReceive.Label("Text", Text("ScreenPopupRewards.YouReceive"), theme::Strong(72, TextAlign::Center), {1000, 100});
 
     auto panel = content.Child("Rewards").Size(1200, 460).At(0, 300);
     auto& grid = panel.Object().AddComponent<GridLayoutGroup>();
@@ -128,7 +132,8 @@ void ScreenPopupRewards::BuildLayout() {
     boxButton._OnClick.Subscribe(*this, [this] { OnBtnTapBox(); });
     _imgTapToOpen = &boxHit;
     auto tapToOpen = box.Child("TapToOpen").Pin({0.5f, 0}, {0, -150}).Size(900, 120);
-    tapToOpen.Label("Text", Text("ScreenPopupRewards.TapToOpen"), theme::Title(80), {900, 110}).SetRaycastTarget(false);
+    tapToOpen.Label("Text", Text("ScreenPopupRewards.TapToOpen"), theme::Strong(80, TextAlign::Center), {900, 110})
+        .SetRaycastTarget(false);
     Tweens::Scale(tapToOpen.Object(), 1.08f, 0.6)
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutSine)

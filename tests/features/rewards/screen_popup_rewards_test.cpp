@@ -142,4 +142,35 @@ TEST_F(RewardsPopup, ClosingTheRevealAnyOtherWayGrantsNothing) {
     EXPECT_EQ(RewardManager::GetCachedRewards(eRewardSource::DAILY_QUEST_EASY).size(), 1u);
 }
 
+// The reveal stands on its cream panel: the rewards, the collect button and a box that lands stay inside it, so
+// nothing of the screen behind shows between them.
+TEST_F(RewardsPopup, EverythingTheRevealShowsStandsOnItsPanel) {
+    const SceneObject* back = popup->Object().Find("Content/Panel");
+    ASSERT_TRUE(back);
+    auto inside = [&](const SceneObject& object, const char* what) {
+        const Corners panel = back->GetComponent<RectTransform>()->WorldCorners();
+        const Corners part = object.GetComponent<RectTransform>()->WorldCorners();
+        EXPECT_TRUE(part[0].x >= panel[0].x && part[0].y >= panel[0].y && part[2].x <= panel[2].x &&
+                    part[2].y <= panel[2].y)
+            << what << " leaves the panel";
+    };
+    for (const eRewardSource source : {eRewardSource::DAILY_SPIN, eRewardSource::LEVEL_COMPLETED}) {
+        Add(source, eRewardType::COINS, 100);
+        Add(source, eRewardType::KEY, 1);
+        Add(source, eRewardType::POWERUP_HAMMER, 2);
+        Show(source);
+        if (popup->_pShowBox()) {
+            ASSERT_GE(SecondsUntil("REWARDS_BOX", 5), 0);
+            ASSERT_EQ(driver->Command("tap REWARDS_BOX"), Ok());
+        }
+        ASSERT_GE(SecondsUntil("REWARDS_COLLECT", 10), 0) << EnumName(source);
+        driver->RunSeconds(1);
+        for (RewardBase* visual : popup->RewardVisuals()) inside(visual->Object(), "a reward");
+        inside(*popup->Object().Find("Content/TapPrompt/Collect"), "the collect button");
+        if (popup->_pShowBox()) inside(*popup->Object().Find("Content/BoxLayer/Box"), "the box");
+        ASSERT_EQ(driver->Command("tap REWARDS_COLLECT"), Ok());
+        driver->RunSeconds(1);
+    }
+}
+
 }  // namespace
