@@ -28,6 +28,7 @@ void ScreenPopupResultsLocal2Player::Configure(const std::vector<ResultsPlayerIn
         const bool won = EnumInt(winner) == i;
         for (SceneObject* mark : {side.banner, side.rays, side.glow, side.stars})
             if (mark) mark->SetActive(won);
+        if (side.loserBanner) side.loserBanner->SetActive(!won);
         if (side.playAgain) side.playAgain->SetCoinCost(GameData::_pCoinCostLocal2Player(), false);
     }
     if (_divider)

@@ -34,6 +34,7 @@ private:
     struct Side {
         ProfilePicResults* portrait = nullptr;
         SceneObject* banner = nullptr;
+        SceneObject* loserBanner = nullptr;  // the title the other half reads
         SceneObject* rays = nullptr;
         SceneObject* glow = nullptr;
         SceneObject* stars = nullptr;

@@ -1,6 +1,7 @@
-// The two-player results' look: the window split by a divider, the second player's half turned round to face them,
-// each half with the player's portrait, their series wins and a play-again button with its cost, the winner's half
-// in sun rays under a ribbon and stars; the way back to the set-up in the middle.
+// The two-player results' look: two cream panels, one for each player, the second player's turned round to face
+// them, each under a title ribbon and holding the player's portrait, their series wins and a play-again button with
+// its cost; the winner's half in sun rays under a teal "You win!" and stars, the other under a sky ribbon of its
+// own; the way back to the set-up between the two at the side.
 #include "features/common/coin_button_face.h"
 #include "features/results/profile_pic_results.h"
 #include "features/results/screen_popup_results_local_2player.h"
@@ -47,7 +48,7 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
 
     for (int i = 0; i < 2; ++i) {
         Side& side = _sides[i];
-        auto half = content.Child(i == 0 ? "Player1" : "Player2").At(0, i == 0 ? -560.0f : 560.0f).Size(1200, 1000);
+        auto half = content.Child(i == 0 ? "Player1" : "Player2").At(0, i == 0 ? -590.0f : 590.0f).Size(1160, 1040);
         if (i == 1) half.Object().SetLocalRotation(Quaternion(glm::radians(Vector3(0, 0, 180))));
         auto rays = half.Child("Rays").Size(1500, 1500).At(0, 40);
         auto& raysPicture = rays.Object().AddComponent<Picture>("art/ui/sunburst");
@@ -55,33 +56,44 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
         raysPicture.SetRaycastTarget(false);
         Tweens::RotateZ(rays.Object(), 360, 70).SetLoops(-1).SetEase(Ease::Linear).SetUnscaled(true);
         side.rays = &rays.Object();
-        auto glow = half.Child("Glow").Size(460, 460).At(0, 40);
+        auto panel = half.Child("Panel");
+        panel.Fill();
+        theme::Slab(panel, theme::kCream, {.radius = 64, .lip = 20});
+        auto glow = half.Child("Glow").Size(460, 460).At(0, 75);
         glow.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kSun.face.WithAlpha(0.5f));
         side.glow = &glow.Object();
-        auto portraitHolder = half.Child("Portrait").At(0, -60).Size(600, 520);
+        auto portraitHolder = half.Child("Portrait").At(0, -25).Size(600, 520);
         auto& portrait = portraitHolder.Object().AddComponent<ProfilePicResults>();
         auto disc = theme::Portrait(portraitHolder, "Disc", i == 0 ? "noto/fox" : "noto/raccoon", 320, i == 0);
         disc.Pin({0.5f, 1}, {0, 0});
         portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
-        portrait._txtName = &portraitHolder.Label("Name", "", theme::Title(72), {600, 90});
+        portrait._txtName = &portraitHolder.Label("Name", "", theme::Strong(72, TextAlign::Center), {600, 90});
         theme::Node(portrait._txtName->Object()).Pin({0.5f, 0}, {0, 80});
         portrait._txtName->SetPlain(true);
-        portrait._txtMatches = &portraitHolder.Label("Wins", "", theme::Title(56), {600, 70});
-        theme::Node(portrait._txtMatches->Object()).Pin({0.5f, 0}, {0, 0});
+        // The series' wins in white on an ink pill.
+        auto wins = portraitHolder.Child("WinsPill").Pin({0.5f, 0}, {0, 0}).Size(420, 72);
+        theme::Slab(wins, theme::kInkTone, {.radius = 36, .lip = 0, .gloss = false, .shadow = false});
+        portrait._txtMatches = &wins.Label("Wins", "", theme::Title(52), {400, 66});
         side.portrait = &portrait;
-        auto banner = half.Child("Banner").At(0, 430).Size(640, 140);
+        // Each title stands at the top of its panel, which is the middle of the window for both players.
+        auto banner = half.Child("Banner").At(0, 425).Size(680, 150);
         theme::Slab(banner, theme::kTeal, {.radius = 50, .lip = 16});
-        banner.Label("Text", Text("ScreenPopupResults.Winner"), theme::Title(88), {600, 124});
+        banner.Label("Text", Text("ScreenPopupResults.Winner"), theme::Title(88), {640, 130});
         side.banner = &banner.Object();
+        auto loser = half.Child("LoserBanner").At(0, 425).Size(680, 150);
+        theme::Slab(loser, theme::kSky, {.radius = 50, .lip = 16});
+        loser.Label("Text", Text("ScreenPopupResults.NiceTry"), theme::Title(88), {640, 130});
+        side.loserBanner = &loser.Object();
+        loser.Object().SetActive(false);
         auto stars = half.Row("Stars", {.spacing = 20});
-        stars.At(0, 275).Size(520, 150);
+        stars.At(0, 265).Size(520, 150);
         for (int s = 0; s < 3; ++s) stars.Picture("Star" + std::to_string(s), "art/stars/gold", s == 1 ? 140 : 110);
         side.stars = &stars.Object();
 
         auto& again =
             theme::Button(half, "PlayAgain", theme::kSky,
                           {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 210});
-        theme::Node(again.Object()).At(0, -440);
+        theme::Node(again.Object()).At(0, -402);
         Label& amount = CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 460);
         auto& cost = again.Object().AddComponent<CoinsOnButton>();
         cost._txtCost = Ref<Label>(&amount);
@@ -91,14 +103,13 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
         again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
         side.playAgain = &again;
     }
-    // Short of the way back at its right, so that the button stands on its own; the same length to either side,
-    // since the divider turns round for the second player's win.
+    // The gap between the two panels, short of the way back at its right; it turns round for the second player's
+    // win. The panels' edges draw it.
     auto divider = content.Child("Divider").Size(800, 40);
-    theme::Slab(divider, theme::kInkTone, {.radius = 20, .lip = 0, .gloss = false, .shadow = false});
     _divider = &divider.Object();
     auto& exit = theme::RoundButton(content, "Exit", theme::kCoral, "mingcute/close-fill", 170);
     exit._id = "RESULTS2P_EXIT";
-    // Beyond the divider's end, clear of the winner's ribbon.
+    // Beyond the divider's end, at the panels' corners and clear of both titles.
     theme::Node(exit.Object()).At(560, 0);
     exit._isDeviceBackButtonHandler = true;
     exit._OnClick.Subscribe(*this, [this] { OnBtnExit(); });

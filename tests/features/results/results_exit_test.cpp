@@ -5,6 +5,7 @@
 #include "features/results/screen_popup_results_event.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "platform/base/json.h"
 #include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
@@ -32,6 +33,29 @@ TEST_F(ResultsExit, TheTwoPlayerResultsLeaveForTheGameSetUp) {
     ASSERT_EQ(driver->Command("until ScreenGameSetup 15"), R"({"ok":true})");
     EXPECT_FALSE(local->_pIsShowing());
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
+}
+
+// Both halves carry a title, whichever player won: the winner's "You win!" and the other's "Nice try!".
+TEST_F(ResultsExit, EachHalfOfTheTwoPlayerResultsHasItsTitle) {
+    auto* local = ScreenPopupResultsLocal2Player::_pInstance();
+    ASSERT_NE(local, nullptr);
+    ScreenFacade::Instance()->ShowPopupOverlay(local);
+    ASSERT_EQ(driver->Command("until ScreenPopupResultsLocal2Player 10"), R"({"ok":true})");
+    for (const eLocalPlayer winner : {eLocalPlayer::PLAYER_1, eLocalPlayer::PLAYER_2}) {
+        ResultsPlayerInfo one{._avatarID = "AV_FOX", ._name = "Sam"};
+        ResultsPlayerInfo two{._avatarID = "AV_PANDA", ._name = "Alex", ._playerNumber = 1};
+        local->Configure({one, two}, winner);
+        driver->Command("run 0.5");
+        const JsonPtr state = Json::Parse(driver->Command("state"));
+        int won = 0, other = 0;
+        for (const JsonPtr& text : state->Get("texts")->Elements()) {
+            won += text->String() == "You win!";
+            other += text->String() == "Nice try!";
+        }
+        EXPECT_EQ(won, 1) << EnumName(winner);
+        EXPECT_EQ(other, 1) << EnumName(winner);
+        EXPECT_TRUE(local->WinnerShown(EnumInt(winner)));
+    }
 }
 
 TEST_F(ResultsExit, TheEventResultsLeaveForTheSeasonsHome) {
