@@ -270,7 +270,12 @@ void CheckCollection(const GameData& data, const CollectionDataOf<T>& collection
 
 void CheckCollections(const GameData& data, Report& report) {
     const CollectionDatas& c = data._collections;
-    CheckCollection(data, c._avatarData, true, 0, report);
+    // Several avatars are every player's from the start, so that the set-up has looks to choose between.
+    CheckCollection(data, c._avatarData, false, 0, report);
+    const auto looks = std::count_if(c._avatarData._items.begin(), c._avatarData._items.end(),
+                                     [](const Avatar& avatar) { return avatar._ownedByDefault; });
+    report.Require(looks >= 2, "collections.json", c._avatarData._assetName,
+                   "several avatars are owned by default, for the set-up to offer a choice");
     CheckCollection(data, c._frameData, true, 0, report);
     CheckCollection(data, c._bannerData, true, 0, report);
     CheckCollection(data, c._emojiData, false, 5, report);

@@ -114,7 +114,8 @@ Routine ScreenPlayerSetup::Entry() {
         _transName->Object().SetActive(true);
         Slide(_transName, {0, _transName->AnchoredPosition().y}, 0, Ease::OutCubic);
     }
-    co_await Until([this] { return !(_txtName && _txtName->IsFocused()) && IsNameValid(); });
+    // The way on shows as soon as the name as typed will do, without the player having to leave the field first.
+    co_await Until([this] { return IsNameValid(); });
     // The age step is skipped.
     if (_transAvatar) Slide(_transAvatar, {_transAvatar->AnchoredPosition().x, 0}, 0, Ease::OutCubic);
     co_await Seconds(0.5);

@@ -1,6 +1,7 @@
 #include "gameplay/local_setup/screen_game_setup.h"
 #include "gameplay/local_setup/screen_player2_setup.h"
 
+#include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/cycleable_deck_menu.h"
@@ -17,6 +18,7 @@
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/number_text.h"
+#include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -153,6 +155,20 @@ void ScreenGameSetup::OnGameRulesIndexChanged(int index) {
     show(_menuMatchesToWin.Get(), rules == eGameRules::CLASSIC);
 }
 
+void ScreenGameSetup::GiveSecondPlayerALook() {
+    // A second player who has not chosen a look yet gets one of the starting looks other than the first player's,
+    // so that the two players of a local game never share a face.
+    if (!ControllerPlayerProfile::_pPlayer2AvatarID().empty()) return;
+    const CollectionDatas* collections = GameData::_pCollections();
+    if (!collections) return;
+    std::vector<const Avatar*> looks;
+    for (const Avatar* avatar : collections->_pAvatars()->_pItemsOwnedByDefault())
+        if (avatar->_pId() != ControllerPlayerProfile::_pPlayerAvatarID()) looks.push_back(avatar);
+    if (looks.empty()) return;
+    ControllerPlayerProfile::_pPlayer2AvatarID(
+        looks[static_cast<size_t>(Random::Range(0, static_cast<int>(looks.size())))]->_pId());
+}
+
 void ScreenGameSetup::OnShowScreen() {
     ScreenBaseProject<ScreenGameSetup>::OnShowScreen();
     _continuing = false;
@@ -161,6 +177,7 @@ void ScreenGameSetup::OnShowScreen() {
         background->SetColor(ScreenLayerBackground::eColor::YELLOW);
     // A name from outside is shown as it stands, never read as markup.
     if (Label* name = _txtPlayer2Name.Get()) name->SetText(ControllerPlayerProfile::_pPlayer2Name());
+    GiveSecondPlayerALook();
     if (CycleableDeckMenu* deck = _menuDeck.Get()) {
         deck->ConfigureAsDeckSelection(true, false);
         const std::string last = _lastSelectedDeck._pValue();

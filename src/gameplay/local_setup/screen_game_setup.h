@@ -61,6 +61,7 @@ protected:
 
 private:
     void OnGameRulesIndexChanged(int index);
+    void GiveSecondPlayerALook();
     void GoToMPLobby();
 
     // --- Set by the layout ---

@@ -10,6 +10,7 @@
 #include "platform/animation/clip.h"
 #include "platform/base/random.h"
 #include "platform/widgets/text_field.h"
+#include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/widgets/name_entry_validator.h"
@@ -20,6 +21,12 @@ namespace {
 
 void PlaySound(const char* id) {
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id);
+}
+
+bool Holds(const AvatarCarousel& carousel, const std::string& id) {
+    for (const AvatarCarouselItem* item : carousel._pAvatars())
+        if (item->_pAvatarID() == id) return true;
+    return false;
 }
 
 }  // namespace
@@ -50,8 +57,8 @@ void ScreenPlayer2Setup::OnShowScreen() {
     if (TextField* field = _txtName.Get()) field->SetText(ControllerPlayerProfile::_pPlayer2Name());
     if (AvatarCarousel* carousel = _avatars.Get()) {
         carousel->UpdateItemSizeAndPadding();
-        // A second player who never chose keeps the carousel where it is.
-        if (const std::string id = ControllerPlayerProfile::_pPlayer2AvatarID(); !id.empty()) carousel->_pAvatarID(id);
+        StopRoutine(_scrollToLook);
+        _scrollToLook = StartRoutine(ScrollToLook());
         // Arrows only where there is another face to go to.
         for (ProjectButton* arrow : {_btnAvatarPrevious.Get(), _btnAvatarNext.Get()})
             if (arrow) arrow->Object().SetActive(carousel->_pItemCount() > 1);
@@ -60,6 +67,19 @@ void ScreenPlayer2Setup::OnShowScreen() {
         animation->Stop(true);
         animation->Play("Show");
     }
+}
+
+Routine ScreenPlayer2Setup::ScrollToLook() {
+    // A second player who never chose keeps the carousel where it is.
+    const std::string id = ControllerPlayerProfile::_pPlayer2AvatarID();
+    if (id.empty()) co_return;
+    // The carousel's content takes its size from the layout of the screen standing in the window, a frame on:
+    // centred before that, the look would be pulled back to the first one.
+    co_await NextFrame();
+    AvatarCarousel* carousel = _avatars.Get();
+    if (!carousel || !Holds(*carousel, id)) co_return;
+    if (UiSystem::Exists()) UiSystem::Current().Layout();
+    carousel->_pAvatarID(id);
 }
 
 void ScreenPlayer2Setup::OnUpdate() {

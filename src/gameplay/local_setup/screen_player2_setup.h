@@ -5,6 +5,7 @@
 //
 //     ScreenFacade::Instance()->ShowScreen(ScreenPlayer2Setup::_pInstance(), false, true);
 #include "platform/base/ref.h"
+#include "platform/scene/routine.h"
 #include "ui/screens/screen_base_project.h"
 
 #include <string>
@@ -35,6 +36,7 @@ protected:
 private:
     // Centres the neighbouring avatar, one step either way.
     void StepAvatar(int step);
+    Routine ScrollToLook();
 
     // --- Set by the layout ---
     Ref<TextField> _txtName;
@@ -44,4 +46,5 @@ private:
     Ref<ProjectButton> _btnConfirm, _btnAvatarPrevious, _btnAvatarNext;
 
     bool _nameWasFocused = false;
+    RoutineHandle _scrollToLook;
 };

@@ -73,9 +73,14 @@ TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) 
     driver->RunSeconds(1.5);
     EXPECT_TRUE(Showing("Alex"));
     EXPECT_TRUE(Buttons().contains("SETUP_PLAY"));
-    // Every player starts with one face, so there is nothing to turn through.
-    EXPECT_FALSE(Buttons().contains("SETUP_AVATAR_NEXT"));
-    EXPECT_FALSE(Buttons().contains("SETUP_AVATAR_PREVIOUS"));
+    // Every player starts with a few looks to choose between, and the arrows turn through them.
+    ASSERT_TRUE(Buttons().contains("SETUP_AVATAR_NEXT"));
+    EXPECT_TRUE(Buttons().contains("SETUP_AVATAR_PREVIOUS"));
+    const std::string first = ScreenPlayerSetup::_pInstance()->_pSelectedAvatarId();
+    EXPECT_EQ(driver->Command("tap SETUP_AVATAR_NEXT"), R"({"ok":true})");
+    driver->RunSeconds(1);
+    const std::string chosen = ScreenPlayerSetup::_pInstance()->_pSelectedAvatarId();
+    EXPECT_NE(chosen, first);
     Shot("player-setup");
 
     EXPECT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
@@ -87,8 +92,28 @@ TEST_F(PlayerSetupTest, TheAvatarAndPlayComeOnlyOnceANameOfThreeLettersIsTyped) 
     EXPECT_TRUE(ControllerPlayerProfile::_pPlayerSetup());
     EXPECT_EQ(ControllerPlayerProfile::_pPlayerName(), "Alex");
     EXPECT_EQ(ControllerPlayerProfile::_pPlayerAge(), 18);
-    EXPECT_EQ(ControllerPlayerProfile::_pPlayerAvatarID(), "AV_QUIBBY")
-        << "the avatar every player owns from the start";
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayerAvatarID(), chosen) << "the look the player turned to";
+}
+
+// The look and Play come in while the player is still in the name field, once what is typed will do: nothing
+// waits for a press elsewhere.
+TEST_F(PlayerSetupTest, TheWayOnShowsWhileTheNameIsStillBeingTyped) {
+    driver->RunSeconds(1);
+    JsonPtr state = Json::Parse(driver->Command("state"));
+    ASSERT_EQ(state->Get("fields")->Count(), 1u);
+    const JsonPtr& field = state->Get("fields")->Elements().front();
+    driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
+    driver->Command("up");
+    driver->Command("type Al");
+    driver->RunSeconds(1.5);
+    EXPECT_FALSE(Buttons().contains("SETUP_PLAY")) << "two letters are not a name yet";
+    driver->Command("type ex");
+    driver->RunSeconds(1.5);
+    EXPECT_TRUE(Buttons().contains("SETUP_PLAY"));
+    EXPECT_TRUE(Buttons().contains("SETUP_AVATAR_NEXT"));
+    EXPECT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
+    ASSERT_EQ(driver->Command("until ScreenHome 5"), R"({"ok":true})");
+    EXPECT_EQ(ControllerPlayerProfile::_pPlayerName(), "Alex");
 }
 
 TEST_F(PlayerSetupTest, PlayAcceptsOnePressOnly) {

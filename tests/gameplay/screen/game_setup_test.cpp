@@ -110,6 +110,22 @@ TEST_F(GameSetup, TheSecondPlayerIsNamedFromTheLocalSetUpAndAnInvalidNameIsNotKe
     EXPECT_EQ(ControllerPlayerProfile::_pPlayer2Name(), "Sasha");
 }
 
+// A second player who never picked a look gets one of the starting looks that is not the first player's, and
+// their own setup turns through those looks from there.
+TEST_F(GameSetup, TheSecondPlayerNeverSharesTheFirstPlayersFace) {
+    ControllerPlayerProfile::_pPlayer2AvatarID("");
+    Open(ScreenGameSetup::eMode::LOCAL);
+    const std::string look = ControllerPlayerProfile::_pPlayer2AvatarID();
+    EXPECT_FALSE(look.empty());
+    EXPECT_NE(look, ControllerPlayerProfile::_pPlayerAvatarID());
+    Tap("SETUP_EDIT_PLAYER2");
+    ASSERT_TRUE(driver.Command("until ScreenPlayer2Setup 5").starts_with(R"({"ok":true)"));
+    driver.RunSeconds(1);
+    AvatarCarousel* looks = ScreenPlayer2Setup::_pInstance()->_pAvatars();
+    EXPECT_EQ(looks->_pAvatarID(), look) << "their setup opens on their look";
+    EXPECT_GT(looks->_pItemCount(), 1) << "there are looks to turn through";
+}
+
 TEST_F(GameSetup, LeavingALocalRoundComesBackToTheSetUp) {
     ControllerPlayerProfile::_pCoins(500);
     Open(ScreenGameSetup::eMode::LOCAL);
