@@ -15,6 +15,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "ui/loading/asset_address_loader.h"
 #include "ui/screens/screen_facade.h"
@@ -288,9 +289,41 @@ void ScreenComicStrip::SetRootPose() {
     if (_rectTransComicRoot) _rectTransComicRoot->SetAnchoredPosition(_panPosition + _shakeOffset);
 }
 
+float ScreenComicStrip::WholePanelsShift(Vector2 target, float scale) const {
+    // The pans are written for a phone's width. On any window, each panel in sight, with the words and bubbles that
+    // stand out past its edges, stays whole inside the window when it fits across and fills it from edge to edge
+    // when it is wider, so that no pan comes to rest on a panel cut off at one side: the smallest shift across that
+    // does so for all of them, or none when none can. A panel of which only a strip shows at the top or the foot
+    // does not count.
+    if (!UiSystem::Exists()) return 0;
+    const Rect window = UiSystem::Current().Frame().visible;
+    float low = -1e9f, high = 1e9f;
+    for (const RectTransform* panel : _rectTransPanels) {
+        const Vector2 size = panel->SizeDelta() * scale;
+        const Vector2 centre = target + panel->AnchoredPosition() * scale;
+        const float seen =
+            std::min(centre.y + size.y / 2, window.height / 2) - std::max(centre.y - size.y / 2, -window.height / 2);
+        if (seen < window.height / 4) continue;
+        float left = -size.x / 2, right = size.x / 2;
+        const SceneObject& object = panel->Object();
+        for (size_t i = 0; i < object.ChildCount(); ++i)
+            if (const auto* part = object.Child(i).GetComponent<RectTransform>()) {
+                const float at = object.Child(i).LocalPosition().x;
+                left = std::min(left, (at + part->LocalRect().Min().x) * scale);
+                right = std::max(right, (at + part->LocalRect().Max().x) * scale);
+            }
+        const float alignLeft = -window.width / 2 - left - centre.x;
+        const float alignRight = window.width / 2 - right - centre.x;
+        low = std::max(low, std::min(alignLeft, alignRight));
+        high = std::min(high, std::max(alignLeft, alignRight));
+    }
+    return low <= high ? std::clamp(0.0f, low, high) : 0;
+}
+
 void ScreenComicStrip::MoveToPanel(int panel, Vector2 offset, float time, float scale, Ease ease, float delay) {
     if (panel < 0 || panel >= static_cast<int>(_rectTransPanels.size()) || !_rectTransComicRoot) return;
-    const Vector2 target = (_rectTransPanels[static_cast<size_t>(panel)]->AnchoredPosition() + offset) * -scale;
+    Vector2 target = (_rectTransPanels[static_cast<size_t>(panel)]->AnchoredPosition() + offset) * -scale;
+    target.x += WholePanelsShift(target, scale);
     RectTransform& root = *_rectTransComicRoot;
     Tweens::Kill(root);
     if (time <= 0) {

@@ -47,6 +47,8 @@ public:
 
     // --- What the scripts do ---
     void ColourPanel(int panel);
+    // How far across a pan to `target` at `scale` must shift so that no panel in sight is cut off at one side.
+    float WholePanelsShift(Vector2 target, float scale) const;
     void MoveToPanel(int panel, Vector2 offset, float time, float scale, Ease ease, float delay);
     void ShowFadeIn(int index, float time, float start, float end, const std::string& sfx);
     void ShowSound(int index, float time, const std::string& sfx);

@@ -8,6 +8,9 @@
 #include "flow/comics/screen_comic_strip.h"
 #include "flow/comics/screen_cutscene.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "tutorial/modules/lesson_game.h"
 
 namespace {
@@ -110,6 +113,40 @@ TEST_F(ComicStripTest, AComicWithoutSkipIsWatchedToItsEndAndTheBackKeyNeverLeave
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(ControllerGameFlow::_pHACK_ShowPopupsAfterBossComic()) << "the landing after the comic used it";
     EXPECT_EQ(Errors(), 0u);
+}
+
+// At every line that waits for a tap, on a phone and on a narrow phone, each panel in sight is whole across the
+// window or fills it from edge to edge: none waits cut off at one side.
+TEST_F(ComicStripTest, NoComicWaitsOnAPanelCutOffAtOneSide) {
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{400, 900}})
+        for (eComic comic : {eComic::INTRO, eComic::VARROW_POST, eComic::KELPMAW_PRE, eComic::KELPMAW_POST}) {
+            driver->GetApp().SetScreenPixels(width, height);
+            exits = 0;
+            PlayFromFlow(comic);
+            int waits = 0;
+            while (exits == 0 && RunUntil([&] { return strip->_pIsTapShowing() || exits > 0; }, 30)) {
+                if (exits > 0) break;
+                ++waits;
+                UiSystem::Current().Layout();
+                const Rect window = UiSystem::Current().Frame().visible;
+                for (const RectTransform* rect : strip->Object().GetComponentsInChildren<RectTransform>()) {
+                    const std::string& name = rect->Object().Name();
+                    if (!name.starts_with("Panel") || name.size() > 7) continue;
+                    const Rect panel = rect->WorldBounds();
+                    const float seen =
+                        std::min(panel.y + panel.height, window.y + window.height) - std::max(panel.y, window.y);
+                    if (seen < window.height / 4) continue;
+                    const bool inside = panel.x >= window.x - 1 && panel.x + panel.width <= window.x + window.width + 1;
+                    const bool across = panel.x <= window.x + 1 && panel.x + panel.width >= window.x + window.width - 1;
+                    EXPECT_TRUE(inside || across) << EnumName(comic) << " at its wait " << waits << " on " << width
+                                                  << "x" << height << ": " << name << " is cut off at one side";
+                }
+                ASSERT_TRUE(Tap("COMIC_TAP"));
+            }
+            // The last comic plays through with no wait.
+            if (comic != eComic::KELPMAW_POST) EXPECT_GT(waits, 0) << EnumName(comic);
+            ASSERT_TRUE(RunUntil([&] { return OnMap(); }, 10)) << EnumName(comic);
+        }
 }
 
 TEST_F(ComicStripTest, AComicThatCannotBeLoadedEndsAsSkipped) {
