@@ -2,9 +2,9 @@
 
 #include "content/profile/controller_player_profile.h"
 #include "core/utilities/utils.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/player_setup/screen_popup_invalid_char_entered.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/widgets/name_entry_validator.h"
 

@@ -4,8 +4,8 @@
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
 #include "content/config/game_data.h"
-#include "flow/ui_data/ui_data.h"
 #include "support/temp_folder.h"
+#include "ui/frame/ui_data.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // covers all of the window with nothing of the screens beneath drawn over it, and on every card of every set no
 // two symbols overlap and none crosses the rim.
 #include "app/drive/driver.h"
+#include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
-#include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/symbol_packing.h"
 #include "platform/base/date_time.h"
 #include "platform/base/type_name.h"

@@ -3,10 +3,10 @@
 // symbol, so a symbol's silhouette is round and its corners are empty), and the game's card sets published over
 // an image set of 57 symbols named "s0" to "s56", in a configuration of the test's own. Cards are built from those
 // sets, placed on a canvas and tapped through the real hit test.
+#include "content/config/card_set_catalogue.h"
 #include "content/config/game_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
-#include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/round/round_audio.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/templates.h"

@@ -4,6 +4,7 @@
 #include "app/drive/driver.h"
 #include "app/drive/showing_components.h"
 #include "platform/base/log.h"
+#include "platform/device/child_process.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
@@ -23,9 +24,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace ButtonSweep {
 
@@ -216,23 +214,18 @@ struct Job {
 };
 
 void RunJobs(std::vector<Job>& jobs, const std::filesystem::path& scratch, int parallel) {
-    std::map<pid_t, size_t> running;
+    std::map<int, size_t> running;
     size_t next = 0;
     auto folderOf = [&](size_t index) { return scratch / fmt::format("job{}", index); };
     auto reap = [&] {
-        int status = 0;
-        pid_t child = waitpid(-1, &status, 0);
-        auto found = running.find(child);
+        const ChildProcess::Ending ended = ChildProcess::WaitForAny();
+        auto found = running.find(ended.id);
         if (found == running.end()) return;
         Job& job = jobs[found->second];
         const std::filesystem::path folder = folderOf(found->second);
         running.erase(found);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            job.answer = ReadLines(folder / "answer");
-        else if (WIFSIGNALED(status))
-            job.failure = fmt::format("the game was stopped by signal {}", WTERMSIG(status));
-        else
-            job.failure = fmt::format("the game exited with {}", WEXITSTATUS(status));
+        job.failure = ended.Failure();
+        if (job.failure.empty()) job.answer = ReadLines(folder / "answer");
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     };
@@ -242,16 +235,14 @@ void RunJobs(std::vector<Job>& jobs, const std::filesystem::path& scratch, int p
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);
             std::filesystem::create_directories(folder, ignored);
-            std::fflush(nullptr);
-            pid_t child = fork();
-            if (child == 0) {
-                // A game that hangs is ended.
-                alarm(120);
-                WriteLines(folder / "answer.part", jobs[next].work(folder));
-                std::filesystem::rename(folder / "answer.part", folder / "answer", ignored);
-                std::fflush(nullptr);
-                _exit(ignored ? 1 : 0);
-            }
+            // A game that hangs is ended.
+            const int child = ChildProcess::Start(
+                [&] {
+                    WriteLines(folder / "answer.part", jobs[next].work(folder));
+                    std::filesystem::rename(folder / "answer.part", folder / "answer", ignored);
+                    return ignored ? 1 : 0;
+                },
+                120);
             if (child < 0) {
                 jobs[next].failure = "no process could be started";
             } else {

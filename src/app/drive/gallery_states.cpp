@@ -3,7 +3,6 @@
 #include "app/drive/drive_screens.h"
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -19,6 +18,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 #include <memory>
 #include "social/friends/friend_messages.h"

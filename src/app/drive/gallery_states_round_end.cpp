@@ -5,6 +5,7 @@
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_manager.h"
+#include "content/config/card_set_types.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/medals/medal_extensions.h"
@@ -21,7 +22,6 @@
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
-#include "gameplay/cards/card_set_types.h"
 
 namespace GalleryStates {
 

@@ -1,5 +1,5 @@
 #include "app/game/game_start.h"
-#include "flow/ui_data/ui_data.h"
+#include "ui/frame/ui_data.h"
 
 #include "app/app_services.h"
 #include "app/drive/driver.h"
@@ -28,6 +28,7 @@
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/json.h"
+#include "platform/device/process_memory.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
@@ -46,8 +47,6 @@
 #include "ui/screens/screen_facade.h"
 #include "ui/screens/screen_loader.h"
 #include "ui/theme/palette.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -396,7 +395,7 @@ void CreateStartup() {
     auto& facade = startup.AddComponent<InitialisationFacade>();
     // The start-up reads and parses far more than it keeps: once every step has finished, what the allocator still
     // holds of that, free, goes back to the system.
-    facade._pOnFinished().Subscribe(facade, [] { malloc_trim(0); });
+    facade._pOnFinished().Subscribe(facade, [] { ProcessMemory::ReturnFreeMemory(); });
     startup.SetActive(true);
 }
 

@@ -4,8 +4,8 @@
 #include "content/config/content_text.h"
 #include "content/config/game_data.h"
 #include "core/utilities/text_compare.h"
-#include "flow/ui_data/ui_data.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/ui_data.h"
 
 #include <algorithm>
 #include <cctype>

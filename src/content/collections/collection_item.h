@@ -7,9 +7,9 @@
 #include "content/collections/reward_placement.h"
 #include "content/config/game_enums.h"
 #include "content/config/game_tables.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/base/describe.h"
 #include "platform/base/math.h"
+#include "ui/frame/ui_data.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "content/config/card_set_data.h"
 
-#include "gameplay/cards/card_set_catalogue.h"
+#include "content/config/card_set_catalogue.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "content/config/content_validator.h"
 
+#include "content/config/card_set_catalogue.h"
 #include "content/config/content_ids.h"
 #include "content/config/global_defines.h"
 #include "core/utilities/utils.h"
-#include "gameplay/cards/card_set_catalogue.h"
 
 #include <fmt/format.h>
 

@@ -11,9 +11,9 @@
 // overrides, stored under the season's member name + "_ODS" and "_ODE"; stored overrides are read and written only
 // while developer overrides are allowed (`AllowDeveloperOverrides`), so that a player's store cannot move a season.
 #include "content/collections/value_tables.h"
+#include "content/config/card_set_types.h"
 #include "content/config/content_colour.h"
 #include "content/config/game_enums.h"
-#include "gameplay/cards/card_set_types.h"
 #include "platform/base/date_time.h"
 #include "platform/base/describe.h"
 

@@ -1,8 +1,8 @@
 #include "content/config/game_data.h"
 
+#include "content/config/card_set_catalogue.h"
 #include "content/config/game_data_manager.h"
 #include "content/config/remote_key.h"
-#include "gameplay/cards/card_set_catalogue.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 // The enumerations that the game's content is written in, beside those of the match it includes. Their values are
 // stored in the data files and exchanged with peers, so members keep their numbers.
+#include "content/config/ai_player.h"
+#include "content/config/card_set_types.h"
+#include "content/config/round_enums.h"
+#include "content/config/symbol_motion.h"
 #include "content/permissions/controller_permissions.h"
-#include "gameplay/cards/card_image.h"
-#include "gameplay/cards/card_set_types.h"
-#include "gameplay/opponent/ai_player.h"
-#include "gameplay/round/round_enums.h"
 #include "platform/base/enum.h"
 
 QUIBBO_ENUM(eMiniGameType, int, UNDEFINED = -1, MEMORY_MATCH = 0)

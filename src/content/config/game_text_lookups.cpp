@@ -2,8 +2,8 @@
 
 #include "content/collections/collection_enums.h"
 #include "content/config/game_enums.h"
+#include "content/config/round_enums.h"
 #include "content/profile/controller_player_profile.h"
-#include "gameplay/round/round_enums.h"
 #include "platform/base/log.h"
 
 #include <map>

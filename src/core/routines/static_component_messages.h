@@ -1,6 +1,6 @@
 #pragma once
 // A per-frame callback for code that lives outside every scene, relayed by one hidden component that is kept for
-// the whole run. `app/` calls `Init()` once, just before the first scene loads.
+// the whole run. Its user calls `Init()` once, before the first scene loads; until then nothing is relayed.
 //
 //     StaticComponentMessages::_OnUpdate.Subscribe(*this, [this] { Tick(); });       // every frame
 //     StaticComponentMessages::_OnNextUpdate.Subscribe([] { FlushLater(); });        // once, next frame

@@ -1,9 +1,9 @@
 #include "devtools/log/debug_log_popup_controller.h"
 
 #include "core/debug_menu/vorn_debug_menu_manager.h"
-#include "devtools/log/stack_trace.h"
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
+#include "platform/device/stack_trace.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 

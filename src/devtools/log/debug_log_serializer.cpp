@@ -1,7 +1,7 @@
 #include "devtools/log/debug_log_serializer.h"
 
-#include "devtools/log/stack_trace.h"
 #include "platform/base/log.h"
+#include "platform/device/stack_trace.h"
 #include "platform/files/folders.h"
 
 using VornEngine::DebugTools::LogType;

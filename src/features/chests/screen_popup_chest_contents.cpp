@@ -1,10 +1,9 @@
 #include "features/chests/screen_popup_chest_contents.h"
 
 #include "content/collections/reward.h"
+#include "content/collections/reward_base.h"
 #include "content/config/game_data.h"
 #include "features/chests/clickable_chest.h"
-#include "features/rewards/reward_base.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>

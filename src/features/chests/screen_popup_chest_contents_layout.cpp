@@ -1,7 +1,6 @@
 // The chest preview's look: a cream speech bubble with a row of the chest's rewards, the deck's tin with two cards
 // or a coin amount, and a pointer down (or up) to the chest. A tap anywhere closes it.
 #include "features/chests/screen_popup_chest_contents.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenPopupChestContents::BuildLayout() {

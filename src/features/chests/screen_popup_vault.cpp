@@ -6,10 +6,10 @@
 #include "content/medals/medals_progress_manager.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/rewards/screen_popup_rewards.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/cost/vault_chest.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 #include <algorithm>
 #include "ui/screens/screen_facade.h"

@@ -1,7 +1,6 @@
 // The vault's look: a cream panel titled Treasure Vault, the keys the player holds on a dark pill, and three chests
 // on a sand shelf that bounce in one after another, each a button to open with a key.
 #include "features/chests/screen_popup_vault.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -10,6 +9,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/vault_chest.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

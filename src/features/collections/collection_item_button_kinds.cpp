@@ -7,7 +7,7 @@
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_visual.h"
-#include "multiplayer/chat/phrase_bubble.h"
+#include "features/collections/phrase_bubble.h"
 #include "platform/animation/clip.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"

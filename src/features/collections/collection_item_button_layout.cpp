@@ -3,7 +3,6 @@
 #include "features/collections/collection_item_button_kinds.h"
 #include "features/collections/collection_item_visual.h"
 #include "features/shop/shop_layout_parts.h"
-#include "flow/menu_layers/menu_layer_parts.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -12,6 +11,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/notification_pip.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/frame/menu_layer_parts.h"
 #include "ui/theme/parts.h"
 
 CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::string id, bool withPrice,

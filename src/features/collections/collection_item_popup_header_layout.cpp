@@ -1,7 +1,7 @@
 // The look of an item popup's header: a sand stage with one group of parts per kind of item, and the name beneath.
 #include "features/collections/collection_item_popup_header.h"
 #include "features/collections/collection_item_visual.h"
-#include "multiplayer/chat/phrase_bubble.h"
+#include "features/collections/phrase_bubble.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"

@@ -3,7 +3,7 @@
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_item.h"
 #include "content/profile/controller_player_profile.h"
-#include "multiplayer/chat/phrase_bubble.h"
+#include "features/collections/phrase_bubble.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"

@@ -3,11 +3,11 @@
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/ui_data.h"
 
 void CycleableDeckMenu::ConfigureAsDeckSelection(bool onlyOwnedDecks, bool showUseOpponentsDeck) {
     _deckOptions.clear();

@@ -1,8 +1,8 @@
 #include "features/collections/deck_symbols_panel.h"
 
 #include "content/collections/collectable_deck.h"
+#include "content/config/card_set_types.h"
 #include "content/profile/collection_item_extensions.h"
-#include "gameplay/cards/card_set_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"

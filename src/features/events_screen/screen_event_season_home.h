@@ -5,9 +5,9 @@
 //
 //     home->_pEventSeasonToLoadOnShowScreen(eEventSeason::EASTER_2024);
 //     ScreenFacade::Instance()->ShowScreen(home, false, true);
+#include "content/config/card_set_types.h"
 #include "content/config/game_enums.h"
 #include "features/seasons/season_content_screen.h"
-#include "gameplay/cards/card_set_types.h"
 #include "ui/loading/addressed_assets.h"
 #include "ui/screens/screen_base_project.h"
 

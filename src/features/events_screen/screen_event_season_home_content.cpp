@@ -8,7 +8,6 @@
 #include "features/seasons/event_season_boss_popups.h"
 #include "features/seasons/event_season_rewards_popup.h"
 #include "features/seasons/screen_popup_event_season_ended.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/number_text.h"
@@ -20,6 +19,7 @@
 #include "services/sound/sound_facade.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>

@@ -13,10 +13,8 @@
 #include "features/seasons/screen_popup_new_event_season.h"
 #include "features/spin/screen_daily_spin.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
-#include "flow/menu_layers/screen_layer_background.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -28,6 +26,8 @@
 #include "services/time/internet_time.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>

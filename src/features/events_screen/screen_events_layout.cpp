@@ -1,8 +1,6 @@
 // The events hub's look: the season running now as a wide banner at the top, then the daily features as big
 // tiles, two a row, each with its icon, its name and a countdown plate, and the daily duel boards at the foot.
 #include "features/events_screen/screen_events.h"
-#include "flow/menu_layers/menu_layer_parts.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
@@ -11,6 +9,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

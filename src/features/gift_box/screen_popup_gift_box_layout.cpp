@@ -1,11 +1,11 @@
 // The gift box's look: a wrapped gift over its coins and the collect button, or an hourglass over the time left.
 #include "features/gift_box/screen_popup_gift_box.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // (for coins, and for videos with how many have been watched), and the buttons beneath.
 #include "features/common/coin_button_face.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -10,6 +9,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

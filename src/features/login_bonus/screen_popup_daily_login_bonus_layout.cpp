@@ -1,13 +1,13 @@
 // The login bonus's look: the week as seven cream cards on the panel, three and three and a wide seventh, each
 // with its day, its prize and a tick once collected; the collect button or the time until the next bonus beneath.
 #include "features/login_bonus/screen_popup_daily_login_bonus.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
+#include "ui/frame/ui_data.h"
 
 void MedalUI::SetMedal(const Medal* medal, bool andLoadIcon) {
     _medal = medal;

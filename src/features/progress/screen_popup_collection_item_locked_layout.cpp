@@ -3,7 +3,6 @@
 #include "features/collections/collection_item_popup_header.h"
 #include "features/collections/unlock_method.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -11,6 +10,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "features/progress/screen_popup_deck_complete.h"
 
 #include "content/collections/collectable_deck.h"
+#include "content/collections/reward_base.h"
 #include "content/collections/reward_manager.h"
-#include "features/rewards/reward_base.h"
-#include "flow/ui_data/ui_data.h"
-#include "gameplay/cards/card_set_types.h"
+#include "content/config/card_set_types.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/frame/ui_data.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The deck-complete popup's look: the deck's tin, its lid lifting off, eight of its symbols popping up round it,
 // the deck's name, the completion rewards on a sand shelf and the collect button.
 #include "features/progress/screen_popup_deck_complete.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 #include <cmath>

@@ -1,7 +1,6 @@
 // The deck popup's look: the deck's tin with a light sweeping over it, three of its cards fanned out behind, the
 // deck's name on a ribbon and two lines about it, and the button on.
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

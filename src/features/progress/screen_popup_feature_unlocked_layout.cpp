@@ -1,7 +1,6 @@
 // The feature-unlocked popup's look: over the veil and slow sun rays, a teal ribbon and the feature's picture on a
 // glowing disc spring up with a line about it; then the picture shrinks away towards its button and all fades.
 #include "features/progress/screen_popup_feature_unlocked.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // card with the progress and the way there, and the button that shows it off on the profile.
 #include "features/progress/medal_ui.h"
 #include "features/progress/screen_popup_medal_info.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenPopupMedalInfo::BuildLayout() {

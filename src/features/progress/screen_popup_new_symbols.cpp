@@ -1,7 +1,7 @@
 #include "features/progress/screen_popup_new_symbols.h"
 
+#include "content/config/card_set_types.h"
 #include "features/progress/new_symbol.h"
-#include "gameplay/cards/card_set_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "ui/buttons/project_button.h"

@@ -4,13 +4,13 @@
 // hold the player for half a minute.
 #include "features/progress/new_symbol.h"
 #include "features/progress/screen_popup_new_symbols.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenPopupNewSymbols::BuildLayout() {

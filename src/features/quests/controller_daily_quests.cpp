@@ -2,11 +2,11 @@
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/reward_manager.h"
+#include "content/config/card_set_types.h"
 #include "content/config/game_data.h"
 #include "content/medals/medals_progress_manager.h"
 #include "content/permissions/controller_permissions.h"
 #include "features/common/reward_reveal.h"
-#include "gameplay/cards/card_set_types.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"

@@ -4,7 +4,6 @@
 #include "features/quests/daily_quest_button.h"
 #include "features/quests/daily_quest_progress_toast.h"
 #include "features/quests/screen_popup_daily_quests.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

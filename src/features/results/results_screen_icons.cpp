@@ -1,9 +1,9 @@
 #include "features/results/results_screen_icons.h"
 
+#include "content/config/card_set_types.h"
 #include "content/config/chapter.h"
 #include "content/config/level.h"
 #include "flow/level_popup/screen_popup_level_info.h"
-#include "gameplay/cards/card_set_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"

@@ -18,8 +18,6 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "flow/ui_data/floating_coin.h"
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
@@ -32,6 +30,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/floating_coin.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>

@@ -11,8 +11,8 @@
 // Leaving goes through the card transition to the map (centred on the new level when one was completed), to the
 // chapter's cutscene after its final level, or to a post-level comic; after the first lesson, to player setup.
 #include "content/config/game_enums.h"
+#include "content/config/round_enums.h"
 #include "features/results/results_player_info.h"
-#include "gameplay/round/round_enums.h"
 #include "platform/base/enum.h"
 #include "ui/screens/screen_base_project.h"
 

@@ -1,5 +1,6 @@
 #include "features/results/screen_popup_results_event.h"
 
+#include "content/config/card_set_types.h"
 #include "content/config/event_season.h"
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
@@ -8,7 +9,6 @@
 #include "features/results/results_exit.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/cards/card_set_types.h"
 #include "gameplay/screen/screen_game.h"
 #include "platform/animation/clip.h"
 #include "platform/widgets/label.h"

@@ -3,7 +3,6 @@
 #include "features/common/coin_button_face.h"
 #include "features/results/profile_pic_results.h"
 #include "features/results/screen_popup_results_event.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -13,6 +12,7 @@
 #include "social/leaderboards/leaderboard_readers.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // The results of a local match between two players on one device: both portraits with their series wins, the
 // winner's side in rays and stars, and a play-again button on each side (for the match's coin cost), or back to the
 // set-up screen.
+#include "content/config/round_enums.h"
 #include "features/results/results_player_info.h"
-#include "gameplay/round/round_enums.h"
 #include "ui/screens/screen_base_project.h"
 
 #include <vector>

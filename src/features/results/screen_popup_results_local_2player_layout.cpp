@@ -5,7 +5,6 @@
 #include "features/common/coin_button_face.h"
 #include "features/results/profile_pic_results.h"
 #include "features/results/screen_popup_results_local_2player.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -15,6 +14,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -2,12 +2,11 @@
 
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
+#include "content/collections/reward_base.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
 #include "content/config/game_text_lookups.h"
 #include "features/progress/medal_ui.h"
-#include "features/rewards/reward_base.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -18,6 +17,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/ui_data.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // The two panels of a season's boss inside its home: the introduction the first time the boss button is pressed,
 // and the boss round's panel, which reads the player's place on the season's leaderboard to pick the round's cards
 // and the boss's speed, and starts the round for its coin cost.
+#include "content/config/card_set_types.h"
 #include "content/config/game_enums.h"
-#include "gameplay/cards/card_set_types.h"
 #include "platform/scene/component.h"
 
 #include <functional>

@@ -7,7 +7,6 @@
 #include "core/routines/routine_helper.h"
 #include "features/common/reward_reveal.h"
 #include "features/seasons/season_content.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
@@ -18,6 +17,7 @@
 #include "social/leaderboards/leaderboard_readers.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/node.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "content/profile/event_season_save_data.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/seasons/season_content.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
 

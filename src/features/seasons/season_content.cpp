@@ -10,8 +10,6 @@
 #include "features/seasons/event_season_rewards_popup.h"
 #include "features/seasons/screen_popup_event_season_ended.h"
 #include "features/seasons/screen_popup_new_event_season.h"
-#include "flow/menu_layers/cover_window.h"
-#include "flow/menu_layers/menu_layer_parts.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -23,6 +21,8 @@
 #include "social/leaderboards/leaderboard_readers.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
+#include "ui/frame/cover_window.h"
+#include "ui/frame/menu_layer_parts.h"
 #include "ui/theme/parts.h"
 
 namespace {

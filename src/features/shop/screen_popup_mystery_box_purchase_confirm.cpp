@@ -6,7 +6,6 @@
 #include "features/deals/controller_featured_shop.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/shop/shop_layout_parts.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -14,6 +13,7 @@
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 

@@ -1,12 +1,12 @@
 // The out-of-coins popup's look: a bag of coins under the title, the video offer with its countdown, and the way
 // to the shop.
 #include "features/shop/screen_popup_out_of_coins.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/shop/screen_popup_purchase_power_up.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {

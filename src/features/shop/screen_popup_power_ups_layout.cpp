@@ -1,13 +1,13 @@
 // The power-ups popups' look: three slabs side by side, each a power-up with its count (or its lock) and a buy
 // button beneath; and the single power-up's description.
 #include "features/shop/screen_popup_power_ups.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

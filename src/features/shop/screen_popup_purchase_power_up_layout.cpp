@@ -2,13 +2,13 @@
 // plus, and the buy button with the price of them all.
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/shop_layout_parts.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenPopupPurchasePowerUp::BuildLayout() {

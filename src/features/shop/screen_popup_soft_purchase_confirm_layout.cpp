@@ -2,12 +2,12 @@
 #include "features/collections/collection_item_popup_header.h"
 #include "features/shop/screen_popup_soft_purchase_confirm.h"
 #include "features/shop/shop_layout_parts.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenPopupSoftPurchaseConfirm::BuildLayout() {

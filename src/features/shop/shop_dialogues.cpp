@@ -1,9 +1,9 @@
 #include "features/shop/shop_dialogues.h"
 
 #include "content/profile/controller_player_profile.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
-#include "flow/ui_data/ui_data.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_popup_dialogue.h"
+#include "ui/frame/ui_data.h"
 
 namespace ShopDialogues {
 

@@ -13,7 +13,6 @@
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/tweens.h"
 #include "platform/audio/voice.h"
@@ -29,6 +28,7 @@
 #include "services/sound/sound_facade.h"
 #include "services/time/internet_time.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/widgets/slow_spin.h"
 

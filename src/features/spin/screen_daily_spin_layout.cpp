@@ -4,8 +4,6 @@
 #include "content/config/game_data.h"
 #include "features/spin/daily_spin_parts.h"
 #include "features/spin/screen_daily_spin.h"
-#include "flow/menu_layers/cover_window.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
@@ -14,6 +12,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/cover_window.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 #include "ui/widgets/slow_spin.h"
 

@@ -2,7 +2,6 @@
 
 #include "content/config/game_enums.h"
 #include "content/config/game_text_lookups.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/router/screen_helper.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 
 void ChapterInfoPopup::SetChapter(const Chapter* chapter) {

@@ -3,9 +3,9 @@
 #include "content/config/game_enums.h"
 #include "content/medals/medal_extensions.h"
 #include "flow/chapter_info/chapter_info_popups.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/ui_data.h"
 #include "ui/loading/asset_address_loader.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 #include "content/config/chapter.h"
 #include "content/config/game_enums.h"
 #include "flow/chapter_info/chapter_info_popups.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/scene/scene_object.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/ui_data.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "content/collections/collectable_deck.h"
 #include "content/collections/reward.h"
+#include "content/config/card_set_types.h"
 #include "content/config/chapter.h"
 #include "content/config/game_enums.h"
 #include "content/profile/collection_item_extensions.h"
 #include "features/collections/deck_symbols_panel.h"
 #include "features/collections/screen_collections.h"
 #include "flow/chapter_info/chapter_info_popups.h"
-#include "flow/ui_data/ui_data.h"
-#include "gameplay/cards/card_set_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/ui_data.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The golden marker's look: over the veil a golden marker disc with rays rises and shines, Quibby hops beside it,
 // and the words of praise pop up between them.
 #include "flow/chapter_popups/screen_popup_golden_map_marker.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // sun ribbon, a line about where it leads, and the two ways on: into the new chapter, or on with this map.
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
 #include "flow/chapter_select/chapter_select_portal.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenPopupNewChapter::BuildLayout() {

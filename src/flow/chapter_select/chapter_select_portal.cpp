@@ -1,8 +1,8 @@
 #include "flow/chapter_select/chapter_select_portal.h"
 
+#include "content/config/card_set_types.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
-#include "gameplay/cards/card_set_types.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"

@@ -17,7 +17,6 @@
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -32,6 +31,7 @@
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/carousels/snappable_scroll_rect.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/loading/asset_address_loader.h"
 #include "ui/screens/screen_facade.h"
 

@@ -5,8 +5,6 @@
 #include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/chapter_select/chapter_select_screen_element.h"
 #include "flow/chapter_select/screen_chapter_select.h"
-#include "flow/menu_layers/cover_window.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphic.h"
@@ -17,6 +15,8 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/carousels/snappable_scroll_rect.h"
+#include "ui/frame/cover_window.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

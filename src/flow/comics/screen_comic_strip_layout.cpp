@@ -1,13 +1,13 @@
 // The comic screen's look: the page on ink, a black veil that the script lifts, a "tap to go on" pill with a
 // pointing hand at the foot of the screen while a line waits, and a sky skip button at the top right.
 #include "flow/comics/screen_comic_strip.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenComicStrip::BuildLayout() {

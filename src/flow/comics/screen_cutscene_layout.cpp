@@ -1,13 +1,13 @@
 // The cutscene's look: the finished chapter's landscape, Quibby and Tamsi cheering on it, and the speech balloon
 // that grows above them, holds while it is read and shrinks away.
 #include "flow/comics/screen_cutscene.h"
-#include "flow/menu_layers/cover_window.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/frame/cover_window.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "core/utilities/utils.h"
 #include "flow/dialogs/front_end_links.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -12,6 +11,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 

@@ -1,13 +1,13 @@
 // The update greeting's look: Quibby under the title, the tickets turning into coins (in a column in portrait and a
 // row in landscape), or the full game's thanks, and a leaf continue button.
 #include "flow/dialogs/screen_popup_new_version.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/layout/project_layout_groups.h"
 #include "ui/theme/parts.h"
 

@@ -1,12 +1,12 @@
 // The rate-the-app flow's look: Quibby over a short question, a coral no and a leaf yes.
 #include "flow/dialogs/screen_popup_rate_app.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

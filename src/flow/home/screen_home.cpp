@@ -1,13 +1,12 @@
 #include "flow/home/screen_home.h"
 
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/remote_config/remote_config_facade.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 #include "content/permissions/controller_permissions.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "multiplayer/screens/screen_online.h"
 #include "platform/animation/tweens.h"
@@ -15,12 +14,13 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/parallax/parallax_manager.h"
 #include "ui/screens/screen_facade.h"
 
 #include <cmath>
+#include "multiplayer/play_with_friends/screen_popup_play_with_friends.h"
 #include "social/friends/vorn_friends_manager.h"
-#include "social/play_with_friends/screen_popup_play_with_friends.h"
 #include "social/sign_in/us_authentication_controller.h"
 
 bool& ScreenHome::DoIntroZoom() {

@@ -1,6 +1,7 @@
 // Showing the landing popups, one after another.
 #include "content/collections/collectable_deck.h"
 #include "content/collections/reward_manager.h"
+#include "content/config/card_set_types.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/config/game_tables.h"
@@ -22,7 +23,6 @@
 #include "flow/map/screen_map.h"
 #include "flow/router/screen_helper.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/cards/card_set_types.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/base/log.h"
 #include "social/mail/controller_mail.h"

@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/project_ad_facade.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
+#include "content/config/ai_player.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/config/global_defines.h"
@@ -15,8 +16,6 @@
 #include "flow/map/screen_map.h"
 #include "flow/portraits/profile_pic.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "flow/ui_data/ui_data.h"
-#include "gameplay/opponent/ai_player.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "platform/base/log.h"
@@ -29,6 +28,7 @@
 #include "services/sound/sound_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 #include <string>

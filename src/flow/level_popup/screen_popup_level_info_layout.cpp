@@ -3,7 +3,6 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 
 #include "content/config/global_defines.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/portraits/profile_pic.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -13,6 +12,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 #include <string>

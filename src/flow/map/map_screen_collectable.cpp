@@ -2,12 +2,12 @@
 
 #include "content/profile/event_season_save_data.h"
 #include "core/device_helpers/haptic_manager.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/frame/ui_data.h"
 
 MapScreenCollectable* MapScreenCollectable::Make(SceneObject& parent) {
     if (!Templates::Exists(kTemplate)) Templates::Register(kTemplate, BuildTemplate);

@@ -21,7 +21,6 @@
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -33,6 +32,7 @@
 #include "services/sound/sound_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
 

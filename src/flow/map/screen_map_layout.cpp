@@ -4,14 +4,14 @@
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
-#include "flow/menu_layers/cover_window.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/cover_window.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/scene/scene_object.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 

@@ -12,7 +12,6 @@
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "flow/ui_data/floating_collectable.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -20,6 +19,7 @@
 #include "social/friends/vorn_friends_manager.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {

@@ -1,6 +1,4 @@
 // The navigation bar's look: an ink bar across the bottom edge with five tabs, each with its pip.
-#include "flow/menu_layers/menu_layer_parts.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
@@ -8,6 +6,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenLayerNavigation::BuildLayout() {

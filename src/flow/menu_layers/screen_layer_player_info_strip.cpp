@@ -3,9 +3,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/portraits/player_info_strip.h"
-#include "flow/ui_data/floating_coin.h"
 #include "flow/ui_data/player_coin_display.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/audio/voice.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
@@ -14,6 +12,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/floating_coin.h"
+#include "ui/frame/ui_data.h"
 #include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
 

@@ -1,7 +1,5 @@
 // The info strip's look: the portrait at the top left, the coins pill beside it, the mailbox towards the right.
 #include "features/shop/screen_popup_out_of_coins.h"
-#include "flow/menu_layers/menu_layer_parts.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/portraits/player_info_strip.h"
 #include "flow/portraits/profile_pic.h"
@@ -11,6 +9,8 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 

@@ -1,6 +1,5 @@
 // The parental gate's look: a cream panel titled for grown-ups, Quibby beside the sum, the answer in a white well,
 // and a pad of sky digits with a coral cross and a leaf tick.
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -8,6 +7,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include "content/collections/reward.h"
 #include "content/config/game_data.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 void ScreenPopupRedeemCode::OnRegisterScreen() {
     ScreenBaseProject<ScreenPopupRedeemCode>::OnRegisterScreen();

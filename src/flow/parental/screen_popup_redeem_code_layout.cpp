@@ -1,6 +1,5 @@
 // The redeem popup's look: a gift over a white field for the code, a leaf redeem button that fades while the field
 // is empty.
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/parental/screen_popup_redeem_code.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -9,8 +9,6 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
-#include "flow/menu_layers/screen_layer_background.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -21,6 +19,8 @@
 #include "platform/widgets/text_field.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/widgets/name_entry_validator.h"
 

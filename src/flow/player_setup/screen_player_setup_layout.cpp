@@ -1,6 +1,5 @@
 // The player setup's look: the title at the top, then three cream panels — the name, the avatar with arrows either
 // side, and play.
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "flow/player_setup/setup_parts.h"
 #include "platform/animation/clip.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 #include "ui/widgets/name_entry_validator.h"
 

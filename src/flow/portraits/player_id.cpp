@@ -1,10 +1,10 @@
 #include "flow/portraits/player_id.h"
 
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/device/clipboard.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/friends/vorn_friends_manager.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 void PlayerID::OnShowScreen() {
     ShowID();

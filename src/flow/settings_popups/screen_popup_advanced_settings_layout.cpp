@@ -1,5 +1,4 @@
 // The advanced and kids settings' looks: a column of wide sky buttons, and a tick-box row with a leaf confirm.
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/settings_popups/screen_popup_advanced_settings.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -7,6 +6,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The looks of the credits (a long column of text rising behind a window, a balloon drifting by) and of the two
 // prompts (Quibby over a question, two buttons).
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/settings_popups/screen_popup_credits.h"
 #include "flow/settings_popups/screen_popup_notifications.h"
 #include "platform/scene/scene_object.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

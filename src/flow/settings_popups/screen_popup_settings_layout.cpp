@@ -1,7 +1,6 @@
 // The settings popup's look: sand rows on a cream panel, sky sliders for the two volumes, a switch for vibration,
 // a switch for reminders, the name in a white field, a coral leave button, three small sky buttons and the
 // version at the foot.
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/settings_popups/screen_popup_settings.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 #include "ui/widgets/name_entry_validator.h"
 

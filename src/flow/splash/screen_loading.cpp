@@ -1,6 +1,5 @@
 #include "flow/splash/screen_loading.h"
 
-#include "flow/menu_layers/screen_layer_background.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -8,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
+#include "ui/frame/screen_layer_background.h"
 
 void ScreenLoading::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenLoading>::OnNewScreensRegistered();

@@ -1,11 +1,11 @@
 // The loading screen's look: the title where the splash left it, a turning spinner and "Loading…".
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/splash/screen_loading.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenLoading::BuildLayout() {

@@ -1,10 +1,10 @@
 #include "flow/splash/screen_splash.h"
 
-#include "flow/menu_layers/screen_layer_background.h"
 #include "flow/splash/screen_loading.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "ui/frame/screen_layer_background.h"
 #include "ui/screens/screen_facade.h"
 
 bool& ScreenSplash::AnimComplete() {

@@ -1,9 +1,9 @@
 // The splash's look: the title springs in, Quibby hops up beneath it, all in one second.
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/splash/screen_splash.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenSplash::BuildLayout() {

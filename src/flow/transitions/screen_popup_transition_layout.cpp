@@ -1,11 +1,11 @@
 // The two covers' looks and clips. Each clip calls "SetNextState" once the screen is hidden and "EndTransition" at
 // its end.
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include "content/config/game_tables.h"
 #include "content/profile/event_season_save_data.h"
 #include "core/device_helpers/haptic_manager.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/frame/ui_data.h"
 
 #include <algorithm>
 

@@ -1,11 +1,10 @@
-#include "flow/ui_data/ui_data.h"
+#include "ui/frame/ui_data.h"
 
-#include "features/rewards/reward_base.h"
-#include "features/rewards/reward_factory.h"
+#include "content/collections/reward_base.h"
+#include "content/collections/reward_factory.h"
 
 #include "content/collections/collection_enums.h"
 #include "content/collections/reward.h"
-#include "flow/ui_data/floating_coin.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
+#include "ui/frame/floating_coin.h"
 #include "ui/pools/template_pool_helper.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/ui_data/floating_collectable.h"
-#include "flow/ui_data/ui_data.h"
+#include "ui/frame/ui_data.h"
 
 #include "features/chests/collectable_collected_effect.h"
 #include "platform/base/log.h"

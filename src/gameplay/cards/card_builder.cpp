@@ -1,8 +1,8 @@
 #include "gameplay/cards/card_builder.h"
 
+#include "content/config/card_set_types.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
-#include "gameplay/cards/card_set_types.h"
 #include "gameplay/cards/symbol_packing.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"

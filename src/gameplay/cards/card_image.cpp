@@ -2,12 +2,12 @@
 
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
+#include "ui/frame/ui_data.h"
 
 #include <cmath>
 

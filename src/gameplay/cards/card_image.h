@@ -5,7 +5,7 @@
 //
 // Each frame the symbol eases its scale, turns at its rotation speed, pulses, bounces, wobbles, greys and spins
 // as asked; the tap area turns and bounces with it but does not pulse.
-#include "platform/base/enum.h"
+#include "content/config/symbol_motion.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "platform/graphics/material.h"
@@ -15,11 +15,6 @@
 #include <string>
 
 class Picture;
-
-QUIBBO_ENUM(eSymbolRotationSpeed, int, NONE = 0, VERY_SLOW = 1, SLOW = 2, MEDIUM = 3, FAST = 4, VERY_FAST = 5,
-            INSANE = 6)
-QUIBBO_ENUM(eSymbolPulseSpeed, int, NONE = 0, VERY_SLOW = 1, SLOW = 2, MEDIUM = 3, FAST = 4, VERY_FAST = 5, INSANE = 6)
-QUIBBO_ENUM(eSymbolRotationDirection, int, CLOCKWISE = 0, ANTICLOCKWISE = 1, RANDOM = 2)
 
 // The tap area of a symbol: it takes the press at pointer-down and hands it to its symbol.
 class CardSymbolButton : public Component, public IPointerDownHandler {

@@ -1,7 +1,7 @@
 #include "gameplay/cards/controller_deck.h"
 
+#include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
-#include "gameplay/cards/card_set_catalogue.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 

@@ -5,7 +5,7 @@
 //
 // Every draw comes from the shared random generator: peers that share a seed build, and refill, the same deck
 // without exchanging cards.
-#include "gameplay/cards/card_set_types.h"
+#include "content/config/card_set_types.h"
 #include "platform/base/ref.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 //
 //     ChaosLightning* lightning = screen->_pChaosLightning();
 //     if (lightning && !lightning->_pActive()) screen->InitialiseChaosLightning();
-#include "gameplay/opponent/ai_player.h"
+#include "content/config/ai_player.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/effects/ai_finger.h"
 
+#include "content/config/ai_player.h"
 #include "gameplay/cards/card.h"
-#include "gameplay/opponent/ai_player.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"

@@ -2,7 +2,7 @@
 // The "3, 2, 1, Go!" before the first deal. Its end is the end of its clip: the round waits for
 // `_pCountDownActive` to fall, and the screen's finish callback blurs the background and starts the music. In a
 // local two-player round a second countdown faces the player at the top.
-#include "gameplay/round/round_enums.h"
+#include "content/config/round_enums.h"
 #include "ui/screens/screen_base_project.h"
 
 #include <functional>

@@ -4,7 +4,6 @@
 #include "content/config/event_season.h"
 #include "content/config/game_data.h"
 #include "content/config/level.h"
-#include "flow/menu_layers/cover_window.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "multiplayer/session/network_session_properties.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/frame/cover_window.h"
 #include "ui/theme/node.h"
 
 namespace {

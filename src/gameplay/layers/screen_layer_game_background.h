@@ -3,8 +3,8 @@
 // starts, tinted towards the level's colour over half a second. A story level stands in its chapter's landscape
 // (its boss arena for a boss level); every timed level shares one background, and every survival level another;
 // a season's boss round stands in the season's; games between players stand in the landscape of their deck.
-#include "gameplay/cards/card_set_types.h"
-#include "gameplay/round/round_enums.h"
+#include "content/config/card_set_types.h"
+#include "content/config/round_enums.h"
 #include "ui/screens/screen_base_project.h"
 
 #include <string>

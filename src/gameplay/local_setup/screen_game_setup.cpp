@@ -5,11 +5,8 @@
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/cycleable_deck_menu.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
-#include "flow/menu_layers/screen_layer_background.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
@@ -25,6 +22,9 @@
 #include "ui/buttons/project_button.h"
 #include "ui/cost/tick_box.h"
 #include "ui/cycleable/cycleable_menu.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_layer_settings_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {

@@ -7,8 +7,8 @@
 //     ScreenGameSetup* setup = ScreenGameSetup::_pInstance();
 //     setup->Configure(ScreenGameSetup::eMode::LOCAL, ScreenHome::_pInstance());
 //     ScreenFacade::Instance()->ShowScreen(setup, false, true);
+#include "content/config/round_enums.h"
 #include "content/profile/save_data_typed_value.h"
-#include "gameplay/round/round_enums.h"
 #include "platform/base/ref.h"
 #include "ui/screens/screen_base_project.h"
 

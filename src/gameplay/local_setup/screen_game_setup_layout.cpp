@@ -4,7 +4,6 @@
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/cycleable_deck_menu.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "gameplay/local_setup/screen_game_setup.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -15,6 +14,7 @@
 #include "ui/cost/coins_on_button.h"
 #include "ui/cost/tick_box.h"
 #include "ui/cycleable/cycleable_menu.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/avatar_carousel.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
-#include "flow/menu_layers/screen_layer_background.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "platform/animation/clip.h"
 #include "platform/base/random.h"
 #include "platform/widgets/text_field.h"
 #include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/widgets/name_entry_validator.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // The second player's look: a title ribbon, then two cream panels — the name, and a row of faces that rests with
 // one in the middle, between arrows — and Done.
 #include "features/collections/avatar_carousel.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/player_setup/setup_parts.h"
 #include "gameplay/local_setup/screen_player2_setup.h"
 #include "platform/animation/clip.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 #include "ui/widgets/name_entry_validator.h"
 

@@ -3,7 +3,6 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/map/screen_map.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {

@@ -4,15 +4,14 @@
 #include "ui/screens/screen_facade.h"
 
 #include "content/collections/collection_datas.h"
+#include "content/config/card_set_catalogue.h"
 #include "content/config/game_data.h"
 #include "content/medals/medals_progress_manager.h"
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/quests/controller_daily_quests.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
-#include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_count_down.h"
 #include "gameplay/layers/screen_layer_game_background.h"
@@ -27,6 +26,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "services/sound/sound_facade.h"
+#include "ui/frame/screen_layer_settings_button.h"
 
 #include <algorithm>
 

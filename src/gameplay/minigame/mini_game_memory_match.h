@@ -3,8 +3,8 @@
 // same symbol is won and flies away, a pair that differs turns back. The round runs the countdown and the clock;
 // finding every pair before the clock runs out wins the level with a time bonus. One game runs at a time, so
 // its state is the class's own.
+#include "content/config/card_set_types.h"
 #include "core/routines/routine_helper.h"
-#include "gameplay/cards/card_set_types.h"
 #include "gameplay/minigame/mini_game.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"

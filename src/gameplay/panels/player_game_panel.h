@@ -2,7 +2,7 @@
 // One side's panel on the table: portrait, name on its ribbon, the count of pairs won (or score), the health
 // bar of fights, the frost over a frozen side, and the bubble that flashes when the side wins a pair. Names are
 // drawn as plain text: a player's name is never markup.
-#include "gameplay/round/round_enums.h"
+#include "content/config/round_enums.h"
 #include "platform/scene/component.h"
 #include "ui/loading/addressed_assets.h"
 

@@ -1,9 +1,7 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 
 #include "flow/game_flow/controller_game_flow.h"
-#include "flow/ui_data/floating_coin.h"
 #include "flow/ui_data/player_coin_display.h"
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
 #include "multiplayer/match/network_player.h"
@@ -14,6 +12,8 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
+#include "ui/frame/floating_coin.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"

@@ -9,7 +9,7 @@
 //
 // With none held and enough coins a press buys one and uses it at once. The button serves one side
 // (`eLocalPlayer`); the in-game screen configures player 1's.
-#include "gameplay/round/round_enums.h"
+#include "content/config/round_enums.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collection_datas.h"
+#include "content/config/card_set_catalogue.h"
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
@@ -9,7 +10,6 @@
 #include "features/quests/controller_daily_quests.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/settings_popups/screen_popup_settings.h"
-#include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/round/round_audio.h"

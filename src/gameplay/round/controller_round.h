@@ -10,12 +10,12 @@
 //
 // Every other part reads the round through the static properties, which give a neutral value when no round
 // exists. The judging, the opponent and the end of the round live in files of their own.
+#include "content/config/ai_player.h"
+#include "content/config/card_set_types.h"
+#include "content/config/round_enums.h"
 #include "core/singletons/component_singleton.h"
 #include "core/startup/initialisation.h"
 #include "gameplay/cards/card.h"
-#include "gameplay/cards/card_set_types.h"
-#include "gameplay/opponent/ai_player.h"
-#include "gameplay/round/round_enums.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
 // What a story or mini-game level, and a local two-player game, report to analytics when they start and end.
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
+#include "content/config/card_set_catalogue.h"
 #include "content/config/chapter.h"
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
-#include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
 

@@ -5,7 +5,6 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/game_flow/controller_game_flow.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/router/screen_helper.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
@@ -15,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
 #include "tutorial/controller/controller_ftue.h"
+#include "ui/frame/screen_layer_settings_button.h"
 
 void ControllerRound::SetState(eState newState) {
     if (!_pScreen()) return;

@@ -3,7 +3,7 @@
 // and moves the cards, plays the match feedback, runs the countdown, the complete banner and the clock, and
 // raises its flags when an animation has landed. The in-game screen implements this and publishes itself with
 // `ControllerRound::_pScreen` while it exists; with none, the round stands still.
-#include "gameplay/round/round_enums.h"
+#include "content/config/round_enums.h"
 
 #include <string>
 

@@ -11,8 +11,6 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
-#include "flow/menu_layers/screen_layer_background.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
@@ -37,6 +35,8 @@
 #include "social/friends/us_friends_controller.h"
 #include "social/mail/controller_mail.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_layer_settings_button.h"
 
 namespace {
 

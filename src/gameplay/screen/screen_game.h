@@ -10,9 +10,9 @@
 // The behaviour is spread by topic: configuration, show and exit here; the deal and move animations in
 // screen_game_cards.cpp; match feedback, undo and leaving in screen_game_feedback.cpp; the look in
 // screen_game_layout.cpp.
+#include "content/config/remote_player.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_screen.h"
-#include "multiplayer/session/remote_player.h"
 #include "ui/loading/addressed_assets.h"
 #include "ui/screens/screen_base_project.h"
 

@@ -17,7 +17,6 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/settings_popups/screen_popup_settings.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -25,6 +24,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // off once the match is no longer in play.
 //
 //     avatarFx->SetUpForPlayer(eRemotePlayer::PLAYER_3);   // and ShutDown() when the panel is let go
-#include "multiplayer/session/remote_player.h"
+#include "content/config/remote_player.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"
 

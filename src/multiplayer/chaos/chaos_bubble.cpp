@@ -2,7 +2,6 @@
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/session/controller_network.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
+#include "ui/frame/ui_data.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // and stops counting as active.
 //
 //     if (screen->_pChaosBubble() && !screen->_pChaosBubbleActive()) screen->SpawnChaosBubble();
-#include "gameplay/opponent/ai_player.h"
+#include "content/config/ai_player.h"
 #include "platform/base/enum.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"

@@ -2,7 +2,6 @@
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/ui_data/ui_data.h"
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/match/network_player.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/ui_data.h"
 
 #include <cmath>
 

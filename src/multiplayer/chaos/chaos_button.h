@@ -6,8 +6,8 @@
 //
 //     if (ChaosButton* button = ChaosButton::_pInstance(); button && button->_pIsPendingTarget())
 //         button->OnPlayerTargetChosen(eRemotePlayer::PLAYER_3);
-#include "gameplay/opponent/ai_player.h"
-#include "multiplayer/session/remote_player.h"
+#include "content/config/ai_player.h"
+#include "content/config/remote_player.h"
 #include "platform/base/enum.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"

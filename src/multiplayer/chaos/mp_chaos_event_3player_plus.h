@@ -4,8 +4,8 @@
 // cast that goes off.
 //
 //     banner->ShowMessage(ChaosEventData(eChaosAbility::BLIZZARD, eRemotePlayer::PLAYER_1, eRemotePlayer::PLAYER_3));
-#include "gameplay/opponent/ai_player.h"
-#include "multiplayer/session/remote_player.h"
+#include "content/config/ai_player.h"
+#include "content/config/remote_player.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"
 

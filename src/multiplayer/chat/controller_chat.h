@@ -7,7 +7,7 @@
 //     ControllerChat::_OnShowEmoji().Subscribe(*this, [this](eRemotePlayer player, const SocialEmoji* emoji) { ... });
 //
 // An id the collections do not hold is dropped, as is a phrase from a player whose chat style is unknown.
-#include "multiplayer/session/remote_player.h"
+#include "content/config/remote_player.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The bubble over a player's picture that shows an emoji they sent.
-#include "multiplayer/chat/chat_bubble_base.h"
+#include "features/collections/chat_bubble_base.h"
 #include "ui/loading/addressed_assets.h"
 
 class Picture;

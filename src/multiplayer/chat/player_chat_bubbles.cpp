@@ -1,9 +1,9 @@
 #include "multiplayer/chat/player_chat_bubbles.h"
 
 #include "content/config/game_data.h"
+#include "features/collections/phrase_bubble.h"
 #include "multiplayer/chat/controller_chat.h"
 #include "multiplayer/chat/emoji_bubble.h"
-#include "multiplayer/chat/phrase_bubble.h"
 #include "platform/scene/scene_object.h"
 
 void PlayerChatBubbles::HideBoth() {

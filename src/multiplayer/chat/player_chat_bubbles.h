@@ -5,7 +5,7 @@
 //
 //     PlayerChatBubbles& chat = PlayerChatBubbles::Build(portrait, {1, 1});
 //     chat.StartUse(eRemotePlayer::PLAYER_2);   // and StopUse() when the picture no longer shows them
-#include "multiplayer/session/remote_player.h"
+#include "content/config/remote_player.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"

@@ -1,5 +1,5 @@
+#include "features/collections/phrase_bubble.h"
 #include "multiplayer/chat/emoji_bubble.h"
-#include "multiplayer/chat/phrase_bubble.h"
 #include "multiplayer/chat/player_chat_bubbles.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"

@@ -5,7 +5,7 @@
 //
 //     panel->SetUpAndShow(eRemotePlayer::PLAYER_3);
 //     panel->RefreshScore();
-#include "multiplayer/session/remote_player.h"
+#include "content/config/remote_player.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 

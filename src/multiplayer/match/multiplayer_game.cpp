@@ -1,6 +1,5 @@
 #include "multiplayer/match/multiplayer_game.h"
 
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/mp_in_game_remote_player.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/ui_data.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 //
 //     if (MultiplayerGame* overlay = MultiplayerGame::_pInstance())
 //         overlay->OnRemotePlayerGainedChaos("Sam", eChaosAbility::BLIZZARD);
-#include "gameplay/opponent/ai_player.h"
-#include "multiplayer/session/remote_player.h"
+#include "content/config/ai_player.h"
+#include "content/config/remote_player.h"
 #include "platform/scene/component.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 // The online overlay's look: the thinking pill over the top card, the chaos banner across the middle, the row of
 // party opponents along the top, and the hidden developer panel.
 #include "features/results/profile_pic_results.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "multiplayer/chaos/chaos_avatar_fx.h"
 #include "multiplayer/chaos/mp_chaos_event_3player_plus.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -19,12 +19,12 @@
 //     first; `UpdateSyncedStates` moves the synced states on).
 // The base reaches its session, its controller and its table through its own runner, so several peers can share a
 // process in tests; `_pInstance` is the device's match.
+#include "content/config/ai_player.h"
+#include "content/config/card_set_types.h"
+#include "content/config/remote_player.h"
+#include "content/config/round_enums.h"
 #include "features/results/results_player_info.h"
-#include "gameplay/cards/card_set_types.h"
 #include "gameplay/cards/deck.h"
-#include "gameplay/opponent/ai_player.h"
-#include "gameplay/round/round_enums.h"
-#include "multiplayer/session/remote_player.h"
 #include "platform/base/enum.h"
 #include "platform/base/event.h"
 #include "platform/scene/routine.h"

@@ -1,7 +1,6 @@
 // The taps and pairs that every form of match shares: the local player's taps, the master's answer to a claim,
 // the pair's entry actions and its end.
 #include "core/device_helpers/haptic_manager.h"
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
@@ -12,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
+#include "ui/frame/ui_data.h"
 
 #include <algorithm>
 #include <cstdlib>

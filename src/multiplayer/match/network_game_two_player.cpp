@@ -2,7 +2,6 @@
 #include "multiplayer/match/network_game_two_player.h"
 
 #include "content/config/game_data.h"
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/round/round_screen.h"
@@ -15,6 +14,7 @@
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 int NetworkGameTwoPlayer::LocalNumber() const {

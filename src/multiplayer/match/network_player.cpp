@@ -1,6 +1,6 @@
 #include "multiplayer/match/network_player.h"
 
-#include "gameplay/cards/card_set_types.h"
+#include "content/config/card_set_types.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"

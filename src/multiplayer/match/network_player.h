@@ -10,8 +10,8 @@
 //
 // Until the master has handed a number over, a record reads as PLAYER_1. On the master the number is valid at
 // once; elsewhere about a second later, when the owner has written it.
-#include "gameplay/opponent/ai_player.h"
-#include "multiplayer/session/remote_player.h"
+#include "content/config/ai_player.h"
+#include "content/config/remote_player.h"
 #include "platform/session/network_behaviour.h"
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include "multiplayer/match/screen_popup_lost_opponent_mp.h"
 
 #include "flow/map/screen_map.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/scene/scene_object.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 

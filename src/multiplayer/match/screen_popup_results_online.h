@@ -5,8 +5,8 @@
 //
 //     popup->Configure(eGameMode::MULTIPLAYER, rows, true, 150, false, -1, false, true, 3, true, "DUEL_CLASSIC_DAILY");
 //     ScreenFacade::Instance()->ShowPopupOverlay(popup);
+#include "content/config/round_enums.h"
 #include "features/results/results_player_info.h"
-#include "gameplay/round/round_enums.h"
 #include "platform/scene/component.h"
 #include "ui/screens/screen_base_project.h"
 #include "ui/theme/parts.h"

@@ -1,8 +1,7 @@
 // The online results' look: the winner's stars over the title ribbon, the players in finishing order, the coins and
 // daily points won, the duel-win bar with its coin at the third win, and Play Again beside Continue.
-#include "flow/menu_layers/screen_canvas.h"
-#include "flow/portraits/profile_pic_results_online.h"
 #include "multiplayer/chat/player_chat_bubbles.h"
+#include "multiplayer/match/profile_pic_results_online.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -14,6 +13,7 @@
 #include "social/leaderboards/leaderboard_player_rank_badge.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

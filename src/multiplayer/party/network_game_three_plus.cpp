@@ -1,7 +1,6 @@
 // The party match's life, states, deals and card moves.
 #include "multiplayer/party/network_game_three_plus.h"
 
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/round/round_screen.h"
@@ -12,6 +11,7 @@
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 int NetworkGameThreePlus::LocalNumber() const {

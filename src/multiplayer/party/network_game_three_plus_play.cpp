@@ -1,6 +1,5 @@
 // The party match's taps, claims, chaos and computer players.
 #include "content/config/game_data.h"
-#include "flow/ui_data/ui_data.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/screen/screen_game.h"
@@ -11,6 +10,7 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/base/log.h"
+#include "ui/frame/ui_data.h"
 
 // --- The local player's taps ---
 

@@ -1,13 +1,13 @@
 #include "multiplayer/screens/mp_friend_list.h"
 
 #include "flow/portraits/player_info_strip.h"
+#include "multiplayer/play_with_friends/screen_popup_play_with_friends.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "social/friends/vorn_friend.h"
 #include "social/friends/vorn_friends_manager.h"
 #include "social/friends_popup/player_list.h"
-#include "social/play_with_friends/screen_popup_play_with_friends.h"
 #include "ui/theme/node.h"
 
 #include <algorithm>

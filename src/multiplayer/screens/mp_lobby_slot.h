@@ -5,7 +5,7 @@
 //
 //     slot->SetPlayer(record, true);   // the arrival plays
 //     if (slot->_pPlayer() == leaving) slot->ClearPlayer(true);
-#include "multiplayer/session/remote_player.h"
+#include "content/config/remote_player.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"
 

@@ -5,8 +5,6 @@
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
-#include "flow/menu_layers/screen_layer_background.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/router/screen_helper.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "multiplayer/matchmaking/match_maker_bracket.h"
@@ -16,6 +14,8 @@
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
 #include "services/sound/sound_facade.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {

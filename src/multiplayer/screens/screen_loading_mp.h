@@ -3,7 +3,7 @@
 // way into a lobby; the player may back out of it, which cancels the lobby and lands in the front end.
 // `ScreenLoadingMpPlayAgain` is the replay state's screen: two seconds after it shows it starts a new automatic
 // match with the player's own description of the last one, unless the player backs out first.
-#include "gameplay/round/round_enums.h"
+#include "content/config/round_enums.h"
 #include "ui/screens/screen_base_project.h"
 
 class Label;

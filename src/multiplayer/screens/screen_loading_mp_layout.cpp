@@ -1,10 +1,10 @@
 // The online loading screens' look: the globe over a line that says what is on its way, on the menu background.
-#include "flow/menu_layers/screen_canvas.h"
 #include "multiplayer/screens/screen_loading_mp.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

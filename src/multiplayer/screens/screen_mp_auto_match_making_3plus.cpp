@@ -2,8 +2,6 @@
 
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
-#include "flow/menu_layers/screen_layer_background.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/match/network_player.h"
@@ -21,6 +19,8 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "social/friends/us_friends_controller.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/screens/screen_facade.h"
 
 using Status = ControllerNetwork::eConnectionStatus;

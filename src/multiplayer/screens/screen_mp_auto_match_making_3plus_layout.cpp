@@ -1,12 +1,12 @@
 // The automatic lobby's look: a teal ribbon with the game type, the globe while the search goes on, a
 // column of player slots, and "Ready!" springing up when everyone is there.
-#include "flow/menu_layers/screen_canvas.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 void ScreenMpAutoMatchMaking3Plus::BuildLayout() {

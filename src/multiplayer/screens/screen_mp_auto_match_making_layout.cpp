@@ -1,7 +1,6 @@
 // The duel matchmaking screen's look: the teal ribbon with the game type, the player's own strip, a "VS" disc,
 // and below it the globe while the search goes on or the opponent's strip once found; "Ready!" springs up over
 // them when the duel is about to begin.
-#include "flow/menu_layers/screen_canvas.h"
 #include "flow/portraits/player_info_strip.h"
 #include "flow/portraits/profile_pic.h"
 #include "multiplayer/screens/screen_mp_auto_match_making.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "multiplayer/screens/screen_mp_dev.h"
 
 #include "flow/map/screen_map.h"
-#include "flow/menu_layers/screen_layer_background.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/screens/mp_dev_lists.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "social/friends/us_friends_controller.h"
+#include "ui/frame/screen_layer_background.h"
 #include "ui/screens/screen_facade.h"
 
 using Status = ControllerNetwork::eConnectionStatus;

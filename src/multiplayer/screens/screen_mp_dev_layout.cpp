@@ -1,7 +1,6 @@
 // The developer online screen's look: a cream panel with the controller's status and its state lamps, the lobby
 // and session buttons, the sessions of the lobby in a scrolling tray, and, in a session, its description, its
 // live figures, its players with their test-input pips and the test input itself.
-#include "flow/menu_layers/screen_canvas.h"
 #include "multiplayer/screens/mp_dev_lists.h"
 #include "multiplayer/screens/screen_mp_dev.h"
 #include "platform/scene/scene_object.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

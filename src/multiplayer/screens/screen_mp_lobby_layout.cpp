@@ -1,7 +1,6 @@
 // The friends lobby's look: a ribbon with the lobby's name, a cream plate with the room's name and its copy
 // button, then either the globe with the joining or creating line, or the column of seats with the invite button
 // beneath and the line saying whom a guest waits for; the host's leaf Start button, with its spinner, at the foot.
-#include "flow/menu_layers/screen_canvas.h"
 #include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -1,11 +1,8 @@
 #include "multiplayer/screens/screen_online.h"
 
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
-#include "flow/menu_layers/screen_layer_background.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -15,6 +12,9 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "social/leaderboards/leaderboard_player_rank_badge.h"
 #include "social/sign_in/us_authentication_controller.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_layer_settings_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {

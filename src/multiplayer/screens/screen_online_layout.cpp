@@ -1,6 +1,5 @@
 // The online hub's look: a ribbon with the globe, two big game tiles (classic and chaos), each with its icon, its
 // name and a line on how it plays, and a cream board at the foot with the two daily duel badges.
-#include "flow/menu_layers/screen_canvas.h"
 #include "multiplayer/screens/screen_online.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -9,6 +8,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "social/leaderboards/leaderboard_player_rank_badge.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The lost-connection popup's look: the cloud with its message under the title, the leaf button back to the front
 // end and, from a friends lobby, the sky button back into the room.
-#include "flow/menu_layers/screen_canvas.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

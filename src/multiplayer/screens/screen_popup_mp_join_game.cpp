@@ -2,7 +2,6 @@
 
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>

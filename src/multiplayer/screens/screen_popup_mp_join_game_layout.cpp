@@ -1,6 +1,5 @@
 // The join popup's look: the globe, a line on what to type, the white field for the room name, and the leaf Join
 // button with its coin cost, which appears once something is typed.
-#include "flow/menu_layers/screen_canvas.h"
 #include "multiplayer/screens/screen_popup_mp_join_game.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -9,6 +8,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // only), the players row (minus, the fanned player icons with their count, plus), the first prize beside a
 // spinning coin, the deck row on its panel, and the two play buttons: plain, and after a video for more coins.
 #include "features/collections/cycleable_deck_menu.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -11,6 +10,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 #include "ui/widgets/slow_spin_y.h"
 

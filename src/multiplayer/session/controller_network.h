@@ -10,7 +10,7 @@
 //
 // Requests made in the wrong status are ignored. Every static property answers a neutral value (false, 0, -1,
 // none) while no controller exists, which is all the offline game ever sees.
-#include "multiplayer/session/remote_player.h"
+#include "content/config/remote_player.h"
 #include "platform/base/enum.h"
 #include "platform/base/event.h"
 #include "platform/scene/async_operation.h"

@@ -9,8 +9,8 @@
 //
 // A value from the wire that is of the wrong kind or out of range is skipped, as a missing one is: the field keeps
 // what it had.
-#include "gameplay/cards/card_set_types.h"
-#include "gameplay/round/round_enums.h"
+#include "content/config/card_set_types.h"
+#include "content/config/round_enums.h"
 #include "platform/session/session_types.h"
 
 #include <string>

@@ -1,13 +1,13 @@
 #include "social/friends_popup/screen_popup_connect.h"
 
 #include "content/config/global_defines.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/sharing/project_share_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "social/friends_popup/screen_popup_friends_list.h"
 
 #include "content/config/global_defines.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -16,6 +15,7 @@
 #include "social/sharing/project_share_facade.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The friends popup's look: two tabs across the top; the friends page with the player's own id, a search field,
 // the list and the add button; the requests page with its two headed groups; the share button below both.
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
@@ -13,6 +12,7 @@
 #include "social/friends_popup/screen_popup_friends_list.h"
 #include "social/shared/social_layout.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

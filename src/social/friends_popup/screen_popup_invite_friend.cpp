@@ -1,8 +1,6 @@
 #include "social/friends_popup/screen_popup_invite_friend.h"
 
 #include "content/medals/medals_progress_manager.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -11,6 +9,8 @@
 #include "social/friends/vorn_friends_manager.h"
 #include "social/shared/social_layout.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/theme/parts.h"
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 #include "content/profile/controller_player_profile.h"
 #include "core/routines/routine_helper.h"
 #include "features/rewards/screen_popup_rewards.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "multiplayer/screens/screen_online.h"
@@ -25,6 +24,7 @@
 #include "social/sign_in/us_authentication_controller.h"
 #include "storage/savedata/save_data_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 

@@ -1,6 +1,5 @@
 // The board popup's look: the board's crown and time left under the title, the ranked rows in a sunken tray with
 // the player's own place pinned below, and one button to play or claim.
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/graphic.h"
@@ -15,6 +14,7 @@
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "social/shared/social_layout.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

@@ -1,18 +1,18 @@
 #include "social/mail/mail_base.h"
 
+#include "content/config/card_set_types.h"
 #include "content/config/game_data.h"
 #include "content/config/game_text_lookups.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
+#include "content/config/round_enums.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "flow/ui_data/ui_data.h"
-#include "gameplay/cards/card_set_types.h"
-#include "gameplay/round/round_enums.h"
 #include "platform/base/clock.h"
 #include "platform/graphics/rich_text.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/friends/friend_messages.h"
 #include "social/mail/controller_mail.h"
 #include "social/shared/social_text.h"
+#include "ui/frame/screen_popup_dialogue.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,5 @@
 // The mail popup's look: the two tabs, the sunken tray of mail rows with a line for an empty mailbox, and the rows
 // themselves, each an envelope, a subject over its sender, a pip while unread and a bin.
-#include "flow/menu_layers/menu_layer_parts.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/graphic.h"
@@ -14,6 +12,8 @@
 #include "social/shared/social_layout.h"
 #include "ui/buttons/notification_pip.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

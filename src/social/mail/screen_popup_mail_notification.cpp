@@ -2,7 +2,6 @@
 
 #include "content/config/game_data.h"
 #include "core/device_helpers/haptic_manager.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
@@ -11,6 +10,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "social/mail/mail_base.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 

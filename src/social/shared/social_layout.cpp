@@ -1,12 +1,12 @@
 #include "social/shared/social_layout.h"
 
-#include "flow/menu_layers/menu_layer_parts.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/text_field.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
 #include "ui/theme/parts.h"
 
 namespace SocialLayout {

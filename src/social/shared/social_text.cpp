@@ -1,7 +1,7 @@
 #include "social/shared/social_text.h"
 
-#include "flow/ui_data/ui_data.h"
 #include "platform/graphics/rich_text.h"
+#include "ui/frame/ui_data.h"
 
 namespace SocialText {
 

@@ -1,7 +1,6 @@
 #include "social/sign_in/us_authentication_controller.h"
 
 #include "content/profile/controller_player_profile.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -9,6 +8,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "services/time/internet_check_facade.h"
 #include "storage/prefs/device_store.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
 #include "tutorial/modules/ftue_modules_power_up.h"
 
 #include "content/config/global_defines.h"
+#include "content/config/round_enums.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "gameplay/round/controller_round.h"
-#include "gameplay/round/round_enums.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/network_game.h"
 #include "platform/scene/scene_object.h"

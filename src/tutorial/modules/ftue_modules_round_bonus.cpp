@@ -1,10 +1,10 @@
 #include "tutorial/modules/ftue_modules_round_bonus.h"
 
+#include "content/config/round_enums.h"
 #include "content/permissions/controller_permissions.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/round/controller_round.h"
-#include "gameplay/round/round_enums.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/network_game.h"
 #include "platform/scene/scene_object.h"

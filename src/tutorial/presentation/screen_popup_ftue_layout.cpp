@@ -1,6 +1,5 @@
 // The character popup's look: a light veil, the tap area over the whole window, and a panel holding the speech
 // bubble with the page's text, the character below it and the tap indicator at the bubble's corner.
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphic.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"
 

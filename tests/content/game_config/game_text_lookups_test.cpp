@@ -2,8 +2,8 @@
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_enums.h"
 #include "content/config/game_enums.h"
+#include "content/config/round_enums.h"
 #include "content/medals/medals_progress_manager.h"
-#include "gameplay/round/round_enums.h"
 #include "storage/storage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 #include "content/profile/controller_player_profile.h"
 #include "features/gift_box/screen_popup_gift_box.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
-#include "flow/ui_data/floating_coin.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
+#include "ui/frame/floating_coin.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_button_kinds.h"
 #include "features/collections/collection_item_visual.h"
-#include "multiplayer/chat/phrase_bubble.h"
+#include "features/collections/phrase_bubble.h"
 #include "platform/animation/clip.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"

@@ -1,8 +1,8 @@
 // The daily quests: drawing a set, progress from play, claims and the bonus, the local-midnight reset, and what the
 // stored set keeps across a restart or a damaged store.
+#include "content/config/card_set_types.h"
 #include "features/features_fixture.h"
 #include "features/quests/controller_daily_quests.h"
-#include "gameplay/cards/card_set_types.h"
 
 #include <gtest/gtest.h>
 

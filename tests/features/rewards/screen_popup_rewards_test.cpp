@@ -2,9 +2,9 @@
 // granting only that source's rewards, and the box put back in every configuration.
 #include "features/rewards/screen_popup_rewards.h"
 #include "app/drive/driver.h"
+#include "content/collections/reward_base.h"
 #include "content/collections/reward_manager.h"
 #include "content/profile/controller_player_profile.h"
-#include "features/rewards/reward_base.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"

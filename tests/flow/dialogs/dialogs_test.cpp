@@ -2,11 +2,11 @@
 // rate-the-app questions.
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/dialogs/screen_popup_new_version.h"
 #include "flow/dialogs/screen_popup_rate_app.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/modules/lesson_game.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {

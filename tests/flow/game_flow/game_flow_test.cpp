@@ -1,7 +1,6 @@
 // The game flow through the whole game: the start from splash to home, and the state machine's entries.
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/splash/screen_loading.h"
@@ -12,6 +11,7 @@
 #include "support/log_lines.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>

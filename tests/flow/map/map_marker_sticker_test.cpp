@@ -1,6 +1,6 @@
 #include "flow/map/map_marker_sticker.h"
 
-#include "gameplay/cards/card_set_types.h"
+#include "content/config/card_set_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"

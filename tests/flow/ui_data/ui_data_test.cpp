@@ -1,11 +1,11 @@
-#include "flow/ui_data/ui_data.h"
+#include "ui/frame/ui_data.h"
 #include "content/collections/collection_enums.h"
 #include "content/collections/reward.h"
-#include "features/rewards/reward_kinds.h"
-#include "flow/ui_data/floating_coin.h"
+#include "content/collections/reward_kinds.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/ui_fixture.h"
 #include "support/log_lines.h"
+#include "ui/frame/floating_coin.h"
 #include "ui/pools/template_pool.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // and the round controllers, and the in-game screen with its layers built, registered and shown as the flow
 // shows them. Taps go through the driver's pointer, so they meet the real hit test at pointer-down.
 #include "app/drive/driver.h"
+#include "content/config/card_set_catalogue.h"
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
-#include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"

@@ -2,9 +2,7 @@
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
-#include "flow/dialogs/screen_popup_dialogue.h"
 #include "flow/game_flow/controller_game_flow.h"
-#include "flow/menu_layers/screen_layer_settings_button.h"
 #include "game_table.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/effects/match_projectiles.h"
@@ -19,6 +17,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/screen_layer_settings_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 // compared.
 #include "app/relay_link.h"
 #include "backend/relay/relay.h"
+#include "content/config/card_set_catalogue.h"
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/cards/card.h"
-#include "gameplay/cards/card_set_catalogue.h"
 #include "gameplay/cards/deck.h"
 #include "gameplay/round/round_screen.h"
 #include "gameplay/table_fixture.h"

@@ -2,13 +2,13 @@
 // online friends first, the offline ones dimmed and without an invite button, a tick that a second press takes
 // back and a sent invitation keeps, a friend in a lobby or of another version not invitable, and the search.
 #include "app/drive/driver.h"
+#include "multiplayer/play_with_friends/screen_popup_play_with_friends.h"
 #include "multiplayer/screens/mp_friend_list.h"
 #include "platform/base/json.h"
 #include "platform/http/http.h"
 #include "social/friends/friend_messages.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/friends/vorn_friends_manager.h"
-#include "social/play_with_friends/screen_popup_play_with_friends.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/temp_folder.h"
 #include "ui/screens/screen_facade.h"

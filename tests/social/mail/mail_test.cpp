@@ -2,7 +2,6 @@
 // the friend's own and of this build, the notice announces it, the mail popup lists and deletes it, and mails
 // that leave by themselves leave nothing behind.
 #include "app/drive/driver.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/base/json.h"
 #include "platform/graphics/rich_text.h"
 #include "platform/http/http.h"
@@ -15,6 +14,7 @@
 #include "social/mail/screen_popup_mail_notification.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/temp_folder.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 
 #include "support/whole_game.h"

@@ -1,8 +1,8 @@
 // The sign-in: the base's remembered state, and the game signing in to its own backend and keeping its account.
 #include "app/drive/driver.h"
-#include "social/sign_in/sign_in_service.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "storage/savedata/save_data_facade.h"
+#include "storage/sign_in/sign_in_service.h"
 #include "support/own_process.h"
 #include "support/temp_folder.h"
 
@@ -34,14 +34,14 @@ public:
     bool _pIsSignedIn() const override { return signedIn; }
     std::string _pUserId() const override { return signedIn ? "u1" : ""; }
     std::string _pUserName() const override { return "U"; }
-    void GetUserImage(std::function<void(const std::string&)> onResult) override { onResult(""); }
+    void GetUserImage(std::function<void(const Image*)> onResult) override { onResult(nullptr); }
 
 protected:
-    void _Initialize(OnResult done) override {
+    void _Initialize(DOnResult done) override {
         signedIn = signedInByInit;
         done();
     }
-    void _SignIn(bool isAuto, OnResult done) override {
+    void _SignIn(bool isAuto, DOnResult done) override {
         signIns.push_back(isAuto);
         signedIn = true;
         done();

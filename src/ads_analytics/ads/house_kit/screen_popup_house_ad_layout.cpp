@@ -2,14 +2,14 @@
 // inside a golden ring, the game in two lines on a cream panel, and the bar of the ad's time with its seconds.
 // The skip button stands in the window's top corner, the ad's tag in the other.
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
-#include "flow/menu_layers/cover_window.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/cover_window.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 #include <array>

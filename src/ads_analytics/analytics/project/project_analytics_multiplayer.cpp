@@ -2,10 +2,10 @@
 // brackets and chaos abilities.
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 
+#include "content/config/ai_player.h"
+#include "content/config/card_set_types.h"
+#include "content/config/round_enums.h"
 #include "content/profile/controller_player_profile.h"
-#include "gameplay/cards/card_set_types.h"
-#include "gameplay/opponent/ai_player.h"
-#include "gameplay/round/round_enums.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"

@@ -5,12 +5,12 @@
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_enums.h"
 #include "content/collections/collection_item.h"
+#include "content/config/card_set_types.h"
 #include "content/config/game_data.h"
 #include "content/config/game_enums.h"
+#include "content/config/round_enums.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
-#include "gameplay/cards/card_set_types.h"
-#include "gameplay/round/round_enums.h"
 #include "platform/base/log.h"
 
 #include <cmath>

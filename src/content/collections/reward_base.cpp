@@ -1,4 +1,4 @@
-#include "features/rewards/reward_base.h"
+#include "content/collections/reward_base.h"
 
 #include "core/extensions/extension_methods.h"
 #include "platform/animation/tweens.h"

@@ -1,4 +1,4 @@
-#include "flow/portraits/profile_pic_results_online.h"
+#include "multiplayer/match/profile_pic_results_online.h"
 
 #include "multiplayer/chat/player_chat_bubbles.h"
 #include "platform/scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "flow/ui_data/floating_coin.h"
+#include "ui/frame/floating_coin.h"
 
 #include "core/extensions/extension_methods_scene.h"
 #include "core/maths/easing.h"

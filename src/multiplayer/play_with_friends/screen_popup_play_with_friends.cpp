@@ -1,4 +1,4 @@
-#include "social/play_with_friends/screen_popup_play_with_friends.h"
+#include "multiplayer/play_with_friends/screen_popup_play_with_friends.h"
 
 #include "content/permissions/controller_permissions.h"
 #include "flow/home/screen_home.h"

@@ -6,7 +6,7 @@
 // union of one image set's five sizes.
 //
 // The numbering puts three different shared symbols on the first lesson's pairs, and those are drawn large.
-#include "gameplay/cards/card_set_types.h"
+#include "content/config/card_set_types.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "gameplay/cards/card_set_catalogue.h"
+#include "content/config/card_set_catalogue.h"
 
 #include "platform/base/log.h"
 

@@ -1,5 +1,5 @@
-#include "flow/menu_layers/screen_layer_background.h"
-#include "flow/menu_layers/screen_canvas.h"
+#include "ui/frame/screen_layer_background.h"
+#include "ui/frame/screen_canvas.h"
 
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"

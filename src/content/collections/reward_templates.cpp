@@ -1,6 +1,6 @@
 // The reward visuals' look: a cream card with the reward's picture over its amount or name, and for collection
 // items a rarity tag across the top. The card is the moving part; the visual's own rectangle is its slot.
-#include "features/rewards/reward_kinds.h"
+#include "content/collections/reward_kinds.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/label.h"

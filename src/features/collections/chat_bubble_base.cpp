@@ -1,4 +1,4 @@
-#include "multiplayer/chat/chat_bubble_base.h"
+#include "features/collections/chat_bubble_base.h"
 
 #include "core/extensions/extension_methods_scene.h"
 #include "platform/animation/clip.h"

@@ -1,11 +1,11 @@
 // The message box's look: a cream panel under a teal heading ribbon, the body, and a row of buttons: leaf yes and
 // coral no, a leaf OK, or a white button.
-#include "flow/dialogs/screen_popup_dialogue.h"
-#include "flow/menu_layers/screen_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_canvas.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/theme/parts.h"
 
 namespace {

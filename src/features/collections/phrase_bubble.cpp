@@ -1,4 +1,4 @@
-#include "multiplayer/chat/phrase_bubble.h"
+#include "features/collections/phrase_bubble.h"
 
 #include "content/collections/collection_item.h"
 #include "platform/scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "flow/menu_layers/menu_layer_parts.h"
+#include "ui/frame/menu_layer_parts.h"
 
 #include "platform/graphics/canvas_frame.h"
 #include "platform/scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "flow/menu_layers/screen_canvas.h"
+#include "ui/frame/screen_canvas.h"
 
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"

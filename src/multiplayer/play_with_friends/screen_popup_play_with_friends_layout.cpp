@@ -1,6 +1,5 @@
 // The play-with-friends popups' look: big picture cards, each a choice, in the game's colours.
-#include "flow/menu_layers/menu_layer_parts.h"
-#include "flow/menu_layers/screen_canvas.h"
+#include "multiplayer/play_with_friends/screen_popup_play_with_friends.h"
 #include "multiplayer/screens/mp_friend_list.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
@@ -8,9 +7,10 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
-#include "social/play_with_friends/screen_popup_play_with_friends.h"
 #include "social/shared/social_layout.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
+#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {

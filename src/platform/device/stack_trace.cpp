@@ -1,4 +1,4 @@
-#include "devtools/log/stack_trace.h"
+#include "platform/device/stack_trace.h"
 
 #include <cxxabi.h>
 #include <execinfo.h>

@@ -1,11 +1,11 @@
-#include "features/rewards/reward_factory.h"
+#include "content/collections/reward_factory.h"
 
 #include "content/collections/reward.h"
-#include "features/rewards/reward_kinds.h"
-#include "flow/ui_data/ui_data.h"
+#include "content/collections/reward_kinds.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
+#include "ui/frame/ui_data.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "flow/menu_layers/cover_window.h"
+#include "ui/frame/cover_window.h"
 
 #include "platform/graphics/canvas_frame.h"
 #include "platform/scene/scene_object.h"

@@ -5,7 +5,7 @@
 //     auto* coins = UIData::GetRewardTemplateInstance(reward, &panel, true, true);
 //
 // A collection item that is not in the collections leaves its visual as the template draws it.
-#include "features/rewards/reward_base.h"
+#include "content/collections/reward_base.h"
 
 #include <string>
 

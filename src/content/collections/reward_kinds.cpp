@@ -1,13 +1,13 @@
-#include "features/rewards/reward_kinds.h"
+#include "content/collections/reward_kinds.h"
 
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
 #include "content/config/game_data.h"
-#include "flow/ui_data/ui_data.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/ui_data.h"
 
 namespace {
 

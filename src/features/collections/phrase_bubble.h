@@ -1,7 +1,7 @@
 #pragma once
 // The bubble over a player's picture that shows a phrase they sent, drawn in their chat style. The collection
 // screens and the daily deals show it too, as a preview of a phrase or a style.
-#include "multiplayer/chat/chat_bubble_base.h"
+#include "features/collections/chat_bubble_base.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "flow/dialogs/screen_popup_dialogue.h"
+#include "ui/frame/screen_popup_dialogue.h"
 
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"

@@ -1,4 +1,4 @@
-#include "gameplay/opponent/ai_player.h"
+#include "content/config/ai_player.h"
 
 #include "content/config/remote_key.h"
 

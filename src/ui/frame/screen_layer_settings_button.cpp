@@ -1,5 +1,5 @@
-#include "flow/menu_layers/screen_layer_settings_button.h"
-#include "flow/menu_layers/screen_canvas.h"
+#include "ui/frame/screen_layer_settings_button.h"
+#include "ui/frame/screen_canvas.h"
 
 #include "platform/scene/scene_object.h"
 #include "ui/buttons/project_button.h"
