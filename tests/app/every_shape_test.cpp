@@ -150,7 +150,10 @@ TEST_P(EveryShape, APopupsVeilCoversTheWholeWindowAndAllBeneathIt) {
                                                          {"ScreenGame_OnlineChaosDuel", "ScreenPopupLostOpponentMp"},
                                                          {"ScreenEvents", "ScreenPopupCredits"},
                                                          {"ScreenMap", "ScreenPopupLevelInfo"},
-                                                         {"ScreenShop", "ScreenPopupOutOfCoins"}};
+                                                         {"ScreenShop", "ScreenPopupOutOfCoins"},
+                                                         {"ScreenGame", "ScreenPopupResultsLocal2Player"},
+                                                         {"ScreenMap", "ScreenPopupRewards"},
+                                                         {"ScreenEvents", "ScreenPopupNewSymbols"}};
     const Color sentinel(1, 0, 1, 1);
     for (const auto& [screen, popup] : cases) {
         Show(screen);
