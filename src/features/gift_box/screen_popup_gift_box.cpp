@@ -6,7 +6,6 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
-#include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -14,12 +13,12 @@
 
 void ScreenPopupGiftBox::OnRegisterScreen() {
     ScreenBaseProject<ScreenPopupGiftBox>::OnRegisterScreen();
-    if (_txtCoins) _txtCoins->SetText(NumberText::Grouped(GameData::_pGiftBoxCoins()));
+    if (_txtCoins) _txtCoins->SetText(std::to_string(GameData::_pGiftBoxCoins()));
 }
 
 void ScreenPopupGiftBox::OnShowScreen() {
     ScreenBaseProject<ScreenPopupGiftBox>::OnShowScreen();
-    if (_txtCoins) _txtCoins->SetText(NumberText::Grouped(GameData::_pGiftBoxCoins()));
+    if (_txtCoins) _txtCoins->SetText(std::to_string(GameData::_pGiftBoxCoins()));
     if (_sceneObjectCoins) _sceneObjectCoins->SetActive(true);
     RefreshPanel();
 }

@@ -6,7 +6,6 @@
 #include "content/profile/controller_player_profile.h"
 #include "features/common/reward_reveal.h"
 #include "platform/animation/clip.h"
-#include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -32,9 +31,9 @@ std::string RewardCountText(int day) {
         (isCoins ? coins : others) += display._pCount();
         (isCoins ? anyCoins : anyOthers) = true;
     }
-    if (!anyOthers) return NumberText::Grouped(coins);
-    const std::string rest = "+" + NumberText::Grouped(others);
-    return anyCoins ? NumberText::Grouped(coins) + " " + rest : rest;
+    if (!anyOthers) return std::to_string(coins);
+    const std::string rest = "+" + std::to_string(others);
+    return anyCoins ? std::to_string(coins) + " " + rest : rest;
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

@@ -2,14 +2,13 @@
 
 #include "core/utilities/utils.h"
 #include "features/quests/active_daily_quest.h"
-#include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/project_button.h"
 
 void DailyQuestButton::SetQuest(ActiveDailyQuest& quest) {
     _quest = &quest;
-    if (_txtCoins) _txtCoins->SetText(NumberText::Grouped(quest._pCoins()));
+    if (_txtCoins) _txtCoins->SetText(std::to_string(quest._pCoins()));
     if (_txtObjective) _txtObjective->SetText(Utils::StripTags(quest._pObjectiveDescription()));
     if (_txtProgress) _txtProgress->SetText(fmt::format("{}/{}", quest._pProgress(), quest._pGoal()));
     if (_progressSlider)

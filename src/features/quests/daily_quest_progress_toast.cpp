@@ -3,7 +3,6 @@
 #include "core/utilities/utils.h"
 #include "features/quests/active_daily_quest.h"
 #include "platform/animation/tweens.h"
-#include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
@@ -63,7 +62,7 @@ Routine DailyQuestProgressToast::Sequence(Entries quests) {
         const int progress = quest->_pProgress();
         const int goal = quest->_pGoal();
         if (_txtCoins) {
-            _txtCoins->SetText(NumberText::Grouped(quest->_pCoins()));
+            _txtCoins->SetText(std::to_string(quest->_pCoins()));
             // A record that pays nothing, as the "all quests" progress, shows no coin beside a nought.
             if (SceneObject* row = _txtCoins->Object().Parent()) row->SetActive(quest->_pCoins() > 0);
         }

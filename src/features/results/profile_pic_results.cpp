@@ -47,7 +47,7 @@ void ProfilePicResults::SetMatchesAndWins(bool showMatches, int matches, bool fu
     std::string line;
     if (showMatches) {
         if (fullMatchString) {
-            line = Text("ScreenPopupResults.Matches");
+            line = Text(matches == 1 ? "ScreenPopupResults.MatchesS" : "ScreenPopupResults.Matches");
             if (size_t at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, std::to_string(matches));
         } else {
             line = std::to_string(matches);

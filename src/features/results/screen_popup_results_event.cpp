@@ -48,7 +48,8 @@ void ScreenPopupResultsEvent::Configure(const std::vector<ResultsPlayerInfo>& pl
             portrait->SetStars(false, 0, false);
         }
     if (_txtMatches) {
-        std::string text = ProjectLocalisationFacade::GetLocalisedText("ScreenPopupResults.Matches");
+        std::string text = ProjectLocalisationFacade::GetLocalisedText(
+            playerInfo[0]._matches == 1 ? "ScreenPopupResults.MatchesS" : "ScreenPopupResults.Matches");
         if (size_t at = text.find("{0}"); at != std::string::npos)
             text.replace(at, 3, std::to_string(playerInfo[0]._matches));
         _txtMatches->SetText(text);

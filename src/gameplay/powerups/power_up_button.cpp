@@ -36,7 +36,7 @@ void PowerUpButton::Configure(bool visible, const std::string& id, eLocalPlayer 
     _lastCount = -1;
     _activated = false;
     UpdateButton();
-    if (Label* price = _coinsOnButton.Get()) price->SetText(NumberText::Grouped(_powerUp->_pCoinCost()));
+    if (Label* price = _coinsOnButton.Get()) price->SetText(std::to_string(_powerUp->_pCoinCost()));
 }
 
 void PowerUpButton::UpdateButton() {

@@ -141,3 +141,15 @@ TEST_F(ResultsPopup, PlayAgainChargesTheLevelsCostOnceAndReplaysTheLevel) {
 }
 
 }  // namespace
+
+TEST_F(ResultsPopup, APortraitCountsOnePairAndSeveralPairs) {
+    auto lines = Lines(1, 2, 0);
+    for (ResultsPlayerInfo& line : lines) line._displayFullMatchString = true;
+    Configure(eLocalPlayer::PLAYER_2, lines);
+    ASSERT_NO_FATAL_FAILURE(Show());
+    std::set<std::string> texts;
+    const JsonPtr state = Json::Parse(driver->Command("state"));
+    for (const JsonPtr& text : state->Get("texts")->Elements()) texts.insert(text->String());
+    EXPECT_TRUE(texts.count("1 pair")) << driver->Command("state");
+    EXPECT_TRUE(texts.count("2 pairs")) << driver->Command("state");
+}
