@@ -62,7 +62,9 @@ Routine ControllerLeaderboards::UploadScoreRoutine(std::string uid, std::string 
     const std::string serverId = ControllerPlayerProfile::LeaderboardGetServerUID(leaderboardID);
     HttpResponse response;
     co_await Request(LeaderboardWebApi::SaveScoreQuery(uid, serverId, *board, score, endTime), true, &response);
-    if (response.Ok() && ProcessUploadScoreResponse(response.body, leaderboardID)) {
+    // A reply without a usable end records nothing, but the score was taken all the same.
+    if (response.Ok()) {
+        ProcessUploadScoreResponse(response.body, leaderboardID);
         S()._state = eLeaderboardState::SUCCESS;
         Log::Info("{}UploadScore(): SUCCESSFUL: {} {}", LOG_PREFIX, uid, score);
     } else {

@@ -1,6 +1,7 @@
 // Scores, profiles and reads against the game's own backend, through the whole running game.
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
+#include "platform/http/http.h"
 #include "platform/scene/scene_object.h"
 #include "social/leaderboards/controller_leaderboards.h"
 #include "social/leaderboards/leaderboard_readers.h"
@@ -105,4 +106,27 @@ TEST_F(LeaderboardsDriven, AnUploadToABoardWithoutARecordSendsNothingAndLeavesTh
     ControllerLeaderboards::UploadScore(UsAuthenticationController::_pPlayerID(), "NO_SUCH_BOARD", 5, "");
     EXPECT_TRUE(ControllerLeaderboards::_pReadyToReadWrite());
     EXPECT_EQ(ControllerLeaderboards::_pState(), eLeaderboardState::IDLE);
+}
+
+TEST_F(LeaderboardsDriven, AnUploadTheServiceTookEndsInSuccessWhateverItsReplyHolds) {
+    // The service takes the score and answers without a usable end, or with nothing: nothing is recorded for the
+    // board, and the upload succeeded all the same.
+    for (const char* reply : {R"({"leaderboard":"srv1"})", R"({"end":"soon","leaderboard":"srv1"})", ""}) {
+        Http::SetLocalHandler([reply](const HttpRequest&, Http::Respond respond) {
+            respond(HttpResponse{.status = 200, .body = reply});
+        });
+        ControllerLeaderboards::UploadScore(UsAuthenticationController::_pPlayerID(), board, 40, "");
+        RunUntil([] {
+            return ControllerLeaderboards::_pState() != eLeaderboardState::WRITING &&
+                   ControllerLeaderboards::_pReadyToReadWrite();
+        });
+        EXPECT_EQ(ControllerLeaderboards::_pState(), eLeaderboardState::SUCCESS) << reply;
+        EXPECT_EQ(ControllerPlayerProfile::LeaderboardGetServerUID(board), "") << reply;
+    }
+    // A refused request is still an error.
+    Http::SetLocalHandler(
+        [](const HttpRequest&, Http::Respond respond) { respond(HttpResponse{.status = 500, .error = "HTTP 500"}); });
+    ControllerLeaderboards::UploadScore(UsAuthenticationController::_pPlayerID(), board, 40, "");
+    RunUntil([] { return ControllerLeaderboards::_pState() == eLeaderboardState::ERROR; });
+    EXPECT_EQ(ControllerLeaderboards::_pState(), eLeaderboardState::ERROR);
 }
