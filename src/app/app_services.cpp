@@ -188,7 +188,11 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
         ProjectSettings::Init();
         HyperlinkHandler::SetOpenURLFunction(ProjectSettings::OpenUrlFunction());
     });
-    SceneObject::Create("InAppReviewFacadeInitializer").AddComponent<InAppReviewFacadeInitializer>();
+    // Kept across scenes, as the other start-up steps keep themselves: loading the main scene would end it before
+    // its turn, and the review would never be set up.
+    SceneObject& review = SceneObject::Create("InAppReviewFacadeInitializer");
+    review.AddComponent<InAppReviewFacadeInitializer>();
+    Scenes::KeepAcrossScenes(review);
     SceneObject& notifications = SceneObject::Create("LocalPushNotificationsFacade");
     notifications.SetActive(false);
     AddProxy<InitialisationObject>(notifications, notifications.AddComponent<LocalPushNotificationsFacade>());

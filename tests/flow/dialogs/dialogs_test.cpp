@@ -4,6 +4,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_new_version.h"
 #include "flow/dialogs/screen_popup_rate_app.h"
+#include "platform/vendor_kits/review/review_kit.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/modules/lesson_game.h"
 #include "ui/frame/screen_popup_dialogue.h"
@@ -95,8 +96,10 @@ TEST_F(DialogsTest, HavingFunLeadsToTheReviewAndTheReviewEndsTheFlowForGood) {
     Run(1.5);
     EXPECT_TRUE(ControllerPlayerProfile::_pHavingFun());
     ASSERT_TRUE(ShowsScreen("ScreenPopupRateApp"));
+    const int launches = ReviewKit::ReviewManager::LaunchCount();
     ASSERT_TRUE(Tap("RATEAPP_YES"));
     Run(1);
+    EXPECT_EQ(ReviewKit::ReviewManager::LaunchCount(), launches + 1) << "the store was asked for its review";
     EXPECT_TRUE(ControllerPlayerProfile::_pAppRated());
     EXPECT_FALSE(ShowsScreen("ScreenPopupRateApp"));
 }
