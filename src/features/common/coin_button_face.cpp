@@ -4,9 +4,10 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
 
-Label& CoinButtonFace(ProjectButton& button, const std::string& word, float wordWidth) {
+CoinsOnButton& CoinButtonFace(ProjectButton& button, const std::string& word, float wordWidth) {
     theme::Node face(button.Object());
     auto& text = face.Label("Text", word, theme::Title(80), {wordWidth, 100});
     theme::Node(text.Object()).Pin({0.5f, 1}, {0, -22});
@@ -16,5 +17,9 @@ Label& CoinButtonFace(ProjectButton& button, const std::string& word, float word
     costRow.Picture("Coin", "noto/coin", 58).SetRaycastTarget(false);
     auto& amount = costRow.Label("Amount", "0", theme::Title(54), {150, 66});
     amount.SetRaycastTarget(false);
-    return amount;
+    auto& cost = costRow.Object().AddComponent<CoinsOnButton>();
+    cost._txtCost = &amount;
+    button._requiresCoins = true;
+    button._coinsOnButton = &cost;
+    return cost;
 }

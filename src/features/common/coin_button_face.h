@@ -2,11 +2,13 @@
 // The face of a button that costs coins: its word along the top and, beneath it, a coin with the amount. The
 // results' play-again buttons and the keep-playing offer wear it.
 //
-//     Label& amount = CoinButtonFace(button, Text("ScreenPopupResults.PlayAgain"), 400);
+//     CoinButtonFace(button, Text("ScreenPopupResults.PlayAgain"), 400);
+//     button._coinsPlacement = "RESULTS_PLAY_AGAIN";
 #include <string>
 
-class Label;
+class CoinsOnButton;
 class ProjectButton;
 
-// Lays the face onto `button`, the word `wordWidth` units wide, and answers the amount's label.
-Label& CoinButtonFace(ProjectButton& button, const std::string& word, float wordWidth);
+// Lays the face onto `button`, the word `wordWidth` units wide, and makes `button` a coin button whose cost label
+// is the row of the coin and the amount: where the cost is waived that row hides, and the button stays.
+CoinsOnButton& CoinButtonFace(ProjectButton& button, const std::string& word, float wordWidth);

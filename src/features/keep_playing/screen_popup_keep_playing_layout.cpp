@@ -8,7 +8,6 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
-#include "ui/cost/coins_on_button.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
@@ -90,11 +89,7 @@ void ScreenPopupKeepPlaying::BuildLayout() {
     auto& coins =
         theme::Button(buttons, "PlayCoins", theme::kLeaf, {.id = "KEEPPLAYING_COINS", .width = 500, .height = 220});
     {
-        Label& amount = CoinButtonFace(coins, Text("ScreenPopupKeepPlaying.PlayForCoins"), 440);
-        auto& cost = coins.Object().AddComponent<CoinsOnButton>();
-        cost._txtCost = &amount;
-        coins._requiresCoins = true;
-        coins._coinsOnButton = &cost;
+        CoinButtonFace(coins, Text("ScreenPopupKeepPlaying.PlayForCoins"), 440);
         coins._coinsPlacement = "KEEP_PLAYING";
         coins._coinsItemID = "keep_playing";
     }

@@ -11,7 +11,6 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "social/leaderboards/leaderboard_readers.h"
 #include "ui/buttons/project_button.h"
-#include "ui/cost/coins_on_button.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
@@ -66,11 +65,7 @@ void ScreenPopupResultsEvent::BuildLayout() {
     buttons.Pin({0.5f, 0}, {0, -10}).Size(1100, 230);
     auto& again =
         theme::Button(buttons, "TryAgain", theme::kSky, {.id = "RESULTSEVENT_RETRY", .width = 460, .height = 220});
-    Label& amount = CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 400);
-    auto& cost = again.Object().AddComponent<CoinsOnButton>();
-    cost._txtCost = Ref<Label>(&amount);
-    again._requiresCoins = true;
-    again._coinsOnButton = &cost;
+    CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 400);
     again._coinsPlacement = "EVENT_SEASON_BOSS";
     again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
     _btnTryAgain = &again;

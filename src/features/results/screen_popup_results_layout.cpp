@@ -14,7 +14,6 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
-#include "ui/cost/coins_on_button.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
@@ -175,11 +174,7 @@ void ScreenPopupResults::BuildLayout() {
     buttons.Pin({0.5f, 0}, {0, -10}).Size(1100, 230);
     auto& replay = theme::Button(buttons, "Replay", theme::kSky, {.id = "RESULTS_REPLAY", .width = 460, .height = 220});
     {
-        Label& amount = CoinButtonFace(replay, Text("ScreenPopupResults.PlayAgain"), 400);
-        auto& cost = replay.Object().AddComponent<CoinsOnButton>();
-        cost._txtCost = &amount;
-        replay._requiresCoins = true;
-        replay._coinsOnButton = &cost;
+        CoinButtonFace(replay, Text("ScreenPopupResults.PlayAgain"), 400);
         replay._coinsPlacement = "RESULTS_PLAY_AGAIN";
         replay._coinsItemID = "story_level";
     }

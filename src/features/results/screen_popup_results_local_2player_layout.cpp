@@ -13,7 +13,6 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
-#include "ui/cost/coins_on_button.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
@@ -94,11 +93,7 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
             theme::Button(half, "PlayAgain", theme::kSky,
                           {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 210});
         theme::Node(again.Object()).At(0, -402);
-        Label& amount = CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 460);
-        auto& cost = again.Object().AddComponent<CoinsOnButton>();
-        cost._txtCost = Ref<Label>(&amount);
-        again._requiresCoins = true;
-        again._coinsOnButton = &cost;
+        CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 460);
         again._coinsPlacement = "LOCAL_MULTIPLAYER";
         again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
         side.playAgain = &again;

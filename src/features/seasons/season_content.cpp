@@ -280,7 +280,7 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     costRow.Pin({0.5f, 0}, {0, 34}).Size(300, 70);
     costRow.Picture("Coin", "noto/coin", 62).SetRaycastTarget(false);
     auto& amount = costRow.Label("Amount", "0", theme::Title(56), {150, 70});
-    auto& cost = play.Object().AddComponent<CoinsOnButton>();
+    auto& cost = costRow.Object().AddComponent<CoinsOnButton>();
     cost._txtCost = &amount;
     play._requiresCoins = true;
     play._coinsOnButton = &cost;

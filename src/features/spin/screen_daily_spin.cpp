@@ -182,7 +182,7 @@ void ScreenDailySpin::UpdateButtons(int extraSpins) {
     if (_txtExtraSpins) _txtExtraSpins->SetText("<size=75%>+</size>" + std::to_string(extraSpins));
     const int cost = !freeDue && extraSpins <= 0 ? GameData::_pDailySpinCost() : 0;
     if (_btnSpin) {
-        _btnSpin->_requiresCoins = cost > 0;
+        _btnSpin->_pRequiresCoins(cost > 0);
         _btnSpin->SetCoinCost(cost, false);
     }
     if (_txtSpin)

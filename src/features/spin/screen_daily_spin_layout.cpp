@@ -4,7 +4,6 @@
 #include "content/config/game_data.h"
 #include "features/spin/daily_spin_parts.h"
 #include "features/spin/screen_daily_spin.h"
-#include "platform/base/number_text.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
@@ -27,16 +26,15 @@ std::string Text(std::string_view key) {
 
 constexpr float kWheel = 1120;
 
-// The cost on the spin button, which the button keeps up to date.
+// The cost on the spin button's coin row. The button shows the row while a spin costs coins and hides it while
+// the spin is free.
 struct SpinCost : Component, ICoinsOnButton {
     Label* label = nullptr;
-    SceneObject* row = nullptr;
     int cost = 0;
     int _pCoinCost() const override { return cost; }
     void SetCoinCost(int value) override {
         cost = value;
-        if (label) label->SetText(NumberText::Grouped(value));
-        if (row && row->IsActiveSelf() != (value > 0)) row->SetActive(value > 0);
+        if (label) label->SetText(std::to_string(value));
     }
 };
 
@@ -149,9 +147,8 @@ void ScreenDailySpin::BuildLayout() {
     costRow.Picture("Coin", "noto/coin", 62).SetRaycastTarget(false);
     auto& amount = costRow.Label("Amount", "0", theme::Title(56), {150, 70});
     amount.SetRaycastTarget(false);
-    auto& cost = spin.Object().AddComponent<SpinCost>();
+    auto& cost = costRow.Object().AddComponent<SpinCost>();
     cost.label = &amount;
-    cost.row = &costRow.Object();
     costRow.Object().SetActive(false);
     spin._coinsOnButton = &cost;
     spin._coinsPlacement = "DAILY_SPIN";
@@ -215,7 +212,7 @@ void ScreenDailySpin::SegmentsLayout(int index, float start, float span, float c
     reward._imgReward = &prize.Object().AddComponent<Picture>(picture);
     reward._imgReward->SetPreserveAspect(true);
     reward._imgReward->SetRaycastTarget(false);
-    reward._txtReward = &holder.Label("Count", count ? NumberText::Grouped(count) : "", theme::Title(64), {300, 80});
+    reward._txtReward = &holder.Label("Count", count ? std::to_string(count) : "", theme::Title(64), {300, 80});
     theme::Node(reward._txtReward->Object()).At(0, offset - 150 * scale);
     reward._txtReward->Object().SetActive(count != 0);
 }

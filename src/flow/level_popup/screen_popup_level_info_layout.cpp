@@ -196,7 +196,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
         costRow.Picture("Coin", "noto/coin", 62).SetRaycastTarget(false);
         auto& amount = costRow.Label("Amount", "0", theme::Title(56), {150, 70});
         amount.SetRaycastTarget(false);
-        auto& cost = button.Object().AddComponent<CoinsOnButton>();
+        auto& cost = costRow.Object().AddComponent<CoinsOnButton>();
         cost._txtCost = &amount;
         button._requiresCoins = true;
         button._coinsOnButton = &cost;

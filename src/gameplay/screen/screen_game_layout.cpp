@@ -28,6 +28,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "ui/buttons/project_button.h"
+#include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -234,6 +235,14 @@ void ScreenGame::BuildLayout() {
     price.node.Pin({0.5f, 0}, {0, -30});
     _sceneObjectUndoCost = &price.node.Object();
     price.node.Object().SetActive(false);
+    // A coin button whose price is the tag: the round sets the price (nothing for the free undos), and the tag,
+    // shown only while the button can be pressed, is left to the screen rather than refreshed by the button.
+    auto& cost = price.node.Object().AddComponent<CoinsOnButton>();
+    cost._txtCost = price.value;
+    undo._requiresCoins = true;
+    undo._coinsOnButton = &cost;
+    undo._coinsOnButtonUpdate = false;
+    undo._coinsPlacement = "UNDO_LAST_MOVE";
 
     BuildChaosContainers(root);
     BuildPowerUps(root);

@@ -169,7 +169,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     costRow.Picture("Coin", "noto/coin", 52).SetRaycastTarget(false);
     auto& amount = costRow.Label("Amount", "0", theme::Title(50), {150, 60});
     amount.SetRaycastTarget(false);
-    auto& cost = again.Object().AddComponent<CoinsOnButton>();
+    auto& cost = costRow.Object().AddComponent<CoinsOnButton>();
     cost._txtCost = Ref<Label>(&amount);
     // The replay's cost is taken when the next match starts, as the first match's was.
     again._requiresCoins = true;

@@ -78,6 +78,7 @@ void ProjectButton::OnEnable() {
 
 void ProjectButton::OnDisable() {
     RestScale();
+    _awaitingCoinAcceptance = false;
 }
 
 void ProjectButton::OnDestroy() {
@@ -111,6 +112,15 @@ void ProjectButton::UpdateCoins() {
     const bool waived = _goldenTicketRemovesCoins && hooks.fullGameUnlocked && hooks.fullGameUnlocked();
     const bool show = _coinsActive && !waived;
     if (label->Object().IsActiveSelf() != show) label->Object().SetActive(show);
+}
+
+void ProjectButton::_pRequiresCoins(bool on) {
+    if (_requiresCoins == on) return;
+    _requiresCoins = on;
+    _coinsActive = on;
+    if (on) return UpdateCoins();
+    if (auto* label = dynamic_cast<Component*>(_coinsOnButton.Get()); label && label->Object().IsActiveSelf())
+        label->Object().SetActive(false);
 }
 
 void ProjectButton::SetCoinCost(int cost, bool pulse) {

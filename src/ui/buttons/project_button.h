@@ -89,6 +89,10 @@ public:
     const std::string& _pID() const { return _id; }
     void _pID(std::string id) { _id = std::move(id); }
     bool _pRequiresCoins() const { return _requiresCoins; }
+    // For a button that costs coins in some states only (a spin that is free once a day): turning the cost on
+    // shows its label and lets the press charge, as for a button that had a cost from its creation; turning it off
+    // hides the label.
+    void _pRequiresCoins(bool on);
     bool _pIsDeviceBackButtonHandler() const { return _isDeviceBackButtonHandler; }
     bool _pInteractable() const { return Interactable(); }
     void _pInteractable(bool on);
@@ -100,7 +104,8 @@ public:
     void UpdateCoins();
     void SetCoinCost(int cost, bool pulse);
     bool CanAffordCoins() const;
-    // Takes the cost of the last click once its action is accepted; nothing when no charge waits.
+    // Takes the cost of the last click once its action is accepted; nothing when no charge waits. A charge waits
+    // only while the button shows: a press that its screen ignored as it left costs nothing, then or later.
     void AcceptCoinSpend();
 
     // --- Class-wide ---
