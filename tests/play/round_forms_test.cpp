@@ -12,6 +12,7 @@
 #include "gameplay/round/controller_round.h"
 #include "platform/base/json.h"
 #include "support/own_process.h"
+#include "support/table_by_taps.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -27,140 +28,7 @@ namespace {
 
 using State = ControllerRound::eState;
 
-class Table {
-public:
-    Table(const TempFolder& folder, const char* clock) : driver(Options(folder, clock)) {}
-
-    static AppOptions Options(const TempFolder& folder, const char* clock) {
-        ControllerFtue::SetModuleFactories({});
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 9;
-        options.clock = DateTime::ParseIso(clock);
-        return options;
-    }
-    JsonPtr Do(const std::string& command) {
-        JsonPtr answer = Json::Parse(driver.Command(command));
-        EXPECT_TRUE(answer && answer->Get("ok")->Bool()) << command << " answered " << driver.Command("state");
-        return answer;
-    }
-    std::vector<JsonPtr> List(const JsonPtr& state, const char* key) {
-        JsonPtr list = state ? state->Get(key) : nullptr;
-        return list && list->IsArray() ? list->Elements() : std::vector<JsonPtr>();
-    }
-    bool Shows(const std::string& screen) {
-        for (const JsonPtr& name : List(Do("state"), "screens"))
-            if (name->String() == screen) return true;
-        return false;
-    }
-    bool CanTap(const std::string& id) {
-        for (const JsonPtr& button : List(Do("state"), "buttons"))
-            if (button->Get("id")->String() == id) return true;
-        return false;
-    }
-    bool ShowsText(const std::string& text) {
-        for (const JsonPtr& shown : List(Do("state"), "texts"))
-            if (shown->String().find(text) != std::string::npos) return true;
-        return false;
-    }
-    void Tap(const std::string& id, double settle = 1.5) {
-        Do("tap " + id);
-        Do("run " + std::to_string(settle));
-    }
-    bool WaitFor(const std::string& id, double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.25) {
-            if (CanTap(id)) return true;
-            Do("run 0.25");
-        }
-        return CanTap(id);
-    }
-    int Coins() { return Do("state")->Get("coins")->Int(); }
-
-    // The new player names themselves and lands at home.
-    void SetUp() {
-        Do("run 3");
-        JsonPtr field = List(Do("state"), "fields").at(0);
-        Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-        Do("up");
-        Do("type Sam");
-        Do("enter");
-        Tap("SETUP_PLAY", 3);
-    }
-    // The chapter's levels before `level` (from 0) are won; its map then opens with that level current.
-    void OpenLevel(int level) {
-        const Chapter* chapter = GameData::_pChapterQuibbysVillage();
-        ASSERT_TRUE(chapter);
-        if (level > 0) chapter->SetHighestCompletedMapLevelIndex(level - 1, false, true);
-        for (int step = chapter->_pMapLevelIndex(); step < level; ++step) chapter->IncreaseMapLevel(true);
-        Tap("HOME_STORY");
-        Tap("CHAPTER_GO", 2);
-        // The chapter's opening comic plays first; the player skips it.
-        if (WaitFor("COMIC_SKIP", 3))
-            for (int step = 0; step < 10 && CanTap("COMIC_SKIP"); ++step) Tap("COMIC_SKIP", 2);
-        // The features those levels opened are announced one after another first; then the map is scrolled to
-        // Quibby, who stands at the current level.
-        const std::string marker = "MAP" + std::to_string(level + 1) + "QUIBBYSVILLAGE";
-        for (double waited = 0; waited < 60 && !CanTap(marker); waited += 0.5) {
-            if (CanTap("MAP_FIND_QUIBBY")) Tap("MAP_FIND_QUIBBY", 2);
-            Do("run 0.5");
-        }
-        ASSERT_TRUE(CanTap(marker)) << driver.Command("state");
-        Tap(marker);
-        ASSERT_TRUE(CanTap("LEVEL_PLAY")) << driver.Command("state");
-        Tap("LEVEL_PLAY", 4);
-        ASSERT_TRUE(Shows("ScreenGame")) << driver.Command("state");
-    }
-
-    // Steps the round, the bottom side tapping the pair's symbol when `bottom` and the top side when `top`, until
-    // it reaches one of `stops`; `seconds` is the game time it took from the first pair.
-    State Play(bool bottom, bool top, const std::set<State>& stops, double& seconds, double limit = 400) {
-        seconds = 0;
-        bool started = false;
-        for (double t = 0; t < limit; t += 0.25) {
-            JsonPtr state = Do("state");
-            if (stops.contains(ControllerRound::_pState())) return ControllerRound::_pState();
-            if (ControllerRound::_pState() == State::WAIT_CLICK) started = true;
-            if (started) seconds += 0.25;
-            if (ControllerRound::_pState() == State::WAIT_CLICK) {
-                for (const char* side : {"symbols", "symbols2"}) {
-                    if ((side[7] == 0 && !bottom) || (side[7] != 0 && !top)) continue;
-                    for (const JsonPtr& symbol : List(state, side))
-                        if (symbol->Get("shared")->Bool()) {
-                            Do("down " + std::to_string(symbol->Get("x")->Int()) + " " +
-                               std::to_string(symbol->Get("y")->Int()));
-                            Do("up");
-                            break;
-                        }
-                    if (ControllerRound::_pState() != State::WAIT_CLICK) break;
-                }
-            }
-            Do("run 0.25");
-        }
-        return ControllerRound::_pState();
-    }
-    State Play(bool bottom, bool top, const std::set<State>& stops) {
-        double seconds = 0;
-        return Play(bottom, top, stops, seconds);
-    }
-    // Declines keep playing when it is offered, and waits for the results of `popup`.
-    void ToResults(const std::string& popup) {
-        if (WaitFor("KEEPPLAYING_CLOSE", 8)) Tap("KEEPPLAYING_CLOSE", 2);
-        for (int step = 0; step < 30 && !Shows(popup); ++step) {
-            if (CanTap("REWARDS_BOX"))
-                Tap("REWARDS_BOX", 2);
-            else if (CanTap("REWARDS_COLLECT"))
-                Tap("REWARDS_COLLECT", 2);
-            else
-                Do("run 0.5");
-        }
-        ASSERT_TRUE(Shows(popup)) << driver.Command("state");
-        Do("run 1.5");
-    }
-
-    Driver driver;
-};
-
-const std::set<State> kEnded = {State::END_ROUND, State::END_ROUND_TIME_REMAINING, State::KEEP_PLAYING, State::WINNER};
+const std::set<State>& kEnded = kRoundEnded;
 
 // A story level from the first chapter, played in a launch of its own.
 struct StoryCase {
@@ -172,7 +40,7 @@ struct StoryCase {
 void PlayStory(const StoryCase& round) {
     TempFolder folder;
     EXPECT_TRUE(InOwnProcess([&] {
-        Table table(folder, "2027-03-01T12:00:00Z");
+        TableByTaps table(folder, "2027-03-01T12:00:00Z");
         ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
         table.SetUp();
         const Level& level = GameData::_pChapterQuibbysVillage()->_pLevels()[static_cast<size_t>(round.level)];
@@ -255,7 +123,7 @@ TEST(RoundForms, ASeasonsBossIsFoughtUntilItsClockRunsOutAndPaysItsCollectablesA
     TempFolder folder;
     EXPECT_TRUE(InOwnProcess([&] {
         // Easter runs on this day.
-        Table table(folder, "2027-03-20T10:00:00Z");
+        TableByTaps table(folder, "2027-03-20T10:00:00Z");
         ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
         table.SetUp();
         const EventSeason* season = GameData::GetActiveEventSeason();
@@ -297,7 +165,7 @@ namespace {
 void PlayLocal(bool battle, bool bottomWins) {
     TempFolder folder;
     EXPECT_TRUE(InOwnProcess([&] {
-        Table table(folder, "2027-03-01T12:00:00Z");
+        TableByTaps table(folder, "2027-03-01T12:00:00Z");
         ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
         table.SetUp();
         table.Tap("HOME_FRIENDS", 2);
@@ -348,7 +216,7 @@ TEST(RoundForms, TwoPlayersOnOneDeviceEachWinABattleRound) {
 TEST(RoundForms, AfterARoundTheMapsSideButtonOpensTheGiftBox) {
     TempFolder folder;
     EXPECT_TRUE(InOwnProcess([&] {
-        Table table(folder, "2027-03-01T12:00:00Z");
+        TableByTaps table(folder, "2027-03-01T12:00:00Z");
         ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
         table.SetUp();
         // One level won: the gift box opens after the first round.
