@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
     if (tokensRead != (tree != nullptr)) Fuzz::Fail("the token and tree readers disagree on", text);
     if (!tree) return 0;
+    if (text.find('\0') != std::string_view::npos) Fuzz::Fail("text with a NUL byte was read as JSON", text);
     for (bool pretty : {false, true}) {
         const std::string written = Json::Write(*tree, pretty);
         JsonPtr again = Json::ParseOrThrow(written);

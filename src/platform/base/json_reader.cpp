@@ -67,6 +67,9 @@ struct JsonTokenCollector {
 };
 
 JsonTokenReader::JsonTokenReader(std::string_view text) {
+    // The library reads a NUL byte as the end of the text, so a value followed by a NUL and anything at all would
+    // pass. JSON has no place for a raw NUL, in a string or between tokens: the text is malformed.
+    if (text.find('\0') != std::string_view::npos) throw JsonError("a NUL byte is not JSON");
     JsonTokenCollector collector{_tokens};
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &collector, nlohmann::json::input_format_t::json,
                                         /*strict=*/true);

@@ -1,6 +1,8 @@
 #include "platform/graphics/rich_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -24,6 +26,11 @@ std::optional<float> Number(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
+
+// Sizes are held to what the drawing can use, so that no mix of tags, however extreme, adds up to a size that is
+// infinite or not a number.
+constexpr float kMaxSizeScale = 1000;
+constexpr float kMaxSizeUnits = 10000;
 
 std::string_view Unquoted(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
@@ -117,23 +124,23 @@ private:
             if (!amount || *amount <= 0) return false;
             // A share of the text's own size, like `em`, whatever size tag is open: a title's second line can
             // follow a tiny spacer line and still come out at three quarters of the title.
-            size = Size{*amount / 100, 0, std::nullopt};
+            size = Size{std::clamp<float>(*amount / 100, 0, kMaxSizeScale), 0, std::nullopt};
         } else if (value.ends_with("em")) {
             amount = Number(value.substr(0, value.size() - 2));
             if (!amount || *amount <= 0) return false;
-            size = Size{*amount, 0, std::nullopt};
+            size = Size{std::clamp<float>(*amount, 0, kMaxSizeScale), 0, std::nullopt};
         } else if (value.starts_with('+') || value.starts_with('-')) {
             amount = Number(value);
             if (!amount) return false;
             if (size.absolute) {
-                size.absolute = std::max(*size.absolute + *amount, 1.0f);
+                size.absolute = std::clamp<float>(*size.absolute + *amount, 1, kMaxSizeUnits);
             } else {
-                size.add += *amount;
+                size.add = std::clamp<float>(size.add + *amount, -kMaxSizeUnits, kMaxSizeUnits);
             }
         } else {
             amount = Number(value);
             if (!amount || *amount <= 0) return false;
-            size = Size{1, 0, *amount};
+            size = Size{1, 0, std::clamp<float>(*amount, 1, kMaxSizeUnits)};
         }
         _sizes.push_back(size);
         return true;

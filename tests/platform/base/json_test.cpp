@@ -23,6 +23,14 @@ TEST(Json, NumbersKeepTheKindTheyWereWrittenIn) {
 TEST(Json, MalformedTextAndDeepNestingAreRefused) {
     for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "{\"a\":1}x", "\"\xff\"", "{'a':1}"})
         EXPECT_EQ(Json::Parse(bad), nullptr) << bad;
+    // Nothing but white space may follow the value, a NUL no more than anything else.
+    using namespace std::string_view_literals;
+    for (std::string_view bad :
+         {"123\0junk"sv, "[1]\0"sv, "{}\0"sv, "{\"name\":\"OK\"}\0{\"name\":\"\\u0001bad\"}"sv, "\"a\0b\""sv, "\0"sv}) {
+        EXPECT_THROW(Json::ParseOrThrow(bad), JsonError) << bad.substr(0, bad.find('\0'));
+        EXPECT_THROW(JsonTokenReader{bad}, JsonError);
+    }
+    EXPECT_NE(Json::Parse(" [1] \n\t"), nullptr);
     std::string deep(kMaxJsonDepth, '[');
     deep += std::string(kMaxJsonDepth, ']');
     EXPECT_NE(Json::Parse(deep), nullptr);

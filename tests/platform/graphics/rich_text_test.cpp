@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(RichText, ReadsEachTagAndShowsWhatIsNotOne) {
@@ -68,6 +70,15 @@ TEST(RichText, GivesEachRunItsStyleAndRestoresTheOuterOneOnClosing) {
     EXPECT_EQ(rich.runs[2].link, 0);
     EXPECT_EQ(rich.runs[3].link, -1);
     EXPECT_EQ(rich.runs[4].link, 1);
+}
+
+TEST(RichText, NoMixOfExtremeSizesGivesASizeThatIsNotANumber) {
+    for (const char* text : {"<size=1e38em><size=-3e38><size=-3e38>x", "<size=1e38%><size=+3e38><size=+3e38>x",
+                             "<size=3e38><size=+3e38><size=+3e38>x", "<size=-3e38><size=-3e38><size=1e38em>x"}) {
+        const RichText rich = ParseRichText(text);
+        ASSERT_EQ(rich.runs.size(), 1u) << text;
+        for (float style : {1.0f, 40.0f, 1e6f}) EXPECT_TRUE(std::isfinite(rich.runs[0].Size(style))) << text;
+    }
 }
 
 TEST(RichText, PlainModeReadsNoTag) {
