@@ -7,6 +7,7 @@
 #include "core/queues/global_download_queue.h"
 #include "platform/base/clock.h"
 #include "platform/cloud/cloud_api.h"
+#include "platform/cloud/cloud_authentication.h"
 #include "platform/cloud/cloud_realtime.h"
 #include "platform/device/reachability.h"
 #include "platform/files/files.h"
@@ -155,7 +156,10 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
         SessionTransports::SetConnector(
             [relay = &_backend->SessionRelay()] { return std::make_unique<RelayLink>(*relay); });
     } else {
-        SessionTransports::SetConnector([server = options.server] { return SessionTransports::OpenWebSocket(server); });
+        // A session socket is the signed-in player's, as the realtime link is.
+        SessionTransports::SetConnector([server = options.server] {
+            return SessionTransports::OpenWebSocket(server, CloudAuthentication::Instance().Token());
+        });
         InternetTime::TimeSourceUrl() = options.server + (options.server.ends_with('/') ? "" : "/");
     }
     BackendUrl() = InternetTime::TimeSourceUrl();

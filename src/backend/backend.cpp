@@ -68,6 +68,15 @@ Outcome<std::unique_ptr<RealtimeConnection>> Backend::OpenRealtime(std::string_v
         new RealtimeConnection(*this, player.value.id, id, std::move(sink), std::move(client)));
 }
 
+Outcome<Relay::PeerId> Backend::OpenSession(std::string_view token, Relay::Sink sink, Relay::Closer close,
+                                            std::string client) {
+    if (!_rateLimiter->Allow(client, _clock.RealSeconds()))
+        return Outcome<Relay::PeerId>::Refuse(Refusal::TooMany, "too_many_requests");
+    auto player = _accounts->Authenticate(token);
+    if (!player) return Outcome<Relay::PeerId>::From(player);
+    return _relay->Connect(std::move(sink), std::move(close), {player.value.id, std::move(client)});
+}
+
 std::string Backend::DateHeader() const {
     return _clock.UtcNow().ToHttpDate();
 }

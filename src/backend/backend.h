@@ -88,6 +88,12 @@ public:
     Outcome<std::unique_ptr<RealtimeConnection>> OpenRealtime(std::string_view token, RealtimeSink sink,
                                                               std::string client = "local");
 
+    // Joins the session relay as the player that `token` signs in; opening it counts against the client's rate
+    // limit as a request does. A sign-in that fails is refused; past that, the relay may still turn the peer away
+    // (a peer of 0) when the player or its address already holds as many as it may.
+    Outcome<Relay::PeerId> OpenSession(std::string_view token, Relay::Sink sink, Relay::Closer close,
+                                       std::string client);
+
     // With PostgreSQL, frames for players on this server arrive on the listener's socket: when it is readable
     // `DeliverRealtime` hands them on. Without PostgreSQL the socket is -1 and frames are delivered at once.
     int RealtimeSocket() const;

@@ -19,8 +19,12 @@ class Backend;
 struct ServerSettings {
     std::string address = "127.0.0.1";
     std::uint16_t port = 0;  // 0 takes any free port
-    // Proxies whose X-Forwarded-For is believed.
+    // Proxies whose X-Forwarded-For is believed. Every process that connects from such an address is believed alike,
+    // so a proxy on the same machine is better given the socket below.
     std::vector<std::string> trustedProxies;
+    // A Unix socket at this path for the proxy alone (mode 0660: its group lets the proxy in). What comes through it
+    // is plain HTTP, and its X-Forwarded-For is believed.
+    std::string proxySocket;
     size_t maxHeaderBytes = 16 * 1024;
     size_t maxFrameBytes = 16 * 1024;
     size_t maxConnections = 20000;
@@ -52,5 +56,7 @@ public:
     struct State;
 
 private:
+    bool ListenForProxy();
+
     std::shared_ptr<State> _state;
 };

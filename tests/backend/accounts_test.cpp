@@ -1,5 +1,10 @@
 #include "backend_fixture.h"
 
+#include "backend/database/database.h"
+#include "platform/base/url.h"
+
+#include <soci/soci.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -68,6 +73,41 @@ TEST_P(Accounts, RenameGivesAUniqueNameWithDigits) {
     EXPECT_EQ(Call("POST", "/api/auth/name", R"({"name":"A\u0000B"})", first.token).status, 400);
     EXPECT_EQ(Call("POST", "/api/auth/name", R"({"name":7})", first.token).status, 400);
     EXPECT_EQ(Call("POST", "/api/auth/name", "{not json", first.token).status, 400);
+}
+
+// Names stored before the rules held: their holders keep them, and their looks are entered when the table of looks
+// is first made, so that a newcomer cannot take a look-alike of one.
+TEST_P(Accounts, NamesStoredBeforeTheRulesKeepWorking) {
+    const TestPlayer ann = SignIn(), ben = SignIn();
+    const std::string hidden = "\u202EBEN";
+    {
+        auto database = Database::Open(databaseAddress);
+        ASSERT_TRUE(database);
+        ASSERT_TRUE(database->Transact("test", [&](soci::session& sql) {
+            sql << "UPDATE players SET name = 'CARL#1111' WHERE id = :id", soci::use(ann.id);
+            const std::string name = hidden + "#2222";
+            sql << "UPDATE players SET name = :n WHERE id = :id", soci::use(name), soci::use(ben.id);
+            sql << "INSERT INTO board_users (uid, name, avatar, frame, banner) VALUES (:u, :n, 'a', 'f', 'b')",
+                soci::use(ben.id), soci::use(hidden);
+            sql << "DELETE FROM name_looks";
+        }));
+    }
+    Reopen();
+    Reply kept = Call("POST", "/api/auth/name", NameBody(hidden), ben.token);
+    ASSERT_EQ(kept.status, 200) << kept.body;
+    EXPECT_EQ(kept.json->Get("player")->Get("name")->String(), hidden + "#2222");
+    auto saveUser = [&](const std::string& name) {
+        return Command("command=saveUser&id=" + ben.id + "&name=" + Url::Escape(name) + "&avatar=b&frame=f&banner=b",
+                       ben.token)
+            .status;
+    };
+    EXPECT_EQ(saveUser(hidden), 200);
+    EXPECT_EQ(saveUser("\u202ENEB"), 400);
+
+    const TestPlayer eve = SignIn();
+    Reply lookalike = Call("POST", "/api/auth/name", NameBody("C\u0410RL"), eve.token);
+    EXPECT_EQ(lookalike.status, 409) << lookalike.body;
+    EXPECT_EQ(Call("POST", "/api/auth/name", NameBody("CARL"), eve.token).status, 200);
 }
 
 TEST_P(Accounts, SocialTokensCountOnlyWhereTheyAreTrusted) {

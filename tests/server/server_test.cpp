@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
+#include "server/server_program.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -30,23 +31,6 @@ namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
 namespace {
-
-// A read that waits longer than this fails, so a frame that never comes fails the test instead of hanging it.
-void LimitWaits(tcp::socket& socket) {
-    timeval limit{10, 0};
-    setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-}
-
-struct Answer {
-    int status = 0;
-    std::string body;
-    JsonPtr json;
-    std::string date;
-    std::string Text(std::string_view key) const {
-        auto value = json && json->IsObject() ? json->Get(key) : nullptr;
-        return value && value->IsString() ? value->String() : "";
-    }
-};
 
 class ServerTest : public testing::Test {
 protected:
@@ -247,72 +231,6 @@ TEST_F(ServerTest, LeaderboardCommandsTravelScrambled) {
     EXPECT_EQ(Send(upload).status, 401);
 }
 
-// The program itself, as a process of its own.
-struct ServerProcess {
-    pid_t pid = -1;
-    int port = 0;
-
-    ~ServerProcess() { Stop(SIGKILL); }
-
-    // Starts quibbo-server with these arguments and waits until it names its port.
-    void Start(const TempFolder& folder, std::vector<std::string> arguments) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-server";
-        ASSERT_TRUE(std::filesystem::exists(program));
-        static int starts = 0;
-        const std::string log = (folder / ("log" + std::to_string(++starts) + ".txt")).string();
-        arguments.insert(arguments.begin(), {"quibbo-server", "--port", "0"});
-        pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            // The server dies with the test, however the test ends.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            std::freopen(log.c_str(), "w", stderr);
-            std::vector<char*> argv;
-            for (auto& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        port = 0;
-        for (int i = 0; i < 200 && port == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(log);
-            std::string text((std::istreambuf_iterator<char>(in)), {});
-            const size_t at = text.find(" port ");
-            if (at != std::string::npos) port = std::atoi(text.c_str() + at + 6);
-        }
-        ASSERT_GT(port, 0);
-    }
-    int Stop(int signal) {
-        if (pid <= 0) return -1;
-        kill(pid, signal);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-        return status;
-    }
-};
-
-Answer Ask(int port, http::verb verb, const std::string& target, const std::string& token = {},
-           const std::string& body = {}) {
-    net::io_context io;
-    tcp::socket socket(io);
-    socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
-    LimitWaits(socket);
-    http::request<http::string_body> request{verb, target, 11};
-    request.set(http::field::host, "x");
-    if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
-    request.body() = body;
-    request.prepare_payload();
-    http::write(socket, request);
-    beast::flat_buffer buffer;
-    http::response<http::string_body> response;
-    http::read(socket, buffer, response);
-    Answer answer{static_cast<int>(response.result_int()), response.body(), nullptr};
-    answer.json = Json::Parse(answer.body);
-    return answer;
-}
-
 TEST(ServerProgram, StartsWithADataFolderAndStopsOnSigterm) {
     TempFolder folder;
     ServerProcess server;
@@ -414,6 +332,27 @@ TEST(ServerProgram, TwoServersOnOnePostgresDatabaseShareFriendsAndPresence) {
         EXPECT_EQ(frame->Get("activity")->Get("_pActivity")->Int(), 4);
         // An account made on one server signs in on the other.
         EXPECT_EQ(Ask(west.port, http::verb::get, "/api/auth/player", annToken).status, 200);
+
+        // A server that restarts announces only its own players as offline: Ben, online on the other, stays so.
+        ASSERT_EQ(Ask(west.port, http::verb::post, "/api/presence", benToken, R"({"availability":"online"})").status,
+                  200);
+        east.Stop(SIGTERM);
+        east.Start(folder, {"--data", (folder / "east").string(), "--database", database, "--name", "east"});
+        websocket::stream<tcp::socket> annWs(io);
+        annWs.next_layer().connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(east.port)});
+        annWs.set_option(websocket::stream_base::decorator(
+            [&](websocket::request_type& request) { request.set(http::field::authorization, "Bearer " + annToken); }));
+        annWs.handshake("127.0.0.1", "/api/realtime");
+        LimitWaits(annWs.next_layer());
+        ASSERT_EQ(Ask(east.port, http::verb::get, "/api/friends", annToken).status, 200);
+        beast::flat_buffer buffer;
+        beast::error_code error;
+        annWs.read(buffer, error);
+        ASSERT_FALSE(error) << "no presence of Ben was replayed: " << error.message();
+        frame = Json::ParseOrThrow(beast::buffers_to_string(buffer.data()));
+        EXPECT_EQ(frame->Get("type")->String(), "presence");
+        EXPECT_EQ(frame->Get("member")->String(), ben.json->Get("player")->Get("id")->String());
+        EXPECT_EQ(frame->Get("availability")->String(), "online");
     }
     maintenance("DROP DATABASE " + name + " WITH (FORCE)");
 }

@@ -44,11 +44,14 @@ int main(int argc, char** argv) {
     app.add_option("--database", database, "postgresql:// address (default: an SQLite file in the data folder)");
     app.add_option("--config", config, "Folder of the configuration files (default: DATA/config)");
     app.add_option("--listen", serverSettings.address, "Address to listen on")->capture_default_str();
-    app.add_option("--name", backendSettings.serverName, "This server's name among those that share a database");
+    CLI::Option* name =
+        app.add_option("--name", backendSettings.serverName, "This server's name among those that share a database");
     app.add_flag("--trust-social-tokens", backendSettings.trustSocialTokens,
                  "Accept the stand-in social network's tokens, which prove nobody's identity");
     app.add_option("--trusted-proxy", serverSettings.trustedProxies,
                    "A proxy whose X-Forwarded-For counts for the rate limits");
+    app.add_option("--proxy-socket", serverSettings.proxySocket,
+                   "A Unix socket for the proxy alone, whose X-Forwarded-For counts for the rate limits");
     app.add_option("--rate", backendSettings.requestsPerSecond, "Requests a second for each client (0: no limit)")
         ->capture_default_str();
     app.add_option("--burst", backendSettings.requestBurst, "Requests a client may send at once")
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--max-sessions", backendSettings.relay.maxSessions, "Most online sessions at once")
         ->capture_default_str();
+    app.add_option("--max-session-sockets-per-address", backendSettings.relay.maxPeersPerClient,
+                   "Most session sockets that one address may hold at once")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // Everything the server writes is the players' data.
@@ -76,14 +82,13 @@ int main(int argc, char** argv) {
     }
     backendSettings.database = database.empty() ? (data / "backend.sqlite").string() : database;
     backendSettings.configFolder = config.empty() ? data / "config" : config;
-    if (backendSettings.serverName == "local") {
+    if (name->count() == 0) {
         // Servers that share a database must not share a name; a host runs one server on each port.
         char host[256] = "server";
         gethostname(host, sizeof host - 1);
         backendSettings.serverName = serverSettings.port != 0 ? fmt::format("{}-{}", host, serverSettings.port)
                                                               : fmt::format("{}-pid{}", host, getpid());
     }
-    backendSettings.serverName = fmt::format("server-{}", serverSettings.port);
 
     SystemClock clock;
     auto backend = Backend::Open(backendSettings, clock);

@@ -55,17 +55,11 @@ struct ServerProcess {
         folder = std::filesystem::temp_directory_path() / ("quibbo-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         const std::string log = (folder / "server.log").string();
-        std::vector<std::string> arguments = {program.string(),
-                                              "--port",
-                                              "0",
-                                              "--data",
-                                              (folder / "data").string(),
-                                              "--rate",
-                                              "0",
-                                              "--threads",
-                                              std::to_string(threads),
-                                              "--max-connections",
-                                              "30000"};
+        std::vector<std::string> arguments = {program.string(), "--port", "0", "--data", (folder / "data").string(),
+                                              "--rate", "0", "--threads", std::to_string(threads), "--max-connections",
+                                              "30000",
+                                              // Every peer of the bench comes from one address.
+                                              "--max-session-sockets-per-address", "30000"};
         if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
@@ -202,6 +196,23 @@ net::awaitable<void> DuelPeer(tcp::endpoint server, int duel, bool host, Clock::
     auto ws = std::make_shared<websocket::stream<beast::tcp_stream>>(co_await net::this_coro::executor);
     co_await beast::get_lowest_layer(*ws).async_connect(server, net::use_awaitable);
     beast::get_lowest_layer(*ws).socket().set_option(tcp::no_delay(true));
+    // Each peer is a player of its own: it signs in on the same connection, then takes the session socket with
+    // its token.
+    {
+        http::request<http::empty_body> request{http::verb::post, "/api/auth/anonymous", 11};
+        request.set(http::field::host, "bench");
+        request.prepare_payload();
+        co_await http::async_write(ws->next_layer(), request, net::use_awaitable);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        co_await http::async_read(ws->next_layer(), buffer, response, net::use_awaitable);
+        JsonPtr reply = response.result_int() == 200 ? Json::Parse(response.body()) : nullptr;
+        if (!reply) throw std::runtime_error("no sign-in");
+        ws->set_option(websocket::stream_base::decorator(
+            [token = reply->Get("token")->String()](websocket::request_type& upgrade) {
+                upgrade.set(http::field::authorization, "Bearer " + token);
+            }));
+    }
     co_await ws->async_handshake("127.0.0.1", "/api/session", net::use_awaitable);
     const long me = NumberAfter(co_await ReadFrame(*ws), "\"a\":");
     const std::string name = "DUEL" + std::to_string(duel);

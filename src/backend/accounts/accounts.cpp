@@ -1,5 +1,6 @@
 #include "backend/accounts/accounts.h"
 
+#include "backend/accounts/names.h"
 #include "backend/accounts/tokens.h"
 #include "backend/database/database.h"
 #include "platform/base/clock.h"
@@ -7,10 +8,14 @@
 
 #include <soci/soci.h>
 
+#include <set>
+#include <vector>
+
 namespace {
 
 constexpr std::string_view kFirstName = "PLAYER";
-constexpr size_t kMaxNameCharacters = 20;
+// Rows read at a time.
+constexpr size_t kChunk = 256;
 constexpr size_t kMaxSocialText = 256;
 
 // A candidate name: four digits while a few tries find a free one, then more, so a crowded NAME still gets one.
@@ -46,21 +51,36 @@ bool IsValidSocialToken(std::string_view token) {
 }  // namespace
 
 Accounts::Accounts(Database& database, const Clock& clock, bool trustSocialTokens)
-    : _database(database), _clock(clock), _trustSocialTokens(trustSocialTokens) {}
+    : _database(database), _clock(clock), _trustSocialTokens(trustSocialTokens) {
+    EnterStoredLooks();
+}
 
 long long Accounts::Now() const {
     return static_cast<long long>(_clock.UtcNow().ToUnixSeconds());
 }
 
-bool Accounts::IsValidName(std::string_view name) {
-    size_t characters = 0;
-    bool blank = true;
-    for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7F || c == '#') return false;
-        if (c != ' ') blank = false;
-        if ((c & 0xC0) != 0x80) ++characters;
-    }
-    return !blank && characters <= kMaxNameCharacters;
+void Accounts::EnterStoredLooks() {
+    _database.Transact("Accounts.EnterStoredLooks", [&](soci::session& sql) {
+        int entered = 0;
+        sql << "SELECT COUNT(*) FROM name_looks", soci::into(entered);
+        if (entered > 0) return;
+        // The first name of every account holds its look from the start.
+        std::set<std::string> bases = {std::string(kFirstName)};
+        std::vector<std::string> names(kChunk);
+        soci::statement query = (sql.prepare << "SELECT name FROM players", soci::into(names));
+        query.execute();
+        while (query.fetch()) {
+            for (const std::string& name : names) bases.insert(name.substr(0, name.rfind('#')));
+            names.resize(kChunk);
+        }
+        // Two stored names that look alike both keep working; the look goes to one of them.
+        for (const std::string& base : bases) {
+            std::string skeleton = Names::Skeleton(base);
+            if (skeleton.empty()) continue;
+            sql << "INSERT INTO name_looks (skeleton, name) VALUES (:s, :n) ON CONFLICT (skeleton) DO NOTHING",
+                soci::use(skeleton), soci::use(base);
+        }
+    });
 }
 
 Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
@@ -138,17 +158,30 @@ Outcome<PlayerInfo> Accounts::FindByName(std::string_view name) {
 }
 
 Outcome<PlayerInfo> Accounts::Rename(std::string_view playerId, std::string_view name) {
-    if (!IsValidName(name)) return Outcome<PlayerInfo>::Refuse(Refusal::BadRequest, "invalid_name");
     auto current = Player(playerId);
     if (!current) return current;
-    const std::string base(name);
+    // A name held from before the rules keeps working for its holder.
+    if (current.value.name.starts_with(std::string(name) + "#")) return current;
+    const std::optional<std::string> cleaned = Names::Clean(name);
+    if (!cleaned) return Outcome<PlayerInfo>::Refuse(Refusal::BadRequest, "invalid_name");
+    const std::string& base = *cleaned;
     if (current.value.name.starts_with(base + "#")) return current;
+    std::string skeleton = Names::Skeleton(base);
     PlayerInfo renamed = current.value;
+    bool taken = false;
     if (!_database.Transact("Accounts.Rename", [&](soci::session& sql) {
+            // The first NAME of a look holds it; the same NAME again is welcome, another that looks like it is not.
+            sql << "INSERT INTO name_looks (skeleton, name) VALUES (:s, :n) ON CONFLICT (skeleton) DO NOTHING",
+                soci::use(skeleton), soci::use(base);
+            std::string holder;
+            sql << "SELECT name FROM name_looks WHERE skeleton = :s", soci::use(skeleton), soci::into(holder);
+            taken = holder != base;
+            if (taken) return;
             renamed.name = FreeName(sql, base);
             sql << "UPDATE players SET name = :name WHERE id = :id", soci::use(renamed.name), soci::use(renamed.id);
         }))
         return DatabaseDown<PlayerInfo>();
+    if (taken) return Outcome<PlayerInfo>::Refuse(Refusal::Conflict, "name_taken");
     return renamed;
 }
 

@@ -37,7 +37,9 @@ public:
     // The player whose name is exactly `name` (NAME#digits).
     Outcome<PlayerInfo> FindByName(std::string_view name);
 
-    // Gives the player `name` with fresh digits, unless the current name already has that NAME part.
+    // Gives the player `name`, cleaned by the rules of `Names`, with fresh digits, unless the current name already
+    // has that NAME part. BadRequest "invalid_name" for a name the rules refuse, Conflict "name_taken" for one that
+    // looks like another player's NAME.
     Outcome<PlayerInfo> Rename(std::string_view playerId, std::string_view name);
 
     // Signs in the account linked to the social id, creating one on first use, and hands out a new token for it.
@@ -45,10 +47,9 @@ public:
     // Links the player to the social id. Conflict "already_linked" when another account holds it.
     Outcome<PlayerInfo> Link(std::string_view playerId, std::string_view socialId, std::string_view socialToken);
 
-    // The NAME part rules: 1 to 20 characters, no "#", no control characters, not blank.
-    static bool IsValidName(std::string_view name);
-
 private:
+    // Enters the look of every NAME part already stored, once, when the table of looks is new.
+    void EnterStoredLooks();
     Outcome<SignInResult> CreatePlayer(std::string_view socialId);
     long long Now() const;
 

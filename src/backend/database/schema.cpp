@@ -68,6 +68,12 @@ constexpr const char* kTables[] = {
     " PRIMARY KEY (board, uid))",
     "CREATE INDEX IF NOT EXISTS board_rows_uid ON board_rows(uid)",
 
+    // Which NAME part holds each look (its confusable skeleton): another NAME that looks the same is refused, so that
+    // no player passes for another. Names stored before this table was kept are entered when it is first made.
+    "CREATE TABLE IF NOT EXISTS name_looks ("
+    " skeleton TEXT PRIMARY KEY,"
+    " name TEXT NOT NULL)",
+
     // The public profile that a leaderboard row shows.
     "CREATE TABLE IF NOT EXISTS board_users ("
     " uid TEXT PRIMARY KEY,"

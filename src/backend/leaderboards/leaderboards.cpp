@@ -1,5 +1,6 @@
 #include "backend/leaderboards/leaderboards.h"
 
+#include "backend/accounts/names.h"
 #include "backend/accounts/tokens.h"
 #include "backend/database/database.h"
 #include "platform/base/clock.h"
@@ -154,8 +155,19 @@ Outcome<UploadResult> Leaderboards::SaveScore(const ScoreUpload& upload) {
     return result;
 }
 
-Outcome<bool> Leaderboards::SaveUser(const PlayerProfile& profile) {
+Outcome<bool> Leaderboards::SaveUser(PlayerProfile profile) {
+    const std::optional<std::string> cleaned = Names::Clean(profile.name);
+    bool refused = false;
     if (!_database.Transact("Leaderboards.SaveUser", [&](soci::session& sql) {
+            if (cleaned) {
+                profile.name = *cleaned;
+            } else {
+                std::string stored;
+                soci::indicator found = soci::i_null;
+                sql << "SELECT name FROM board_users WHERE uid = :u", soci::use(profile.uid), soci::into(stored, found);
+                refused = found != soci::i_ok || stored != profile.name;
+                if (refused) return;
+            }
             sql << "INSERT INTO board_users (uid, name, avatar, frame, banner) VALUES (:u, :n, :a, :f, :b)"
                    " ON CONFLICT (uid) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,"
                    " frame = excluded.frame, banner = excluded.banner",
@@ -163,6 +175,7 @@ Outcome<bool> Leaderboards::SaveUser(const PlayerProfile& profile) {
                 soci::use(profile.banner);
         }))
         return DatabaseDown<bool>();
+    if (refused) return Outcome<bool>::Refuse(Refusal::BadRequest, "invalid_name");
     return true;
 }
 

@@ -59,7 +59,9 @@ public:
     Leaderboards(Database& database, const Clock& clock);
 
     Outcome<UploadResult> SaveScore(const ScoreUpload& upload);
-    Outcome<bool> SaveUser(const PlayerProfile& profile);
+    // Stores the profile. Its name is cleaned by the rules of `Names`; one they refuse is BadRequest "invalid_name",
+    // unless it is the name already stored for the player, which keeps working.
+    Outcome<bool> SaveUser(PlayerProfile profile);
 
     // Rows of a board. With `start`, `count` rows from that position (all when no count). Without it, `count` rows
     // around the asking player (all rows when neither is given). `uid` may be empty.

@@ -45,6 +45,8 @@ struct Peer {
     double tokensAt = 0;
     bool inLobby = false;
     std::string session;
+    std::string player;
+    std::string client;
 };
 
 std::string Number(double value) {
@@ -75,6 +77,8 @@ void WriteWords(std::string& out, const std::vector<std::int32_t>& words) {
 struct Relay::State {
     std::unordered_map<PeerId, Peer> peers;
     std::map<std::string, Session> sessions;
+    // What each player and each address holds, for their limits; only owned peers are counted.
+    std::unordered_map<std::string, size_t> peersOfPlayer, peersOfClient, sessionsOfPlayer;
     PeerId nextPeer = 1;
     int nextActor = 1;
     std::uint64_t nextOrder = 1;
@@ -137,6 +141,7 @@ public:
         if (peer.session.empty()) return;
         auto found = _state.sessions.find(peer.session);
         peer.session.clear();
+        if (!peer.player.empty()) Lower(_state.sessionsOfPlayer, peer.player);
         if (found == _state.sessions.end()) return;
         Session& session = found->second;
         std::erase(session.members, id);
@@ -165,6 +170,25 @@ public:
                 }
         }
         ListChanged();
+    }
+
+    // Counts one fewer for `key`, forgetting it at none.
+    static void Lower(std::unordered_map<std::string, size_t>& counts, const std::string& key) {
+        auto found = counts.find(key);
+        if (found != counts.end() && --found->second == 0) counts.erase(found);
+    }
+
+    // Forgets the peer and what it held; its closer is handed back, to be called once the peer is gone.
+    Relay::Closer Remove(std::unordered_map<Relay::PeerId, Peer>::iterator found) {
+        Peer& peer = found->second;
+        Relay::Closer close = std::move(peer.close);
+        Leave(found->first, peer);
+        if (!peer.player.empty()) {
+            Lower(_state.peersOfPlayer, peer.player);
+            Lower(_state.peersOfClient, peer.client);
+        }
+        _state.peers.erase(found);
+        return close;
     }
 
     void Fail(Peer& peer, const char* type, const std::string& error) {
@@ -258,6 +282,11 @@ private:
         if (current) return Fail(peer, "start_failed", "already in a session");
         if (OtherRegion(request.region, _settings.region))
             return Fail(peer, "start_failed", "unknown region " + request.region);
+        if (!peer.player.empty()) {
+            auto held = _state.sessionsOfPlayer.find(peer.player);
+            if (held != _state.sessionsOfPlayer.end() && held->second >= _settings.maxSessionsPerPlayer)
+                return Fail(peer, "start_failed", "too many sessions for one player");
+        }
         auto found = _state.sessions.find(request.name);
         if (found == _state.sessions.end()) {
             if (request.how == How::Join) return Fail(peer, "start_failed", "no such session");
@@ -282,6 +311,7 @@ private:
         Session& session = found->second;
         peer.inLobby = false;
         peer.session = session.name;
+        if (!peer.player.empty()) ++_state.sessionsOfPlayer[peer.player];
         std::string members = "[";
         for (Relay::PeerId member : session.members)
             members += (members.size() > 1 ? "," : "") + std::to_string(_state.peers.at(member).actor);
@@ -324,9 +354,19 @@ Relay::Relay(RelaySettings settings, const Clock& clock)
 
 Relay::~Relay() = default;
 
-Relay::PeerId Relay::Connect(Sink sink, Closer close) {
+Relay::PeerId Relay::Connect(Sink sink, Closer close, const Owner& owner) {
     std::lock_guard lock(_mutex);
-    if (_state->peers.size() >= _settings.maxPeers) return 0;
+    auto holds = [](const std::unordered_map<std::string, size_t>& counts, const std::string& key, size_t limit) {
+        auto found = counts.find(key);
+        return found != counts.end() && found->second >= limit;
+    };
+    const bool owned = !owner.player.empty();
+    if (_state->peers.size() >= _settings.maxPeers ||
+        (owned && (holds(_state->peersOfPlayer, owner.player, _settings.maxPeersPerPlayer) ||
+                   holds(_state->peersOfClient, owner.client, _settings.maxPeersPerClient)))) {
+        sink("{\"t\":\"closed\",\"reason\":\"too_many_connections\"}");
+        return 0;
+    }
     const PeerId id = _state->nextPeer++;
     Peer& peer = _state->peers[id];
     peer.actor = _state->nextActor++;
@@ -334,6 +374,12 @@ Relay::PeerId Relay::Connect(Sink sink, Closer close) {
     if (_state->nextActor >= (1 << 30)) _state->nextActor = 1;
     peer.sink = std::move(sink);
     peer.close = std::move(close);
+    if (owned) {
+        peer.player = owner.player;
+        peer.client = owner.client;
+        ++_state->peersOfPlayer[owner.player];
+        ++_state->peersOfClient[owner.client];
+    }
     peer.lastHeard = peer.tokensAt = _clock.RealSeconds();
     peer.tokens = _settings.frameBurst;
     peer.sink("{\"t\":\"hello\",\"a\":" + std::to_string(peer.actor) + ",\"region\":" + Json::Quote(_settings.region) +
@@ -352,10 +398,7 @@ void Relay::Receive(PeerId id, std::string_view frame) {
     auto drop = [&](const std::string& reason) {
         Log::Warning("[Relay] Dropping a peer: {}", reason);
         handler.Send(peer, "{\"t\":\"closed\",\"reason\":" + Json::Quote(reason) + "}");
-        Closer close = std::move(peer.close);
-        handler.Leave(id, peer);
-        _state->peers.erase(found);
-        if (close) close();
+        if (Closer close = handler.Remove(found)) close();
     };
     peer.tokens = std::min(_settings.frameBurst, peer.tokens + (now - peer.tokensAt) * _settings.framesPerSecond);
     peer.tokensAt = now;
@@ -373,8 +416,7 @@ void Relay::Disconnect(PeerId id) {
     std::lock_guard lock(_mutex);
     auto found = _state->peers.find(id);
     if (found == _state->peers.end()) return;
-    Handler(*_state, _settings, _clock.RealSeconds()).Leave(id, found->second);
-    _state->peers.erase(found);
+    Handler(*_state, _settings, _clock.RealSeconds()).Remove(found);
 }
 
 void Relay::Sweep() {
@@ -387,9 +429,7 @@ void Relay::Sweep() {
             continue;
         }
         handler.Send(peer->second, "{\"t\":\"closed\",\"reason\":\"idle\"}");
-        Closer close = std::move(peer->second.close);
-        handler.Leave(peer->first, peer->second);
-        peer = _state->peers.erase(peer);
+        Closer close = handler.Remove(peer++);
         if (close) close();
     }
 }

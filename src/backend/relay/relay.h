@@ -32,6 +32,11 @@ struct RelaySettings {
     std::string region = "eu";
     size_t maxSessions = 5000;
     size_t maxPeers = 20000;
+    // What one signed-in player may hold at once (its sockets, and the sessions they are in), and how many sockets
+    // one address may open: many players may share an address, so that limit is generous.
+    size_t maxPeersPerPlayer = 4;
+    size_t maxSessionsPerPlayer = 2;
+    size_t maxPeersPerClient = 500;
     size_t maxObjectsPerSession = 32;
     size_t maxObjectsPerMember = 8;
     // A session list names at most this many sessions, the newest first.
@@ -55,8 +60,16 @@ public:
     Relay(const Relay&) = delete;
     Relay& operator=(const Relay&) = delete;
 
-    // A new peer, or 0 when the relay is full (the caller closes the connection).
-    PeerId Connect(Sink sink, Closer close);
+    // Who a peer is: the signed-in player and the address it comes from. A peer without a player (the game's own
+    // process, where the only players are its own) is held to no limit of its own.
+    struct Owner {
+        std::string player;
+        std::string client;
+    };
+
+    // A new peer, or 0 when the relay is full or the owner holds as many peers as it may: the peer has then been
+    // told so with a "closed" frame, and the caller closes the connection.
+    PeerId Connect(Sink sink, Closer close, const Owner& owner = {});
     void Receive(PeerId peer, std::string_view frame);
     // The connection ended: the peer leaves its session. Nothing for a peer already gone.
     void Disconnect(PeerId peer);

@@ -3,7 +3,7 @@
 // The game's own process plugs in a connection to the relay inside it; with a named server it is a WebSocket to
 // the server's "/api/session". Tests wrap either in one that adds delay and jitter.
 //
-//     SessionTransports::SetConnector([] { return SessionTransports::OpenWebSocket("ws://127.0.0.1:8080"); });
+//     SessionTransports::SetConnector([] { return SessionTransports::OpenWebSocket("ws://127.0.0.1:8080", token); });
 //     std::unique_ptr<SessionTransport> link = SessionTransports::Connect();
 //     link->Send(R"({"t":"lobby"})");
 //     std::vector<std::string> frames;
@@ -35,8 +35,8 @@ void SetConnector(Connector connector);
 std::unique_ptr<SessionTransport> Connect();
 
 // A WebSocket to "/api/session" of the server at `serverUrl` ("http://host:port/" or "ws://host:port"; "https://"
-// or "wss://" over TLS, the certificate verified as for HTTP). Its network work runs on a thread of its own, so a
-// busy frame never delays a frame on the wire.
-std::unique_ptr<SessionTransport> OpenWebSocket(const std::string& serverUrl);
+// or "wss://" over TLS, the certificate verified as for HTTP), signed in with the player's bearer token. Its network
+// work runs on a thread of its own, so a busy frame never delays a frame on the wire.
+std::unique_ptr<SessionTransport> OpenWebSocket(const std::string& serverUrl, const std::string& token);
 
 }  // namespace SessionTransports

@@ -32,9 +32,10 @@ class WebSocketTransport : public SessionTransport {
     using Layer = std::conditional_t<kTls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
 
 public:
-    WebSocketTransport(std::string host, std::string port)
+    WebSocketTransport(std::string host, std::string port, std::string token)
         : _host(std::move(host)),
           _port(std::move(port)),
+          _token(std::move(token)),
           _resolver(_io),
           _tls(kTls ? ClientTlsContext() : nullptr),
           _ws(MakeStream()),
@@ -114,6 +115,9 @@ private:
         beast::get_lowest_layer(_ws).expires_never();
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         _ws.read_message_max(kMaxFrameBytes);
+        _ws.set_option(websocket::stream_base::decorator([token = _token](websocket::request_type& request) {
+            if (!token.empty()) request.set(beast::http::field::authorization, "Bearer " + token);
+        }));
         _ws.async_handshake(_host + ":" + _port, "/api/session", [this](error_code error) {
             if (error) return End("the server refused the session link: " + error.message());
             _ready = true;
@@ -153,6 +157,8 @@ private:
     }
 
     std::string _host, _port;
+    // Never logged: the error texts name the host only.
+    std::string _token;
     net::io_context _io;
     tcp::resolver _resolver;
     std::shared_ptr<net::ssl::context> _tls;
@@ -200,7 +206,8 @@ std::unique_ptr<SessionTransport> SessionTransports::Connect() {
     return Current()();
 }
 
-std::unique_ptr<SessionTransport> SessionTransports::OpenWebSocket(const std::string& serverUrl) {
+std::unique_ptr<SessionTransport> SessionTransports::OpenWebSocket(const std::string& serverUrl,
+                                                                   const std::string& token) {
     std::string_view rest = serverUrl;
     const size_t scheme = rest.find("://");
     if (scheme == std::string_view::npos) return std::make_unique<FailedTransport>("not a server address");
@@ -218,6 +225,6 @@ std::unique_ptr<SessionTransport> SessionTransports::OpenWebSocket(const std::st
     const bool digits = !port.empty() && port.size() <= 5 &&
                         std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (host.empty() || !digits) return std::make_unique<FailedTransport>("not a server address");
-    if (tls) return std::make_unique<WebSocketTransport<true>>(std::string(host), std::string(port));
-    return std::make_unique<WebSocketTransport<false>>(std::string(host), std::string(port));
+    if (tls) return std::make_unique<WebSocketTransport<true>>(std::string(host), std::string(port), token);
+    return std::make_unique<WebSocketTransport<false>>(std::string(host), std::string(port), token);
 }

@@ -1,4 +1,5 @@
 // Peers on a real server's WebSocket, on the real clock: the same relay behind a socket.
+#include "backend/accounts/accounts.h"
 #include "backend/backend.h"
 #include "server/server.h"
 #include "support/session_peers.h"
@@ -25,7 +26,10 @@ protected:
         server->Stop();
         thread.join();
     }
-    std::unique_ptr<SessionTransport> Link() override { return SessionTransports::OpenWebSocket(url); }
+    // Each link is a player of its own, signed in as the server asks of every session socket.
+    std::unique_ptr<SessionTransport> Link() override {
+        return SessionTransports::OpenWebSocket(url, backend->AccountsService().SignInAnonymously().value.token);
+    }
 
     // Real frames: a few milliseconds apart, for at most `seconds`.
     bool Wait(const std::function<bool()>& condition, double seconds = 5) {
