@@ -17,13 +17,15 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct ServerProcess {
     pid_t pid = -1;
     int port = 0;
 
     ~ServerProcess() { Stop(); }
-    void Start(const TempFolder& folder) {
+    // Starts the server on the folder's "server" data, with `options` after the usual ones.
+    void Start(const TempFolder& folder, std::vector<std::string> options = {}) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quibbo-server";
         ASSERT_TRUE(std::filesystem::exists(program));
         const std::string data = (folder / "server").string();
@@ -35,7 +37,12 @@ struct ServerProcess {
         if (pid == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             std::freopen(log.c_str(), "w", stderr);
-            execl(program.c_str(), "quibbo-server", "--port", portText.c_str(), "--data", data.c_str(), nullptr);
+            std::vector<std::string> arguments = {"quibbo-server", "--port", portText, "--data", data};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
             _exit(127);
         }
         for (int i = 0; i < 400; ++i) {

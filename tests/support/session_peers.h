@@ -144,6 +144,22 @@ protected:
         }
         return condition();
     }
+    // The shortest whole match over a relay: the host makes a room of two, the guest finds it in the lobby and joins,
+    // and a call crosses from the guest to the host's shared object. `wait` steps until its condition holds.
+    void MeetAndCall(const std::string& room, const std::function<bool(const std::function<bool()>&)>& wait) {
+        auto host = MakePeer("Host"), guest = MakePeer("Guest");
+        guest->runner->JoinSessionLobby("", guest->Record());
+        ASSERT_TRUE(wait([&] { return guest->runner->IsInLobby(); }));
+        host->runner->StartGame(Room(room, SessionStartHow::CreateOnly, 2), host->Record());
+        ASSERT_TRUE(wait([&] { return !guest->lists.empty() && !guest->lists.back().empty(); }));
+        guest->runner->StartGame(Room(guest->lists.back().front().name, SessionStartHow::JoinOnly, 2), guest->Record());
+        ASSERT_TRUE(wait([&] { return guest->runner->IsRunning() && host->runner->ActivePlayers().size() == 2; }));
+        auto* match = static_cast<Counter*>(host->runner->Spawn("Counter", nullptr, true));
+        ASSERT_TRUE(wait([&] { return guest->Find(match->ObjectId()); }));
+        guest->Find(match->ObjectId())->Rpc("Rpc_Hit", Json::Parse("[1]"));
+        ASSERT_TRUE(wait([&] { return match->hits.size() == 1; }));
+    }
+
     static StartGameArgs Room(std::string name, SessionStartHow how = SessionStartHow::JoinOrCreate, int max = 4) {
         return {.how = how, .sessionName = std::move(name), .playerCount = max, .properties = {{"MP_GR", 1}}};
     }

@@ -1,11 +1,13 @@
 // A real server speaking TLS on a loopback port, with a certificate made for "localhost" at test time: session peers
 // meet over wss, the realtime link opens over wss with the player's token, and HTTPS reaches the same port; a
 // certificate that is not trusted, or that names another host, is refused, and plain links reach nothing there.
+#include "backend/accounts/accounts.h"
 #include "backend/backend.h"
 #include "platform/base/json.h"
 #include "platform/cloud/cloud_realtime.h"
 #include "platform/http/http.h"
 #include "server/server.h"
+#include "support/certificate.h"
 #include "support/session_peers.h"
 #include "support/temp_folder.h"
 
@@ -21,14 +23,11 @@ namespace {
 class TlsTest : public SessionTest {
 protected:
     TlsTest() {
-        // A self-signed certificate for "localhost" only: 127.0.0.1 is another name, which it does not carry.
-        cert = (folder / "cert.pem").string();
-        key = (folder / "key.pem").string();
-        const std::string make =
-            "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost"
-            " -addext subjectAltName=DNS:localhost -keyout '" +
-            key + "' -out '" + cert + "' 2>/dev/null";
-        made = std::system(make.c_str()) == 0 && std::filesystem::exists(cert);
+        // A certificate for "localhost" only: 127.0.0.1 is another name, which it does not carry.
+        TestCertificate certificate(folder);
+        cert = certificate.cert;
+        key = certificate.key;
+        made = certificate.made;
         Clock::Install(realClock);
         backend = Backend::Open({.database = (folder / "backend.sqlite").string()}, *realClock);
         server = std::make_unique<Server>(
@@ -45,7 +44,10 @@ protected:
     }
     // Which file the client trusts, as OpenSSL and the HTTP client read it.
     static void Trust(const std::string& file) { setenv("SSL_CERT_FILE", file.c_str(), 1); }
-    std::unique_ptr<SessionTransport> Link() override { return SessionTransports::OpenWebSocket(url); }
+    // Each link is a player of its own, signed in as the server asks of every session socket.
+    std::unique_ptr<SessionTransport> Link() override {
+        return SessionTransports::OpenWebSocket(url, backend->AccountsService().SignInAnonymously().value.token);
+    }
 
     // Real frames: a few milliseconds apart, for at most `seconds`.
     bool Wait(const std::function<bool()>& condition, double seconds = 5) {
@@ -87,17 +89,7 @@ TEST_F(TlsTest, PeersMeetAndPlayOverWss) {
     ASSERT_TRUE(made) << "openssl could not make a certificate";
     ASSERT_TRUE(started);
     url = "https://localhost:" + port + "/";
-    auto host = MakePeer("Host"), guest = MakePeer("Guest");
-    guest->runner->JoinSessionLobby("", guest->Record());
-    ASSERT_TRUE(Wait([&] { return guest->runner->IsInLobby(); }));
-    host->runner->StartGame(Room("TLS", SessionStartHow::CreateOnly, 2), host->Record());
-    ASSERT_TRUE(Wait([&] { return !guest->lists.empty() && !guest->lists.back().empty(); }));
-    guest->runner->StartGame(Room(guest->lists.back().front().name, SessionStartHow::JoinOnly, 2), guest->Record());
-    ASSERT_TRUE(Wait([&] { return guest->runner->IsRunning() && host->runner->ActivePlayers().size() == 2; }));
-    auto* match = static_cast<Counter*>(host->runner->Spawn("Counter", nullptr, true));
-    ASSERT_TRUE(Wait([&] { return guest->Find(match->ObjectId()); }));
-    guest->Find(match->ObjectId())->Rpc("Rpc_Hit", Json::Parse("[1]"));
-    ASSERT_TRUE(Wait([&] { return match->hits.size() == 1; }));
+    MeetAndCall("TLS", [this](const std::function<bool()>& condition) { return Wait(condition); });
 }
 
 TEST_F(TlsTest, TheRealtimeLinkOpensOverWssWithAGoodTokenOnly) {
