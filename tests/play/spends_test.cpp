@@ -9,6 +9,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/deals/controller_featured_shop.h"
+#include "features/shop/screen_popup_purchase_power_up.h"
 #include "platform/base/json.h"
 #include "support/own_process.h"
 #include "support/table_by_taps.h"
@@ -177,6 +178,13 @@ void ToLocalResults(Spender& game) {
     ASSERT_TRUE(game.Shows("ScreenGame")) << game.driver.Command("state");
     game.Play(true, false, kRoundEnded);
     ASSERT_NO_FATAL_FAILURE(game.ToResults("ScreenPopupResultsLocal2Player"));
+}
+
+// The set-up of a round for two on one device, whose Play takes its coins.
+void ToLocalSetUp(Spender& game) {
+    game.Tap("HOME_FRIENDS", 2);
+    game.Tap("PLAYWITHFRIENDS_LOCAL", 3);
+    ASSERT_TRUE(game.WaitForPopupButton("SETUP_CONTINUE_LOCAL", 3)) << game.driver.Command("state");
 }
 
 // After the press: the new round is played to its results, and Play Again pressed by `player` costs its price once
@@ -373,6 +381,17 @@ void TheDealIsTaken(Spender& game) {
     EXPECT_FALSE(game.CanTap(ItemDealButton())) << game.driver.Command("state");
 }
 
+// The shop's page of power-ups and the purchase popup of freeze.
+void ToShopPowerUp(Spender& game) {
+    for (eFeature feature : {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HAMMER, eFeature::POWERUP_WAND})
+        ControllerPermissions::SetPermission(feature, true, false);
+    ASSERT_NO_FATAL_FAILURE(ToShop(game));
+    game.Tap("SHOP_TAB_STARSHOP");
+    game.Tap("SHOP_STAR_POWERUPS", 1.5);
+    game.Tap("SHOPPOWERUPBUTTON_FREEZE");
+    ASSERT_TRUE(game.WaitForPopupButton("BUYPOWERUP_BUY", 3)) << game.driver.Command("state");
+}
+
 void ToMysteryBox(Spender& game) {
     P::_pCoins(10000);
     ASSERT_NO_FATAL_FAILURE(ToShop(game));
@@ -470,6 +489,18 @@ const std::vector<SpendCase>& Cases() {
          .itemsGained = {.extraSpins = -1, .spinsToday = 1},
          .shows = "ScreenPopupRewards",
          .settle = 10},
+        {.name = "DailySpinPaidAsTheScreenLeaves",
+         .reach = AfterTheFreeSpin,
+         .button = "DAILYSPIN_SPIN",
+         .press = ePress::AS_IT_LEAVES,
+         .other = "BACK",
+         .hides = "ScreenDailySpin"},
+        {.name = "DailySpinForAVideo",
+         .reach = AfterTheFreeSpin,
+         .button = "DAILYSPIN_AD",
+         .itemsGained = {.spinsToday = 1},
+         .shows = "ScreenPopupRewards",
+         .settle = 16},
         {.name = "DailySpinPaidAndKilledAsItTurns",
          .reach = AfterTheFreeSpin,
          .button = "DAILYSPIN_SPIN",
@@ -477,7 +508,25 @@ const std::vector<SpendCase>& Cases() {
          .coinsTaken = 300,
          .itemsGained = {.spinsToday = 1}},
 
-        // Play Again after a round for two on one device.
+        // The start of a round for two on one device, and its Play Again.
+        {.name = "LocalMatchStartPaid",
+         .reach = ToLocalSetUp,
+         .button = "SETUP_CONTINUE_LOCAL",
+         .coinsTaken = kItsPrice,
+         .shows = "ScreenGame",
+         .settle = 5},
+        {.name = "LocalMatchStartPressedTwiceQuickly",
+         .reach = ToLocalSetUp,
+         .button = "SETUP_CONTINUE_LOCAL",
+         .press = ePress::TWICE_QUICKLY,
+         .coinsTaken = kItsPrice,
+         .shows = "ScreenGame",
+         .settle = 5},
+        {.name = "LocalMatchStartUnaffordable",
+         .reach = ToLocalSetUp,
+         .button = "SETUP_CONTINUE_LOCAL",
+         .coins = kOneShort,
+         .shows = "ScreenPopupOutOfCoins"},
         {.name = "LocalPlayAgainPaid",
          .reach = ToLocalResults,
          .button = "RESULTS2P_REPLAY_1",
@@ -515,6 +564,11 @@ const std::vector<SpendCase>& Cases() {
                  EXPECT_EQ(coins - game.Coins(), 100);
                  PlayAgainCostsOnceMore("RESULTS2P_REPLAY_2")(game);
              }},
+        {.name = "LocalPlayAgainKilledAsTheRoundStarts",
+         .reach = ToLocalResults,
+         .button = "RESULTS2P_REPLAY_1",
+         .press = ePress::KILLED_AFTER,
+         .coinsTaken = 100},
         {.name = "LocalPlayAgainUnaffordable",
          .reach = ToLocalResults,
          .button = "RESULTS2P_REPLAY_1",
@@ -815,6 +869,28 @@ const std::vector<SpendCase>& Cases() {
          .then =
              [](Spender& game) { EXPECT_EQ(game.Stored("RM_CACHEDREWARDS"), "") << "the box's contents are kept"; }},
 
+        {.name = "ShopPowerUpBought",
+         .reach = ToShopPowerUp,
+         .button = "BUYPOWERUP_BUY",
+         .price = [] { return ScreenPopupPurchasePowerUp::_pInstance()->_pCost(); },
+         .coinsTaken = kItsPrice,
+         .itemsGained = {.powerUps = 1},
+         .hides = "ScreenPopupPurchasePowerUp"},
+        {.name = "ShopPowerUpPressedTwiceQuickly",
+         .reach = ToShopPowerUp,
+         .button = "BUYPOWERUP_BUY",
+         .price = [] { return ScreenPopupPurchasePowerUp::_pInstance()->_pCost(); },
+         .press = ePress::TWICE_QUICKLY,
+         .coinsTaken = kItsPrice,
+         .itemsGained = {.powerUps = 1},
+         .hides = "ScreenPopupPurchasePowerUp"},
+        {.name = "ShopPowerUpUnaffordable",
+         .reach = ToShopPowerUp,
+         .button = "BUYPOWERUP_BUY",
+         .price = [] { return ScreenPopupPurchasePowerUp::_pInstance()->_pCost(); },
+         .coins = kOneShort,
+         .shows = "ScreenPopupDialogue"},
+
         // The vault's chests, a key each.
         {.name = "VaultChestForAKey",
          .reach = ToVault,
@@ -834,6 +910,11 @@ const std::vector<SpendCase>& Cases() {
          .other = "VAULT_CHEST_1",
          .itemsGained = {.keys = -1},
          .shows = "ScreenPopupRewards"},
+        {.name = "VaultChestKilledAsItOpens",
+         .reach = ToVault,
+         .button = "VAULT_CHEST_0",
+         .press = ePress::KILLED_AFTER,
+         .itemsGained = {.keys = -1}},
         {.name = "VaultChestWithoutAKey",
          .reach =
              [](Spender& game) {
@@ -868,6 +949,19 @@ const std::vector<SpendCase>& Cases() {
                  TheCodeIsSpent(game);
              }},
 
+        {.name = "UndoPaidUnaffordable",
+         .reach =
+             [](Spender& game) {
+                 // No coins left once the round has started: the opponent's pair offers no undo.
+                 ControllerPermissions::SetPermission(eFeature::UNDO, true, false);
+                 P::_pUndoUseCount(3);
+                 ASSERT_NO_FATAL_FAILURE(game.OpenLevel(1));
+                 P::_pCoins(0);
+                 for (int wait = 0; wait < 120 && ControllerRound::_pPlayer2Matches() == 0; ++wait) game.Do("run 0.25");
+                 ASSERT_GT(ControllerRound::_pPlayer2Matches(), 0) << game.driver.Command("state");
+             },
+         .button = "UNDO_BUTTON_GAME",
+         .reachable = false},
         {.name = "UndoPressedTwiceQuickly",
          .reach = ToUndo,
          .button = "UNDO_BUTTON_GAME",
