@@ -1091,3 +1091,22 @@ INSTANTIATE_TEST_SUITE_P(EveryState, Spends, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<SpendCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+TEST(SpendPlaces, EveryCoinButtonNamesAPlaceThatItsSpendIsReportedUnder) {
+    TempFolder folder;
+    Spender game(folder);
+    ASSERT_TRUE(game.driver.Ready()) << game.driver.Error();
+    game.SetUp();
+    int coinButtons = 0;
+    for (const ProjectButton* button : ProjectButton::AllButtons()) {
+        if (!button->_pRequiresCoins()) continue;
+        ++coinButtons;
+        EXPECT_TRUE(EnumParse<eSpendCoinsPlacement>(button->_coinsPlacement))
+            << button->_pID() << ": " << button->_coinsPlacement;
+    }
+    EXPECT_GE(coinButtons, 8) << "the screens' coin buttons are all built";
+}
+
+}  // namespace

@@ -90,7 +90,7 @@ void ScreenPopupKeepPlaying::BuildLayout() {
         theme::Button(buttons, "PlayCoins", theme::kLeaf, {.id = "KEEPPLAYING_COINS", .width = 500, .height = 220});
     {
         CoinButtonFace(coins, Text("ScreenPopupKeepPlaying.PlayForCoins"), 440);
-        coins._coinsPlacement = "KEEP_PLAYING";
+        coins._coinsPlacement = "SECOND_CHANCE";
         coins._coinsItemID = "keep_playing";
     }
     coins._OnClick.Subscribe(*this, [this] { OnBtnPlayCoins(); });

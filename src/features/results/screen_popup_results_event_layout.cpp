@@ -66,7 +66,7 @@ void ScreenPopupResultsEvent::BuildLayout() {
     auto& again =
         theme::Button(buttons, "TryAgain", theme::kSky, {.id = "RESULTSEVENT_RETRY", .width = 460, .height = 220});
     CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 400);
-    again._coinsPlacement = "EVENT_SEASON_BOSS";
+    again._coinsPlacement = "START_GAME";
     again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
     _btnTryAgain = &again;
     auto& next =

@@ -175,7 +175,7 @@ void ScreenPopupResults::BuildLayout() {
     auto& replay = theme::Button(buttons, "Replay", theme::kSky, {.id = "RESULTS_REPLAY", .width = 460, .height = 220});
     {
         CoinButtonFace(replay, Text("ScreenPopupResults.PlayAgain"), 400);
-        replay._coinsPlacement = "RESULTS_PLAY_AGAIN";
+        replay._coinsPlacement = "START_GAME";
         replay._coinsItemID = "story_level";
     }
     replay._OnClick.Subscribe(*this, [this] { OnBtnPlayAgain(); });

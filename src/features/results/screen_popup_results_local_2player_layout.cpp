@@ -94,7 +94,7 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
                           {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 210});
         theme::Node(again.Object()).At(0, -402);
         CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 460);
-        again._coinsPlacement = "LOCAL_MULTIPLAYER";
+        again._coinsPlacement = "START_GAME";
         again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
         side.playAgain = &again;
     }

@@ -200,7 +200,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
         cost._txtCost = &amount;
         button._requiresCoins = true;
         button._coinsOnButton = &cost;
-        button._coinsPlacement = "LEVEL_INFO";
+        button._coinsPlacement = "START_GAME";
         button._coinsItemID = "story_level";
         return button;
     };
