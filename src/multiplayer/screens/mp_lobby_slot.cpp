@@ -60,7 +60,10 @@ void MpLobbySlot::BuildLayout(float width) {
 
     theme::Node empty = offset.Child("NotInUse");
     empty.Fill();
-    theme::Slab(empty, theme::kSky, {.radius = 60, .lip = 12});
+    // An open place is a hollow in the screen, flat and without a lip or a gloss, so that it does not read as a
+    // button to press.
+    const Color hollow = theme::kInk.WithAlpha(0.28f);
+    theme::Slab(empty, {hollow, hollow}, {.radius = 60, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     theme::Node(empty.Picture("Waiting", "noto/hourglass-not-done", 130).Object()).At(-width / 2 + 130, 0);
     theme::Node(empty
                     .Label("Text", ProjectLocalisationFacade::GetLocalisedText("ScreenMp.Waiting"), theme::Title(64),

@@ -16,8 +16,23 @@ void ScreenLayerBackground::SetColor(eColor color) {
     }
 }
 
+namespace {
+
+// The hills' shades, drawn from the scheme's own colour: paler behind, deeper in front (a shade of the colour
+// itself, where a mix with ink would muddy it).
+Color BackHills(Color face) {
+    return Color::Lerp(face, theme::kWhite, 0.2f);
+}
+Color FrontHills(Color face) {
+    return Color(face.r * 0.9f, face.g * 0.9f, face.b * 0.9f, face.a);
+}
+
+}  // namespace
+
 void ScreenLayerBackground::SetColor(const ColorSettings& settings, bool tween) {
-    std::vector<std::pair<Picture*, Color>> images{{_imgBackground, settings._backgroundColor}};
+    std::vector<std::pair<Picture*, Color>> images{{_imgBackground, settings._backgroundColor},
+                                                   {_imgHillsBack, BackHills(settings._backgroundColor)},
+                                                   {_imgHillsFront, FrontHills(settings._backgroundColor)}};
     for (Picture* symbol : _imgSymbols) images.emplace_back(symbol, settings._symbolsColor);
     for (auto [image, target] : images) {
         if (!image) continue;
@@ -31,7 +46,9 @@ void ScreenLayerBackground::SetColor(const ColorSettings& settings, bool tween) 
 }
 
 void ScreenLayerBackground::EnableImages(bool on) {
-    if (_imgBackground) _imgBackground->SetEnabled(on);
+    for (Picture* image : {_imgBackground, _imgHillsBack, _imgHillsFront})
+        if (image) image->SetEnabled(on);
+    for (Picture* image : _imgScenery) image->SetEnabled(on);
     for (Picture* symbol : _imgSymbols) symbol->SetEnabled(on);
 }
 
@@ -45,6 +62,17 @@ void ScreenLayerBackground::BuildLayout() {
     background.Rect().SetFillsWindow(true);
     _imgBackground = &background.Object().AddComponent<Picture>();
     _imgBackground->SetRaycastTarget(false);
+    // The light from above: the top of the window a shade lighter, fading out before the middle.
+    auto light = root.Child("Light");
+    light.Rect().SetFillsWindow(true);
+    auto glow = light.Child("Glow");
+    glow.Rect().SetAnchors({0, 0.45f}, {1, 1});
+    glow.Rect().SetOffsetMin({0, 0});
+    glow.Rect().SetOffsetMax({0, 0});
+    auto& lightPicture = glow.Object().AddComponent<Picture>("art/ui/fade");
+    lightPicture.SetColor(theme::kWhite.WithAlpha(0.3f));
+    lightPicture.SetRaycastTarget(false);
+    _imgScenery.push_back(&lightPicture);
     // The pattern: rows of stars, every other row shifted by half a step, turned a little each.
     auto symbols = root.Child("Symbols");
     constexpr int kColumns = 7, kRows = 13;
@@ -59,6 +87,57 @@ void ScreenLayerBackground::BuildLayout() {
             picture.SetRaycastTarget(false);
             _imgSymbols.push_back(&picture);
         }
+    }
+
+    // Over the stars, clouds drift slowly across the upper half, each at its own pace.
+    auto scenery = root.Child("Scenery");
+    scenery.Rect().SetFillsWindow(true);
+    struct Cloud {
+        float x, y, size, drift, seconds;
+    };
+    static constexpr Cloud kClouds[] = {
+        {-520, 1100, 520, 160, 14}, {480, 700, 420, -140, 17}, {-150, 300, 340, 120, 19}};
+    for (const Cloud& cloud : kClouds) {
+        auto node = scenery.Child("Cloud").Pin({0.5f, 0.5f}, {cloud.x, cloud.y}).Size(cloud.size, cloud.size * 0.62f);
+        auto& picture = node.Object().AddComponent<Picture>("noto/cloud");
+        picture.SetColor(theme::kWhite.WithAlpha(0.85f));
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+        _imgScenery.push_back(&picture);
+        Tweens::AnchorPosition(node.Rect(), {cloud.x + cloud.drift, cloud.y}, cloud.seconds)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetEase(Ease::InOutSine)
+            .SetUnscaled(true);
+    }
+    // Two rows of rolling hills along the foot, as wide as the window.
+    auto hills = [&scenery](std::string_view name, float height, bool mirrored) -> Picture& {
+        auto row = scenery.Child(name);
+        row.Rect().SetAnchors({0, 0}, {1, 0});
+        row.Rect().SetPivot({0.5f, 0});
+        row.Rect().SetOffsetMin({-40, 0});
+        row.Rect().SetOffsetMax({40, height});
+        if (mirrored) row.Object().SetLocalScale(Vector3(-1, 1, 1));
+        auto& picture = row.Object().AddComponent<Picture>("art/ui/hills");
+        picture.SetRaycastTarget(false);
+        return picture;
+    };
+    _imgHillsBack = &hills("HillsBack", 1100, true);
+    _imgHillsFront = &hills("HillsFront", 700, false);
+    // A few flowers on the front hills, at the window's lower corners, clear of the navigation bar.
+    struct Prop {
+        const char* picture;
+        Vector2 corner, offset;
+        float size;
+    };
+    static constexpr Prop kProps[] = {{"noto/tulip", {0, 0}, {150, 520}, 170},
+                                      {"noto/mushroom", {0, 0}, {330, 440}, 120},
+                                      {"noto/sunflower", {1, 0}, {-170, 560}, 190}};
+    for (const Prop& prop : kProps) {
+        auto node = scenery.Child("Prop").Pin(prop.corner, prop.offset).Size(prop.size, prop.size);
+        auto& picture = node.Object().AddComponent<Picture>(prop.picture);
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+        _imgScenery.push_back(&picture);
     }
 
     // Each scheme: a warm face colour and its pattern a shade lighter.

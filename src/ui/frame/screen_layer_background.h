@@ -1,7 +1,9 @@
 #pragma once
-// The menu background shared by the splash, loading and other menu screens: a plain colour with a pattern of
-// stars over it, in one of a few named colour schemes. The first colour ever set applies at once; later ones
-// tween over `TWEEN_DURATION`, and only the images whose colour changes.
+// The menu background shared by the splash, loading and other menu screens: a colour lit towards the top, a pattern
+// of stars over it, two rows of rolling hills along its foot in a lighter and a darker shade of it with a few
+// flowers on them, and clouds drifting across, in one of a few named colour schemes. It reaches the window's edges at
+// any shape. The first colour ever set applies at once; later ones tween over `TWEEN_DURATION`, and only the images
+// whose colour changes.
 //
 //     ScreenLayerBackground::_pInstance()->SetColor(ScreenLayerBackground::eColor::YELLOW);
 #include "platform/base/enum.h"
@@ -32,7 +34,10 @@ public:
 
 private:
     Picture* _imgBackground = nullptr;
+    Picture* _imgHillsBack = nullptr;   // a shade lighter than the background
+    Picture* _imgHillsFront = nullptr;  // a shade darker
     std::vector<Picture*> _imgSymbols;
+    std::vector<Picture*> _imgScenery;  // the light, the clouds and the flowers, which keep their own colours
     std::vector<ColorSettings> _colorSettings;
     bool _isFirstSetColor = true;
 };
