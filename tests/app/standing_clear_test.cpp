@@ -1,7 +1,7 @@
 // Pieces of the screen that must stand clear of one another, at three shapes of window: the quests' "all quests"
 // toast rests below the player's strip and above the popup's title, the two-player results' way out stands off the
-// divider, the screens' titles stand clear of the back button, and the story button zoomed by the first lesson
-// stays inside the window.
+// divider, the equipped emojis' and phrases' buttons stand clear of the items, the screens' titles stand clear of
+// the back button, and the story button zoomed by the first lesson stays inside the window.
 #include "app/drive/driver.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
@@ -105,6 +105,31 @@ TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDivider) {
     const Rect exit = Bounds(popup->Object(), "Content/Exit");
     EXPECT_TRUE(Inside(exit, UiSystem::Current().Frame().visible));
     EXPECT_FALSE(Overlap(exit, Bounds(popup->Object(), "Content/Divider")));
+}
+
+TEST_P(StandingClear, TheEquippedTraysButtonsStandClearOfTheirItems) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* page : {"Emojis", "Phrases"}) {
+        Show(std::string("ScreenCollections_") + page);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        const SceneObject* screen = nullptr;
+        for (ScreenBase<>* shown : ScreenFacade::Instance()->Screens())
+            if (shown->_pIsShowing() && !shown->_pIsLayer() && shown->Object().Find("Pages")) screen = &shown->Object();
+        ASSERT_TRUE(screen);
+        const std::string slots = std::string("Pages/") + page + "/Equipped/Slide/Slots/";
+        int checked = 0;
+        for (int i = 0; i < 6; ++i) {
+            const std::string slot = slots + "Slot" + std::to_string(i) + "/Curve/Equipped/";
+            const SceneObject* remove = screen->Find(slot + "Remove");
+            if (!remove || !remove->IsActiveInHierarchy()) continue;
+            EXPECT_FALSE(Overlap(Bounds(*screen, slot + "Remove"), Bounds(*screen, slot + "Picture")))
+                << page << " slot " << i << ": the button lies over the item";
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << page << " shows nothing equipped";
+    }
 }
 
 TEST_P(StandingClear, EachScreensTitleStandsClearOfTheBackButton) {

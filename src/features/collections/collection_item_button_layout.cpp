@@ -5,6 +5,7 @@
 #include "features/shop/shop_layout_parts.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -59,6 +60,13 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         phrase->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "", false);
     } else if (auto* style = dynamic_cast<CollectionItemButton_ChatStyle*>(&button)) {
         style->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "Aa", true);
+    } else if (type == eCollectionType::BANNER) {
+        // A banner is long and thin: at the stage's width it would be a sliver. Drawn twice as long, its decorated
+        // end fills the stage, whose edge fades the rest out.
+        stage.Object().AddComponent<RectClip>().SetSoftness({28, 0});
+        constexpr float kBanner = kPicture * 2.4f;
+        button._imgContent = &Layer(visual, "Picture", "", kBanner);
+        button._imgContent->Rect().SetAnchoredPosition({-(kBanner - 340) / 2 + 10, 0});
     } else {
         button._imgContent = &Layer(visual, "Picture", "", kPicture);
     }
@@ -70,7 +78,9 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     button._txtName->SetRaycastTarget(false);
 
     auto owned = node.Child("Owned").Pin({0.5f, 0}, {0, 40}).Size(90, 90);
-    owned.Object().AddComponent<Picture>("noto/check-mark-button").SetRaycastTarget(false);
+    // A medal's own picture shows that it is earned (below).
+    if (type != eCollectionType::MEDAL)
+        owned.Object().AddComponent<Picture>("noto/check-mark-button").SetRaycastTarget(false);
     button._transOwned = &owned.Object();
     auto notOwned = node.Child("NotOwned").Pin({0.5f, 0}, {0, 40}).Size(320, 90);
     button._transNotOwned = &notOwned.Object();
@@ -103,16 +113,17 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         deck->_goNumSymbolsMatched = &matched.Object();
     }
     if (auto* medal = dynamic_cast<CollectionItemButton_Medal*>(&button)) {
-        // A medal's name says its tier and often takes three lines: it has the card's foot to itself, and the
-        // owned mark sits on the picture's lower corner, above the name's first line.
-        theme::Node(*button._transOwned).Pin({1, 0}, {-24, 266}).Size(80, 80);
+        // A medal's name says its tier and often takes three lines: it has the card's foot to itself. Its picture
+        // shows whether it is earned (a padlock on the corner when not), so it carries no owned tick, and stands a
+        // little smaller and higher on its stage, with the collect button under it rather than over it.
         theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 84});
         button._txtName->Rect().SetSizeDelta({380, 170});
-        // On the picture, above the first line of a three-line name.
-        auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 40}).Size(240, 90);
+        visual.Object().SetLocalScale(0.78f);
+        visual.At(0, 30);
+        auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 38}).Size(250, 84);
         theme::Slab(claim, theme::kLeaf, {.radius = 40, .lip = 10});
-        claim.Label("Text", ProjectLocalisationFacade::GetLocalisedText("General.Collect"), theme::Title(56),
-                    {220, 80});
+        claim.Label("Text", ProjectLocalisationFacade::GetLocalisedText("General.Collect"), theme::Title(54),
+                    {230, 76});
         medal->_claimOverlay = &claim.Object();
         claim.Object().SetActive(false);
         // A gentle swell while a tier waits; a tap punches it bigger before it swells again.

@@ -33,7 +33,11 @@ void EquipSlot::SetItem(const CollectionItem* item, bool doAnimate) {
     if (_content_Equipped) _content_Equipped->SetActive(item != nullptr);
     if (_content_Unequipped) _content_Unequipped->SetActive(item == nullptr);
     if (!item) return;
-    if (_imgSprite) CollectionItemVisual::Show(theme::Node(*_imgSprite), *item, 200);
+    // At the size the layout gave the picture's place, which keeps it clear of the button that takes it off.
+    if (_imgSprite) {
+        const auto* rect = _imgSprite->GetComponent<RectTransform>();
+        CollectionItemVisual::Show(theme::Node(*_imgSprite), *item, rect ? rect->SizeDelta().x : 150);
+    }
     if (_txtName) {
         std::string name = item->_pName();
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });

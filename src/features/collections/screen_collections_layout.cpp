@@ -133,9 +133,12 @@ T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& 
     return panel;
 }
 
-// The slots of the equipped emojis or phrases, along the bottom of their page.
+// The slots of the equipped emojis or phrases, along the bottom of their page: each holds its item with the button
+// that takes it off beneath, clear of it.
+constexpr float kEquipRowHeight = 440;
+
 EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection, int slots) {
-    auto holder = page.Child("Equipped").Pin({0.5f, 0}, {0, 0}).Size(1320, 380);
+    auto holder = page.Child("Equipped").Pin({0.5f, 0}, {0, 0}).Size(1320, kEquipRowHeight);
     auto slide = holder.Child("Slide").Fill();
     theme::Slab(slide, theme::kCream, {.radius = 56, .lip = 18});
     auto& panel = holder.Object().AddComponent<EquipPanel>();
@@ -143,25 +146,25 @@ EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection
     panel._animRoot = &slide.Rect();
     slide.Label("Title", Text("Collections.Equipped"), theme::Strong(56, TextAlign::Center), {1200, 70})
         .Rect()
-        .SetAnchoredPosition({0, 140});
+        .SetAnchoredPosition({0, 168});
     auto row = slide.Row("Slots", {.spacing = 14});
-    row.Size(1280, 260).Rect().SetAnchoredPosition({0, -30});
+    row.Size(1280, 310).Rect().SetAnchoredPosition({0, -45});
     const float width = (1240.0f - 14 * static_cast<float>(slots - 1)) / static_cast<float>(slots);
     for (int i = 0; i < slots; ++i) {
         auto slotNode = row.Child("Slot" + std::to_string(i));
-        slotNode.Size(width, 250);
+        slotNode.Size(width, 300);
         auto& slot = slotNode.Object().AddComponent<EquipSlot>();
         auto offset = slotNode.Child("Curve").Fill();
         slot._curveOffsetter = &offset.Object();
         auto equipped = offset.Child("Equipped").Fill();
         theme::Slab(equipped, {theme::kSand, theme::kSand},
                     {.radius = 36, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-        auto picture = equipped.Child("Picture").Pin({0.5f, 1}, {0, -10});
-        picture.Size(150, 150);
+        auto picture = equipped.Child("Picture").Pin({0.5f, 1}, {0, -8});
+        picture.Size(148, 148);
         slot._imgSprite = &picture.Object();
         auto& remove = theme::RoundButton(equipped, "Remove", theme::kCoral, "mingcute/close-fill", 140);
         remove._id = "COLLECTIONS_UNEQUIP_" + EnumName(collection) + "_" + std::to_string(i);
-        theme::Node(remove.Object()).Pin({0.5f, 0}, {0, -50});
+        theme::Node(remove.Object()).Pin({0.5f, 0}, {0, 4});
         remove._OnClick.Subscribe(slot, [&slot] { slot.OnRemoveClicked(); });
         slot._btnRemove = &remove;
         slot._content_Equipped = &equipped.Object();
@@ -295,11 +298,11 @@ void ScreenCollections::BuildLayout() {
     ItemPage<CollectionPanel_Decks>(pages, "Decks", Text("Collections.Decks.Plural"), 0, eCollectionType::DECK);
     ItemPage<CollectionPanel_Medals>(pages, "Medals", Text("Collections.Medals.Plural"), 0, eCollectionType::MEDAL);
     {
-        auto& emojis = ItemPage<CollectionPanel_Emojis>(pages, "Emojis", Text("Collections.Emojis.Plural"), 400,
-                                                        eCollectionType::SOCIAL_EMOJI);
+        auto& emojis = ItemPage<CollectionPanel_Emojis>(pages, "Emojis", Text("Collections.Emojis.Plural"),
+                                                        kEquipRowHeight + 20, eCollectionType::SOCIAL_EMOJI);
         emojis._equipPanel = &EquipRow(theme::Node(emojis.Object()), EquipPanel::eCollection::EMOJIS, 5);
-        auto& phrases = ItemPage<CollectionPanel_Phrases>(pages, "Phrases", Text("Collections.Phrases.Plural"), 400,
-                                                          eCollectionType::SOCIAL_PHRASE);
+        auto& phrases = ItemPage<CollectionPanel_Phrases>(pages, "Phrases", Text("Collections.Phrases.Plural"),
+                                                          kEquipRowHeight + 20, eCollectionType::SOCIAL_PHRASE);
         phrases._equipPanel = &EquipRow(theme::Node(phrases.Object()), EquipPanel::eCollection::PHRASES, 6);
     }
 
