@@ -2,6 +2,7 @@
 
 #include "app/button_hooks.h"
 #include "app/front_end_hooks.h"
+#include "app/game_hooks.h"
 #include "core/device_helpers/haptic_manager.h"
 
 #include "app/app_services.h"
@@ -148,6 +149,7 @@ bool App::Open(AppMode mode, std::string& error) {
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();
     ButtonHooks::Install();
+    GameHooks::Install();
     FrontEndHooks::Install();
     if (_options.game) GameStart::Start();
     return true;

@@ -4,6 +4,7 @@
 #include "core/utilities/utils.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/player_setup/screen_popup_invalid_char_entered.h"
+#include "social/sharing/project_share_facade.h"
 #include "ui/frame/screen_popup_dialogue.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/widgets/name_entry_validator.h"
@@ -26,6 +27,13 @@ void Install() {
                 gate->ConfigureOpenURL(std::move(onSuccess));
                 facade->ShowPopupOverlay(gate);
             },
+    });
+    ProjectShareFacade::SetParentalGate([](std::function<void()> onSuccess) {
+        ScreenPopupPinPad* gate = ScreenPopupPinPad::_pInstance();
+        ScreenFacade* facade = ScreenFacade::Instance();
+        if (!gate || !facade) return;
+        gate->ConfigureShare(std::move(onSuccess));
+        facade->ShowPopupOverlay(gate);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "content/collections/reward.h"
+#include "content/profile/content_hooks.h"
 
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "services/time/internet_time.h"
-#include "social/friends/vorn_friends_manager.h"
 
 #include <fmt/format.h>
 
@@ -316,7 +316,8 @@ bool RewardCode::_pIsValidYet() const {
 bool RewardCode::_pIsValidForCurrentUser() const {
     if (_userID.empty()) return true;
     // A code made for one player is good only for that player, signed in.
-    const std::string playerId = VornFriendsManager::_pPlayerID();
+    const ContentHooks& hooks = ContentHooks::Get();
+    const std::string playerId = hooks.friendsPlayerID ? hooks.friendsPlayerID() : "";
     return Utils::EqualsIgnoringCase(_userID, playerId);
 }
 

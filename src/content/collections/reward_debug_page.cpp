@@ -1,9 +1,8 @@
 // The developer page "REWARDS": a button per reward that grants it at once, as the reward popup shows it.
 #include "content/collections/reward.h"
 #include "content/collections/reward_manager.h"
+#include "content/profile/content_hooks.h"
 #include "core/debug_menu/vorn_debug_menu_manager.h"
-#include "features/rewards/screen_popup_rewards.h"
-#include "ui/screens/screen_facade.h"
 
 void RewardData::AddDebugMenu() const {
     // Made again with the configured rewards: the first page of the name would list the built-in ones.
@@ -15,11 +14,8 @@ void RewardData::AddDebugMenu() const {
             RewardManager::InitRewards();
             RewardManager::ParseRewards(id, eRewardSource::DEBUG);
             // The rewards popup shows what the reward gives; starting afresh grants it at once.
-            ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
-            if (ScreenFacade* facade = ScreenFacade::Instance(); popup && facade) {
-                popup->Configure(eRewardSource::DEBUG, "REWARD ID:\n" + id, eBoxType::NONE);
-                facade->ShowPopupOverlay(popup);
-            }
+            if (const auto& show = ContentHooks::Get().showRewards)
+                show(eRewardSource::DEBUG, "REWARD ID:\n" + id, nullptr);
             RewardManager::InitRewards();
         }));
     }

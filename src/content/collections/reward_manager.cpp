@@ -1,6 +1,6 @@
 #include "content/collections/reward_manager.h"
+#include "content/profile/content_hooks.h"
 
-#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "platform/base/log.h"
@@ -415,9 +415,8 @@ void RewardManager::FlushRewards(eRewardSource source) {
         }
         if (isItem && item) item->SetOwned(true, false);
         const std::string& itemID = entry._pCollectionItemID();
-        ProjectAnalyticsFacade::OnRewardReceived(entry._pRewardSource(), entry._pRewardType(),
-                                                 itemID.empty() ? std::nullopt : std::optional<std::string>(itemID),
-                                                 count);
+        ContentHooks::Report(&ContentHooks::onRewardReceived, entry._pRewardSource(), entry._pRewardType(),
+                             itemID.empty() ? std::nullopt : std::optional<std::string>(itemID), count);
         pending.erase(pending.begin() + i);
     }
     SaveRewards();

@@ -2,8 +2,8 @@
 #include "content/config/content_ids.h"
 #include "content/config/game_data.h"
 #include "content/config/remote_key.h"
+#include "content/profile/content_hooks.h"
 #include "core/utilities/text_compare.h"
-#include "multiplayer/matchmaking/match_maker_bracket.h"
 #include "platform/base/log.h"
 
 #include <map>
@@ -77,7 +77,8 @@ void GameData::ApplyRemoteConfig(const JsonPtr& configRoot) {
         for (Chapter& chapter : _chapters)
             if (auto found = groups.find(chapter._id); found != groups.end()) chapter.Configure(found->second);
     }
-    if (JsonPtr section = Section(configRoot, "MatchMakingData")) MatchMakerBracket::PopulateFromRemoteConfig(section);
+    if (JsonPtr section = Section(configRoot, "MatchMakingData"))
+        ContentHooks::Report(&ContentHooks::applyMatchMakingData, section);
     ConfigureById<PowerUp>(_powerUpData._powerUps, Section(configRoot, "PowerUps"),
                            [](const PowerUp& r) -> const std::string& { return r._id; });
     ConfigureById<DailyQuest>(_dailyQuestData._dailyQuests, Section(configRoot, "DailyQuests"),

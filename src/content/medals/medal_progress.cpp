@@ -1,16 +1,14 @@
 // The progress arithmetic of a medal's record: tiers reached, the deed that reaches one, and the claim.
-#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collectable_deck.h"
 #include "content/collections/reward_manager.h"
 #include "content/medals/medal_extensions.h"
 #include "content/medals/medals_progress_manager.h"
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/collection_item_save_data.h"
+#include "content/profile/content_hooks.h"
 #include "content/profile/controller_player_profile.h"
-#include "features/rewards/screen_popup_rewards.h"
 #include "platform/base/log.h"
 #include "services/localisation/project_localisation_facade.h"
-#include "ui/screens/screen_facade.h"
 
 const std::vector<RewardDisplay>& MedalTier::GetRewardDisplays() const {
     _rewardDisplayList.clear();
@@ -73,7 +71,8 @@ void CollectionItemSaveData_Medal::AddProgress() {
         if (ControllerPlayerProfile::_pPlayerShowcaseMedalID().empty())
             ControllerPlayerProfile::_pPlayerShowcaseMedalID(_medal->_pId());
         if (!_pIsNotifying()) _pIsNotifying(true);
-        ProjectAnalyticsFacade::OnMedalUpgraded(_medal->_pId(), static_cast<eMedalTier>(_pCurrentTierIndex()));
+        ContentHooks::Report(&ContentHooks::onMedalUpgraded, _medal->_pId(),
+                             static_cast<eMedalTier>(_pCurrentTierIndex()));
     }
     Save();
 }
@@ -91,24 +90,21 @@ void CollectionItemSaveData_Medal::Claim(bool showRewardPopup) {
     if (_pIsNotifying()) _pIsNotifying(false);
     RewardManager::InitRewards();
     RewardManager::AddRewards(_pTierDataToClaim()->GetRewardDisplays(), true);
-    ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
-    ScreenFacade* facade = ScreenFacade::Instance();
     const MedalTier* tier = _pTierDataToClaim();
-    if (!showRewardPopup || !popup || !facade || popup->_pIsShowing() || RewardManager::_pNumCachedRewards() <= 0 ||
-        !tier) {
-        RewardManager::FlushRewards(eRewardSource::MEDAL);
-    } else {
+    const ContentHooks& hooks = ContentHooks::Get();
+    bool shown = false;
+    if (showRewardPopup && hooks.showRewards && RewardManager::_pNumCachedRewards() > 0 && tier) {
         // The popup reveals the tier's rewards and grants them as the player collects them.
         const std::string title = ProjectLocalisationFacade::GetLocalisedText(
                                       _highestClaimedTierIndex < 0 ? "MedalUnlocked" : "MedalUpgraded") +
                                   "<size=30%>\n\n<size=75%><color=white>" + _medal->_pName() +
                                   "<size=30%>\n\n<size=50%><color=yellow>" + tier->_pCriteriaMessage();
-        popup->_pMedal(tier);
-        popup->Configure(eRewardSource::MEDAL, title, eBoxType::NONE);
-        facade->ShowPopupOverlay(popup);
+        shown = hooks.showRewards(eRewardSource::MEDAL, title, tier);
     }
+    if (!shown) RewardManager::FlushRewards(eRewardSource::MEDAL);
     ++_highestClaimedTierIndex;
-    ProjectAnalyticsFacade::OnMedalClaimed(_medal->_pId(), static_cast<eMedalTier>(_highestClaimedTierIndex));
+    ContentHooks::Report(&ContentHooks::onMedalClaimed, _medal->_pId(),
+                         static_cast<eMedalTier>(_highestClaimedTierIndex));
     Save();
 }
 

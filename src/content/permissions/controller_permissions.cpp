@@ -1,6 +1,6 @@
 #include "content/permissions/controller_permissions.h"
+#include "content/profile/content_hooks.h"
 
-#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
@@ -112,7 +112,7 @@ void ControllerPermissions::SetPermission(eFeature flag, bool set, bool sendAnal
     }
     if (IsIntroduced(flag)) self->_featuresUnlocked.push_back(flag);
     ToggleFlag(flag);
-    if (sendAnalytics) ProjectAnalyticsFacade::OnFeatureUnlocked(flag);
+    if (sendAnalytics) ContentHooks::Report(&ContentHooks::onFeatureUnlocked, flag);
 }
 
 void ControllerPermissions::ToggleFlag(eFeature flag) {

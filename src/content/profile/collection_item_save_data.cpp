@@ -1,6 +1,6 @@
 #include "content/profile/collection_item_save_data.h"
+#include "content/profile/content_hooks.h"
 
-#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_item.h"
 #include "content/medals/medals_progress_manager.h"
@@ -113,7 +113,7 @@ void CollectionItemSaveData::SetOwned(bool owned, bool andSetNotifying) {
     __pIsOwned = owned;
     if (owned) {
         if (andSetNotifying) __pIsNotifying = true;
-        ProjectAnalyticsFacade::OnCollectionItemUnlocked(*_collectionItem);
+        ContentHooks::Report(&ContentHooks::onCollectionItemUnlocked, *_collectionItem);
         MedalsProgressManager::OnCollectionItemUnlocked(*_collectionItem);
         ControllerPermissions::SetPermission(eFeature::NAVIGATION_COLLECTIONS, true, true);
     }

@@ -1,5 +1,4 @@
 // The profile's collection-item records and the equipped cosmetics chosen from the collections.
-#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
@@ -7,9 +6,9 @@
 #include "content/medals/medals_progress_manager.h"
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/collection_item_save_data.h"
+#include "content/profile/content_hooks.h"
 #include "content/profile/profile_values.h"
 #include "core/collections/collection_extensions.h"
-#include "flow/game_flow/controller_game_flow.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
 
@@ -198,9 +197,9 @@ void ControllerPlayerProfile::NotifySymbolMatched(eImageSet imageSet, const std:
     if (!record || record->GetSymbolMatched(symbolID)) return;
     record->SetSymbolMatched(symbolID, true);
     if (record->_pNumSymbolsMatched() != deck->_pNumSymbolsTotal()) return;
-    ProjectAnalyticsFacade::OnDeckCompleted(deck->_pId());
+    ContentHooks::Report(&ContentHooks::onDeckCompleted, deck->_pId());
     MedalsProgressManager::OnDeckCompleted();
-    ControllerGameFlow::_pDeckCompletedPopupToShowWhenReturnToFrontEnd(deck);
+    ContentHooks::Report(&ContentHooks::onDeckCompletedPopup, deck);
 }
 
 namespace {

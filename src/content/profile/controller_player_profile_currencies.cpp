@@ -1,12 +1,11 @@
 // Balances, power-up counts, the full-game flag and the equipped cosmetics.
-#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/permissions/controller_permissions.h"
+#include "content/profile/content_hooks.h"
 #include "content/profile/equipped_item_images.h"
 #include "content/profile/profile_values.h"
 #include "ui/buttons/project_button.h"
 
 #include <algorithm>
-#include "social/friends/us_friends_controller.h"
 
 bool ControllerPlayerProfile::CanAffordCoins(int coins) {
     return _pCoins() >= coins;
@@ -15,7 +14,7 @@ bool ControllerPlayerProfile::CanAffordCoins(int coins) {
 void ControllerPlayerProfile::SpendCoins(int amount, eSpendCoinsPlacement placement, const std::string& itemID) {
     int before = _pCoins();
     _pCoins(std::max(before - amount, 0));
-    ProjectAnalyticsFacade::OnSpendCoins(amount, before, placement, itemID);
+    ContentHooks::Report(&ContentHooks::onSpendCoins, amount, before, placement, itemID);
 }
 
 bool ControllerPlayerProfile::CanAffordKeys(int amount) {
@@ -25,7 +24,7 @@ bool ControllerPlayerProfile::CanAffordKeys(int amount) {
 void ControllerPlayerProfile::SpendKeys(int amount, eSpendKeysPlacement placement, const std::string& itemID) {
     int before = _pKeys();
     _pKeys(before - amount);
-    ProjectAnalyticsFacade::OnSpendKeys(amount, before, placement, itemID);
+    ContentHooks::Report(&ContentHooks::onSpendKeys, amount, before, placement, itemID);
 }
 
 int ControllerPlayerProfile::_pKeys() {
@@ -71,9 +70,8 @@ void Equip(SaveDataStringValue& slot, const std::string& id, eCollectionType typ
     EquippedItemImages::Release(type, slot._pValue());
     EquippedItemImages::Hold(type, id);
     slot._pValue(id);
-    ProjectAnalyticsFacade::OnItemEquipped(id, type);
-    if (UsFriendsController* friends = UsFriendsController::_pInstance())
-        friends->UpdateActivityLocally(CloudAvailability::ONLINE, eFriendActivity::FRONT_END, true, false);
+    ContentHooks::Report(&ContentHooks::onItemEquipped, id, type);
+    ContentHooks::Report(&ContentHooks::onLookChanged);
     ControllerPlayerProfile::SaveUserToLeaderboards();
 }
 

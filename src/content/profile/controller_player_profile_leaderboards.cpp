@@ -1,7 +1,6 @@
 // What the player has of each timed leaderboard on this device, and the push of the player's public details.
+#include "content/profile/content_hooks.h"
 #include "content/profile/profile_values.h"
-#include "social/leaderboards/controller_leaderboards.h"
-#include "social/sign_in/us_authentication_controller.h"
 
 namespace {
 
@@ -98,10 +97,10 @@ void ControllerPlayerProfile::LeaderboardResetAll() {
 
 void ControllerPlayerProfile::SaveUserToLeaderboards() {
     if (!_pInstance() || !_pPlayerSetup()) return;
-    if (!UsAuthenticationController::_pExists() || !UsAuthenticationController::_pActiveAndValid()) return;
-    const std::string uid = UsAuthenticationController::_pPlayerID();
+    const std::string uid = ContentHooks::SignedInPlayerID();
     if (uid.empty()) return;
-    ControllerLeaderboards::SaveUser(uid, _pPlayerName(), _pPlayerAvatarID(), _pPlayerFrameID(), _pPlayerBannerID());
+    ContentHooks::Report(&ContentHooks::saveLeaderboardUser, uid, _pPlayerName(), _pPlayerAvatarID(), _pPlayerFrameID(),
+                         _pPlayerBannerID());
 }
 
 std::string ControllerPlayerProfile::_pPlayerName() {

@@ -1,10 +1,9 @@
 // The profile's bookkeeping at the start of every run, and the one-time move of the old single-map progress into
 // the chapter records.
-#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/config/game_data.h"
+#include "content/profile/content_hooks.h"
 #include "content/profile/equipped_item_images.h"
 #include "content/profile/profile_values.h"
-#include "features/notification_schedule/project_notifications.h"
 #include "storage/savedata/save_data_facade.h"
 
 #include <algorithm>
@@ -14,19 +13,19 @@ void ControllerPlayerProfile::SessionStart() {
     int newVersion = GameData::_pVersion();
     if (oldVersion != -1 && oldVersion != newVersion) _pShowNewVersionPopup(true);
     if (oldVersion == -1)
-        ProjectAnalyticsFacade::OnVersionUpdate(false, -1, newVersion);
+        ContentHooks::Report(&ContentHooks::onVersionUpdate, false, -1, newVersion);
     else if (oldVersion != newVersion)
-        ProjectAnalyticsFacade::OnVersionUpdate(true, oldVersion, newVersion);
+        ContentHooks::Report(&ContentHooks::onVersionUpdate, true, oldVersion, newVersion);
     _pVersionCached(newVersion);
 
     if (_pInstallDate() == UNSET_DATE) {
         _pInstallDate(ProfileTime::NowLocal());
-        ProjectAnalyticsFacade::OnFirstLaunch(_pInstallDate());
+        ContentHooks::Report(&ContentHooks::onFirstLaunch, _pInstallDate());
     }
 
     for (const PowerUp& powerUp : GameData::_pPowerUps())
         if (!V()._powerUps.ContainsKey(powerUp._pID())) SetPowerUpCount(powerUp._pID(), powerUp._pInitialCount());
-    ProjectNotifications::CancelTicketRegenNotifications();
+    ContentHooks::Report(&ContentHooks::cancelTicketRegenNotifications);
     GiveDefaultCosmetics();
 
     _pAppLaunches(_pAppLaunches() + 1);

@@ -1,8 +1,8 @@
 // The profile's scene component: the session start, the start-up job, the daily-spin check and the full reset.
-#include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/global_defines.h"
 #include "content/permissions/controller_permissions.h"
+#include "content/profile/content_hooks.h"
 #include "content/profile/profile_values.h"
 #include "platform/base/log.h"
 #include "platform/base/ref.h"
@@ -10,10 +10,8 @@
 #include "platform/scene/scenes.h"
 #include "services/identity/user_tracking_facade.h"
 #include "services/lifecycle/app_session_events.h"
-#include "social/sign_in/us_authentication_controller.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
-#include "tutorial/controller/controller_ftue.h"
 
 namespace {
 
@@ -37,9 +35,8 @@ void ControllerPlayerProfile::OnCreate() {
     Instance() = this;
     Scenes::KeepAcrossScenes(Object());
     SessionStart();
-    _OnPlayerNameChanged().Subscribe(*this, [](const std::string& name) {
-        if (UsAuthenticationController* auth = UsAuthenticationController::_pInstance()) auth->UpdatePlayerName(name);
-    });
+    _OnPlayerNameChanged().Subscribe(
+        *this, [](const std::string& name) { ContentHooks::Report(&ContentHooks::onPlayerNameChanged, name); });
     InvokeRepeating(&ControllerPlayerProfile::CheckDailySpinReady, 0, 1);
 }
 
@@ -62,7 +59,7 @@ void ControllerPlayerProfile::CheckDailySpinReady() {
 }
 
 void ControllerPlayerProfile::OnEndSession() {
-    ProjectAnalyticsFacade::OnSessionTime(_pSessionTime(), _pTotalSessionTime());
+    ContentHooks::Report(&ContentHooks::onSessionTime, _pSessionTime(), _pTotalSessionTime());
 }
 
 float ControllerPlayerProfile::_pSessionTime() {
@@ -99,6 +96,6 @@ void ControllerPlayerProfile::ResetAll(bool withSessionStart) {
     ForgetCachedValues();
     ControllerPermissions::ReloadMask();
     if (const CollectionDatas* collections = GameData::_pCollections()) collections->ResetProgress();
-    if (ControllerFtue::_pExists()) ControllerFtue::_pInstance()->ResetModules();
+    ContentHooks::Report(&ContentHooks::resetLessons);
     if (withSessionStart) SessionStart();
 }

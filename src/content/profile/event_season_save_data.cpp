@@ -1,4 +1,5 @@
 #include "content/profile/event_season_save_data.h"
+#include "content/profile/content_hooks.h"
 
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
@@ -9,9 +10,6 @@
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/base/random.h"
-#include "social/leaderboards/controller_leaderboards.h"
-#include "social/leaderboards/leaderboard_web_api.h"
-#include "social/sign_in/us_authentication_controller.h"
 #include "storage/savedata/save_data_facade.h"
 
 #include <algorithm>
@@ -157,12 +155,11 @@ void EventSeasonSaveData::UploadScoreToLeaderboard() {
     if (ControllerPlayerProfile::LeaderboardGetThreshold(id) < board->_threshold) return;
     ControllerPlayerProfile::LeaderboardScoreSet(id, _numOwnedCollectables);
     ControllerPlayerProfile::SaveUserToLeaderboards();
-    if (!UsAuthenticationController::_pExists() || !UsAuthenticationController::_pActiveAndValid()) return;
-    const std::string uid = UsAuthenticationController::_pPlayerID();
+    const std::string uid = ContentHooks::SignedInPlayerID();
     if (uid.empty()) return;
     // The season's own end, as the rest of the game reads it (a developer's forced dates included).
-    ControllerLeaderboards::UploadScore(uid, id, ControllerPlayerProfile::LeaderboardGetScore(id),
-                                        LeaderboardWebApi::EndText(_season->_pEndTime()));
+    ContentHooks::Report(&ContentHooks::uploadLeaderboardScore, uid, id,
+                         ControllerPlayerProfile::LeaderboardGetScore(id), _season->_pEndTime());
 }
 
 void EventSeasonSaveData::SetHasNewEventSeasonPopupShown(bool value, bool save) {

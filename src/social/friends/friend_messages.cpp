@@ -1,6 +1,5 @@
 #include "social/friends/friend_messages.h"
-
-#include "multiplayer/session/network_session_properties.h"
+#include "social/shared/lobby_invitations.h"
 
 namespace {
 
@@ -25,9 +24,8 @@ JsonPtr TextNode(const std::optional<std::string>& text) {
 }  // namespace
 
 DataVersions DataVersions::Local() {
-    return {.network = NetworkSessionProperties::_pDataVersionNetwork(),
-            .player = NetworkSessionProperties::_pDataVersionPlayer(),
-            .game = NetworkSessionProperties::_pDataVersionGame()};
+    const auto& local = LobbyInvitations::Get().localDataVersions;
+    return local ? local() : DataVersions{};
 }
 
 std::string DataVersions::ToText() const {

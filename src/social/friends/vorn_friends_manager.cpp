@@ -1,7 +1,7 @@
 #include "social/friends/vorn_friends_manager.h"
+#include "social/shared/lobby_invitations.h"
 
 #include "content/medals/medals_progress_manager.h"
-#include "multiplayer/session/network_session_properties.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -144,7 +144,7 @@ void VornFriendsManager::SendGameInviteMessage(VornFriend* friendRecord) {
 
 void VornFriendsManager::SendGameInviteMessage(const std::string& friendId) {
     VornUsFriendMsgLobbyInvite message;
-    NetworkSessionProperties::PopulateInviteMessage(message);
+    if (const auto& describe = LobbyInvitations::Get().describeHostedLobby) describe(message);
     if (Controller()) Controller()->SendMessageToUserById(friendId, message);
 }
 

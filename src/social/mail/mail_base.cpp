@@ -1,10 +1,10 @@
 #include "social/mail/mail_base.h"
+#include "social/shared/lobby_invitations.h"
 
 #include "content/config/card_set_types.h"
 #include "content/config/game_data.h"
 #include "content/config/game_text_lookups.h"
 #include "content/config/round_enums.h"
-#include "flow/transitions/screen_popup_transition.h"
 #include "platform/base/clock.h"
 #include "platform/graphics/rich_text.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -16,8 +16,6 @@
 #include "ui/screens/screen_facade.h"
 
 #include <fmt/format.h>
-#include "multiplayer/session/controller_network.h"
-#include "multiplayer/session/network_session_properties.h"
 
 namespace {
 
@@ -140,12 +138,7 @@ void MailLobbyInvite::JoinGame() {
     invite._region = _region;
     invite._playerNameHost = _hostName;
     invite._playerIdHost = _hostId;
-    NetworkSessionProperties::PopulatePropsFromMailInvite(&invite);
-    ControllerNetwork::_pAutoMatchmake(false);
-    if (auto* cover = ScreenPopupTransition::_pInstance()) {
-        cover->Configure(eGameFlowState::LOBBY_MANUAL, {}, true);
-        ScreenFacade::Instance()->ShowPopupOverlay(cover);
-    }
+    if (const auto& join = LobbyInvitations::Get().joinInvitedLobby) join(invite);
     Delete();
 }
 

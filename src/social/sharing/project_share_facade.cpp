@@ -1,12 +1,19 @@
 #include "social/sharing/project_share_facade.h"
 
 #include "content/profile/controller_player_profile.h"
-#include "flow/parental/screen_popup_pin_pad.h"
 #include "platform/base/url.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/sharing/system_share_facade.h"
 #include "social/sign_in/us_authentication_controller.h"
-#include "ui/screens/screen_facade.h"
+
+namespace {
+
+ProjectShareFacade::AskBeforeSharing& Gate() {
+    static ProjectShareFacade::AskBeforeSharing ask;
+    return ask;
+}
+
+}  // namespace
 
 std::string& ProjectShareFacade::InvitationPageAddress() {
     static std::string address = "https://play.quibbo.game/invite?action=appinvite&sender=";
@@ -18,10 +25,11 @@ void ProjectShareFacade::Share() {
         _Share();
         return;
     }
-    ScreenPopupPinPad* gate = ScreenPopupPinPad::_pInstance();
-    if (!gate) return;
-    gate->ConfigureShare([] { _Share(); });
-    ScreenFacade::Instance()->ShowPopupOverlay(gate);
+    if (const AskBeforeSharing& ask = Gate()) ask([] { _Share(); });
+}
+
+void ProjectShareFacade::SetParentalGate(AskBeforeSharing ask) {
+    Gate() = std::move(ask);
 }
 
 std::string ProjectShareFacade::ShareText() {

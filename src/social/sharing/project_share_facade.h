@@ -3,6 +3,7 @@
 // carries the player's id. A player who is not an adult passes the parental gate first.
 //
 //     ProjectShareFacade::Share();
+#include <functional>
 #include <string>
 
 class ProjectShareFacade {
@@ -12,6 +13,11 @@ public:
     static std::string& InvitationPageAddress();
     // The text a share hands to the sheet.
     static std::string ShareText();
+    // How a player who is not an adult is asked the parental gate's question before a share, calling onSuccess
+    // after a right answer. The gate is a screen above this folder, so the app installs it; until then no such
+    // player shares.
+    using AskBeforeSharing = std::function<void(std::function<void()> onSuccess)>;
+    static void SetParentalGate(AskBeforeSharing ask);
 
 private:
     static void _Share();
