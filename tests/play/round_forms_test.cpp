@@ -109,9 +109,37 @@ TEST(RoundForms, ATimedLevelIsWonWithItsTimeBonusAndLostWhenTheClockRunsOut) {
 }
 
 TEST(RoundForms, ASurvivalLevelIsWonByReachingItsTargetAndLostWhenTheClockRunsOut) {
-    // The first survival level asks for a hundred pairs; twenty show the same climb in less time.
+    // The first survival level asks for forty pairs; twenty show the same climb in less time.
     PlayStory({7, true, 20});
     PlayStory({7, false});
+}
+
+// A good player, who taps each pair 0.8 s after it shows, finishes the first survival level in two to three minutes,
+// and every other survival level asks for as many pairs as that pace fits in the same time.
+TEST(RoundForms, AGoodPlayerFinishesASurvivalLevelInTwoToThreeMinutes) {
+    TempFolder folder;
+    EXPECT_TRUE(InOwnProcess([&] {
+        TableByTaps table(folder, "2027-03-01T12:00:00Z");
+        ASSERT_TRUE(table.driver.Ready()) << table.driver.Error();
+        table.SetUp();
+        constexpr int kFirstSurvival = 7;
+        const Level& level = GameData::_pChapterQuibbysVillage()->_pLevels()[kFirstSurvival];
+        ASSERT_EQ(level._pLevelType(), eLevelType::SURVIVAL);
+        table.OpenLevel(kFirstSurvival);
+        if (::testing::Test::HasFatalFailure()) return;
+        double seconds = 0;
+        EXPECT_EQ(table.Play(true, false, kEnded, seconds, 600, 0.8), State::END_ROUND_TIME_REMAINING);
+        EXPECT_GE(seconds, 120);
+        EXPECT_LE(seconds, 180);
+        const double perPair = seconds / level._pMatchesToWin();
+        for (const Chapter& chapter : *GameData::_pChapters())
+            for (const Level& other : chapter._pLevels()) {
+                if (other._pLevelType() != eLevelType::SURVIVAL) continue;
+                EXPECT_GE(other._pMatchesToWin() * perPair, 120) << chapter._pID();
+                EXPECT_LE(other._pMatchesToWin() * perPair, 180) << chapter._pID();
+            }
+        table.Do("quit");
+    }));
 }
 
 TEST(RoundForms, ABossIsBeatenByTapsAndWinsWhenThePlayerWaits) {

@@ -113,16 +113,20 @@ public:
 
     // Steps the round, the bottom side tapping the pair's symbol when `bottom` and the top side when `top`, until
     // it reaches one of `stops`; `seconds` is the game time it took from the first pair.
+    // Plays until one of `stops`; `reaction` is how long a pair shows before the player taps it.
     ControllerRound::eState Play(bool bottom, bool top, const std::set<ControllerRound::eState>& stops, double& seconds,
-                                 double limit = 400) {
+                                 double limit = 400, double reaction = 0) {
         seconds = 0;
         bool started = false;
+        double shown = 0;
         for (double t = 0; t < limit; t += 0.25) {
             JsonPtr state = Do("state");
             if (stops.contains(ControllerRound::_pState())) return ControllerRound::_pState();
-            if (ControllerRound::_pState() == ControllerRound::eState::WAIT_CLICK) started = true;
+            const bool open = ControllerRound::_pState() == ControllerRound::eState::WAIT_CLICK;
+            if (open) started = true;
             if (started) seconds += 0.25;
-            if (ControllerRound::_pState() == ControllerRound::eState::WAIT_CLICK) {
+            shown = open ? shown + 0.25 : 0;
+            if (open && shown > reaction) {
                 for (const char* side : {"symbols", "symbols2"}) {
                     if ((side[7] == 0 && !bottom) || (side[7] != 0 && !top)) continue;
                     for (const JsonPtr& symbol : List(state, side))

@@ -119,7 +119,7 @@ TEST_P(EveryLevel, EarnsThreeStarsWhenPlayedPerfectly) {
     const eLevelType type = level->_pLevelType();
     const bool all = std::getenv("QUIBBO_THREE_STARS_ALL") != nullptr;
     if (!all && type != eLevelType::BOSS && index < 30) GTEST_SKIP() << "played with QUIBBO_THREE_STARS_ALL=1";
-    if (!all && type == eLevelType::SURVIVAL) GTEST_SKIP() << "a hundred pairs: played with QUIBBO_THREE_STARS_ALL=1";
+    if (!all && type == eLevelType::SURVIVAL) GTEST_SKIP() << "minutes of pairs: played with QUIBBO_THREE_STARS_ALL=1";
     std::string account;
     EXPECT_EQ(Play(*level, account), 3) << (*GameData::_pChapters())[chapter]._pID() << " level " << index + 1 << " ("
                                         << EnumName(type) << ", stars at "
