@@ -34,7 +34,8 @@ using P = ControllerPlayerProfile;
 // and the coins and items that a press may change.
 class Spender : public TableByTaps {
 public:
-    explicit Spender(const TempFolder& folder) : TableByTaps(folder, "2027-03-01T12:00:00Z") {}
+    explicit Spender(const TempFolder& folder, std::vector<ControllerFtue::ModuleFactory> lessons = {})
+        : TableByTaps(folder, "2027-03-01T12:00:00Z", std::move(lessons)) {}
 
     // Popups that the game shows on landing (the day's bonus, reminders, rewards) are answered and gone.
     void ClearLandingPopups() {
@@ -1107,6 +1108,34 @@ TEST(SpendPlaces, EveryCoinButtonNamesAPlaceThatItsSpendIsReportedUnder) {
             << button->_pID() << ": " << button->_coinsPlacement;
     }
     EXPECT_GE(coinButtons, 8) << "the screens' coin buttons are all built";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UndoLesson, StartsAtTheOpponentsPairThatOffersTheFirstFreeUndoAndTheUndoIsFree) {
+    TempFolder folder;
+    std::vector<ControllerFtue::ModuleFactory> lessons;
+    for (ControllerFtue::ModuleFactory& lesson : ControllerFtue::DefaultModuleFactories())
+        if (lesson()->_pModuleType() == FtueModuleBase::eModuleType::UNDOGAMEPLAY) lessons.push_back(lesson);
+    ASSERT_EQ(lessons.size(), 1u);
+    Spender game(folder, std::move(lessons));
+    ASSERT_TRUE(game.driver.Ready()) << game.driver.Error();
+    game.SetUp();
+    game.ClearLandingPopups();
+    ControllerPermissions::SetPermission(eFeature::UNDO, true, false);
+    ASSERT_NO_FATAL_FAILURE(game.OpenLevel(1));
+    for (int wait = 0; wait < 120 && !game.Shows("ScreenPopupFtue"); ++wait) game.Do("run 0.25");
+    ASSERT_TRUE(game.Shows("ScreenPopupFtue")) << "the undo lesson starts " << game.driver.Command("state");
+    EXPECT_TRUE(game.ShowsText("Free")) << game.driver.Command("state");
+    for (int page = 0; page < 4 && game.CanTap("FTUE_CLOSE"); ++page) game.Tap("FTUE_CLOSE", 1);
+    const int coins = game.Coins();
+    ASSERT_TRUE(game.CanTap("UNDO_BUTTON_GAME")) << game.driver.Command("state");
+    game.Tap("UNDO_BUTTON_GAME", 2);
+    EXPECT_EQ(P::_pUndoUseCount(), 1);
+    EXPECT_EQ(game.Coins(), coins);
+    EXPECT_TRUE(ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::UNDOGAMEPLAY));
 }
 
 }  // namespace

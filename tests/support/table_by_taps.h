@@ -24,10 +24,13 @@
 
 class TableByTaps {
 public:
-    TableByTaps(const TempFolder& folder, const char* clock) : driver(Options(folder, clock)) {}
+    // Without lessons, or with only those given.
+    TableByTaps(const TempFolder& folder, const char* clock, std::vector<ControllerFtue::ModuleFactory> lessons = {})
+        : driver(Options(folder, clock, std::move(lessons))) {}
 
-    static AppOptions Options(const TempFolder& folder, const char* clock) {
-        ControllerFtue::SetModuleFactories({});
+    static AppOptions Options(const TempFolder& folder, const char* clock,
+                              std::vector<ControllerFtue::ModuleFactory> lessons) {
+        ControllerFtue::SetModuleFactories(std::move(lessons));
         AppOptions options;
         options.data = folder.Path();
         options.seed = 9;
