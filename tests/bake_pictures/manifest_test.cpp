@@ -60,7 +60,7 @@ TEST(Manifest, FaultsNameTheFileAndLine) {
     }
 }
 
-TEST(Manifest, PictureNames) {
+TEST(Manifest, APictureNameIsASetAndAPathOfLowerCaseWords) {
     for (const char* good : {"noto/wrapped-gift", "art/chapters/twin_tropics/map", "mingcute/settings-3-fill"})
         EXPECT_TRUE(IsValidPictureName(good)) << good;
     for (const char* bad :

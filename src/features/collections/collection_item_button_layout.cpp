@@ -53,7 +53,7 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         frame->_imgBackground = &Layer(visual, "AvatarBackground", "", kPicture * 0.8f);
         frame->_imgAvatar = &Layer(visual, "Avatar", "", kPicture * 0.7f);
         frame->_imgFrameShadow = &Layer(visual, "Shadow", "", kPicture);
-        frame->_imgFrameShadow->SetColor(Color(0, 0, 0, 0.25f));
+        frame->_imgFrameShadow->SetColor(theme::kShadow.WithAlpha(0.25f));
         frame->_imgFrameShadow->Rect().SetAnchoredPosition({0, -8});
         button._imgContent = &Layer(visual, "Picture", "", kPicture);
     } else if (auto* phrase = dynamic_cast<CollectionItemButton_Phrase*>(&button)) {

@@ -321,7 +321,7 @@ void ScreenCollections::BuildLayout() {
             theme::Slab(node, theme::kCream, {.radius = 60, .lip = 10});
             auto& symbol = root.AddComponent<CollectableDeckSymbol>();
             symbol._imgShadow = &node.Picture("Shadow", "", 196);
-            symbol._imgShadow->SetColor(Color(0, 0, 0, 0.18f));
+            symbol._imgShadow->SetColor(theme::kShadow.WithAlpha(0.18f));
             symbol._imgShadow->Rect().SetAnchoredPosition({0, -8});
             // The symbol's own shape in ink, a little wider than the symbol: its outline.
             symbol._imgOutline = &node.Picture("Outline", "", 190);

@@ -103,7 +103,7 @@ DailyDealButton& DealCard(const theme::Node& parent, int index) {
     theme::Slab(powerUp, theme::kSky, {.radius = 70, .lip = 18});
     // The power-up's own picture, faint behind its icon.
     button._imgPowerUpBackground = &Layer(powerUp, "Background", "", kPicture * 0.86f);
-    button._imgPowerUpBackground->SetColor(Color(1, 1, 1, 0.4f));
+    button._imgPowerUpBackground->SetColor(theme::kWhite.WithAlpha(0.4f));
     button._imgPowerUpIcon = &powerUp.Picture("Icon", "noto/hammer", 210);
     button._txtPowerUpName = &powerUp.Label("Name", "", theme::Strong(52, TextAlign::Center), {370, 80});
     theme::Node(button._txtPowerUpName->Object()).Pin({0.5f, 0}, {0, -68});

@@ -108,7 +108,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
                 auto defeat = panel.Child("DefeatBoss").Size(960, 100);
                 _txtDefeatBoss = &defeat.Label("Plain", "", theme::Strong(64, TextAlign::Center), {960, 100});
                 _txtDefeatBoss->Rect().SetAnchoredPosition({0, -6});
-                _txtDefeatBoss->SetColor(Color(1, 1, 1, 0.3f));
+                _txtDefeatBoss->SetColor(theme::kWhite.WithAlpha(0.3f));
                 _txtDefeatBossCopy = &defeat.Label("Coloured", "", theme::Title(64, TextAlign::Center), {960, 100});
                 auto ability = panel.Row("BossAbility", {.spacing = 24});
                 ability.Size(960, 130);

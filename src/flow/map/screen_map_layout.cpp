@@ -46,7 +46,7 @@ void ScreenMap::BuildLayout() {
             auto& picture = cloud.AddComponent<Picture>("noto/cloud");
             picture.SetPreserveAspect(true);
             picture.SetRaycastTarget(false);
-            picture.SetColor(Color{1, 1, 1, 0.9f});
+            picture.SetColor(theme::kWhite.WithAlpha(0.9f));
         }
     _border->SetActive(false);
 

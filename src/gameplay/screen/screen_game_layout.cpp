@@ -152,7 +152,7 @@ void ScreenGame::BuildLayout() {
     theme::Node glow = theme::Node(bottom.place->Object()).Child("Glow");
     glow.Size(1120, 1120);
     auto& halo = glow.Object().AddComponent<Picture>("art/ui/circle");
-    halo.SetColor(Color(1.0f, 0.78f, 0.23f, 0.55f));
+    halo.SetColor(theme::kSun.face.WithAlpha(0.55f));
     halo.SetRaycastTarget(false);
     glow.Object().SetAsFirstSibling();
     glow.Object().SetActive(false);

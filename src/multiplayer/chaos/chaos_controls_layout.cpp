@@ -83,7 +83,7 @@ void BuildButton(const theme::Node& root, Ref<ChaosButton>& field) {
     theme::Node pending = corner.Child("PendingChoice");
     pending.Fill(-26, -26, -26, -26);
     auto& ring = Image(pending, "art/chaos/glow");
-    ring.SetColor(Color(1, 0.9f, 0.3f, 0.9f));
+    ring.SetColor(theme::kGlow.WithAlpha(0.9f));
     theme::Node tag = pending.Child("Tag").Pin({0, 0.5f}, {-300, 0}).Size(520, 110);
     theme::Slab(tag, theme::kInkTone, {.radius = 55, .lip = 0, .gloss = false});
     tag.Label("Text", ProjectLocalisationFacade::GetLocalisedText("Chaos.ChooseTarget"), theme::Title(56), {480, 100});

@@ -33,7 +33,7 @@ MpChaosEvent3PlayerPlus& MpChaosEvent3PlayerPlus::Build(const theme::Node& paren
     theme::Node arrow = body.Child("Arrow").Size(150, 150);
     auto& arrowPicture = arrow.Object().AddComponent<Picture>("noto/right-arrow");
     arrowPicture.SetPreserveAspect(true);
-    arrowPicture.SetColor(Color(1, 1, 1, 0.35f));
+    arrowPicture.SetColor(theme::kWhite.WithAlpha(0.35f));
     arrowPicture.SetRaycastTarget(false);
     theme::Node icon = body.Child("Icon").Size(170, 170);
     auto& iconPicture = icon.Object().AddComponent<Picture>("art/chaos/darkclouds");

@@ -50,7 +50,7 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     auto symbols = header.Child("Symbols");
     symbols.Fill(28, 22, 28, 12);
     _imgPanelSymbols = &symbols.Object().AddComponent<Picture>("art/ui/symbol-scatter");
-    _imgPanelSymbols->SetColor(Color(1, 1, 1, 0.22f));
+    _imgPanelSymbols->SetColor(theme::kWhite.WithAlpha(0.22f));
     _imgPanelSymbols->SetRaycastTarget(false);
     auto badge = header.Child("Badge");
     badge.Pin({0, 0.5f}, {20, 6}).Size(190, 190);

@@ -15,6 +15,10 @@ struct Tone {
 inline constexpr Color kInk = Color::Bytes(0x1B, 0x2A, 0x49);
 inline constexpr Color kWhite = Color::White();
 inline constexpr Color kSand = Color::Bytes(0xF3, 0xE3, 0xBF);
+// Soft shadows beneath pictures, always at a low alpha.
+inline constexpr Color kShadow = Color::Bytes(0, 0, 0);
+// The pale gold glow round a chosen or charged control.
+inline constexpr Color kGlow = Color(1, 0.9f, 0.3f);
 // The veil behind a popup.
 inline constexpr Color kVeil = Color::Bytes(0x1B, 0x2A, 0x49, 184);
 

@@ -205,7 +205,7 @@ TEST_F(Adapters, DormantAdaptersDifferOnlyInTheirRow) {
     AnalyticsSystem_LionSuite::SetCustomEventHandler(nullptr);
 }
 
-TEST_F(Adapters, DormantBookkeeping) {
+TEST_F(Adapters, TheDormantAdaptersStillKeepTheirOwnCounts) {
     EXPECT_EQ(AnalyticsSystem_GameAnalytics::DesignEventName({"Shop", "", "ABCDEFGHIJKLMNOPQRST"}),
               "Shop:ABCDEFGHIJKLMNOP");
 

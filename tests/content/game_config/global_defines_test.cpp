@@ -27,7 +27,7 @@ TEST(GlobalDefines, ClockTextsShowTheirDigits) {
               "<mspace=0.6em>1<mspace=0.25em>:<mspace=0.6em>05</mspace>");
 }
 
-TEST(GlobalDefines, AbbreviatedNumbers) {
+TEST(GlobalDefines, LargeNumbersAreAbbreviatedWithAColouredSuffix) {
     const Color white(1, 1, 1, 1);
     EXPECT_EQ(GlobalDefines::DoubleToFormattedString(999, white), "999<#FFFFFFFF></color>");
     EXPECT_EQ(GlobalDefines::DoubleToFormattedString(1500, white), "1.5<#FFFFFFFF>K</color>");

@@ -69,7 +69,7 @@ TEST(DataPath, ParentsAndCombinations) {
     EXPECT_EQ(a._pElements().size(), 1u);
 }
 
-TEST(DataPath, Subpaths) {
+TEST(DataPath, ASubpathTakesTheStepsBetweenTwoIndices) {
     DataPath path("a.b[2].c");
     EXPECT_EQ(path.Subpath(1)._pFullPath(), "b[2].c");
     EXPECT_EQ(path.Subpath(1, 2)._pFullPath(), "b[2]");

@@ -41,7 +41,7 @@ TEST_F(FileHelperTest, WritesMakeTheirFoldersAndReplaceTheFile) {
     EXPECT_TRUE(FileHelper::EnsureContainingDirectoryExists("no-folder.txt"));
 }
 
-TEST_F(FileHelperTest, FileUrls) {
+TEST_F(FileHelperTest, APathBecomesALocalFileUrlOnce) {
     EXPECT_EQ(FileHelper::AddLocalFileUrlScheme("/var/x.png"), "file:///var/x.png");
     EXPECT_EQ(FileHelper::AddLocalFileUrlScheme("C:/x.png"), "file:///C:/x.png");
     EXPECT_EQ(FileHelper::AddLocalFileUrlScheme(""), "file:///");

@@ -90,7 +90,7 @@ TEST(Easing, WavesWithoutACycleLengthStillReturn) {
     EXPECT_LE(far, 1.0f);
 }
 
-TEST(Easing, FadeMultipliers) {
+TEST(Easing, AFadeMultipliesByItsShareOfTheWay) {
     EXPECT_FLOAT_EQ(Easing::FadeMultiplier(Easing::FadeType::InOut, 1, 4), 0.5f);
     EXPECT_FLOAT_EQ(Easing::FadeMultiplier(Easing::FadeType::InOut, 3, 4), 0.5f);
     EXPECT_FLOAT_EQ(Easing::FadeMultiplier(Easing::FadeType::In, 1, 4), 0.25f);

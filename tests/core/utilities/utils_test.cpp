@@ -119,7 +119,7 @@ TEST(Utils, ByteCountsAsText) {
     EXPECT_EQ(Utils::MemSizeToString(1536, "0"), "2 KB");
 }
 
-TEST(Utils, SafeIdentifiers) {
+TEST(Utils, ASafeIdentifierKeepsLettersDigitsAndUnderscoresOnly) {
     EXPECT_EQ(Utils::MakeSafeIDStr("a b-c", 2), "a_");
     EXPECT_EQ(Utils::MakeSafeIDStr(""), "");
     EXPECT_EQ(Utils::MakeSafeIDStr("caf\xC3\xA9/../x"), "caf_____x");
@@ -139,7 +139,7 @@ TEST(Utils, SafeIdentifiers) {
     EXPECT_FALSE(Utils::TryConvertWordsToID("", id));
 }
 
-TEST(Utils, WildcardPatterns) {
+TEST(Utils, AWildcardPatternMatchesItsPartsInOrder) {
     EXPECT_EQ(Utils::GetWildcardPatternParts("a*b*"), (std::vector<std::string>{"a", "b", ""}));
     EXPECT_EQ(Utils::GetWildcardPatternParts("ab"), (std::vector<std::string>{"ab"}));
     EXPECT_TRUE(Utils::TextMatchesWildcardPattern("axxbyyc", "a*b*c"));

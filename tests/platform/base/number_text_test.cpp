@@ -24,7 +24,7 @@ TEST(NumberText, FormatsWithoutLocale) {
     EXPECT_EQ(NumberText::Grouped(999), "999");
 }
 
-TEST(NumberText, ParsesStrictly) {
+TEST(NumberText, ANumberIsReadOnlyWhenTheWholeTextIsOne) {
     EXPECT_EQ(NumberText::ParseInt(" 42 "), 42);
     EXPECT_EQ(NumberText::ParseInt("+7"), 7);
     EXPECT_EQ(NumberText::ParseInt("-7"), -7);
