@@ -1097,17 +1097,19 @@ namespace {
 
 TEST(SpendPlaces, EveryCoinButtonNamesAPlaceThatItsSpendIsReportedUnder) {
     TempFolder folder;
-    Spender game(folder);
-    ASSERT_TRUE(game.driver.Ready()) << game.driver.Error();
-    game.SetUp();
-    int coinButtons = 0;
-    for (const ProjectButton* button : ProjectButton::AllButtons()) {
-        if (!button->_pRequiresCoins()) continue;
-        ++coinButtons;
-        EXPECT_TRUE(EnumParse<eSpendCoinsPlacement>(button->_coinsPlacement))
-            << button->_pID() << ": " << button->_coinsPlacement;
-    }
-    EXPECT_GE(coinButtons, 8) << "the screens' coin buttons are all built";
+    EXPECT_TRUE(InOwnProcess([&] {
+        Spender game(folder);
+        ASSERT_TRUE(game.driver.Ready()) << game.driver.Error();
+        game.SetUp();
+        int coinButtons = 0;
+        for (const ProjectButton* button : ProjectButton::AllButtons()) {
+            if (!button->_pRequiresCoins()) continue;
+            ++coinButtons;
+            EXPECT_TRUE(EnumParse<eSpendCoinsPlacement>(button->_coinsPlacement))
+                << button->_pID() << ": " << button->_coinsPlacement;
+        }
+        EXPECT_GE(coinButtons, 8) << "the screens' coin buttons are all built";
+    }));
 }
 
 }  // namespace
@@ -1120,22 +1122,24 @@ TEST(UndoLesson, StartsAtTheOpponentsPairThatOffersTheFirstFreeUndoAndTheUndoIsF
     for (ControllerFtue::ModuleFactory& lesson : ControllerFtue::DefaultModuleFactories())
         if (lesson()->_pModuleType() == FtueModuleBase::eModuleType::UNDOGAMEPLAY) lessons.push_back(lesson);
     ASSERT_EQ(lessons.size(), 1u);
-    Spender game(folder, std::move(lessons));
-    ASSERT_TRUE(game.driver.Ready()) << game.driver.Error();
-    game.SetUp();
-    game.ClearLandingPopups();
-    ControllerPermissions::SetPermission(eFeature::UNDO, true, false);
-    ASSERT_NO_FATAL_FAILURE(game.OpenLevel(1));
-    for (int wait = 0; wait < 120 && !game.Shows("ScreenPopupFtue"); ++wait) game.Do("run 0.25");
-    ASSERT_TRUE(game.Shows("ScreenPopupFtue")) << "the undo lesson starts " << game.driver.Command("state");
-    EXPECT_TRUE(game.ShowsText("Free")) << game.driver.Command("state");
-    for (int page = 0; page < 4 && game.CanTap("FTUE_CLOSE"); ++page) game.Tap("FTUE_CLOSE", 1);
-    const int coins = game.Coins();
-    ASSERT_TRUE(game.CanTap("UNDO_BUTTON_GAME")) << game.driver.Command("state");
-    game.Tap("UNDO_BUTTON_GAME", 2);
-    EXPECT_EQ(P::_pUndoUseCount(), 1);
-    EXPECT_EQ(game.Coins(), coins);
-    EXPECT_TRUE(ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::UNDOGAMEPLAY));
+    EXPECT_TRUE(InOwnProcess([&] {
+        Spender game(folder, std::move(lessons));
+        ASSERT_TRUE(game.driver.Ready()) << game.driver.Error();
+        game.SetUp();
+        game.ClearLandingPopups();
+        ControllerPermissions::SetPermission(eFeature::UNDO, true, false);
+        ASSERT_NO_FATAL_FAILURE(game.OpenLevel(1));
+        for (int wait = 0; wait < 120 && !game.Shows("ScreenPopupFtue"); ++wait) game.Do("run 0.25");
+        ASSERT_TRUE(game.Shows("ScreenPopupFtue")) << "the undo lesson starts " << game.driver.Command("state");
+        EXPECT_TRUE(game.ShowsText("Free")) << game.driver.Command("state");
+        for (int page = 0; page < 4 && game.CanTap("FTUE_CLOSE"); ++page) game.Tap("FTUE_CLOSE", 1);
+        const int coins = game.Coins();
+        ASSERT_TRUE(game.CanTap("UNDO_BUTTON_GAME")) << game.driver.Command("state");
+        game.Tap("UNDO_BUTTON_GAME", 2);
+        EXPECT_EQ(P::_pUndoUseCount(), 1);
+        EXPECT_EQ(game.Coins(), coins);
+        EXPECT_TRUE(ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::UNDOGAMEPLAY));
+    }));
 }
 
 }  // namespace
