@@ -10,6 +10,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_canvas.h"
+#include "ui/layout/scale_to_fit_in_parent.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -88,7 +89,11 @@ void ScreenMpDev::BuildLayout() {
     SessionListEntry::RegisterTemplate();
     theme::Node root(Object());
     root.Fill();
-    auto panel = root.Child("Panel").At(0, -40).Size(kWidth + 80, 2700);
+    // The panel is as tall as a portrait window; a landscape one, shorter, shrinks it to fit.
+    auto fit = root.Child("Fit");
+    fit.Fill(0, 120, 0, 40);
+    auto panel = fit.Child("Panel").At(0, -40).Size(kWidth + 80, 2700);
+    panel.Object().AddComponent<ScaleToFitInParent>();
     theme::Slab(panel, theme::kCream, {.radius = 64, .lip = 20});
     auto ribbon = panel.Child("Ribbon").Pin({0.5f, 1}, {0, 40}).Size(900, 180);
     theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 14});
