@@ -13,6 +13,7 @@
 #include "platform/base/json.h"
 #include "support/own_process.h"
 #include "support/play_round.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -277,11 +278,7 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         Launch day(folder, "2027-03-14T09:00:00Z");
         ASSERT_TRUE(day.driver.Ready()) << day.driver.Error();
         day.Do("run 3");
-        JsonPtr field = day.State()->Get("fields")->At(0);
-        day.Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-        day.Do("up");
-        day.Do("type Sam");
-        day.Do("enter");
+        TypePlayerName(day.driver, "Sam");
         day.Tap("SETUP_PLAY", 3);
         int coins = day.Coins();
         ASSERT_TRUE(day.CollectBonus());

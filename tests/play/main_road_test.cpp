@@ -4,6 +4,7 @@
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
 #include "support/own_process.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -145,11 +146,7 @@ void SetUpPlayer(MainRoad& road) {
     PlayFirstLesson(road);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(road.TopScreen(), "ScreenPlayerSetup");
-    JsonPtr field = road.State()->Get("fields")->At(0);
-    road.Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-    road.Do("up");
-    road.Do("type Sam");
-    road.Do("enter");
+    TypePlayerName(road.driver, "Sam");
     road.Tap("SETUP_PLAY");
     road.Do("run 2");
     ASSERT_EQ(road.TopScreen(), "ScreenHome");

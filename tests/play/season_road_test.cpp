@@ -7,6 +7,7 @@
 #include "platform/base/json.h"
 #include "support/own_process.h"
 #include "support/play_round.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -127,11 +128,7 @@ TEST(SeasonRoad, TheBossCostsItsCoinsOnceAndAHigherTierTakesTheTiersBelowItOnce)
         Player me(folder);
         ASSERT_TRUE(me.driver.Ready()) << me.driver.Error();
         me.Do("run 3");
-        JsonPtr field = me.List("fields").at(0);
-        me.Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-        me.Do("up");
-        me.Do("type Sam");
-        me.Do("enter");
+        TypePlayerName(me.driver, "Sam");
         me.Tap("SETUP_PLAY", 3);
         me.ToSeasonHome();
 

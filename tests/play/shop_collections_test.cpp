@@ -14,6 +14,7 @@
 #include "features/deals/controller_featured_shop.h"
 #include "platform/base/json.h"
 #include "support/own_process.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -107,11 +108,7 @@ public:
         ASSERT_TRUE(driver.Ready()) << driver.Error();
         Do("until ScreenPlayerSetup 10");
         Do("run 0.6");
-        JsonPtr field = State()->Get("fields")->At(0);
-        Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-        Do("up");
-        Do("type Sam");
-        Do("enter");
+        TypePlayerName(driver, "Sam");
         Do("run 1");
         Tap("SETUP_PLAY", 2.5);
         HearLessonsOut();

@@ -1,6 +1,6 @@
 #pragma once
 // A new player set up by taps, as the game first asks: the name typed into player setup's field, Play pressed, and
-// the home screen reached, where the online journeys begin. Call it inside ASSERT_NO_FATAL_FAILURE.
+// the home screen reached, where the online journeys begin. Call these inside ASSERT_NO_FATAL_FAILURE.
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
 #include "support/temp_folder.h"
@@ -11,14 +11,21 @@
 #include <memory>
 #include <string>
 
-inline void SetUpPlayerAtHome(Driver& driver, const std::string& name = "Quinn") {
-    ASSERT_EQ(driver.Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
-    driver.RunSeconds(0.6);
-    const JsonPtr field = Json::Parse(driver.Command("state"))->Get("fields")->Elements().front();
+// The name typed into player setup's one field as a player types it: the field pressed where it shows, the name
+// typed and the return key pressed. Play is then the player's to press.
+inline void TypePlayerName(Driver& driver, const std::string& name) {
+    const JsonPtr field = Json::Parse(driver.Command("state"))->Get("fields")->At(0);
+    ASSERT_TRUE(field) << "player setup shows no field to type in";
     driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
     driver.Command("up");
     driver.Command("type " + name);
     driver.Command("enter");
+}
+
+inline void SetUpPlayerAtHome(Driver& driver, const std::string& name = "Quinn") {
+    ASSERT_EQ(driver.Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+    driver.RunSeconds(0.6);
+    ASSERT_NO_FATAL_FAILURE(TypePlayerName(driver, name));
     ASSERT_EQ(driver.Command("tap SETUP_PLAY"), R"({"ok":true})");
     ASSERT_EQ(driver.Command("until ScreenHome 10"), R"({"ok":true})");
 }

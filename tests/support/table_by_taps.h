@@ -13,6 +13,7 @@
 #include "content/config/game_data.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/base/json.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -77,11 +78,7 @@ public:
     // The new player names themselves and lands at home.
     void SetUp() {
         Do("run 3");
-        JsonPtr field = List(Do("state"), "fields").at(0);
-        Do("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-        Do("up");
-        Do("type Sam");
-        Do("enter");
+        TypePlayerName(driver, "Sam");
         Tap("SETUP_PLAY", 3);
     }
     // The chapter's levels before `level` (from 0) are won; its map then opens with that level current, and the

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/frame/floating_coin.h"
@@ -39,11 +40,7 @@ TEST(GiftBox, ItsCoinsFlyIntoTheStripWhichCountsThemAsTheyLand) {
     TempFolder folder;
     Driver driver(Options(folder));
     driver.Command("run 3");
-    JsonPtr field = Json::Parse(driver.Command("state"))->Get("fields")->At(0);
-    driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-    driver.Command("up");
-    driver.Command("type Sam");
-    driver.Command("enter");
+    TypePlayerName(driver, "Sam");
     driver.Command("tap SETUP_PLAY");
     driver.Command("run 3");
     // Home's lessons are heard out.

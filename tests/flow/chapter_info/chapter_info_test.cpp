@@ -12,6 +12,7 @@
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
@@ -189,11 +190,7 @@ TEST_F(ChapterInfoTest, ThePortalCirclesTheChaptersSymbolsUnlessAnotherChapterLo
 TEST_F(ChapterInfoTest, TheMedalPopupsCallToActionGoesToTheMedalsAndBackReopensIt) {
     driver->Command("run 0.1");
     // Through player setup to the chapter select, where the strip's medal button opens its popup.
-    JsonPtr field = Json::Parse(driver->Command("state"))->Get("fields")->At(0);
-    driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-    driver->Command("up");
-    driver->Command("type Robin");
-    driver->Command("enter");
+    TypePlayerName(*driver, "Robin");
     driver->RunSeconds(1);
     ASSERT_TRUE(Tap("SETUP_PLAY"));
     ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");

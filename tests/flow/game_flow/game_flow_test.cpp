@@ -9,6 +9,7 @@
 #include "platform/base/json.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "support/log_lines.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/frame/screen_popup_dialogue.h"
@@ -57,12 +58,7 @@ protected:
         driver->RunSeconds(0.6);
         JsonPtr state = State();
         ASSERT_EQ(state->Get("fields")->Count(), 1u);
-        const JsonPtr& field = state->Get("fields")->Elements().front();
-        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
-                        std::to_string(field->Get("y")->Int()));
-        driver->Command("up");
-        driver->Command("type Quinn");
-        driver->Command("enter");
+        TypePlayerName(*driver, "Quinn");
         driver->RunSeconds(1);
         ASSERT_EQ(driver->Command("tap SETUP_PLAY"), R"({"ok":true})");
         ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");

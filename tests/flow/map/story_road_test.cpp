@@ -12,6 +12,7 @@
 #include "flow/map/screen_map.h"
 #include "platform/base/json.h"
 #include "platform/widgets/rect_transform.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
@@ -40,12 +41,7 @@ protected:
         driver->RunSeconds(0.6);
         JsonPtr state = State();
         ASSERT_EQ(state->Get("fields")->Count(), 1u);
-        const JsonPtr& field = state->Get("fields")->Elements().front();
-        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
-                        std::to_string(field->Get("y")->Int()));
-        driver->Command("up");
-        driver->Command("type Robin");
-        driver->Command("enter");
+        TypePlayerName(*driver, "Robin");
         driver->RunSeconds(1);
         ASSERT_EQ(driver->Command("tap SETUP_PLAY"), Ok());
         ASSERT_EQ(driver->Command("until ScreenHome 10"), Ok());

@@ -14,6 +14,7 @@
 #include "social/friends/us_friends_controller.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/online_game.h"
+#include "support/player_at_home.h"
 
 #include <gtest/gtest.h>
 
@@ -130,11 +131,7 @@ std::string LobbyPlayer::WaitFor(const std::string& name, double seconds) {
 void LobbyPlayer::SetUp(const std::string& name) {
     ASSERT_TRUE(UntilShowing("ScreenPlayerSetup", 60));
     _driver.RunSeconds(0.6);
-    const JsonPtr field = Json::Parse(_driver.Command("state"))->Get("fields")->Elements().front();
-    _driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-    _driver.Command("up");
-    _driver.Command("type " + name);
-    _driver.Command("enter");
+    TypePlayerName(_driver, name);
     // Pressed at once, as a player does after the return key.
     ASSERT_EQ(_driver.Command("tap SETUP_PLAY"), R"({"ok":true})");
     ASSERT_TRUE(UntilShowing("ScreenHome", 60));

@@ -25,6 +25,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/ui_system.h"
 #include "support/online_game.h"
+#include "support/player_at_home.h"
 #include "support/server_process.h"
 #include "ui/buttons/project_button.h"
 
@@ -83,12 +84,7 @@ bool OnlinePlayer::UntilShowing(const std::string& screen, double seconds) {
 void OnlinePlayer::LandOnHome(const std::string& name) {
     ASSERT_TRUE(UntilShowing("ScreenPlayerSetup", 60));
     _driver.RunSeconds(0.6);
-    const JsonPtr state = Json::Parse(_driver.Command("state"));
-    const JsonPtr field = state->Get("fields")->Elements().front();
-    _driver.Command("down " + std::to_string(field->Get("x")->Int()) + " " + std::to_string(field->Get("y")->Int()));
-    _driver.Command("up");
-    _driver.Command("type " + name);
-    _driver.Command("enter");
+    TypePlayerName(_driver, name);
     ASSERT_TRUE(Tap("SETUP_PLAY"));
     ASSERT_TRUE(UntilShowing("ScreenHome", 60));
     _driver.RunSeconds(0.5);

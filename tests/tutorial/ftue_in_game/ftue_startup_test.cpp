@@ -3,6 +3,7 @@
 #include "app/drive/driver.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "platform/base/json.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
@@ -56,7 +57,7 @@ TEST_F(FtueStartupTest, TheGameStartsTheTutorialAndALessonHoldsTheButtonsItDoesN
     EXPECT_TRUE(ControllerFtue::_pCompletedModulesLoaded());
     ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::HOMESCREEN);
     // The name field is no button: the player can still type while the lesson holds the buttons.
-    for (const char* command : {"down 270 332", "up", "type Sam", "enter"}) driver->Command(command);
+    TypePlayerName(*driver, "Sam");
     driver->RunSeconds(1.5);
     EXPECT_FALSE(Tap("SETUP_PLAY"));
 

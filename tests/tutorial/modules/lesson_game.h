@@ -2,6 +2,7 @@
 // A whole game for the lessons' tests, steered by the driver as a player would: taps through the real hit test.
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
+#include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 
@@ -29,12 +30,7 @@ protected:
     void SetUpPlayer() {
         ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})") << driver->Command("state");
         Run(0.6);
-        JsonPtr field = State()->Get("fields")->At(0);
-        driver->Command("down " + std::to_string(field->Get("x")->Int()) + " " +
-                        std::to_string(field->Get("y")->Int()));
-        driver->Command("up");
-        driver->Command("type Robin");
-        driver->Command("enter");
+        TypePlayerName(*driver, "Robin");
         Run(1);
         ASSERT_TRUE(Tap("SETUP_PLAY"));
         ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
