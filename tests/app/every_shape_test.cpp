@@ -114,6 +114,8 @@ const Shape kShapes[] = {{"Phone", 540, 960, false},
 TEST_P(EveryShape, EachScreensBackgroundReachesEveryEdge) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
+    if (std::string error; driver.GetApp().Shot(error).width == 0)
+        GTEST_SKIP() << "nothing can be drawn here: " << error;
     // Screens whose background is a landscape of pictures: those pictures alone cover the window.
     const char* landscapes[] = {"ScreenHome",
                                 "ScreenMap",
@@ -144,6 +146,8 @@ TEST_P(EveryShape, EachScreensBackgroundReachesEveryEdge) {
 TEST_P(EveryShape, APopupsVeilCoversTheWholeWindowAndAllBeneathIt) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
+    if (std::string error; driver.GetApp().Shot(error).width == 0)
+        GTEST_SKIP() << "nothing can be drawn here: " << error;
     // Popups over the round, whose layers stand in front of the table, and over the front end's bars.
     const std::pair<const char*, const char*> cases[] = {{"ScreenGame", "ScreenPopupKeepPlaying"},
                                                          {"ScreenGame", "ScreenPopupSettings"},
