@@ -83,8 +83,9 @@ TEST_F(DeveloperMenu, HoldingF12OpensItAndItsButtonsWalkThePages) {
     EXPECT_EQ(Pages(), (std::vector<std::string>{"MAIN DEBUG MENU", "CORE TECH"}));
     Press("SCENE HIERARCHY");
     ASSERT_EQ(Pages().back(), "SCENE HIERARCHY");
-    Press("UI");
-    EXPECT_EQ(Pages().back(), "SCENE HIERARCHY: /UI") << "the title names the object looked at";
+    // The first of the top-level objects in name order: the page holds more than fit in the window.
+    Press("AppOpenCloseEvents");
+    EXPECT_EQ(Pages().back(), "SCENE HIERARCHY: /AppOpenCloseEvents") << "the title names the object looked at";
     Press("^");
     EXPECT_EQ(Pages().back(), "SCENE HIERARCHY");
     Press("...");
