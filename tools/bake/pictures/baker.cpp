@@ -15,8 +15,8 @@
 namespace {
 
 constexpr const char* kRecordName = ".baked";
-// Raised whenever the way pictures are drawn changes, so that every picture is drawn again.
-constexpr int kBakeVersion = 1;
+// Raised whenever the way pictures are drawn or written changes, so that every picture is baked again.
+constexpr int kBakeVersion = 2;
 
 uint64_t Fingerprint(const std::string& document, double size, bool soft, const std::vector<double>& scales) {
     uint64_t hash = 1469598103934665603ull;

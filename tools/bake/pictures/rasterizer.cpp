@@ -8,8 +8,11 @@
 #include <zlib.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -159,28 +162,26 @@ Image Enlarge(const Image& image, int width, int height) {
     return large;
 }
 
-void WritePng(const Image& image, const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    // Written beside the target and renamed, so that a reader never sees half a file.
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    FILE* out = std::fopen(partial.c_str(), "wb");
-    if (!out) throw RenderError(fmt::format("{}: cannot be written", file.string()));
+namespace {
 
+void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+    auto* buffer = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    buffer->insert(buffer->end(), data, data + length);
+}
+
+// The PNG file of the picture with one choice of row filters, or none when libpng fails.
+std::optional<std::vector<unsigned char>> Encode(const Image& image, int filters, int level) {
+    std::vector<unsigned char> bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
-        std::fclose(out);
-        std::filesystem::remove(partial, ignored);
-        throw RenderError(fmt::format("{}: cannot be encoded", file.string()));
+        return std::nullopt;
     }
-    png_init_io(png, out);
-    // Fast settings: the files are rebuilt often and are never shipped compressed any further.
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, 0, PNG_FILTER_SUB);
+    png_set_write_fn(png, &bytes, AppendToBuffer, nullptr);
+    png_set_compression_level(png, level);
+    png_set_compression_mem_level(png, MAX_MEM_LEVEL);
+    png_set_filter(png, 0, filters);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -188,8 +189,43 @@ void WritePng(const Image& image, const std::filesystem::path& file) {
         png_write_row(png, image.rgba.data() + static_cast<size_t>(y) * image.width * 4);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+}  // namespace
+
+void WritePng(const Image& image, const std::filesystem::path& file) {
+    // The pictures are most of what the game installs, so each is written with whichever of the row filters packs it
+    // smallest: flat drawings pack best unfiltered, gradients and enlarged soft pictures with a predictor. The
+    // filters are ranked at a middle level, which ranks them as the best level does at a third of its cost, and the
+    // winner is written at the best. The pixels stay exactly the same, in plain 8-bit RGBA that the game reads a
+    // band of rows at a time.
+    int best = PNG_ALL_FILTERS;
+    size_t bestSize = SIZE_MAX;
+    for (int filters :
+         {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH, PNG_ALL_FILTERS}) {
+        std::optional<std::vector<unsigned char>> bytes = Encode(image, filters, Z_DEFAULT_COMPRESSION);
+        if (bytes && bytes->size() < bestSize) {
+            best = filters;
+            bestSize = bytes->size();
+        }
+    }
+    std::optional<std::vector<unsigned char>> smallest = Encode(image, best, Z_BEST_COMPRESSION);
+    if (!smallest) throw RenderError(fmt::format("{}: cannot be encoded", file.string()));
+
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    // Written beside the target and renamed, so that a reader never sees half a file.
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    FILE* out = std::fopen(partial.c_str(), "wb");
+    if (!out) throw RenderError(fmt::format("{}: cannot be written", file.string()));
+    bool written = std::fwrite(smallest->data(), 1, smallest->size(), out) == smallest->size();
     bool closed = std::fclose(out) == 0;
-    if (!closed) throw RenderError(fmt::format("{}: cannot be written", file.string()));
+    if (!written || !closed) {
+        std::filesystem::remove(partial, ignored);
+        throw RenderError(fmt::format("{}: cannot be written", file.string()));
+    }
     std::filesystem::rename(partial, file);
 }
 
