@@ -125,7 +125,8 @@ std::optional<fs::path> Files::FromFileUrl(std::string_view url) {
     }
     fs::path file(path);
     if (path.find('\0') != std::string::npos || HasParentStep(file)) return std::nullopt;
-    if (!IsInside(file, Folders::Data()) && !IsInside(file, Folders::BuiltIn())) return std::nullopt;
+    if (!IsInside(file, Folders::Data()) && !IsInside(file, Folders::Cache()) && !IsInside(file, Folders::BuiltIn()))
+        return std::nullopt;
     return file.lexically_normal();
 }
 

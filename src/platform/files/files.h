@@ -26,7 +26,8 @@ std::optional<std::string> Read(FileRoot root, std::string_view name);
 
 // "file://" and the path, percent-encoded where needed.
 std::string FileUrl(const std::filesystem::path& absolute);
-// The file that a file URL names when it lies inside one of the two folders; none for any other URL.
+// The file that a file URL names when it lies inside the data, cache or built-in folder (where downloads are kept
+// and shipped); none for any other URL.
 std::optional<std::filesystem::path> FromFileUrl(std::string_view url);
 std::optional<std::string> ReadUrl(std::string_view url);
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,7 +44,7 @@ fs::path Base(const char* variable, const fs::path& home, const char* fallback) 
 
 bool Make(const fs::path& folder, std::string& error) {
     std::error_code failure;
-    // A folder that exists keeps the mode its owner gave it.
+    // A folder that exists keeps what its owner may do; Tidy takes away what others may.
     if (fs::is_directory(folder, failure)) return true;
     if (fs::create_directories(folder, failure) && !failure)
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, failure);
@@ -82,17 +83,31 @@ int Claim(const fs::path& folder, std::string& error) {
     return fd;
 }
 
-// The temporary files a write leaves when the program is killed before it renames them: a name ending in
-// ".tmp-" and six characters, as `Files::TemporaryBeside` makes them. Only the copy that holds the lock writes
-// here, so none of them is still being written.
-void SweepLeftTemporaries(const fs::path& folder) {
+// Group and others lose every right to the path, which keeps what its owner has.
+void KeepToOwner(const fs::path& path, fs::file_status status) {
+    constexpr fs::perms kNotOwner = fs::perms::group_all | fs::perms::others_all;
+    if ((status.permissions() & kNotOwner) == fs::perms::none) return;
+    std::error_code ignored;
+    fs::permissions(path, status.permissions() & ~kNotOwner, fs::perm_options::replace, ignored);
+}
+
+// Every file and folder here is the player's alone, also those that an older game wrote for everyone to read. And
+// the temporary files a write leaves when the program is killed before it renames them (a name ending in ".tmp-"
+// and six characters, as `Files::TemporaryBeside` makes them) go: only the copy that holds the lock writes here, so
+// none of them is still being written.
+void Tidy(const fs::path& folder) {
     std::error_code failure;
+    KeepToOwner(folder, fs::symlink_status(folder, failure));
     for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure)) {
+        std::error_code ignored;
+        const fs::file_status status = it->symlink_status(ignored);
+        if (fs::is_symlink(status)) continue;
         const std::string name = it->path().filename().string();
         const size_t at = name.rfind(".tmp-");
-        if (at == std::string::npos || at == 0 || name.size() != at + 11) continue;
-        std::error_code ignored;
-        if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) fs::remove(it->path(), ignored);
+        if (fs::is_regular_file(status) && at != std::string::npos && at != 0 && name.size() == at + 11)
+            fs::remove(it->path(), ignored);
+        else
+            KeepToOwner(it->path(), status);
     }
 }
 
@@ -115,6 +130,8 @@ std::optional<Folders::Layout> Folders::Locate(const std::optional<fs::path>& ro
 
 bool Folders::Open(const std::optional<fs::path>& root, std::string& error) {
     Close();
+    // Whatever the game writes from now on, in these folders or elsewhere, is readable by its owner alone.
+    umask(077);
     std::optional<Layout> layout = Locate(root, error);
     if (!layout) return false;
     for (const fs::path* folder : {&layout->data, &layout->config, &layout->cache, &layout->state})
@@ -122,8 +139,7 @@ bool Folders::Open(const std::optional<fs::path>& root, std::string& error) {
     if (!CheckWritable(layout->data, error)) return false;
     int lock = Claim(layout->data, error);
     if (lock < 0) return false;
-    for (const fs::path* folder : {&layout->data, &layout->config, &layout->cache, &layout->state})
-        SweepLeftTemporaries(*folder);
+    for (const fs::path* folder : {&layout->data, &layout->config, &layout->cache, &layout->state}) Tidy(*folder);
     Current() = {*layout, lock};
     Log::Info("[Folders] The data folder is {}", layout->data.string());
     return true;

@@ -6,9 +6,10 @@
 // DIR/config, DIR/cache, DIR/state). The built-in data folder holds what ships with the game and is only read: it is
 // ../share/quibbo beside the executable.
 //
-// Opening the folders makes them (readable by their owner only), checks that the data folder can be written and
-// claims it: while one program holds it, a second one that opens the same folder gets an error. The error texts are
-// single lines made to be shown as they stand.
+// Opening the folders makes them, leaves every file and folder in them to their owner alone (mode 0600 or 0700,
+// also for what the game writes afterwards), checks that the data folder can be written and claims it: while one
+// program holds it, a second one that opens the same folder gets an error. The error texts are single lines made to be
+// shown as they stand.
 //
 //     std::string error;
 //     if (!Folders::Open(options.data, error)) return Exit(error);

@@ -31,7 +31,7 @@ std::string HexHash(std::string_view text) {
 
 }  // namespace
 
-DownloadRequest::DownloadRequest() : _dataPath(Folders::Data()), _builtInPath(Folders::BuiltIn() / "data") {
+DownloadRequest::DownloadRequest() : _dataPath(Folders::Cache()), _builtInPath(Folders::BuiltIn() / "data") {
     derivePaths();
 }
 

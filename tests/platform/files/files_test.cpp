@@ -65,6 +65,8 @@ TEST_F(FilesTest, AFileUrlIsHonouredOnlyInsideTheDataOrBuiltInFolder) {
 
     fs::path builtIn = Folders::BuiltIn() / "data" / "a.json";
     EXPECT_EQ(Files::FromFileUrl(Files::FileUrl(builtIn)), builtIn);
+    fs::path download = Folders::Cache() / "config.json";
+    EXPECT_EQ(Files::FromFileUrl(Files::FileUrl(download)), download) << "a download kept in the cache";
 
     std::string data = Folders::Data().string();
     const std::string refused[] = {"file:///etc/passwd",

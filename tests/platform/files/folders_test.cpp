@@ -75,6 +75,35 @@ TEST(Folders, OpeningMakesTheFoldersForTheirOwnerAlone) {
     EXPECT_TRUE(Folders::Data().empty());
 }
 
+TEST(Folders, EverythingInThemIsLeftToItsOwnerAloneAlsoWhatWasWrittenForAllBefore) {
+    TempFolder root;
+    fs::create_directories(root / "data" / "shared");
+    fs::create_directories(root / "state");
+    std::ofstream(root / "data" / "backend.sqlite") << "old";
+    std::ofstream(root / "state" / "analytics.jsonl") << "old";
+    fs::permissions(root / "data" / "backend.sqlite", fs::perms(0644));
+    fs::permissions(root / "data" / "shared", fs::perms(0755));
+    fs::permissions(root / "data", fs::perms(0755));
+    // A file that its owner made read-only stays so: only the rights of others go.
+    fs::permissions(root / "state" / "analytics.jsonl", fs::perms(0444));
+    std::string error;
+    ASSERT_TRUE(Folders::Open(root.Path(), error)) << error;
+    std::ofstream(Folders::Cache() / "new.json") << "new";
+    fs::create_directories(Folders::Cache() / "pictures");
+    Folders::Close();
+    const std::pair<const char*, unsigned> expected[] = {{"data", 0700},
+                                                         {"data/shared", 0700},
+                                                         {"data/backend.sqlite", 0600},
+                                                         {"state/analytics.jsonl", 0400},
+                                                         {"cache/new.json", 0600},
+                                                         {"cache/pictures", 0700}};
+    for (const auto& [name, mode] : expected) {
+        struct stat info{};
+        ASSERT_EQ(stat((root / name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 0777, mode) << name;
+    }
+}
+
 // Opens the folders in a process of its own and reports the error, or "" when it could.
 std::string OpenElsewhere(const fs::path& root, uid_t as = 0) {
     int ends[2];

@@ -107,6 +107,8 @@ TEST_F(DownloadTest, AFreshCopyIsReadWithoutTheNetworkAndAStaleOneIsReplaced) {
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(stale->_pDownloadLocation(), DownloadLocation::REMOTE);
     EXPECT_EQ(Files::Read(stale->localFilePath()), answer.body);
+    // A download is kept in the cache folder, where clearing it loses nothing.
+    EXPECT_EQ(stale->localFilePath().parent_path(), Folders::Cache());
     JsonPtr side = Json::Parse(Files::Read(stale->persistantHeaderInfoFilePath()).value_or(""));
     ASSERT_TRUE(side && side->IsObject());
     EXPECT_EQ(side->Get("CACHE-CONTROL")->String(), "max-age=600");
