@@ -31,9 +31,11 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/store/settings_store.h"
+#include "platform/vendor_kits/notifications/notifications_kit.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/ui_system.h"
 #include "services/remote_config/remote_config_facade.h"
+#include "services/time/internet_time.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
 #include "storage/savedata/save_slot_facade.h"
@@ -139,6 +141,8 @@ bool App::Open(AppMode mode, std::string& error) {
     if (mode == AppMode::Window) {
         if (!OpenDrawing(false, error)) return false;
         _parts->windowed = true;
+        // The player's reminders reach the desktop only from the game in a window, never from a test's game.
+        NotificationsKit::UseDesktop(NotifierProgram());
     }
     // The start-up graph comes first, so that the services' steps join it as they are made.
     if (_options.game) GameStart::CreateStartup();
@@ -153,6 +157,15 @@ bool App::Open(AppMode mode, std::string& error) {
     FrontEndHooks::Install();
     if (_options.game) GameStart::Start();
     return true;
+}
+
+// The notifier lies beside the program in a build, and in ../libexec/quibbo once installed.
+std::filesystem::path App::NotifierProgram() {
+    const std::filesystem::path programs = Folders::BuiltIn().parent_path().parent_path();
+    std::error_code ignored;
+    if (std::filesystem::exists(programs / "bin" / "quibbo-notifier", ignored))
+        return programs / "bin" / "quibbo-notifier";
+    return programs / "libexec" / "quibbo" / "quibbo-notifier";
 }
 
 bool App::OpenDrawing(bool offscreen, std::string& error) {
@@ -201,6 +214,8 @@ void App::RunFrame() {
     if (_parts->windowed) _parts->window->PollEvents();
     _parts->engine->RunFrame();
     SaveWhenDue();
+    if (_parts->windowed && InternetTime::_pExists())
+        NotificationsKit::ShowDue(InternetTime::_pFallbackNowLocal(), !_paused && _parts->window->Focused());
 }
 
 void App::DrawFrame() {
@@ -256,6 +271,8 @@ void App::Quit() {
     // The save-data facade saves the whole store on the quit notice; a save that failed is tried once more.
     _parts->engine->NotifyQuit();
     if (_parts->store->HasUnflushedChanges() && !Save()) Log::Error("[App] Quit: the settings could not be saved");
+    // The quit posted the reminders to come; they are left with the desktop, to be shown while the game is closed.
+    if (_parts->windowed && InternetTime::_pExists()) NotificationsKit::LeaveTimers(InternetTime::_pFallbackNowLocal());
     _quit = true;
 }
 

@@ -69,6 +69,7 @@ private:
     explicit App(const AppOptions& options);
     bool Open(AppMode mode, std::string& error);
     bool OpenDrawing(bool offscreen, std::string& error);
+    static std::filesystem::path NotifierProgram();
     void DrawFrame();
     void SaveWhenDue();
 

@@ -20,6 +20,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, bool driver) {
     cli.add_option("--link", options.link, "Start as if opened by this link")->expected(0, 1);
     cli.add_flag("--landscape", options.landscape, "Lay the game out for a wide screen");
     cli.add_flag("--dev", options.dev, "Let the developer tools be opened (hold F12)");
+    cli.set_version_flag("--version", std::string(cli.get_name()) + " " + QUIBBO_VERSION, "Print the version and exit");
     if (driver) {
         cli.add_option("--size", size, "The screen in pixels, as WIDTHxHEIGHT (540x960; 960x540 in landscape)");
         cli.add_option("--seed", options.seed, "Seed the game's random numbers");
@@ -31,6 +32,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, bool driver) {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         parsed.exitText = cli.help();
+        return parsed;
+    } catch (const CLI::CallForVersion&) {
+        parsed.exitText = cli.version();
         return parsed;
     } catch (const CLI::ParseError& error) {
         parsed.exitText = std::string(cli.get_name()) + ": " + error.what() + " (see --help)";

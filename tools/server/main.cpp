@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     app.add_option("--max-session-sockets-per-address", backendSettings.relay.maxPeersPerClient,
                    "Most session sockets that one address may hold at once")
         ->capture_default_str();
+    app.set_version_flag("--version", std::string("quibbo-server ") + QUIBBO_VERSION, "Print the version and exit");
     CLI11_PARSE(app, argc, argv);
 
     // Everything the server writes is the players' data.

@@ -52,6 +52,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return window;
 }
 
+bool Window::Focused() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 Window::~Window() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);

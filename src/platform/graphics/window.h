@@ -35,6 +35,8 @@ public:
     // Pointer events come in points; the canvas is measured in pixels.
     float PixelsPerPoint() const { return _pointWidth > 0 ? static_cast<float>(_pixelWidth) / _pointWidth : 1.0f; }
     bool Minimised() const { return _minimised; }
+    // True while the window has the keyboard's focus.
+    bool Focused() const;
     // True when no real display shows the window.
     bool Offscreen() const { return _offscreen; }
     // The id that SDL's window events carry.

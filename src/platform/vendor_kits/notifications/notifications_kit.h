@@ -1,8 +1,13 @@
 #pragma once
-// A stand-in of our own for the operating system's local notifications. A desktop game here has no service that
-// shows them while it is closed, so the kit keeps what the game posts: the pending notifications are written to
-// "notifications.json" in the state folder, and cancelling empties it. The launcher may name the notification
-// whose tap opened the game, by the data the game attached to it.
+// The operating system's local notifications, as a Linux desktop gives them. The kit keeps what the game posts:
+// the pending notifications are written to "notifications.json" in the state folder, and cancelling empties it.
+// The launcher may name the notification whose tap opened the game, by the data the game attached to it.
+//
+// Once the game in a window turns the desktop on, the pending notifications reach the player: while the game runs
+// without focus, one whose time has come is shown through the desktop's notification service; when the game ends,
+// each one still to come is left as a timer of the player's own service manager, which runs the game's notifier
+// at its time; cancelling closes what was shown and stops those timers. With no session bus, or no service
+// manager on it, that part does nothing. Tests and the driver leave the desktop off.
 //
 //     NotificationsKit::RegisterChannel({"quibbo", "Quibbo", "Reminders", 3});
 //     NotificationsKit::Post({.title = "Come back!", .text = "...", .fireTimeLocal = at, .data = "NOT_DAILY_CHAL"});
@@ -11,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace NotificationsKit {
@@ -38,6 +44,16 @@ const std::vector<Notification>& Pending();
 // The data of the notification whose tap opened the game, if one did.
 std::optional<std::string> LaunchNotificationData();
 void SetLaunchNotificationData(std::optional<std::string> data);
+
+// Shows the notifications through the desktop from now on; `notifier` is the program that the timers run.
+void UseDesktop(std::filesystem::path notifier);
+// Shows each pending notification whose time has come, once, while the game has no focus.
+void ShowDue(DateTime nowLocal, bool focused);
+// Leaves a timer for each pending notification still to come, as the game ends.
+void LeaveTimers(DateTime nowLocal);
+// The notifier's part: shows the notification at `index` of the pending list in `file` if it is still the one that
+// fires at `fireTimeIso`. False when it is not there, or nothing showed it.
+bool ShowFromFile(const std::filesystem::path& file, size_t index, std::string_view fireTimeIso);
 
 // Where the pending list is kept: the file set, else the state folder's; for tests.
 void SetFile(std::optional<std::filesystem::path> file);
