@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -39,6 +41,41 @@ TEST_P(Accounts, AnonymousSignInLastsAcrossRestartsAndKeepsOnlyTheTokensHash) {
         EXPECT_NE(stored.find(player.id), std::string::npos);
         EXPECT_EQ(stored.find(player.token), std::string::npos);
     }
+}
+
+// Sign-ins that arrive together are stored together: each still gets its own account, name and working token.
+TEST_P(Accounts, SignInsAtOnceEachGetTheirOwnAccount) {
+    constexpr int kThreads = 16, kEach = 20;
+    std::vector<std::vector<TestPlayer>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                Reply reply = Call("POST", "/api/auth/anonymous");
+                if (reply.status != 200) continue;
+                auto player = reply.json->Get("player");
+                made[static_cast<size_t>(t)].push_back(
+                    {reply.Text("token"), player->Get("id")->String(), player->Get("name")->String()});
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    std::set<std::string> ids, names;
+    for (const auto& players : made) {
+        EXPECT_EQ(players.size(), static_cast<size_t>(kEach));
+        for (const TestPlayer& player : players) {
+            ids.insert(player.id);
+            names.insert(player.name);
+        }
+    }
+    EXPECT_EQ(ids.size(), static_cast<size_t>(kThreads * kEach));
+    EXPECT_EQ(names.size(), static_cast<size_t>(kThreads * kEach));
+    for (const auto& players : made)
+        for (const TestPlayer& player : players) {
+            Reply asked = Call("GET", "/api/auth/player", {}, player.token);
+            ASSERT_EQ(asked.status, 200);
+            EXPECT_EQ(asked.json->Get("player")->Get("id")->String(), player.id);
+            EXPECT_EQ(asked.json->Get("player")->Get("name")->String(), player.name);
+        }
 }
 
 TEST_P(Accounts, ForgedOrMissingTokensAreRefused) {

@@ -1,17 +1,22 @@
 // quibbo-server-bench: starts a quibbo-server on a fresh data folder, loads it over loopback from this process,
 // and prints what it sustained: sign-ins a second, score writes a second, the server's memory with many idle
-// realtime connections open, and the session relay's time with many duels at once on a second server held to one
-// network thread on one core. Each phase is bounded in time, so the whole run takes well under a minute.
+// realtime connections open, sign-ins again on a server whose database already holds 100,000 accounts, and the
+// session relay's time with many duels at once on a server held to one network thread on one core. Each phase is
+// bounded in time, so the whole run takes about a minute.
 //
-//   quibbo-server-bench [--seconds 3] [--connections 64] [--idle 10000] [--threads 4] [--duels 2000]
-//                       [--duel-seconds 5] [--database postgresql://...]
+//   quibbo-server-bench [--seconds 3] [--connections 64] [--idle 10000] [--threads 4] [--accounts 100000]
+//                       [--duels 2000] [--duel-seconds 5] [--database postgresql://...]
 //
-// Exits with 1 when a figure misses its mark: 2000 sign-ins and 2000 score writes a second, 10,000 idle
-// connections in under 200 MB, and 2000 duels (each peer sending 4 frames a second) relayed within 5 ms at the
-// 99th percentile.
+// Exits with 1 when a figure misses its mark: 2000 sign-ins a second on either database and 2000 score writes a
+// second, 10,000 idle connections in under 200 MB, and 2000 duels (each peer sending 4 frames a second) relayed
+// within 5 ms at the 99th percentile.
+#include "backend/accounts/accounts.h"
+#include "backend/accounts/tokens.h"
+#include "backend/database/database.h"
 #include "core/encryption/basic_encryption.h"
 #include "platform/base/json.h"
 
+#include <soci/soci.h>
 #include <CLI/CLI.hpp>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -28,13 +33,14 @@
 #include <csignal>
 #include <fstream>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
-using Clock = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 
 namespace {
 
@@ -44,16 +50,56 @@ struct Player {
 
 struct Tally {
     long ok = 0, failed = 0;
+    // How long each request took, in milliseconds.
+    std::vector<double> milliseconds;
 };
+
+// The `q` quantile of some times, sorting them.
+double Quantile(std::vector<double>& times, double q) {
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    return times[std::min(times.size() - 1, static_cast<size_t>(q * static_cast<double>(times.size())))];
+}
+
+// A data folder whose database holds `count` accounts, each with a token, named as the server names them (so that
+// a new name takes as many tries as it would on a server that grew to that size).
+bool FillAccounts(const std::filesystem::path& data, int count) {
+    std::filesystem::create_directories(data);
+    auto database = Database::Open((data / "backend.sqlite").string());
+    if (!database) return false;
+    std::unordered_set<std::string> names;
+    return database->Transact("Bench.FillAccounts", [&](soci::session& sql) {
+        std::string id, name, hash;
+        long long created = 1700000000;
+        soci::statement player =
+            (sql.prepare << "INSERT INTO players (id, name, social_id, created) VALUES (:i, :n, NULL, :c)",
+             soci::use(id), soci::use(name), soci::use(created));
+        soci::statement credential =
+            (sql.prepare << "INSERT INTO credentials (token_hash, player, created) VALUES (:h, :i, :c)",
+             soci::use(hash), soci::use(id), soci::use(created));
+        for (int i = 0; i < count; ++i) {
+            id = Tokens::NewId();
+            hash = Tokens::Hash(Tokens::NewToken());
+            for (int attempt = 0;; ++attempt) {
+                name = Accounts::NameWithDigits("PLAYER", attempt);
+                if (names.insert(name).second) break;
+            }
+            player.execute(true);
+            credential.execute(true);
+        }
+    });
+}
 
 struct ServerProcess {
     pid_t pid = -1;
     int port = 0;
     std::filesystem::path folder;
 
-    bool Start(const std::filesystem::path& program, const std::string& database, int threads) {
+    // With `accounts`, the server's SQLite database holds that many before it starts.
+    bool Start(const std::filesystem::path& program, const std::string& database, int threads, int accounts = 0) {
         folder = std::filesystem::temp_directory_path() / ("quibbo-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
+        if (accounts > 0 && database.empty() && !FillAccounts(folder / "data", accounts)) return false;
         const std::string log = (folder / "server.log").string();
         std::vector<std::string> arguments = {program.string(), "--port", "0", "--data", (folder / "data").string(),
                                               "--rate", "0", "--threads", std::to_string(threads), "--max-connections",
@@ -84,11 +130,11 @@ struct ServerProcess {
         return port > 0;
     }
 
-    // Resident memory in MB, from the kernel's own count.
-    double ResidentMegabytes() const {
+    // Resident memory in bytes, from the kernel's own count.
+    double ResidentBytes() const {
         std::ifstream status("/proc/" + std::to_string(pid) + "/status");
         for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmRSS:")) return std::atof(line.c_str() + 6) / 1024.0;
+            if (line.starts_with("VmRSS:")) return std::atof(line.c_str() + 6) * 1024.0;
         return 0;
     }
 
@@ -102,18 +148,20 @@ struct ServerProcess {
     }
 };
 
-net::awaitable<void> SignInLoop(tcp::endpoint server, Clock::time_point until, Tally& tally,
+net::awaitable<void> SignInLoop(tcp::endpoint server, Steady::time_point until, Tally& tally,
                                 std::vector<Player>& players) {
     beast::tcp_stream stream(co_await net::this_coro::executor);
     co_await stream.async_connect(server, net::use_awaitable);
     beast::flat_buffer buffer;
-    while (Clock::now() < until) {
+    while (Steady::now() < until) {
         http::request<http::empty_body> request{http::verb::post, "/api/auth/anonymous", 11};
         request.set(http::field::host, "bench");
         request.prepare_payload();
+        const auto sent = Steady::now();
         co_await http::async_write(stream, request, net::use_awaitable);
         http::response<http::string_body> response;
         co_await http::async_read(stream, buffer, response, net::use_awaitable);
+        tally.milliseconds.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
         if (response.result_int() != 200) {
             ++tally.failed;
             continue;
@@ -124,12 +172,12 @@ net::awaitable<void> SignInLoop(tcp::endpoint server, Clock::time_point until, T
     }
 }
 
-net::awaitable<void> ScoreLoop(tcp::endpoint server, Clock::time_point until, Tally& tally, Player player) {
+net::awaitable<void> ScoreLoop(tcp::endpoint server, Steady::time_point until, Tally& tally, Player player) {
     beast::tcp_stream stream(co_await net::this_coro::executor);
     co_await stream.async_connect(server, net::use_awaitable);
     beast::flat_buffer buffer;
     std::string board;
-    for (long score = 1; Clock::now() < until; ++score) {
+    for (long score = 1; Steady::now() < until; ++score) {
         std::string query = "command=saveScore&uid=" + player.id;
         if (!board.empty()) query += "&leaderboard=" + board;
         query += "&type=classic&duration=daily&score=" + std::to_string(score) +
@@ -174,8 +222,8 @@ struct RelayTally {
     long sent = 0, received = 0, failedPeers = 0;
 };
 
-long MicrosecondsSince(Clock::time_point origin) {
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - origin).count();
+long MicrosecondsSince(Steady::time_point origin) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Steady::now() - origin).count();
 }
 
 // The first whole number after `key` in a frame, or -1.
@@ -191,8 +239,8 @@ net::awaitable<std::string> ReadFrame(websocket::stream<beast::tcp_stream>& ws) 
     co_return beast::buffers_to_string(buffer.data());
 }
 
-net::awaitable<void> DuelPeer(tcp::endpoint server, int duel, bool host, Clock::time_point origin,
-                              Clock::time_point start, Clock::time_point until, RelayTally& tally) {
+net::awaitable<void> DuelPeer(tcp::endpoint server, int duel, bool host, Steady::time_point origin,
+                              Steady::time_point start, Steady::time_point until, RelayTally& tally) {
     auto ws = std::make_shared<websocket::stream<beast::tcp_stream>>(co_await net::this_coro::executor);
     co_await beast::get_lowest_layer(*ws).async_connect(server, net::use_awaitable);
     beast::get_lowest_layer(*ws).socket().set_option(tcp::no_delay(true));
@@ -238,7 +286,7 @@ net::awaitable<void> DuelPeer(tcp::endpoint server, int duel, bool host, Clock::
     // The reader times every state of the other peer's object that comes after the start.
     net::co_spawn(
         co_await net::this_coro::executor,
-        [](std::shared_ptr<websocket::stream<beast::tcp_stream>> ws, Clock::time_point origin,
+        [](std::shared_ptr<websocket::stream<beast::tcp_stream>> ws, Steady::time_point origin,
            RelayTally& tally) -> net::awaitable<void> {
             beast::flat_buffer buffer;
             for (;;) {
@@ -254,7 +302,7 @@ net::awaitable<void> DuelPeer(tcp::endpoint server, int duel, bool host, Clock::
         }(ws, origin, tally),
         net::detached);
     // Until the start a ping a second keeps the peer from being dropped as silent.
-    for (long n = 1; Clock::now() + std::chrono::seconds(1) < start; ++n) {
+    for (long n = 1; Steady::now() + std::chrono::seconds(1) < start; ++n) {
         const std::string ping = R"({"t":"ping","n":)" + std::to_string(n) + "}";
         co_await ws->async_write(net::buffer(ping), net::use_awaitable);
         timer.expires_after(std::chrono::seconds(1));
@@ -263,7 +311,7 @@ net::awaitable<void> DuelPeer(tcp::endpoint server, int duel, bool host, Clock::
     // Four states a second from the start, each peer at its own phase within the quarter second.
     timer.expires_at(start + std::chrono::microseconds((duel * 7919L + (host ? 0 : 125000)) % 250000));
     co_await timer.async_wait(net::use_awaitable);
-    while (Clock::now() < until) {
+    while (Steady::now() < until) {
         const std::string state = R"({"t":"state","id":)" + std::to_string(object) + R"(,"w":[[0,)" +
                                   std::to_string(MicrosecondsSince(origin)) + "]]}";
         co_await ws->async_write(net::buffer(state), net::use_awaitable);
@@ -294,13 +342,15 @@ Tally RunPhase(net::io_context& io, int connections, Start start) {
 int main(int argc, char** argv) {
     CLI::App app{"Loads a quibbo-server of its own and prints what it sustains"};
     double seconds = 3;
-    int connections = 64, idle = 10000, threads = 4, duels = 2000;
+    int connections = 64, idle = 10000, threads = 4, duels = 2000, accounts = 100000;
     double duelSeconds = 5;
     std::string database;
     app.add_option("--seconds", seconds, "Length of each timed phase")->capture_default_str();
     app.add_option("--connections", connections, "Clients sending at once")->capture_default_str();
     app.add_option("--idle", idle, "Idle realtime connections to open")->capture_default_str();
     app.add_option("--threads", threads, "The server's network threads")->capture_default_str();
+    app.add_option("--accounts", accounts, "Accounts in the database of the second sign-in phase (0 skips it)")
+        ->capture_default_str();
     app.add_option("--duels", duels, "Duels of two session peers at once (0 skips the relay's phase)")
         ->capture_default_str();
     app.add_option("--duel-seconds", duelSeconds, "Length of the relay's phase")->capture_default_str();
@@ -327,38 +377,66 @@ int main(int argc, char** argv) {
     net::io_context io;
 
     std::vector<Player> players;
-    auto begin = Clock::now();
-    auto until = begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    auto begin = Steady::now();
+    auto until = begin + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
     Tally signIns =
         RunPhase(io, connections, [&](int, Tally& tally) { return SignInLoop(endpoint, until, tally, players); });
-    double rate = signIns.ok / std::chrono::duration<double>(Clock::now() - begin).count();
-    fmt::print("sign-ins:    {:8.0f} a second ({} refused or failed) over {} connections\n", rate, signIns.failed,
-               connections);
+    double rate = signIns.ok / std::chrono::duration<double>(Steady::now() - begin).count();
+    const double emptyRate = rate;
+    fmt::print(
+        "sign-ins:    {:8.0f} a second ({} refused or failed) over {} connections, empty database; {:.2f} ms at "
+        "the median, {:.2f} ms at the 99th percentile\n",
+        rate, signIns.failed, connections, Quantile(signIns.milliseconds, 0.5), Quantile(signIns.milliseconds, 0.99));
     met &= rate >= 2000 && signIns.failed == 0;
 
-    begin = Clock::now();
-    until = begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    begin = Steady::now();
+    until = begin + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
     Tally scores = RunPhase(io, connections, [&](int i, Tally& tally) {
         return ScoreLoop(endpoint, until, tally, players[static_cast<size_t>(i) % players.size()]);
     });
-    rate = scores.ok / std::chrono::duration<double>(Clock::now() - begin).count();
+    rate = scores.ok / std::chrono::duration<double>(Steady::now() - begin).count();
     fmt::print("score writes:{:8.0f} a second ({} refused or failed)\n", rate, scores.failed);
     met &= rate >= 2000 && scores.failed == 0;
 
-    const double before = server.ResidentMegabytes();
+    const double before = server.ResidentBytes();
     std::vector<std::unique_ptr<websocket::stream<beast::tcp_stream>>> open;
     open.reserve(static_cast<size_t>(idle));
     Tally opened = RunPhase(io, idle, [&](int i, Tally& tally) {
         return IdleConnection(endpoint, players[static_cast<size_t>(i) % players.size()], tally, open);
     });
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double after = server.ResidentMegabytes();
-    fmt::print("idle:        {} realtime connections open ({} failed); server memory {:.1f} MB (was {:.1f} MB)\n",
-               opened.ok, opened.failed, after, before);
-    met &= opened.ok >= idle && after < 200;
+    const double after = server.ResidentBytes();
+    constexpr double kMiB = 1024.0 * 1024.0;
+    fmt::print("idle:        {} realtime connections open ({} failed); server memory {:.1f} MiB (was {:.1f} MiB)\n",
+               opened.ok, opened.failed, after / kMiB, before / kMiB);
+    met &= opened.ok >= idle && after < 200e6;
 
     open.clear();
     server.Stop();
+
+    if (accounts > 0 && database.empty()) {
+        // The same sign-ins on a server whose database has grown: its indexes no longer fit in a small cache, and
+        // a new name takes more tries.
+        ServerProcess grown;
+        if (!grown.Start(program, database, threads, accounts)) {
+            fmt::print(stderr, "Cannot start {} on a database of {} accounts\n", program.string(), accounts);
+            grown.Stop();
+            return 1;
+        }
+        const tcp::endpoint at(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(grown.port));
+        std::vector<Player> more;
+        begin = Steady::now();
+        until = begin + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
+        Tally full = RunPhase(io, connections, [&](int, Tally& tally) { return SignInLoop(at, until, tally, more); });
+        rate = full.ok / std::chrono::duration<double>(Steady::now() - begin).count();
+        fmt::print(
+            "sign-ins:    {:8.0f} a second ({} refused or failed), {} accounts already; {:.2f} ms at the median, "
+            "{:.2f} ms at the 99th percentile; {:.2f} times the empty database's rate\n",
+            rate, full.failed, accounts, Quantile(full.milliseconds, 0.5), Quantile(full.milliseconds, 0.99),
+            emptyRate > 0 ? rate / emptyRate : 0.0);
+        met &= rate >= 2000 && full.failed == 0;
+        grown.Stop();
+    }
 
     if (duels > 0) {
         // A server of its own, with one network thread on one core.
@@ -375,11 +453,11 @@ int main(int argc, char** argv) {
         const tcp::endpoint relay(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(relayServer.port));
         net::io_context relayIo;
         RelayTally tally;
-        const Clock::time_point origin = Clock::now();
+        const Steady::time_point origin = Steady::now();
         // Every peer connects and is seated within the first seconds; then all send at once.
-        const Clock::time_point start = origin + std::chrono::seconds(6);
-        const Clock::time_point end =
-            start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(duelSeconds));
+        const Steady::time_point start = origin + std::chrono::seconds(6);
+        const Steady::time_point end =
+            start + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(duelSeconds));
         for (int d = 0; d < duels; ++d)
             for (bool host : {true, false})
                 net::co_spawn(relayIo, DuelPeer(relay, d, host, origin, start, end, tally),
@@ -388,16 +466,12 @@ int main(int argc, char** argv) {
                               });
         relayIo.run();
         auto& times = tally.milliseconds;
-        std::sort(times.begin(), times.end());
-        auto at = [&times](double q) {
-            return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))];
-        };
+        const double median = Quantile(times, 0.5), high = Quantile(times, 0.99);
         fmt::print(
             "relay:       {} duels, {} states sent, {} relayed, {} peers failed; relay time {:.2f} ms at the "
             "median, {:.2f} ms at the 99th percentile, {:.2f} ms at most\n",
-            duels, tally.sent, tally.received, tally.failedPeers, at(0.5), at(0.99),
-            times.empty() ? 0.0 : times.back());
-        met &= tally.failedPeers == 0 && tally.received >= tally.sent * 99 / 100 && at(0.99) < 5;
+            duels, tally.sent, tally.received, tally.failedPeers, median, high, times.empty() ? 0.0 : times.back());
+        met &= tally.failedPeers == 0 && tally.received >= tally.sent * 99 / 100 && high < 5;
         relayServer.Stop();
     }
     fmt::print("{}\n", met ? "all figures met" : "a figure was missed");

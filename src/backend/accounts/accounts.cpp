@@ -8,6 +8,9 @@
 
 #include <soci/soci.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -18,18 +21,21 @@ constexpr std::string_view kFirstName = "PLAYER";
 constexpr size_t kChunk = 256;
 constexpr size_t kMaxSocialText = 256;
 
-// A candidate name: four digits while a few tries find a free one, then more, so a crowded NAME still gets one.
-std::string NameWithDigits(std::string_view base, int attempt) {
+}  // namespace
+
+std::string Accounts::NameWithDigits(std::string_view base, int attempt) {
     const unsigned digits = attempt < 8    ? 1000 + Tokens::Uniform(9000)
                             : attempt < 16 ? 100000 + Tokens::Uniform(900000)
                                            : 10000000 + Tokens::Uniform(90000000);
     return fmt::format("{}#{}", base, digits);
 }
 
+namespace {
+
 // A name with digits that no account holds yet.
 std::string FreeName(soci::session& sql, std::string_view base) {
     for (int attempt = 0;; ++attempt) {
-        std::string name = NameWithDigits(base, attempt);
+        std::string name = Accounts::NameWithDigits(base, attempt);
         int taken = 0;
         sql << "SELECT COUNT(*) FROM players WHERE name = :name", soci::use(name), soci::into(taken);
         if (taken == 0) return name;
@@ -52,6 +58,8 @@ bool IsValidSocialToken(std::string_view token) {
 
 Accounts::Accounts(Database& database, const Clock& clock, bool trustSocialTokens)
     : _database(database), _clock(clock), _trustSocialTokens(trustSocialTokens) {
+    // PostgreSQL has writers enough to take sign-ins side by side.
+    if (_database.Kind() == DatabaseKind::SQLite) _group = std::make_unique<SignInGroup>();
     EnterStoredLooks();
 }
 
@@ -83,6 +91,98 @@ void Accounts::EnterStoredLooks() {
     });
 }
 
+// New accounts that wait for the writer. Whoever finds no group being committed commits every sign-in that waits
+// (a few dozen at most) in one transaction, and the others wait for theirs: one commit serves them all, and the
+// statements are compiled once for the writer's connection rather than again for every request.
+struct Accounts::SignInGroup {
+    struct Waiting {
+        SignInResult* result;
+        const std::string* hash;
+        long long now;
+        bool done = false;
+        bool stored = false;
+    };
+
+    // The inserts of an account, prepared on the writer's connection; the bound values are set before each run.
+    struct Inserts {
+        explicit Inserts(soci::session& sql)
+            : session(&sql),
+              player((sql.prepare << "INSERT INTO players (id, name, social_id, created) VALUES (:id, :name, NULL, :c)"
+                                     " ON CONFLICT (name) DO NOTHING",
+                      soci::use(id), soci::use(name), soci::use(created))),
+              credential((sql.prepare << "INSERT INTO credentials (token_hash, player, created) VALUES (:h, :p, :c)",
+                          soci::use(hash), soci::use(id), soci::use(created))) {}
+
+        soci::session* session;
+        std::string id, name, hash;
+        long long created = 0;
+        soci::statement player, credential;
+    };
+
+    static constexpr size_t kMostAtOnce = 64;
+
+    std::mutex mutex;
+    std::condition_variable committed;
+    std::deque<Waiting*> waiting;
+    bool committing = false;
+    // Only the committer touches these.
+    std::unique_ptr<Inserts> inserts;
+
+    bool Commit(Database& database, const std::vector<Waiting*>& group) {
+        const bool stored = database.Transact("Accounts.SignInAnonymously", [&](soci::session& sql) {
+            if (!inserts || inserts->session != &sql) inserts = std::make_unique<Inserts>(sql);
+            for (Waiting* one : group) {
+                PlayerInfo& player = one->result->player;
+                inserts->id = player.id;
+                inserts->hash = *one->hash;
+                inserts->created = one->now;
+                // The insert itself claims the name, so two servers signing players in at once never clash.
+                for (int attempt = 0;; ++attempt) {
+                    inserts->name = NameWithDigits(kFirstName, attempt);
+                    inserts->player.execute(true);
+                    if (inserts->player.get_affected_rows() == 1) break;
+                }
+                player.name = inserts->name;
+                inserts->credential.execute(true);
+            }
+        });
+        // A failed transaction may leave its statements unusable: they are prepared again next time.
+        if (!stored) inserts.reset();
+        return stored;
+    }
+};
+
+Accounts::~Accounts() = default;
+
+bool Accounts::StoreNewPlayer(SignInResult& result, const std::string& hash, long long now) {
+    SignInGroup& group = *_group;
+    SignInGroup::Waiting mine{&result, &hash, now};
+    std::unique_lock lock(group.mutex);
+    group.waiting.push_back(&mine);
+    while (!mine.done) {
+        if (group.committing) {
+            group.committed.wait(lock);
+            continue;
+        }
+        group.committing = true;
+        std::vector<SignInGroup::Waiting*> taken;
+        while (!group.waiting.empty() && taken.size() < SignInGroup::kMostAtOnce) {
+            taken.push_back(group.waiting.front());
+            group.waiting.pop_front();
+        }
+        lock.unlock();
+        const bool stored = group.Commit(_database, taken);
+        lock.lock();
+        for (SignInGroup::Waiting* one : taken) {
+            one->stored = stored;
+            one->done = true;
+        }
+        group.committing = false;
+        group.committed.notify_all();
+    }
+    return mine.stored;
+}
+
 Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
     SignInResult result;
     result.token = Tokens::NewToken();
@@ -90,6 +190,10 @@ Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
     result.player.socialId = socialId;
     const std::string hash = Tokens::Hash(result.token);
     const long long now = Now();
+    if (socialId.empty() && _group) {
+        if (!StoreNewPlayer(result, hash, now)) return DatabaseDown<SignInResult>();
+        return result;
+    }
     const bool stored = _database.Transact("Accounts.CreatePlayer", [&](soci::session& sql) {
         // The insert itself claims the name, so two servers signing players in at once never clash.
         soci::indicator social = socialId.empty() ? soci::i_null : soci::i_ok;

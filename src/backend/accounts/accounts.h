@@ -9,6 +9,7 @@
 // does; a shared server does not by default).
 #include "backend/outcome.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,13 +48,25 @@ public:
     // Links the player to the social id. Conflict "already_linked" when another account holds it.
     Outcome<PlayerInfo> Link(std::string_view playerId, std::string_view socialId, std::string_view socialToken);
 
+    ~Accounts();
+
+    // The `attempt`th try at a free name for NAME: four random digits while a few tries find a free one, then more,
+    // so that a crowded NAME still gets one.
+    static std::string NameWithDigits(std::string_view base, int attempt);
+
 private:
+    struct SignInGroup;
+
     // Enters the look of every NAME part already stored, once, when the table of looks is new.
     void EnterStoredLooks();
+    // Stores a new account with its first token. On SQLite, whose one writer takes one transaction at a time,
+    // sign-ins that arrive together are committed together, with statements prepared once.
+    bool StoreNewPlayer(SignInResult& result, const std::string& hash, long long now);
     Outcome<SignInResult> CreatePlayer(std::string_view socialId);
     long long Now() const;
 
     Database& _database;
     const Clock& _clock;
     bool _trustSocialTokens;
+    std::unique_ptr<SignInGroup> _group;
 };

@@ -87,6 +87,9 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
             Log::Error("[Database] An SQLite file name may not hold a double quote");
             return nullptr;
         }
+        // SQLite counts every allocation under one lock of its own unless told not to, before its first use; the
+        // server's threads would queue on it. (When something in the process used SQLite first, it stays on.)
+        [[maybe_unused]] static const bool quiet = sqlite_api::sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
         const std::string parameters = "db=\"" + address + "\" timeout=10";
         std::unique_ptr<Database> database(new Database(DatabaseKind::SQLite));
         // One writer: SQLite writes one transaction at a time whatever the number of connections.
@@ -95,6 +98,11 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
         // A killed process loses nothing committed in WAL mode at this level; only a power cut could.
         *writer << "PRAGMA synchronous = NORMAL";
         *writer << "PRAGMA foreign_keys = ON";
+        // The indexes that every sign-in writes to (ids, names, token hashes) are spread at random: with a cache of
+        // SQLite's usual 2 MiB, a database of 100,000 accounts reads a page from the system for nearly every insert.
+        *writer << "PRAGMA cache_size = -65536";
+        // The checkpointer below does what the writer would otherwise stop for every thousand pages.
+        *writer << "PRAGMA wal_autocheckpoint = 0";
         database->_writers.Add(std::move(writer));
         if (!database->CreateTables()) return nullptr;
         for (int i = 0; i < kSqliteReaders; ++i) {
@@ -102,6 +110,10 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
             *reader << "PRAGMA query_only = ON";
             database->_readers.Add(std::move(reader));
         }
+        database->_checkpointer = std::make_unique<Checkpointer>();
+        database->_checkpointer->session = std::make_unique<soci::session>(soci::sqlite3, parameters);
+        database->_checkpointer->thread =
+            std::thread([checkpointer = database->_checkpointer.get()] { checkpointer->Run(); });
         return database;
     } catch (const soci::soci_error& error) {
         Log::Error("[Database] Cannot open the database ({} failure)", CategoryName(error.get_error_category()));
@@ -114,6 +126,43 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
 Database::Database(DatabaseKind kind) : _kind(kind) {}
 
 Database::~Database() = default;
+
+void Database::Checkpointer::Written() {
+    {
+        std::lock_guard lock(mutex);
+        written = true;
+    }
+    wake.notify_one();
+}
+
+void Database::Checkpointer::Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        // Nothing is done while nothing is written; after writes, at most a few checkpoints a second.
+        wake.wait(lock, [this] { return written || stopping; });
+        if (stopping) return;
+        written = false;
+        lock.unlock();
+        try {
+            // A passive checkpoint copies what no reader still needs, and waits for no one.
+            *session << "PRAGMA wal_checkpoint(PASSIVE)";
+        } catch (const std::exception&) {
+            Log::Warning("[Database] A checkpoint failed; the next one copies what it left");
+        }
+        lock.lock();
+        wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopping; });
+        if (stopping) return;
+    }
+}
+
+Database::Checkpointer::~Checkpointer() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    if (thread.joinable()) thread.join();
+}
 
 void Database::Pool::Add(std::unique_ptr<soci::session> session) {
     free.push_back(session.get());
@@ -137,7 +186,9 @@ void Database::Pool::Give(soci::session& session) {
 }
 
 bool Database::Transact(std::string_view operation, const std::function<void(soci::session&)>& work) {
-    return Use(_writers, operation, work);
+    const bool done = Use(_writers, operation, work);
+    if (done && _checkpointer) _checkpointer->Written();
+    return done;
 }
 
 bool Database::Read(std::string_view operation, const std::function<void(soci::session&)>& work) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace soci {
@@ -66,7 +67,23 @@ private:
     bool Run(soci::session& session, std::string_view operation, const std::function<void(soci::session&)>& work);
     bool CreateTables();
 
+    // On SQLite, copies what the writer committed from the log back into the database file on a connection and a
+    // thread of its own, a moment after writes, so that the writer never stops to do it.
+    struct Checkpointer {
+        std::unique_ptr<soci::session> session;
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool written = false;
+        bool stopping = false;
+        std::thread thread;
+
+        void Run();
+        void Written();
+        ~Checkpointer();
+    };
+
     DatabaseKind _kind;
     Pool _writers;
     Pool _readers;  // empty on PostgreSQL, whose writers read too
+    std::unique_ptr<Checkpointer> _checkpointer;
 };
