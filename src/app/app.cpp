@@ -5,12 +5,18 @@
 #include "app/game_hooks.h"
 #include "core/device_helpers/haptic_manager.h"
 
+#include "ads_analytics/ads/ad_facade.h"
+#include "ads_analytics/ads/project_ad_facade.h"
+#include "ads_analytics/analytics/adapters/analytics_system_game_stats_sdk.h"
+#include "ads_analytics/analytics/analytics_facade.h"
 #include "app/app_services.h"
 #include "app/game/game_start.h"
 #include "content/config/event_season.h"
+#include "content/profile/controller_player_profile.h"
 #include "core/extensions/extensions_geometry.h"
 #include "devtools/drawing/debug_draw.h"
 #include "devtools/menu/dev_tools.h"
+#include "flow/map/screen_map.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/audio/mixer.h"
@@ -34,11 +40,14 @@
 #include "platform/vendor_kits/notifications/notifications_kit.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/ui_system.h"
+#include "services/notifications/local_push_notifications_facade.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "services/time/internet_time.h"
+#include "services/timed_events/timed_event_controller.h"
 #include "storage/prefs/player_prefs_facade.h"
 #include "storage/savedata/save_data_facade.h"
 #include "storage/savedata/save_slot_facade.h"
+#include "tutorial/controller/controller_ftue.h"
 
 #include <cstdlib>
 
@@ -48,6 +57,20 @@ namespace {
 constexpr double kSaveEverySeconds = 5;
 // The colour behind everything, where no screen draws.
 constexpr Color kBackground = Color::Bytes(0x1B, 0x2A, 0x49);
+
+// What the game's parts keep beyond one game: forgotten when a game ends, so that a next game in the same process
+// (the driver's tests, one after another) starts as a fresh one does, with nothing of the last one's objects.
+void ForgetStatics() {
+    AdFacade::ResetStatics();
+    ProjectAdFacade::ResetStatics();
+    AnalyticsFacade::ResetStatics();
+    AnalyticsSystem_GameStatsSdk::ResetStatics();
+    ControllerFtue::ResetStatics();
+    ControllerPlayerProfile::ForgetCachedValues();
+    LocalPushNotificationsFacade::ResetStatics();
+    ScreenMap::ResetStatics();
+    TimedEventController::ResetStatics();
+}
 
 }  // namespace
 
@@ -82,6 +105,7 @@ App::~App() {
     // The interface goes before the engine whose objects it names, and the claim on the folders last.
     _parts.reset();
     Folders::Close();
+    ForgetStatics();
 }
 
 std::unique_ptr<App> App::Create(const AppOptions& options, AppMode mode, std::string& error) {

@@ -35,6 +35,20 @@ TEST_F(PrefsValueTest, AValueReadsOnceWritesOnChangeAndFlushesWhenAsked) {
     EXPECT_TRUE(store.HasUnflushedChanges()) << "without save-on-set nothing is flushed";
 }
 
+TEST_F(PrefsValueTest, AValueCachedFromAReplacedStoreIsReadAgainFromTheNewOne) {
+    store.SetInt("launches", 7);
+    PlayerPrefsValue<int> launches("launches", StoreValues::GetInt, StoreValues::SetInt, 0);
+    EXPECT_EQ(launches._pValue(), 7);
+    SettingsStore next;
+    next.SetInt("launches", 3);
+    DeviceStore::Attach(&next);
+    EXPECT_EQ(launches._pValue(), 3) << "the last game's value is not the next game's";
+    launches._pValue(7);
+    EXPECT_EQ(next.GetInt("launches"), 7) << "a write equal to the old store's value still reaches the new one";
+    DeviceStore::Attach(&store);
+    EXPECT_EQ(launches._pValue(), 7);
+}
+
 TEST_F(PrefsValueTest, AListRewritesItsTextOnEveryChange) {
     store.SetString("tips", "shop;;map;");
     PlayerPrefsList<std::string> tips("tips", SerializerUtils::TryParseString);

@@ -40,6 +40,8 @@ public:
     // Centre on the current level's marker at the next show.
     static bool _pCentreOnMarker() { return Statics().centreOnMarker; }
     static void _pCentreOnMarker(bool centre) { Statics().centreOnMarker = centre; }
+    // Forgets the chapter and the last level, which belong to one game's content.
+    static void ResetStatics() { Statics() = {}; }
 
     bool _pDoLevelUnlockSequenceOnNextShowScreen() const { return _doLevelUnlockSequenceOnNextShowScreen; }
     void _pDoLevelUnlockSequenceOnNextShowScreen(bool value) { _doLevelUnlockSequenceOnNextShowScreen = value; }

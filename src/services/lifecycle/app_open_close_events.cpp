@@ -38,6 +38,15 @@ std::function<bool()>& AppOpenCloseEvents::IsShowingFullScreenAd() {
     return test;
 }
 
+void AppOpenCloseEvents::ResetStatics() {
+    State& state = Statics();
+    state.~State();
+    new (&state) State();
+    _onAppOpen().Clear();
+    _onAppClose().Clear();
+    IsShowingFullScreenAd() = {};
+}
+
 bool AppOpenCloseEvents::_pIsShowingFullScreenAd() {
     return IsShowingFullScreenAd() && IsShowingFullScreenAd()();
 }

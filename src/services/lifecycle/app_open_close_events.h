@@ -36,6 +36,8 @@ public:
     static bool _pClosedForPopup() { return Statics()._isClosedForPopup; }
     // Whether a full-screen ad is showing; the ad service fills it in, and until then the answer is no.
     static std::function<bool()>& IsShowingFullScreenAd();
+    // Forgets the state, the subscribers and the ad test; for tests, each of which starts as a fresh run.
+    static void ResetStatics();
 
 protected:
     void OnCreate() override;

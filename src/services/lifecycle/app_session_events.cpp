@@ -58,6 +58,12 @@ float AppSessionEvents::_pAllSessionsLength() {
     return static_cast<float>(AppOpenCloseEvents::_pTotalAppOpenTimeSpan().TotalSeconds());
 }
 
+void AppSessionEvents::ResetStatics() {
+    State& state = Statics();
+    state.~State();
+    new (&state) State();
+}
+
 void AppSessionEvents::Init() {
     if (AppOpenCloseEvents::_pHasHandledAppOpen()) OnAppOpen();
     AppOpenCloseEvents::_pOnAppOpen().Subscribe(&OnAppOpen);

@@ -36,6 +36,8 @@ public:
 
     // Once, before the first scene loads.
     static void Init();
+    // Forgets the state and the subscribers; for tests, each of which starts as a fresh run.
+    static void ResetStatics();
 
 private:
     struct State {

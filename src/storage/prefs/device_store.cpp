@@ -11,6 +11,10 @@ SettingsStore*& Attached() {
     static SettingsStore* store = nullptr;
     return store;
 }
+int& AttachCount() {
+    static int count = 0;
+    return count;
+}
 std::function<bool()>& WholeSave() {
     static std::function<bool()> save;
     return save;
@@ -28,6 +32,11 @@ bool FlushAlone() {
 
 void Attach(SettingsStore* store) {
     Attached() = store;
+    ++AttachCount();
+}
+
+int Attachments() {
+    return AttachCount();
 }
 
 bool IsAttached() {

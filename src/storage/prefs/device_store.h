@@ -11,6 +11,8 @@ namespace DeviceStore {
 // None detaches (the app does so before it closes the store).
 void Attach(SettingsStore* store);
 bool IsAttached();
+// Counts the attachments: a value cached at another count was read from a store that is gone.
+int Attachments();
 SettingsStore& Get();
 // Flushes the store; false, logged, when the disk refused it. Once the save data has installed its whole save, a
 // flush asked for from anywhere (a sign-in token written at once, say) goes through it: the save data keeps the

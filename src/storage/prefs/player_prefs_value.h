@@ -7,7 +7,8 @@
 //     _launches._pValue(_launches._pValue() + 1);
 //
 // Reading a missing key gives the default and writes nothing. A write of the value already cached is skipped; a
-// write before any read never is. The handle is a value: copies cache apart.
+// write before any read never is. A value cached from a store that has since been replaced is read again from the
+// one attached now. The handle is a value: copies cache apart.
 #include "core/serialize/nullable_text.h"
 #include "platform/store/settings_store.h"
 #include "storage/prefs/device_store.h"
@@ -36,16 +37,18 @@ public:
     }
 
     T _pValue() {
-        if (_hasValue) return _value;
+        if (_pCached()) return _value;
         _value = DeviceStore::Get().HasKey(_key) ? _getValue(_key, _pDefaultValue()) : _pDefaultValue();
         _hasValue = true;
+        _cachedAt = DeviceStore::Attachments();
         return _value;
     }
 
     void _pValue(const T& value) {
-        if (_hasValue && ValueEquality::Equals(_value, value)) return;
+        if (_pCached() && ValueEquality::Equals(_value, value)) return;
         _value = value;
         _hasValue = true;
+        _cachedAt = DeviceStore::Attachments();
         _setValue(_key, value);
         if (_saveOnSet) DeviceStore::Flush();
     }
@@ -62,6 +65,7 @@ public:
 
 private:
     T _pDefaultValue() const { return _getDefaultValue ? _getDefaultValue() : _defaultValue; }
+    bool _pCached() const { return _hasValue && _cachedAt == DeviceStore::Attachments(); }
 
     T _value{};
     T _defaultValue{};
@@ -70,6 +74,7 @@ private:
     DSetValue _setValue;
     DGetDefaultValue _getDefaultValue;
     bool _hasValue = false;
+    int _cachedAt = 0;  // the store's attachment that the cached value came from
     bool _saveOnSet = false;
 };
 

@@ -17,6 +17,8 @@
 class LifecycleTest : public FramesTest {
 protected:
     LifecycleTest() {
+        AppOpenCloseEvents::ResetStatics();
+        AppSessionEvents::ResetStatics();
         Log::SetMinimumLevel(LogLevel::Warning);
         PlayerPrefsFacade::AttachStore(&store);
         SaveDataFacade::InitOnLoad();
@@ -29,6 +31,8 @@ protected:
         time.SetActive(true);
     }
     ~LifecycleTest() override {
+        AppSessionEvents::ResetStatics();
+        AppOpenCloseEvents::ResetStatics();
         SaveDataFacade::Shutdown();
         PlayerPrefsFacade::AttachStore(nullptr);
     }
