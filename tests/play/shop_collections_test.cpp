@@ -88,6 +88,9 @@ public:
     }
     // Whatever lesson Quibby gives is heard out.
     void HearLessonsOut() {
+        // A lesson that has begun opens its popup a moment later.
+        for (int wait = 0; wait < 16 && ControllerFtue::_pIsFtueActive() && !Shows("ScreenPopupFtue"); ++wait)
+            Do("run 0.25");
         for (int page = 0; page < 8 && Shows("ScreenPopupFtue"); ++page) Tap("FTUE_CLOSE");
         // From the second launch on, the day's login bonus waits on landing, revealed by the rewards popup.
         if (!Buttons().count("DAILYBONUS_COLLECT")) return;

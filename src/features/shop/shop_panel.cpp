@@ -15,6 +15,15 @@
 #include "services/sound/sound_facade.h"
 #include "ui/screens/screen_facade.h"
 
+namespace {
+
+bool& OfferPending() {
+    static bool pending = false;
+    return pending;
+}
+
+}  // namespace
+
 void ShopPanel::ShowPurchaseCollectionItemConfirm(const CollectionItem& item, bool offerToEquip,
                                                   std::optional<int> costOverride, std::function<void()> onPurchased,
                                                   std::function<void()> onEquipped, eSpendCoinsPlacement placement) {
@@ -26,11 +35,12 @@ void ShopPanel::ShowPurchaseCollectionItemConfirm(const CollectionItem& item, bo
         item, costOverride,
         [bought, offerToEquip, onPurchased, onEquipped] {
             if (onPurchased) onPurchased();
+            OfferPending() = offerToEquip;
             ProjectAdFacade::TryShowInterstitial(
                 ProjectAdFacade::eInterstitialPlacement::POST_COIN_PURCHASE, 0, [bought, offerToEquip, onEquipped] {
                     if (!offerToEquip) return;
                     RoutineHelper* runner = RoutineHelper::_pInstance();
-                    if (!runner) return;
+                    if (!runner) return void(OfferPending() = false);
                     ExtensionMethods::DoWithDelay(
                         *runner,
                         [bought, onEquipped] {
@@ -57,8 +67,13 @@ void ShopPanel::ShowCantAffordPopup(int cost) {
     ShopDialogues::ShowNotEnoughCoins(cost);
 }
 
+bool ShopPanel::_pOfferingToEquip() {
+    return OfferPending();
+}
+
 void ShopPanel::OfferToEquipItem(const CollectionItem& item, const std::string& popupTitle,
                                  std::function<void()> onEquipped) {
+    OfferPending() = false;
     const CollectionItem* offered = &item;
     ShopDialogues::ShowYesNo(popupTitle, ProjectLocalisationFacade::GetLocalisedText("Shop.EquipItemMessage"),
                              [offered, onEquipped] {

@@ -30,6 +30,9 @@ public:
     static void ShowCantAffordPopup(int cost);
     static void OfferToEquipItem(const CollectionItem& item, const std::string& popupTitle,
                                  std::function<void()> onEquipped);
+    // Whether a bought item's equip offer is on its way: between the purchase popup closing and the offer showing
+    // no popup shows, and a lesson must not take that moment to open over the offer.
+    static bool _pOfferingToEquip();
     // Avatars, frames and banners are equipped at once; other kinds open the collections screen on the item.
     static void EquipItem(const CollectionItem& item);
 };

@@ -1,5 +1,6 @@
 #include "tutorial/modules/ftue_lesson_tools.h"
 
+#include "features/shop/shop_panel.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/cards/card.h"
@@ -30,7 +31,8 @@ bool IsLandscape() {
 }
 
 bool IsFrontEndQuiet() {
-    return !ControllerGameFlow::_pShowingPopups() && !IsTransitionShowing();
+    // A bought item's equip offer comes a moment after its purchase popup has closed: no lesson opens over it.
+    return !ControllerGameFlow::_pShowingPopups() && !IsTransitionShowing() && !ShopPanel::_pOfferingToEquip();
 }
 
 void HoldRound(bool hold) {

@@ -3,7 +3,6 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "features/rewards/screen_popup_rewards.h"
-#include "flow/game_flow/controller_game_flow.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/scene/scene_object.h"
@@ -69,7 +68,7 @@ Routine FtueModuleKeyReward::Module() {
 
 bool FtueModuleMedalUnlocked::CanStart() {
     const CollectionDatas* collections = GameData::_pCollections();
-    return LessonTools::IsShowing<ScreenLayerNavigation>() && !ControllerGameFlow::_pShowingPopups() &&
+    return LessonTools::IsShowing<ScreenLayerNavigation>() && LessonTools::IsFrontEndQuiet() &&
            !ScreenBaseProject<>::ArePopupsShowing() && !LessonTools::IsShowing<ScreenPopupTransition>() &&
            collections && collections->_pMedals()->GetNumOwned() > 0;
 }

@@ -44,9 +44,10 @@ Routine FtueModuleLevelPopupLesson::Module() {
     if (ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance())
         popup->SetCharactersEnabled(false, true, false);
     co_await Seconds(0.3);
-    // The bubble hangs under the popup's anchor and goes with the popup.
+    // The bubble hangs on the popup's anchor and goes with the popup; below it, it is turned over so that its tail
+    // points up.
     FtueSpeech::Show(ObjectOf(ScreenPopupLevelInfo::_pTransFtue()), {0, lesson.lift}, lesson.text, 50, lesson.width,
-                     false, false);
+                     false, lesson.lift < 0);
     co_await Until([] { return ScreenPopupLevelInfo::_pExitingOrClosed(); });
     if (ScreenPopupLevelInfo::_pPlay())
         Finish();

@@ -17,9 +17,9 @@ public:
         const char* text;
         float width;
         bool allowsBack;
-        // How far above the goal panel's middle the bubble hangs: over a regular level's short panel it would
-        // otherwise cover the top of the play button its tail points at, and over the boss's panel the boss's
-        // ability and the power-ups; there it rises over the empty stars, its tail pointing at the boss.
+        // How far above the goal panel's middle the bubble hangs. On a regular level's popup it hangs below the
+        // popup (a negative lift), its tail pointing up at the play button, leaving the opponent and the goal it
+        // talks about in view; over the boss's panel it rises over the empty stars, its tail pointing at the boss.
         float lift = 0;
     };
 
@@ -39,7 +39,7 @@ public:
     std::string _pDescription() const override { return "Facing An Opponent"; }
 
 protected:
-    Lesson _pLesson() const override { return {0, "Ftue.FacingAnOpponent.01SL2", 900, true, 80}; }
+    Lesson _pLesson() const override { return {0, "Ftue.FacingAnOpponent.01SL2", 900, true, -770}; }
 };
 
 class FtueModuleBeatFirstOpponent : public FtueModuleLevelPopupLesson {
@@ -48,7 +48,7 @@ public:
     std::string _pDescription() const override { return "Beat First Opponent"; }
 
 protected:
-    Lesson _pLesson() const override { return {1, "Ftue.BeatFirstOpponent.01", 900, true, 80}; }
+    Lesson _pLesson() const override { return {1, "Ftue.BeatFirstOpponent.01", 900, true, -770}; }
 };
 
 class FtueModuleBoss : public FtueModuleLevelPopupLesson {

@@ -109,6 +109,35 @@ void FtueSpeech::OnUpdate() {
     }
 }
 
+void FtueSpeech::OnLateUpdate() {
+    // A bubble placed beside something near the window's edge would be cut off there: it is moved back inside,
+    // with a margin, by as much as it stands out. The bubble springs in from its anchor, so its size at rest is
+    // worked out from its size now and the spring's scale.
+    RectTransform* bubble = _rectTransSpeechBubble.Get();
+    RectTransform* position = _rectTransPosition.Get();
+    if (!bubble || !position || !UiSystem::Exists() || !_active) return;
+    const float spring = position->Object().LocalScale().x;
+    const Rect now = bubble->WorldBounds();
+    if (spring < 0.05f || bubble->SizeDelta().x <= 0 || now.width <= 0) return;
+    const Vector3 pivot = position->Object().Position();
+    const Rect rest{pivot.x + (now.x - pivot.x) / spring, pivot.y + (now.y - pivot.y) / spring, now.width / spring,
+                    now.height / spring};
+    const Rect& window = UiSystem::Current().Frame().visible;
+    constexpr float kMargin = 30;
+    auto shift = [](float low, float size, float from, float to) {
+        if (size > to - from) return (from + to) / 2 - (low + size / 2);
+        if (low < from) return from - low;
+        if (low + size > to) return to - (low + size);
+        return 0.0f;
+    };
+    const Vector2 move{shift(rest.x, rest.width, window.x + kMargin, window.x + window.width - kMargin),
+                       shift(rest.y, rest.height, window.y + kMargin, window.y + window.height - kMargin)};
+    if (std::abs(move.x) < 0.5f && std::abs(move.y) < 0.5f) return;
+    // World units to the bubble's own units at rest.
+    const float perUnit = now.width / spring / bubble->SizeDelta().x;
+    bubble->SetAnchoredPosition(bubble->AnchoredPosition() + move / perUnit);
+}
+
 void FtueSpeech::OnDisable() {
     if (!_done) Object().Destroy();
 }

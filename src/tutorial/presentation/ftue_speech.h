@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial's speech bubble: a cream bubble with a text, placed on any anchor and brought to the front of the
-// popup layer. It springs in when shown and shrinks away when dismissed; then it is gone. Hiding its anchor
-// destroys it.
+// popup layer, and kept inside the window however near its edge the anchor stands. It springs in when shown and
+// shrinks away when dismissed; then it is gone. Hiding its anchor destroys it.
 //
 //     FtueSpeech* bubble = FtueSpeech::Show(&button->Object(), {0, 260}, "Ftue.HomeScreen.02", 56, 900, false, false);
 //     bubble->AppendText("Ftue.HomeScreen.03");
@@ -48,6 +48,7 @@ public:
 protected:
     void OnEnable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
 
 private:

@@ -190,4 +190,28 @@ TEST_F(PresentationTest, ABubbleTakesItsWidthAndFlipsAndIsGoneOnceDismissed) {
     EXPECT_EQ(FtueSpeech::Show(nullptr, {0, 0}, "x", 50, 700, false, false), nullptr);
 }
 
+// A bubble hung beside something at the window's edge, as the opponent's lesson hangs one beside the opponent's
+// picture in the top corner, is moved back inside the window rather than cut off.
+TEST_F(PresentationTest, ABubbleBesideTheWindowsEdgeStaysInsideIt) {
+    const Rect window = UiSystem::Current().Frame().visible;
+    const Vector2 corners[] = {{window.x, window.y + window.height},
+                               {window.x + window.width, window.y + window.height},
+                               {window.x, window.y},
+                               {window.x + window.width, window.y}};
+    for (const Vector2& corner : corners) {
+        auto& anchor = ScreenFacade::Instance()->Object().AddChild("Anchor");
+        anchor.AddComponent<RectTransform>().SetAnchoredPosition(corner);
+        FtueSpeech* bubble = FtueSpeech::Show(&anchor, {100, -40}, "Hello {0}", 88, 1400, true, true);
+        ASSERT_NE(bubble, nullptr);
+        driver->RunSeconds(1);
+        const Rect shown = bubble->_rectTransSpeechBubble->WorldBounds();
+        EXPECT_GE(shown.x, window.x) << corner.x << "," << corner.y;
+        EXPECT_GE(shown.y, window.y) << corner.x << "," << corner.y;
+        EXPECT_LE(shown.x + shown.width, window.x + window.width) << corner.x << "," << corner.y;
+        EXPECT_LE(shown.y + shown.height, window.y + window.height) << corner.x << "," << corner.y;
+        anchor.Destroy();
+        driver->Frame();
+    }
+}
+
 }  // namespace
