@@ -56,9 +56,8 @@ std::unique_ptr<Socket> Open(net::io_context& io, int port, const std::string& p
 }
 
 std::string Read(Socket& ws, beast::error_code& error) {
-    beast::flat_buffer buffer;
-    ws.read(buffer, error);
-    return error ? std::string() : beast::buffers_to_string(buffer.data());
+    auto& io = static_cast<net::io_context&>(net::query(ws.get_executor(), net::execution::context));
+    return ReadWithin(io, ws, error);
 }
 
 void Write(Socket& ws, const std::string& frame) {

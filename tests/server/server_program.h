@@ -9,6 +9,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <chrono>
+
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -31,6 +33,27 @@ using tcp = net::ip::tcp;
 inline void LimitWaits(tcp::socket& socket) {
     timeval limit{10, 0};
     setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
+
+// A WebSocket frame read within ten seconds, or an error when none comes: a blocking read would ignore the time
+// limit of the socket, and a frame that never comes must fail the test rather than hang it. `ws` runs on `io`.
+template <typename Socket>
+std::string ReadWithin(net::io_context& io, Socket& ws, beast::error_code& error) {
+    beast::flat_buffer buffer;
+    bool done = false;
+    ws.async_read(buffer, [&](beast::error_code result, size_t) {
+        error = result;
+        done = true;
+    });
+    io.restart();
+    io.run_for(std::chrono::seconds(10));
+    if (!done) {
+        beast::get_lowest_layer(ws).cancel();
+        io.restart();
+        io.run();
+        error = net::error::timed_out;
+    }
+    return error ? std::string() : beast::buffers_to_string(buffer.data());
 }
 
 struct Answer {

@@ -345,11 +345,10 @@ TEST(ServerProgram, TwoServersOnOnePostgresDatabaseShareFriendsAndPresence) {
         annWs.handshake("127.0.0.1", "/api/realtime");
         LimitWaits(annWs.next_layer());
         ASSERT_EQ(Ask(east.port, http::verb::get, "/api/friends", annToken).status, 200);
-        beast::flat_buffer buffer;
         beast::error_code error;
-        annWs.read(buffer, error);
+        const std::string replayed = ReadWithin(io, annWs, error);
         ASSERT_FALSE(error) << "no presence of Ben was replayed: " << error.message();
-        frame = Json::ParseOrThrow(beast::buffers_to_string(buffer.data()));
+        frame = Json::ParseOrThrow(replayed);
         EXPECT_EQ(frame->Get("type")->String(), "presence");
         EXPECT_EQ(frame->Get("member")->String(), ben.json->Get("player")->Get("id")->String());
         EXPECT_EQ(frame->Get("availability")->String(), "online");
