@@ -5,6 +5,7 @@
 #include "app/relay_link.h"
 #include "backend/backend.h"
 #include "core/queues/global_download_queue.h"
+#include "core/startup/initialisation.h"
 #include "platform/base/clock.h"
 #include "platform/cloud/cloud_api.h"
 #include "platform/cloud/cloud_authentication.h"
@@ -192,11 +193,14 @@ bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& er
         ProjectSettings::Init();
         HyperlinkHandler::SetOpenURLFunction(ProjectSettings::OpenUrlFunction());
     });
-    // Kept across scenes, as the other start-up steps keep themselves: loading the main scene would end it before
-    // its turn, and the review would never be set up.
+    // With the start-up's own steps, under the object that lasts the whole run: left on its own, loading the main
+    // scene would end it before its turn, and the review would never be set up.
     SceneObject& review = SceneObject::Create("InAppReviewFacadeInitializer");
+    if (InitialisationFacade* startup = InitialisationFacade::_pInstance())
+        review.SetParent(&startup->Object(), false);
+    else
+        Scenes::KeepAcrossScenes(review);
     review.AddComponent<InAppReviewFacadeInitializer>();
-    Scenes::KeepAcrossScenes(review);
     SceneObject& notifications = SceneObject::Create("LocalPushNotificationsFacade");
     notifications.SetActive(false);
     AddProxy<InitialisationObject>(notifications, notifications.AddComponent<LocalPushNotificationsFacade>());
