@@ -112,6 +112,34 @@ void ScreenGame::InitialiseChaosWhirlpool() {
     if (ChaosWhirlpool* whirlpool = _chaosWhirlpool.Get()) whirlpool->Initialise(_cardBottom.Get());
 }
 
+bool ScreenGame::StartChaos(eChaosAbility ability) {
+    // Each starts only when it is loaded and not already running.
+    auto idle = [](const ChaosBase* effect) { return effect && !effect->_pActive(); };
+    switch (ability) {
+        case eChaosAbility::DARKCLOUDS:
+            if (!idle(_pChaosClouds())) return false;
+            InitialiseChaosClouds();
+            return true;
+        case eChaosAbility::BLIZZARD:
+            if (!idle(_pChaosBlizzard())) return false;
+            InitialiseChaosBlizzard();
+            return true;
+        case eChaosAbility::WHOOSH:
+            if (!idle(_pChaosWhoosh())) return false;
+            InitialiseChaosWhoosh();
+            return true;
+        case eChaosAbility::LIGHTNING:
+            if (!idle(_pChaosLightning())) return false;
+            InitialiseChaosLightning();
+            return true;
+        case eChaosAbility::WHIRLPOOL:
+            if (!idle(_pChaosWhirlpool())) return false;
+            InitialiseChaosWhirlpool();
+            return true;
+        default: return false;
+    }
+}
+
 void ScreenGame::DeactivateChaosLightning() {
     if (ChaosLightning* lightning = _chaosLightning.Get()) lightning->Deactivate();
 }

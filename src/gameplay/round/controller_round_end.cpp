@@ -24,7 +24,6 @@
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
-#include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/network_game.h"
 #include "platform/scene/time.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -228,7 +227,7 @@ void ControllerRound::UpdateKeepPlaying() {
         return;
     }
     IRoundScreen& screen = *_pScreen();
-    using eEmoji = ScreenGame::eKeepPlayingEmoji;
+    using eEmoji = IRoundScreen::eKeepPlayingEmoji;
     eEmoji emoji = eEmoji::KEEP_PLAYING_MATCHES;
     if (_levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL) {
         _gameTimer = static_cast<float>(choice.amount);
@@ -243,7 +242,7 @@ void ControllerRound::UpdateKeepPlaying() {
         ShowMatchesOnPanel(false);
     }
     // The opponent reacts to the player playing on.
-    if (ScreenGame* game = ScreenGame::_pInstance(); game && _isAI) game->KeepPlayingAIEmoji(emoji);
+    if (_isAI) screen.KeepPlayingAIEmoji(emoji);
     _firstDeal = true;
     ++(choice.usedAds ? _keepPlayingUsedAds : _keepPlayingUsedCoins);
     _winningPlayer = eLocalPlayer::INVALID;
@@ -303,8 +302,7 @@ void ControllerRound::EnterUndo() {
         _player2Matches = std::max(_player2Matches - 1, 0);
         ShowMatchesOnPanel(false);
     }
-    if (ScreenGame* game = ScreenGame::_pInstance())
-        game->KeepPlayingAIEmoji(ScreenGame::eKeepPlayingEmoji::UNDO_LAST_AI_MOVE);
+    if (IRoundScreen* table = _pScreen()) table->KeepPlayingAIEmoji(IRoundScreen::eKeepPlayingEmoji::UNDO_LAST_AI_MOVE);
 }
 
 void ControllerRound::UpdateUndo() {

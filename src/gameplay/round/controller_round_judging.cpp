@@ -12,7 +12,6 @@
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
-#include "gameplay/screen/screen_game.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 
 #include <algorithm>
@@ -24,7 +23,7 @@ void ControllerRound::ShowGoldenCard() {
     Card* bottom = _pScreen()->_pCardBottom();
     if (_tamsisBonusCount == 0 && bottom) {
         bottom->_pGoldenCardActive(true);
-        if (ScreenGame* game = ScreenGame::_pInstance()) game->InitialiseTamsisBonus();
+        if (IRoundScreen* table = _pScreen()) table->InitialiseTamsisBonus();
         _tamsisBonusTimer = 0;
         RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_APPEAR");
     }
@@ -108,8 +107,8 @@ void ControllerRound::PlayerMatch() {
         int index = std::min(static_cast<int>(_tamsisBonusTimer), static_cast<int>(percentages.size()) - 1);
         int coins = index < 0 ? 0 : static_cast<int>(percentages[index] / 100.0 * _levelCoinCost);
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
-        if (ScreenGame* game = ScreenGame::_pInstance())
-            game->GiveTamsisBonus(bottom->GetTransformForSymbol(_matchingSymbolID), coins);
+        if (IRoundScreen* table = _pScreen())
+            table->GiveTamsisBonus(bottom->GetTransformForSymbol(_matchingSymbolID), coins);
         RoundAudio::PlayOneShot("GAME_TAMSIS_GOLDCARD_COLLECT");
     }
     bottom->_pGoldenCardActive(false);
@@ -127,12 +126,12 @@ void ControllerRound::PlayerMatch() {
             ScreenLayerEffects::EffectMakeMatch(symbol, {0.95f, 0.83f, 1, 1}, {0.77f, 0.35f, 1, 1});
     }
     screen.MatchImage(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1);
-    if (ScreenGame* game = ScreenGame::_pInstance()) {
+    if (IRoundScreen* table = _pScreen()) {
         if ((IsStory() && _levelType == eLevelType::BOSS) ||
             (_gameMode == eGameMode::LOCAL_MULTIPLAYER && _gameRules == eGameRules::BATTLE))
-            game->MatchBattleProjectile(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1, _matchScore / 100);
+            table->MatchBattleProjectile(_matchingSymbolID, top, bottom, eLocalPlayer::PLAYER_1, _matchScore / 100);
         else if (IsStory() && _levelType != eLevelType::SURVIVAL)
-            game->MatchStarsProjectile(_matchingSymbolID, bottom, _matchScore);
+            table->MatchStarsProjectile(_matchingSymbolID, bottom, _matchScore);
     }
     if (IsStory() && !IsOnboarding() && _collectableDeck) {
         // A symbol the player's record of the deck has not seen matched becomes a sticker.

@@ -2,13 +2,8 @@
 // frame of an open pair; its chaos attempts; and the balancing that moves the base after a round.
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "gameplay/chaos/chaos_blizzard.h"
-#include "gameplay/chaos/chaos_clouds.h"
-#include "gameplay/chaos/chaos_lightning.h"
-#include "gameplay/chaos/chaos_whirlpool.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_screen.h"
-#include "gameplay/screen/screen_game.h"
 #include "platform/base/random.h"
 
 #include <fmt/format.h>
@@ -39,8 +34,7 @@ bool ControllerRound::UpdateAI(float dt) {
     }
     if (_state != eState::WAIT_CLICK || _player2FrozenOut > 0 || _player2FreezeTimer > 0) return false;
     // While the player's hammer or wand runs the opponent thinks again, so it starts only once that ends.
-    if (ScreenGame* game = ScreenGame::_pInstance();
-        game && (game->IsPowerUpHammerActive(0) || game->IsPowerUpWandActive(0))) {
+    if (screen->IsPowerUpHammerActive(0) || screen->IsPowerUpWandActive(0)) {
         InitialiseAIReactionTimer();
         return false;
     }
@@ -62,33 +56,8 @@ bool ControllerRound::UpdateAI(float dt) {
 }
 
 bool ControllerRound::AttemptAIChaos(eChaosAbility ability) {
-    ScreenGame* game = ScreenGame::_pInstance();
-    if (!game) return false;
-    // Each starts only when it is loaded and not already running.
-    auto idle = [](const ChaosBase* effect) { return effect && !effect->_pActive(); };
-    switch (ability) {
-        case eChaosAbility::DARKCLOUDS:
-            if (!idle(game->_pChaosClouds())) return false;
-            game->InitialiseChaosClouds();
-            return true;
-        case eChaosAbility::BLIZZARD:
-            if (!idle(game->_pChaosBlizzard())) return false;
-            game->InitialiseChaosBlizzard();
-            return true;
-        case eChaosAbility::WHOOSH:
-            if (!idle(game->_pChaosWhoosh())) return false;
-            game->InitialiseChaosWhoosh();
-            return true;
-        case eChaosAbility::LIGHTNING:
-            if (!idle(game->_pChaosLightning())) return false;
-            game->InitialiseChaosLightning();
-            return true;
-        case eChaosAbility::WHIRLPOOL:
-            if (!idle(game->_pChaosWhirlpool())) return false;
-            game->InitialiseChaosWhirlpool();
-            return true;
-        default: return false;
-    }
+    IRoundScreen* screen = _pScreen();
+    return screen && screen->StartChaos(ability);
 }
 
 void ControllerRound::AddPlayerReactionTime(float time) {

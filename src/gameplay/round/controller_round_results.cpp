@@ -23,7 +23,7 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "gameplay/round/controller_round.h"
-#include "gameplay/screen/screen_game.h"
+#include "gameplay/round/round_screen.h"
 #include "platform/animation/tweens.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/screens/screen_facade.h"
@@ -137,9 +137,9 @@ Routine ControllerRound::ResultsRoutine() {
             ShowPopup(rewards);
             co_await NextFrame();
             const bool survival = _levelType == eLevelType::SURVIVAL;
-            if (ScreenGame* game = ScreenGame::_pInstance(); game && survival)
+            if (survival && _pScreen())
                 Tweens::DelayedCall(1, [] {
-                    if (ScreenGame* table = ScreenGame::_pInstance()) table->OpenSurvivalChest();
+                    if (IRoundScreen* table = _pScreen()) table->OpenSurvivalChest();
                 }).SetTarget(*this);
             co_await Until([] { return !Showing(ScreenPopupRewards::_pInstance()); });
             if (survival) co_await Seconds(1);

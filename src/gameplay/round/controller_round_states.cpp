@@ -10,7 +10,6 @@
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
-#include "gameplay/screen/screen_game.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -234,9 +233,9 @@ void ControllerRound::UpdateState(float dt) {
             break;
         case eState::MATCH_FOUND_WAIT:
             _player1FrozenOut = _player2FrozenOut = 0;
-            if (ScreenGame* game = ScreenGame::_pInstance()) {
-                game->DeactivateChaosLightning();
-                game->DeactivateHammerPowerUp(_playerMatched == eLocalPlayer::PLAYER_1 ? 0 : 1);
+            if (IRoundScreen* table = _pScreen()) {
+                table->DeactivateChaosLightning();
+                table->DeactivateHammerPowerUp(_playerMatched == eLocalPlayer::PLAYER_1 ? 0 : 1);
             }
             _matchWaitTimer -= dt;
             if (_matchWaitTimer <= 0) SetState(eState::MATCH_FOUND);

@@ -2,12 +2,16 @@
 // What the round asks of the in-game screen and its layers. The round decides; the screen only shows: it deals
 // and moves the cards, plays the match feedback, runs the countdown, the complete banner and the clock, and
 // raises its flags when an animation has landed. The in-game screen implements this and publishes itself with
-// `ControllerRound::_pScreen` while it exists; with none, the round stands still.
+// `ControllerRound::_pScreen` while it exists; with none, the round stands still. A table without power-ups, chaos,
+// the golden card's coins or the opponent's reactions leaves those calls as they are.
+#include "content/config/ai_player.h"
 #include "content/config/round_enums.h"
+#include "platform/base/enum.h"
 
 #include <string>
 
 class Card;
+class SceneObject;
 struct AIPlayer;
 
 // The computer opponent's finger: it wanders over the top card and taps a symbol through the card.
@@ -29,6 +33,9 @@ public:
 
 class IRoundScreen {
 public:
+    QUIBBO_NESTED_ENUM(eKeepPlayingEmoji, int, KEEP_PLAYING_MATCHES = 0, KEEP_PLAYING_HEALTH = 1, KEEP_PLAYING_TIME = 2,
+                       UNDO_LAST_AI_MOVE = 3)
+
     virtual ~IRoundScreen() = default;
 
     // --- Cards ---
@@ -69,4 +76,24 @@ public:
     virtual void SetTime(float seconds, bool lowTimePulse) = 0;
     // The opponent's finger; none without an opponent.
     virtual IOpponentFinger* Finger() = 0;
+
+    // --- Power-ups and chaos; index 0 is player 1's card, 1 player 2's ---
+    virtual bool IsPowerUpHammerActive(int /*index*/) const { return false; }
+    virtual bool IsPowerUpWandActive(int /*index*/) const { return false; }
+    virtual void DeactivateHammerPowerUp(int /*index*/) {}
+    // Starts a boss's chaos effect on the player's card; false when it is not loaded or already running.
+    virtual bool StartChaos(eChaosAbility /*ability*/) { return false; }
+    virtual void DeactivateChaosLightning() {}
+
+    // --- Effects of a match and of the round's end ---
+    // The golden card's count starts again; its coins fly from the matched symbol.
+    virtual void InitialiseTamsisBonus() {}
+    virtual void GiveTamsisBonus(SceneObject* /*symbol*/, int /*coins*/) {}
+    virtual void MatchBattleProjectile(const std::string& /*matchingSymbolID*/, Card* /*cardTop*/, Card* /*cardBottom*/,
+                                       eLocalPlayer /*player*/, float /*multiplier*/) {}
+    virtual void MatchStarsProjectile(const std::string& /*matchingSymbolID*/, Card* /*cardBottom*/, float /*score*/) {}
+    // The opponent's reaction to the player playing on.
+    virtual void KeepPlayingAIEmoji(eKeepPlayingEmoji /*type*/) {}
+    // The survival tree's chest opens at the end of a won survival round.
+    virtual void OpenSurvivalChest() {}
 };

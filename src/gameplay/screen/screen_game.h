@@ -50,9 +50,6 @@ class Node;
 
 class ScreenGame : public ScreenBaseProject<ScreenGame>, public IRoundScreen {
 public:
-    QUIBBO_NESTED_ENUM(eKeepPlayingEmoji, int, KEEP_PLAYING_MATCHES = 0, KEEP_PLAYING_HEALTH = 1, KEEP_PLAYING_TIME = 2,
-                       UNDO_LAST_AI_MOVE = 3)
-
     // --- Configuration and lifecycle ---
     // Before the transition into a round. `level` is the story level (none outside story mode and in
     // onboarding); `musicOveride` replaces the chosen music in season-event rounds.
@@ -120,14 +117,14 @@ public:
     // --- Feedback, undo and leaving (screen_game_feedback.cpp) ---
     void MatchImage(const std::string& matchingSymbolID, Card* card1, Card* card2, eLocalPlayer player) override;
     void MatchBattleProjectile(const std::string& matchingSymbolID, Card* cardTop, Card* cardBottom,
-                               eLocalPlayer player, float multiplier);
-    void MatchStarsProjectile(const std::string& matchingSymbolID, Card* cardBottom, float score);
-    void KeepPlayingAIEmoji(eKeepPlayingEmoji type);
+                               eLocalPlayer player, float multiplier) override;
+    void MatchStarsProjectile(const std::string& matchingSymbolID, Card* cardBottom, float score) override;
+    void KeepPlayingAIEmoji(eKeepPlayingEmoji type) override;
     // The picture that flies the match, or the opponent's reaction, to a player's panel.
     const Picture* _pMatchImage() const { return _imgMatch[0].Get(); }
-    void InitialiseTamsisBonus() { _tamsisBonusAmount = 0; }
+    void InitialiseTamsisBonus() override { _tamsisBonusAmount = 0; }
     // The golden card's coins fly from the matched symbol into the round's coin display; the round pays them.
-    void GiveTamsisBonus(SceneObject* symbol, int coins);
+    void GiveTamsisBonus(SceneObject* symbol, int coins) override;
     void SetUndoCost(int cost) override;
     void EnableUndoButton(bool enable) override;
     void OnBtnUndo();
@@ -142,10 +139,10 @@ public:
     void InitialisePowerUps();
     void StartPowerUpHammer(int index, Card* card);
     void StartPowerUpWand(int index, Card* card);
-    void DeactivateHammerPowerUp(int index);
+    void DeactivateHammerPowerUp(int index) override;
     void DeactivateWandPowerUp(int index);
-    bool IsPowerUpHammerActive(int index) const;
-    bool IsPowerUpWandActive(int index) const;
+    bool IsPowerUpHammerActive(int index) const override;
+    bool IsPowerUpWandActive(int index) const override;
     // Neither the countdown nor the complete banner shows, and the round waits for a tap.
     bool CanUsePowerUps() const;
     // Fires the freeze beam from `from` (player 1's banner when none) at the opponent, or at the clock.
@@ -161,7 +158,8 @@ public:
     void InitialiseChaosWhoosh();
     void InitialiseChaosLightning();
     void InitialiseChaosWhirlpool();
-    void DeactivateChaosLightning();
+    bool StartChaos(eChaosAbility ability) override;
+    void DeactivateChaosLightning() override;
     ChaosClouds* _pChaosClouds() const { return _chaosClouds.Get(); }
     ChaosBlizzard* _pChaosBlizzard() const { return _chaosBlizzard.Get(); }
     ChaosWhoosh* _pChaosWhoosh() const { return _chaosWhoosh.Get(); }
@@ -196,7 +194,7 @@ public:
     void UpdateMpConnection();
     MultiplayerGame* _pMpGameLayer() const { return _mpGameLayer.Get(); }
     // The survival tree's chest opens at the end of a won survival round.
-    void OpenSurvivalChest();
+    void OpenSurvivalChest() override;
     SurvivalTree* _pSurvivalTree() const { return _survivalTree.Get(); }
     // Debug text of the dealt cards' deck indices, for the online overlay.
     std::string LogMpInfo();

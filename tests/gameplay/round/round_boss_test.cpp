@@ -68,6 +68,24 @@ TEST_F(BossRound, UndoingTheBossesMatchGivesThePlayerTheirHealthBack) {
     EXPECT_EQ(ControllerPlayerProfile::_pUndoUseCount(), 1);
 }
 
+TEST_F(BossRound, TheBossCastsItsChaosThroughTheRoundsTableAndTapsWhenTheTableCannotStartIt) {
+    ControllerPlayerProfile::_pAIBaseReactionSpeed(1);
+    RoundLevel level = Boss(1000);
+    level._aiPlayer._chaosAbility = eChaosAbility::BLIZZARD;
+    level._aiPlayer._chaosChancePercentage = 100;
+    table->startsChaos = true;
+    Start(eGameMode::SINGLE_PLAYER_STORY, &level);
+    ASSERT_TRUE(RunUntil(State::WAIT_CLICK));
+    RunSeconds(3);
+    ASSERT_FALSE(table->chaosAsked.empty());
+    EXPECT_EQ(table->chaosAsked.front(), eChaosAbility::BLIZZARD);
+    EXPECT_FALSE(table->finger.IsActive()) << "a boss whose chaos started does not tap as well";
+    EXPECT_EQ(ControllerRound::_pState(), State::WAIT_CLICK);
+    table->startsChaos = false;
+    ASSERT_TRUE(RunUntil(State::MATCH_FOUND_WAIT, 10));
+    EXPECT_EQ(round->_pPlayerMatched(), eLocalPlayer::PLAYER_2);
+}
+
 class SeasonRound : public RoundTest {};
 
 TEST_F(SeasonRound, ASeasonBossRoundPlaysToItsTimeOut) {

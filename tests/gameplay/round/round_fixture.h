@@ -124,10 +124,16 @@ public:
     bool _pCompleteActive() const override { return _complete > 0; }
     void SetTime(float seconds, bool) override { shownTime = seconds; }
     IOpponentFinger* Finger() override { return withFinger ? &finger : nullptr; }
+    bool StartChaos(eChaosAbility ability) override {
+        chaosAsked.push_back(ability);
+        return startsChaos;
+    }
 
     SceneObject* canvas = nullptr;
     TestFinger finger;
     bool withFinger = false;
+    bool startsChaos = false;
+    std::vector<eChaosAbility> chaosAsked;
     bool dealt = false, movedDown = false, movedUp = false;
     bool undoEnabled = false;
     int undoCost = -2, undos = 0, undoOffers = 0;
