@@ -3,9 +3,11 @@
 // pressed as its popup leaves, and with the game killed in the middle and started again. One table: each row
 // names the spend, how the player reaches it, the state, and what the press must cost, give and show.
 #include "app/drive/driver.h"
+#include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/config/game_tables.h"
 #include "content/config/global_defines.h"
+#include "content/config/level.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/deals/controller_featured_shop.h"
@@ -209,6 +211,14 @@ int FreezePrice() {
 // The popup of the chapter's second level, the first against an opponent.
 void ToLevelInfo(Spender& game) {
     ASSERT_NO_FATAL_FAILURE(game.OpenLevelInfo(1));
+}
+
+// The same popup for a level that offers its play for a video, as the served configuration may have it do.
+void ToLevelInfoWithAVideoPlay(Spender& game) {
+    const Level& level = GameData::_pChapterQuibbysVillage()->_pLevels()[1];
+    const_cast<Level&>(level)._offerRVRewardsMultiplier = true;
+    ASSERT_NO_FATAL_FAILURE(ToLevelInfo(game));
+    ASSERT_TRUE(game.CanTap("LEVEL_PLAY_RV")) << game.driver.Command("state");
 }
 
 // The same level lost to the opponent, with the offer to keep playing.
@@ -490,6 +500,21 @@ const std::vector<SpendCase>& Cases() {
          .itemsGained = {.extraSpins = -1, .spinsToday = 1},
          .shows = "ScreenPopupRewards",
          .settle = 10},
+        {.name = "DailySpinFreeAgainAtMidnightWithTheScreenOpen",
+         .reach =
+             [](Spender& game) {
+                 ASSERT_NO_FATAL_FAILURE(AfterTheFreeSpin(game));
+                 game.Do("clock 2027-03-02T00:00:05Z");
+                 game.Do("run 1");
+                 EXPECT_FALSE(game.ShowsText("300")) << game.driver.Command("state");
+                 EXPECT_EQ(P::_pDailySpinCount(), 0) << "yesterday's spins count no more";
+             },
+         .button = "DAILYSPIN_SPIN",
+         .coins = 0,
+         // The new day's first spin.
+         .itemsGained = {.spinsToday = 1},
+         .shows = "ScreenPopupRewards",
+         .settle = 10},
         {.name = "DailySpinPaidAsTheScreenLeaves",
          .reach = AfterTheFreeSpin,
          .button = "DAILYSPIN_SPIN",
@@ -604,6 +629,20 @@ const std::vector<SpendCase>& Cases() {
          .coins = 0,
          .shows = "ScreenGame"},
 
+        {.name = "LevelPlayForAVideo",
+         .reach = ToLevelInfoWithAVideoPlay,
+         .button = "LEVEL_PLAY_RV",
+         .coinsTaken = kItsPrice,
+         .shows = "ScreenGame",
+         .settle = 9},
+        {.name = "LevelPlayForAVideoPressedTwiceQuickly",
+         .reach = ToLevelInfoWithAVideoPlay,
+         .button = "LEVEL_PLAY_RV",
+         .press = ePress::TWICE_QUICKLY,
+         .coinsTaken = kItsPrice,
+         .shows = "ScreenGame",
+         .settle = 9},
+
         // Play again after a lost level.
         {.name = "ReplayPaid",
          .reach = ToLostResults,
@@ -648,6 +687,18 @@ const std::vector<SpendCase>& Cases() {
          .press = ePress::AS_IT_LEAVES,
          .other = "KEEPPLAYING_CLOSE",
          .hides = "ScreenPopupKeepPlaying"},
+        {.name = "KeepPlayingForAVideo",
+         .reach = ToKeepPlaying,
+         .button = "KEEPPLAYING_WATCH",
+         .settle = 8,
+         .then =
+             [](Spender& game) {
+                 // The video's pairs are taken back from the opponent, and nothing is charged for them.
+                 const int coins = game.Coins();
+                 if (game.CanTap("KEEPPLAYING_PLAY")) game.Tap("KEEPPLAYING_PLAY", 2);
+                 EXPECT_FALSE(game.Shows("ScreenPopupKeepPlaying")) << game.driver.Command("state");
+                 EXPECT_EQ(game.Coins(), coins);
+             }},
         {.name = "KeepPlayingUnaffordable",
          .reach = ToKeepPlaying,
          .button = "KEEPPLAYING_COINS",
