@@ -5,7 +5,7 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'stop_desktop; rm -rf "$work"' EXIT
 prefix=$work/prefix
 fail() {
     echo "FAIL: $*" >&2
@@ -21,5 +21,6 @@ grep -q "ProjectDeepLinks" "$work/menu.log" && fail "a start from the menu was t
 run_game "$prefix" link "quibbo://launch?action=event&eventid=nosuch"
 grep -q "Unhandled 'eventid' parameter: nosuch" "$work/link.log" || fail "the link did not reach the game"
 run_server "$prefix"
+run_reminders "$prefix" "$build/bin/desktop-bus-recorder"
 echo "installed into a prefix: the desktop's files, the manual pages and the unit check out; the game starts from" \
-    "another folder from the menu and by a link, and the server serves"
+    "another folder from the menu and by a link and leaves its reminders with systemd, and the server serves"

@@ -5,7 +5,7 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'stop_desktop; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -24,5 +24,6 @@ dpkg-deb -x "$deb" "$work/tree"
 check_tree "$work/tree/usr" /usr
 run_game "$work/tree/usr" menu ""
 run_server "$work/tree/usr"
+run_reminders "$work/tree/usr" "$build/bin/desktop-bus-recorder"
 echo "the package passes lintian with no error and runs unpacked: $(basename "$deb")," \
     "$(du -sm "$work/tree" | cut -f1) MB unpacked"

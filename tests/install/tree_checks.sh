@@ -1,5 +1,5 @@
 # Checks of an installed tree, shared by the test of `cmake --install` and the test of the Debian package. Sourced;
-# the caller sets `work` (a scratch folder) and defines `fail`.
+# the caller sets `work` (a scratch folder), defines `fail` and calls `stop_desktop` when it ends.
 #
 #   check_tree ROOT NAMED_PREFIX
 #
@@ -82,11 +82,11 @@ check_tree() {
 
 # Starts the installed game headless from another folder as the menu starts it (the link's field left empty) or
 # as a link starts it. It runs until its log shows it reached the game's first screen, then quits on SIGTERM as a
-# desktop session ends it. Its files are then its owner's alone.
+# desktop session ends it. Its files are then its owner's alone. It sees no session bus unless `game_bus` names one.
 run_game() {
     local root=$1 name=$2 link=$3
     mkdir -p "$work/$name"
-    (cd "$work/$name" && SDL_VIDEODRIVER=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus \
+    (cd "$work/$name" && SDL_VIDEODRIVER=offscreen DBUS_SESSION_BUS_ADDRESS=${game_bus:-unix:path=$work/no-bus} \
         exec "$root/bin/quibbo" --data "$work/$name/data" "--link=$link" >"$work/$name.log" 2>&1) &
     local pid=$!
     for _ in $(seq 1 240); do
@@ -130,4 +130,44 @@ run_server() {
     local open
     open=$(find "$work/server" -mindepth 1 -perm /077 | head -3)
     [ -z "$open" ] || fail "the server's files are open to others: $open"
+}
+
+# The installed game leaves its reminders with the player's systemd when it quits, each a timer that runs the
+# installed notifier, and removes them when it starts again; while the player has not said yes it leaves none. A
+# session bus of the test's own stands for the desktop, with the build's recorder on it (RECORDER).
+run_reminders() {
+    local root=$1 recorder=$2 record=$work/desktop.txt
+    game_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$work/bus.pid" 2>/dev/null) ||
+        fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$game_bus "$recorder" "$record" >/dev/null 2>&1 &
+    echo $! >"$work/recorder.pid"
+    for _ in $(seq 1 100); do grep -q ready "$record" 2>/dev/null && break; sleep 0.05; done
+    grep -q ready "$record" || fail "the recorder did not start"
+
+    run_game "$root" reminders ""
+    grep -q StartTransientUnit "$record" && fail "reminders were left before the player said yes: $(cat "$record")"
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?, 0, 1)", ("LPNF_ACNEBU",))
+db.commit()' "$work/reminders/data/data/settings.db"
+    run_game "$root" reminders ""
+    local timer
+    timer=$(grep -m1 -P "^StartTransientUnit\tquibbo-reminder-" "$record") || fail "no reminder was left: $(cat "$record")"
+    grep -qP "\t$root/libexec/quibbo/quibbo-notifier\t$work/reminders/data/state/notifications.json\t" <<<"$timer" ||
+        fail "the timer does not run the installed notifier on the game's reminders: $timer"
+    run_game "$root" reminders ""
+    grep -qP "^StopUnit\t$(cut -f2 <<<"$timer")$" "$record" || fail "the next launch did not remove $(cut -f2 <<<"$timer")"
+
+    stop_desktop
+    unset game_bus
+}
+
+# Ends the session bus and the recorder of run_reminders, if they are running.
+stop_desktop() {
+    local file
+    for file in "$work/recorder.pid" "$work/bus.pid"; do
+        [ -s "$file" ] && kill "$(cat "$file")" 2>/dev/null
+        rm -f "$file"
+    done
+    return 0
 }
