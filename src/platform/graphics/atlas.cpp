@@ -48,6 +48,7 @@ void Atlas::Fill(const AtlasRegion& region, int firstRow, Image rows) {
 }
 
 void Atlas::Send(Upload upload) {
+    upload.layer = PageLayer(upload.page);
     if (_send)
         _send(upload);
     else
@@ -71,7 +72,7 @@ AtlasRegion Atlas::Place(int imageWidth, int imageHeight) {
         page = _pages.size() - 1;
         spot = AtlasSpot{0, 0};
     } else {
-        _pages.push_back(Page{_pageSize, _pageSize, AtlasPacker(_pageSize)});
+        _pages.push_back(Page{_pageSize, _pageSize, AtlasPacker(_pageSize), _sharedPages++});
         page = _pages.size() - 1;
         spot = _pages[page].packer->Place(width, height);
     }

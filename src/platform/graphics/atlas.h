@@ -49,6 +49,12 @@ public:
     int PageCount() const { return static_cast<int>(_pages.size()); }
     int PageWidth(int page) const { return _pages[static_cast<size_t>(page)].width; }
     int PageHeight(int page) const { return _pages[static_cast<size_t>(page)].height; }
+    // Shared pages are layers of one texture array on the GPU, all as wide as the page size, numbered in the
+    // order they opened; a page of its own is a texture of its own, and its layer is 0.
+    bool PageShared(int page) const { return _pages[static_cast<size_t>(page)].packer.has_value(); }
+    int PageLayer(int page) const { return _pages[static_cast<size_t>(page)].layer; }
+    int SharedPageCount() const { return _sharedPages; }
+    int PageSize() const { return _pageSize; }
     // The rows of the page that its texture must hold now: the whole of a page of its own; for a shared page the
     // smallest power of two from kFirstTextureRows up that reaches the lowest image placed, at most the page.
     int PageTextureHeight(int page) const;
@@ -63,6 +69,7 @@ public:
         // written transparent.
         int placedWidth = 0;
         int placedHeight = 0;
+        int layer = 0;  // the page's layer
     };
     // The images added since the last call, for the GPU.
     std::vector<Upload> TakeUploads();
@@ -80,10 +87,12 @@ private:
         int width;
         int height;
         std::optional<AtlasPacker> packer;  // none on a page of its own, which holds one image
+        int layer = 0;
     };
 
     int _pageSize;
     std::vector<Page> _pages;
+    int _sharedPages = 0;
     std::vector<Upload> _uploads;
     std::function<void(const Upload&)> _send;
     AtlasRegion _white;

@@ -6,6 +6,10 @@
 #include "platform/base/loaded_assets.h"
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
+#include "platform/graphics/outline_mask.h"
+
+#include <map>
+#include <utility>
 
 struct Pictures::Entry {
     std::string name;
@@ -13,6 +17,8 @@ struct Pictures::Entry {
     std::array<AtlasRegion, kScales.size()> regions;
     std::optional<AlphaMask> mask;
     std::optional<Image> made;  // a picture added at run time, drawn at one scale
+    // Outline masks by the scale's place in kScales and the width in quarters of a pixel.
+    std::map<std::pair<size_t, int>, AtlasRegion> outlines;
 };
 
 namespace {
@@ -172,6 +178,28 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
                 region = _atlas.Add(Image(1, 1));
             else if (filled < region.height)
                 _atlas.Fill(region, filled, Image(region.width, region.height - filled));
+        }
+    }
+    return region;
+}
+
+const AtlasRegion& Pictures::OutlineRegion(PictureId id, float scale, float width, int& pad) {
+    Entry& entry = *_entries.at(static_cast<size_t>(id.index));
+    size_t chosen = 0;
+    while (!entry.made && chosen + 1 < kScales.size() && kScales[chosen] < scale) ++chosen;
+    const int quarters = std::clamp(static_cast<int>(std::lround(width * 4)), 1, static_cast<int>(kWidestOutline * 4));
+    const float pixels = static_cast<float>(quarters) / 4;
+    pad = OutlineMaskPad(pixels);
+    AtlasRegion& region = entry.outlines[{chosen, quarters}];
+    if (!region.Valid()) {
+        std::string error;
+        std::optional<Image> picture = entry.made ? entry.made : ReadPng(File(entry.name, chosen), &error);
+        if (picture) {
+            region = _atlas.Add(OutlineMask(*picture, pixels));
+        } else {
+            // As for a damaged picture: no outline rather than no game.
+            Log::Error("[Pictures] {} has no outline: {}", entry.name, error);
+            region = _atlas.Add(Image(1 + 2 * pad, 1 + 2 * pad));
         }
     }
     return region;

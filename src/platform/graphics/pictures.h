@@ -62,6 +62,12 @@ public:
     // scale chosen.
     const AtlasRegion& Region(PictureId id, float texelsPerUnit, float* scale = nullptr);
 
+    // The outline mask of the picture as loaded at `scale` (see OutlineMask), `width` of its pixels wide to the
+    // nearest quarter and at most kWidestOutline, made and placed in the atlas when first asked for. `pad`
+    // receives how many pixels the mask reaches beyond the picture on each side.
+    const AtlasRegion& OutlineRegion(PictureId id, float scale, float width, int& pad);
+    static constexpr float kWidestOutline = 64;
+
     Atlas& PictureAtlas() { return _atlas; }
 
 private:

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
+#include <string>
 
 #include "platform/base/loaded_assets.h"
+#include "platform/graphics/damage.h"
 #include "platform/graphics/gl.h"
 #include "platform/graphics/renderer_shaders.h"
 
@@ -38,6 +40,11 @@ void ByteAttribute(GLuint location, size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
+// The fragment shader's source for one of the sprite shaders: the version, then what it compiles in.
+std::string FragmentSource(int shader) {
+    return std::string("#version 300 es\n") + kSpriteShaderDefines[shader] + kSpriteFragmentShader;
+}
+
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -55,14 +62,48 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string& error) {
 Renderer::~Renderer() {
     if (_followed) _followed->SendUploadsTo({});
     LoadedAssets::RemoveLister(_assetLister);
-    if (!_pages.empty()) glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
+    for (const Page& page : _pages)
+        if (page.texture) glDeleteTextures(1, &page.texture);
+    if (_shared) glDeleteTextures(1, &_shared);
     if (_captureFramebuffer) glDeleteFramebuffers(1, &_captureFramebuffer);
     if (_captureColour) glDeleteRenderbuffers(1, &_captureColour);
+    if (_keptFramebuffer) glDeleteFramebuffers(1, &_keptFramebuffer);
+    if (_keptColour) glDeleteRenderbuffers(1, &_keptColour);
     if (_copyFramebuffer) glDeleteFramebuffers(1, &_copyFramebuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteProgram(_program);
+    for (const Program& program : _programs) glDeleteProgram(program.id);
+}
+
+bool Renderer::Link(int shader, Program& program, std::string& error) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, kSpriteVertexShader, error);
+    if (!vertex) return false;
+    const std::string fragmentSource = FragmentSource(shader);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str(), error);
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    program.id = glCreateProgram();
+    glAttachShader(program.id, vertex);
+    glAttachShader(program.id, fragment);
+    glLinkProgram(program.id);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        error = "the sprite shader does not link";
+        return false;
+    }
+    program.scale = glGetUniformLocation(program.id, "uScale");
+    program.texel = glGetUniformLocation(program.id, "uTexel");
+    program.stretch = glGetUniformLocation(program.id, "uStretch");
+    glUseProgram(program.id);
+    glUniform1i(glGetUniformLocation(program.id, "uPages"), 0);
+    glUseProgram(0);
+    return true;
 }
 
 bool Renderer::Init(std::string& error) {
@@ -84,32 +125,9 @@ bool Renderer::Init(std::string& error) {
     glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.maxDrawBuffers);
     _assetLister = LoadedAssets::AddLister(
         [](std::vector<LoadedAsset>& out) { out.push_back({.kind = LoadedAssetKind::Shader, .name = "Sprite"}); });
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kSpriteVertexShader, error);
-    if (!vertex) return false;
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kSpriteFragmentShader, error);
-    if (!fragment) return false;
-    _program = glCreateProgram();
-    glAttachShader(_program, vertex);
-    glAttachShader(_program, fragment);
-    glLinkProgram(_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        error = "the sprite shader does not link";
-        return false;
+    for (int shader = 0; shader < kSpriteShaders; ++shader) {
+        if (!Link(shader, _programs[shader], error)) return false;
     }
-    _scaleLocation = glGetUniformLocation(_program, "uScale");
-    _pageSizesLocation = glGetUniformLocation(_program, "uPageSizes");
-    _pageStretchLocation = glGetUniformLocation(_program, "uPageStretch");
-    // Each page of a draw call has a texture unit of its own, in order.
-    glUseProgram(_program);
-    GLint units[kPagesPerDraw];
-    for (int i = 0; i < kPagesPerDraw; ++i) units[i] = i;
-    glUniform1iv(glGetUniformLocation(_program, "uPages"), kPagesPerDraw, units);
-    glUseProgram(0);
-
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -120,13 +138,12 @@ bool Renderer::Init(std::string& error) {
     FloatAttribute(1, 2, offsetof(SpriteVertex, u));
     FloatAttribute(2, 2, offsetof(SpriteVertex, localX));
     ByteAttribute(3, offsetof(SpriteVertex, tint));
-    ByteAttribute(4, offsetof(SpriteVertex, outlineColor));
-    FloatAttribute(5, 4, offsetof(SpriteVertex, region));
-    FloatAttribute(6, 4, offsetof(SpriteVertex, clip));
-    FloatAttribute(7, 2, offsetof(SpriteVertex, clipSoftness));
-    FloatAttribute(8, 3, offsetof(SpriteVertex, outlineTexels));
-    glEnableVertexAttribArray(9);
-    glVertexAttribIPointer(9, 4, GL_UNSIGNED_BYTE, sizeof(SpriteVertex),
+    FloatAttribute(4, 4, offsetof(SpriteVertex, region));
+    FloatAttribute(5, 4, offsetof(SpriteVertex, clip));
+    FloatAttribute(6, 2, offsetof(SpriteVertex, clipSoftness));
+    FloatAttribute(7, 2, offsetof(SpriteVertex, grey));
+    glEnableVertexAttribArray(8);
+    glVertexAttribIPointer(8, 4, GL_UNSIGNED_BYTE, sizeof(SpriteVertex),
                            reinterpret_cast<const void*>(offsetof(SpriteVertex, flags)));
     glBindVertexArray(0);
     return true;
@@ -134,60 +151,70 @@ bool Renderer::Init(std::string& error) {
 
 namespace {
 
-// An empty page texture of the given size, bound, smoothed and clamped at its edges.
-GLuint NewPageTexture(int width, int rows) {
+// An empty texture array of the given size, bound, smoothed and clamped at its edges.
+GLuint NewPageTexture(int width, int rows, int layers) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, rows, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
 }  // namespace
 
 void Renderer::MakePages(const Atlas& atlas) {
+    int rows = _sharedRows;
     while (static_cast<int>(_pages.size()) < atlas.PageCount()) {
         const int page = static_cast<int>(_pages.size());
-        const int width = atlas.PageWidth(page), rows = atlas.PageTextureHeight(page);
-        const GLuint texture = NewPageTexture(width, rows);
-        _pages.push_back(texture);
-        _pageSizes.emplace_back(width, atlas.PageHeight(page));
-        _pageRows.push_back(rows);
+        Page made{.width = atlas.PageWidth(page), .height = atlas.PageHeight(page)};
+        if (!atlas.PageShared(page)) made.texture = NewPageTexture(made.width, made.height, 1);
+        _pages.push_back(made);
     }
-    for (size_t page = 0; page < _pages.size(); ++page) {
-        const int rows = atlas.PageTextureHeight(static_cast<int>(page));
-        if (rows > _pageRows[page]) GrowPage(page, rows);
+    for (int page = 0; page < atlas.PageCount(); ++page)
+        if (atlas.PageShared(page)) rows = std::max(rows, atlas.PageTextureHeight(page));
+    if (atlas.SharedPageCount() > _sharedLayers || rows > _sharedRows) {
+        _sharedWidth = atlas.PageSize();
+        GrowShared(atlas.SharedPageCount(), rows);
     }
 }
 
-void Renderer::GrowPage(size_t page, int rows) {
-    // A texture cannot grow in place: a taller one takes the rows the old one held, and the old one goes.
-    const int width = _pageSizes[page].first;
-    const GLuint grown = NewPageTexture(width, rows);
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    if (!_copyFramebuffer) glGenFramebuffers(1, &_copyFramebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _copyFramebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pages[page], 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, _pageRows[page]);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    glDeleteTextures(1, &_pages[page]);
-    _pages[page] = grown;
-    _pageRows[page] = rows;
+void Renderer::GrowShared(int layers, int rows) {
+    // A texture cannot grow in place: a larger array takes the layers and rows the old one held, and the old one
+    // goes. The layers share their rows, as many as the page that reaches furthest needs.
+    const GLuint grown = NewPageTexture(_sharedWidth, rows, layers);
+    if (_shared) {
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        if (!_copyFramebuffer) glGenFramebuffers(1, &_copyFramebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _copyFramebuffer);
+        for (int layer = 0; layer < _sharedLayers; ++layer) {
+            glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _shared, 0, layer);
+            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, _sharedWidth, _sharedRows);
+        }
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+        glDeleteTextures(1, &_shared);
+    }
+    _shared = grown;
+    _sharedLayers = layers;
+    _sharedRows = rows;
 }
 
 void Renderer::Send(const Atlas::Upload& upload) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, _pages[static_cast<size_t>(upload.page)]);
+    const Page& page = _pages[static_cast<size_t>(upload.page)];
+    glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture ? page.texture : _shared);
+    const int layer = upload.layer;
+    auto write = [layer](int x, int y, int width, int height, const std::uint8_t* pixels) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    };
     const int x = upload.x, y = upload.y;
     if (!upload.pixels.pixels.empty())
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, upload.pixels.width, upload.pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        upload.pixels.pixels.data());
+        write(x, y, upload.pixels.width, upload.pixels.height, upload.pixels.pixels.data());
     if (upload.placedWidth <= 0) return;
     // A new page's pixels are undefined: the margin around a placed image is written transparent, strip by
     // strip. The page is not cleared whole, so that the memory of its unused part is never touched.
@@ -195,10 +222,10 @@ void Renderer::Send(const Atlas::Upload& upload) {
     const int width = upload.placedWidth, height = upload.placedHeight;
     const size_t strip = static_cast<size_t>(std::max(width + 2 * m, height)) * m * 4;
     if (_zeros.size() < strip) _zeros.resize(strip, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x - m, y - m, width + 2 * m, m, GL_RGBA, GL_UNSIGNED_BYTE, _zeros.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x - m, y + height, width + 2 * m, m, GL_RGBA, GL_UNSIGNED_BYTE, _zeros.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x - m, y, m, height, GL_RGBA, GL_UNSIGNED_BYTE, _zeros.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x + width, y, m, height, GL_RGBA, GL_UNSIGNED_BYTE, _zeros.data());
+    write(x - m, y - m, width + 2 * m, m, _zeros.data());
+    write(x - m, y + height, width + 2 * m, m, _zeros.data());
+    write(x - m, y, m, height, _zeros.data());
+    write(x + width, y, m, height, _zeros.data());
 }
 
 void Renderer::Upload(Atlas& atlas) {
@@ -215,20 +242,15 @@ void Renderer::Follow(Atlas& atlas) {
     });
 }
 
-void Renderer::Draw(const DrawList& list) {
+void Renderer::Draw(const DrawList& list, std::span<const PixelBox> boxes) {
     const CanvasFrame& frame = list.frame;
     glViewport(0, 0, frame.pixelWidth, frame.pixelHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    glUseProgram(_program);
-    glUniform2f(_scaleLocation, 2 * frame.pixelsPerUnit / frame.pixelWidth,
-                2 * frame.pixelsPerUnit / frame.pixelHeight);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(SpriteVertex)),
@@ -236,25 +258,40 @@ void Renderer::Draw(const DrawList& list) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
-    for (const DrawCommand& command : list.commands) {
-        GLfloat sizes[kPagesPerDraw * 2] = {};
-        GLfloat stretches[kPagesPerDraw * 2] = {};
-        for (int slot = 0; slot < command.pageCount; ++slot) {
-            auto page = static_cast<size_t>(command.pages[slot]);
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
-            glBindTexture(GL_TEXTURE_2D, _pages[page]);
-            sizes[slot * 2] = static_cast<float>(_pageSizes[page].first);
-            sizes[slot * 2 + 1] = static_cast<float>(_pageSizes[page].second);
-            // A page's coordinates run over the whole page; its texture may hold only its upper rows.
-            stretches[slot * 2] = 1;
-            stretches[slot * 2 + 1] = static_cast<float>(_pageSizes[page].second) / static_cast<float>(_pageRows[page]);
-        }
-        glUniform2fv(_pageSizesLocation, kPagesPerDraw, sizes);
-        glUniform2fv(_pageStretchLocation, kPagesPerDraw, stretches);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
-    }
     glActiveTexture(GL_TEXTURE0);
+    // Each box is cleared and drawn with the scissor round it; pixels outside every box keep what they showed.
+    glEnable(GL_SCISSOR_TEST);
+    _stats.pixelsDrawn = 0;
+    for (const PixelBox& box : boxes) {
+        glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        _stats.pixelsDrawn += box.Area();
+        const Program* using_ = nullptr;
+        for (const DrawCommand& command : list.commands) {
+            const Program& program = _programs[static_cast<int>(command.shader)];
+            if (&program != using_) {
+                glUseProgram(program.id);
+                glUniform2f(program.scale, 2 * frame.pixelsPerUnit / frame.pixelWidth,
+                            2 * frame.pixelsPerUnit / frame.pixelHeight);
+                using_ = &program;
+            }
+            int width = _sharedWidth, height = _sharedWidth, rows = _sharedRows;
+            if (command.texture == kSharedPages) {
+                glBindTexture(GL_TEXTURE_2D_ARRAY, _shared);
+            } else {
+                const Page& page = _pages[static_cast<size_t>(command.texture)];
+                glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
+                width = page.width;
+                height = rows = page.height;
+            }
+            glUniform2f(program.texel, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+            // A page's coordinates run over the whole page; the shared pages' texture may hold only their upper rows.
+            glUniform2f(program.stretch, 1, static_cast<float>(height) / static_cast<float>(std::max(rows, 1)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     _stats.drawCalls = static_cast<int>(list.commands.size());
 }
@@ -267,15 +304,58 @@ bool Renderer::Present(const DrawList& list, Atlas& atlas) {
     }
     const double start = ThreadSeconds();
     Upload(atlas);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Draw(list);
+    const int width = list.frame.pixelWidth, height = list.frame.pixelHeight;
+    std::vector<ItemPrint> prints = ItemPrints(list);
+    // The whole frame is drawn when the kept one is new or lost, and whenever something draws over the list
+    // with GL of its own, which cannot be redrawn in part.
+    const bool whole = BindKeptFrame(width, height) || _redraw || _window.Damaged() || !Overlay.Empty() ||
+                       !(list.background == _shownBackground);
+    std::vector<PixelBox> boxes;
+    if (whole)
+        boxes.push_back(PixelBox{0, 0, width, height});
+    else
+        boxes = Damage(_shownPrints, prints, width, height);
+    Draw(list, boxes);
     Overlay.Raise();
+    // The kept frame is shown whole: what the window's buffer held before is not known.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _window.Present();
     _stats.drawingThreadSeconds += ThreadSeconds() - start;
     _shown = hash;
+    _shownPrints = std::move(prints);
+    _shownBackground = list.background;
     _redraw = false;
     ++_stats.framesDrawn;
     return true;
+}
+
+bool Renderer::BindKeptFrame(int width, int height) {
+    bool made = false;
+    if (!_keptFramebuffer) {
+        glGenFramebuffers(1, &_keptFramebuffer);
+        glGenRenderbuffers(1, &_keptColour);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
+    if (_keptSize != std::pair{width, height}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _keptColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _keptColour);
+        _keptSize = {width, height};
+        made = true;
+    }
+    return made;
+}
+
+Image Renderer::Shown() {
+    const auto [width, height] = _keptSize;
+    if (!_keptFramebuffer || width <= 0) return {};
+    glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
+    Image image = ReadBack(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return image;
 }
 
 void Renderer::BindCaptureTarget(int width, int height) {
@@ -295,14 +375,19 @@ Image Renderer::Capture(const DrawList& list, Atlas& atlas) {
     Upload(atlas);
     int width = list.frame.pixelWidth, height = list.frame.pixelHeight;
     BindCaptureTarget(width, height);
-    Draw(list);
+    const PixelBox whole{0, 0, width, height};
+    Draw(list, std::span(&whole, 1));
     // A shot shows what the window would: the developer views on top too.
     Overlay.Raise();
+    Image image = ReadBack(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return image;
+}
 
+Image Renderer::ReadBack(int width, int height) {
     Image image(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     // GL counts rows from the bottom; pictures from the top.
     size_t row = static_cast<size_t>(width) * 4;

@@ -7,11 +7,13 @@
 // Capture draws a list into memory and reads the pixels back, for screenshots and tests; it works offscreen.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/graphics/atlas.h"
+#include "platform/graphics/damage.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/sprite_batch.h"
 #include "platform/graphics/window.h"
@@ -36,6 +38,8 @@ public:
 
     // Draws the list at its frame's size into memory and returns the pixels, top row first.
     Image Capture(const DrawList& list, Atlas& atlas);
+    // The pixels of the frame last presented, top row first; none before the first.
+    Image Shown();
 
     // From now until the renderer goes, each image the atlas takes reaches the GPU as it is added, rather than
     // all of a frame's at once before it is drawn; the GL context must be current whenever the atlas takes one.
@@ -53,6 +57,8 @@ public:
         int framesDrawn = 0;
         int framesSkipped = 0;
         int drawCalls = 0;  // in the last frame drawn
+        // The pixels the last frame drew: the window's, or the boxes where it differed from the one before.
+        long long pixelsDrawn = 0;
         // CPU time of the calling thread spent drawing and presenting, in the GL driver for the most part; the
         // driver's own threads come on top.
         double drawingThreadSeconds = 0;
@@ -66,26 +72,45 @@ private:
     }
     explicit Renderer(Window& window) : _window(window) {}
     bool Init(std::string& error);
+    struct Program;
+    bool Link(int shader, Program& program, std::string& error);
     void Upload(Atlas& atlas);
-    // Makes the textures of new pages and grows those whose images reach below their rows.
+    // Makes the textures of new pages, and makes the shared pages' array anew when it needs more layers or rows.
     void MakePages(const Atlas& atlas);
-    void GrowPage(size_t page, int rows);
+    void GrowShared(int layers, int rows);
     void Send(const Atlas::Upload& upload);
-    void Draw(const DrawList& list);
+    // Draws the list within the boxes of the bound framebuffer.
+    void Draw(const DrawList& list, std::span<const PixelBox> boxes);
+    // Binds the framebuffer that keeps the last frame, made anew at another size; true when it was.
+    bool BindKeptFrame(int width, int height);
     void BindCaptureTarget(int width, int height);
+    // The bound framebuffer's pixels, straight and top row first.
+    static Image ReadBack(int width, int height);
+
+    struct Program {
+        unsigned id = 0;
+        int scale = -1;
+        int texel = -1;
+        int stretch = -1;
+    };
 
     Window& _window;
-    unsigned _program = 0;
+    Program _programs[kSpriteShaders];
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
-    int _scaleLocation = -1;
-    int _pageSizesLocation = -1;
-    int _pageStretchLocation = -1;
-    std::vector<unsigned> _pages;
-    std::vector<std::pair<int, int>> _pageSizes;  // width and height
-    std::vector<int> _pageRows;                   // the rows each page's texture holds, from its top
-    unsigned _copyFramebuffer = 0;                // reads a page's texture while it grows
+    // The pages of the atlas known so far; a shared one is a layer of `_shared`, any other has its own texture.
+    struct Page {
+        unsigned texture = 0;  // a page of its own
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<Page> _pages;
+    unsigned _shared = 0;  // every shared page, as layers of one texture array
+    int _sharedWidth = 0;
+    int _sharedLayers = 0;
+    int _sharedRows = 0;            // the rows each layer holds, from its top
+    unsigned _copyFramebuffer = 0;  // reads the shared pages while their array is made anew
     Atlas* _followed = nullptr;
     std::vector<std::uint8_t> _zeros;  // transparent pixels for the margins
     // What captures draw into, kept from one to the next while their size stays: a framebuffer made anew for
@@ -93,6 +118,12 @@ private:
     unsigned _captureFramebuffer = 0;
     unsigned _captureColour = 0;
     std::pair<int, int> _captureSize{0, 0};
+    // Each frame is drawn into this one and then shown, so that the next may redraw only where it differs.
+    unsigned _keptFramebuffer = 0;
+    unsigned _keptColour = 0;
+    std::pair<int, int> _keptSize{0, 0};
+    std::vector<ItemPrint> _shownPrints;
+    Color _shownBackground;
     std::uint64_t _shown = 0;
     bool _redraw = true;
     int _assetLister = -1;

@@ -1,9 +1,9 @@
 #include "platform/graphics/sprite_batch.h"
 
+#include "platform/graphics/damage.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace {
 
@@ -61,18 +61,6 @@ SpriteVertex ImageVertex(const ImageDraw& image, const AtlasRegion& region) {
     return base;
 }
 
-void Mix(std::uint64_t& hash, const void* data, size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    size_t i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-        hash ^= hash >> 29;
-    }
-    for (; i < bytes; ++i) hash = (hash ^ p[i]) * 0x100000001B3ull;
-}
-
 }  // namespace
 
 Corners CornersOf(const Rect& rect) {
@@ -116,10 +104,10 @@ std::uint64_t DrawList::Hash() const {
                       background.g,
                       background.b,
                       background.a};
-    Mix(hash, header, sizeof header);
-    Mix(hash, vertices.data(), vertices.size() * sizeof(SpriteVertex));
-    Mix(hash, indices.data(), indices.size() * sizeof(std::uint32_t));
-    Mix(hash, commands.data(), commands.size() * sizeof(DrawCommand));
+    MixHash(hash, header, sizeof header);
+    MixHash(hash, vertices.data(), vertices.size() * sizeof(SpriteVertex));
+    MixHash(hash, indices.data(), indices.size() * sizeof(std::uint32_t));
+    MixHash(hash, commands.data(), commands.size() * sizeof(DrawCommand));
     return hash;
 }
 
@@ -131,33 +119,77 @@ void SpriteBatch::Begin(const CanvasFrame& frame, Color background) {
     _list.vertices.clear();
     _list.indices.clear();
     _list.commands.clear();
+    _list.items.clear();
 }
+
+namespace {
+
+SpriteShader ShaderFor(std::span<const SpriteVertex> vertices) {
+    SpriteShader shader = SpriteShader::Plain;
+    for (const SpriteVertex& vertex : vertices) {
+        const bool clipped = vertex.clip[0] > -kNoClip || vertex.clip[1] > -kNoClip || vertex.clip[2] < kNoClip ||
+                             vertex.clip[3] < kNoClip;
+        // The plain shader samples where the vertices say, so a place off the picture, which shows nothing, needs
+        // the bounds the other one keeps.
+        const bool offPicture = vertex.u < 0 || vertex.u > 1 || vertex.v < 0 || vertex.v > 1;
+        if (clipped || offPicture || vertex.grey > 0 || vertex.flags[1] != 0 || (vertex.flags[0] & 1) != 0)
+            shader = SpriteShader::Effects;
+    }
+    return shader;
+}
+
+}  // namespace
 
 void SpriteBatch::Add(int page, std::span<const SpriteVertex> vertices, std::span<const std::uint32_t> indices) {
     auto first = static_cast<std::uint32_t>(_list.vertices.size());
-    // The page joins the current draw call while it has a free texture unit; otherwise a new call begins.
-    int slot = -1;
-    if (!_list.commands.empty()) {
+    const Atlas& atlas = _pictures.PictureAtlas();
+    const bool shared = atlas.PageShared(page);
+    const std::int32_t texture = shared ? kSharedPages : page;
+    const int layer = shared ? atlas.PageLayer(page) : 0;
+    SpriteShader shader = ShaderFor(vertices);
+    // What the triangles cover, in pixels of the frame at most: the cost of shading them.
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const SpriteVertex& vertex : vertices) {
+        x0 = std::min(x0, vertex.x);
+        y0 = std::min(y0, vertex.y);
+        x1 = std::max(x1, vertex.x);
+        y1 = std::max(y1, vertex.y);
+    }
+    const float ppu = _list.frame.pixelsPerUnit;
+    const float framePixels = static_cast<float>(_list.frame.pixelWidth) * static_cast<float>(_list.frame.pixelHeight);
+    const float area = vertices.empty() ? 0 : std::min((x1 - x0) * (y1 - y0) * ppu * ppu, framePixels);
+    // Small draws are not worth a call of their own: they take the current call's shader where it is the dearer
+    // one, and the current call takes theirs where it covers little yet.
+    const float small = framePixels * kSmallShare;
+    bool joins = false;
+    if (!_list.commands.empty() && _list.commands.back().texture == texture) {
         DrawCommand& current = _list.commands.back();
-        for (int i = 0; i < current.pageCount; ++i)
-            if (current.pages[i] == page) slot = i;
-        if (slot < 0 && current.pageCount < kPagesPerDraw) {
-            slot = current.pageCount++;
-            current.pages[slot] = page;
+        if (current.shader == shader) {
+            joins = true;
+        } else if (current.shader > shader && area <= small) {
+            joins = true;
+        } else if (current.shader < shader && _commandArea <= small) {
+            current.shader = shader;
+            joins = true;
         }
     }
-    if (slot < 0) {
+    if (joins) {
+        _commandArea += area;
+    } else {
         DrawCommand command;
         command.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
-        command.pageCount = 1;
-        command.pages[0] = page;
+        command.texture = texture;
+        command.shader = shader;
         _list.commands.push_back(command);
-        slot = 0;
+        _commandArea = area;
     }
     for (const SpriteVertex& vertex : vertices) {
         SpriteVertex& added = _list.vertices.emplace_back(vertex);
-        added.flags[0] = static_cast<std::uint8_t>((vertex.flags[0] & 1) | (slot << 1));
+        added.flags[0] = static_cast<std::uint8_t>((vertex.flags[0] & 1) | (layer << 1));
     }
+    _list.items.push_back(DrawItem{first, static_cast<std::uint32_t>(vertices.size()),
+                                   static_cast<std::uint32_t>(_list.indices.size()),
+                                   static_cast<std::uint32_t>(indices.size()), texture});
     for (std::uint32_t index : indices) _list.indices.push_back(first + index);
     _list.commands.back().indexCount += static_cast<std::uint32_t>(indices.size());
 }
@@ -170,7 +202,7 @@ void SpriteBatch::Draw(const ImageDraw& image) {
     float ppu = _list.frame.pixelsPerUnit;
 
     if (image.picture.None()) {
-        AddSimple(image, _pictures.PictureAtlas().White());
+        AddSimple(image, _pictures.PictureAtlas().White(), 1);
         return;
     }
     Vector2 natural = _pictures.Size(image.picture);
@@ -186,45 +218,67 @@ void SpriteBatch::Draw(const ImageDraw& image) {
             break;
         case ImageKind::Tiled: texelsPerUnit = ppu * std::max(width / image.size.x, height / image.size.y); break;
     }
-    const AtlasRegion& region = _pictures.Region(image.picture, texelsPerUnit);
+    float scale = 1;
+    const AtlasRegion& region = _pictures.Region(image.picture, texelsPerUnit, &scale);
     if (image.kind == ImageKind::Sliced) {
-        AddSliced(image, region);
+        AddSliced(image, region, scale);
     } else if (image.kind == ImageKind::Tiled) {
         ImageDraw tiled = image;
         tiled.uvScale = Vector2{image.size.x / natural.x, image.size.y / natural.y};
-        AddSimple(tiled, region);
+        AddSimple(tiled, region, scale);
     } else {
-        AddSimple(image, region);
+        AddSimple(image, region, scale);
     }
 }
 
-void SpriteBatch::AddSimple(const ImageDraw& image, const AtlasRegion& region) {
+void SpriteBatch::AddSimple(const ImageDraw& image, const AtlasRegion& region, float scale) {
     SpriteVertex base = ImageVertex(image, region);
     bool repeats = image.uvScale.x != 1 || image.uvScale.y != 1 || image.uvOffset.x != 0 || image.uvOffset.y != 0;
     base.flags[0] = repeats ? 1 : 0;
+    static constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
 
-    float width = Length(Vector2{image.corners[3].x - image.corners[0].x, image.corners[3].y - image.corners[0].y});
-    float height = Length(Vector2{image.corners[1].x - image.corners[0].x, image.corners[1].y - image.corners[0].y});
-    (void)height;
+    // Each corner's place across the rectangle, from its bottom-left. A corner moved outward takes its place on the
+    // picture along, so the picture's own pixels stay put.
+    std::array<Vector2, 4> at{Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)};
+    if (!repeats) {
+        for (size_t corner = 0; corner < at.size(); ++corner) at[corner] += image.extrusion[corner];
+    }
     if (image.outlineWidth > 0 && !image.picture.None() && !repeats) {
-        SetColor(base.outlineColor, image.outlineColor);
-        base.outlineTexels = image.outlineWidth * region.width / width;
+        const float width =
+            Length(Vector2{image.corners[3].x - image.corners[0].x, image.corners[3].y - image.corners[0].y});
+        int pad = 0;
+        const AtlasRegion& mask =
+            _pictures.OutlineRegion(image.picture, scale, image.outlineWidth * region.width / width, pad);
+        // The mask goes beneath the picture in the outline's colour, over as much of the quad as it reaches.
+        SpriteVertex under = ImageVertex(image, mask);
+        SetColor(under.tint, image.outlineColor.WithAlpha(image.outlineColor.a * image.tint.a));
+        const float w = static_cast<float>(region.width), h = static_cast<float>(region.height);
+        const float reachS = static_cast<float>(pad) / std::max(w, 1.0f);
+        const float reachT = static_cast<float>(pad) / std::max(h, 1.0f);
+        const float p = static_cast<float>(pad);
+        ImageVertices make{under, image.corners};
+        SpriteVertex quad[4];
+        for (size_t corner = 0; corner < at.size(); ++corner) {
+            const float s = std::clamp(at[corner].x, -reachS, 1 + reachS);
+            const float t = std::clamp(at[corner].y, -reachT, 1 + reachT);
+            quad[corner] = make.Make(s, t, (s * w + p) / (w + 2 * p), ((1 - t) * h + p) / (h + 2 * p));
+        }
+        Add(mask.page, quad, kQuad);
+        // The picture itself shows nothing beyond its rectangle.
+        for (Vector2& corner : at) corner = glm::clamp(corner, Vector2(0), Vector2(1));
     }
 
     ImageVertices make{base, image.corners};
-    // A corner moved outward takes its place on the picture along, so the picture's own pixels stay put.
-    auto vertex = [&](int corner, float s, float t) {
-        const Vector2 reach = repeats ? Vector2(0) : image.extrusion[static_cast<size_t>(corner)];
-        s += reach.x;
-        t += reach.y;
-        return make.Make(s, t, s * image.uvScale.x + image.uvOffset.x, 1 - (t * image.uvScale.y + image.uvOffset.y));
-    };
-    SpriteVertex quad[] = {vertex(0, 0, 0), vertex(1, 0, 1), vertex(2, 1, 1), vertex(3, 1, 0)};
-    static constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    SpriteVertex quad[4];
+    for (size_t corner = 0; corner < at.size(); ++corner) {
+        const float s = at[corner].x, t = at[corner].y;
+        quad[corner] =
+            make.Make(s, t, s * image.uvScale.x + image.uvOffset.x, 1 - (t * image.uvScale.y + image.uvOffset.y));
+    }
     Add(region.page, quad, kQuad);
 }
 
-void SpriteBatch::AddSliced(const ImageDraw& image, const AtlasRegion& region) {
+void SpriteBatch::AddSliced(const ImageDraw& image, const AtlasRegion& region, float scale) {
     Vector2 natural = _pictures.Size(image.picture);
     float left = image.slice.left * image.sliceScale, right = image.slice.right * image.sliceScale;
     float bottom = image.slice.bottom * image.sliceScale, top = image.slice.top * image.sliceScale;
@@ -245,30 +299,45 @@ void SpriteBatch::AddSliced(const ImageDraw& image, const AtlasRegion& region) {
     float v[4] = {1, 1 - image.slice.bottom / natural.y, image.slice.top / natural.y, 0};
 
     SpriteVertex base = ImageVertex(image, region);
+    ImageVertices make{base, image.corners};
+    auto addGrid = [&](const ImageVertices& vertices, int page) {
+        SpriteVertex grid[16];
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column)
+                grid[row * 4 + column] = vertices.Make(s[column], t[row], u[column], v[row]);
+        }
+        std::uint32_t indices[54];
+        int n = 0;
+        for (std::uint32_t row = 0; row < 3; ++row) {
+            for (std::uint32_t column = 0; column < 3; ++column) {
+                std::uint32_t bl = row * 4 + column, tl = bl + 4, tr = tl + 1, br = bl + 1;
+                for (std::uint32_t index : {bl, tl, tr, bl, tr, br}) indices[n++] = index;
+            }
+        }
+        Add(page, grid, indices);
+    };
     if (image.outlineWidth > 0) {
-        // Measured where the picture keeps its scale, at the borders; the outline stays within the rectangle.
+        // Measured where the picture keeps its scale, at the borders; the outline stays within the rectangle, so
+        // only the mask's middle, as large as the picture, is sliced as the picture is and drawn beneath it.
         float canvasPerLocal =
             Length(Vector2{image.corners[3].x - image.corners[0].x, image.corners[3].y - image.corners[0].y}) /
             image.size.x;
-        SetColor(base.outlineColor, image.outlineColor);
-        base.outlineTexels = image.outlineWidth * region.width / natural.x / (image.sliceScale * canvasPerLocal);
+        int pad = 0;
+        const AtlasRegion& mask = _pictures.OutlineRegion(
+            image.picture, scale, image.outlineWidth * region.width / natural.x / (image.sliceScale * canvasPerLocal),
+            pad);
+        AtlasRegion inner = mask;
+        const float perTexelU = (mask.u1 - mask.u0) / static_cast<float>(std::max(mask.width, 1));
+        const float perTexelV = (mask.v1 - mask.v0) / static_cast<float>(std::max(mask.height, 1));
+        inner.u0 += static_cast<float>(pad) * perTexelU;
+        inner.u1 -= static_cast<float>(pad) * perTexelU;
+        inner.v0 += static_cast<float>(pad) * perTexelV;
+        inner.v1 -= static_cast<float>(pad) * perTexelV;
+        SpriteVertex under = ImageVertex(image, inner);
+        SetColor(under.tint, image.outlineColor.WithAlpha(image.outlineColor.a * image.tint.a));
+        addGrid(ImageVertices{under, image.corners}, mask.page);
     }
-    ImageVertices make{base, image.corners};
-
-    SpriteVertex grid[16];
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column)
-            grid[row * 4 + column] = make.Make(s[column], t[row], u[column], v[row]);
-    }
-    std::uint32_t indices[54];
-    int n = 0;
-    for (std::uint32_t row = 0; row < 3; ++row) {
-        for (std::uint32_t column = 0; column < 3; ++column) {
-            std::uint32_t bl = row * 4 + column, tl = bl + 4, tr = tl + 1, br = bl + 1;
-            for (std::uint32_t index : {bl, tl, tr, bl, tr, br}) indices[n++] = index;
-        }
-    }
-    Add(region.page, grid, indices);
+    addGrid(make, region.page);
 }
 
 void SpriteBatch::Draw(const MeshDraw& mesh) {

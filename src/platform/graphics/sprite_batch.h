@@ -1,7 +1,9 @@
 #pragma once
-// Collects everything a frame draws, in order, as one vertex stream cut into as few draw calls as the atlas pages
-// allow. Pictures, glyphs and plain rectangles share the pages, and tint, fills, clips, outline and grey-scale
-// travel in the vertices, so a screen of sprites and text is a draw call or two. Building the stream needs no GL:
+// Collects everything a frame draws, in order, as one vertex stream cut into few draw calls. Pictures, glyphs and
+// plain rectangles share the pages, which are layers of one texture array, and tint, fills, clips, outline and
+// grey-scale travel in the vertices; a call is cut only where the texture changes (a picture with a page of its
+// own) or the shader does (an effect that plain sprites need not pay for), so a screen of sprites and text is a
+// handful of draw calls. Building the stream needs no GL:
 // the renderer draws a finished DrawList, and tests can look into one.
 //
 // Positions are canvas units (y-up, origin at the centre). A widget gives its four world corners, bottom-left
@@ -60,7 +62,8 @@ struct ImageDraw {
     Vector2 uvOffset{0, 0};  // Simple: shifts it, in pictures
     ImageFill fill;
     // In units, drawn around the picture's opaque shape: beyond the rectangle for a simple image, within it for a
-    // sliced one; a repeating or tiled image has none.
+    // sliced one; a repeating or tiled image has none. The outline is the picture's shape grown once into a mask of
+    // its own (to a quarter of the picture's pixels) and drawn beneath it.
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
     // Simple: how far each corner of the quad (bottom-left, top-left, top-right, bottom-right) reaches beyond the
@@ -94,28 +97,42 @@ struct SpriteVertex {
     float u, v;            // on the picture: 0 to 1 across its region (v down), beyond repeats when `repeat` is set
     float localX, localY;  // 0 to 1 across the drawn rectangle, y-up, for fills
     std::uint8_t tint[4];  // straight alpha
-    std::uint8_t outlineColor[4];
-    float region[4];  // the picture's rectangle on its page: u0, v0, u1, v1
-    float clip[4];    // x0, y0, x1, y1 in canvas units
+    float region[4];       // the picture's rectangle on its page: u0, v0, u1, v1
+    float clip[4];         // x0, y0, x1, y1 in canvas units
     float clipSoftness[2];
-    float outlineTexels;  // outline width in the picture's pixels
     float grey;
     float fillAmount;
-    // Repeat (bit 0) and the page's place among its draw call's pages (the bits above), fill method, fill origin,
+    // Repeat (bit 0) and the page's layer in its draw call's texture (the bits above), fill method, fill origin,
     // clockwise.
     std::uint8_t flags[4];
 };
 
-// The atlas pages one draw call samples at most: the shader has a texture unit for each.
-inline constexpr int kPagesPerDraw = 8;
+// The shader a draw call takes: the least that draws every one of its triangles. Most sprites (outlines too, which
+// are masks of their own) only sample their picture and tint it; a fill, a soft clip, grey-scale or a repeating
+// picture takes the other, which costs each pixel more.
+enum class SpriteShader : std::int32_t { Plain, Effects };
+inline constexpr int kSpriteShaders = 2;
 
-// Triangles drawn at once, and the pages they sample; a vertex names its page by its place in `pages`. Every member
-// is four bytes wide, so the command has no padding and hashes by its bytes.
+// What the shared pages' texture array is called in a draw command; any other texture is a page of its own.
+inline constexpr std::int32_t kSharedPages = -1;
+
+// Triangles drawn at once, with one texture and one shader; a vertex names its page by its layer in the texture.
+// Every member is four bytes wide, so the command has no padding and hashes by its bytes.
 struct DrawCommand {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
-    std::int32_t pageCount = 0;
-    std::int32_t pages[kPagesPerDraw] = {};
+    std::int32_t texture = kSharedPages;  // kSharedPages, or the atlas page that has a texture of its own
+    SpriteShader shader = SpriteShader::Plain;
+};
+
+// The triangles of one Add (a picture, a glyph, a mesh) and the texture they sample: where two frames' items
+// differ is all that the second must redraw.
+struct DrawItem {
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::int32_t texture = kSharedPages;
 };
 
 struct DrawList {
@@ -124,6 +141,7 @@ struct DrawList {
     std::vector<SpriteVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawCommand> commands;
+    std::vector<DrawItem> items;
 
     // Equal lists draw equal pixels; the renderer skips a frame whose list did not change.
     std::uint64_t Hash() const;
@@ -149,11 +167,16 @@ public:
     Pictures& PictureSet() { return _pictures; }
 
 private:
-    void AddSimple(const ImageDraw& image, const AtlasRegion& region);
-    void AddSliced(const ImageDraw& image, const AtlasRegion& region);
+    // `scale` is the one the picture loaded at, which its outline is made from.
+    void AddSimple(const ImageDraw& image, const AtlasRegion& region, float scale);
+    void AddSliced(const ImageDraw& image, const AtlasRegion& region, float scale);
+
+    // A draw covering less than this share of the frame joins a call whose shader differs from the one it needs.
+    static constexpr float kSmallShare = 1.0f / 32;
 
     Pictures& _pictures;
     DrawList _list;
+    float _commandArea = 0;  // the pixels the last call's draws cover, added up
 };
 
 // A vertex with every effect off, the clip included.

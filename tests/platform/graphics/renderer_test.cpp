@@ -193,6 +193,39 @@ TEST_F(RendererTest, PresentsOnlyFramesThatChange) {
     EXPECT_EQ(_renderer->Stats().drawCalls, 1);
 }
 
+// A frame that differs from the last in a small place redraws only there, and shows what a whole frame would.
+TEST_F(RendererTest, RedrawsOnlyWhereAFrameDiffersAndShowsTheSameAsAWholeFrame) {
+    auto frame = [&](float x, Color tint) {
+        _batch.Begin(_frame, Color(0, 0, 1));
+        _batch.Draw(Box(Rect{-700, -1500, 1400, 3000}, _pictures.Get("test/quarters")));
+        _batch.Draw(Box(Rect{-300, -300, 600, 600}, _pictures.Get("test/disc")));
+        ImageDraw box = Box(Rect{x, 1000, 100, 100});
+        box.tint = tint;
+        _batch.Draw(box);
+    };
+    const long long window = static_cast<long long>(_window->PixelWidth()) * _window->PixelHeight();
+    frame(-500, Color(1, 0, 0));
+    ASSERT_TRUE(_renderer->Present(_batch.List(), _atlas));
+    EXPECT_EQ(_renderer->Stats().pixelsDrawn, window) << "the first frame is drawn whole";
+    struct Step {
+        const char* what;
+        float x;
+        Color tint;
+    };
+    for (const Step& step : {Step{"moved", -450, Color(1, 0, 0)}, Step{"recoloured", -450, Color(0, 1, 0)},
+                             Step{"moved over the disc", -50, Color(0, 1, 0)}}) {
+        frame(step.x, step.tint);
+        ASSERT_TRUE(_renderer->Present(_batch.List(), _atlas)) << step.what;
+        EXPECT_GT(_renderer->Stats().pixelsDrawn, 0) << step.what;
+        EXPECT_LT(_renderer->Stats().pixelsDrawn, window / 10) << step.what;
+        const Image shown = _renderer->Shown();
+        EXPECT_EQ(shown.pixels, _renderer->Capture(_batch.List(), _atlas).pixels) << step.what;
+    }
+    _renderer->Redraw();
+    ASSERT_TRUE(_renderer->Present(_batch.List(), _atlas));
+    EXPECT_EQ(_renderer->Stats().pixelsDrawn, window) << "asked to redraw, the frame is drawn whole";
+}
+
 TEST_F(RendererTest, CapturesToAPngThatReadsBackTheSame) {
     Image image = Shoot([&] { _batch.Draw(Box(Rect{-400, -400, 800, 800}, _pictures.Get("test/disc"))); });
     std::string error;
@@ -220,22 +253,28 @@ TEST_F(RendererTest, APageWhoseTextureGrowsDrawsWhatItHeldAsBefore) {
     EXPECT_EQ(after.pixels, before.pixels);
 }
 
-TEST_F(RendererTest, PicturesOnManyPagesShareDrawCallsAndEachShowsItsOwnPage) {
-    // Pages too small for two pictures, so each of the ten below lies on a page of its own.
+// Shared pages are layers of one texture: pictures on many of them draw in one call, each from its own layer. A
+// picture with a page of its own draws from its own texture, in a call of its own.
+TEST_F(RendererTest, PicturesOnManyPagesDrawFromTheirOwnPages) {
+    // Pages that hold four small pictures each, so that the ten below open three of them.
     Atlas atlas(64);
     Pictures pictures(_folder / "pictures", atlas);
     SpriteBatch batch(pictures);
     auto colour = [](int i) { return Color(static_cast<float>(i) / 9, 1 - static_cast<float>(i) / 9, i % 2); };
     for (int i = 0; i < 10; ++i)
-        BakePicture(_folder, fmt::format("test/page-{}", i), 200, 200, [&](float, float) { return colour(i); });
+        BakePicture(_folder, fmt::format("test/page-{}", i), 24, 24, [&](float, float) { return colour(i); });
+    BakePicture(_folder, "test/large", 200, 200, [&](float, float) { return Color(1, 1, 1); });
     batch.Begin(_frame, Color(0, 0, 0));
     auto place = [](int i) {
         return Rect{-500.0f + static_cast<float>(i % 5) * 200, i < 5 ? 100.0f : -300.0f, 200, 200};
     };
     for (int i = 0; i < 10; ++i) batch.Draw(Box(place(i), pictures.Get(fmt::format("test/page-{}", i))));
-    ASSERT_EQ(batch.DrawCalls(), 2) << "eight pages to a draw call";
-    EXPECT_EQ(batch.List().commands[0].pageCount, 8);
-    EXPECT_EQ(batch.List().commands[1].pageCount, 2);
+    ASSERT_GE(atlas.SharedPageCount(), 3);
+    ASSERT_EQ(batch.DrawCalls(), 1);
+    batch.Draw(Box(Rect{-500, -800, 200, 200}, pictures.Get("test/large")));
+    ASSERT_EQ(batch.DrawCalls(), 2);
+    EXPECT_FALSE(atlas.PageShared(atlas.PageCount() - 1));
+    EXPECT_EQ(batch.List().commands[1].texture, atlas.PageCount() - 1);
     Image image = _renderer->Capture(batch.List(), atlas);
     for (int i = 0; i < 10; ++i) {
         const Color expected = colour(i);
@@ -244,6 +283,7 @@ TEST_F(RendererTest, PicturesOnManyPagesShareDrawCallsAndEachShowsItsOwnPage) {
                         static_cast<int>(std::lround(expected.b * 255)), 255};
         EXPECT_PRED2(Near, At(image, place(i).Center()), want) << "picture " << i;
     }
+    EXPECT_PRED2(Near, At(image, {-400, -700}), (Rgba{255, 255, 255, 255}));
 }
 
 }  // namespace

@@ -118,32 +118,52 @@ TEST_F(SpriteBatchTest, TextThatGrowsOnScreenReusesAFewGlyphSizes) {
     EXPECT_LE(made, 2 * 20);  // ...but from a handful of sizes, not one for every pixel
 }
 
-TEST_F(SpriteBatchTest, AQuadReachesBeyondItsRectangleOnlyWhereItIsAskedAndItsPictureStaysPut) {
+// An outline is a mask of its own drawn beneath the picture: its quad reaches beyond the rectangle only where it is
+// asked to, while the picture keeps to the rectangle.
+TEST_F(SpriteBatchTest, AnOutlineReachesBeyondTheRectangleOnlyWhereItIsAskedAndThePictureStaysPut) {
     const Rect rect{-100, -50, 200, 100};
-    const auto bounds = [&](const ImageDraw& sprite) {
+    // The bottom-left and top-right corners of the outline's quad and of the picture's.
+    const auto corners = [&](const ImageDraw& sprite) {
         _batch.Begin(CanvasFrame::Fit(1080, 1920, CanvasOrientation::Portrait), Color(0, 0, 0));
         _batch.Draw(sprite);
         const auto& vertices = _batch.List().vertices;
-        EXPECT_EQ(vertices.size(), 4u);
-        return std::array<SpriteVertex, 2>{vertices[0], vertices[2]};  // bottom-left and top-right
+        EXPECT_EQ(vertices.size(), 8u);
+        EXPECT_EQ(_batch.DrawCalls(), 1) << "the mask shares the picture's pages and shader";
+        return std::array<SpriteVertex, 4>{vertices[0], vertices[2], vertices[4], vertices[6]};
     };
     ImageDraw outlined{.picture = _pictures.Get("test/symbol-0"), .corners = CornersOf(rect), .size = rect.Size()};
     outlined.outlineWidth = 20;
-    const auto plain = bounds(outlined);
-    EXPECT_FLOAT_EQ(plain[0].x, -100) << "a plain outline stays within the rectangle";
-    EXPECT_FLOAT_EQ(plain[1].y, 50);
+    outlined.outlineColor = Color(0, 0, 1, 0.5f);
+    outlined.tint = Color(1, 1, 1, 0.5f);
+    const auto within = corners(outlined);
+    EXPECT_FLOAT_EQ(within[0].x, -100) << "an outline asked for no room stays within the rectangle";
+    EXPECT_FLOAT_EQ(within[1].y, 50);
+    EXPECT_EQ(within[0].tint[2], 255);
+    EXPECT_EQ(within[0].tint[3], 64) << "the outline fades with the picture";
 
     outlined.extrusion = {Vector2(-0.1f, -0.2f), Vector2(-0.1f, 0.2f), Vector2(0.1f, 0.2f), Vector2(0.1f, -0.2f)};
-    const auto grown = bounds(outlined);
+    const auto grown = corners(outlined);
     EXPECT_FLOAT_EQ(grown[0].x, -120);
-    EXPECT_FLOAT_EQ(grown[0].y, -70);
     EXPECT_FLOAT_EQ(grown[1].x, 120);
-    EXPECT_FLOAT_EQ(grown[1].y, 70);
-    // The picture keeps to the rectangle: the corners' places on it move out as far (v runs down).
-    EXPECT_NEAR(grown[0].u, -0.1f, 1e-5f);
-    EXPECT_NEAR(grown[1].u, 1.1f, 1e-5f);
-    EXPECT_NEAR(grown[0].v, 1.2f, 1e-5f);
-    EXPECT_NEAR(grown[1].v, -0.2f, 1e-5f);
+    // The square picture is squashed to half its height, and so is its outline, which reaches 10 units up and down:
+    // the quad stops where the mask ends, a little past that, short of the room asked for.
+    EXPECT_LT(grown[0].y, -60);
+    EXPECT_GT(grown[0].y, -70);
+    EXPECT_GT(grown[1].y, 60);
+    EXPECT_LT(grown[1].y, 70);
+    // The mask's places move out as far as its corners do.
+    EXPECT_GT(grown[0].u, 0.0f);
+    EXPECT_LT(grown[1].u, 1.0f);
+    EXPECT_LT(grown[0].u, within[0].u);
+    // The picture keeps to the rectangle, the whole of it.
+    EXPECT_FLOAT_EQ(grown[2].x, -100);
+    EXPECT_FLOAT_EQ(grown[2].y, -50);
+    EXPECT_FLOAT_EQ(grown[3].x, 100);
+    EXPECT_FLOAT_EQ(grown[3].y, 50);
+    EXPECT_FLOAT_EQ(grown[2].u, 0);
+    EXPECT_FLOAT_EQ(grown[2].v, 1);
+    EXPECT_FLOAT_EQ(grown[3].u, 1);
+    EXPECT_FLOAT_EQ(grown[3].v, 0);
 }
 
 }  // namespace
