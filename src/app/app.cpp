@@ -174,6 +174,7 @@ bool App::Open(AppMode mode, std::string& error) {
     // A forced update ends the game once its popup is done with.
     RemoteConfigFacade::QuitApp() = [this] { RequestQuit(); };
     _lastSave = Clock::Current().RealSeconds();
+    _lastInput = _lastSave;
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();
     ButtonHooks::Install();
@@ -215,7 +216,9 @@ bool App::OpenDrawing(bool offscreen, std::string& error) {
     if (!offscreen) {
         window.CloseRequested.Subscribe([this] { RequestQuit(); });
         window.MinimisedChanged.Subscribe([this](bool minimised) { Pause(minimised); });
-        window.OnEvent.Subscribe([](const SDL_Event& event) { Input::FromSdl(event); });
+        window.OnEvent.Subscribe([this](const SDL_Event& event) {
+            if (Input::FromSdl(event)) _lastInput = Clock::Current().RealSeconds();
+        });
         SetScreenPixels(window.PixelWidth(), window.PixelHeight());
         Input::SetPixelsPerPoint(window.PixelsPerPoint());
         window.SizeChanged.Subscribe([this] {
@@ -288,6 +291,10 @@ void App::Pause(bool paused) {
     _parts->engine->NotifyFocus(!paused);
     // Minimising is the app's pause: it may never come back, so nothing may stay unwritten.
     if (paused && _parts->store->HasUnflushedChanges()) Save();
+}
+
+bool App::Interacting() const {
+    return Input::AnyPointerDown() || Clock::Current().RealSeconds() - _lastInput < kInteractionSeconds;
 }
 
 void App::Quit() {

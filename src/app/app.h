@@ -40,6 +40,10 @@ public:
     // Minimising and restoring.
     void Pause(bool paused);
     bool Paused() const { return _paused; }
+    // True while the player holds a pointer down or gave any input within the last two seconds, and for two
+    // seconds from the launch: otherwise what moves on screen is ambient, and may move at a lower frame rate.
+    bool Interacting() const;
+    static constexpr double kInteractionSeconds = 2;
 
     // Draws the current frame into memory, opening an offscreen window first if the app has none. Empty, with
     // `error` set, when drawing is impossible here. `clear` is what shows where nothing is drawn: ink, as in the
@@ -80,5 +84,6 @@ private:
     bool _paused = false;
     bool _saveRequested = false;
     double _lastSave = 0;
+    double _lastInput = 0;  // real seconds
     int _lastDrawCalls = 0;
 };

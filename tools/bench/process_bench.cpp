@@ -158,19 +158,24 @@ void PrintMiB(std::string_view figure, double value, double budget) {
                value <= budget ? "ok" : "OVER");
 }
 
-// The share of a core spent outside the GL driver over `seconds` of the loop: the whole process, less the driver's
-// own threads and the drawing thread's time inside it.
-double CpuOutsideDriver(App& app, double seconds) {
+// The shares of a core that `seconds` of the loop take: the whole process's, and outside the GL driver's, which is
+// the whole less the driver's own threads and the drawing thread's time inside it.
+struct CpuShares {
+    double whole = 0;
+    double outsideDriver = 0;
+};
+
+CpuShares CpuOfLoop(App& app, double seconds) {
     const double process = ProcessStats::CpuSeconds();
     const double driverThreads = ProcessStats::ThreadCpuSeconds("llvmpipe");
     const double drawing = app.DrawingThreadSeconds();
     const auto start = Steady::now();
     RunWindowLoop(app, [&] { return std::chrono::duration<double>(Steady::now() - start).count() >= seconds; });
     const double wall = std::chrono::duration<double>(Steady::now() - start).count();
-    const double outside = (ProcessStats::CpuSeconds() - process) -
-                           (ProcessStats::ThreadCpuSeconds("llvmpipe") - driverThreads) -
-                           (app.DrawingThreadSeconds() - drawing);
-    return 100 * outside / wall;
+    const double whole = ProcessStats::CpuSeconds() - process;
+    const double outside =
+        whole - (ProcessStats::ThreadCpuSeconds("llvmpipe") - driverThreads) - (app.DrawingThreadSeconds() - drawing);
+    return {100 * whole / wall, 100 * outside / wall};
 }
 
 bool ShowsHome() {
@@ -181,11 +186,15 @@ bool ShowsHome() {
 }  // namespace
 
 int BenchProcessChild(int argc, char** argv) {
-    // argv: program, "--child", mode, data folder
+    // argv: program, "--child", mode, data folder, and the window's size in points (540 x 960 unless given)
     if (argc < 4) return 2;
     const std::string mode = argv[2];
     AppOptions options;
     options.data = argv[3];
+    if (argc >= 6) {
+        options.width = std::atoi(argv[4]);
+        options.height = std::atoi(argv[5]);
+    }
     std::string error;
     auto app = App::Create(options, AppMode::Window, error);
     if (!app) {
@@ -210,11 +219,12 @@ int BenchProcessChild(int argc, char** argv) {
         // Let the home screen's entrance finish first.
         const auto settle = Steady::now();
         RunWindowLoop(*app, [&] { return std::chrono::duration<double>(Steady::now() - settle).count() >= 3; });
-        const double shown = CpuOutsideDriver(*app, kCpuSeconds);
+        const CpuShares shown = CpuOfLoop(*app, kCpuSeconds);
         app->Pause(true);
-        const double minimised = CpuOutsideDriver(*app, kCpuSeconds);
+        const CpuShares minimised = CpuOfLoop(*app, kCpuSeconds);
         app->Pause(false);
-        std::printf("cpu %f %f %s\n", shown, minimised, DriveScreens::TopScreen().c_str());
+        std::printf("cpu %f %f %s\n", shown.outsideDriver, minimised.outsideDriver, DriveScreens::TopScreen().c_str());
+        std::printf("whole %f %f\n", shown.whole, minimised.whole);
     }
     std::printf("peak %f\n", ProcessStats::PeakMiB());
     std::fflush(stdout);
@@ -275,15 +285,38 @@ void BenchProcess() {
     }
     if (!home.empty()) PrintMilliseconds("process: a returning player's home screen", Median(home), 3000);
 
-    const auto lines = RunChild({self.string(), "--child", "home-cpu", returning.string()}, 120);
-    if (auto line = Find(lines, "cpu")) {
-        const std::vector<double> cpu = Numbers(*line);
-        PrintPercent("process: CPU outside the GL driver, home shown", cpu.at(0), 5);
-        PrintPercent("process: CPU outside the GL driver, minimised", cpu.at(1), 1);
+    // The home screen left alone, and minimised, against an empty window drawing 60 frames a second at the same
+    // size, the GL driver's work counted in both.
+    std::vector<Line> lines;
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 800}}) {
+        const std::string w = std::to_string(width), h = std::to_string(height);
+        const std::string size = fmt::format("{}x{}", width, height);
+        double emptyShare = -1;
+        const auto emptyLines = RunChild({emptyWindow.string(), fmt::format("{}", kCpuSeconds), w, h}, 60);
+        if (auto line = Find(emptyLines, "cpu"); line && !Numbers(*line).empty()) emptyShare = Numbers(*line)[0];
+        const auto gameLines = RunChild({self.string(), "--child", "home-cpu", returning.string(), w, h}, 120);
+        if (lines.empty()) lines = gameLines;
+        const auto cpu = Find(gameLines, "cpu");
+        const auto whole = Find(gameLines, "whole");
+        if (!cpu || !whole) {
+            fmt::print("process: the CPU figures at {} are skipped, the game did not reach home\n", size);
+            continue;
+        }
+        const std::vector<double> outside = Numbers(*cpu), all = Numbers(*whole);
+        PrintPercent(fmt::format("process: CPU outside the GL driver, home shown, {}", size), outside.at(0), 5);
+        PrintPercent(fmt::format("process: CPU outside the GL driver, minimised, {}", size), outside.at(1), 1);
+        PrintPercent(fmt::format("process: CPU in all, minimised, {}", size), all.at(1), 1);
+        if (emptyShare > 0) {
+            fmt::print("{:<52} {:>9.2f} %   (an empty window at 60 frames a second: {:.2f} %)\n",
+                       fmt::format("process: CPU in all, home shown, {}", size), all.at(0), emptyShare);
+            PrintPercent(fmt::format("process: home shown against the empty window, {}", size),
+                         100 * all.at(0) / emptyShare, 300);
+        } else {
+            fmt::print("{:<52} {:>9.2f} %   (the empty window measured nothing)\n",
+                       fmt::format("process: CPU in all, home shown, {}", size), all.at(0));
+        }
         fmt::print("{:<52} {}\n", "process: the screen on top while measured",
-                   line->text.substr(line->text.rfind(' ') + 1));
-    } else {
-        fmt::print("process: the CPU figures are skipped, the game did not reach home\n");
+                   cpu->text.substr(cpu->text.rfind(' ') + 1));
     }
     if (auto line = Find(lines, "peak")) peak = std::max(peak, Numbers(*line).at(0));
     PrintMiB("process: peak memory, a returning player's launch", peak, Bench::kPeakMemoryBudgetMiB);
