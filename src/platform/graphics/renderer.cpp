@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/loaded_assets.h"
+#include "platform/base/log.h"
 #include "platform/graphics/damage.h"
 #include "platform/graphics/gl.h"
 #include "platform/graphics/renderer_shaders.h"
@@ -73,7 +74,8 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    for (const Program& program : _programs) glDeleteProgram(program.id);
+    for (const Program& program : _programs)
+        if (program.id && (&program == &_programs[0] || program.id != _programs[0].id)) glDeleteProgram(program.id);
 }
 
 bool Renderer::Link(int shader, Program& program, std::string& error) {
@@ -125,9 +127,9 @@ bool Renderer::Init(std::string& error) {
     glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.maxDrawBuffers);
     _assetLister = LoadedAssets::AddLister(
         [](std::vector<LoadedAsset>& out) { out.push_back({.kind = LoadedAssetKind::Shader, .name = "Sprite"}); });
-    for (int shader = 0; shader < kSpriteShaders; ++shader) {
-        if (!Link(shader, _programs[shader], error)) return false;
-    }
+    // The plain shader now, which every screen draws with and which tells at once whether the driver takes these;
+    // the others when a frame first needs them, so that starting costs one shader's compiling.
+    if (!Link(static_cast<int>(SpriteShader::Plain), _programs[0], error)) return false;
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -268,7 +270,17 @@ void Renderer::Draw(const DrawList& list, std::span<const PixelBox> boxes) {
         _stats.pixelsDrawn += box.Area();
         const Program* using_ = nullptr;
         for (const DrawCommand& command : list.commands) {
-            const Program& program = _programs[static_cast<int>(command.shader)];
+            Program& program = _programs[static_cast<int>(command.shader)];
+            if (!program.id) {
+                std::string error;
+                if (!Link(static_cast<int>(command.shader), program, error)) {
+                    // Made from the same source as the plain one, which did compile, so not to be met; should it
+                    // be, these sprites are drawn plain, without their effects, rather than not at all.
+                    Log::Error("[Renderer] {}", error);
+                    if (program.id) glDeleteProgram(program.id);
+                    program = _programs[0];
+                }
+            }
             if (&program != using_) {
                 glUseProgram(program.id);
                 glUniform2f(program.scale, 2 * frame.pixelsPerUnit / frame.pixelWidth,
