@@ -1,11 +1,10 @@
 #include "core/events/boolean_state_requests.h"
 
 #include "core/debug_menu/vorn_debug_menu_button.h"
+#include "platform/base/type_name.h"
 
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
-
-#include <cxxabi.h>
 
 #include <memory>
 #include <typeinfo>
@@ -14,10 +13,7 @@ namespace {
 
 std::string SourceName(const Tracked& source) {
     if (auto* context = dynamic_cast<const BooleanStateRequests::Context*>(&source)) return context->ToString();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(source).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : typeid(source).name();
+    return TypeNameOf(source);
 }
 
 const char* BoolText(bool value) {

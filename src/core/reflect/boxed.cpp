@@ -1,10 +1,9 @@
 #include "core/reflect/boxed.h"
 
 #include "platform/base/programming_error.h"
+#include "platform/base/type_name.h"
 
 #include <fmt/format.h>
-
-#include <cxxabi.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -129,9 +128,5 @@ std::string TypeName(const ValueInfo& info) {
     }
     if (info.object && !info.object->name.empty()) return info.object->name;
     if (!info.type) return "object";
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(info.type->name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : info.type->name();
-    std::free(demangled);
-    return name;
+    return Demangle(info.type->name());
 }

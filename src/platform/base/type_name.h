@@ -8,20 +8,17 @@
 #include <string>
 #include <typeinfo>
 
-namespace type_name_detail {
-
+// A mangled name as the code spells it; the name itself when it cannot be read so (a C function's, say).
 inline std::string Demangle(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
-}  // namespace type_name_detail
-
 // The type's name with its namespaces.
 template <typename T>
 const std::string& TypeFullName() {
-    static const std::string name = type_name_detail::Demangle(typeid(T).name());
+    static const std::string name = Demangle(typeid(T).name());
     return name;
 }
 
@@ -40,5 +37,5 @@ const std::string& TypeShortName() {
 // The name of an object's own class, as seen through a base.
 template <typename T>
 std::string TypeNameOf(const T& object) {
-    return type_name_detail::Demangle(typeid(object).name());
+    return Demangle(typeid(object).name());
 }

@@ -1,6 +1,6 @@
 #include "platform/device/stack_trace.h"
+#include "platform/base/type_name.h"
 
-#include <cxxabi.h>
 #include <execinfo.h>
 
 #include <algorithm>
@@ -19,11 +19,9 @@ std::string Readable(const char* symbol) {
     if (open == std::string::npos || plus == std::string::npos || close == std::string::npos || plus == open + 1)
         return line;
     const std::string mangled = line.substr(open + 1, plus - open - 1);
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                std::free);
-    if (status != 0 || !name) return line;
-    return std::string(name.get()) + " " + line.substr(plus, close - plus);
+    const std::string name = Demangle(mangled.c_str());
+    if (name == mangled) return line;
+    return name + " " + line.substr(plus, close - plus);
 }
 
 // The frame's address in the running process says nothing that its offset does not.

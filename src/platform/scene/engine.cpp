@@ -1,13 +1,12 @@
 #include "platform/scene/engine.h"
 
 #include "platform/base/log.h"
+#include "platform/base/type_name.h"
 #include "platform/scene/app_listener.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine_runner.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/time.h"
-
-#include <cxxabi.h>
 
 namespace {
 
@@ -22,11 +21,7 @@ std::uint64_t& EnginesMade() {
 }
 
 std::string ClassName(const Component& component) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
-    std::string result = status == 0 && name ? name : typeid(component).name();
-    std::free(name);
-    return result;
+    return TypeNameOf(component);
 }
 
 }  // namespace
