@@ -1,6 +1,6 @@
 // The game at every shape of window: each screen's background reaches every edge of the frame, a popup's veil
 // covers all of the window with nothing of the screens beneath drawn over it, and on every card of every set no
-// two symbols overlap and none crosses the rim.
+// two symbols overlap, none crosses the rim, and together they fill the face well.
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -250,6 +251,10 @@ TEST(SymbolsOnCards, NoTwoSymbolsOfAnyCardOverlapAndNoneCrossesTheRim) {
     constexpr float kShows = 0.25f;
     std::set<std::string> seen;
     int cards = 0;
+    // For each count of symbols, the least share of the face that a card's symbols cover, and that card.
+    std::map<int, std::pair<float, std::string>> leastFill;
+    std::map<int, float> totalFill;
+    std::map<int, int> cardsOf;
     for (int set = 0; set < EnumInt(eCardSet::MAX); ++set) {
         CardSet* cardSet = CardSets::Get(static_cast<eCardSet>(set));
         if (!cardSet) continue;
@@ -259,6 +264,7 @@ TEST(SymbolsOnCards, NoTwoSymbolsOfAnyCardOverlapAndNoneCrossesTheRim) {
             if (!seen.insert(cardObject->Name()).second) continue;
             ++cards;
             std::vector<DrawnSymbol> symbols;
+            const int count = static_cast<int>(cardObject->GetComponent<Card>()->_pCardImages().size());
             for (const Ref<CardImage>& image : cardObject->GetComponent<Card>()->_pCardImages()) {
                 const SceneObject& symbol = image.Get()->Object();
                 const auto* rect = symbol.GetComponent<RectTransform>();
@@ -270,6 +276,19 @@ TEST(SymbolsOnCards, NoTwoSymbolsOfAnyCardOverlapAndNoneCrossesTheRim) {
                                    rect->AnchoredPosition(),
                                    ToEulerDegrees(symbol.LocalRotation()).z * Mathf::kPi / 180});
             }
+            // As no two symbols overlap, the face they cover is the sum of their shown pixels.
+            float covered = 0;
+            for (const DrawnSymbol& symbol : symbols) {
+                const AlphaMask& mask = *symbol.mask;
+                int shown = 0;
+                for (std::uint8_t alpha : mask.alpha) shown += alpha >= kShows * 255;
+                covered += shown * (symbol.size.x / mask.width) * (symbol.size.y / mask.height);
+            }
+            const float fill = covered / (Mathf::kPi * SymbolPacking::kFaceRadius * SymbolPacking::kFaceRadius);
+            auto [least, added] = leastFill.try_emplace(count, fill, cardObject->Name());
+            if (!added && fill < least->second.first) least->second = {fill, cardObject->Name()};
+            totalFill[count] += fill;
+            ++cardsOf[count];
             for (size_t a = 0; a < symbols.size(); ++a) {
                 const AlphaMask& mask = *symbols[a].mask;
                 for (int y = 0; y < mask.height; ++y)
@@ -292,6 +311,13 @@ TEST(SymbolsOnCards, NoTwoSymbolsOfAnyCardOverlapAndNoneCrossesTheRim) {
         }
     }
     EXPECT_GT(cards, 11 * 120);
+    // Well filled: the sparsest card of each size still covers over a fifth of its face, and the cards of a size
+    // cover over a third on average; pictures shrunk to their discs and left in wide gaps covered far less.
+    for (const auto& [count, least] : leastFill) {
+        EXPECT_GE(least.first, 0.22f) << least.second << " is sparse";
+        EXPECT_GE(totalFill[count] / cardsOf[count], 0.34f) << "cards of " << count << " symbols are sparse";
+    }
+    EXPECT_EQ(leastFill.size(), CardSetCatalogue::SymbolCounts().size());
 }
 
 }  // namespace

@@ -23,14 +23,13 @@ struct SymbolSpec {
     int imageIndex = 0;
 };
 
-// How far the picture's visible part reaches from its centre (see `SymbolPacking::Reach`); with no pictures to
-// measure, its whole square.
-float ReachOf(const std::string& picture) {
-    if (!UiSystem::Exists()) return SymbolPacking::kSquareReach;
+// The picture's mask and size for the packing; with no pictures to measure, none.
+SymbolShape ShapeOf(const std::string& picture) {
+    if (!UiSystem::Exists()) return {};
     Pictures& pictures = UiSystem::Current().PictureSet();
     std::optional<PictureId> id = pictures.Find(picture);
-    if (!id) return SymbolPacking::kSquareReach;
-    return SymbolPacking::Reach(pictures.Mask(*id), pictures.Size(*id));
+    if (!id) return {};
+    return {&pictures.Mask(*id), pictures.Size(*id)};
 }
 
 void Fill(SceneObject& root, const std::string& name, const std::vector<SymbolSpec>& symbols,
@@ -45,15 +44,15 @@ void Fill(SceneObject& root, const std::string& name, const std::vector<SymbolSp
     auto& card = root.AddComponent<Card>();
     card._imgCard = &face;
 
-    std::vector<SymbolPlace> places =
-        SymbolPacking::Pack(static_cast<int>(symbols.size()), SymbolPacking::SeedOf(name), large);
+    std::vector<SymbolShape> shapes;
+    for (const SymbolSpec& spec : symbols) shapes.push_back(ShapeOf(spec.picture));
+    const std::vector<SymbolPlace> places =
+        SymbolPacking::Lay(static_cast<int>(symbols.size()), SymbolPacking::SeedOf(name), large, shapes);
     for (size_t i = 0; i < symbols.size(); ++i) {
         const SymbolSpec& spec = symbols[i];
         const SymbolPlace& place = places[i];
         SceneObject& symbol = root.AddChild(spec.id);
-        // Sized so that all of the picture that shows stays inside its disc, whichever way it turns.
-        float side = place.radius * 2 / ReachOf(spec.picture);
-        symbol.AddComponent<RectTransform>().Centre({side, side}, place.centre);
+        symbol.AddComponent<RectTransform>().Centre({place.side, place.side}, place.centre);
         symbol.SetLocalRotation(EulerDegrees(0, 0, place.angle));
         // Its outline, when it is picked, reaches beyond the symbol's rectangle.
         auto& picture = symbol.AddComponent<ImageExtruded>(spec.picture);

@@ -14,6 +14,13 @@ struct SymbolPlace {
     Vector2 centre;    // from the card's centre, in card units
     float radius = 0;  // of the disc the symbol's picture fits in
     float angle = 0;   // degrees
+    float side = 0;    // of the square its picture is drawn in, once `Lay` has sized it
+};
+
+// A symbol's picture as the packing sees it.
+struct SymbolShape {
+    const AlphaMask* mask = nullptr;  // none, or an empty one, for a picture that cannot be measured
+    Vector2 size;                     // the picture's own size; only its proportions count
 };
 
 namespace SymbolPacking {
@@ -29,6 +36,14 @@ std::vector<SymbolPlace> Pack(int count, std::uint32_t seed, const std::vector<i
 float Reach(const AlphaMask& mask, Vector2 size);
 // The reach assumed for a picture that cannot be measured: its whole square.
 inline constexpr float kSquareReach = 1.41422f;
+
+// The symbols of a card laid out: of a few packings drawn from the seed, the one whose pictures cover the most of
+// the face once grown. Each picture starts at the size that keeps all of it inside its disc at any angle, so that
+// nothing overlaps yet; then all grow together, turned as they are drawn, each until its shown pixels come near
+// another's or the rim, moving a little into the room around it when that lets it grow further. On a card whose
+// symbols at `large` are drawn large, only those grow. A symbol with no shape counts as its whole square.
+std::vector<SymbolPlace> Lay(int count, std::uint32_t seed, const std::vector<int>& large,
+                             const std::vector<SymbolShape>& shapes);
 
 // A seed from a card's name, the same on every machine.
 std::uint32_t SeedOf(std::string_view cardName);
