@@ -40,5 +40,5 @@ void BenchRounds();
 void BenchScreens();
 void BenchAds();
 void BenchProcess();
-// A process that `BenchProcess` starts: `quibbo-bench --child MODE DATA`.
+// A process that `BenchProcess` starts: `quibbo-bench --child MODE DATA [WIDTH HEIGHT]`.
 int BenchProcessChild(int argc, char** argv);

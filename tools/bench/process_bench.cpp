@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -213,7 +214,7 @@ int BenchProcessChild(int argc, char** argv) {
         if (shownAtHome < 0 && ShowsHome()) shownAtHome = app->FramesShown();
         return shownAtHome >= 0 && app->FramesShown() > shownAtHome;
     });
-    std::printf("home\n");
+    std::printf("home %f\n", ProcessStats::ThisThreadCpuSeconds() * 1e3);
     std::fflush(stdout);
     if (mode == "home-cpu") {
         // Let the home screen's entrance finish first.
@@ -241,35 +242,43 @@ void BenchProcess() {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("quibbo-bench-process-{}", getpid());
     std::filesystem::remove_all(folder);
 
+    // A phone held upright, and a laptop's screen.
+    constexpr std::pair<int, int> kSizes[] = {{540, 960}, {1280, 800}};
     constexpr int kRuns = 5;
-    std::vector<double> empty, first, home, emptyCpu, firstCpu;
-    std::string failure;
-    for (int run = 0; run < kRuns; ++run) {
-        if (auto line = Find(RunChild({emptyWindow.string()}, 30), "shown")) {
-            empty.push_back(line->milliseconds);
-            if (!Numbers(*line).empty()) emptyCpu.push_back(Numbers(*line)[0]);
-        } else
-            failure = "the empty window showed nothing";
-        const auto fresh = folder / fmt::format("new-{}", run);
-        const auto lines = RunChild({self.string(), "--child", "first-frame", fresh.string()}, 60);
-        if (auto line = Find(lines, "shown")) {
-            first.push_back(line->milliseconds);
-            if (!Numbers(*line).empty()) firstCpu.push_back(Numbers(*line)[0]);
-        } else
-            failure = "the game showed no first frame";
+    for (const auto& [width, height] : kSizes) {
+        const std::string w = std::to_string(width), h = std::to_string(height);
+        const std::string size = fmt::format("{}x{}", width, height);
+        std::vector<double> empty, first, emptyCpu, firstCpu;
+        std::string failure;
+        for (int run = 0; run < kRuns; ++run) {
+            if (auto line = Find(RunChild({emptyWindow.string(), "0", w, h}, 30), "shown")) {
+                empty.push_back(line->milliseconds);
+                if (!Numbers(*line).empty()) emptyCpu.push_back(Numbers(*line)[0]);
+            } else
+                failure = "the empty window showed nothing";
+            const auto fresh = folder / fmt::format("new-{}-{}", size, run);
+            const auto lines = RunChild({self.string(), "--child", "first-frame", fresh.string(), w, h}, 60);
+            if (auto line = Find(lines, "shown")) {
+                first.push_back(line->milliseconds);
+                if (!Numbers(*line).empty()) firstCpu.push_back(Numbers(*line)[0]);
+            } else
+                failure = "the game showed no first frame";
+        }
+        if (empty.empty() || first.empty()) {
+            fmt::print("process: the first frame at {} is skipped, {}\n", size, failure);
+            continue;
+        }
+        const double emptyMs = Median(empty), firstMs = Median(first);
+        fmt::print("{:<52} {:>9.0f} ms\n", fmt::format("process: an empty SDL and GL window's first frame, {}", size),
+                   emptyMs);
+        fmt::print("{:<52} {:>9.0f} ms\n", fmt::format("process: the game's first frame (a first launch), {}", size),
+                   firstMs);
+        PrintMilliseconds(fmt::format("process: the game's first frame after the empty one's, {}", size),
+                          firstMs - emptyMs, 250);
+        // The same in CPU time, which a busy machine moves less than it moves the real time.
+        fmt::print("{:<52} {:>9.0f} ms  of CPU, the empty window {:.0f} ms\n",
+                   fmt::format("process: the game's first frame, {}", size), Median(firstCpu), Median(emptyCpu));
     }
-    if (empty.empty() || first.empty()) {
-        fmt::print("process: skipped, {}\n", failure);
-        std::filesystem::remove_all(folder);
-        return;
-    }
-    const double emptyMs = Median(empty), firstMs = Median(first);
-    fmt::print("{:<52} {:>9.0f} ms\n", "process: an empty SDL and GL window's first frame", emptyMs);
-    fmt::print("{:<52} {:>9.0f} ms\n", "process: the game's first frame (a first launch)", firstMs);
-    PrintMilliseconds("process: the game's first frame after the empty one's", firstMs - emptyMs, 250);
-    // The same in CPU time, which a busy machine moves less than it moves the real time.
-    fmt::print("{:<52} {:>9.0f} ms  of CPU, the empty window {:.0f} ms\n", "process: the game's first frame",
-               Median(firstCpu), Median(emptyCpu));
 
     const auto returning = folder / "returning";
     if (!PrepareReturningPlayer(returning)) {
@@ -277,25 +286,36 @@ void BenchProcess() {
         std::filesystem::remove_all(folder);
         return;
     }
-    double peak = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto lines = RunChild({self.string(), "--child", "home", returning.string()}, 60);
-        if (auto line = Find(lines, "home")) home.push_back(line->milliseconds);
-        if (auto line = Find(lines, "peak")) peak = std::max(peak, Numbers(*line).at(0));
+    // The launches to home, whose peak memory is each size's; the CPU runs below add theirs.
+    std::map<std::string, double> peaks;
+    for (const auto& [width, height] : kSizes) {
+        const std::string w = std::to_string(width), h = std::to_string(height);
+        const std::string size = fmt::format("{}x{}", width, height);
+        std::vector<double> home, homeCpu;
+        for (int run = 0; run < kRuns; ++run) {
+            const auto lines = RunChild({self.string(), "--child", "home", returning.string(), w, h}, 60);
+            if (auto line = Find(lines, "home")) {
+                home.push_back(line->milliseconds);
+                if (!Numbers(*line).empty()) homeCpu.push_back(Numbers(*line)[0]);
+            }
+            if (auto line = Find(lines, "peak")) peaks[size] = std::max(peaks[size], Numbers(*line).at(0));
+        }
+        if (home.empty()) continue;
+        PrintMilliseconds(fmt::format("process: a returning player's home screen, {}", size), Median(home), 1200);
+        fmt::print("{:<52} {:>9.0f} ms  of the main thread's CPU by then\n",
+                   fmt::format("process: a returning player's home screen, {}", size), Median(homeCpu));
     }
-    if (!home.empty()) PrintMilliseconds("process: a returning player's home screen", Median(home), 3000);
 
     // The home screen left alone, and minimised, against an empty window drawing 60 frames a second at the same
     // size, the GL driver's work counted in both.
-    std::vector<Line> lines;
-    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 800}}) {
+    for (const auto& [width, height] : kSizes) {
         const std::string w = std::to_string(width), h = std::to_string(height);
         const std::string size = fmt::format("{}x{}", width, height);
         double emptyShare = -1;
         const auto emptyLines = RunChild({emptyWindow.string(), fmt::format("{}", kCpuSeconds), w, h}, 60);
         if (auto line = Find(emptyLines, "cpu"); line && !Numbers(*line).empty()) emptyShare = Numbers(*line)[0];
         const auto gameLines = RunChild({self.string(), "--child", "home-cpu", returning.string(), w, h}, 120);
-        if (lines.empty()) lines = gameLines;
+        if (auto line = Find(gameLines, "peak")) peaks[size] = std::max(peaks[size], Numbers(*line).at(0));
         const auto cpu = Find(gameLines, "cpu");
         const auto whole = Find(gameLines, "whole");
         if (!cpu || !whole) {
@@ -318,7 +338,8 @@ void BenchProcess() {
         fmt::print("{:<52} {}\n", "process: the screen on top while measured",
                    cpu->text.substr(cpu->text.rfind(' ') + 1));
     }
-    if (auto line = Find(lines, "peak")) peak = std::max(peak, Numbers(*line).at(0));
-    PrintMiB("process: peak memory, a returning player's launch", peak, Bench::kPeakMemoryBudgetMiB);
+    for (const auto& [size, peak] : peaks)
+        PrintMiB(fmt::format("process: peak memory, a returning player's launch, {}", size), peak,
+                 Bench::kPeakMemoryBudgetMiB);
     std::filesystem::remove_all(folder);
 }

@@ -10,6 +10,14 @@
 
 namespace {
 
+// User and system time of the process or of the calling thread.
+double UsageSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double StatusMiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -44,10 +52,11 @@ double ResidentMiB() {
 }
 
 double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return UsageSeconds(RUSAGE_SELF);
+}
+
+double ThisThreadCpuSeconds() {
+    return UsageSeconds(RUSAGE_THREAD);
 }
 
 double ThreadCpuSeconds(std::string_view prefix) {

@@ -9,6 +9,8 @@ double PeakMiB();
 double ResidentMiB();
 // CPU time of the whole process, and of the threads whose name starts with `prefix`, in seconds.
 double CpuSeconds();
+// CPU time of the calling thread, in seconds.
+double ThisThreadCpuSeconds();
 double ThreadCpuSeconds(std::string_view prefix);
 
 }  // namespace ProcessStats
