@@ -1,7 +1,8 @@
 #pragma once
 // The HTTP client. Requests run in the background of the frame loop, which calls Http::Poll() once a frame (in its
-// web-results phase): nothing waits, and results arrive on the main thread, never during Send() and never before
-// a later frame.
+// web-results phase): nothing waits, and results arrive on the main thread, in a poll, never during Send(). A
+// request sent before a frame's poll may be answered in that poll, as the in-process handler's and the files'
+// are; one sent by a result's callback, during a poll, is answered no earlier than the next.
 //
 //     _transfer = Http::Send({.url = url, .timeoutSeconds = 5}, [this](const HttpResponse& response) {
 //         if (response.Ok()) Apply(response.body);

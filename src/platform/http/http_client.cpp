@@ -129,11 +129,14 @@ void Http::Poll() {
     ++client.polls;
     PollNetwork(client);
 
-    // Handlers may send, abort or drop transfers, so the list is walked as it stood.
+    // Handlers may send, abort or drop transfers, so the list is walked as it stood. What this machine answers is
+    // answered and delivered in the same poll: a chain of requests, each sent once the one before it has
+    // arrived, takes a frame a link rather than two.
     std::vector<std::shared_ptr<State>> due;
     for (const auto& state : std::vector(client.transfers)) {
-        if (state->phase == Phase::Queued && state->sentAfterPoll < client.polls) Answer(state);
-        if (state->phase == Phase::Finished && client.polls >= state->sentAfterPoll + 2) due.push_back(state);
+        if (state->sentAfterPoll >= client.polls) continue;  // sent during this poll, by a callback
+        if (state->phase == Phase::Queued) Answer(state);
+        if (state->phase == Phase::Finished) due.push_back(state);
     }
     // A handler may abort a transfer whose result is due too; that one is then not delivered.
     for (const auto& state : due) {

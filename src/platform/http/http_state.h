@@ -13,8 +13,8 @@ struct HttpTransfer::State {
     Http::Done done;
     HttpResponse response;
     Phase phase = Phase::Queued;
-    // The number of polls made before it was sent: results wait for the second poll after that, which belongs to
-    // a later frame whichever phase of its frame the request was sent in.
+    // The number of polls made before it was sent: its result waits for the next poll, so that it never arrives
+    // during Send() nor in the poll whose callbacks sent it.
     std::uint64_t sentAfterPoll = 0;
     std::uint64_t received = 0;
     std::uint64_t expected = 0;

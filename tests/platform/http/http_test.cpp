@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -223,10 +224,8 @@ TEST_F(HttpTest, LocalAddressesGoToTheInProcessHandler) {
     });
     HttpTransfer now = Http::Send(HttpRequest::PostJson("local://backend/now", "{}"));
     HttpTransfer deferred = Http::Send({.url = "local://backend/deferred"});
-    for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_FALSE(now.IsDone()) << frame;
-        Http::Poll();
-    }
+    EXPECT_FALSE(now.IsDone());
+    Http::Poll();
     EXPECT_TRUE(now.IsDone());
     EXPECT_EQ(now.Response().body, "POST {}");
     EXPECT_EQ(now.Response().Header("date"), "today");
@@ -238,6 +237,26 @@ TEST_F(HttpTest, LocalAddressesGoToTheInProcessHandler) {
     Await(deferred);
     EXPECT_EQ(deferred.Response().status, 503);
     EXPECT_FALSE(deferred.Response().Ok());
+}
+
+TEST_F(HttpTest, AChainOfLocalRequestsTakesOnePollALinkAndNeverTheOneThatSentIt) {
+    Http::SetLocalHandler(
+        [](const HttpRequest& request, Http::Respond respond) { respond({.status = 200, .body = request.url}); });
+    int polls = 0;
+    std::vector<int> arrivals;
+    std::vector<HttpTransfer> links(3);
+    std::function<void(size_t)> send = [&](size_t link) {
+        links[link] =
+            Http::Send({.url = "local://backend/link" + std::to_string(link)}, [&, link](const HttpResponse& response) {
+                EXPECT_EQ(response.body, "local://backend/link" + std::to_string(link));
+                arrivals.push_back(polls);
+                if (link + 1 < links.size()) send(link + 1);
+            });
+    };
+    send(0);
+    EXPECT_TRUE(arrivals.empty());
+    for (polls = 1; polls <= 5; ++polls) Http::Poll();
+    EXPECT_EQ(arrivals, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(HttpTest, FileAddressesReadTheDataFoldersThroughTheSameMachinery) {

@@ -20,7 +20,7 @@ protected:
 
     void RunUntil(const std::function<bool()>& done, double seconds = 5) {
         // Frame by frame, so that every state a request passes through is seen.
-        for (double t = 0; t < seconds && !done(); t += 1.0 / 60) driver.Command("run 0.0167");
+        for (double t = 0; t < seconds && !done(); t += 1.0 / 60) driver.RunSeconds(1.0 / 60);
     }
 
     const std::string board = "DUEL_CLASSIC_DAILY";
