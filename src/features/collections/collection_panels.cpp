@@ -37,24 +37,23 @@ void Play(const char* sound) {
 
 // --- Every item page ---
 
-void CollectionPanel::OnRegisterScreen() {
-    Panel::OnRegisterScreen();
+void CollectionPanel::BuildButtons() {
+    if (_buttonsBuilt) return;
     const CollectionDatas* collections = GameData::_pCollections();
     const CollectionData* collection = collections ? collections->GetCollection(_pCollectionType()) : nullptr;
-    if (collection && _categoryTemplate) {
-        // Every item goes into the one built-in category.
-        CollectionPanelCategory& category = *_categoryTemplate;
-        category._parentCollectionPanel = this;
-        category.SetCategory(CollectionItemCategory::_pMiscCategory());
-        category.AddItems(collection->_pCollectionItems());
-        _categories.push_back(&category);
-        for (CollectionItemButton* button : category._pButtons()) {
-            _buttons.push_back(button);
-            button->_OnItemClicked.Subscribe(*this,
-                                             [this](CollectionItemButton* b) { OnCollectionItemButtonClicked(b); });
-        }
-        if (category._pCategory() && category._pCategory()->_pCompletionReward().empty()) category.HideHeader();
+    if (!collection || !_categoryTemplate) return;
+    _buttonsBuilt = true;
+    // Every item goes into the one built-in category.
+    CollectionPanelCategory& category = *_categoryTemplate;
+    category._parentCollectionPanel = this;
+    category.SetCategory(CollectionItemCategory::_pMiscCategory());
+    category.AddItems(collection->_pCollectionItems());
+    _categories.push_back(&category);
+    for (CollectionItemButton* button : category._pButtons()) {
+        _buttons.push_back(button);
+        button->_OnItemClicked.Subscribe(*this, [this](CollectionItemButton* b) { OnCollectionItemButtonClicked(b); });
     }
+    if (category._pCategory() && category._pCategory()->_pCompletionReward().empty()) category.HideHeader();
     SetButtonsVisibility();
 }
 
@@ -73,6 +72,7 @@ void CollectionPanel::UpdateButtonsSelected(bool doAnimate) {
 
 void CollectionPanel::OnPreShow(bool doAnimate) {
     Panel::OnPreShow(doAnimate);
+    BuildButtons();
     SetButtonsVisibility();
     for (CollectionPanelCategory* category : _categories) category->SortButtons();
     if (!_pButtonToScrollToOnNextShow())

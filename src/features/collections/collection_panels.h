@@ -24,7 +24,6 @@ public:
     CollectionPanelCategory* _categoryTemplate = nullptr;
 
     std::optional<std::string> _pPrevPanelId() const override { return "MAIN"; }
-    void OnRegisterScreen() override;
     virtual eCollectionType _pCollectionType() const = 0;
     virtual bool _pToggleCollectionItemSelectedOnClicked() const { return true; }
     virtual bool _pShowItemLockedPopupOnClicked() const { return true; }
@@ -33,17 +32,27 @@ public:
 
     void UpdateButtonsSelected(bool doAnimate);
     void SetButtonsVisibility();
-    const std::vector<CollectionItemButton*>& _pButtons() const { return _buttons; }
-    const std::vector<CollectionPanelCategory*>& _pCategories() const { return _categories; }
+    // The item buttons and their categories, built once from the collection present when they are first asked
+    // for or the page first shows: a page that is never opened holds none.
+    const std::vector<CollectionItemButton*>& _pButtons() {
+        BuildButtons();
+        return _buttons;
+    }
+    const std::vector<CollectionPanelCategory*>& _pCategories() {
+        BuildButtons();
+        return _categories;
+    }
 
 protected:
     void OnPreShow(bool doAnimate) override;
     void OnHideComplete(bool didAnimate) override;
     // What an unlock of a button's item refreshes: its owned look and every category's count.
     void RefreshAfterUnlock(CollectionItemButton* button);
+    void BuildButtons();
 
     std::vector<CollectionPanelCategory*> _categories;
     std::vector<CollectionItemButton*> _buttons;
+    bool _buttonsBuilt = false;
 };
 
 template <eCollectionType Type>

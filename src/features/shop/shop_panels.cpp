@@ -113,11 +113,12 @@ void ShopPanel_Social::OnBtn(int panelId) {
 
 // --- A collection ---
 
-void ShopPanel_Collection::OnRegisterScreen() {
-    ShopPanel::OnRegisterScreen();
+void ShopPanel_Collection::BuildButtons() {
+    if (_buttonsBuilt) return;
     const CollectionDatas* collections = GameData::_pCollections();
     const CollectionData* collection = collections ? collections->GetCollection(_collectionType) : nullptr;
     if (!collection || !_makeButton) return;
+    _buttonsBuilt = true;
     std::vector<const CollectionItem*> items;
     for (const CollectionItem* item : collection->_pCollectionItems())
         if (item && item->_pShowInCoinShop()) items.push_back(item);
@@ -137,6 +138,7 @@ void ShopPanel_Collection::OnRegisterScreen() {
 
 void ShopPanel_Collection::OnPreShow(bool doAnimate) {
     ShopPanel::OnPreShow(doAnimate);
+    BuildButtons();
     CollectionItemButton::LoadAssetsOutwardFrom(_buttons, _pButtonToScrollToOnNextShow());
 }
 

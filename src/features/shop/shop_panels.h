@@ -67,8 +67,12 @@ public:
     std::string _pId() const override { return _panelId; }
     std::optional<std::string> _pPrevPanelId() const override { return _prevPanelId; }
     eCollectionType _pCollectionType() const { return _collectionType; }
-    const std::vector<CollectionItemButton*>& _pButtons() const { return _buttons; }
-    void OnRegisterScreen() override;
+    // The item buttons, built once from the collection present when they are first asked for or the panel first
+    // shows: a panel that is never opened holds none.
+    const std::vector<CollectionItemButton*>& _pButtons() {
+        BuildButtons();
+        return _buttons;
+    }
     void OnCollectionItemButtonClicked(CollectionItemButton* button);
 
 protected:
@@ -76,7 +80,10 @@ protected:
     void OnHideComplete(bool didAnimate) override;
 
 private:
+    void BuildButtons();
+
     std::vector<CollectionItemButton*> _buttons;
+    bool _buttonsBuilt = false;
 };
 
 class ShopPowerUpButton : public ProjectButton {

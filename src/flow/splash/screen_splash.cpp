@@ -2,6 +2,7 @@
 
 #include "flow/splash/screen_loading.h"
 #include "platform/animation/clip.h"
+#include "platform/base/loaded_assets.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "ui/frame/screen_layer_background.h"
@@ -33,7 +34,8 @@ void ScreenSplash::OnAnimComplete() {
 
 void ScreenSplash::OnScreenExitComplete() {
     ScreenBaseProject<ScreenSplash>::OnScreenExitComplete();
-    // The splash shows once a run.
+    // The splash shows once a run; what it alone used goes with it.
     if (ScreenFacade* facade = ScreenFacade::Instance()) facade->UnregisterScreen(this);
     Object().Destroy();
+    LoadedAssets::UnloadUnused();
 }

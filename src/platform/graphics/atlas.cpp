@@ -59,7 +59,7 @@ AtlasRegion Atlas::Place(int imageWidth, int imageHeight) {
     int width = imageWidth + 2 * kMargin;
     int height = imageHeight + 2 * kMargin;
 
-    const bool large = width > _pageSize / 2 || height > _pageSize / 2;
+    const bool large = TakesAPageOfItsOwn(imageWidth, imageHeight);
     std::optional<AtlasSpot> spot;
     size_t page = 0;
     for (; !large && page < _pages.size() && !spot; ++page) {

@@ -46,6 +46,11 @@ public:
     // A small white square: a plain tinted rectangle draws with it.
     const AtlasRegion& White() const { return _white; }
 
+    // Whether an image of this size gets a page of its own.
+    bool TakesAPageOfItsOwn(int width, int height) const {
+        return width + 2 * kMargin > _pageSize / 2 || height + 2 * kMargin > _pageSize / 2;
+    }
+
     int PageCount() const { return static_cast<int>(_pages.size()); }
     int PageWidth(int page) const { return _pages[static_cast<size_t>(page)].width; }
     int PageHeight(int page) const { return _pages[static_cast<size_t>(page)].height; }

@@ -156,7 +156,14 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
         return entry.regions[0];
     }
     size_t chosen = 0;
-    while (chosen + 1 < kScales.size() && kScales[chosen] < texelsPerUnit) ++chosen;
+    auto sharpEnough = [&](size_t scale) {
+        if (kScales[scale] >= texelsPerUnit) return true;
+        // A little magnified, a picture that the next scale would give a page of its own.
+        const int width = static_cast<int>(std::ceil(entry.size.x * kScales[scale + 1]));
+        const int height = static_cast<int>(std::ceil(entry.size.y * kScales[scale + 1]));
+        return kScales[scale] * kMostMagnified >= texelsPerUnit && _atlas.TakesAPageOfItsOwn(width, height);
+    };
+    while (chosen + 1 < kScales.size() && !sharpEnough(chosen)) ++chosen;
     if (scale) *scale = kScales[chosen];
     AtlasRegion& region = entry.regions[chosen];
     if (!region.Valid()) {

@@ -39,6 +39,10 @@ struct AlphaMask {
 class Pictures {
 public:
     static constexpr std::array<float, 3> kScales{0.25f, 0.5f, 1.0f};
+    // A large picture's scale is sharp enough while each of its pixels covers at most this many pixels of the
+    // screen. A bake drawn a tenth larger than itself looks the same; without the slack a background that fills a
+    // window a little wider than a scale serves would load the next, which takes four times the memory.
+    static constexpr float kMostMagnified = 1.1f;
 
     Pictures(std::filesystem::path folder, Atlas& atlas);
     ~Pictures();
@@ -58,8 +62,8 @@ public:
     const AlphaMask& Mask(PictureId id);
 
     // Where the picture sits in the atlas at the smallest scale that gives at least `texelsPerUnit` pixels for
-    // each of its units (the largest scale when none does), loading it now if needed. `scale` receives the
-    // scale chosen.
+    // each of its units (the largest scale when none does), loading it now if needed; within kMostMagnified for a
+    // picture whose next scale would take a page of its own. `scale` receives the scale chosen.
     const AtlasRegion& Region(PictureId id, float texelsPerUnit, float* scale = nullptr);
 
     // The outline mask of the picture as loaded at `scale` (see OutlineMask), `width` of its pixels wide to the

@@ -7,6 +7,7 @@
 #include "flow/splash/screen_splash.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/base/json.h"
+#include "platform/base/loaded_assets.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "support/log_lines.h"
 #include "support/player_at_home.h"
@@ -75,14 +76,19 @@ protected:
 };
 
 TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenPlayerSetupThenHome) {
+    int unloads = 0;
+    const int unloader = LoadedAssets::AddUnloader([&unloads] { ++unloads; });
     driver->RunSeconds(0.5);
     EXPECT_TRUE(Showing("ScreenSplash"));
     EXPECT_EQ(State()->Get("flow")->String(), "INITIAL_LOADING");
-    // The splash hands over after its one second, and exists once a run.
+    EXPECT_EQ(unloads, 0);
+    // The splash hands over after its one second, exists once a run, and lets go of what it alone used.
     driver->RunSeconds(0.7);
     EXPECT_FALSE(Showing("ScreenSplash"));
     EXPECT_EQ(ScreenFacade::Instance()->FindScreen("ScreenSplash"), nullptr);
     EXPECT_TRUE(ScreenSplash::_pAnimComplete());
+    EXPECT_EQ(unloads, 1);
+    LoadedAssets::RemoveUnloader(unloader);
     ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
     EXPECT_EQ(State()->Get("flow")->String(), "PLAYER_SETUP");
 

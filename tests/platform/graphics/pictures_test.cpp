@@ -65,6 +65,22 @@ TEST_F(PicturesTest, LoadsTheSmallestScaleThatIsSharpEnoughOnce) {
               3);
 }
 
+TEST_F(PicturesTest, APictureWhoseNextScaleTakesAPageOfItsOwnMayBeDrawnATenthLarger) {
+    // Pages of 256: the picture at scale 1, 200 wide, would take one of its own; at 0.5 it shares one.
+    Atlas small(256);
+    Pictures pictures(_folder / "pictures", small);
+    PictureId id = pictures.Get("test/half");
+    const struct {
+        float texelsPerUnit;
+        float scale;
+    } cases[] = {{0.27f, 0.5f}, {0.5f, 0.5f}, {0.54f, 0.5f}, {0.56f, 1}};
+    for (const auto& c : cases) {
+        float scale = 0;
+        pictures.Region(id, c.texelsPerUnit, &scale);
+        EXPECT_EQ(scale, c.scale) << c.texelsPerUnit;
+    }
+}
+
 TEST_F(PicturesTest, ADamagedBakeDrawsEmptyAndIsLogged) {
     PictureId id = _pictures.Get("test/half");
     std::ofstream(_folder / "pictures" / "0.25" / "test" / "half.png") << "not a picture";
