@@ -6,6 +6,8 @@
 #include "app/relay_link.h"
 #include "backend/relay/relay.h"
 #include "platform/base/random.h"
+#include "platform/cloud/cloud_realtime.h"
+#include "platform/http/http.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/session/network_behaviour.h"
@@ -13,9 +15,12 @@
 #include "platform/session/session_transport.h"
 #include "support/frames.h"
 
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class Counter : public NetworkBehaviour {
@@ -143,6 +148,19 @@ protected:
             Frames(1);
         }
         return condition();
+    }
+    // Steps real frames a few milliseconds apart, the web and realtime polls with them, until the condition holds,
+    // for at most `seconds`: for peers on a real server, whose sockets keep real time.
+    bool Wait(const std::function<bool()>& condition, double seconds = 5) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            engine.RunFrame();
+            Http::Poll();
+            CloudRealtime::Poll();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        return false;
     }
     // The shortest whole match over a relay: the host makes a room of two, the guest finds it in the lobby and joins,
     // and a call crosses from the guest to the host's shared object. `wait` steps until its condition holds.

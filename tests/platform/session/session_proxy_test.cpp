@@ -80,18 +80,6 @@ protected:
     // Each link is a player of its own, signed in through the proxy.
     std::unique_ptr<SessionTransport> Link() override { return SessionTransports::OpenWebSocket(url, SignIn().first); }
 
-    bool Wait(const std::function<bool()>& condition, double seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            engine.RunFrame();
-            Http::Poll();
-            CloudRealtime::Poll();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        }
-        return false;
-    }
-
     HttpResponse Ask(const std::string& method, const std::string& path, const std::string& token = {},
                      const std::string& body = {}) {
         HttpRequest request{.url = url + path, .method = method, .body = body, .timeoutSeconds = 5};

@@ -31,17 +31,6 @@ protected:
         return SessionTransports::OpenWebSocket(url, backend->AccountsService().SignInAnonymously().value.token);
     }
 
-    // Real frames: a few milliseconds apart, for at most `seconds`.
-    bool Wait(const std::function<bool()>& condition, double seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            engine.RunFrame();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        }
-        return false;
-    }
-
     std::shared_ptr<SystemClock> realClock = std::make_shared<SystemClock>();
     TempFolder folder;
     std::unique_ptr<Backend> backend;

@@ -49,18 +49,6 @@ protected:
         return SessionTransports::OpenWebSocket(url, backend->AccountsService().SignInAnonymously().value.token);
     }
 
-    // Real frames: a few milliseconds apart, for at most `seconds`.
-    bool Wait(const std::function<bool()>& condition, double seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            engine.RunFrame();
-            Http::Poll();
-            CloudRealtime::Poll();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        }
-        return false;
-    }
     std::string Token() {
         BackendResponse made = backend->Handle({.method = "POST", .target = "/api/auth/anonymous"});
         JsonPtr reply = Json::Parse(made.body);
