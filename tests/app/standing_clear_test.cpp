@@ -1,22 +1,31 @@
-// Pieces of the screen that must stand clear of one another, at three shapes of window: the quests' "all quests"
-// toast rests below the player's strip and above the popup's title, the two-player results' way out stands off the
-// divider, the equipped emojis' and phrases' buttons stand clear of the items, the screens' titles stand clear of
-// the back button, and the story button zoomed by the first lesson stays inside the window.
+// Pieces of the screen that must stand clear of one another, at portrait and landscape shapes of window: the quests'
+// "all quests" toast rests below the player's strip and above the popup's title, the two-player results' way out
+// stands off the divider, the equipped emojis' and phrases' buttons stand clear of the items, the screens' titles
+// stand clear of the back button, the story button zoomed by the first lesson stays inside the window, and every
+// phrase fits each bubble that shows it at a size that can be read.
 #include "app/drive/driver.h"
+#include "content/collections/collection_datas.h"
+#include "content/config/game_data.h"
+#include "features/collections/phrase_bubble.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/date_time.h"
+#include "platform/graphics/fonts.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/palette.h"
+#include "ui/theme/parts.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -25,6 +34,7 @@ struct Shape {
     const char* name;
     int width;
     int height;
+    bool landscape = false;
 };
 
 class StandingClear : public testing::TestWithParam<Shape> {
@@ -38,6 +48,7 @@ protected:
         options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
         options.width = GetParam().width;
         options.height = GetParam().height;
+        options.landscape = GetParam().landscape;
         return options;
     }
 
@@ -171,9 +182,55 @@ TEST_P(StandingClear, TheStoryButtonZoomedByTheFirstLessonStaysInsideTheWindow) 
     EXPECT_TRUE(Inside(story->GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible));
 }
 
+TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    const CollectionDatas* collections = GameData::_pCollections();
+    ASSERT_TRUE(collections);
+    std::vector<std::string> phrases;
+    for (const SocialPhrase& phrase : collections->_pPhrases()->_pItems()) phrases.push_back(phrase._pName());
+    ASSERT_FALSE(phrases.empty());
+    // Every place a phrase is drawn: the collections' and the shop's pages of phrases and chat styles with the
+    // equipped tray, the purchase of one, the deals and the round's chat bubbles.
+    for (const char* entry : {"ScreenCollections_Phrases", "ScreenCollections_ChatStyles", "ScreenShop_Phrases",
+                              "ScreenShop", "ScreenPopupSoftPurchaseConfirm_Phrase", "ScreenGame_ChatBubbles"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        std::set<Label*> seen;
+        int checked = 0, failed = 0;
+        std::string first;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            for (PhraseBubble* bubble : screen->Object().GetComponentsInChildren<PhraseBubble>(true)) {
+                Label* words = bubble->_txtTitle.Get();
+                if (!words || !seen.insert(words).second) continue;
+                const std::string was = words->Text();
+                // A chat style's bubble only ever says "Aa"; a phrase's says any phrase.
+                const std::vector<std::string> said = was == "Aa" ? std::vector<std::string>{was} : phrases;
+                for (const std::string& phrase : said) {
+                    // Laid out in the box the label is given: one on a page not yet shown is not laid out yet.
+                    bubble->_pTextPhrase(phrase);
+                    const Vector2 box = words->Object().GetComponent<RectTransform>()->SizeDelta();
+                    const TextLayout layout = UiSystem::Current().FontSet().Layout(words->Text(), words->Style(), box);
+                    if (layout.fontSize >= theme::kSmallestText && !layout.overflows) continue;
+                    if (failed++ == 0 || first.find(std::to_string(box.x)) == std::string::npos) {
+                        first += std::string(entry) + ": \"" + phrase + "\" in " + bubble->Object().Parent()->Name() +
+                                 "'s bubble of " + std::to_string(box.x) + " by " + std::to_string(box.y) + " at " +
+                                 std::to_string(layout.fontSize) + (layout.overflows ? ", overflowing; " : "; ");
+                    }
+                }
+                bubble->_pTextPhrase(was);
+                ++checked;
+            }
+        EXPECT_GT(checked, 0) << entry << " holds no phrase bubble";
+        EXPECT_EQ(failed, 0) << failed << " phrases are too small to read or do not fit: " << first;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,
                          testing::Values(Shape{"Phone", 540, 960}, Shape{"ThreeByFour", 720, 960},
-                                         Shape{"NineByTwentyOne", 540, 1260}),
+                                         Shape{"NineByTwentyOne", 540, 1260}, Shape{"Landscape", 960, 540, true},
+                                         Shape{"WideLandscape", 1600, 900, true}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -81,6 +81,19 @@ public:
             if (id.rfind("COLLECTIONS_UNEQUIP_" + collection + "_", 0) == 0) ++count;
         return count;
     }
+    // Taps a button of a page that scrolls: while the button is out of sight or under what stands over the page,
+    // the page under the pointer scrolls on a step.
+    void TapScrolled(const std::string& id, float x, float y) {
+        Do("move " + std::to_string(x) + " " + std::to_string(y));
+        for (int step = 0; step < 20; ++step) {
+            JsonPtr answer = Json("tap " + id);
+            if (answer && answer->Get("ok")->Bool()) break;
+            Do("wheel -1");
+            Do("run 0.3");
+        }
+        Do("run 1.2");
+        HearLessonsOut();
+    }
     void Tap(const std::string& id, double settle = 1.2) {
         Do("tap " + id);
         Do("run " + std::to_string(settle));
@@ -369,7 +382,7 @@ TEST(ShopAndCollections, AnItemOfEveryKindIsBoughtAndWornADeckShowsItsSymbolsAnd
             // A full row of phrases makes room first.
             if (kind.type == eCollectionType::SOCIAL_PHRASE && player.EquippedSlots("PHRASES") >= 6)
                 player.Tap("COLLECTIONS_UNEQUIP_PHRASES_0");
-            player.Tap("COLLECTION_ITEM_" + item->_pId());
+            player.TapScrolled("COLLECTION_ITEM_" + item->_pId(), 270, 400);
             EXPECT_TRUE(item->_pIsSelected()) << item->_pId() << " is worn";
             player.Tap(kind.collectionsBack);
             if (kind.collectionsPath.size() > 1) player.Tap("COLLECTIONS_BACK_SOCIAL");

@@ -42,7 +42,7 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     auto stage = node.Child("Stage").Pin({0.5f, 1}, {0, -22}).Size(340, 256);
     theme::Slab(stage, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    constexpr float kPicture = 240;
+    constexpr float kPicture = 240, kPhrase = 320;
     auto visual = stage.Child("Visual").Size(kPicture, kPicture);
     using CollectionItemVisual::Layer;
     if (auto* avatar = dynamic_cast<CollectionItemButton_Avatar*>(&button)) {
@@ -57,7 +57,8 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         frame->_imgFrameShadow->Rect().SetAnchoredPosition({0, -8});
         button._imgContent = &Layer(visual, "Picture", "", kPicture);
     } else if (auto* phrase = dynamic_cast<CollectionItemButton_Phrase*>(&button)) {
-        phrase->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "", false);
+        // Wider than the other pictures, so that a phrase of a few words stays large enough to read.
+        phrase->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPhrase, "", false);
     } else if (auto* style = dynamic_cast<CollectionItemButton_ChatStyle*>(&button)) {
         style->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "Aa", true);
     } else if (type == eCollectionType::BANNER) {

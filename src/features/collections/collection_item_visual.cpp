@@ -71,7 +71,7 @@ PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& wor
     text.outlineWidth = 0;
     text.wrap = true;
     text.autoSize = true;
-    text.minSize = 36;
+    text.minSize = theme::kSmallestText;
     text.rich = false;
     const float iconRoom = iconBeforeWords ? icon + size * 0.06f : 0;
     auto& label = body.Label("Text", words, text, {size * 0.9f - iconRoom, height * 0.86f});

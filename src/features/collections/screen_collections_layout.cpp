@@ -134,11 +134,16 @@ T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& 
 }
 
 // The slots of the equipped emojis or phrases, along the bottom of their page: each holds its item with the button
-// that takes it off beneath, clear of it.
-constexpr float kEquipRowHeight = 440;
+// that takes it off clear of it. Emojis stand in one row, each over its button; a phrase's bubble needs room for its
+// words at a size that reads, so the phrases stand in two rows of three, each bubble with its button beside it.
+constexpr float kEquipEmojisHeight = 440;
+constexpr float kEquipPhrasesHeight = 560;
 
 EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection, int slots) {
-    auto holder = page.Child("Equipped").Pin({0.5f, 0}, {0, 0}).Size(1320, kEquipRowHeight);
+    const bool phrases = collection == EquipPanel::eCollection::PHRASES;
+    const float trayWidth = phrases ? 1400 : 1320;
+    const float height = phrases ? kEquipPhrasesHeight : kEquipEmojisHeight;
+    auto holder = page.Child("Equipped").Pin({0.5f, 0}, {0, 0}).Size(trayWidth, height);
     auto slide = holder.Child("Slide").Fill();
     theme::Slab(slide, theme::kCream, {.radius = 56, .lip = 18});
     auto& panel = holder.Object().AddComponent<EquipPanel>();
@@ -146,33 +151,49 @@ EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection
     panel._animRoot = &slide.Rect();
     slide.Label("Title", Text("Collections.Equipped"), theme::Strong(56, TextAlign::Center), {1200, 70})
         .Rect()
-        .SetAnchoredPosition({0, 168});
-    auto row = slide.Row("Slots", {.spacing = 14});
-    row.Size(1280, 310).Rect().SetAnchoredPosition({0, -45});
-    const float width = (1240.0f - 14 * static_cast<float>(slots - 1)) / static_cast<float>(slots);
+        .SetAnchoredPosition({0, height / 2 - 52});
+    const int columns = phrases ? 3 : slots;
+    const int rows = (slots + columns - 1) / columns;
+    constexpr float kSpacing = 14;
+    const float margin = phrases ? 20 : 40;
+    const Vector2 slot{
+        (trayWidth - margin * 2 - kSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns),
+        phrases ? 230.0f : 300.0f};
+    auto area = slide.Child("Slots").Size(trayWidth - margin * 2, slot.y * rows + kSpacing * (rows - 1));
+    area.Rect().SetAnchoredPosition({0, -45});
+    // The picture's place: a square, as the item's visual is drawn in one.
+    constexpr float kEmoji = 148, kPhrase = 300, kRemove = 140;
     for (int i = 0; i < slots; ++i) {
-        auto slotNode = row.Child("Slot" + std::to_string(i));
-        slotNode.Size(width, 300);
-        auto& slot = slotNode.Object().AddComponent<EquipSlot>();
+        const int column = i % columns, row = i / columns;
+        auto slotNode = area.Child("Slot" + std::to_string(i));
+        slotNode.Size(slot.x, slot.y);
+        slotNode.Rect().SetAnchoredPosition({(static_cast<float>(column) - (columns - 1) / 2.0f) * (slot.x + kSpacing),
+                                             ((rows - 1) / 2.0f - static_cast<float>(row)) * (slot.y + kSpacing)});
+        auto& equipSlot = slotNode.Object().AddComponent<EquipSlot>();
         auto offset = slotNode.Child("Curve").Fill();
-        slot._curveOffsetter = &offset.Object();
+        equipSlot._curveOffsetter = &offset.Object();
         auto equipped = offset.Child("Equipped").Fill();
         theme::Slab(equipped, {theme::kSand, theme::kSand},
                     {.radius = 36, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-        auto picture = equipped.Child("Picture").Pin({0.5f, 1}, {0, -8});
-        picture.Size(148, 148);
-        slot._imgSprite = &picture.Object();
-        auto& remove = theme::RoundButton(equipped, "Remove", theme::kCoral, "mingcute/close-fill", 140);
+        auto picture = equipped.Child("Picture");
+        auto& remove = theme::RoundButton(equipped, "Remove", theme::kCoral, "mingcute/close-fill", kRemove);
+        if (phrases) {
+            picture.Pin({0, 0.5f}).Size(kPhrase, kPhrase);
+            theme::Node(remove.Object()).Pin({1, 0.5f});
+        } else {
+            picture.Pin({0.5f, 1}, {0, -8}).Size(kEmoji, kEmoji);
+            theme::Node(remove.Object()).Pin({0.5f, 0}, {0, 4});
+        }
+        equipSlot._imgSprite = &picture.Object();
         remove._id = "COLLECTIONS_UNEQUIP_" + EnumName(collection) + "_" + std::to_string(i);
-        theme::Node(remove.Object()).Pin({0.5f, 0}, {0, 4});
-        remove._OnClick.Subscribe(slot, [&slot] { slot.OnRemoveClicked(); });
-        slot._btnRemove = &remove;
-        slot._content_Equipped = &equipped.Object();
+        remove._OnClick.Subscribe(equipSlot, [&equipSlot] { equipSlot.OnRemoveClicked(); });
+        equipSlot._btnRemove = &remove;
+        equipSlot._content_Equipped = &equipped.Object();
         auto empty = offset.Child("Empty").Fill();
         theme::Slab(empty, {theme::kSand.WithAlpha(0.5f), theme::kSand},
                     {.radius = 36, .lip = 0, .outline = false, .gloss = false, .shadow = false});
         empty.Picture("Plus", "mingcute/add-fill", 80).SetColor(theme::kCream.lip);
-        slot._content_Unequipped = &empty.Object();
+        equipSlot._content_Unequipped = &empty.Object();
     }
     return panel;
 }
@@ -299,10 +320,10 @@ void ScreenCollections::BuildLayout() {
     ItemPage<CollectionPanel_Medals>(pages, "Medals", Text("Collections.Medals.Plural"), 0, eCollectionType::MEDAL);
     {
         auto& emojis = ItemPage<CollectionPanel_Emojis>(pages, "Emojis", Text("Collections.Emojis.Plural"),
-                                                        kEquipRowHeight + 20, eCollectionType::SOCIAL_EMOJI);
+                                                        kEquipEmojisHeight + 20, eCollectionType::SOCIAL_EMOJI);
         emojis._equipPanel = &EquipRow(theme::Node(emojis.Object()), EquipPanel::eCollection::EMOJIS, 5);
         auto& phrases = ItemPage<CollectionPanel_Phrases>(pages, "Phrases", Text("Collections.Phrases.Plural"),
-                                                          kEquipRowHeight + 20, eCollectionType::SOCIAL_PHRASE);
+                                                          kEquipPhrasesHeight + 20, eCollectionType::SOCIAL_PHRASE);
         phrases._equipPanel = &EquipRow(theme::Node(phrases.Object()), EquipPanel::eCollection::PHRASES, 6);
     }
 

@@ -25,6 +25,19 @@ bool BonusDue() {
 
 }  // namespace
 
+void ScreenPopupDailyQuests::PlaceBonusToast() {
+    // Over the middle of a tall window the toast rests below the player's strip, above the panel's title. A wide
+    // window has no room there, but has it beside the panel: the toast rests at its left, a little smaller.
+    RectTransform* panel = _bonusToast->_animRoot;
+    if (!panel || !_rectPopup) return;
+    const CanvasFrame* frame = _pUiCamera();
+    const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
+    constexpr float kBesideScale = 0.9f, kGap = 30;
+    const float x = landscape ? -(_rectPopup->SizeDelta().x + panel->SizeDelta().x * kBesideScale) / 2 - kGap : 0;
+    panel->SetAnchoredPosition({x, panel->AnchoredPosition().y});
+    panel->Object().SetLocalScale(Vector3(landscape ? kBesideScale : 1));
+}
+
 void ScreenPopupDailyQuests::OnShowScreen() {
     ScreenBaseProject<ScreenPopupDailyQuests>::OnShowScreen();
     // A popup that was killed during a claim left this set; a new showing starts free to close.
@@ -36,7 +49,10 @@ void ScreenPopupDailyQuests::OnShowScreen() {
         _lastSeenNumCompleteQuests = 0;
     });
     InvokeRepeating(&ScreenPopupDailyQuests::RefreshTimer, 0, 1);
-    if (_bonusToast) _bonusToast->Object().SetActive(false);
+    if (_bonusToast) {
+        _bonusToast->Object().SetActive(false);
+        PlaceBonusToast();
+    }
     const int newlyComplete = C::_pNumCompleteQuests() - _lastSeenNumCompleteQuests;
     // The popup is not yet active here, so the toast's start waits on the game's clock.
     if (newlyComplete > 0)

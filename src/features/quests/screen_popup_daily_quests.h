@@ -31,6 +31,7 @@ private:
     void RefreshTimer();
     Routine ClaimSequence(DailyQuestButton* row, bool byPlayer);
     void ShowBonusToast(int newlyComplete);
+    void PlaceBonusToast();
 
     std::vector<DailyQuestButton*> _buttons;
     Label* _txtEndsIn = nullptr;

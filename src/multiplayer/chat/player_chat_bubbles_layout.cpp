@@ -103,7 +103,8 @@ PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2
     TextStyle style = theme::Title(60);
     style.outlineWidth = 0;
     style.autoSize = true;
-    style.minSize = 36;
+    style.wrap = true;
+    style.minSize = theme::kSmallestText;
     style.rich = false;
     phrase._txtTitle = &phraseNode.Label("Text", "", style, {370, 160});
     theme::Node(phrase._txtTitle->Object()).Pin({0.5f, 0.5f}, {55, 0});
