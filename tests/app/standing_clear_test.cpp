@@ -9,8 +9,10 @@
 #include "features/collections/phrase_bubble.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
+#include "features/shop/screen_shop.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
+#include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/date_time.h"
 #include "platform/graphics/fonts.h"
@@ -19,6 +21,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
+#include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/palette.h"
 #include "ui/theme/parts.h"
@@ -182,6 +185,42 @@ TEST_P(StandingClear, TheStoryButtonZoomedByTheFirstLessonStaysInsideTheWindow) 
     EXPECT_TRUE(Inside(story->GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible));
 }
 
+TEST_P(StandingClear, TheHomeToursBubbleStandsInsideTheWindowAndInAWideOneBesideTheLogo) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's home is a new player's, whose tour of it opens.
+    Show("ScreenHome");
+    driver.RunSeconds(2);
+    auto* home = ScreenHome::_pInstance();
+    auto* lesson = ScreenPopupFtue::_pInstance();
+    ASSERT_TRUE(home && lesson && lesson->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect bubble = Bounds(lesson->Object(), "Panel/Bubble");
+    EXPECT_TRUE(Inside(bubble, UiSystem::Current().Frame().visible)) << "the bubble is cut off";
+    // Upright, the bubble stands over the whole logo, as the tour means it to.
+    if (GetParam().landscape)
+        EXPECT_FALSE(Overlap(bubble, Bounds(home->Object(), "Logo"))) << "the bubble covers part of the logo";
+}
+
+TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenShop");
+    auto* shop = ScreenShop::_pInstance();
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    ASSERT_TRUE(shop && navigation && navigation->_pIsShowing());
+    UiSystem::Current().Layout();
+    // The title shows in either orientation, clear of the strip above it and of the tabs below.
+    const SceneObject* title = Named(shop->Object(), GetParam().landscape ? "LandscapeTitle" : "Header");
+    ASSERT_TRUE(title) << "the shop shows no title";
+    const Rect ribbon = title->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_TRUE(Inside(ribbon, UiSystem::Current().Frame().visible));
+    EXPECT_FALSE(Overlap(ribbon, Bounds(shop->Object(), "Tabs")));
+    const Rect bar = Bounds(navigation->Object(), "Bar");
+    for (const char* offer : {"Pages/Featured/Column/Offers/Deals", "Pages/Featured/Column/Offers/MysteryBox"})
+        EXPECT_FALSE(Overlap(Bounds(shop->Object(), offer), bar)) << offer << " reaches the navigation bar";
+}
+
 TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
@@ -230,7 +269,8 @@ TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,
                          testing::Values(Shape{"Phone", 540, 960}, Shape{"ThreeByFour", 720, 960},
                                          Shape{"NineByTwentyOne", 540, 1260}, Shape{"Landscape", 960, 540, true},
-                                         Shape{"WideLandscape", 1600, 900, true}),
+                                         Shape{"WideLandscape", 1600, 900, true},
+                                         Shape{"SquareLandscape", 800, 600, true}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/cost/coin_cost.h"
 #include "ui/frame/screen_canvas.h"
+#include "ui/layout/project_layout_groups.h"
 #include "ui/panels/panel_header.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/theme/parts.h"
@@ -141,6 +142,10 @@ void ScreenShop::BuildLayout() {
     root.Fill();
 
     _header = &ShopLayout::TitleRibbon(root, Text("Shop.Title")).Object();
+    // A wide window shows the header's title alone, at the same place.
+    auto landscapeTitle = ShopLayout::TitleRibbon(root, Text("Shop.Title"));
+    landscapeTitle.Object().SetName("LandscapeTitle");
+    _goSpacersForLandscape.push_back(&landscapeTitle.Object());
 
     auto tabs = root.Row("Tabs", {.spacing = 30});
     tabs.Pin({0.5f, 1}, {0, -540}).Size(1200, 170);
@@ -170,21 +175,27 @@ void ScreenShop::BuildLayout() {
     pages.Fill();
     _panelManager = &pages.Object().AddComponent<PanelManager>();
 
-    // Featured: the three deals in a row, the mystery box beneath.
+    // Featured: the three deals in a row, the mystery box beneath them, or beside them in a wide window.
     {
         auto page = PageArea(pages, "Featured");
         auto& panel = page.Object().AddComponent<ShopPanel_Featured>();
         auto column = page.Column("Column", {.spacing = 50, .align = Alignment::UpperCenter});
         column.Fill(0, 0, 0, 40);
         column.Label("Heading", Text("Shop.DailyDeal.Title"), theme::Title(84), {1200, 110});
-        auto deals = column.Row("Deals", {.spacing = 30});
+        auto offers = column.Child("Offers").Size(2640, 0);
+        auto& turning = offers.Object().AddComponent<ProjectHorizontalOrVerticalLayoutGroup>();
+        turning._isVertical = true;
+        turning._flipOrientationIfLandscape = true;
+        turning.SetSpacing(50);
+        turning.SetChildAlignment(Alignment::MiddleCenter);
+        auto deals = offers.Row("Deals", {.spacing = 30});
         deals.Size(1300, 760);
         for (int i = 0; i < 3; ++i) {
             DailyDealButton& deal = DealCard(deals, i);
             deal._OnClick.Subscribe(panel, [&panel, d = &deal] { panel.OnBtnDailyDeal(d); });
             panel._dailyDeals.push_back(&deal);
         }
-        auto box = column.Child("MysteryBox").Size(1260, 520);
+        auto box = offers.Child("MysteryBox").Size(1260, 520);
         theme::Slab(box, theme::kSun, {.radius = 60, .lip = 20});
         box.Object().AddComponent<Picture>().SetColor(Color::Clear());
         auto& boxButton = box.Object().AddComponent<MysteryBoxButton>();

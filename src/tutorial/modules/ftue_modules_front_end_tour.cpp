@@ -8,8 +8,14 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
+#include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -83,12 +89,26 @@ Routine FtueModuleHomeScreen::Module() {
     _pAllowsDeviceBackButtonDuringFtue(true);
     DisableAllButtonsExcept("FTUE_CLOSE");
     // Upright, Quibby and the bubble stand over the logo, above the three buttons the tour lifts: lifted, they are
-    // drawn above the popup and would hide its text lower down.
-    Vector2 offset = LessonTools::IsLandscape() ? Vector2{1050, 100} : Vector2{0, 470};
+    // drawn above the popup and would hide its text lower down. A wide window has room for them at the logo's
+    // right instead, the bubble level with the logo, clear of it and inside the window; where that room is short the
+    // bubble is narrower and its words take another line.
+    Vector2 offset{0, 470};
+    float width = ScreenPopupFtue::kBubbleWidth;
+    ScreenHome* home = ScreenHome::_pInstance();
+    const SceneObject* logo = home ? home->Object().Find("Logo") : nullptr;
+    if (LessonTools::IsLandscape() && logo && UiSystem::Exists()) {
+        const Rect& window = UiSystem::Current().Frame().visible;
+        const Rect shown = logo->GetComponent<RectTransform>()->WorldBounds();
+        constexpr float kGap = 60, kMargin = 30, kNarrowest = 900;
+        const float left = shown.x + shown.width + kGap;
+        width = std::clamp(window.x + window.width - kMargin - left, kNarrowest, ScreenPopupFtue::kBubbleWidth);
+        offset = {left + width / 2 - ScreenPopupFtue::kBubbleX, 150};
+    }
     LessonTools::OpenPopup(60, offset,
                            {{"Ftue.HomeScreen.01", eFtueCharacter::QUIBBY_STANDARD},
                             {"Ftue.HomeScreen.02", eFtueCharacter::QUIBBY_STANDARD},
                             {"Ftue.HomeScreen.03", eFtueCharacter::QUIBBY_JOY}});
+    if (ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance()) popup->SetBubbleWidth(width);
     co_await Seconds(1);
     PointAt(_finger, "", "HOME_STORY", {0, 120}, 110, true);
     co_await Until([] { return ScreenPopupFtue::_pTextNumber() >= 1 || ScreenPopupFtue::IsExitingOrExited(); });

@@ -23,9 +23,14 @@ void ScreenPopupFtue::OnCreate() {
 void ScreenPopupFtue::Initialise(float fontSize, float yOffset, float xOffset) {
     if (_txtSpeech) _txtSpeech->SetFontSize(fontSize);
     if (_rectTrans) _rectTrans->SetAnchoredPosition({xOffset, yOffset});
+    SetBubbleWidth(kBubbleWidth);
     _strings.emplace();
     _poses.emplace();
     _textNumber = -1;
+}
+
+void ScreenPopupFtue::SetBubbleWidth(float width) {
+    if (_rectBubble) _rectBubble->SetSizeDelta({width, _rectBubble->SizeDelta().y});
 }
 
 void ScreenPopupFtue::AddText(const std::string& text, eFtueCharacter pose) {

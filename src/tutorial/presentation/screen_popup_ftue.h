@@ -41,11 +41,16 @@ public:
     static constexpr const char* kClipIn = "ScreenPopupFtue_In";
     static constexpr const char* kClipNextText = "ScreenPopupFtue_NextText";
     static constexpr const char* kClipOut = "ScreenPopupFtue_Out";
+    // The bubble's width and where its centre stands across the panel, whose centre the offset places.
+    static constexpr float kBubbleWidth = 1180, kBubbleX = 60;
 
     void BuildLayout();
 
+    // Also gives the bubble its usual width back.
     void Initialise(float fontSize, Vector2 offset) { Initialise(fontSize, offset.y, offset.x); }
     void Initialise(float fontSize, float yOffset, float xOffset);
+    // A narrower bubble for where the usual one has no room; its words take more lines.
+    void SetBubbleWidth(float width);
     void AddText(const std::string& text, eFtueCharacter pose);
 
     // The page showing, from 0; 0 without a popup.
@@ -78,6 +83,7 @@ private:
     // --- Set by the layout ---
     Ref<ClipPlayer> _anim;
     Ref<RectTransform> _rectTrans;
+    Ref<RectTransform> _rectBubble;
     Ref<Label> _txtSpeech;
     Ref<Picture> _imgCharacter;
     std::vector<std::string> _sprPoses;

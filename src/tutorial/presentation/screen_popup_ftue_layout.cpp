@@ -56,7 +56,8 @@ void ScreenPopupFtue::BuildLayout() {
                  "art/characters/tamsi"};
 
     // The tail sits behind the bubble, so that only its point shows below the bubble's edge.
-    auto speech = panel.Child("Bubble").At(60, 360).Size(1180, 560);
+    auto speech = panel.Child("Bubble").At(kBubbleX, 360).Size(kBubbleWidth, 560);
+    _rectBubble = &speech.Rect();
     auto tail = speech.Child("Tail").Pin({0.3f, 0}, {0, -45}).Size(120, 120);
     tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
     theme::Slab(tail, theme::kCream, {.radius = 16, .lip = 0, .gloss = false, .shadow = false});
