@@ -3,6 +3,7 @@
 #include "app/button_hooks.h"
 #include "app/front_end_hooks.h"
 #include "app/game_hooks.h"
+#include "app/game_hooks_front_end_flow.h"
 #include "core/device_helpers/haptic_manager.h"
 
 #include "ads_analytics/ads/ad_facade.h"
@@ -180,6 +181,7 @@ bool App::Open(AppMode mode, std::string& error) {
     ButtonHooks::Install();
     GameHooks::Install();
     FrontEndHooks::Install();
+    FrontEndFlowHooks::Install();
     if (_options.game) GameStart::Start();
     return true;
 }

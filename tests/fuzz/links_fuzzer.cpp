@@ -2,7 +2,7 @@
 // link that opened the game and the game's own handling of it. Nothing may crash; escaping must undo exactly; a
 // link passed by the check must be an http or https one with nothing the opener could misread; the text that may
 // be logged must be short and free of control characters.
-#include "features/seasons/project_deep_links.h"
+#include "flow/game_flow/project_deep_links.h"
 #include "fuzz_input.h"
 #include "platform/base/url.h"
 #include "platform/device/open_url.h"

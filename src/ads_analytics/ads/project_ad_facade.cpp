@@ -7,13 +7,13 @@
 #include "content/profile/controller_player_profile.h"
 #include "core/events/boolean_state_requests.h"
 #include "core/routines/routine_helper.h"
-#include "features/shop/shop_panel.h"
 #include "platform/base/json.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "services/sound/sound_volume_handler.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 struct PlacementInfo {
@@ -30,7 +30,16 @@ constexpr PlacementInfo kPlacements[] = {
     {P::POST_DAILYSPIN_POST_REWARDS, "post_dailyspin_post_rewards", "ADF_IP_PoDSPoRe"},
     {P::POST_GIFTBOX_POST_REWARDS, "post_giftbox_post_rewards", "ADF_IP_PoGBPoRe"},
 };
+
+ProjectAdFacade::OfferToEquip& Offer() {
+    static ProjectAdFacade::OfferToEquip offer;
+    return offer;
+}
 }  // namespace
+
+void ProjectAdFacade::SetOfferToEquip(OfferToEquip offer) {
+    Offer() = std::move(offer);
+}
 
 const std::map<ProjectAdFacade::eInterstitialPlacement, std::string>& ProjectAdFacade::_pInterstitialPlacementIDs() {
     static const auto _interstitialPlacementEnumToID = [] {
@@ -93,8 +102,8 @@ void ProjectAdFacade::DoCollectionItemRV(const CollectionItem& item, std::functi
         const CollectionItem* unlocked = collections ? collections->GetItem(id, type, true) : nullptr;
         if (!unlocked) return;
         unlocked->SetOwned(true, false);
-        ShopPanel::OfferToEquipItem(*unlocked, ProjectLocalisationFacade::GetLocalisedText("Shop.ItemUnlocked"),
-                                    onEquipped);
+        if (const OfferToEquip& offer = Offer())
+            offer(*unlocked, ProjectLocalisationFacade::GetLocalisedText("Shop.ItemUnlocked"), onEquipped);
         if (onUnlocked) onUnlocked();
     });
 }

@@ -37,6 +37,11 @@ public:
     // (`onEquipped` when the player does), then `onUnlocked` runs.
     static void DoCollectionItemRV(const CollectionItem& item, std::function<void()> onUnlocked,
                                    std::function<void()> onEquipped);
+    // How the shop offers to equip an item the video unlocked, under a title, calling onEquipped when the player
+    // takes it. The shop stands above this folder, so the app installs the offer; until then none is made.
+    using OfferToEquip =
+        std::function<void(const CollectionItem& item, const std::string& title, std::function<void()> onEquipped)>;
+    static void SetOfferToEquip(OfferToEquip offer);
 
     // Offers the placement's interstitial after `delay` seconds of real time; `onComplete` runs when the game may go
     // on, at once (and the answer is none) when the placement is off or too few rounds were played.

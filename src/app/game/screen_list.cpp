@@ -4,7 +4,6 @@
 
 #include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "content/collections/reward_kinds.h"
-#include "features/chests/collectable_collected_effect.h"
 #include "features/chests/screen_popup_chest_contents.h"
 #include "features/chests/screen_popup_vault.h"
 #include "features/collections/screen_collections.h"
@@ -62,6 +61,7 @@
 #include "flow/splash/screen_loading.h"
 #include "flow/splash/screen_splash.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "flow/ui_data/collectable_collected_effect.h"
 #include "gameplay/effects/screen_layer_effects.h"
 #include "gameplay/effects/screen_layer_game_projectiles.h"
 #include "gameplay/layers/screen_layer_count_down.h"

@@ -2,7 +2,6 @@
 
 #include "core/reflect/component_fields.h"
 #include "flow/portraits/player_info_strip.h"
-#include "flow/portraits/profile_pic.h"
 #include "flow/ui_data/player_coin_display.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "platform/animation/clip.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/text_field.h"
 #include "platform/widgets/toggle.h"
+#include "social/shared/profile_pic.h"
 #include "ui/animatable/alpha_pulse.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_base.h"

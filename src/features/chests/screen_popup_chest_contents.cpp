@@ -1,9 +1,9 @@
 #include "features/chests/screen_popup_chest_contents.h"
 
+#include "content/collections/clickable_chest.h"
 #include "content/collections/reward.h"
 #include "content/collections/reward_base.h"
 #include "content/config/game_data.h"
-#include "features/chests/clickable_chest.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"

@@ -1,12 +1,12 @@
 #include "features/collections/collection_panel_category.h"
 
+#include "content/collections/clickable_chest.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
 #include "content/collections/reward.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "features/chests/clickable_chest.h"
 #include "features/collections/collection_item_button.h"
 #include "features/collections/collection_panels.h"
 #include "features/rewards/screen_popup_rewards.h"

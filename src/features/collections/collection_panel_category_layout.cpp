@@ -1,6 +1,6 @@
 // A category's look: a cream header bar (the name and count on the left; the fold arrow, the chest and its claim
 // markers on the right) above the grid of its item cards.
-#include "features/chests/clickable_chest.h"
+#include "content/collections/clickable_chest.h"
 #include "features/collections/collection_panel_category.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphic.h"

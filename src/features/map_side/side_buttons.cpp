@@ -96,6 +96,10 @@ void SideButtons::OnUpdate() {
     if (_btnDailyQuests) _btnDailyQuests->_pNotificationCount(ControllerDailyQuests::_pNumClaimableQuests());
 }
 
+ProjectButton* SideButtons::EventSeasonButton() const {
+    return _btnEvent;
+}
+
 void SideButtons::JiggleEventButton() {
     if (!_eventButtonAnim) return;
     _eventButtonAnim->Stop(true);

@@ -4,6 +4,7 @@
 // next gift and nudges the player when it is ready.
 //
 //     SideButtons& side = SideButtons::Build(mapRoot);   // shows and hides with the map
+#include "flow/map/map_side_column.h"
 #include "platform/scene/component.h"
 
 class ClipPlayer;
@@ -11,7 +12,7 @@ class MapSideButton;
 class SceneObject;
 struct EventSeason;
 
-class SideButtons : public Component {
+class SideButtons : public Component, public MapSideColumn {
 public:
     static SideButtons& Build(SceneObject& parent);
 
@@ -19,8 +20,8 @@ public:
     void OnBtnDailyQuests();
     void OnBtnDailySpin();
     void OnBtnGiftBox();
-    void JiggleEventButton();
-    MapSideButton* _pBtnEvent() const { return _btnEvent; }
+    void JiggleEventButton() override;
+    ProjectButton* EventSeasonButton() const override;
 
     MapSideButton* _btnEvent = nullptr;
     MapSideButton* _btnDailyQuests = nullptr;

@@ -4,9 +4,8 @@
 #include "content/config/chapter.h"
 #include "content/config/game_enums.h"
 #include "content/profile/collection_item_extensions.h"
-#include "features/collections/deck_symbols_panel.h"
-#include "features/collections/screen_collections.h"
 #include "flow/chapter_info/chapter_info_popups.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -69,7 +68,6 @@ void ScreenPopupChapterStickers::GetProgress(int& current, int& total) const {
 
 eCallToActionArea ScreenPopupChapterStickers::GetCtaArea() const {
     // The collections' stickers page opens on this chapter's deck.
-    if (DeckSymbolsPanel* panel = ScreenCollections::_pDeckSymbolsPanelStatic(); panel && _chapter)
-        panel->SetDeck(_chapter->_pDeck());
+    if (_chapter) FeatureHooks::Call(&FeatureHooks::setStickersDeck, _chapter->_pDeck());
     return eCallToActionArea::STICKERS;
 }

@@ -4,8 +4,8 @@
 
 #include "content/collections/reward_manager.h"
 #include "content/profile/controller_player_profile.h"
-#include "features/events_screen/screen_event_season_home.h"
-#include "features/seasons/project_deep_links.h"
+#include "flow/game_flow/feature_hooks.h"
+#include "flow/game_flow/project_deep_links.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
 #include "flow/router/screen_helper.h"
@@ -201,10 +201,10 @@ void ControllerGameFlow::EnterInitialise() {
                 true);
     } else if (IsPlayerSetUp()) {
         // A link that asked for a season the game holds lands on that season's home, with no popups.
-        if (const auto& season = ProjectDeepLinks::_pEventSeason();
-            season && ScreenEventSeasonHome::HasContentForSeason(*season)) {
-            ScreenEventSeasonHome::_pInstance()->_pEventSeasonToLoadOnShowScreen(*season);
-            _pScreenToLandOnFrontEnd(ScreenEventSeasonHome::_pInstance());
+        const FeatureHooks::SeasonScreen& home = FeatureHooks::Get().seasonHome;
+        if (const auto& season = ProjectDeepLinks::_pEventSeason(); season && home.HasContent(*season)) {
+            home.LoadOnShow(*season);
+            _pScreenToLandOnFrontEnd(home.Instance());
             _pPreventPopupsOnNextLandOnFrontEnd(true);
         }
         cover = ScreenPopupTransition::_pInstance();
@@ -227,12 +227,12 @@ void ControllerGameFlow::EnterInitialise() {
 }
 
 void ControllerGameFlow::ProjectDeepLinks_OnEventActionHandled(eEventSeason season) {
-    ScreenEventSeasonHome* home = ScreenEventSeasonHome::_pInstance();
+    const FeatureHooks::SeasonScreen& seasonHome = FeatureHooks::Get().seasonHome;
+    ScreenBase<>* home = seasonHome.Instance();
     // A season the game holds no home for is not followed.
-    if (_pGameFlowState() != eGameFlowState::FRONTEND || !home || !ScreenEventSeasonHome::HasContentForSeason(season))
-        return;
+    if (_pGameFlowState() != eGameFlowState::FRONTEND || !home || !seasonHome.HasContent(season)) return;
     ScreenBaseProject<>::KillPopUps();
-    home->_pEventSeasonToLoadOnShowScreen(season);
+    seasonHome.LoadOnShow(season);
     if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowScreen(home, false, true);
 }
 
@@ -276,7 +276,7 @@ void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
     if (landing && landing == ScreenHome::_pInstance()) ScreenHome::_pDoIntroZoomOnNextShowScreen(true);
     ShowScreenClearingHistory(landing);
     ActivateMailNotifications();
-    if (landing && landing == ScreenEventSeasonHome::_pInstance()) _pPreventPopupsOnNextLandOnFrontEnd(true);
+    if (landing && landing == FeatureHooks::Get().seasonHome.Instance()) _pPreventPopupsOnNextLandOnFrontEnd(true);
     const unsigned bit = 1u << static_cast<unsigned>(std::max(0, static_cast<int>(oldState)));
     const bool cameFromPopupState = static_cast<int>(oldState) >= 0 && (kPopupsAfterStates & bit) != 0;
     if (!_pPreventPopupsOnNextLandOnFrontEnd() && (cameFromPopupState || _pHACK_ShowPopupsAfterBossComic()))

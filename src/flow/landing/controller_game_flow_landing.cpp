@@ -10,9 +10,8 @@
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
 #include "core/routines/routine_helper.h"
-#include "features/seasons/screen_popup_event_season_ended.h"
-#include "features/seasons/screen_popup_new_event_season.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
@@ -142,7 +141,7 @@ void ControllerGameFlow::CalculateRequiredPopups() {
     EventSeason* ended = GameData::GetEventSeasonWithin7DaysAfterEnded();
     const EventSeasonSaveData* endedRecord =
         ended ? &ControllerPlayerProfile::GetEventSeasonSaveData(ended->_pSeason()) : nullptr;
-    const bool endedContent = ended && ScreenPopupEventSeasonEnded::HasContentForSeason(ended->_pSeason());
+    const bool endedContent = ended && FeatureHooks::Get().seasonEndedPopup.HasContent(ended->_pSeason());
     popups.showEndedEventSeason = ended && eventsOn && endedRecord->_pNumOwnedCollectables() >= 1 &&
                                   !endedRecord->_pHasClaimedEndOfSeasonLeaderboardRewards() && launchedBefore &&
                                   !ftue && endedContent;
@@ -155,7 +154,7 @@ void ControllerGameFlow::CalculateRequiredPopups() {
     EventSeason* active = GameData::GetActiveEventSeason();
     const EventSeasonSaveData* activeRecord =
         active ? &ControllerPlayerProfile::GetEventSeasonSaveData(active->_pSeason()) : nullptr;
-    const bool activeContent = active && ScreenPopupNewEventSeason::HasContentForSeason(active->_pSeason());
+    const bool activeContent = active && FeatureHooks::Get().newSeasonPopup.HasContent(active->_pSeason());
     const bool landingOnHome = _pScreenToLandOnFrontEnd() == ScreenHome::_pInstance();
     popups.showNewEventSeason = active && eventsOn && !activeRecord->_pHasNewEventSeasonPopupShown() &&
                                 launchedBefore && !ftue && activeContent && landingOnHome;

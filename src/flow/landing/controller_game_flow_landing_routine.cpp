@@ -8,17 +8,10 @@
 #include "content/medals/medal_extensions.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
-#include "features/login_bonus/screen_popup_daily_login_bonus.h"
-#include "features/progress/screen_popup_deck_complete.h"
-#include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
-#include "features/progress/screen_popup_feature_unlocked.h"
-#include "features/progress/screen_popup_new_symbols.h"
-#include "features/rewards/screen_popup_rewards.h"
-#include "features/seasons/screen_popup_event_season_ended.h"
-#include "features/seasons/screen_popup_new_event_season.h"
 #include "flow/dialogs/screen_popup_new_version.h"
 #include "flow/dialogs/screen_popup_rate_app.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "flow/router/screen_helper.h"
@@ -87,41 +80,39 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
             if (!co_await WaitForLandingScreen()) break;
         }
         if (popups.showNewSymbolsPopup)
-            if (ScreenPopupNewSymbols* symbols = ScreenPopupNewSymbols::_pInstance()) {
-                symbols->Configure(NewSymbolsEarned());
+            if (ScreenBase<>* symbols = FeatureHooks::Call(&FeatureHooks::newSymbolsPopup, NewSymbolsEarned())) {
                 Show(symbols);
                 if (!co_await WaitForLandingScreen()) break;
             }
         if (popups.showFeatureUnlockedPopup)
-            if (ScreenPopupFeatureUnlocked* unlocked = ScreenPopupFeatureUnlocked::_pInstance())
-                // Features that open while the loop runs are shown too; each leaves the list once shown.
-                while (std::vector<eFeature>* features = ControllerPermissions::_pFeaturesUnlocked()) {
-                    if (features->empty()) break;
-                    unlocked->Configure(features->front());
-                    Show(unlocked);
-                    const bool stayed = co_await WaitForLandingScreen();
-                    if (std::vector<eFeature>* list = ControllerPermissions::_pFeaturesUnlocked();
-                        list && !list->empty())
-                        list->erase(list->begin());
-                    if (!stayed) co_return EndShowingPopups();
-                }
+            // Features that open while the loop runs are shown too; each leaves the list once shown.
+            while (std::vector<eFeature>* features = ControllerPermissions::_pFeaturesUnlocked()) {
+                if (features->empty()) break;
+                ScreenBase<>* unlocked = FeatureHooks::Call(&FeatureHooks::featureUnlockedPopup, features->front());
+                if (!unlocked) break;
+                Show(unlocked);
+                const bool stayed = co_await WaitForLandingScreen();
+                if (std::vector<eFeature>* list = ControllerPermissions::_pFeaturesUnlocked(); list && !list->empty())
+                    list->erase(list->begin());
+                if (!stayed) co_return EndShowingPopups();
+            }
         if (popups.showDailyLoginBonus)
-            if (ScreenPopupDailyLoginBonus* bonus = ScreenPopupDailyLoginBonus::_pInstance()) {
-                ScreenPopupDailyLoginBonus::ShowCloseButton(false);
+            if (ScreenBase<>* bonus = FeatureHooks::Call(&FeatureHooks::dailyLoginBonusPopup)) {
                 Show(bonus);
                 if (!co_await WaitForLandingScreen()) break;
             }
         if (popups.showRewardPopup) {
-            if (auto sources = RewardManager::GetCachedRewardSources())
-                if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance()) {
-                    for (eRewardSource source : *sources) {
-                        rewards->Configure(source, _nextRewardPopupTitleOverride, eBoxType::NONE);
-                        Show(rewards);
-                        co_await NextFrame();
-                        co_await Until([] { return !ScreenHelper::IsScreenShowing(ScreenPopupRewards::_pInstance()); });
-                    }
-                    _nextRewardPopupTitleOverride.clear();
+            if (auto sources = RewardManager::GetCachedRewardSources()) {
+                for (eRewardSource source : *sources) {
+                    Ref<ScreenBase<>> rewards(
+                        FeatureHooks::Call(&FeatureHooks::rewardsPopup, source, _nextRewardPopupTitleOverride));
+                    if (!rewards) break;
+                    Show(rewards.Get());
+                    co_await NextFrame();
+                    co_await Until([rewards] { return !ScreenHelper::IsScreenShowing(rewards.Get()); });
                 }
+                _nextRewardPopupTitleOverride.clear();
+            }
             for (int claimed = 0; claimed < 3; ++claimed) {
                 const Medal* medal = GetNextClaimableMedal();
                 if (!medal) break;
@@ -131,25 +122,24 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
         }
         if (EventSeason* ended =
                 popups.showEndedEventSeason ? GameData::GetEventSeasonWithin7DaysAfterEnded() : nullptr)
-            if (ScreenPopupEventSeasonEnded* popup = ScreenPopupEventSeasonEnded::_pInstance()) {
-                popup->_pEventSeasonToLoadOnShowScreen(ended->_pSeason());
+            if (ScreenBase<>* popup = FeatureHooks::Get().seasonEndedPopup.Instance()) {
+                FeatureHooks::Get().seasonEndedPopup.LoadOnShow(ended->_pSeason());
                 Show(popup);
                 if (!co_await WaitForLandingScreen()) co_return EndShowingPopups();
             }
         if (EventSeason* active = popups.showNewEventSeason ? GameData::GetActiveEventSeason() : nullptr)
-            if (ScreenPopupNewEventSeason* popup = ScreenPopupNewEventSeason::_pInstance()) {
-                popup->_pEventSeasonToLoadOnShowScreen(active->_pSeason());
+            if (ScreenBase<>* popup = FeatureHooks::Get().newSeasonPopup.Instance()) {
+                FeatureHooks::Get().newSeasonPopup.LoadOnShow(active->_pSeason());
                 Show(popup);
                 if (!co_await WaitForLandingScreen()) co_return EndShowingPopups();
             }
         if (const CollectableDeck* unlockedDeck = _pDeckUnlockedPopupToShowWhenReturnToFrontEnd())
-            if (auto* deckPopup = ScreenPopupDeckUnlockedOrDiscovered::_pInstance()) {
-                deckPopup->ConfigureAsDeckUnlocked(unlockedDeck, true);
-                Show(deckPopup);
+            if (Ref<ScreenBase<>> deckPopup(FeatureHooks::Call(&FeatureHooks::deckUnlockedPopup, unlockedDeck));
+                deckPopup) {
+                Show(deckPopup.Get());
                 _pDeckUnlockedPopupToShowWhenReturnToFrontEnd(nullptr);
                 co_await NextFrame();
-                co_await Until(
-                    [] { return !ScreenHelper::IsScreenShowing(ScreenPopupDeckUnlockedOrDiscovered::_pInstance()); });
+                co_await Until([deckPopup] { return !ScreenHelper::IsScreenShowing(deckPopup.Get()); });
             }
         // Every completed deck that waits, oldest first; each leaves the stored queue once its rewards are pending,
         // where they are safe.
@@ -157,8 +147,7 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
             RewardManager::InitRewards();
             RewardManager::AddRewards(deck->GetCompletionRewardDisplays(), true);
             _pDeckCompletedPopupToShowWhenReturnToFrontEnd(nullptr);
-            if (ScreenPopupDeckComplete* complete = ScreenPopupDeckComplete::_pInstance()) {
-                complete->SetDeck(deck);
+            if (ScreenBase<>* complete = FeatureHooks::Call(&FeatureHooks::deckCompletePopup, deck)) {
                 Show(complete);
                 if (!co_await WaitForLandingScreen()) break;
             }

@@ -11,10 +11,8 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "features/results/screen_popup_results.h"
-#include "features/shop/screen_popup_power_ups.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "flow/map/screen_map.h"
-#include "flow/portraits/profile_pic.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
@@ -26,6 +24,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
+#include "social/shared/profile_pic.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
@@ -111,7 +110,7 @@ void ScreenPopupLevelInfo::Configure(const Level* level, const Chapter* chapter)
     for (ProjectButton* button : {_btnPlay, _btnPlayRV})
         if (button) button->SetCoinCost(cost, false);
     ControllerRound::_pLevelCoinCost(cost);
-    if (ScreenPopupResults* results = ScreenPopupResults::_pInstance()) results->SetTryAgainCostOnButton(cost);
+    FeatureHooks::Call(&FeatureHooks::setTryAgainCost, cost);
     ConfigurePanel();
     if (_hardLevelBadge) _hardLevelBadge->SetActive(level->_pHardLevel());
     const int score = record ? record->GetLevelScore(level->_pLevelIndex()) : 0;
@@ -353,9 +352,9 @@ void ScreenPopupLevelInfo::ForcePowerUpSelect(int index) {
 void ScreenPopupLevelInfo::OnBtnPowerUpInfo(int index) {
     if (!IsPopupInteractable() || index < 0 || index >= PowerUpCount()) return;
     const PowerUp* powerUp = GameData::GetPowerUp(std::string(GlobalDefines::POWERUPNAMES[static_cast<size_t>(index)]));
-    ScreenPopupPowerUpInfo* info = ScreenPopupPowerUpInfo::_pInstance();
-    if (!powerUp || !info) return;
-    info->Configure(powerUp);
+    if (!powerUp) return;
+    ScreenBase<>* info = FeatureHooks::Call(&FeatureHooks::powerUpInfoPopup, powerUp);
+    if (!info) return;
     if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(info);
 }
 

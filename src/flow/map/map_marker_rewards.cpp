@@ -1,12 +1,12 @@
 #include "flow/map/map_marker_rewards.h"
 
+#include "content/collections/clickable_chest.h"
 #include "content/collections/collectable_deck.h"
 #include "content/collections/reward.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/config/level.h"
 #include "core/maths/math_helper.h"
-#include "features/chests/clickable_chest.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"

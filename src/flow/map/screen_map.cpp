@@ -11,13 +11,12 @@
 #include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "features/map_side/map_side_button.h"
-#include "features/map_side/side_buttons.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/map_content.h"
 #include "flow/map/map_markers.h"
+#include "flow/map/map_side_column.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
@@ -368,8 +367,8 @@ Routine ScreenMap::LevelUnlockedSequence() {
     _isDoingLevelUnlockedSequence = false;
 }
 
-MapSideButton* ScreenMap::_pEventSeasonButton() const {
-    return _sideButtons ? _sideButtons->_pBtnEvent() : nullptr;
+ProjectButton* ScreenMap::_pEventSeasonButton() const {
+    return _sideButtons ? _sideButtons->EventSeasonButton() : nullptr;
 }
 
 void ScreenMap::JiggleEventButton() {

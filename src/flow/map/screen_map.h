@@ -19,11 +19,10 @@ class Chapter;
 class ChapterInfoButtons;
 class ClipPlayer;
 class MapQuibbyMarker;
+class MapSideColumn;
 class ProjectButton;
 class RectTransform;
-class MapSideButton;
 class ScreenMap_Content;
-class SideButtons;
 class ScrollView;
 
 class ScreenMap : public ScreenBaseProject<ScreenMap> {
@@ -58,7 +57,7 @@ public:
     void DoLevelUnlockedSequence();
     void OnBtnFindQuibby();
     // The side column's season button, where collected season collectables fly to, and its jiggle as they land.
-    MapSideButton* _pEventSeasonButton() const;
+    ProjectButton* _pEventSeasonButton() const;
     void JiggleEventButton();
 
     const AssetReference* GetAddressedAssetToLoadOnShowScreen() override;
@@ -98,7 +97,7 @@ private:
     SceneObject* _borderClouds = nullptr;
     ProjectButton* _btnFindQuibby = nullptr;
     ChapterInfoButtons* _chapterInfoButtons = nullptr;
-    SideButtons* _sideButtons = nullptr;
+    MapSideColumn* _sideButtons = nullptr;
     SceneObject* _findQuibbyArrowUp = nullptr;
     SceneObject* _findQuibbyArrowDown = nullptr;
     // Where the find-Quibby button waits, at the top or the bottom of the view.

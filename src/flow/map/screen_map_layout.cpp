@@ -1,7 +1,7 @@
 // The map screen's look: the chapter's blurred background behind everything, the scrolling landscape in the middle
 // at its own width, Quibby on the path, and the find-Quibby button that waits at the top or bottom edge.
-#include "features/map_side/side_buttons.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
 #include "platform/animation/clip.h"
@@ -102,7 +102,7 @@ void ScreenMap::BuildLayout() {
     _quibbyMarker->_animation = &quibbyClips;
 
     // The season's and the daily features' buttons down the left side.
-    _sideButtons = &SideButtons::Build(Object());
+    _sideButtons = FeatureHooks::Call(&FeatureHooks::buildMapSideButtons, Object());
 
     // Where the find-Quibby button waits: below the top bar, or above the navigation bar.
     _findQuibbyPosTop = &root.Child("FindQuibbyPosTop").Pin({1, 1}, {-60, -420}).Size(220, 220).Object();

@@ -6,8 +6,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
-#include "features/events_screen/screen_event_season_home.h"
-#include "features/quests/controller_daily_quests.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -78,7 +77,8 @@ void ScreenLayerNavigation::OnShowScreen() {
     ScreenFacade::_pOnCurrentScreenChanged().Subscribe(*this, [this] { UpdatePips(); });
     VornFriendsManager::_OnInvitesChanged().Subscribe(*this, [this] { UpdatePips(); });
     ControllerPlayerProfile::_OnDailySpinReady().Subscribe(*this, [this] { UpdatePips(); });
-    ControllerDailyQuests::_OnNumClaimableQuestsChanged().Subscribe(*this, [this] { UpdatePips(); });
+    if (Event<>* quests = FeatureHooks::Call(&FeatureHooks::claimableQuestsChanged))
+        quests->Subscribe(*this, [this] { UpdatePips(); });
     for (const char* name : {kDailyQuestsPopup, kEventSeasonScreen})
         if (Event<>* changed = ShowingChanged(name)) changed->Subscribe(*this, [this] { UpdatePips(); });
     _pipSeason = GameData::GetActiveEventSeason();
@@ -97,7 +97,7 @@ void ScreenLayerNavigation::OnExitScreen() {
     ControllerFtue::_OnFinishModule().UnsubscribeAll(*this);
     ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
     ControllerPlayerProfile::_OnDailySpinReady().UnsubscribeAll(*this);
-    ControllerDailyQuests::_OnNumClaimableQuestsChanged().UnsubscribeAll(*this);
+    if (Event<>* quests = FeatureHooks::Call(&FeatureHooks::claimableQuestsChanged)) quests->UnsubscribeAll(*this);
     VornFriendsManager::_OnInvitesChanged().UnsubscribeAll(*this);
     for (const char* name : {kDailyQuestsPopup, kEventSeasonScreen})
         if (Event<>* changed = ShowingChanged(name)) changed->UnsubscribeAll(*this);
@@ -136,7 +136,7 @@ int ScreenLayerNavigation::EventsPipCount() {
     if (ControllerPermissions::CheckPermission(eFeature::DAILY_SPIN) && ControllerPlayerProfile::_pIsDailySpinReady())
         ++count;
     if (ControllerPermissions::CheckPermission(eFeature::DAILY_QUESTS))
-        count += ControllerDailyQuests::_pNumClaimableQuests();
+        count += FeatureHooks::Call(&FeatureHooks::numClaimableQuests);
     if (const EventSeason* season = GameData::GetActiveEventSeason(); season && !IsShowing(kEventSeasonScreen))
         count += season->GetPlayerSaveData().GetNumClaimableCollectablesRewards();
     return count;
@@ -200,15 +200,15 @@ void ScreenLayerNavigation::DestroyFloatingCollectables() {
 void ScreenLayerNavigation::OnBtnEventSeason() {
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN_MENUS", 0.5f, false, true);
     const EventSeason* season = GameData::GetActiveEventSeason();
-    ScreenEventSeasonHome* home = ScreenEventSeasonHome::_pInstance();
+    const FeatureHooks::SeasonScreen& home = FeatureHooks::Get().seasonHome;
     auto* cover = ScreenPopupTransition::_pInstance();
-    if (!season || !home || !cover || !ScreenEventSeasonHome::HasContentForSeason(season->_pSeason())) return;
-    home->_pEventSeasonToLoadOnShowScreen(season->_pSeason());
+    if (!season || !home.Instance() || !cover || !home.HasContent(season->_pSeason())) return;
+    home.LoadOnShow(season->_pSeason());
     cover->Configure(
         std::nullopt,
         [] {
             if (ScreenFacade* facade = ScreenFacade::Instance())
-                facade->ShowScreen(ScreenEventSeasonHome::_pInstance(), false, true);
+                facade->ShowScreen(FeatureHooks::Get().seasonHome.Instance(), false, true);
         },
         true);
     if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);

@@ -1,13 +1,13 @@
 // The info strip's look: the portrait at the top left, the coins pill beside it, the mailbox towards the right.
-#include "features/shop/screen_popup_out_of_coins.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/portraits/player_info_strip.h"
-#include "flow/portraits/profile_pic.h"
 #include "flow/ui_data/player_coin_display.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "social/shared/profile_pic.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/menu_layer_parts.h"
 #include "ui/frame/screen_canvas.h"
@@ -81,10 +81,7 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     if (_btnAddCoins) {
         _btnAddCoins->_id = "INFO_ADD_COINS";
         _sceneObjectAddCoinsPlus = &_btnAddCoins->Object();
-        _btnAddCoins->_OnClick.Subscribe(*this, [] {
-            ScreenPopupOutOfCoins::_pHideTitleOnNextShowScreen(true);
-            ScreenPopupOutOfCoins::Show();
-        });
+        _btnAddCoins->_OnClick.Subscribe(*this, [] { FeatureHooks::Call(&FeatureHooks::showOutOfCoins); });
     }
 
     // The mailbox stands left of the settings button, which is a layer of its own.

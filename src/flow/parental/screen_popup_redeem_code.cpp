@@ -1,6 +1,6 @@
 #include "flow/parental/screen_popup_redeem_code.h"
 
-#include "features/rewards/screen_popup_rewards.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "ui/screens/screen_facade.h"
 
 #include "content/collections/reward.h"
@@ -49,10 +49,9 @@ void ScreenPopupRedeemCode::OnBtnRedeem() {
     Log::Info("{}...redeemed", DEBUG_LOG_PREFIX);
     _lastMessage.clear();
     // The rewards open above this popup, which stays open beneath them.
-    if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance(); rewards && ScreenFacade::Instance()) {
-        rewards->Configure(eRewardSource::REDEEMED_CODE, "", eBoxType::NONE);
-        ScreenFacade::Instance()->ShowPopupOverlay(rewards);
-    }
+    if (ScreenFacade* facade = ScreenFacade::Instance())
+        if (ScreenBase<>* rewards = FeatureHooks::Call(&FeatureHooks::rewardsPopup, eRewardSource::REDEEMED_CODE, ""))
+            facade->ShowPopupOverlay(rewards);
 }
 
 void ScreenPopupRedeemCode::LogLookup(const std::string& typed) {

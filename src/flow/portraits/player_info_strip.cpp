@@ -3,11 +3,11 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/portraits/profile_pic.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "social/shared/profile_pic.h"
 
 std::string PlayerInfoStrip::_pName() const {
     return _txtName ? _txtName->Text() : std::string();

@@ -1,7 +1,6 @@
 // Sending the player to a call-to-action area, with the back button pointing where they came from.
-#include "features/collections/screen_collections.h"
-#include "features/shop/screen_shop.h"
 #include "flow/chapter_select/screen_chapter_select.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/router/screen_helper.h"
 #include "platform/base/log.h"
@@ -26,14 +25,6 @@ void OpenScreen(std::string_view name) {
         Log::Warning("{}No screen {} to show", ScreenHelper::DEBUG_LOG_PREFIX, name);
 }
 
-void OpenShopPanel(ScreenShop::ePanelId panel) {
-    ScreenShop::ShowPanelStatic(panel, true, -1);
-}
-
-void OpenCollectionPanel(ScreenCollections::ePanelId panel) {
-    ScreenCollections::ShowPanelStatic(panel, true);
-}
-
 void OpenChapter(const char* chapterId) {
     if (ScreenChapterSelect* select = ScreenChapterSelect::_pInstance()) select->SetForcedChapter(chapterId);
     OpenScreen("ScreenChapterSelect");
@@ -50,19 +41,20 @@ void ScreenHelper::GoToCallToActionArea(eCallToActionArea area, Callback onBack,
     using A = eCallToActionArea;
     switch (area) {
         case A::DAILY_QUESTS: OpenPopup("ScreenPopupDailyQuests"); break;
-        case A::STAR_SHOP: OpenShopPanel(ScreenShop::ePanelId::STAR_SHOP); break;
+        case A::STAR_SHOP: FeatureHooks::Call(&FeatureHooks::openFeaturePage, area); break;
         case A::EVENTS: OpenScreen("ScreenEvents"); break;
         case A::TREASURE_VAULT: OpenPopup("ScreenPopupVault"); break;
         case A::DAILY_SPIN: OpenScreen("ScreenDailySpin"); break;
-        case A::DECKS: OpenCollectionPanel(ScreenCollections::ePanelId::DECKS); break;
-        case A::AVATARS: OpenCollectionPanel(ScreenCollections::ePanelId::AVATARS); break;
-        case A::FRAMES: OpenCollectionPanel(ScreenCollections::ePanelId::FRAMES); break;
-        case A::BANNERS: OpenCollectionPanel(ScreenCollections::ePanelId::BANNERS); break;
-        case A::EMOJIS: OpenCollectionPanel(ScreenCollections::ePanelId::EMOJIS); break;
-        case A::CHAT_PHRASES: OpenCollectionPanel(ScreenCollections::ePanelId::PHRASES); break;
-        case A::CHAT_STYLES: OpenCollectionPanel(ScreenCollections::ePanelId::CHAT_STYLE); break;
-        case A::MEDALS: OpenCollectionPanel(ScreenCollections::ePanelId::MEDALS); break;
-        case A::STICKERS: OpenCollectionPanel(ScreenCollections::ePanelId::DECK_SYMBOLS); break;
+        // The collections' pages.
+        case A::DECKS:
+        case A::AVATARS:
+        case A::FRAMES:
+        case A::BANNERS:
+        case A::EMOJIS:
+        case A::CHAT_PHRASES:
+        case A::CHAT_STYLES:
+        case A::MEDALS:
+        case A::STICKERS: FeatureHooks::Call(&FeatureHooks::openFeaturePage, area); break;
         case A::FRIENDS: OpenPopup("ScreenPopupFriendsList"); break;
         case A::ONLINE: OpenScreen("ScreenOnline"); break;
         case A::CHAPTER_QUIBBYSVILLAGE: OpenChapter("QUIBBYSVILLAGE"); break;

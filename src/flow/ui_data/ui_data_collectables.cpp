@@ -1,15 +1,13 @@
 // The season collectables' effects: the flight of a collected one to the counter on screen, and the floating ones
 // that drift across a screen.
 #include "content/profile/event_season_save_data.h"
-#include "features/events_screen/screen_event_season_home.h"
-#include "features/events_screen/screen_events.h"
-#include "features/map_side/map_side_button.h"
+#include "flow/game_flow/feature_hooks.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/ui_data/floating_collectable.h"
 #include "ui/frame/ui_data.h"
 
-#include "features/chests/collectable_collected_effect.h"
+#include "flow/ui_data/collectable_collected_effect.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -34,23 +32,12 @@ SceneObject* UIData::DoCollectableCollectedEffect(const std::string& sprite, Vec
     if (!data) return nullptr;
     std::function<void()> jiggle;
     std::optional<Vector2> destination;
-    if (ScreenEventSeasonHome* home = ScreenEventSeasonHome::_pInstance(); home && home->_pIsShowing())
-        if (ProjectButton* counter = home->_pBtnCollectablesCount()) {
-            destination = WorldCentre(counter->Object());
-            jiggle = [] {
-                if (ScreenEventSeasonHome* live = ScreenEventSeasonHome::_pInstance())
-                    live->JiggleCollectablesCounter();
-            };
-        }
-    if (ScreenEvents* events = ScreenEvents::_pInstance(); !destination && events && events->_pIsShowing())
-        if (ProjectButton* button = ScreenEvents::_pBtnActiveEventSeason(); button && button->Object().IsActiveSelf()) {
-            destination = WorldCentre(button->Object());
-            jiggle = [] {
-                if (ScreenEvents* live = ScreenEvents::_pInstance()) live->JiggleActiveEventSeasonButton();
-            };
-        }
+    if (auto target = FeatureHooks::Call(&FeatureHooks::collectableTarget); target && target->object) {
+        destination = WorldCentre(*target->object);
+        jiggle = std::move(target->onLanded);
+    }
     if (ScreenMap* map = ScreenMap::_pInstance(); !destination && map && map->_pIsShowing())
-        if (MapSideButton* button = map->_pEventSeasonButton(); button && button->Object().IsActiveInHierarchy()) {
+        if (ProjectButton* button = map->_pEventSeasonButton(); button && button->Object().IsActiveInHierarchy()) {
             destination = WorldCentre(button->Object());
             jiggle = [] {
                 if (ScreenMap* live = ScreenMap::_pInstance()) live->JiggleEventButton();

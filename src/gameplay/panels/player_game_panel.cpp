@@ -2,7 +2,6 @@
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
-#include "flow/portraits/profile_pic.h"
 #include "gameplay/round/controller_round.h"
 #include "multiplayer/chaos/chaos_avatar_fx.h"
 #include "multiplayer/chat/player_chat_bubbles.h"
@@ -19,6 +18,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "social/shared/profile_pic.h"
 #include "ui/theme/parts.h"
 
 #include <fmt/format.h>

@@ -1,12 +1,12 @@
 #include "multiplayer/chaos/mp_chaos_event_3player_plus.h"
 
-#include "flow/portraits/profile_pic.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
+#include "social/shared/profile_pic.h"
 #include "ui/frame/ui_data.h"
 
 void MpChaosEvent3PlayerPlus::ShowMessage(const std::optional<ChaosEventData>& data) {

@@ -1,9 +1,9 @@
-#include "flow/portraits/profile_pic.h"
 #include "multiplayer/chaos/mp_chaos_event_3player_plus.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
+#include "social/shared/profile_pic.h"
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"
 

@@ -1,7 +1,6 @@
 // A row of the lobby's invitation list: a sand strip with the friend's portrait, name and presence, a veil that
 // dims an offline friend, and at the right either the invite button or the tick of an invited friend.
 #include "flow/portraits/player_info_strip.h"
-#include "flow/portraits/profile_pic.h"
 #include "multiplayer/screens/mp_friend_list.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphic.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
+#include "social/shared/profile_pic.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
 

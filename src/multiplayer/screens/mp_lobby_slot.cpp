@@ -2,7 +2,6 @@
 #include "multiplayer/chat/player_chat_bubbles.h"
 
 #include "flow/portraits/player_info_strip.h"
-#include "flow/portraits/profile_pic.h"
 #include "multiplayer/match/network_player.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/shared/profile_pic.h"
 #include "ui/theme/parts.h"
 
 namespace {

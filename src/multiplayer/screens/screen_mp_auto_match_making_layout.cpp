@@ -2,12 +2,12 @@
 // and below it the globe while the search goes on or the opponent's strip once found; "Ready!" springs up over
 // them when the duel is about to begin.
 #include "flow/portraits/player_info_strip.h"
-#include "flow/portraits/profile_pic.h"
 #include "multiplayer/screens/screen_mp_auto_match_making.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/shared/profile_pic.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 

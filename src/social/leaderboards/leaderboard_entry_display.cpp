@@ -1,16 +1,16 @@
 #include "social/leaderboards/leaderboard_entry_display.h"
 
+#include "content/collections/clickable_chest.h"
 #include "content/collections/reward.h"
 #include "content/config/game_data.h"
 #include "core/extensions/extension_methods_scene.h"
-#include "features/chests/clickable_chest.h"
-#include "flow/portraits/profile_pic.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "social/shared/profile_pic.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
 

@@ -5,9 +5,6 @@
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/routines/routine_helper.h"
-#include "features/rewards/screen_popup_rewards.h"
-#include "flow/game_flow/controller_game_flow.h"
-#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "multiplayer/screens/screen_online.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/base/log.h"
@@ -20,6 +17,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "services/time/internet_time.h"
 #include "social/leaderboards/leaderboard_entry_display.h"
+#include "social/leaderboards/leaderboard_hooks.h"
 #include "social/leaderboards/leaderboard_readers.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "storage/savedata/save_data_facade.h"
@@ -328,10 +326,10 @@ Routine ScreenPopupOnlineLeaderboard::Claim(Ref<ScreenPopupOnlineLeaderboard> po
     // The prize is the player's before the board is forgotten, so that a crash between the two loses nothing.
     if (hadOwnRow && coins > 0) {
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + coins);
-        ScreenLayerPlayerInfoStrip* strip = ScreenLayerPlayerInfoStrip::_pInstance();
-        if (strip && popup && popup->_leaderboardDisplayEntryPlayer) {
+        const auto& explode = LeaderboardHooks::Get().coinExplosion;
+        if (explode && popup && popup->_leaderboardDisplayEntryPlayer) {
             const Vector3 from = popup->_leaderboardDisplayEntryPlayer->GetCoinPosition();
-            strip->CoinExplosion(coins, 20, Vector2(from.x, from.y));
+            explode(coins, 20, Vector2(from.x, from.y));
         }
     }
     if (hadOwnRow && !rewardID.empty()) RewardManager::ParseRewards(rewardID, eRewardSource::DUEL_LEADERBOARD);
@@ -340,13 +338,12 @@ Routine ScreenPopupOnlineLeaderboard::Claim(Ref<ScreenPopupOnlineLeaderboard> po
     if (hadOwnRow) co_await Seconds(1);
     if (popup) popup->ClosePopup();
     if (!rewardID.empty() && hadOwnRow) {
-        if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance()) {
-            rewards->Configure(eRewardSource::DUEL_LEADERBOARD, "", eBoxType::NONE);
+        const auto& rewardsPopup = LeaderboardHooks::Get().rewardsPopup;
+        if (ScreenBase<>* rewards = rewardsPopup ? rewardsPopup(eRewardSource::DUEL_LEADERBOARD) : nullptr) {
             ScreenFacade::Instance()->ShowPopupOverlay(rewards);
             co_await NextFrame();
-            co_await Until(
-                [rewards = Ref<ScreenPopupRewards>(rewards)] { return !rewards || !rewards->_pIsShowing(); });
+            co_await Until([rewards = Ref<ScreenBase<>>(rewards)] { return !rewards || !rewards->_pIsShowing(); });
         }
     }
-    ControllerGameFlow::TryShowNotificationsPopup();
+    if (const auto& ask = LeaderboardHooks::Get().tryShowNotificationsPopup) ask();
 }

@@ -1,7 +1,7 @@
 // Prize chests through the whole running game: a collection category's chest previews its prize until every item is
 // owned, is claimed once, then stands grey and open; the category's header stays in sight while its grid scrolls
 // under the page's top and folds the grid away; a leaderboard row's chest shows its place's prize.
-#include "features/chests/clickable_chest.h"
+#include "content/collections/clickable_chest.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"

@@ -1,7 +1,7 @@
 // Event seasons: when a season runs, its tables and lookups, the developer overrides of its dates, and the links
 // that open a season's home.
 #include "features/features_fixture.h"
-#include "features/seasons/project_deep_links.h"
+#include "flow/game_flow/project_deep_links.h"
 #include "services/launch/deep_link_checker.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // The chests beside the map's level markers, and the boss level's popup telling what the boss's chaos does.
+#include "content/collections/clickable_chest.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
 #include "content/collections/reward.h"
@@ -6,7 +7,6 @@
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/config/level.h"
-#include "features/chests/clickable_chest.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/map_clouds.h"
 #include "flow/map/map_content.h"

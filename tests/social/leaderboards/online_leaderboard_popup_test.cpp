@@ -2,7 +2,6 @@
 // and highlighted, the view of a board the player is not on, and claiming an ended board's prize.
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
-#include "flow/portraits/profile_pic.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -10,6 +9,7 @@
 #include "social/leaderboards/controller_leaderboards.h"
 #include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
+#include "social/shared/profile_pic.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/temp_folder.h"
 #include "ui/screens/screen_facade.h"

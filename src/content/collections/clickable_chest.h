@@ -9,6 +9,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,11 +42,23 @@ public:
     void _pRewardID(std::string id) { _rewardID = std::move(id); }
     const std::string& _pRewardID() const { return _rewardID; }
     void _pSprTin(std::string picture) { _sprTin = std::move(picture); }
+    const std::string& _pSprTin() const { return _sprTin; }
     void _pSprCard1(std::string picture) { _sprCard1 = std::move(picture); }
+    const std::string& _pSprCard1() const { return _sprCard1; }
     void _pSprCard2(std::string picture) { _sprCard2 = std::move(picture); }
+    const std::string& _pSprCard2() const { return _sprCard2; }
     ProjectButton* _pButton() const { return _button; }
     Picture* _pImgGlow() const { return _imgGlow; }
     float _pScale() const { return _scale; }
+
+    // The popup that previews a chest's contents. It is a feature's screen above this folder, so the app installs
+    // it: `show` opens it on the chest, `previews` answers whether it shows the chest under that object now. Until
+    // then a tapped chest only opens its lid.
+    struct ContentsPreview {
+        std::function<void(ClickableChest& chest)> show;
+        std::function<bool(const SceneObject* chest)> previews;
+    };
+    static void SetContentsPreview(ContentsPreview preview);
 
     // Set by the template.
     SceneObject* _sceneObject = nullptr;

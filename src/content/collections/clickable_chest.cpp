@@ -1,8 +1,7 @@
-#include "features/chests/clickable_chest.h"
+#include "content/collections/clickable_chest.h"
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
-#include "features/chests/screen_popup_chest_contents.h"
 #include "platform/animation/clip.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -11,9 +10,22 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
-#include "ui/screens/screen_facade.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+ClickableChest::ContentsPreview& Preview() {
+    static ClickableChest::ContentsPreview preview;
+    return preview;
+}
+
+}  // namespace
+
+void ClickableChest::SetContentsPreview(ContentsPreview preview) {
+    Preview() = std::move(preview);
+}
 
 void ClickableChest::SetChestVisual(const std::string& chestID) {
     if (chestID.empty()) return;
@@ -61,12 +73,7 @@ void ClickableChest::SetAnimEnabled(bool enabled) {
 void ClickableChest::ShowContents() {
     if (_rewardID.empty()) return;
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_CHEST_OPEN");
-    ScreenPopupChestContents* popup = ScreenPopupChestContents::_pInstance();
-    ScreenFacade* facade = ScreenFacade::Instance();
-    if (popup && facade) {
-        popup->Configure(_rewardID, _sprTin, _sprCard1, _sprCard2, _coins, Object().Position(), _sceneObject, this);
-        facade->ShowPopupOverlay(popup);
-    }
+    if (const auto& show = Preview().show) show(*this);
     SetChestOpen();
 }
 
@@ -74,9 +81,8 @@ void ClickableChest::OnUpdate() {
     if (!_sceneObject || !_rectTransScale) return;
     SceneObject& growing = _rectTransScale->Object();
     if (!_baseScaleKnown) _baseScale = growing.LocalScale(), _baseScaleKnown = true;
-    const ScreenPopupChestContents* popup = ScreenPopupChestContents::_pInstance();
-    const bool previewed = popup && popup->_pIsShowing() && !popup->_pIsPopupExiting() &&
-                           ScreenPopupChestContents::_pSceneObject() == _sceneObject;
+    const auto& previews = Preview().previews;
+    const bool previewed = previews && previews(_sceneObject);
     _scale = std::clamp(_scale + (previewed ? 3.0f : -3.0f) * Time::Delta(), 1.0f, 1.5f);
     growing.SetLocalScale(_baseScale * _scale);
 }

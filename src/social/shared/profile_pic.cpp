@@ -1,4 +1,4 @@
-#include "flow/portraits/profile_pic.h"
+#include "social/shared/profile_pic.h"
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"

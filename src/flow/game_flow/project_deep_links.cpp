@@ -1,4 +1,4 @@
-#include "features/seasons/project_deep_links.h"
+#include "flow/game_flow/project_deep_links.h"
 
 #include "platform/base/log.h"
 #include "services/launch/deep_link_checker.h"

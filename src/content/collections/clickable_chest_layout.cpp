@@ -1,6 +1,6 @@
 // A chest's look: a soft glow behind the closed and open pictures, which grow together, on a button the size of the
 // chest. Its idle clip rocks the chest now and then, as if something inside wanted out.
-#include "features/chests/clickable_chest.h"
+#include "content/collections/clickable_chest.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"

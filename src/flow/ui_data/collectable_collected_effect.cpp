@@ -1,4 +1,4 @@
-#include "features/chests/collectable_collected_effect.h"
+#include "flow/ui_data/collectable_collected_effect.h"
 
 #include "platform/animation/tweens.h"
 #include "platform/base/random.h"
