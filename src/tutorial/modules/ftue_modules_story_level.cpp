@@ -82,8 +82,19 @@ Routine FtueModuleFacingAnOpponentGamePlay::Module() {
     ScreenGame* table = ScreenGame::_pInstance();
     PlayerGamePanel* panel = table ? table->_pPlayer2Profile() : nullptr;
     Picture* anchor = panel ? panel->_pProfilePic() : nullptr;
-    _speech = FtueSpeech::Show(anchor ? &anchor->Object() : nullptr, {100, -40}, "Ftue.FacingAnOpponent.02SL2", 88,
-                               1400, true, true);
+    _speech = FtueSpeech::Show(anchor ? &anchor->Object() : nullptr, {0, 0}, "Ftue.FacingAnOpponent.02SL2", 88, 1200,
+                               true, true);
+    // Hung below the opponent's picture from its left edge, its tail pointing up at the opponent's panel, wherever
+    // the round puts that panel in the window.
+    if (FtueSpeech* speech = _speech.Get(); speech && anchor && speech->_rectTransSpeechBubble) {
+        const Rect picture = anchor->Rect().WorldBounds();
+        const float perUnit = speech->Object().LossyScale().x;
+        const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta() * perUnit;
+        constexpr float kTailRoom = 80;
+        const Vector2 centre{picture.x + size.x / 2, picture.y - kTailRoom * perUnit - size.y / 2};
+        const Vector3 root = speech->Object().Position();
+        speech->_pOffset((centre - Vector2(root.x, root.y)) / perUnit);
+    }
     co_await Seconds(1.5);
     // The countdown and the deal begin while the bubble still shows.
     ControllerRound::_pStartRoundHold(false);

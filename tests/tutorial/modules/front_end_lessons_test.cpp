@@ -5,14 +5,20 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/screen/screen_game.h"
 #include "lesson_game.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -118,6 +124,55 @@ TEST_F(FrontEndLessonsTest, TheFirstLevelsPopupLessonComesBackUntilThePlayerPlay
     EXPECT_TRUE(ControllerFtue::IsModuleComplete(Type::FACINGANOPPONENTGAMEPLAY));
     EXPECT_EQ(Errors(), 0u) << driver->Command("tap MAP1QUIBBYSVILLAGE");
 }
+
+// The opponent's introduction in the first level's round stands by the opponent's panel, in sight, upright and wide.
+class OpponentIntroductionTest : public FrontEndLessonsTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        const bool landscape = GetParam();
+        Boot(landscape ? 960 : 540, landscape ? 540 : 960, true, landscape);
+        SetUpPlayer();
+    }
+};
+
+TEST_P(OpponentIntroductionTest, TheBubbleStandsBesideTheOpponentsPictureInsideTheWindow) {
+    // The home tour's pages, turned by the back button: a wide window's lifted story button stands where a tap on
+    // the middle of the window would land.
+    for (int page = 0; page < 6 && ShowsScreen("ScreenPopupFtue"); ++page) {
+        driver->Command("back");
+        Run(1.5);
+    }
+    ToMap();
+    Run(0.5);
+    ASSERT_TRUE(Tap("MAP1QUIBBYSVILLAGE"));
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::FACINGANOPPONENT; }, 2));
+    Run(0.5);
+    ASSERT_TRUE(Tap("LEVEL_PLAY"));
+    ASSERT_TRUE(RunUntil([] { return ControllerFtue::_pActiveModuleType() == Type::FACINGANOPPONENTGAMEPLAY; }, 4));
+    Run(1.2);
+    FtueSpeech* bubble = nullptr;
+    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
+        if (speech->_pActive()) bubble = speech;
+    ASSERT_TRUE(bubble);
+    ScreenGame* game = ScreenGame::_pInstance();
+    ASSERT_TRUE(game && game->_pPlayer2Profile());
+    UiSystem::Current().Layout();
+    const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
+    const Rect picture = game->_pPlayer2Profile()->_pProfilePic()->Rect().WorldBounds();
+    const Rect& window = UiSystem::Current().Frame().visible;
+    EXPECT_TRUE(face.x >= window.x && face.y >= window.y && face.x + face.width <= window.x + window.width &&
+                face.y + face.height <= window.y + window.height)
+        << "the bubble is cut off";
+    EXPECT_FALSE(Overlap(face, picture)) << "the bubble hides the opponent";
+    // Beside it: the gap between the two is at most a little more than the tail's reach.
+    const float dx = std::max({0.0f, face.x - (picture.x + picture.width), picture.x - (face.x + face.width)});
+    const float dy = std::max({0.0f, face.y - (picture.y + picture.height), picture.y - (face.y + face.height)});
+    EXPECT_LT(std::hypot(dx, dy), 150) << "the bubble stands away from the opponent, at " << face.x << ", " << face.y
+                                       << " from the picture at " << picture.x << ", " << picture.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, OpponentIntroductionTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Landscape" : "Upright"; });
 
 TEST_F(FrontEndLessonsTest, TheMapLessonWaitsForAPopupOpenedAsTheMapArrives) {
     TapThroughPopup();

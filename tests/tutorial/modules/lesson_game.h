@@ -14,13 +14,14 @@
 class LessonGame : public ::testing::Test {
 protected:
     // Past the first lesson unless the test set its own lessons: most tests start at player setup.
-    void Boot(int width = 540, int height = 960, bool pastFirstLesson = true) {
+    void Boot(int width = 540, int height = 960, bool pastFirstLesson = true, bool landscape = false) {
         if (pastFirstLesson)
             ControllerFtue::SetModuleFactories(
                 ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
         options.data = folder.Path();
         options.width = width;
         options.height = height;
+        options.landscape = landscape;
         options.seed = 11;
         options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
         driver = std::make_unique<Driver>(options);
