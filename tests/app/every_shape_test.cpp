@@ -1,11 +1,13 @@
 // The game at every shape of window: each screen's background reaches every edge of the frame, a popup's veil
-// covers all of the window with nothing of the screens beneath drawn over it, and on every card of every set no
-// two symbols overlap, none crosses the rim, and together they fill the face well.
+// covers all of the window with nothing of the screens beneath drawn over it, the lesson popup stands over a round's
+// table, and on every card of every set no two symbols overlap, none crosses the rim, and together they fill the
+// face well.
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/cards/symbol_packing.h"
+#include "gameplay/layers/screen_layer_game_background.h"
 #include "platform/base/date_time.h"
 #include "platform/base/type_name.h"
 #include "platform/scene/scene_object.h"
@@ -189,6 +191,17 @@ TEST_P(EveryShape, APopupsVeilCoversTheWholeWindowAndAllBeneathIt) {
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }
+}
+
+TEST_P(EveryShape, TheLessonPopupStandsOverTheRoundsOwnTable) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupFtue");
+    ASSERT_TRUE(Showing("ScreenPopupFtue"));
+    EXPECT_TRUE(Showing("ScreenGame")) << "the lesson is not over a round";
+    auto* background = ScreenLayerGameBackground::_pInstance();
+    ASSERT_TRUE(background && background->_pIsShowing());
+    EXPECT_FALSE(background->_pLoadedBackground().empty()) << "the round stands on no landscape";
 }
 
 TEST_P(EveryShape, TheQuestToastOverTheResultsRestsClearOfTheirTitleStarsAndButtons) {

@@ -1,11 +1,17 @@
 #include "app/drive/gallery_states.h"
 
 #include "app/drive/drive_screens.h"
+#include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "gameplay/cards/controller_deck.h"
+#include "gameplay/layers/screen_layer_game_background.h"
+#include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
 #include "multiplayer/screens/screen_mp_auto_match_making.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
@@ -19,6 +25,7 @@
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/frame/screen_popup_dialogue.h"
+#include "ui/screens/screen_facade.h"
 
 #include <memory>
 #include "social/friends/friend_messages.h"
@@ -26,6 +33,7 @@
 #include "social/mail/controller_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
 #include "tutorial/controller/controller_ftue.h"
+#include "tutorial/module_base/ftue_module_base.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/expose/default_expose_screen.h"
 
@@ -161,11 +169,41 @@ void Install() {
             auto* clouds = ScreenPopupTransitionClouds::_pInstance();
             return !(clouds && clouds->_pIsShowing());
         });
-    // The home tour's first page, as a new player meets it.
+    // The popup as a player meets it in a round: the freeze's lesson over a story level's table with its pair dealt.
     DriveScreens::SetGalleryFill("ScreenPopupFtue", [] {
+        ScreenGame* game = ScreenGame::_pInstance();
+        ControllerDeck* decks = ControllerDeck::_pInstance();
+        ScreenFacade* facade = ScreenFacade::Instance();
+        const std::vector<Chapter>* chapters = GameData::_pChapters();
+        const Level* level = nullptr;
+        if (chapters && !chapters->empty())
+            for (const Level& each : chapters->front()._pLevels())
+                if (!level && each._pLevelType() == eLevelType::REGULAR && each._pIsAI()) level = &each;
+        if (game && decks && facade && level) {
+            ScreenBaseProject<>::KillPopUps();
+            // Nothing of the first lesson's hint of a new player: that lesson is long done by then.
+            if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule();
+                lesson && lesson->_pModuleType() == FtueModuleBase::eModuleType::ONBOARDING)
+                lesson->ForceFinish();
+            ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::ONBOARDING);
+            // Configured once it shows: a table shown again lets go of its background as it goes.
+            facade->ShowScreen(game, true, false);
+            game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level);
+            // The gallery's player is still new, and a new player's first round stands on the plain sky: a later
+            // level stands in its chapter's landscape.
+            if (auto* background = ScreenLayerGameBackground::_pInstance()) {
+                const RoundLevel round = RoundLevel::From(*level);
+                background->Configure(eGameMode::SINGLE_PLAYER_STORY, &round, true);
+            }
+            game->HideOnboardingText();
+            game->DestroyPersistingCards();
+            decks->CreateDeck(eCardSet::CLASSIC_8, 11);
+            game->DealTopCard(true, -1, nullptr, false);
+            game->DealBottomCard(true, -1, nullptr);
+        }
         if (ScreenPopupFtue* lesson = ScreenPopupFtue::_pInstance()) {
-            lesson->Initialise(60, {0, 470});
-            lesson->AddText("Ftue.HomeScreen.01", eFtueCharacter::QUIBBY_STANDARD);
+            lesson->Initialise(50, {0, -600});
+            lesson->AddText("Ftue.PowerUpFreezeGameplay.01", eFtueCharacter::TAMSI_STANDARD);
         }
     });
     DriveScreens::SetGallerySettle("ScreenPopupFtue", 2);
