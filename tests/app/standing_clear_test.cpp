@@ -14,6 +14,7 @@
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "multiplayer/match/screen_popup_results_online.h"
 #include "platform/base/date_time.h"
 #include "platform/graphics/fonts.h"
 #include "platform/scene/scene_object.h"
@@ -28,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -200,6 +203,32 @@ TEST_P(StandingClear, TheHomeToursBubbleStandsInsideTheWindowAndInAWideOneBeside
     // Upright, the bubble stands over the whole logo, as the tour means it to.
     if (GetParam().landscape)
         EXPECT_FALSE(Overlap(bubble, Bounds(home->Object(), "Logo"))) << "the bubble covers part of the logo";
+}
+
+TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // A duel's results show every row; a party's only the players and their coins.
+    for (const char* entry : {"ScreenPopupResultsOnline", "ScreenPopupResultsOnline_Party"}) {
+        Show(entry);
+        auto* results = ScreenPopupResultsOnline::_pInstance();
+        ASSERT_TRUE(results);
+        UiSystem::Current().Layout();
+        const SceneObject* lines = Named(results->Object(), "Lines");
+        const SceneObject* buttons = Named(results->Object(), "Continue");
+        ASSERT_TRUE(lines && buttons);
+        float lowest = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < lines->ChildCount(); ++i)
+            if (const SceneObject& row = lines->Child(i); row.IsActiveInHierarchy())
+                lowest = std::min(lowest, row.GetComponent<RectTransform>()->WorldBounds().y);
+        const Rect below = buttons->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_LT(lowest - (below.y + below.height), 200)
+            << entry << " leaves the panel empty above its buttons, " << lowest - (below.y + below.height);
+        EXPECT_GE(lowest, below.y + below.height)
+            << entry << "'s rows run into its buttons, " << lowest - (below.y + below.height);
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
 }
 
 TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {

@@ -134,6 +134,7 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
             board && !board->_pSprBadge().empty() && _imgLeaderboardPoints)
             _imgLeaderboardPoints->SetPicture(board->_pSprBadge());
     if (SceneObject* area = _sceneObjectDuelWinStreak.Get()) area->SetActive(showDuelWins);
+    FitPanelToRows();
     CancelInvoke();
     if (showDuelWins) Invoke([this] { AnimateDuelWins(); }, 2.0);
     _showDuelWinsReward = false;
@@ -151,6 +152,16 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
     RewardManager::ParseRewards(rewardId, source);
     if (auto* rewards = ScreenPopupRewards::_pInstance()) rewards->Configure(source, "", eBoxType::NONE);
     _showDuelWinsReward = true;
+}
+
+void ScreenPopupResultsOnline::FitPanelToRows() {
+    RectTransform* panel = _rectPopup.Get();
+    if (!panel) return;
+    float unused = 0;
+    for (const Ref<SceneObject>& row : {_sceneObjectCoins, _sceneObjectLeaderboardPoints, _sceneObjectDuelWinStreak})
+        if (SceneObject* shown = row.Get(); shown && !shown->IsActiveSelf())
+            if (const auto* rect = shown->GetComponent<RectTransform>()) unused += rect->SizeDelta().y + kRowSpacing;
+    panel->SetSizeDelta({panel->SizeDelta().x, kPanelHeight - unused});
 }
 
 void ScreenPopupResultsOnline::SetPlayAgainCost(int cost) {

@@ -51,6 +51,9 @@ class ScreenPopupResultsOnline : public ScreenBaseProject<ScreenPopupResultsOnli
 public:
     QUIBBO_NESTED_ENUM(eState, int, IN = 0, ACTIVE = 1, OUT = 2)
 
+    // The panel as built, tall enough for every row a duel shows, and the room between the rows.
+    static constexpr float kPanelHeight = 1500, kRowSpacing = 24;
+
     void Configure(eGameMode gameMode, const std::vector<ResultsPlayerInfo>& playerInfo, bool showCoins, int coins,
                    bool showLeaderboardPoints, int leaderboardPoints, bool showTotalWins, bool showDuelWins,
                    int duelWinsCount, bool canClaimDuelWinPrize, const std::string& leaderboardID);
@@ -74,6 +77,8 @@ protected:
 
 private:
     void Leave(bool replay);
+    // The panel gives up the room of each row the match does not show, so that it holds no empty middle.
+    void FitPanelToRows();
     // Every portrait stops answering chat: the players are leaving.
     void StopUsingPortraits();
 

@@ -81,7 +81,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = 1500});
+    auto popup = theme::Popup(root, {.title = "", .width = 1200, .height = kPanelHeight});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "RESULTSONLINE_EXIT";
     popup.close->_OnClick.Subscribe(*this, [this] { OnBtnExit(); });
@@ -93,7 +93,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     theme::Slab(ribbon, theme::kTeal, {.radius = 50, .lip = 18});
     _txtTitle = &ribbon.Label("Text", Text("ResultsOnline.Title"), theme::Title(110), {840, 200});
 
-    auto column = popup.body.Column("Lines", {.spacing = 24, .align = Alignment::UpperCenter});
+    auto column = popup.body.Column("Lines", {.spacing = kRowSpacing, .align = Alignment::UpperCenter});
     // The players stand clear below the title ribbon, whose lower half hangs into the panel.
     column.Fill(0, 300, 0, 130);
 
