@@ -324,11 +324,12 @@ TEST(SymbolsOnCards, NoTwoSymbolsOfAnyCardOverlapAndNoneCrossesTheRim) {
         }
     }
     EXPECT_GT(cards, 11 * 120);
-    // Well filled: the sparsest card of each size still covers over a fifth of its face, and the cards of a size
-    // cover over a third on average; pictures shrunk to their discs and left in wide gaps covered far less.
+    // Well filled: the sparsest card of each size still covers over a fifth of its face (over a quarter for the
+    // cards of eight, which most levels deal), and the cards of a size cover well over a third on average; pictures
+    // shrunk to their discs and left in wide gaps covered far less.
     for (const auto& [count, least] : leastFill) {
-        EXPECT_GE(least.first, 0.22f) << least.second << " is sparse";
-        EXPECT_GE(totalFill[count] / cardsOf[count], 0.34f) << "cards of " << count << " symbols are sparse";
+        EXPECT_GE(least.first, count == 8 ? 0.27f : 0.225f) << least.second << " is sparse";
+        EXPECT_GE(totalFill[count] / cardsOf[count], 0.37f) << "cards of " << count << " symbols are sparse";
     }
     EXPECT_EQ(leastFill.size(), CardSetCatalogue::SymbolCounts().size());
 }

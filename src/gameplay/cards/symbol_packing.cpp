@@ -24,14 +24,22 @@ float Reach(const AlphaMask& mask, Vector2 size) {
     constexpr std::uint8_t kShows = 8;
     const float cellX = size.x / static_cast<float>(mask.width), cellY = size.y / static_cast<float>(mask.height);
     float farthest = 0;
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x) {
-            if (mask.alpha[static_cast<size_t>(y) * mask.width + x] < kShows) continue;
-            const float left = x * cellX - size.x / 2, top = size.y / 2 - y * cellY;
-            const float dx = std::max(std::abs(left), std::abs(left + cellX));
-            const float dy = std::max(std::abs(top), std::abs(top - cellY));
-            farthest = std::max(farthest, dx * dx + dy * dy);
-        }
+    // Along a row the farthest pixel is its first or its last that shows, so a row is read in from both ends.
+    auto reach = [&](int x, int y) {
+        const float left = x * cellX - size.x / 2, top = size.y / 2 - y * cellY;
+        const float dx = std::max(std::abs(left), std::abs(left + cellX));
+        const float dy = std::max(std::abs(top), std::abs(top - cellY));
+        farthest = std::max(farthest, dx * dx + dy * dy);
+    };
+    for (int y = 0; y < mask.height; ++y) {
+        const std::uint8_t* row = mask.alpha.data() + static_cast<size_t>(y) * mask.width;
+        int first = 0, last = mask.width - 1;
+        while (first < mask.width && row[first] < kShows) ++first;
+        if (first == mask.width) continue;
+        while (row[last] < kShows) --last;
+        reach(first, y);
+        reach(last, y);
+    }
     if (farthest <= 0) return kSquareReach;
     return std::sqrt(farthest) / (longer / 2);
 }
@@ -222,26 +230,33 @@ float Grow(std::vector<SymbolPlace>& places, const std::vector<SymbolShape>& sha
         symbols[i].Mark(grid, 1);
     }
     // Coarse steps first, then finer ones; a symbol that cannot grow where it is tries a short step each way.
+    // Others growing only take room away, so a symbol that could not grow is tried again only once one has moved
+    // and left room behind it.
+    std::vector<bool> stuck(count);
     for (float factor : {1.08f, 1.02f}) {
+        std::fill(stuck.begin(), stuck.end(), false);
         for (bool grew = true; grew;) {
             grew = false;
             for (size_t i = 0; i < count; ++i) {
                 Growing& symbol = symbols[i];
-                if (symbol.side * factor > most[i]) continue;
+                if (stuck[i] || symbol.side * factor > most[i]) continue;
                 symbol.Mark(grid, -1);
                 Growing tried = symbol;
                 tried.side *= factor;
                 bool fits = tried.Fits(grid);
+                bool moved = false;
                 for (int way = 0; way < 8 && !fits && factor < 1.05f; ++way) {
                     const float turn = static_cast<float>(way) * Mathf::kPi / 4;
                     tried.centre = symbol.centre + Vector2(std::cos(turn), std::sin(turn)) * (symbol.side * 0.03f);
-                    fits = tried.Fits(grid);
+                    fits = moved = tried.Fits(grid);
                 }
                 if (fits) {
                     symbol = tried;
                     grew = true;
+                    if (moved) std::fill(stuck.begin(), stuck.end(), false);
                 } else {
                     symbol.first = tried.first;
+                    stuck[i] = true;
                 }
                 symbol.Mark(grid, 1);
             }
@@ -273,11 +288,13 @@ std::vector<SymbolPlace> Lay(int count, std::uint32_t seed, const std::vector<in
         const bool measured = shape.mask && shape.mask->width > 0 && shape.mask->height > 0;
         reaches.push_back(measured ? Reach(*shape.mask, shape.size) : kSquareReach);
     }
-    // Few symbols leave the most room for a packing to go wrong, and cost the least to lay again.
+    // Few symbols leave the most room for a packing to go wrong, and cost the least to lay again; a card of many
+    // whose first packing leaves it sparse is laid once more.
     const int tries = std::max(1, 12 / count);
+    constexpr float kSparse = 0.38f;
     std::vector<SymbolPlace> best;
     float bestCovered = -1;
-    for (int attempt = 0; attempt < tries; ++attempt) {
+    for (int attempt = 0; attempt < tries || (attempt < 2 && bestCovered < kSparse); ++attempt) {
         std::vector<SymbolPlace> places =
             Pack(count, seed ^ (0x9E3779B9u * static_cast<std::uint32_t>(attempt)), large);
         const float covered = Grow(places, shapes, blocks, reaches, large);
