@@ -122,26 +122,26 @@ TEST_F(BakerTest, AMissingOrBrokenPictureFailsByNameAndTheRestIsBaked) {
     EXPECT_EQ(Bake({{"t/nothing", 40, "list.txt:7"}}, library, options).errors.size(), 1u);
 }
 
-TEST_F(BakerTest, ASoftPictureIsDrawnSmallAndEnlarged) {
+TEST_F(BakerTest, ASoftPictureIsBakedAtTheSmallestScaleAlone) {
     Write(folder / "art" / "glow.svg",
           "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 10'>"
           "<rect width='10' height='10' fill='#17B5A8'/></svg>");
-    EXPECT_EQ(Bake({{"art/glow", 400, "list:1", true}}, library, options).baked, 1);
-    Image small = ReadPng(Png("0.25", "art/glow.png")), large = ReadPng(Png("1", "art/glow.png"));
+    // A sharp bake first: its larger scales go once the picture is soft.
+    EXPECT_EQ(Bake({{"art/glow", 400, "list:1", false}}, library, options).baked, 1);
+    ASSERT_TRUE(std::filesystem::exists(Png("1", "art/glow.png")));
+    const BakeReport report = Bake({{"art/glow", 400, "list:1", true}}, library, options);
+    EXPECT_EQ(report.baked, 1);
+    EXPECT_EQ(report.removed, 2);
+    EXPECT_FALSE(std::filesystem::exists(Png("0.5", "art/glow.png")));
+    EXPECT_FALSE(std::filesystem::exists(Png("1", "art/glow.png")));
+    Image small = ReadPng(Png("0.25", "art/glow.png"));
     ASSERT_EQ(small.width, 100);
     ASSERT_EQ(small.height, 50);
-    ASSERT_EQ(large.width, 400);
-    ASSERT_EQ(large.height, 200);
-    // The left half is covered, the right is not, and the edge between them is soft but in its place.
-    EXPECT_EQ(Alpha(large, 100, 100), 255);
-    EXPECT_EQ(Alpha(large, 300, 100), 0);
-    int edge = Alpha(large, 200, 100);
-    EXPECT_GT(edge, 0);
-    EXPECT_LT(edge, 255);
-    EXPECT_EQ(large.rgba[(100u * 400 + 100) * 4 + 1], 0xB5);
+    EXPECT_EQ(Alpha(small, 25, 25), 255);
+    EXPECT_EQ(Alpha(small, 75, 25), 0);
 
-    // Being soft is part of what a picture is baked from.
-    EXPECT_EQ(Bake({{"art/glow", 400, "list:1", false}}, library, options).baked, 1);
+    // Its one file is enough for the next bake to keep it.
+    EXPECT_EQ(Bake({{"art/glow", 400, "list:1", true}}, library, options).kept, 1);
 }
 
 TEST(Halve, AveragesByCoverageSoRimsKeepTheirColour) {

@@ -242,8 +242,10 @@ void BenchProcess() {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("quibbo-bench-process-{}", getpid());
     std::filesystem::remove_all(folder);
 
-    // A phone held upright, and a laptop's screen.
+    // A phone held upright, and a laptop's screen. A desktop's whole screen is measured for the launch to home
+    // alone: its time and its peak memory.
     constexpr std::pair<int, int> kSizes[] = {{540, 960}, {1280, 800}};
+    constexpr std::pair<int, int> kHomeSizes[] = {{540, 960}, {1280, 800}, {1920, 1080}};
     constexpr int kRuns = 5;
     for (const auto& [width, height] : kSizes) {
         const std::string w = std::to_string(width), h = std::to_string(height);
@@ -288,7 +290,7 @@ void BenchProcess() {
     }
     // The launches to home, whose peak memory is each size's; the CPU runs below add theirs.
     std::map<std::string, double> peaks;
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kHomeSizes) {
         const std::string w = std::to_string(width), h = std::to_string(height);
         const std::string size = fmt::format("{}x{}", width, height);
         std::vector<double> home, homeCpu;

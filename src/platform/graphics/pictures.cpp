@@ -17,6 +17,7 @@ struct Pictures::Entry {
     std::array<AtlasRegion, kScales.size()> regions;
     std::optional<AlphaMask> mask;
     std::optional<Image> made;  // a picture added at run time, drawn at one scale
+    bool soft = false;          // baked at the smallest scale alone
     // Outline masks by the scale's place in kScales and the width in quarters of a pixel.
     std::map<std::pair<size_t, int>, AtlasRegion> outlines;
 };
@@ -89,14 +90,21 @@ std::optional<PictureId> Pictures::Find(std::string_view name) {
     std::string key(name);
     if (auto found = _byName.find(key); found != _byName.end()) return PictureId{found->second};
     if (!IsPictureName(name) || _missing.contains(key)) return std::nullopt;
+    auto entry = std::make_unique<Entry>();
     std::optional<ImageSize> size = ReadPngSize(File(key, kScales.size() - 1));
+    float unitsAPixel = 1;
+    if (!size) {
+        // A soft picture has its smallest scale alone.
+        size = ReadPngSize(File(key, 0));
+        entry->soft = true;
+        unitsAPixel = 1 / kScales[0];
+    }
     if (!size) {
         _missing.insert(std::move(key));
         return std::nullopt;
     }
-    auto entry = std::make_unique<Entry>();
     entry->name = key;
-    entry->size = Vector2{static_cast<float>(size->width), static_cast<float>(size->height)};
+    entry->size = Vector2{static_cast<float>(size->width), static_cast<float>(size->height)} * unitsAPixel;
     int index = static_cast<int>(_entries.size());
     _entries.push_back(std::move(entry));
     _byName.emplace(std::move(key), index);
@@ -163,7 +171,7 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
         const int height = static_cast<int>(std::ceil(entry.size.y * kScales[scale + 1]));
         return kScales[scale] * kMostMagnified >= texelsPerUnit && _atlas.TakesAPageOfItsOwn(width, height);
     };
-    while (chosen + 1 < kScales.size() && !sharpEnough(chosen)) ++chosen;
+    while (!entry.soft && chosen + 1 < kScales.size() && !sharpEnough(chosen)) ++chosen;
     if (scale) *scale = kScales[chosen];
     AtlasRegion& region = entry.regions[chosen];
     if (!region.Valid()) {
@@ -193,7 +201,7 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
 const AtlasRegion& Pictures::OutlineRegion(PictureId id, float scale, float width, int& pad) {
     Entry& entry = *_entries.at(static_cast<size_t>(id.index));
     size_t chosen = 0;
-    while (!entry.made && chosen + 1 < kScales.size() && kScales[chosen] < scale) ++chosen;
+    while (!entry.made && !entry.soft && chosen + 1 < kScales.size() && kScales[chosen] < scale) ++chosen;
     const int quarters = std::clamp(static_cast<int>(std::lround(width * 4)), 1, static_cast<int>(kWidestOutline * 4));
     const float pixels = static_cast<float>(quarters) / 4;
     pad = OutlineMaskPad(pixels);

@@ -1,6 +1,8 @@
 #pragma once
 // The baked pictures, by name ("noto/wrapped-gift", "art/quibby"). The build bakes each at 0.25, 0.5 and 1 pixel
-// a unit into <folder>/<scale>/<name>.png, so a picture's size in units is its size in pixels at scale 1.
+// a unit into <folder>/<scale>/<name>.png, so a picture's size in units is its size in pixels at scale 1. A soft
+// picture (a blurred background) is baked at the smallest scale alone: it is that many units large, and is drawn
+// from that scale at any size, enlarged by the texture's filtering.
 //
 // Sizes and alpha masks come straight from the files and need no GL: hit tests and tests use them with no
 // window. The pixels reach an atlas page only when a picture is first drawn, at the smallest scale that is sharp
@@ -63,7 +65,8 @@ public:
 
     // Where the picture sits in the atlas at the smallest scale that gives at least `texelsPerUnit` pixels for
     // each of its units (the largest scale when none does), loading it now if needed; within kMostMagnified for a
-    // picture whose next scale would take a page of its own. `scale` receives the scale chosen.
+    // picture whose next scale would take a page of its own; the one scale of a soft picture. `scale` receives the
+    // scale chosen.
     const AtlasRegion& Region(PictureId id, float texelsPerUnit, float* scale = nullptr);
 
     // The outline mask of the picture as loaded at `scale` (see OutlineMask), `width` of its pixels wide to the

@@ -81,6 +81,28 @@ TEST_F(PicturesTest, APictureWhoseNextScaleTakesAPageOfItsOwnMayBeDrawnATenthLar
     }
 }
 
+TEST_F(PicturesTest, ASoftPictureIsDrawnFromItsOneSmallScaleAtEverySize) {
+    // Baked at 0.25 alone: 100 x 60 pixels are 400 x 240 units.
+    const auto file = _folder / "pictures" / "0.25" / "test" / "blurred.png";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(WritePng(file, Image(100, 60)));
+    PictureId id = _pictures.Get("test/blurred");
+    EXPECT_EQ(_pictures.Size(id), Vector2(400, 240));
+    EXPECT_EQ(_pictures.Mask(id).width, 100);
+    _atlas.TakeUploads();
+    for (float texelsPerUnit : {0.1f, 0.5f, 0.8f, 3.0f}) {
+        float scale = 0;
+        EXPECT_EQ(_pictures.Region(id, texelsPerUnit, &scale).width, 100) << texelsPerUnit;
+        EXPECT_EQ(scale, 0.25f) << texelsPerUnit;
+        int pad = 0;
+        EXPECT_GT(_pictures.OutlineRegion(id, scale * 4, 2, pad).width, 100) << texelsPerUnit;
+    }
+    // Loaded once, and its outline made once.
+    const auto uploads = _atlas.TakeUploads();
+    EXPECT_EQ(std::count_if(uploads.begin(), uploads.end(), [](const auto& upload) { return upload.placedWidth > 0; }),
+              2);
+}
+
 TEST_F(PicturesTest, ADamagedBakeDrawsEmptyAndIsLogged) {
     PictureId id = _pictures.Get("test/half");
     std::ofstream(_folder / "pictures" / "0.25" / "test" / "half.png") << "not a picture";

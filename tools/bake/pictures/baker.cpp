@@ -41,9 +41,16 @@ std::filesystem::path PngPath(const BakeOptions& options, double scale, const st
     return options.output / ScaleFolder(scale) / (name + ".png");
 }
 
-bool AllFilesExist(const BakeOptions& options, const std::string& name) {
-    for (double scale : options.scales)
-        if (!std::filesystem::exists(PngPath(options, scale, name))) return false;
+// The scales a picture is baked at: all of them, or the smallest alone for a soft one, which the game draws
+// enlarged at any size.
+std::vector<double> ScalesOf(const ManifestEntry& entry, const BakeOptions& options) {
+    if (!entry.soft || options.scales.empty()) return options.scales;
+    return {*std::min_element(options.scales.begin(), options.scales.end())};
+}
+
+bool AllFilesExist(const ManifestEntry& entry, const BakeOptions& options) {
+    for (double scale : ScalesOf(entry, options))
+        if (!std::filesystem::exists(PngPath(options, scale, entry.name))) return false;
     return true;
 }
 
@@ -73,22 +80,10 @@ int LongSide(const ManifestEntry& entry, double scale) {
 }
 
 // Draws the picture at the largest scale; a scale that is that one halved once or more is made by halving. A soft
-// picture is drawn at the smallest scale instead and enlarged.
+// picture is drawn at the smallest scale only.
 void BakeOne(const ManifestEntry& entry, const std::string& document, const BakeOptions& options) {
-    std::vector<double> scales = options.scales;
+    std::vector<double> scales = ScalesOf(entry, options);
     std::sort(scales.rbegin(), scales.rend());
-    if (entry.soft) {
-        Image small = Render(document, LongSide(entry, scales.back()));
-        double aspect = static_cast<double>(small.width) / small.height;
-        for (double scale : scales) {
-            int side = LongSide(entry, scale);
-            int width = std::max(1, static_cast<int>(std::lround(aspect >= 1 ? side : side * aspect)));
-            int height = std::max(1, static_cast<int>(std::lround(aspect >= 1 ? side / aspect : side)));
-            bool same = width == small.width && height == small.height;
-            WritePng(same ? small : Enlarge(small, width, height), PngPath(options, scale, entry.name));
-        }
-        return;
-    }
     std::optional<Image> previous;
     double previousScale = 0;
     for (double scale : scales) {
@@ -130,7 +125,7 @@ BakeReport Bake(const std::vector<ManifestEntry>& entries, const PictureLibrary&
             }
             uint64_t fingerprint = Fingerprint(*document, entry.size, entry.soft, options.scales);
             auto old = previous.find(entry.name);
-            if (old != previous.end() && old->second == fingerprint && AllFilesExist(options, entry.name)) {
+            if (old != previous.end() && old->second == fingerprint && AllFilesExist(entry, options)) {
                 fingerprints[i] = fingerprint;
                 ++kept;
                 continue;
@@ -161,7 +156,7 @@ BakeReport Bake(const std::vector<ManifestEntry>& entries, const PictureLibrary&
             continue;
         }
         record << fmt::format("{:016x} {}\n", fingerprints[i], entries[i].name);
-        for (double scale : options.scales) wanted.insert(PngPath(options, scale, entries[i].name));
+        for (double scale : ScalesOf(entries[i], options)) wanted.insert(PngPath(options, scale, entries[i].name));
     }
     record.close();
     report.baked = baked;

@@ -1,8 +1,8 @@
 #pragma once
 // The list of pictures that the game names, read from a small text file. Each line is a picture's name and its
 // size in units (the longer side at the largest size the game draws it), e.g. `noto/wrapped-gift 520`. The word
-// `soft` after the size marks a picture without fine detail (a blurred background): it is drawn once, small, and
-// enlarged for the larger scales, which looks the same and costs a fraction. A line
+// `soft` after the size marks a picture without fine detail (a blurred background): it is baked at the smallest
+// scale alone, and the game draws that enlarged at every size, which looks the same and costs a fraction. A line
 // `@json FILE MEMBER SIZE` adds every text value of the members called MEMBER anywhere in that JSON file, so that
 // data which names pictures (the symbol sets) need not be copied into the list. `#` starts a comment.
 //

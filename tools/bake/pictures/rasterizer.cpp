@@ -126,42 +126,6 @@ Image Halve(const Image& image) {
     return half;
 }
 
-Image Enlarge(const Image& image, int width, int height) {
-    Image large;
-    large.width = width;
-    large.height = height;
-    large.rgba.resize(static_cast<size_t>(width) * height * 4);
-    auto at = [&image](int x, int y) {
-        x = std::clamp(x, 0, image.width - 1);
-        y = std::clamp(y, 0, image.height - 1);
-        return image.rgba.data() + (static_cast<size_t>(y) * image.width + x) * 4;
-    };
-    for (int y = 0; y < height; ++y) {
-        // Pixel centres map to pixel centres, so the picture neither shifts nor loses its rim.
-        float sy = (y + 0.5f) * image.height / height - 0.5f;
-        int y0 = static_cast<int>(std::floor(sy));
-        float fy = sy - y0;
-        for (int x = 0; x < width; ++x) {
-            float sx = (x + 0.5f) * image.width / width - 0.5f;
-            int x0 = static_cast<int>(std::floor(sx));
-            float fx = sx - x0;
-            const uint8_t* p[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
-            float w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-            float alpha = 0, colour[3] = {0, 0, 0};
-            for (int k = 0; k < 4; ++k) {
-                float a = w[k] * p[k][3];
-                alpha += a;
-                for (int c = 0; c < 3; ++c) colour[c] += a * p[k][c];
-            }
-            uint8_t* out = large.rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
-            for (int c = 0; c < 3; ++c)
-                out[c] = alpha > 0 ? static_cast<uint8_t>(std::clamp(std::lround(colour[c] / alpha), 0l, 255l)) : 0;
-            out[3] = static_cast<uint8_t>(std::clamp(std::lround(alpha), 0l, 255l));
-        }
-    }
-    return large;
-}
-
 namespace {
 
 void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
@@ -196,7 +160,7 @@ std::optional<std::vector<unsigned char>> Encode(const Image& image, int filters
 
 void WritePng(const Image& image, const std::filesystem::path& file) {
     // The pictures are most of what the game installs, so each is written with whichever of the row filters packs it
-    // smallest: flat drawings pack best unfiltered, gradients and enlarged soft pictures with a predictor. The
+    // smallest: flat drawings pack best unfiltered, gradients and soft pictures with a predictor. The
     // filters are ranked at a middle level, which ranks them as the best level does at a third of its cost, and the
     // winner is written at the best. The pixels stay exactly the same, in plain 8-bit RGBA that the game reads a
     // band of rows at a time.

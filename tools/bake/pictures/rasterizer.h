@@ -28,9 +28,6 @@ Image Render(std::string_view document, int longSide);
 // once at the largest scale and halving is faster than drawing at each scale, and smooths edges as well.
 Image Halve(const Image& image);
 
-// The image enlarged to the given size by bilinear interpolation of its straight colours weighted by alpha.
-Image Enlarge(const Image& image, int width, int height);
-
 // Writes the image, making the folders it needs. Throws RenderError on failure.
 void WritePng(const Image& image, const std::filesystem::path& file);
 
