@@ -193,6 +193,26 @@ TEST_P(EveryShape, APopupsVeilCoversTheWholeWindowAndAllBeneathIt) {
     }
 }
 
+TEST_P(EveryShape, AWonLevelsResultsAndTheirStarsStandWhollyInsideTheWindow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResults");
+    SceneObject* results = Showing("ScreenPopupResults");
+    ASSERT_TRUE(results);
+    UiSystem::Current().Layout();
+    const Rect window = UiSystem::Current().Frame().visible;
+    for (const char* piece :
+         {"Popup/Panel", "Popup/Panel/Stars/Star0", "Popup/Panel/Stars/Star1", "Popup/Panel/Stars/Star2"}) {
+        const SceneObject* found = results->Find(piece);
+        ASSERT_TRUE(found) << piece;
+        const Rect r = found->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_TRUE(r.x >= window.x && r.y >= window.y && r.x + r.width <= window.x + window.width &&
+                    r.y + r.height <= window.y + window.height)
+            << piece << " stands out of the window: its top at " << r.y + r.height << " of " << window.y + window.height
+            << ", its foot at " << r.y << " of " << window.y;
+    }
+}
+
 TEST_P(EveryShape, TheLessonPopupStandsOverTheRoundsOwnTable) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

@@ -7,6 +7,7 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "features/collections/phrase_bubble.h"
+#include "features/collections/screen_collections.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/shop/screen_shop.h"
@@ -239,8 +240,10 @@ TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar
     auto* navigation = ScreenLayerNavigation::_pInstance();
     ASSERT_TRUE(shop && navigation && navigation->_pIsShowing());
     UiSystem::Current().Layout();
-    // The title shows in either orientation, clear of the strip above it and of the tabs below.
-    const SceneObject* title = Named(shop->Object(), GetParam().landscape ? "LandscapeTitle" : "Header");
+    // The title shows in either orientation, clear of the strip above it and of the tabs below; the collections
+    // show theirs too.
+    const char* titleName = GetParam().landscape ? "LandscapeTitle" : "Header";
+    const SceneObject* title = Named(shop->Object(), titleName);
     ASSERT_TRUE(title) << "the shop shows no title";
     const Rect ribbon = title->GetComponent<RectTransform>()->WorldBounds();
     EXPECT_TRUE(Inside(ribbon, UiSystem::Current().Frame().visible));
@@ -248,6 +251,43 @@ TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar
     const Rect bar = Bounds(navigation->Object(), "Bar");
     for (const char* offer : {"Pages/Featured/Column/Offers/Deals", "Pages/Featured/Column/Offers/MysteryBox"})
         EXPECT_FALSE(Overlap(Bounds(shop->Object(), offer), bar)) << offer << " reaches the navigation bar";
+    Show("ScreenCollections");
+    auto* collections = ScreenCollections::_pInstance();
+    ASSERT_TRUE(collections);
+    const SceneObject* theirs = Named(collections->Object(), titleName);
+    ASSERT_TRUE(theirs) << "the collections show no title";
+    EXPECT_TRUE(Inside(theirs->GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible));
+}
+
+TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNavigationBar) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* entry :
+         {"ScreenShop_StarShop", "ScreenShop_Social", "ScreenCollections", "ScreenCollections_Social"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        auto* navigation = ScreenLayerNavigation::_pInstance();
+        ASSERT_TRUE(navigation && navigation->_pIsShowing());
+        UiSystem::Current().Layout();
+        const Rect bar = Bounds(navigation->Object(), "Bar");
+        int checked = 0;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+            const SceneObject* pages = screen->Object().Find("Pages");
+            for (size_t p = 0; pages && p < pages->ChildCount(); ++p) {
+                const SceneObject& page = pages->Child(p);
+                const SceneObject* grid = page.IsActiveInHierarchy() ? page.FindChild("Grid") : nullptr;
+                for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {
+                    const SceneObject& button = grid->Child(i);
+                    if (!button.IsActiveInHierarchy()) continue;
+                    EXPECT_FALSE(Overlap(button.GetComponent<RectTransform>()->WorldBounds(), bar))
+                        << entry << ": " << button.Name() << " runs under the navigation bar";
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0) << entry << " shows no big buttons";
+    }
 }
 
 TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {

@@ -209,6 +209,10 @@ void ScreenCollections::BuildLayout() {
     auto header = ShopLayout::TitleRibbon(root, Text("Collections.Title"));
     _header = &header.Object();
     _headerRest = header.Rect().AnchoredPosition();
+    // A wide window shows the header's title alone, at the same place.
+    auto landscapeTitle = ShopLayout::TitleRibbon(root, Text("Collections.Title"));
+    landscapeTitle.Object().SetName("LandscapeTitle");
+    _goSpacersForLandscape.push_back(&landscapeTitle.Object());
 
     auto pages = root.Child("Pages");
     pages.Fill();

@@ -8,6 +8,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/layout/project_layout_groups.h"
 #include "ui/panels/panel_header.h"
 #include "ui/text/text_splitter.h"
 #include "ui/text/text_transformers.h"
@@ -44,10 +45,12 @@ void PageHeader(const theme::Node& page, const std::string& title, std::string b
 theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell) {
     auto grid = page.Child("Grid");
     grid.Fill(0, 0, 0, top);
-    auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
+    auto& layout = grid.Object().AddComponent<ProjectGridLayoutGroup>();
     layout.SetCellSize(cell);
     layout.SetSpacing({40, 40});
-    layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
+    // As many columns as the page is wide enough for, two upright and a row across a wide window, an unfinished
+    // last row centred beneath.
+    layout.SetConstraint(GridLayoutGroup::Constraint::Flexible);
     layout.SetChildAlignment(Alignment::UpperCenter);
     return grid;
 }
