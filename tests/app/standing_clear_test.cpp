@@ -10,6 +10,7 @@
 #include "features/collections/screen_collections.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
+#include "features/rewards/screen_popup_rewards.h"
 #include "features/shop/screen_shop.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
@@ -19,10 +20,15 @@
 #include "platform/base/date_time.h"
 #include "platform/graphics/fonts.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
+#include "services/localisation/project_localisation_facade.h"
 #include "support/temp_folder.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/module_base/ftue_module_base.h"
+#include "tutorial/presentation/ftue_speech.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/palette.h"
@@ -230,6 +236,34 @@ TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }
+}
+
+TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWindow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's rewards hold an avatar and a key, whose lessons talk about them once the first lesson is over
+    // (the gallery's round ends it), over the map.
+    Show("ScreenGame");
+    Show("ScreenMap");
+    // The map's own lesson, which a player has heard out before the first rewards come.
+    if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
+    ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
+    driver.RunSeconds(1);
+    Show("ScreenPopupRewards");
+    driver.RunSeconds(4);
+    auto* rewards = ScreenPopupRewards::_pInstance();
+    ASSERT_TRUE(rewards);
+    FtueSpeech* bubble = nullptr;
+    const std::string said = ProjectLocalisationFacade::GetLocalisedText("Ftue.CustomisationItemReward.01");
+    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
+        if (speech->_pActive() && speech->_pText().substr(0, 12) == said.substr(0, 12)) bubble = speech;
+    ASSERT_TRUE(bubble) << "no lesson talks about the rewards";
+    UiSystem::Current().Layout();
+    const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
+    EXPECT_TRUE(Inside(face, UiSystem::Current().Frame().visible)) << "the bubble is cut off";
+    EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Panel")))
+        << "the bubble hides the rewards: its top at " << face.y + face.height << ", the panel's foot at "
+        << Bounds(rewards->Object(), "Content/Panel").y << ", " << bubble->_pText();
 }
 
 TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {

@@ -5,6 +5,7 @@
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/transitions/screen_popup_transition.h"
+#include "platform/base/math.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
@@ -29,6 +30,21 @@ bool RewardsShowedKey() {
     return ScreenPopupRewards::_pReceivedKey();
 }
 
+// The bubble hangs just below the popup's panel, beside Quibby, so that it hides none of the rewards nor the
+// collect button; a bubble that grows is hung again.
+FtueSpeech* HangBelowThePanel(FtueSpeech* speech) {
+    ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
+    const SceneObject* panel = popup ? popup->Object().Find("Content/Panel") : nullptr;
+    if (!speech || !panel || !speech->_rectTransSpeechBubble) return speech;
+    const Rect below = panel->GetComponent<RectTransform>()->WorldBounds();
+    const float perUnit = speech->Object().LossyScale().x;
+    const float height = speech->_rectTransSpeechBubble->SizeDelta().y * perUnit;
+    constexpr float kGap = 40;
+    const Vector3 root = speech->Object().Position();
+    speech->_pOffset({kBubbleOffset.x, (below.y - kGap * perUnit - height / 2 - root.y) / perUnit});
+    return speech;
+}
+
 FtueSpeech* BubbleOn(SceneObject* anchor) {
     if (!anchor) return nullptr;
     for (size_t i = 0; i < anchor->ChildCount(); ++i)
@@ -47,7 +63,8 @@ Routine FtueModuleCustomisationItemReward::Module() {
     ShowQuibbyOnRewards();
     co_await Seconds(0.5);
     // The bubble stays on the popup until it closes; without the popup there is no anchor and nothing shows.
-    FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.CustomisationItemReward.01", 50, 900, false, false);
+    HangBelowThePanel(FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.CustomisationItemReward.01", 50, 900,
+                                       false, false));
     Finish();
 }
 
@@ -59,10 +76,12 @@ Routine FtueModuleKeyReward::Module() {
     SceneObject* anchor = ShowQuibbyOnRewards();
     if (FtueSpeech* speech = BubbleOn(anchor)) {
         speech->AppendText("Ftue.KeyReward.01Extra");
+        HangBelowThePanel(speech);
         co_return Finish();
     }
     co_await Seconds(0.5);
-    FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.KeyReward.01", 50, 900, false, false);
+    HangBelowThePanel(
+        FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.KeyReward.01", 50, 900, false, false));
     Finish();
 }
 
