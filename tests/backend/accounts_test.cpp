@@ -78,6 +78,38 @@ TEST_P(Accounts, SignInsAtOnceEachGetTheirOwnAccount) {
         }
 }
 
+// Once every name of four digits is taken, new accounts get six, and come back to four once those free up.
+TEST_P(Accounts, NewNamesGoToMoreDigitsWhileTheShortOnesAreTakenAndBackWhenTheyFree) {
+    auto database = Database::Open(databaseAddress);
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database->Transact("Test.Fill", [](soci::session& sql) {
+        std::string id, name;
+        soci::statement insert =
+            (sql.prepare << "INSERT INTO players (id, name, social_id, created) VALUES (:i, :n, NULL, 0)",
+             soci::use(id), soci::use(name));
+        for (int digits = 1000; digits <= 9999; ++digits) {
+            id = "short" + std::to_string(digits);
+            name = "PLAYER#" + std::to_string(digits);
+            insert.execute(true);
+        }
+    }));
+    auto digitsOf = [](const TestPlayer& player) { return player.name.size() - player.name.find('#') - 1; };
+    std::set<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        const TestPlayer player = SignIn();
+        ASSERT_FALSE(player.token.empty());
+        EXPECT_EQ(digitsOf(player), 6u) << player.name;
+        names.insert(player.name);
+    }
+    EXPECT_EQ(names.size(), 40u);
+
+    ASSERT_TRUE(database->Transact("Test.Free",
+                                   [](soci::session& sql) { sql << "DELETE FROM players WHERE id LIKE 'short%'"; }));
+    TestPlayer last;
+    for (int i = 0; i < 70; ++i) last = SignIn();
+    EXPECT_EQ(digitsOf(last), 4u) << last.name;
+}
+
 TEST_P(Accounts, ForgedOrMissingTokensAreRefused) {
     const TestPlayer player = SignIn();
     std::string forged = player.token;

@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -24,10 +25,14 @@ constexpr size_t kMaxSocialText = 256;
 }  // namespace
 
 std::string Accounts::NameWithDigits(std::string_view base, int attempt) {
-    const unsigned digits = attempt < 8    ? 1000 + Tokens::Uniform(9000)
-                            : attempt < 16 ? 100000 + Tokens::Uniform(900000)
-                                           : 10000000 + Tokens::Uniform(90000000);
+    const unsigned digits = attempt < kTriesOfFourDigits  ? 1000 + Tokens::Uniform(9000)
+                            : attempt < kTriesOfSixDigits ? 100000 + Tokens::Uniform(900000)
+                                                          : 10000000 + Tokens::Uniform(90000000);
     return fmt::format("{}#{}", base, digits);
+}
+
+int Accounts::FirstTryOfItsDigits(int attempt) {
+    return attempt < kTriesOfFourDigits ? 0 : attempt < kTriesOfSixDigits ? kTriesOfFourDigits : kTriesOfSixDigits;
 }
 
 namespace {
@@ -58,8 +63,7 @@ bool IsValidSocialToken(std::string_view token) {
 
 Accounts::Accounts(Database& database, const Clock& clock, bool trustSocialTokens)
     : _database(database), _clock(clock), _trustSocialTokens(trustSocialTokens) {
-    // PostgreSQL has writers enough to take sign-ins side by side.
-    if (_database.Kind() == DatabaseKind::SQLite) _group = std::make_unique<SignInGroup>();
+    _group = std::make_unique<SignInGroup>();
     EnterStoredLooks();
 }
 
@@ -92,8 +96,9 @@ void Accounts::EnterStoredLooks() {
 }
 
 // New accounts that wait for the writer. Whoever finds no group being committed commits every sign-in that waits
-// (a few dozen at most) in one transaction, and the others wait for theirs: one commit serves them all, and the
-// statements are compiled once for the writer's connection rather than again for every request.
+// (a few dozen at most) in one transaction, and the others wait for theirs: one commit serves them all (on SQLite,
+// whose one writer takes one transaction at a time, and on PostgreSQL, where each commit waits for its log to reach
+// the disk), and the statements are compiled once for each connection rather than again for every request.
 struct Accounts::SignInGroup {
     struct Waiting {
         SignInResult* result;
@@ -103,52 +108,73 @@ struct Accounts::SignInGroup {
         bool stored = false;
     };
 
-    // The inserts of an account, prepared on the writer's connection; the bound values are set before each run.
+    // The inserts of an account, prepared on one connection; the bound values are set before each run.
     struct Inserts {
         explicit Inserts(soci::session& sql)
-            : session(&sql),
-              player((sql.prepare << "INSERT INTO players (id, name, social_id, created) VALUES (:id, :name, NULL, :c)"
+            : player((sql.prepare << "INSERT INTO players (id, name, social_id, created) VALUES (:id, :name, NULL, :c)"
                                      " ON CONFLICT (name) DO NOTHING",
                       soci::use(id), soci::use(name), soci::use(created))),
               credential((sql.prepare << "INSERT INTO credentials (token_hash, player, created) VALUES (:h, :p, :c)",
                           soci::use(hash), soci::use(id), soci::use(created))) {}
 
-        soci::session* session;
         std::string id, name, hash;
         long long created = 0;
         soci::statement player, credential;
     };
 
     static constexpr size_t kMostAtOnce = 64;
+    // New names start among the digits where the last one was found, so that once every name of four digits is
+    // taken a sign-in does not try eight of them first; every so many sign-ins start from four digits again, since
+    // a rename frees its old name.
+    static constexpr int kLookBackEvery = 64;
 
     std::mutex mutex;
     std::condition_variable committed;
     std::deque<Waiting*> waiting;
     bool committing = false;
     // Only the committer touches these.
-    std::unique_ptr<Inserts> inserts;
+    std::map<soci::session*, std::unique_ptr<Inserts>> inserts;
+    int firstTry = 0;
+    int sinceLookBack = 0;
 
     bool Commit(Database& database, const std::vector<Waiting*>& group) {
-        const bool stored = database.Transact("Accounts.SignInAnonymously", [&](soci::session& sql) {
-            if (!inserts || inserts->session != &sql) inserts = std::make_unique<Inserts>(sql);
-            for (Waiting* one : group) {
-                PlayerInfo& player = one->result->player;
-                inserts->id = player.id;
-                inserts->hash = *one->hash;
-                inserts->created = one->now;
-                // The insert itself claims the name, so two servers signing players in at once never clash.
-                for (int attempt = 0;; ++attempt) {
-                    inserts->name = NameWithDigits(kFirstName, attempt);
-                    inserts->player.execute(true);
-                    if (inserts->player.get_affected_rows() == 1) break;
-                }
-                player.name = inserts->name;
-                inserts->credential.execute(true);
+        // Statements kept from before fail once their connection has been opened again; the group is then tried
+        // once more with statements prepared anew.
+        for (;;) {
+            soci::session* used = nullptr;
+            bool fresh = false;
+            const int firstTryBefore = firstTry, sinceLookBackBefore = sinceLookBack;
+            const bool stored = database.Transact("Accounts.SignInAnonymously", [&](soci::session& sql) {
+                used = &sql;
+                std::unique_ptr<Inserts>& prepared = inserts[&sql];
+                fresh = !prepared;
+                if (fresh) prepared = std::make_unique<Inserts>(sql);
+                for (Waiting* one : group) Insert(*prepared, one->result->player, *one->hash, one->now);
+            });
+            if (stored) return true;
+            if (used) inserts.erase(used);
+            firstTry = firstTryBefore;
+            sinceLookBack = sinceLookBackBefore;
+            if (fresh || !used) return false;
+        }
+    }
+
+    void Insert(Inserts& prepared, PlayerInfo& player, const std::string& hash, long long now) {
+        prepared.id = player.id;
+        prepared.hash = hash;
+        prepared.created = now;
+        if (++sinceLookBack >= kLookBackEvery) sinceLookBack = firstTry = 0;
+        // The insert itself claims the name, so two servers signing players in at once never clash.
+        for (int attempt = firstTry;; ++attempt) {
+            prepared.name = NameWithDigits(kFirstName, attempt);
+            prepared.player.execute(true);
+            if (prepared.player.get_affected_rows() == 1) {
+                firstTry = FirstTryOfItsDigits(attempt);
+                break;
             }
-        });
-        // A failed transaction may leave its statements unusable: they are prepared again next time.
-        if (!stored) inserts.reset();
-        return stored;
+        }
+        player.name = prepared.name;
+        prepared.credential.execute(true);
     }
 };
 
@@ -190,7 +216,7 @@ Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
     result.player.socialId = socialId;
     const std::string hash = Tokens::Hash(result.token);
     const long long now = Now();
-    if (socialId.empty() && _group) {
+    if (socialId.empty()) {
         if (!StoreNewPlayer(result, hash, now)) return DatabaseDown<SignInResult>();
         return result;
     }

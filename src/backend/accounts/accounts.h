@@ -53,14 +53,18 @@ public:
     // The `attempt`th try at a free name for NAME: four random digits while a few tries find a free one, then more,
     // so that a crowded NAME still gets one.
     static std::string NameWithDigits(std::string_view base, int attempt);
+    // The first try that gives as many digits as the `attempt`th.
+    static int FirstTryOfItsDigits(int attempt);
+    static constexpr int kTriesOfFourDigits = 8;
+    static constexpr int kTriesOfSixDigits = 16;
 
 private:
     struct SignInGroup;
 
     // Enters the look of every NAME part already stored, once, when the table of looks is new.
     void EnterStoredLooks();
-    // Stores a new account with its first token. On SQLite, whose one writer takes one transaction at a time,
-    // sign-ins that arrive together are committed together, with statements prepared once.
+    // Stores a new account with its first token. Sign-ins that arrive together are committed together, with
+    // statements prepared once for each connection.
     bool StoreNewPlayer(SignInResult& result, const std::string& hash, long long now);
     Outcome<SignInResult> CreatePlayer(std::string_view socialId);
     long long Now() const;
