@@ -41,10 +41,6 @@ namespace GalleryStates {
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // A lobby's session is shut and its controller gone before the next screen builds one of its own.
 void LeaveNetwork(const std::string& className) {
     DriveScreens::SetGalleryLeave(

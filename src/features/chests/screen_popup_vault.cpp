@@ -14,14 +14,6 @@
 #include <algorithm>
 #include "ui/screens/screen_facade.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPopupVault::OnShowScreen() {
     ScreenBaseProject<ScreenPopupVault>::OnShowScreen();
     InitialiseChests(0.15f);

@@ -27,10 +27,6 @@ namespace {
 
 using ePanelId = ScreenCollections::ePanelId;
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // The page buttons' handlers, by the page they open.
 void Press(CollectionPanel_Main& panel, ePanelId id) {
     switch (id) {

@@ -16,14 +16,6 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/cost/coin_cost.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 bool DailyDealButton::_pIsRV() const {
     return _dailyDealIdx == ControllerFeaturedShop::RV_DAILY_DEAL_IDX && ControllerPlayerProfile::_pIsPlayerAdult() &&
            ProjectAdFacade::_pAreAdsPossible();

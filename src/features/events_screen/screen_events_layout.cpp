@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 struct TileParts {
     ProjectButton* button = nullptr;
     SceneObject* plate = nullptr;

@@ -8,14 +8,6 @@
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPopupGiftBox::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kScreen;

@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // One offer: an icon over what it gives, on a sand card.
 Label& Offer(const theme::Node& parent, std::string_view name, std::string_view icon, std::string_view caption) {
     auto card = parent.Child(name).Size(480, 420);

@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // The prize pictures of the week, by day.
 constexpr const char* kDayIcons[] = {"noto/coin", "noto/coin",      "noto/magic-wand",  "noto/money-bag",
                                      "noto/key",  "noto/money-bag", "noto/wrapped-gift"};

@@ -150,10 +150,6 @@ void SideButtons::OnBtnGiftBox() {
 
 namespace {
 
-std::string Text(const char* key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 MapSideButton& SideButton(const theme::Node& column, std::string_view name, const std::string& id,
                           const std::string& icon, const std::string& title) {
     constexpr float kSize = 200;

@@ -10,7 +10,6 @@
 #include "features/quests/controller_daily_quests.h"
 #include "platform/base/ref.h"
 #include "services/lifecycle/app_open_close_events.h"
-#include "services/localisation/localisation_facade.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/notifications/local_push_notifications_facade.h"
 #include "services/time/internet_time.h"
@@ -38,10 +37,6 @@ std::string Replace(std::string text, std::string_view key, const std::string& v
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
         text.replace(at, key.size(), value);
     return text;
-}
-
-std::string Text(std::string_view path) {
-    return LocalisationFacade::Instance().GetString(path);
 }
 
 void StarSunday(const DateTime& now, const DateTime& today) {

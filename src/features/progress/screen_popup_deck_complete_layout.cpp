@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 constexpr int kSymbols = 8;
 
 Clip CompleteClip() {

@@ -10,10 +10,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 void ShowPicture(Picture* image, const std::string& picture) {
     if (!image) return;
     if (!picture.empty()) image->SetPicture(picture);

@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 std::string PowerUpName(const char* id) {
     const PowerUp* powerUp = GameData::GetPowerUp(id);
     return powerUp ? Text(powerUp->_nameLocNode) : std::string();

@@ -18,10 +18,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 std::string LabelText(const Label* label) {
     return label ? label->Text() : std::string();
 }

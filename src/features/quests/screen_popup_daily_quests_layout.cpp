@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 constexpr const char* kDifficultyIcons[] = {"noto/star", "noto/glowing-star", "noto/crown"};
 
 void BuildRow(DailyQuestButton& row, ProjectButton& button, int index) {

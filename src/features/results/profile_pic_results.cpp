@@ -8,14 +8,6 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/theme/palette.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ProfilePicResults::_pAvatarID(const std::string& id) {
     _avatarID = id;
     const CollectionDatas* collections = GameData::_pCollections();

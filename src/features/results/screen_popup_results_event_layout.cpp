@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 Clip IntroClip() {
     Clip clip{.name = "ScreenPopupResultsEvent_In", .length = 0.5f};
     clip.tracks.push_back({"Versus", ClipProperty::Scale, Curve({{0, 0.6f}, {0.3f, 1.08f}, {0.5f, 1}})});

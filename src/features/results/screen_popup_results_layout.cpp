@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // The stars pop in one after another, and the title after them.
 Clip IntroClip() {
     Clip clip{.name = "ScreenPopupResults_In", .length = 0.9f};

@@ -18,10 +18,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 Clip IntroClip() {
     Clip clip{.name = "ScreenPopupResultsLocal2Player_In", .length = 0.6f};
     for (const char* half : {"Player1", "Player2"})

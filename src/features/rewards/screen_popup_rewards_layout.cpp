@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // The title pops up, overshoots and settles; its end tells the popup to go on.
 Clip TitleClip() {
     Clip clip{.name = "Title", .length = 0.9f};

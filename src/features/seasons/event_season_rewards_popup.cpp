@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 void PopupSound(const char* id) {
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, 0.15f);
 }

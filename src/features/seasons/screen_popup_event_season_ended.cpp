@@ -22,10 +22,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 std::string RankText(int rank) {
     switch (rank) {
         case -1: return Text("Leaderboard.FinishRankUnranked");

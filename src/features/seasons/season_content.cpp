@@ -29,10 +29,6 @@ namespace {
 
 constexpr const char* kRewardButtonTemplate = "EventSeasonRewardButton";
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 std::string Name(eEventSeason season, std::string_view what) {
     return "EventSeason" + std::string(what) + "_" + EnumName(season);
 }

@@ -22,10 +22,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // The area the pages fill: below the strip, the ribbon and the tabs, above the navigation bar.
 theme::Node PageArea(const theme::Node& parent, std::string_view name) {
     auto page = parent.Child(name);

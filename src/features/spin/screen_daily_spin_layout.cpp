@@ -20,10 +20,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 constexpr float kWheel = 1120;
 
 // The cost on the spin button's coin row. The button shows the row while a spin costs coins and hides it while

@@ -15,14 +15,6 @@
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPopupForcedUpdate::OnRegisterScreen() {
     ScreenBaseProject<ScreenPopupForcedUpdate>::OnRegisterScreen();
     Ref<ScreenPopupForcedUpdate> self(this);

@@ -11,14 +11,6 @@
 #include "ui/layout/project_layout_groups.h"
 #include "ui/theme/parts.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPopupNewVersion::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kLayer + 100;

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 struct Question {
     std::string title, picture, body, no, yes, idPrefix;
 };

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // A tall button with a big icon over its caption.
 ProjectButton& TallButton(const theme::Node& parent, std::string_view name, theme::Tone tone, std::string_view icon,
                           std::string_view caption, std::string id) {

@@ -46,10 +46,6 @@ const char* ChaosDescription(eChaosAbility ability) {
     }
 }
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 std::string Replace(std::string text, std::string_view token, std::string_view value) {
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
         text.replace(at, token.size(), value);

@@ -18,14 +18,6 @@
 #include <string>
 #include <tuple>
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPopupLevelInfo::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kScreen;

@@ -14,14 +14,6 @@
 #include "ui/theme/parts.h"
 #include "ui/widgets/name_entry_validator.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPlayerSetup::BuildLayout() {
     _canvasUiScreenDepth = ScreenDepth::kScreen;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);

@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // Counts the characters of UTF-8 text.
 int CharacterCount(const std::string& text) {
     int count = 0;

@@ -15,14 +15,6 @@
 
 #include <string>
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPopupPlayedBefore::OnShowScreen() {
     ScreenBaseProject<ScreenPopupPlayedBefore>::OnShowScreen();
     _hasUserReplied = false;

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 ::ProjectButton& Wide(const theme::Node& parent, std::string_view name, std::string_view icon, const std::string& text,
                       std::string id) {
     return theme::Button(parent, name, theme::kSky,

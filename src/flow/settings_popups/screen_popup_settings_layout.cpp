@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // Tells when the finger leaves a slider.
 struct SliderRelease : Component, IPointerUpHandler {
     std::function<void()> released;

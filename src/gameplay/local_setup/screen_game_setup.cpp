@@ -29,10 +29,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // The text keys of a set of rules: its name, and its description (whose short form adds "Short").
 struct RulesKeys {
     const char* name;

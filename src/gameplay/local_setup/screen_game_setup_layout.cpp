@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // One option row: its caption over a sand strip with an arrow at each end and the value between them.
 template <typename Menu>
 Menu& MenuRow(const theme::Node& parent, std::string_view name, std::string_view caption, std::string_view id,

@@ -22,10 +22,6 @@ namespace {
 constexpr float kFaceSize = 380;
 constexpr float kFaceGap = 60;
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 }  // namespace
 
 void ScreenPlayer2Setup::BuildLayout() {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr float kPanelWidth = 1340, kPanelHeight = 780, kTabHeight = 150;
 
-std::string Text(const char* key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // A sand tile that presses like every game button.
 template <typename T>
 T& Tile(SceneObject& root, Vector2 size) {

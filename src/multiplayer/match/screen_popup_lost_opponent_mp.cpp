@@ -12,14 +12,6 @@
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPopupLostOpponentMp::OnBtnContinue() {
     if (!IsPopupInteractable()) return;
     ScreenMap::_pCentreOnMarker(false);

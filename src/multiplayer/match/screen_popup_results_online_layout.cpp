@@ -18,10 +18,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 constexpr int kPortraits = 4;
 constexpr float kBarWidth = 820;
 

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // A card of a choice: a big picture, a title and a line under it, on a slab button of its tone.
 ProjectButton& Choice(const theme::Node& parent, std::string_view name, std::string_view id, theme::Tone tone,
                       std::string_view picture, std::string_view title, std::string_view line) {

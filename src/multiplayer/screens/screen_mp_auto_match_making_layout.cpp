@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // A player's strip on a cream slab: the portrait and the name beside it.
 PlayerInfoStrip& Strip(const theme::Node& parent, std::string_view name, bool player) {
     auto slab = parent.Child(name).Size(1100, 280);

@@ -36,10 +36,6 @@ using MmError = MatchMakerManual::eErrorType;
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 void Sound(const char* id) {
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, 0);
 }

@@ -13,14 +13,6 @@
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenMpLobby::BuildLayout() {
     _canvasUiScreenDepth = ScreenDepth::kScreen;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);

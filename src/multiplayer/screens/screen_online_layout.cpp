@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // A slot of the hub's column whose inner part slides in and out.
 theme::Node Slider(const theme::Node& column, std::string_view name, float width, float height,
                    std::vector<Ref<RectTransform>>& sliders) {

@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // The icons are placed in the small units of the players' fan and drawn this many times larger.
 constexpr float kFanScale = 3;
 

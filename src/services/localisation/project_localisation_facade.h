@@ -5,7 +5,10 @@
 //
 //     label.SetText(ProjectLocalisationFacade::GetLocalisedText("ScreenHome.PlayOnline.Title"));
 //
-// A namespace, so that the game can add its own look-ups of its enumerations beside these.
+// A namespace, so that the game can add its own look-ups of its enumerations beside these. Screens and layouts read
+// their texts through the short `Text`:
+//
+//     _txtStatus = &status.Label("Text", Text("ScreenMp.FindingPlayers"), theme::Title(70), {1200, 120});
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,11 @@ std::string GetPercentOffString(int percent);
 std::string GetMonthNameShort(int monthNumber);
 
 }  // namespace ProjectLocalisationFacade
+
+// The text at `key` in the language in use.
+inline std::string Text(std::string_view key) {
+    return ProjectLocalisationFacade::GetLocalisedText(key);
+}
 
 // Marks a data field whose text is a node path of the text table. It carries nothing and does nothing at run time.
 struct LocalisationNodeAttribute {};

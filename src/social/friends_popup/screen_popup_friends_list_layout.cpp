@@ -23,10 +23,6 @@ constexpr float kWidth = 1240;
 constexpr float kHeight = 2250;
 constexpr float kBodyWidth = kWidth - 140;
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // A sunken tray that scrolls a column of rows, with a line for when it has none.
 FriendsListView Tray(const theme::Node& parent, float top, float height, std::string_view emptyKey) {
     auto tray = Band(parent, "Tray", top, kBodyWidth, height);

@@ -28,10 +28,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 const Leaderboard* Record(const std::string& id) {
     const LeaderboardData* data = GameData::_pLeaderboardData();
     return data ? data->GetLeaderboard(id) : nullptr;

@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 // Each placeholder is put in once, in one pass over the text: what a name holds is never read as a placeholder.
 std::string Fill(const std::string& text, const std::string& friendName, const std::string& mode) {
     std::string filled;

@@ -24,10 +24,6 @@ constexpr float kWidth = 1240;
 constexpr float kHeight = 2250;
 constexpr float kBodyWidth = kWidth - 140;
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 }  // namespace
 
 namespace {

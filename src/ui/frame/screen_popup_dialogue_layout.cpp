@@ -8,14 +8,6 @@
 #include "ui/frame/screen_popup_dialogue.h"
 #include "ui/theme/parts.h"
 
-namespace {
-
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
-}  // namespace
-
 void ScreenPopupDialogue::BuildLayout() {
     _isPopup = true;
     // Above the other popups: a dialogue often asks about the popup beneath it.

@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return ProjectLocalisationFacade::GetLocalisedText(key);
-}
-
 constexpr float kCard = 600;
 constexpr const char* kShared = "noto/butterfly";
 
