@@ -4,18 +4,13 @@
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
 #include "content/config/game_data.h"
+#include "core/text/placeholders.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/frame/ui_data.h"
 
 namespace {
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
 
 void SetText(Label* label, const std::string& text) {
     if (label) label->SetText(text);

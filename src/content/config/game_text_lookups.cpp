@@ -4,6 +4,7 @@
 #include "content/config/game_enums.h"
 #include "content/config/round_enums.h"
 #include "content/profile/controller_player_profile.h"
+#include "core/text/placeholders.h"
 #include "platform/base/log.h"
 
 #include <map>
@@ -28,12 +29,6 @@ std::optional<std::string_view> Find(const std::map<E, std::string_view>& table,
 
 constexpr std::string_view kNoName = "Couldn't get localised name for ";
 constexpr std::string_view kNoDescription = "Couldn't get localised description for ";
-
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
-    return text;
-}
 
 }  // namespace
 

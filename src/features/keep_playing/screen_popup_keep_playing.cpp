@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ad_facade.h"
 #include "ads_analytics/ads/project_ad_facade.h"
 #include "content/config/game_data.h"
+#include "core/text/placeholders.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -11,12 +12,6 @@
 #include "ui/buttons/project_button.h"
 
 namespace {
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
 
 std::string LabelText(const Label* label) {
     return label ? label->Text() : std::string();

@@ -4,6 +4,7 @@
 #include "content/config/game_data.h"
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
+#include "core/text/placeholders.h"
 #include "features/common/reward_reveal.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
@@ -34,12 +35,6 @@ std::string RewardCountText(int day) {
     if (!anyOthers) return std::to_string(coins);
     const std::string rest = "+" + std::to_string(others);
     return anyCoins ? std::to_string(coins) + " " + rest : rest;
-}
-
-std::string Replace(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 }  // namespace

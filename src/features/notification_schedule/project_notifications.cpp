@@ -7,6 +7,7 @@
 #include "content/config/level.h"
 #include "content/config/round_enums.h"
 #include "content/profile/controller_player_profile.h"
+#include "core/text/placeholders.h"
 #include "features/quests/controller_daily_quests.h"
 #include "platform/base/ref.h"
 #include "services/lifecycle/app_open_close_events.h"
@@ -31,12 +32,6 @@ struct Statics {
 Statics& State() {
     static Statics statics;
     return statics;
-}
-
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
-    return text;
 }
 
 void StarSunday(const DateTime& now, const DateTime& today) {

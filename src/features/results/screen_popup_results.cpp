@@ -1,4 +1,5 @@
 #include "features/results/screen_popup_results.h"
+#include "core/text/placeholders.h"
 #include "flow/comics/screen_comic_strip.h"
 #include "flow/comics/screen_cutscene.h"
 
@@ -37,12 +38,6 @@
 #include <algorithm>
 
 namespace {
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
 
 constexpr eFeature kPowerUps[] = {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HAMMER, eFeature::POWERUP_WAND};
 

@@ -5,6 +5,7 @@
 #include "content/config/game_data.h"
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
+#include "core/text/placeholders.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -15,16 +16,6 @@
 #include "ui/screens/screen_facade.h"
 
 #include <string>
-
-namespace {
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
-
-}  // namespace
 
 bool ScreenPopupOutOfCoins::_pHideTitleOnNextShowScreen() {
     return _pInstance() && _pInstance()->_hideTitleOnNextShowScreen;

@@ -2,6 +2,7 @@
 #include "content/config/chapter.h"
 #include "content/config/game_enums.h"
 #include "content/medals/medal_extensions.h"
+#include "core/text/placeholders.h"
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "platform/widgets/picture.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -9,16 +10,6 @@
 #include "ui/loading/asset_address_loader.h"
 
 #include <algorithm>
-
-namespace {
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
-
-}  // namespace
 
 void ScreenPopupChapterMedal::SetChapter(const Chapter* chapter) {
     ChapterInfoPopup::SetChapter(chapter);

@@ -1,20 +1,11 @@
 #include "content/collections/reward.h"
 #include "content/config/chapter.h"
 #include "content/config/game_enums.h"
+#include "core/text/placeholders.h"
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "platform/scene/scene_object.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/frame/ui_data.h"
-
-namespace {
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
-
-}  // namespace
 
 void ScreenPopupChapterRewards::SetChapter(const Chapter* chapter) {
     ChapterInfoPopup::SetChapter(chapter);

@@ -1,6 +1,7 @@
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
 
 #include "content/config/chapter.h"
+#include "core/text/placeholders.h"
 #include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/map/screen_map.h"
@@ -15,16 +16,6 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/screens/screen_facade.h"
-
-namespace {
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
-
-}  // namespace
 
 void ScreenPopupNewChapter::Configure(const Chapter* chapter) {
     if (_portalTemplate) _portalTemplate->Object().SetActive(false);

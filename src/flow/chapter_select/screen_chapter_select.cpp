@@ -6,6 +6,7 @@
 #include "content/config/game_data.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "core/text/placeholders.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/chapter_select/chapter_select_portal.h"
@@ -39,12 +40,6 @@
 #include <string>
 
 namespace {
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
-}
 
 bool IsLandscape() {
     ScreenFacade* facade = ScreenFacade::Instance();

@@ -1,6 +1,7 @@
 #include "flow/comics/screen_cutscene.h"
 
 #include "content/config/chapter.h"
+#include "core/text/placeholders.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/map/screen_map.h"
@@ -12,11 +13,7 @@
 #include "ui/screens/screen_facade.h"
 
 void ScreenCutscene::SetChapter(const Chapter* chapter) {
-    std::string text = ProjectLocalisationFacade::GetLocalisedText("ScreenCutscene.Speech");
-    const std::string name = chapter ? chapter->_pName() : std::string();
-    constexpr std::string_view token = "{CHAPTER_NAME}";
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + name.size()))
-        text.replace(at, token.size(), name);
+    const std::string text = Replace(Text("ScreenCutscene.Speech"), "{CHAPTER_NAME}", chapter ? chapter->_pName() : "");
     if (_txtSpeechBubble) _txtSpeechBubble->SetText(text);
     if (_imgBackground && chapter && !chapter->_pBackgroundTextureAssetRef().empty())
         _imgBackground->SetPicture(chapter->_pBackgroundTextureAssetRef());

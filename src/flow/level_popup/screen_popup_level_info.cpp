@@ -11,6 +11,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
+#include "core/text/placeholders.h"
 #include "flow/game_flow/feature_hooks.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
@@ -44,12 +45,6 @@ const char* ChaosDescription(eChaosAbility ability) {
         case eChaosAbility::WHIRLPOOL: return "ChaosAbility.WHIRLPOOL.Desc";
         default: return nullptr;
     }
-}
-
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    return text;
 }
 
 int PowerUpCount() {

@@ -1,5 +1,6 @@
 #include "flow/parental/screen_popup_pin_pad.h"
 
+#include "core/text/placeholders.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
@@ -8,15 +9,6 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/palette.h"
-
-namespace {
-
-std::string Replace(std::string text, std::string_view what, const std::string& with) {
-    if (size_t at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-}  // namespace
 
 const std::string& ScreenPopupPinPad::_pQuestion() const {
     static const std::string none;

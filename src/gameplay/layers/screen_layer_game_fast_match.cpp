@@ -1,5 +1,6 @@
 #include "gameplay/layers/screen_layer_game_fast_match.h"
 
+#include "core/text/placeholders.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/round_audio.h"
 #include "platform/animation/clip.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr const char* kClip = "FastMatch";
-
-std::string Replace(std::string text, std::string_view placeholder, const std::string& value) {
-    if (size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
-    return text;
-}
 
 }  // namespace
 

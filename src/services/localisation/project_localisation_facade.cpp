@@ -1,5 +1,6 @@
 #include "services/localisation/project_localisation_facade.h"
 
+#include "core/text/placeholders.h"
 #include "services/localisation/localisation_facade.h"
 
 #include <cctype>
@@ -20,11 +21,7 @@ bool HasNode(std::string_view node) {
 }
 
 std::string GetPercentOffString(int percent) {
-    std::string text = GetLocalisedText("ScreenPopupDeckUpsale.Discount");
-    const std::string value = std::to_string(percent) + "%";
-    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
-        text.replace(at, 3, value);
-    return text;
+    return Replace(GetLocalisedText("ScreenPopupDeckUpsale.Discount"), "{0}", std::to_string(percent) + "%");
 }
 
 std::string GetMonthNameShort(int monthNumber) {
