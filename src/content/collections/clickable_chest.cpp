@@ -72,7 +72,7 @@ void ClickableChest::SetAnimEnabled(bool enabled) {
 
 void ClickableChest::ShowContents() {
     if (_rewardID.empty()) return;
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_CHEST_OPEN");
+    SoundFacade::PlayOneShot("GUI_CHEST_OPEN");
     if (const auto& show = Preview().show) show(*this);
     SetChestOpen();
 }

@@ -11,14 +11,6 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 
-namespace {
-
-void Play(const char* sound, float delay = 0) {
-    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound, delay);
-}
-
-}  // namespace
-
 // --- Rarity badge ---
 
 void RarityTag::SetRarity(eRarity rarity) {
@@ -78,7 +70,7 @@ void RewardBase::OnUpdate() {
 
 void RewardBase::BeginFlyIn() {
     if (_fromBox && _onFlyInStarted) _onFlyInStarted(*this);
-    Play("GUI_NEW_SYMBOL_MOVE");
+    SoundFacade::PlayOneShot("GUI_NEW_SYMBOL_MOVE");
     RectTransform* rect = _rectTransAnim.Get();
     if (!rect || !_canvasGroup) return;
     SceneObject& moving = rect->Object();
@@ -91,7 +83,7 @@ void RewardBase::BeginFlyIn() {
     Tweens::Fade(*_canvasGroup, 1, 0.3);
     Tweens::AnchorPosition(*rect, {0, 0}, 0.35).SetDelay(0.3).SetTarget(moving);
     Tweens::Scale(moving, 1, 0.35).SetDelay(0.3);
-    Play("GUI_NEW_SYMBOL_APPEAR", 0.35f);
+    SoundFacade::PlayOneShot("GUI_NEW_SYMBOL_APPEAR", 0.35f);
 }
 
 void RewardBase::SetRarity(bool showRarity, eRarity rarity) {

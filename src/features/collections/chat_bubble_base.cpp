@@ -23,6 +23,6 @@ void ChatBubbleBase::SetShowing(bool showing, bool doAnimate) {
     if (showing && !Object().IsActiveSelf()) Object().SetActive(true);
     anim->Stop(true);
     anim->Play(showing ? _animShow : _animHide);
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(ShowSound());
+    SoundFacade::PlayOneShot(ShowSound());
     OnAnimatedShowing(showing);
 }

@@ -27,14 +27,6 @@
 #include "ui/panels/panel_manager.h"
 #include "ui/screens/screen_facade.h"
 
-namespace {
-
-void Play(const char* sound) {
-    if (auto* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
-}
-
-}  // namespace
-
 // --- Every item page ---
 
 void CollectionPanel::BuildButtons() {
@@ -110,13 +102,13 @@ void CollectionPanel::OnCollectionItemButtonClicked(CollectionItemButton* button
     };
     if (!item._pIsOwned()) {
         if (button->_pIsRVBasic()) {
-            Play("GUI_BUTTON_ACCEPT");
+            SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
             ProjectAdFacade::DoCollectionItemRV(item, onUnlocked, onEquipped);
         } else if (button->_pIsRVDailyDeal()) {
-            Play("GUI_BUTTON_ACCEPT");
+            SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
             ControllerFeaturedShop::DoDailyDealRV(onUnlocked, onEquipped);
         } else {
-            Play("GUI_BUTTON_DECLINE");
+            SoundFacade::PlayOneShot("GUI_BUTTON_DECLINE");
             if (ScreenPopupCollectionItemLocked* locked = ScreenPopupCollectionItemLocked::_pInstance()) {
                 locked->Configure(&item, onUnlocked, onEquipped);
                 if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(locked);
@@ -126,7 +118,7 @@ void CollectionPanel::OnCollectionItemButtonClicked(CollectionItemButton* button
     }
     if (!_pToggleCollectionItemSelectedOnClicked()) return;
     item._pIsSelected(!item._pIsSelected());
-    Play(item._pIsSelected() ? "GUI_EQUIP" : "GUI_BUTTON_DECLINE");
+    SoundFacade::PlayOneShot(item._pIsSelected() ? "GUI_EQUIP" : "GUI_BUTTON_DECLINE");
     UpdateButtonsSelected(true);
 }
 
@@ -197,7 +189,7 @@ void CollectionPanelEquippable<Type>::OnCollectionItemButtonClicked(CollectionIt
         const size_t equipped = emojis ? ControllerPlayerProfile::_pEquippedEmojiIDs().size()
                                        : ControllerPlayerProfile::_pEquippedPhraseIDs().size();
         if (static_cast<int>(equipped) >= limit) {
-            Play("GUI_BUTTON_DECLINE");
+            SoundFacade::PlayOneShot("GUI_BUTTON_DECLINE");
             ShopDialogues::ShowOK("", ProjectLocalisationFacade::GetLocalisedText(emojis ? "Collections.Emojis.Full"
                                                                                          : "Collections.Phrases.Full"));
             return;
@@ -240,7 +232,7 @@ void CollectionPanel_Medals::OnCollectionItemButtonClicked(CollectionItemButton*
     if (!medal) return;
     auto* medalButton = dynamic_cast<CollectionItemButton_Medal*>(button);
     if (CollectionItemSaveData_Medal_Extensions::CanClaim(*medal)) {
-        Play("GUI_BUTTON_ACCEPT");
+        SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
         if (medalButton) medalButton->_pClaimOverlayShowing(false);
         CollectionItemSaveData_Medal_Extensions::Claim(*medal, true);
         RefreshAfterUnlock(button);
@@ -249,7 +241,7 @@ void CollectionPanel_Medals::OnCollectionItemButtonClicked(CollectionItemButton*
             StartRoutine(OfferNextTierAfterRewards(medalButton, medal));
         }
     } else {
-        Play("GUI_SELECT");
+        SoundFacade::PlayOneShot("GUI_SELECT");
         ScreenPopupMedalInfo::Show(*medal);
     }
 }

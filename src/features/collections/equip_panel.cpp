@@ -91,7 +91,7 @@ void EquipPanel::SetShowing(bool showing, bool doAnimate) {
 
 void EquipPanel::OnSlotRemoveClicked(EquipSlot* slot) {
     const CollectionItem* item = slot ? slot->_pEquippedItem() : nullptr;
-    if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(item ? "GUI_UNEQUIP" : "GUI_BUTTON_DECLINE");
+    SoundFacade::PlayOneShot(item ? "GUI_UNEQUIP" : "GUI_BUTTON_DECLINE");
     if (!item) return;
     item->_pIsSelected(false);
     PopulateSlotsFromPlayerProfile(true);

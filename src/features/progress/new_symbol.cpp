@@ -9,14 +9,6 @@
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
-namespace {
-
-void Play(const char* sound, float delay = 0) {
-    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound, delay);
-}
-
-}  // namespace
-
 void NewSymbol::SetImage(const std::string& symbol, const std::string& outline) {
     if (_imgSymbol) _imgSymbol->SetPicture(symbol);
     if (_imgOutline) _imgOutline->SetPicture(outline);
@@ -37,7 +29,7 @@ void NewSymbol::StartAnimation(float delay, Vector2 destPos) {
         if (!symbol || !symbol->_rectSymbol) return;
         RectTransform* rect = symbol->_rectSymbol;
         SceneObject& moving = rect->Object();
-        Play("GUI_NEW_SYMBOL_APPEAR");
+        SoundFacade::PlayOneShot("GUI_NEW_SYMBOL_APPEAR");
         if (symbol->_fadeGroup) Tweens::Fade(*symbol->_fadeGroup, 1, 0.25);
         Tweens::Scale(moving, 1, 0.35).SetEase(Ease::OutBack);
         // The point under the window pixel, in the symbol's parent space.
@@ -48,14 +40,14 @@ void NewSymbol::StartAnimation(float delay, Vector2 destPos) {
             const Vector3 point = parent->InverseTransformPoint({world.x, world.y, 0});
             local = {point.x, point.y};
         }
-        Play("GUI_NEW_SYMBOL_MOVE", 2);
+        SoundFacade::PlayOneShot("GUI_NEW_SYMBOL_MOVE", 2);
         Tweens::AnchorPosition(*rect, local + Vector2(0, 150), 0.5)
             .SetDelay(2)
             .SetEase(Ease::InCubic)
             .SetTarget(moving)
             .OnComplete([] {
                 ProjectButton::PunchScale("CHAPTERINFO_STICKERS", 0.2f, 0.2f);
-                Play("GUI_NEW_SYMBOL_BUTTON_PULSE");
+                SoundFacade::PlayOneShot("GUI_NEW_SYMBOL_BUTTON_PULSE");
             });
         Tweens::Scale(moving, 0.4f, 0.5).SetDelay(2).SetEase(Ease::InCubic);
     });

@@ -11,14 +11,6 @@
 #include "social/sign_in/us_authentication_controller.h"
 #include "ui/buttons/project_button.h"
 
-namespace {
-
-void PopupSound(const char* id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, 0.15f);
-}
-
-}  // namespace
-
 void EventSeasonPanelBase::PlayShow() {
     if (!_animation) return;
     _animation->Stop(true);
@@ -83,7 +75,7 @@ void EventSeasonBossLevelInfoPopup::Show() {
         _btnPlay->Object().SetActive(!_eventSeason || !_eventSeason->_pIsEnded());
         _btnPlay->SetCoinCost(GameData::_pCoinCostEventSeasonBoss(), false);
     }
-    PopupSound("GUI_POPUP_IN");
+    SoundFacade::PlayOneShot("GUI_POPUP_IN", 0.15f);
 }
 
 void EventSeasonBossLevelInfoPopup::OnUpdate() {
@@ -119,7 +111,7 @@ void EventSeasonBossLevelInfoPopup::OnBtnClose() {
 }
 
 void EventSeasonBossLevelInfoPopup::Hide() {
-    if (BeginHide()) PopupSound("GUI_POPUP_OUT");
+    if (BeginHide()) SoundFacade::PlayOneShot("GUI_POPUP_OUT", 0.15f);
 }
 
 void EventSeasonBossLevelInfoPopup::OnAnimOutComplete() {

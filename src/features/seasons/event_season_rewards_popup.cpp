@@ -14,14 +14,6 @@
 #include "tutorial/presentation/ftue_finger.h"
 #include "ui/buttons/project_button.h"
 
-namespace {
-
-void PopupSound(const char* id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, 0.15f);
-}
-
-}  // namespace
-
 // --- A tier's button ---
 
 void EventSeasonRewardButton::SetTier(const EventSeason::CollectablesRewardTierData& tier) {
@@ -149,7 +141,7 @@ void EventSeasonRewardsPopup::Show() {
     }
     RefreshStates();
     if (_tip) _tip->Object().SetActive(false);
-    PopupSound("GUI_POPUP_IN");
+    SoundFacade::PlayOneShot("GUI_POPUP_IN", 0.15f);
 }
 
 EventSeasonRewardButton* EventSeasonRewardsPopup::GetNextClaimableButton() const {
@@ -203,7 +195,7 @@ void EventSeasonRewardsPopup::Hide() {
     _isShowing = false;
     _isAnimatingOut = true;
     if (_tip) _tip->Hide();
-    PopupSound("GUI_POPUP_OUT");
+    SoundFacade::PlayOneShot("GUI_POPUP_OUT", 0.15f);
     if (_animation)
         _animation->Play("Hide");
     else

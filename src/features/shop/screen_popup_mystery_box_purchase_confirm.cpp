@@ -29,7 +29,7 @@ void ScreenPopupMysteryBoxPurchaseConfirm::OnBtnPurchase() {
 
 void ScreenPopupMysteryBoxPurchaseConfirm::BuyMysteryBox() {
     ControllerPlayerProfile::SpendCoins(GameData::_pMysteryBoxCoinCost(), eSpendCoinsPlacement::MYSTERY_BOX, "");
-    if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_SPEND_COINS");
+    SoundFacade::PlayOneShot("GUI_SPEND_COINS");
     RewardManager::InitRewards();
     RewardManager::AddRewards(ControllerFeaturedShop::GetMysteryBoxRewards(), true);
     if (auto* rewards = ScreenPopupRewards::_pInstance()) {

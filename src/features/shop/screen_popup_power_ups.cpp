@@ -87,7 +87,7 @@ void ScreenPopupPowerUps::OnBtnPowerUpBuy(int index) {
         },
         eSpendCoinsPlacement::POWERUP_INFO);
     if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(purchase);
-    if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_SELECT");
+    SoundFacade::PlayOneShot("GUI_SELECT");
 }
 
 void ScreenPopupPowerUpInfo::Configure(const PowerUp* powerUp) {

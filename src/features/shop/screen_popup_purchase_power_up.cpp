@@ -68,7 +68,7 @@ void ScreenPopupPurchasePowerUp::Purchase() {
     MedalsProgressManager::OnStarItemPurchased();
     ControllerPlayerProfile::SpendCoins(_cost, static_cast<eSpendCoinsPlacement>(_placement), powerUp->_pID());
     ControllerPlayerProfile::IncreasePowerUpCount(powerUp->_pID(), _count);
-    if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_SPEND_COINS");
+    SoundFacade::PlayOneShot("GUI_SPEND_COINS");
     std::function<void()> onPurchased = std::move(_onPurchased);
     _onPurchased = nullptr;
     if (onPurchased) onPurchased();

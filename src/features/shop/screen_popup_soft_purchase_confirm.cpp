@@ -24,7 +24,7 @@ void ScreenPopupSoftPurchaseConfirm::OnBtnPurchase() {
     // One purchase per showing: the first press closes the popup, so a second cannot buy again.
     if (!IsPopupInteractable() || !_item) return;
     MedalsProgressManager::OnStarItemPurchased();
-    if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_SPEND_COINS");
+    SoundFacade::PlayOneShot("GUI_SPEND_COINS");
     ControllerPlayerProfile::SpendCoins(_cost, static_cast<eSpendCoinsPlacement>(_placement), _item->_pId());
     _item->SetOwned(true, false);
     std::function<void()> onPurchased = std::move(_onPurchased);

@@ -97,5 +97,5 @@ void ShopPanel::EquipItem(const CollectionItem& item) {
             break;
         default: ScreenCollections::ShowCollectionItem(item, true); break;
     }
-    if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_EQUIP");
+    SoundFacade::PlayOneShot("GUI_EQUIP");
 }

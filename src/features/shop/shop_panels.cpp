@@ -23,14 +23,6 @@
 
 #include <algorithm>
 
-namespace {
-
-void Play(const char* sound) {
-    if (auto* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
-}
-
-}  // namespace
-
 void ShopTabButton::_pIsSelected(bool selected) {
     _isSelected = selected;
     if (_bgSelected) _bgSelected->SetActive(selected);
@@ -54,16 +46,16 @@ void ShopPanel_Featured::OnBtnDailyDeal(DailyDealButton* button) {
     int cost = 0, percent = 0;
     const auto kind = ControllerFeaturedShop::GetTodaysDeal(index, item, powerUp, cost, percent);
     if (button->_pIsRV()) {
-        Play("GUI_BUTTON_ACCEPT");
+        SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
         ControllerFeaturedShop::DoDailyDealRV({}, {});
         return;
     }
     if (!ControllerPlayerProfile::CanAffordCoins(cost)) {
-        Play("GUI_BUTTON_DECLINE");
+        SoundFacade::PlayOneShot("GUI_BUTTON_DECLINE");
         ShowCantAffordPopup(cost);
         return;
     }
-    Play("GUI_BUTTON_ACCEPT");
+    SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
     // The purchase counts on the day of the tap, even when it is confirmed after midnight.
     const DateTime tapped = InternetTime::_pFallbackNowUtc();
     Ref<DailyDealButton> shown(button);
@@ -82,10 +74,10 @@ void ShopPanel_Featured::OnBtnMysteryBox() {
     const int cost = GameData::_pMysteryBoxCoinCost();
     if (!ControllerPlayerProfile::CanAffordCoins(cost)) {
         ShowCantAffordPopup(cost);
-        Play("GUI_BUTTON_DECLINE");
+        SoundFacade::PlayOneShot("GUI_BUTTON_DECLINE");
         return;
     }
-    Play("GUI_BUTTON_ACCEPT");
+    SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
     if (auto* popup = ScreenPopupMysteryBoxPurchaseConfirm::_pInstance())
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(popup);
 }
@@ -159,23 +151,23 @@ void ShopPanel_Collection::OnCollectionItemButtonClicked(CollectionItemButton* b
     };
     if (!item._pIsOwned()) {
         if (button->_pIsRVBasic()) {
-            Play("GUI_BUTTON_ACCEPT");
+            SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
             ProjectAdFacade::DoCollectionItemRV(item, refresh, {});
         } else if (button->_pIsRVDailyDeal()) {
-            Play("GUI_BUTTON_ACCEPT");
+            SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
             ControllerFeaturedShop::DoDailyDealRV(refresh, {});
         } else if (ControllerPlayerProfile::CanAffordCoins(item._pCoinCost())) {
-            Play("GUI_BUTTON_ACCEPT");
+            SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
             ShowPurchaseCollectionItemConfirm(item, true, std::nullopt, refresh, {}, eSpendCoinsPlacement::SHOP);
         } else {
-            Play("GUI_BUTTON_DECLINE");
+            SoundFacade::PlayOneShot("GUI_BUTTON_DECLINE");
             ShowCantAffordPopup(item._pCoinCost());
         }
     } else if (!item._pIsSelected()) {
-        Play("GUI_BUTTON_ACCEPT");
+        SoundFacade::PlayOneShot("GUI_BUTTON_ACCEPT");
         OfferToEquipItem(item, "", {});
     } else {
-        Play("GUI_BUTTON_DECLINE");
+        SoundFacade::PlayOneShot("GUI_BUTTON_DECLINE");
     }
 }
 

@@ -258,7 +258,7 @@ void ScreenDailySpin::AnimateIn() {
         }
         delay += 0.2;
     }
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_BUTTON_SLIDE_IN", 0.2f);
+    SoundFacade::PlayOneShot("GUI_BUTTON_SLIDE_IN", 0.2f);
     Ref<ScreenDailySpin> self(this);
     Tweens::DelayedCall(1, [self] {
         if (self) self->_canInteract = true;
@@ -268,7 +268,7 @@ void ScreenDailySpin::AnimateIn() {
 void ScreenDailySpin::AnimateOut(std::function<void()> onComplete) {
     const std::tuple<SceneObject*, float, double> parts[] = {
         {_title, 1000, 0.15}, {_wheelPanel, -1000, 0.35}, {_spinPanel, 1000, 0.55}};
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_BUTTON_SLIDE_OUT", 0.35f);
+    SoundFacade::PlayOneShot("GUI_BUTTON_SLIDE_OUT", 0.35f);
     for (size_t i = 0; i < std::size(parts); ++i) {
         auto [part, to, delay] = parts[i];
         if (!part) continue;

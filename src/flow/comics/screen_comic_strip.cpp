@@ -412,7 +412,7 @@ bool ScreenComicStrip::TappedOrExpiredTimer(float timer) {
 // --- Sound ---
 
 void ScreenComicStrip::OneShot(const std::string& id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance(); sound && !id.empty()) sound->PlayOneShotSFX(id);
+    if (!id.empty()) SoundFacade::PlayOneShot(id);
 }
 
 void ScreenComicStrip::StartLoop(const std::string& id) {

@@ -19,10 +19,6 @@
 
 namespace {
 
-void Sound(const char* id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, 0);
-}
-
 // The exchange's height and the panel's, with the panels side by side or stacked.
 constexpr float kExchangeHeightSideBySide = 300;
 constexpr float kExchangeHeightStacked = 740;
@@ -91,13 +87,13 @@ Routine ScreenPopupNewVersion::ConvertTickets() {
         if (_ticketTimer <= 0) {
             _ticketTimer = kTicketInterval;
             FlyTicket();
-            Sound("GUI_CLICK");
+            SoundFacade::PlayOneShot("GUI_CLICK");
             --_tickets;
         }
         co_await NextFrame();
     }
     co_await Seconds(1);
-    Sound("GUI_CLAIM");
+    SoundFacade::PlayOneShot("GUI_CLAIM");
     if (_btnContinue) _btnContinue->_pInteractable(true);
 }
 
@@ -123,7 +119,7 @@ void ScreenPopupNewVersion::AddCoins() {
         coin.SetLocalScale(1);
         Tweens::PunchScale(coin, Vector3(0.4f), 0.2);
     }
-    Sound("GUI_COIN_CLINK");
+    SoundFacade::PlayOneShot("GUI_COIN_CLINK");
 }
 
 void ScreenPopupNewVersion::OnBtnContinue() {

@@ -168,7 +168,7 @@ void MapQuibbyMarker::JumpToPosition(Vector2 localPosition, SceneObject& parent,
             if (!self) return;
             self->_jumping = false;
             if (!self->_animation) self->SetSprite_Default();
-            if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_MAP_QUIBBY_LAND");
+            SoundFacade::PlayOneShot("GUI_MAP_QUIBBY_LAND");
             if (onComplete) onComplete();
         });
 }

@@ -54,10 +54,6 @@ bool IsLandscape() {
     return LandscapeManager::_pIsLandscape();
 }
 
-void PlaySound(const char* id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id);
-}
-
 }  // namespace
 
 ScreenMap::StaticState& ScreenMap::Statics() {
@@ -267,7 +263,7 @@ void ScreenMap::SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direc
     if (!_btnFindQuibby) return;
     SceneObject& button = _btnFindQuibby->Object();
     auto* image = button.GetComponent<Picture>();
-    PlaySound("GUI_MAP_QUIBBY_JUMP_TO_FLOATING");
+    SoundFacade::PlayOneShot("GUI_MAP_QUIBBY_JUMP_TO_FLOATING");
     if (direction) {
         const bool up = *direction == eFindQuibbyDirection::Up;
         if (image) image->SetRaycastTarget(true);
@@ -345,7 +341,7 @@ Routine ScreenMap::LevelUnlockedSequence() {
         co_await Seconds(1);
     } else {
         if (MapLevelMarker* before = _content ? _content->GetMapMarker(idx - 1) : nullptr) before->DoCompletedAnim();
-        PlaySound("GUI_MAP_QUIBBY_JUMP");
+        SoundFacade::PlayOneShot("GUI_MAP_QUIBBY_JUMP");
         // The landing is shared with the jump, which may outlive this routine when the map hides mid-jump.
         auto landed = std::make_shared<bool>(false);
         MoveQuibbyToLevelMarker(idx, true, [landed] { *landed = true; });

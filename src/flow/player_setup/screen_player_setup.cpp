@@ -32,10 +32,6 @@ namespace {
 constexpr float kOffRight = 2000;
 constexpr float kOffBottom = -2400;
 
-void PlaySound(const char* id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id);
-}
-
 void Slide(RectTransform* rect, Vector2 to, double delay, Ease ease) {
     if (!rect) return;
     Tweens::AnchorPosition(*rect, to, 0.3).SetDelay(delay).SetEase(ease).SetUnscaled(true);
@@ -134,15 +130,15 @@ void ScreenPlayerSetup::OnBtnAgeRange(int index) {
 }
 
 void ScreenPlayerSetup::OnNameSelect() {
-    PlaySound("GUI_SWITCH");
+    SoundFacade::PlayOneShot("GUI_SWITCH");
 }
 
 void ScreenPlayerSetup::OnNameChanged() {
-    PlaySound("GUI_CLICK");
+    SoundFacade::PlayOneShot("GUI_CLICK");
 }
 
 void ScreenPlayerSetup::OnAvatarIndexChanged() {
-    PlaySound("GUI_PLAYER_SETUP_AVATAR");
+    SoundFacade::PlayOneShot("GUI_PLAYER_SETUP_AVATAR");
 }
 
 const std::string& ScreenPlayerSetup::_pSelectedAvatarId() const {

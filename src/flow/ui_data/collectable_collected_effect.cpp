@@ -12,14 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-void Play(const char* sound, float delay = 0) {
-    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound, delay);
-}
-
-}  // namespace
-
 void CollectableCollectedEffect::BuildTemplate(SceneObject& root) {
     root.AddComponent<RectTransform>().SetSizeDelta({220, 220});
     auto& effect = root.AddComponent<CollectableCollectedEffect>();
@@ -41,9 +33,9 @@ void CollectableCollectedEffect::BuildTemplate(SceneObject& root) {
 
 void CollectableCollectedEffect::ConfigureAndGo(const std::string& sprite, Vector3 start, Vector3 destination,
                                                 std::function<void(CollectableCollectedEffect&)> onComplete) {
-    Play("GUI_FTUE_CHARACTER_LAND");
-    Play("GAME_BUBBLEPOP");
-    Play("GUI_EGG_TRAIL", 0.2f);
+    SoundFacade::PlayOneShot("GUI_FTUE_CHARACTER_LAND");
+    SoundFacade::PlayOneShot("GAME_BUBBLEPOP");
+    SoundFacade::PlayOneShot("GUI_EGG_TRAIL", 0.2f);
     Object().SetPosition({start.x, start.y, 0});
     _destination = destination;
     _OnComplete = std::move(onComplete);
@@ -86,7 +78,7 @@ void CollectableCollectedEffect::OnUpdate() {
     }
     if (distance >= _distFromDestinationForHit) return;
     _isComplete = true;
-    Play("GAME_STARHIT");
+    SoundFacade::PlayOneShot("GAME_STARHIT");
     if (_psBurst) {
         _psBurst->SetActive(true);
         _psBurst->SetLocalScale(0.3f);

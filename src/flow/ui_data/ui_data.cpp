@@ -146,10 +146,8 @@ SceneObject* UIData::GetRewardTemplateInstance(const RewardDisplay* rewardDispla
 void UIData::CoinExplosion(int totalCoinValue, int numCoins, Vector3 worldStart, Vector3 worldEnd, SceneObject& parent,
                            std::function<void(FloatingCoin&)> onCoinComplete,
                            std::function<void()> onAllCoinsComplete) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) {
-        sound->PlayOneShotSFX("GUI_COIN_EXPLOSION");
-        sound->PlayOneShotSFX("GUI_COIN_EXPLOSION_2", 0.35f);
-    }
+    SoundFacade::PlayOneShot("GUI_COIN_EXPLOSION");
+    SoundFacade::PlayOneShot("GUI_COIN_EXPLOSION_2", 0.35f);
     UIData* data = _pInstance();
     if (!data || !data->_floatingCoinPool) return;
     // Fewer than one coin still flies one, carrying the whole total, so that both completions are heard.

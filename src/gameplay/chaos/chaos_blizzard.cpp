@@ -18,10 +18,6 @@ float MoveTowards(float value, float target, float step) {
     return std::abs(target - value) <= step ? target : value + (target > value ? step : -step);
 }
 
-void Play(const char* sound) {
-    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
-}
-
 }  // namespace
 
 void ChaosBlizzard::Initialise(Card* card, float tapStrength) {
@@ -75,7 +71,7 @@ void ChaosBlizzard::OnUpdate() {
         case eState::TAPPING:
             if (_tapValue >= 5) {
                 _state = eState::SHATTER;
-                Play("GAME_CHAOS_FREEZE_BREAK");
+                SoundFacade::PlayOneShot("GAME_CHAOS_FREEZE_BREAK");
                 if (ParticleSystem* shards = _imageShatter.Get()) shards->Play();
                 // The player is free as the ice breaks.
                 _pActive(false);
@@ -89,5 +85,5 @@ void ChaosBlizzard::OnUpdate() {
 void ChaosBlizzard::OnPointerClick(PointerEvent&) {
     if (_state != eState::TAPPING) return;
     _tapValue += _tapStrength;
-    Play("GAME_CHAOS_FREEZE_CRACK");
+    SoundFacade::PlayOneShot("GAME_CHAOS_FREEZE_CRACK");
 }

@@ -19,10 +19,6 @@
 
 namespace {
 
-void PlaySound(const char* id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id);
-}
-
 bool Holds(const AvatarCarousel& carousel, const std::string& id) {
     for (const AvatarCarouselItem* item : carousel._pAvatars())
         if (item->_pAvatarID() == id) return true;
@@ -104,15 +100,15 @@ void ScreenPlayer2Setup::OnBtnConfirm() {
 }
 
 void ScreenPlayer2Setup::OnNameSelect() {
-    PlaySound("GUI_SWITCH");
+    SoundFacade::PlayOneShot("GUI_SWITCH");
 }
 
 void ScreenPlayer2Setup::OnNameChanged() {
-    PlaySound("GUI_CLICK");
+    SoundFacade::PlayOneShot("GUI_CLICK");
 }
 
 void ScreenPlayer2Setup::OnAvatarIndexChanged() {
-    PlaySound("GUI_PLAYER_SETUP_AVATAR");
+    SoundFacade::PlayOneShot("GUI_PLAYER_SETUP_AVATAR");
 }
 
 void ScreenPlayer2Setup::StepAvatar(int step) {

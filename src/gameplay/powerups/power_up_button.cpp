@@ -16,10 +16,6 @@
 
 namespace {
 
-void Play(const char* sound) {
-    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
-}
-
 void SetShown(SceneObject* object, bool shown) {
     if (object && object->IsActiveSelf() != shown) object->SetActive(shown);
 }
@@ -97,7 +93,7 @@ bool PowerUpButton::Act() {
         } else {
             ControllerRound::_pPlayer1FreezeTimer(_powerUp->_pActiveTime());
         }
-        Play("GAME_POWERUP_FREEZE");
+        SoundFacade::PlayOneShot("GAME_POWERUP_FREEZE");
         return true;
     }
     if (id == "HAMMER") {

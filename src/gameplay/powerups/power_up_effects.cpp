@@ -51,7 +51,7 @@ void PowerUpEffect::Begin(Card* card, std::string symbolID, const char* clip, co
         anim->Stop(true);
         anim->Play(clip);
     }
-    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
+    SoundFacade::PlayOneShot(sound);
     UpdatePosition();
     UpdateAlpha();
 }

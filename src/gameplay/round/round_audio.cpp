@@ -13,7 +13,7 @@ Event<std::string>& _OnPlayed() {
 }
 
 void PlayOneShot(std::string_view id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(std::string(id));
+    SoundFacade::PlayOneShot(std::string(id));
     _OnPlayed().Raise(std::string(id));
 }
 

@@ -18,14 +18,6 @@
 
 #include <cmath>
 
-namespace {
-
-void Play(const char* sound) {
-    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
-}
-
-}  // namespace
-
 bool ChaosBubble::_pIsActive() const {
     if (_state == eState::END || !Object().IsActiveInHierarchy()) return false;
     CanvasGroup* group = _canvasGroup.Get();
@@ -58,7 +50,7 @@ void ChaosBubble::Initialise(const Level*, bool) {
     _state = eState::MOVE;
     ProjectAnalyticsFacade::OnMpMagicAppear(_countSpawn, _pAbility());
     ++_countSpawn;
-    Play("GAME_CHAOS_BUBBLE_SPAWN");
+    SoundFacade::PlayOneShot("GAME_CHAOS_BUBBLE_SPAWN");
     if (SceneObject* finger = _sceneObjectFinger.Get())
         finger->SetActive(ControllerPlayerProfile::_pShowFtueChaosBubble());
 }
@@ -102,7 +94,7 @@ void ChaosBubble::OnBtnTapped() {
         ProjectAnalyticsFacade::OnMpMagicClaim(_countClaim, _pAbility());
         ++_countClaim;
         screen->InitialiseChaosButton({at.x, at.y}, _pAbility());
-        Play("GAME_CHAOS_BUBBLE_POP");
+        SoundFacade::PlayOneShot("GAME_CHAOS_BUBBLE_POP");
     }
     if (NetworkGame* game = NetworkGame::_pInstance())
         game->Rpc_ChaosAbilityGainedEvent(static_cast<eRemotePlayer>(ControllerNetwork::_pLocalPlayerNumber()),

@@ -29,10 +29,6 @@ float MoveTowards(float value, float target, float step) {
     return std::abs(target - value) <= step ? target : value + (target > value ? step : -step);
 }
 
-void Play(const char* sound) {
-    if (SoundFacade* facade = SoundFacade::_pInstance()) facade->PlayOneShotSFX(sound);
-}
-
 void SetAlpha(Picture* picture, float alpha) {
     if (!picture) return;
     Color colour = picture->GetColor();
@@ -125,8 +121,8 @@ void ChaosButton::UpdateButton() {
 void ChaosButton::OnCast() {
     ProjectAnalyticsFacade::OnMpMagicUsed(_countUse, _ability);
     ++_countUse;
-    Play("GAME_CHAOS_CAST_BASE");
-    if (const char* sound = CasterSound(_ability)) Play(sound);
+    SoundFacade::PlayOneShot("GAME_CHAOS_CAST_BASE");
+    if (const char* sound = CasterSound(_ability)) SoundFacade::PlayOneShot(sound);
     _pendingPlayerChoice = false;
     _state = eState::INACTIVE;
 }

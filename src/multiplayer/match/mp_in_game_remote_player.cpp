@@ -138,8 +138,7 @@ void MpInGameRemotePlayer::OnUpdate() {
     _lostPlayer = NetworkGame::_pGameModeActive() && !_netPlayer;
     if (SceneObject* marker = _goLostConnection.Get(); marker && marker->IsActiveSelf() != _lostPlayer) {
         marker->SetActive(_lostPlayer);
-        if (_lostPlayer)
-            if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_MP_LOBBY_LEAVE");
+        if (_lostPlayer) SoundFacade::PlayOneShot("GUI_MP_LOBBY_LEAVE");
     }
     const float alpha = _lostPlayer ? ALPHA_LOST_PLAYER : 1.0f;
     if (CanvasGroup* group = _cnvsGrp.Get(); group && group->Alpha() != alpha) group->SetAlpha(alpha);

@@ -184,8 +184,7 @@ void ScreenPopupResultsOnline::OnShowScreen() {
     if (ClipPlayer* anim = _anim.Get()) ExtensionMethods::RewindAndPlay(*anim, std::string(kClipIn));
     _state = eState::IN;
     if (ProjectButton* again = _btnPlayAgain.Get()) again->_pInteractable(true);
-    if (!_stringFanfareSfx.empty())
-        if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(_stringFanfareSfx);
+    if (!_stringFanfareSfx.empty()) SoundFacade::PlayOneShot(_stringFanfareSfx);
     ControllerPlayerProfile::_pNumRoundsPlayed(ControllerPlayerProfile::_pNumRoundsPlayed() + 1);
 }
 

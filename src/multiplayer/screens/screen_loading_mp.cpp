@@ -143,5 +143,5 @@ void ScreenLoadingMpPlayAgain::StartMPGame(eGameRules gameType) {
         cover->Configure(eGameFlowState::LOBBY_AUTO, {}, true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
     }
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_MATCH_START_MP", 0);
+    SoundFacade::PlayOneShot("GUI_MATCH_START_MP");
 }

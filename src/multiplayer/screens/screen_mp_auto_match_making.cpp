@@ -96,7 +96,7 @@ void ScreenMpAutoMatchMaking::SetState_FindingOpponent() {
 }
 
 void ScreenMpAutoMatchMaking::SetState_Ready() {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_MP_LOBBY_JOIN", 0);
+    SoundFacade::PlayOneShot("GUI_MP_LOBBY_JOIN");
     ShowSearching(false);
     if (Label* ready = _txtReady.Get()) {
         ready->Object().SetActive(true);

@@ -25,14 +25,6 @@
 
 using Status = ControllerNetwork::eConnectionStatus;
 
-namespace {
-
-void Sound(const char* id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, 0);
-}
-
-}  // namespace
-
 ScreenMpAutoMatchMaking3Plus::ScreenMpAutoMatchMaking3Plus() = default;
 ScreenMpAutoMatchMaking3Plus::~ScreenMpAutoMatchMaking3Plus() = default;
 
@@ -104,7 +96,7 @@ void ScreenMpAutoMatchMaking3Plus::SetState_FindingOpponent() {
 
 void ScreenMpAutoMatchMaking3Plus::SetState_Ready() {
     _exiting = true;
-    Sound("GUI_MP_LOBBY_JOIN");
+    SoundFacade::PlayOneShot("GUI_MP_LOBBY_JOIN");
     ShowSearching(false);
     if (Label* ready = _txtReady.Get()) {
         ready->Object().SetActive(true);
@@ -237,6 +229,6 @@ void ScreenMpAutoMatchMaking3Plus::OnPlayerLeft(NetworkPlayer* player) {
     if (!_amm || !_amm->_pIsInSession()) return;
     if (MpLobbySlot* slot = GetLobbySlotUsedByPlayer(player)) {
         slot->ClearPlayer(true);
-        Sound("GUI_MP_LOBBY_LEAVE");
+        SoundFacade::PlayOneShot("GUI_MP_LOBBY_LEAVE");
     }
 }

@@ -34,14 +34,6 @@ using Status = ControllerNetwork::eConnectionStatus;
 using MmState = MatchMakerManual::eState;
 using MmError = MatchMakerManual::eErrorType;
 
-namespace {
-
-void Sound(const char* id) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, 0);
-}
-
-}  // namespace
-
 ScreenMpLobby::ScreenMpLobby() = default;
 ScreenMpLobby::~ScreenMpLobby() = default;
 
@@ -306,13 +298,13 @@ void ScreenMpLobby::OnPlayerJoined(NetworkPlayer* player) {
     if (!_mmm || !_mmm->_pIsInSession() || !player) return;
     if (!GetLobbySlotUsedByPlayer(player))
         if (MpLobbySlot* slot = GetUnusedLobbySlot()) slot->SetPlayer(player, true);
-    Sound("GUI_MP_LOBBY_JOIN");
+    SoundFacade::PlayOneShot("GUI_MP_LOBBY_JOIN");
 }
 
 void ScreenMpLobby::OnPlayerLeft(NetworkPlayer* player) {
     if (!_mmm || !_mmm->_pIsInSession()) return;
     if (MpLobbySlot* slot = GetLobbySlotUsedByPlayer(player)) slot->ClearPlayer(true);
-    Sound("GUI_MP_LOBBY_LEAVE");
+    SoundFacade::PlayOneShot("GUI_MP_LOBBY_LEAVE");
 }
 
 void ScreenMpLobby::OnBtnStartGame() {

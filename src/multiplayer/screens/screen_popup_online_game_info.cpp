@@ -279,5 +279,5 @@ void ScreenPopupOnlineGameInfo::StartMPGame(eGameType gameType, int coinRewardMu
             true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);
     }
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_MATCH_START_MP", 0);
+    SoundFacade::PlayOneShot("GUI_MATCH_START_MP");
 }

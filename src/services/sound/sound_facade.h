@@ -2,7 +2,7 @@
 // The game's one audio service: five volume channels over the mixer's buses, two music tracks that cross-fade into
 // each other, and fixed pools of one-shot and looping effect sources, every sound asked for by its group id.
 //
-//     if (auto* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_CLICK");
+//     SoundFacade::PlayOneShot("GUI_CLICK");
 //     SoundFacade::_pInstance()->PlayMusic("MUSIC_MAIN_MENUS", 1.5f);
 //     SoundFacade::SetVolumeLevel(SoundFacade::eVolumeChannels::SFX_MASTER, 0.5f);
 //
@@ -71,6 +71,11 @@ public:
 
     static SoundFacade* _pInstance() { return Instance().Get(); }
     static bool _pExists() { return _pInstance() != nullptr; }
+    // A one-shot effect by its group id, after `delay` seconds, once the service has started; before that, and with
+    // no service, nothing plays.
+    static void PlayOneShot(const std::string& soundGroupID, float delay = 0) {
+        if (SoundFacade* sound = _pInstance()) sound->PlayOneShotSFX(soundGroupID, delay);
+    }
 
     static void SetVolumeLevel(eVolumeChannels channel, float volume);
     static float GetVolumeLevel(eVolumeChannels channel);

@@ -36,7 +36,7 @@ FtueSpeech* FtueSpeech::Show(SceneObject* trans, Vector2 offset, const std::stri
     FtueSpeech* bubble = clone->GetComponent<FtueSpeech>();
     if (!bubble) return nullptr;
     FtueOwnSize::Keep(*clone, *trans);
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX("GUI_FTUE_SPEECH_BUBBLE", 0);
+    SoundFacade::PlayOneShot("GUI_FTUE_SPEECH_BUBBLE");
     bubble->_pOffset(offset);
     bubble->SetText(FtueText::Fill(text));
     bubble->SetFontSize(fontSize);

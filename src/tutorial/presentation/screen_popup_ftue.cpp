@@ -63,10 +63,6 @@ bool ScreenPopupFtue::_pTapIndicatorShowing() const {
     return _sceneObjectTap && _sceneObjectTap->IsActiveSelf();
 }
 
-void ScreenPopupFtue::PlaySound(const char* id, float delay) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(id, delay);
-}
-
 void ScreenPopupFtue::OnShowScreen() {
     ScreenBaseProject<ScreenPopupFtue>::OnShowScreen();
     if (_anim) {
@@ -76,9 +72,9 @@ void ScreenPopupFtue::OnShowScreen() {
     _state = eState::IN;
     _flowEnded = false;
     SetFirstText();
-    PlaySound("GUI_FTUE_CHARACTER_APPEAR", 0);
-    PlaySound("GUI_FTUE_CHARACTER_LAND", 0.55f);
-    PlaySound("GUI_FTUE_SPEECH_BUBBLE", 1);
+    SoundFacade::PlayOneShot("GUI_FTUE_CHARACTER_APPEAR");
+    SoundFacade::PlayOneShot("GUI_FTUE_CHARACTER_LAND", 0.55f);
+    SoundFacade::PlayOneShot("GUI_FTUE_SPEECH_BUBBLE", 1);
 }
 
 void ScreenPopupFtue::OnExitScreen() {
@@ -142,9 +138,9 @@ void ScreenPopupFtue::OnBtnTap() {
             _anim->Play(kClipNextText);
         }
         _state = eState::IN;
-        PlaySound("GUI_FTUE_SPEECH_BUBBLE", 0.5f);
+        SoundFacade::PlayOneShot("GUI_FTUE_SPEECH_BUBBLE", 0.5f);
     }
-    PlaySound("GUI_CLICK", 0);
+    SoundFacade::PlayOneShot("GUI_CLICK");
 }
 
 void ScreenPopupFtue::OnDeviceBackButtonPressed(bool& isHandled) {

@@ -78,7 +78,6 @@ protected:
 
 private:
     void ShowPage(float tapDelay);
-    static void PlaySound(const char* id, float delay);
 
     // --- Set by the layout ---
     Ref<ClipPlayer> _anim;

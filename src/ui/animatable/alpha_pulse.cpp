@@ -30,5 +30,5 @@ void AlphaPulse::Apply() {
 }
 
 void AnimationEventPlaySFX::PlaySoundEffect(const std::string& sfx) {
-    if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayOneShotSFX(sfx);
+    SoundFacade::PlayOneShot(sfx);
 }

@@ -70,8 +70,7 @@ RoutineHandle AnimatableElementManager::AnimateInOrOut(bool isAnimateIn, Callbac
         if (onComplete) onComplete();
         return {};
     }
-    if (SoundFacade* sound = SoundFacade::_pInstance())
-        sound->PlayOneShotSFX(isAnimateIn ? "GUI_BUTTON_SLIDE_IN" : "GUI_BUTTON_SLIDE_OUT", 0.2f);
+    SoundFacade::PlayOneShot(isAnimateIn ? "GUI_BUTTON_SLIDE_IN" : "GUI_BUTTON_SLIDE_OUT", 0.2f);
     _areElementsShowing = isAnimateIn;
     RefreshElements();
     if (isAnimateIn)
