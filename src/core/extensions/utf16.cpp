@@ -1,5 +1,7 @@
 #include "core/extensions/utf16.h"
 
+#include "platform/base/utf8.h"
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -45,24 +47,6 @@ char32_t Decode(std::string_view text, size_t& at) {
     return code;
 }
 
-void Encode(char32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::u32string Utf16::CodePoints(std::string_view text) {
@@ -74,7 +58,7 @@ std::u32string Utf16::CodePoints(std::string_view text) {
 std::string Utf16::FromCodePoints(std::u32string_view points) {
     std::string text;
     for (char32_t code : points)
-        Encode(code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? kReplacement : code, text);
+        Utf8::Append(text, code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? kReplacement : code);
     return text;
 }
 
@@ -98,12 +82,12 @@ std::string Utf16::ToUtf8(std::u16string_view units) {
         const char16_t unit = units[i];
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
             units[i + 1] <= 0xDFFF) {
-            Encode(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00), text);
+            Utf8::Append(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            Encode(kReplacement, text);
+            Utf8::Append(text, kReplacement);
         } else {
-            Encode(unit, text);
+            Utf8::Append(text, unit);
         }
     }
     return text;

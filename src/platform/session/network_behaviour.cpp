@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
+#include "platform/base/utf8.h"
 #include "platform/session/session_runner.h"
 
 #include <bit>
@@ -30,24 +31,6 @@ std::vector<char32_t> Characters(std::string_view text) {
 
 bool Printable(std::int32_t code) {
     return code >= 0x20 && code != 0x7F && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-}
-
-void Append(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 }  // namespace
@@ -93,7 +76,7 @@ std::string NetworkBehaviour::TextWords(int first) const {
     for (int i = 0; i < length; ++i) {
         const std::int32_t code = Word(first + 1 + i);
         if (!Printable(code)) return {};
-        Append(text, static_cast<char32_t>(code));
+        Utf8::Append(text, static_cast<char32_t>(code));
     }
     return text;
 }

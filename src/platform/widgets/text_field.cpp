@@ -1,5 +1,6 @@
 #include "platform/widgets/text_field.h"
 
+#include "platform/base/utf8.h"
 #include "platform/device/clipboard.h"
 #include "platform/graphics/fonts.h"
 #include "platform/input/input.h"
@@ -32,26 +33,6 @@ std::vector<char32_t> Decode(const std::string& text) {
         for (int k = 1; k < length && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3F);
         out.push_back(code);
         i += static_cast<size_t>(length);
-    }
-    return out;
-}
-
-std::string Encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
 }
@@ -148,7 +129,9 @@ void TextField::Insert(const std::string& typed) {
     for (char32_t c : Decode(typed)) {
         if (!Accept(c)) continue;
         auto starts = CharacterStarts(_text);
-        _text.insert(starts[static_cast<size_t>(_caret)], Encode(c));
+        std::string character;
+        Utf8::Append(character, c);
+        _text.insert(starts[static_cast<size_t>(_caret)], character);
         ++_caret;
     }
     if (_text != text) {

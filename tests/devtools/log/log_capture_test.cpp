@@ -62,6 +62,20 @@ TEST(LogRing, EntriesFitTheirPowerOfTwoAndMakeRoomOldestFirst) {
     EXPECT_EQ(ring.ToString(), "");
 }
 
+TEST(LogRing, EntriesReadBackAsTheyWereWrittenAndABrokenSequenceAsReplacements) {
+    LogBuffer ring(LogBuffer::EBufferSize::_1K, false);
+    ring.Log("caf\u00e9 \u20ac \U0001F600");
+    ring.Log("cut \xF0\x9F");
+    EXPECT_EQ(ring.ToString(), "caf\u00e9 \u20ac \U0001F600\ncut \uFFFD\uFFFD\n");
+    // A character past the basic plane takes two of the ring's units: 28 units fill the test ring, 29 do not.
+    LogBuffer test(LogBuffer::EBufferSize::TEST, false);
+    test.Log(std::string(26, 'a') + "\U0001F600");
+    EXPECT_EQ(test.ToString(), std::string(26, 'a') + "\U0001F600\n");
+    test.Clear();
+    test.Log(std::string(27, 'a') + "\U0001F600");
+    EXPECT_EQ(test.ToString(), "");
+}
+
 TEST(LogRing, StampedEntriesBeginWithTheTime) {
     LogBuffer stamped(LogBuffer::EBufferSize::_1K, true);
     stamped.Log("hello");
