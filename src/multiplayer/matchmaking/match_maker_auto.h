@@ -5,60 +5,36 @@
 //
 //     _matchMaker = std::make_unique<MatchMakerAuto>();
 //     _matchMaker->Start(true);  // a computer opponent when nobody comes
+#include "multiplayer/matchmaking/auto_match_maker.h"
 #include "platform/base/enum.h"
-#include "platform/base/event.h"
-#include "platform/base/ref.h"
-#include "platform/session/session_types.h"
 
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 class AsyncOperation;
 
-class MatchMakerAuto : public Tracked {
-public:
-    static constexpr std::string_view DEBUG_LOG_PREFIX = "MatchMakerAuto - ";
-
+struct MatchMakerAutoStates {
     QUIBBO_NESTED_ENUM(eState, int, IDLE = 0, IN_ERROR = 1, LEAVING_SESSION = 2, CREATING_SINGLE_PLAYER_SESSION = 3,
                        ENTERING_LOBBY = 4, MATCHMAKING = 5, CREATING_SESSION = 6, JOINING_SESSION = 7,
                        WAITING_FOR_OTHERS = 8, NOTHING_FOUND = 9, READY = 10, READY_SINGLE_PLAYER = 11)
+};
 
-    MatchMakerAuto() = default;
-    ~MatchMakerAuto();
-    MatchMakerAuto(const MatchMakerAuto&) = delete;
-    MatchMakerAuto& operator=(const MatchMakerAuto&) = delete;
+class MatchMakerAuto : public AutoMatchMaker<MatchMakerAutoStates::eState> {
+public:
+    static constexpr std::string_view DEBUG_LOG_PREFIX = "MatchMakerAuto - ";
+
+    MatchMakerAuto() : AutoMatchMaker(DEBUG_LOG_PREFIX, false) {}
 
     void Start(bool startSpGameAfterWait);
-    void Update();
-
-    eState _pStateCurrent() const { return _stateCurrent; }
-    bool _pIsInError() const { return _stateCurrent == eState::IN_ERROR; }
-    bool _pNoMatches() const { return _stateCurrent == eState::NOTHING_FOUND; }
-    bool _pIsWorking() const {
-        return _stateCurrent >= eState::LEAVING_SESSION && _stateCurrent <= eState::WAITING_FOR_OTHERS;
-    }
-    bool _pIsInSession() const { return _stateCurrent > eState::JOINING_SESSION; }
-    bool _pReadyForGame() const { return _stateCurrent == eState::READY; }
-    float _pProgressNorm() const;
-    bool _pSessionRequirementsMet() const;
-    std::string GetDynamicInfoString() const;
-    void MatchMakeSessionList(const std::vector<SessionInfo>* sessions);
+    // In a session that its master has closed, as it does once the session is full.
+    bool _pSessionRequirementsMet() const override;
     void FabricateFalsePlayer() {}
 
-    Event<eState> _OnStateChanged;
-
 private:
-    void SwitchToState(eState newState, const std::string& info = {});
-    void UpdateProgress(float seconds);
+    bool EnterOwnState(eState state) override;
+    void StepOwnState(eState state) override;
+    void WaitForOthers() override;
 
     bool _startSpGame = false;
-    float _timerState = 0;
-    float _progress = 0;
-    eState _stateCurrent = eState::IDLE;
-    std::optional<SessionInfo> _sessionToJoin;
-    bool _hasText = true;
-    SubscriptionId _listSubscription = 0;
     std::shared_ptr<AsyncOperation> _leaving;
 };

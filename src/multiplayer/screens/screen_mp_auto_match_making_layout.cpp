@@ -1,14 +1,11 @@
-// The duel matchmaking screen's look: the teal ribbon with the game type, the player's own strip, a "VS" disc,
-// and below it the globe while the search goes on or the opponent's strip once found; "Ready!" springs up over
-// them when the duel is about to begin.
+// The duel matchmaking screen's look: the player's own strip, a "VS" disc, and below it the globe while the search
+// goes on or the opponent's strip once found; "Ready!" springs up over them when the duel is about to begin.
 #include "flow/portraits/player_info_strip.h"
 #include "multiplayer/screens/screen_mp_auto_match_making.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
-#include "services/localisation/project_localisation_facade.h"
 #include "social/shared/profile_pic.h"
-#include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -35,17 +32,7 @@ PlayerInfoStrip& Strip(const theme::Node& parent, std::string_view name, bool pl
 }  // namespace
 
 void ScreenMpAutoMatchMaking::BuildLayout() {
-    _canvasUiScreenDepth = ScreenDepth::kScreen;
-    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
-    theme::Node root(Object());
-    root.Fill();
-
-    auto ribbon = root.Child("Title").Pin({0.5f, 1}, {0, -400}).Size(1160, 200);
-    theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 16});
-    _txtGameType = &ribbon.Label("GameType", "", theme::Title(96), {1100, 170});
-
-    auto status = root.Child("Status").Pin({0.5f, 1}, {0, -640}).Size(1200, 120);
-    _txtStatus = &status.Label("Text", Text("ScreenMp.FindingPlayers"), theme::Title(70), {1200, 120});
+    theme::Node root = BuildTitle();
 
     auto column = root.Column("Players", {.spacing = 50, .align = Alignment::UpperCenter});
     column.Pin({0.5f, 1}, {0, -800}).Size(1100, 1300);
@@ -64,11 +51,5 @@ void ScreenMpAutoMatchMaking::BuildLayout() {
     opponent.Object().SetActive(false);
     _goOpponent = &opponent.Object();
 
-    auto ready = root.Child("Ready").Pin({0.5f, 0}, {0, 500}).Size(900, 260);
-    _txtReady = &ready.Label("Text", Text("ScreenMp.Ready"), theme::Title(150), {900, 260});
-    _txtReady->Object().SetActive(false);
-
-    auto debug = root.Child("DebugInfo");
-    debug.Object().SetActive(false);
-    _goDebugInfo = &debug.Object();
+    BuildReady(root, 0, 500);
 }
