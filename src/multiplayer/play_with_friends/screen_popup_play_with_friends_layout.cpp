@@ -125,8 +125,6 @@ void ScreenPopupInviteFriendsToLobby::BuildLayout() {
     _txtSearch->_OnValueChanged.Subscribe(*this, [this](const std::string&) { OnSearchTextChanged(); });
     _btnClearSearch->_OnClick.Subscribe(this, &ScreenPopupInviteFriendsToLobby::OnBtnClearSearch);
     auto tray = column.Child("Tray").Size(1060, 1300);
-    Slab(tray, {theme::kCream.lip, theme::kCream.lip},
-         {.radius = 48, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     _friendList = &MpFriendList::Build(tray);
     auto send = column.Child("SendBand").Size(1000, 200);
     _cnvsGrpBtnInvite = &send.Object().AddComponent<CanvasGroup>();

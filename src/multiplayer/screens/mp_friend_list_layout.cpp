@@ -7,10 +7,10 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
-#include "platform/widgets/scroll_view.h"
 #include "social/shared/profile_pic.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
+#include "ui/theme/scrolling_tray.h"
 
 namespace {
 
@@ -83,20 +83,7 @@ MpFriendListItem& MpFriendListItem::Build(const theme::Node& parent, std::string
 }
 
 MpFriendList& MpFriendList::Build(const theme::Node& tray) {
-    auto& catcher = tray.Object().AddComponent<Picture>();
-    catcher.SetColor(Color::Clear());
-    auto& scroll = tray.Object().AddComponent<ScrollView>();
-    scroll.SetDirections(false, true);
-    auto viewport = tray.Child("Viewport");
-    viewport.Fill(0, 18, 0, 18);
-    viewport.Object().AddComponent<RectClip>().SetSoftness({0, 30});
-    scroll.SetViewport(&viewport.Rect());
-    auto content =
-        viewport.Column("Rows", {.spacing = kRowSpacing, .padding = {0, 0, 10, 10}, .align = Alignment::UpperCenter});
-    content.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    content.Rect().SetPivot({0.5f, 1});
-    content.Rect().SetSizeDelta({kRowWidth, kRowHeight});
-    scroll.SetContent(&content.Rect());
+    theme::Node content = theme::ScrollingTray(tray, kRowSpacing, {kRowWidth, kRowHeight}).rows;
     auto& list = tray.Object().AddComponent<MpFriendList>();
     list.SetTemplate(MpFriendListItem::Build(content, "Template"), &content.Rect(), kRowHeight, kRowSpacing);
     return list;

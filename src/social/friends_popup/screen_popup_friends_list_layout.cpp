@@ -5,7 +5,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
-#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text_field.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/friends_popup/player_list.h"
@@ -14,6 +13,7 @@
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
+#include "ui/theme/scrolling_tray.h"
 
 namespace {
 
@@ -26,21 +26,7 @@ constexpr float kBodyWidth = kWidth - 140;
 // A sunken tray that scrolls a column of rows, with a line for when it has none.
 FriendsListView Tray(const theme::Node& parent, float top, float height, std::string_view emptyKey) {
     auto tray = Band(parent, "Tray", top, kBodyWidth, height);
-    Slab(tray, {theme::kCream.lip, theme::kCream.lip},
-         {.radius = 48, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    auto& catcher = tray.Object().AddComponent<Picture>();
-    catcher.SetColor(Color::Clear());
-    auto& scroll = tray.Object().AddComponent<ScrollView>();
-    scroll.SetDirections(false, true);
-    auto viewport = tray.Child("Viewport");
-    viewport.Fill(0, 18, 0, 18);
-    viewport.Object().AddComponent<RectClip>().SetSoftness({0, 30});
-    scroll.SetViewport(&viewport.Rect());
-    auto content = viewport.Column("Rows", {.spacing = 16, .padding = {0, 0, 10, 10}, .align = Alignment::UpperCenter});
-    content.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    content.Rect().SetPivot({0.5f, 1});
-    content.Rect().SetSizeDelta({1060, 216});
-    scroll.SetContent(&content.Rect());
+    theme::Node content = theme::ScrollingTray(tray, 16, {1060, 216}).rows;
     FriendsListView view;
     view.content = &content.Rect();
     view.list = &tray.Object().AddComponent<PlayerList>();

@@ -7,7 +7,6 @@
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
-#include "platform/widgets/scroll_view.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/leaderboard_readers.h"
@@ -16,6 +15,7 @@
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
+#include "ui/theme/scrolling_tray.h"
 
 namespace {
 
@@ -88,22 +88,10 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     // The ranked rows, in a sunken tray that scrolls.
     auto tray = Band(popup.body, "Tray", 360, kBodyWidth, kTrayHeight);
     _sceneObjectLeaderboardActive = &tray.Object();
-    Slab(tray, {theme::kCream.lip, theme::kCream.lip},
-         {.radius = 48, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    auto& catcher = tray.Object().AddComponent<Picture>();
-    catcher.SetColor(Color::Clear());
-    _scrollRect = &tray.Object().AddComponent<ScrollView>();
-    _scrollRect->SetDirections(false, true);
-    auto viewport = tray.Child("Viewport");
-    viewport.Fill(0, 18, 0, 18);
-    viewport.Object().AddComponent<RectClip>().SetSoftness({0, 30});
-    _scrollRect->SetViewport(&viewport.Rect());
-    auto content = viewport.Column("Rows", {.spacing = 14, .padding = {0, 0, 10, 10}, .align = Alignment::UpperCenter});
-    content.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    content.Rect().SetPivot({0.5f, 1});
-    content.Rect().SetSizeDelta({1060, 164});
+    const theme::ScrollingTrayParts list = theme::ScrollingTray(tray, 14, {1060, 164});
+    _scrollRect = list.scroll;
+    theme::Node content = list.rows;
     _transLeaderboardEntries = &content.Rect();
-    _scrollRect->SetContent(_transLeaderboardEntries);
     LeaderboardEntryDisplayOnline::RegisterTemplates();
     _sceneObjectEntryOdd =
         Templates::Instantiate(LeaderboardEntryDisplayOnline::kTemplateOdd, &content.Object(), "EntryOdd");

@@ -6,7 +6,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
-#include "platform/widgets/scroll_view.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/mail/screen_popup_mail.h"
 #include "social/shared/social_layout.h"
@@ -15,6 +14,7 @@
 #include "ui/frame/menu_layer_parts.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
+#include "ui/theme/scrolling_tray.h"
 
 namespace {
 
@@ -97,21 +97,7 @@ void ScreenPopupMail::BuildLayout() {
     _messages->_btnTab = &messagesButton;
     _messages->_goContent = &messagesPage.Object();
     auto tray = Band(messagesPage, "Tray", 220, kBodyWidth, 1760);
-    Slab(tray, {theme::kCream.lip, theme::kCream.lip},
-         {.radius = 48, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    auto& catcher = tray.Object().AddComponent<Picture>();
-    catcher.SetColor(Color::Clear());
-    auto& scroll = tray.Object().AddComponent<ScrollView>();
-    scroll.SetDirections(false, true);
-    auto viewport = tray.Child("Viewport");
-    viewport.Fill(0, 18, 0, 18);
-    viewport.Object().AddComponent<RectClip>().SetSoftness({0, 30});
-    scroll.SetViewport(&viewport.Rect());
-    auto content = viewport.Column("Rows", {.spacing = 16, .padding = {0, 0, 10, 10}, .align = Alignment::UpperCenter});
-    content.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    content.Rect().SetPivot({0.5f, 1});
-    content.Rect().SetSizeDelta({1060, 216});
-    scroll.SetContent(&content.Rect());
+    theme::Node content = theme::ScrollingTray(tray, 16, {1060, 216}).rows;
     MailMessageList& list = tray.Object().AddComponent<MailMessageList>();
     _messages->_messageList = &list;
     list._content = &content.Rect();
