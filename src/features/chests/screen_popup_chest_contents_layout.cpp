@@ -19,9 +19,7 @@ void ScreenPopupChestContents::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
     // The whole window is the tap that closes the preview.
-    auto tap = root.Child("Tap");
-    tap.Rect().SetFillsWindow(true);
-    tap.Object().AddComponent<Picture>().SetColor(theme::kVeil.WithAlpha(0.35f));
+    Picture& tap = theme::Veil(root, theme::kVeil.WithAlpha(0.35f), "Tap");
     auto& close = tap.Object().AddComponent<ProjectButton>();
     close._id = "CHESTCONTENTS_CLOSE";
     close._isDeviceBackButtonHandler = true;

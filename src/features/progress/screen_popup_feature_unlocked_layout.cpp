@@ -37,9 +37,7 @@ void ScreenPopupFeatureUnlocked::BuildLayout() {
     root.Fill();
     auto content = root.Child("Content").Fill();
     _rectPopup = &content.Rect();
-    auto veil = content.Child("Veil");
-    veil.Rect().SetFillsWindow(true);
-    veil.Object().AddComponent<Picture>().SetColor(theme::kInk);
+    theme::Veil(content, theme::kInk);
     auto rays = content.Child("Rays").Size(2600, 2600).At(0, 150);
     auto& raysPicture = rays.Object().AddComponent<Picture>("art/ui/sunburst");
     raysPicture.SetColor(theme::kSun.face);

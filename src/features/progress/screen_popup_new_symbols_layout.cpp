@@ -19,9 +19,7 @@ void ScreenPopupNewSymbols::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto veil = root.Child("Veil");
-    veil.Rect().SetFillsWindow(true);
-    veil.Object().AddComponent<Picture>().SetColor(theme::kVeil);
+    theme::Veil(root, theme::kVeil);
     auto content = root.Child("Content").Size(1300, 1700);
     _rectPopup = &content.Rect();
     auto ribbon = content.Child("Ribbon").Pin({0.5f, 1}, {0, -100}).Size(1000, 200);

@@ -55,9 +55,7 @@ void ScreenPopupGoldenMapMarker::BuildLayout() {
     root.Fill();
     auto content = root.Child("Content").Size(1300, 1800);
     // The veil is the clip's to fade, so it sits among the content's children.
-    auto veil = content.Child("Veil");
-    veil.Rect().SetFillsWindow(true);
-    veil.Object().AddComponent<Picture>().SetColor(theme::kInk);
+    theme::Veil(content, theme::kInk);
     _rectPopup = &content.Rect();
     _anim = &content.Object().AddComponent<ClipPlayer>();
     _anim->AddClip(CelebrationClip());

@@ -19,9 +19,7 @@ void ScreenPopupNewChapter::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto veil = root.Child("Veil");
-    veil.Rect().SetFillsWindow(true);
-    veil.Object().AddComponent<Picture>().SetColor(theme::kVeil);
+    theme::Veil(root, theme::kVeil);
     auto content = root.Child("Content").Size(1300, 2300);
     _rectPopup = &content.Rect();
 

@@ -27,9 +27,7 @@ void ScreenPopupFtue::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
 
-    auto veil = root.Child("Veil");
-    veil.Rect().SetFillsWindow(true);
-    veil.Object().AddComponent<Picture>().SetColor(theme::kInk);
+    theme::Veil(root, theme::kInk);
 
     // The tap area covers the window, so a tap anywhere goes on.
     auto tap = root.Child("Tap");

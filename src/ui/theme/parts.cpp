@@ -118,13 +118,18 @@ void Slab(const Node& node, Tone tone, SlabOptions o) {
     return button;
 }
 
+::Picture& Veil(const Node& parent, Color colour, std::string_view name) {
+    Node veil = parent.Child(name);
+    veil.Rect().SetFillsWindow(true);
+    auto& picture = veil.Object().AddComponent<Picture>();
+    picture.SetColor(colour);
+    return picture;
+}
+
 PopupParts Popup(const Node& root, const PopupOptions& options) {
     PopupParts parts{root.Child("Popup"), root, root};
     parts.root.Fill();
-    Node veil = parts.root.Child("Veil");
-    veil.Rect().SetFillsWindow(true);
-    auto& veilPicture = veil.Object().AddComponent<Picture>();
-    veilPicture.SetColor(kVeil);  // takes every press that misses the panel
+    Picture& veilPicture = Veil(parts.root, kVeil);  // takes every press that misses the panel
 
     float width = std::min(options.width, 1300.0f);
     float height = std::min(options.height, 2300.0f);

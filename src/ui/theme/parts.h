@@ -45,6 +45,10 @@ struct ButtonOptions {
 ::ProjectButton& RoundButton(const Node& parent, std::string_view name, Tone tone, std::string_view icon,
                              float size = 150);
 
+// A veil over the whole window in `colour`, named "Veil" under `parent`: it dims what lies beneath and takes every
+// press that reaches it.
+::Picture& Veil(const Node& parent, Color colour, std::string_view name = "Veil");
+
 struct PopupOptions {
     std::string title;
     float width = 1200;

@@ -63,9 +63,7 @@ void ScreenPopupHouseAd::BuildLayout() {
     auto meadow = root.Child("Meadow");
     meadow.Object().AddComponent<Picture>("art/home/background");
     meadow.Object().AddComponent<CoverWindow>()._overscan = 1.02f;
-    auto veil = root.Child("Veil");
-    veil.Rect().SetFillsWindow(true);
-    veil.Object().AddComponent<Picture>().SetColor(theme::kInk.WithAlpha(0.18f));
+    theme::Veil(root, theme::kInk.WithAlpha(0.18f));
 
     auto tag = root.Child("Tag").Pin({0, 1}, {170, -110}).Size(220, 110);
     theme::Slab(tag, theme::kInkTone, {.radius = 55, .lip = 0, .gloss = false});
