@@ -39,6 +39,11 @@ void ScreenMpAutoMatchMaking::MatchMaker_OnStateChanged(State state) {
     if (state == State::READY && _startGameTimer <= 0) SetState_Ready();
 }
 
+bool ScreenMpAutoMatchMaking::_pDisconnectionExpected() const {
+    const State state = _amm ? _amm->_pStateCurrent() : State::IDLE;
+    return state == State::LEAVING_SESSION || state == State::CREATING_SINGLE_PLAYER_SESSION;
+}
+
 void ScreenMpAutoMatchMaking::OnUpdate() {
     Base::OnUpdate();
     if (!_pIsShowing() || _exiting) return;

@@ -26,6 +26,8 @@ private:
     void SubscribePlayerEvents() override;
     void StartSearch() override { SetState_FindingOpponent(); }
     void MatchMaker_OnStateChanged(State state) override;
+    // Its matchmaker leaves the shared session for a single-player one of its own when nobody comes.
+    bool _pDisconnectionExpected() const override;
     void OnPlayerJoined(NetworkPlayer* player);
     void SetState_FindingOpponent();
     void StartGame();

@@ -151,7 +151,9 @@ bool ScreenMpAutoMatchMakingBase<Screen, MatchMaker>::Connected(float seconds, b
         }
         _waitingForNetworkConnection = false;
     }
-    if (!network || network->_pIsDisconnectedOrInError()) {
+    const bool lost = !network || network->_pStatus() == Status::IN_ERROR ||
+                      (network->_pIsDisconnectedOrInError() && !_pDisconnectionExpected());
+    if (lost) {
         LeaveLobbyAndReturnToPreviousScreen();
         return false;
     }

@@ -44,6 +44,8 @@ protected:
     virtual void SubscribePlayerEvents() = 0;
     virtual void StartSearch() = 0;
     virtual void MatchMaker_OnStateChanged(State state) = 0;
+    // Whether the controller's disconnection is the search's own doing, and no reason to leave.
+    virtual bool _pDisconnectionExpected() const { return false; }
 
     // The layout's shared parts: the canvas, the ribbon with the game type and the status line; then "Ready!"
     // (hidden) pinned where the screen wants it, and the debug panel.

@@ -3,8 +3,10 @@
 // and the master's start; and the ways back out of it.
 #include "app/drive/driver.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "multiplayer/matchmaking/match_maker_auto.h"
 #include "multiplayer/matchmaking/match_maker_auto_3plus.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
+#include "multiplayer/screens/screen_mp_auto_match_making.h"
 #include "multiplayer/screens/screen_mp_auto_match_making_3plus.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
@@ -13,6 +15,7 @@
 #include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
+#include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,33 @@ TEST_F(AutomaticLobbyTest, BackingOutOfTheLoadingScreenCancelsTheLobbyAndLandsOn
     driver->RunSeconds(2);
     EXPECT_FALSE(Showing("ScreenMpAutoMatchMaking3Plus"));
     EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::FRONTEND);
+}
+
+// The duel's own screen, which no state of the game flow opens: alone on the machine, its matchmaker gives up the
+// wait for others and meets a computer opponent in a session of its own; Ready shows the opponent, back does
+// nothing in the countdown, and the master starts the match.
+TEST_F(AutomaticLobbyTest, TheDuelScreenAloneMeetsAComputerOpponentAndIgnoresBackInItsCountdown) {
+    NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
+    ControllerNetwork::_pAutoMatchmake(true);
+    ControllerNetwork::BuildNetworkObject();
+    ScreenFacade::Instance()->ShowScreen("ScreenMpAutoMatchMaking", false, true);
+    ASSERT_EQ(driver->Command("until ScreenMpAutoMatchMaking 10"), R"({"ok":true})");
+    auto* screen = ScreenMpAutoMatchMaking::_pInstance();
+    for (int i = 0; i < 60 * 30 && screen->_pStartGameTimer() <= 0; ++i) driver->Frame();
+    ASSERT_GT(screen->_pStartGameTimer(), 0) << "never ready";
+    EXPECT_EQ(screen->_pMatchMaker()->_pStateCurrent(), MatchMakerAuto::eState::READY);
+    EXPECT_TRUE(ControllerNetwork::_pSinglePlayer());
+    EXPECT_FALSE(screen->_pOpponentName().empty());
+    driver->RunSeconds(0.5);
+    const std::vector<std::string> texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Text("ScreenMp.Ready")), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), Text("ScreenMp.FindingPlayers")), texts.end());
+    driver->Command("back");
+    EXPECT_FALSE(screen->_pExiting());
+    EXPECT_TRUE(ControllerNetwork::_pExists());
+    driver->RunSeconds(3);
+    EXPECT_LE(screen->_pStartGameTimer(), 0);
+    EXPECT_TRUE(ControllerNetwork::_pExists());
 }
 
 }  // namespace
