@@ -4,6 +4,7 @@
 #include "app/front_end_hooks.h"
 #include "app/game_hooks.h"
 #include "app/game_hooks_front_end_flow.h"
+#include "app/game_hooks_round.h"
 #include "core/device_helpers/haptic_manager.h"
 
 #include "ads_analytics/ads/ad_facade.h"
@@ -180,6 +181,7 @@ bool App::Open(AppMode mode, std::string& error) {
     SaveDataFacade::RuntimeInitOnLoad();
     ButtonHooks::Install();
     GameHooks::Install();
+    GameHooks::InstallRoundAndLessons();
     FrontEndHooks::Install();
     FrontEndFlowHooks::Install();
     if (_options.game) GameStart::Start();

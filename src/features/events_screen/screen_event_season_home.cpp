@@ -4,12 +4,11 @@
 #include "features/events_screen/screen_event_season_home_content.h"
 #include "features/events_screen/screen_events.h"
 #include "features/seasons/season_content.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/round/controller_round.h"
-#include "gameplay/screen/screen_game.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "ui/frame/screen_canvas.h"
@@ -76,14 +75,7 @@ void ScreenEventSeasonHome::StartEventSeasonGame(std::function<void()> midTransi
                                                  float aiModifier) {
     const EventSeason* season = GameData::GetActiveEventSeason();
     if (!season) return;
-    if (ScreenGame* game = ScreenGame::_pInstance())
-        game->Configure(eGameMode::SEASON_EVENT, eGameRules::CLASSIC, static_cast<const Level*>(nullptr), season,
-                        season->_pMusic());
-    ControllerRound::_pEventCardSet(cardSet);
-    ControllerRound::_pEventAIModifier(aiModifier);
-    if (ControllerRound* round = ControllerRound::_pInstance())
-        round->Configure(eGameMode::SEASON_EVENT, eGameRules::CLASSIC, 0, static_cast<const Level*>(nullptr), season,
-                         10, 1);
+    RoundHooks::Get().configureSeason(*season, cardSet, aiModifier);
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::GAME_ROUND, std::move(midTransitionAction), true);
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowPopupOverlay(cover);

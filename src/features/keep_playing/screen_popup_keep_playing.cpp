@@ -4,7 +4,7 @@
 #include "ads_analytics/ads/project_ad_facade.h"
 #include "content/config/game_data.h"
 #include "core/text/placeholders.h"
-#include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "flow/game_flow/round_hooks.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
@@ -147,18 +147,17 @@ void ScreenPopupKeepPlaying::OnShowScreen() {
 Routine ScreenPopupKeepPlaying::CoinsToFront() {
     // The round's coins come up beside the offer, where the player sees what a continuation costs.
     co_await EndOfFrame();
-    if (ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->BringCoinsToFront();
+    RoundHooks::Get().bringCoinsToFront(std::nullopt);
     // Their place is read once the panel has sprung in and been laid out: before that the corner stands
     // elsewhere and the coins would cover the offer's text.
     co_await Until([this] { return IsPopupInteractable() || _pIsPopupExitingOrClosed(); });
     co_await NextFrame();
-    ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance();
-    if (panels && _rectTransCoinBalance && !_pIsPopupExitingOrClosed())
-        panels->BringCoinsToFront(_rectTransCoinBalance->WorldBounds().Center());
+    if (_rectTransCoinBalance && !_pIsPopupExitingOrClosed())
+        RoundHooks::Get().bringCoinsToFront(_rectTransCoinBalance->WorldBounds().Center());
 }
 
 void ScreenPopupKeepPlaying::SendCoinsBack() {
-    if (ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->PushCoinsBack(true);
+    RoundHooks::Get().pushCoinsBack(true);
 }
 
 void ScreenPopupKeepPlaying::OnUpdate() {

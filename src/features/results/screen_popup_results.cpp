@@ -16,12 +16,10 @@
 #include "features/results/results_screen_icons.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/panels/screen_layer_player_game_panels.h"
-#include "gameplay/round/controller_round.h"
-#include "gameplay/screen/screen_game.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
@@ -227,10 +225,8 @@ void ScreenPopupResults::OnShowScreen() {
     // The daily quests this round moved along slide in 3 s after the popup shows.
     if (_dailyQuestToast) {
         _dailyQuestToast->Object().SetActive(false);
-        ControllerRound* round = ControllerRound::_pInstance();
-        if (round && !round->_pDailyQuestsThatMadeProgressThisRound().empty()) {
+        if (DailyQuestProgressToast::Entries quests = RoundHooks::Get().questProgress(); !quests.empty()) {
             Ref<DailyQuestProgressToast> toast(_dailyQuestToast);
-            DailyQuestProgressToast::Entries quests = round->_pDailyQuestsThatMadeProgressThisRound();
             Tweens::DelayedCall(3, [toast, quests] {
                 if (DailyQuestProgressToast* shown = toast.Get()) shown->DoSequence(quests);
             }).SetTarget(*this);
@@ -242,7 +238,7 @@ void ScreenPopupResults::OnShowScreen() {
 
 Routine ScreenPopupResults::CoinsToFront() {
     co_await EndOfFrame();
-    if (ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->BringCoinsToFront();
+    RoundHooks::Get().bringCoinsToFront(std::nullopt);
 }
 
 void ScreenPopupResults::OnUpdate() {
@@ -261,7 +257,7 @@ void ScreenPopupResults::UpdateVideoButtons() {
 
 void ScreenPopupResults::OnScreenExitComplete() {
     ScreenBaseProject<ScreenPopupResults>::OnScreenExitComplete();
-    if (ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->PushCoinsBack(false);
+    RoundHooks::Get().pushCoinsBack(false);
 }
 
 // --- Buttons ---
@@ -320,7 +316,7 @@ void ScreenPopupResults::OnBtnPlayAgain() {
     _state = eState::OUT;
     // The play-again press is accepted: now, and only now, its coin cost is taken.
     if (_btnPlayAgain) _btnPlayAgain->AcceptCoinSpend();
-    if (ScreenGame* game = ScreenGame::_pInstance()) game->_pDontUnloadAddressedAssetsOnNextExitScreen(true);
+    RoundHooks::Get().keepTableOnNextExit();
     if (_gameMode == eGameMode::SINGLE_PLAYER_STORY || _gameMode == eGameMode::MINI_GAME) {
         Ref<ScreenPopupResults> self(this);
         if (ScreenPopupLevelInfo* levelInfo = ScreenPopupLevelInfo::_pInstance())

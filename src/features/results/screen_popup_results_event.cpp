@@ -8,8 +8,8 @@
 #include "features/results/profile_pic_results.h"
 #include "features/results/results_exit.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/screen/screen_game.h"
 #include "platform/animation/clip.h"
 #include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -100,7 +100,7 @@ void ScreenPopupResultsEvent::OnBtnTryAgain() {
     _state = eState::OUT;
     // The press is accepted: the boss's cost is taken now.
     if (_btnTryAgain) _btnTryAgain->AcceptCoinSpend();
-    if (ScreenGame* game = ScreenGame::_pInstance()) game->_pDontUnloadAddressedAssetsOnNextExitScreen(true);
+    RoundHooks::Get().keepTableOnNextExit();
     Ref<ScreenPopupResultsEvent> self(this);
     ScreenEventSeasonHome::StartEventSeasonGame(
         [self] {

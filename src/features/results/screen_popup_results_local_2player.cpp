@@ -5,9 +5,8 @@
 #include "features/results/profile_pic_results.h"
 #include "features/results/results_exit.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/local_setup/screen_game_setup.h"
-#include "gameplay/screen/screen_game.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "ui/buttons/project_button.h"
@@ -60,7 +59,7 @@ void ScreenPopupResultsLocal2Player::OnUpdate() {
 void ScreenPopupResultsLocal2Player::OnBtnExit() {
     if (_state == eState::OUT) return;
     _state = eState::OUT;
-    ResultsExit::ToFrontEnd(*this, ScreenGameSetup::_pInstance());
+    ResultsExit::ToFrontEnd(*this, RoundHooks::Get().localSetup());
 }
 
 void ScreenPopupResultsLocal2Player::OnBtnTryAgain() {
@@ -69,13 +68,9 @@ void ScreenPopupResultsLocal2Player::OnBtnTryAgain() {
     // The press is accepted: its coin cost is taken now, from whichever side's button it was.
     for (Side& side : _sides)
         if (side.playAgain) side.playAgain->AcceptCoinSpend();
-    if (ScreenGame* game = ScreenGame::_pInstance()) game->_pDontUnloadAddressedAssetsOnNextExitScreen(true);
-    if (ScreenGameSetup* setup = ScreenGameSetup::_pInstance()) {
-        Ref<ScreenPopupResultsLocal2Player> self(this);
-        setup->StartLocalMultiplayerGame(
-            [self] {
-                if (auto* popup = self.Get()) popup->ClosePopupInstant();
-            },
-            true);
-    }
+    RoundHooks::Get().keepTableOnNextExit();
+    Ref<ScreenPopupResultsLocal2Player> self(this);
+    RoundHooks::Get().playLocalAgain([self] {
+        if (auto* popup = self.Get()) popup->ClosePopupInstant();
+    });
 }

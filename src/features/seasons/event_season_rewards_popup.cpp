@@ -1,6 +1,7 @@
 #include "features/seasons/event_season_rewards_popup.h"
 
 #include "content/collections/reward_manager.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/profile/event_season_save_data.h"
 #include "features/common/reward_reveal.h"
 #include "platform/animation/clip.h"
@@ -11,7 +12,6 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
-#include "tutorial/presentation/ftue_finger.h"
 #include "ui/buttons/project_button.h"
 
 // --- A tier's button ---
@@ -66,10 +66,9 @@ void EventSeasonRewardsPopupTip::Show(const std::string& message, RectTransform*
         _animation->Stop(true);
         _animation->Play("Show");
     }
-    if (_finger) _finger->Dismiss();
-    _finger.Reset();
+    DismissFinger();
     _showsFinger = fingerLocation != nullptr;
-    if (fingerLocation) _finger = FtueFinger::Show(&fingerLocation->Object(), {0, 0}, 0, eFtueFingerMode::QUIBBY_CLICK);
+    if (fingerLocation) _finger = LessonHooks::Get().showFinger(fingerLocation->Object());
 }
 
 void EventSeasonRewardsPopupTip::OnAnimShowComplete() {
@@ -88,9 +87,13 @@ void EventSeasonRewardsPopupTip::OnAnimHideComplete() {
     Object().SetActive(false);
 }
 
-void EventSeasonRewardsPopupTip::OnDisable() {
-    if (_finger) _finger->Dismiss();
+void EventSeasonRewardsPopupTip::DismissFinger() {
+    if (Component* finger = _finger.Get()) LessonHooks::Get().dismissFinger(*finger);
     _finger.Reset();
+}
+
+void EventSeasonRewardsPopupTip::OnDisable() {
+    DismissFinger();
     _showsFinger = false;
     if (_animation) _animation->Sample("Idle", 0);
 }

@@ -14,7 +14,6 @@
 
 class ClipPlayer;
 class EventSeasonSaveData;
-class FtueFinger;
 class Label;
 class Picture;
 class ProjectButton;
@@ -62,7 +61,10 @@ protected:
     void OnDisable() override;
 
 private:
-    Ref<FtueFinger> _finger;
+    void DismissFinger();
+
+    // The lessons' tapping hand on the first tier waiting, while the tip points at one.
+    Ref<Component> _finger;
     bool _showsFinger = false;
 };
 

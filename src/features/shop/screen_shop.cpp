@@ -1,5 +1,6 @@
 #include "features/shop/screen_shop.h"
 
+#include "content/lessons/lesson_hooks.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/shop/shop_panels.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
@@ -7,7 +8,6 @@
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/frame/screen_layer_background.h"
 #include "ui/frame/screen_layer_settings_button.h"
 #include "ui/panels/panel_manager.h"
@@ -33,7 +33,7 @@ void ScreenShop::OnShowScreen() {
     if (auto* background = ScreenLayerBackground::_pInstance())
         background->SetColor(ScreenLayerBackground::eColor::YELLOW);
     if (auto* back = ScreenLayerBackButton::_pInstance()) back->ConfigureShowHomeOrMapScreen();
-    if (!ControllerFtue::_pIsFtueActive()) SetTabButtonSelected(GetTabButtonForPanel(_panelToShowOnNextShowScreen));
+    if (!LessonHooks::Get().isRunning()) SetTabButtonSelected(GetTabButtonForPanel(_panelToShowOnNextShowScreen));
     ShowPanel(_panelToShowOnNextShowScreen, false, -1);
     ControllerPlayerProfile::_pVisitedShop(true);
     ApplyOrientation();
@@ -90,7 +90,7 @@ void ScreenShop::ShowPanel(ePanelId panel, bool showScreenIfNotShowing, int anim
         if (ScreenFacade* facade = ScreenFacade::Instance()) facade->ShowScreen(this, false, true);
         return;
     }
-    if (!ControllerFtue::_pIsFtueActive()) SetTabButtonSelected(GetTabButtonForPanel(panel));
+    if (!LessonHooks::Get().isRunning()) SetTabButtonSelected(GetTabButtonForPanel(panel));
     if (_panelManager) _panelManager->ShowPanel(std::string(EnumName(panel)), true, animateDirection);
 }
 

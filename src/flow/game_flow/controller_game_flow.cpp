@@ -1,18 +1,16 @@
 #include "flow/game_flow/controller_game_flow.h"
 
-#include "gameplay/minigame/mini_game.h"
-
 #include "content/collections/reward_manager.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/feature_hooks.h"
 #include "flow/game_flow/project_deep_links.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
 #include "flow/router/screen_helper.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/round/controller_round.h"
-#include "gameplay/screen/screen_game.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
@@ -21,7 +19,6 @@
 #include "services/sound/sound_facade.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/leaderboards/controller_leaderboards.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {
@@ -48,7 +45,7 @@ void ShowScreenClearingHistory(std::string_view name) {
 }
 
 bool IsOnboardingComplete() {
-    return ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::ONBOARDING);
+    return LessonHooks::Get().isComplete(eFtueModuleType::ONBOARDING);
 }
 
 bool IsPlayerSetUp() {
@@ -74,7 +71,7 @@ eGameFlowState ControllerGameFlow::_pGameFlowState() {
 
 bool ControllerGameFlow::_pIsInGame() {
     eGameFlowState state = _pGameFlowState();
-    if (state == eGameFlowState::MINI_GAME) return ControllerMiniGame::_pIsInGame();
+    if (state == eGameFlowState::MINI_GAME) return RoundHooks::Get().miniGameRunning();
     return state == eGameFlowState::GAME_ROUND || state == eGameFlowState::GAME_ROUND_MP;
 }
 
@@ -155,7 +152,7 @@ void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
             FadeMusic();
             // The caller configured the round before the transition.
             ShowScreenClearingHistory("ScreenGame");
-            StartRoundWhenTableShows();
+            RoundHooks::Get().startWhenTableShows(*this);
             break;
         case eGameFlowState::GAME_ROUND_MP:
             FadeMusic();
@@ -168,7 +165,7 @@ void ControllerGameFlow::SetGameFlowState(eGameFlowState newState) {
         case eGameFlowState::REPLAY_ONLINE: ShowScreenClearingHistory("ScreenLoadingMpPlayAgain"); break;
         case eGameFlowState::MINI_GAME:
             FadeMusic();
-            ControllerMiniGame::StartMiniGame();
+            RoundHooks::Get().startMiniGame();
             break;
         case eGameFlowState::INVALID:
         case eGameFlowState::INITIAL_LOADING: break;
@@ -237,30 +234,9 @@ void ControllerGameFlow::ProjectDeepLinks_OnEventActionHandled(eEventSeason seas
 }
 
 void ControllerGameFlow::EnterOnboarding() {
-    if (ScreenGame* game = ScreenGame::_pInstance())
-        game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, static_cast<const Level*>(nullptr));
-    if (ControllerRound* round = ControllerRound::_pInstance())
-        round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, 0, static_cast<const Level*>(nullptr), 10,
-                         1);
+    RoundHooks::Get().configureLevel(eGameMode::SINGLE_PLAYER_STORY, nullptr, 0, 1);
     ShowScreenClearingHistory("ScreenGame");
-    StartRoundWhenTableShows();
-}
-
-void ControllerGameFlow::StartRoundWhenTableShows() {
-    // The round plays on the table, which makes itself the round's screen as it shows: starting the round before
-    // that would be ignored, so the start waits for the show when the table is not up yet.
-    auto start = [] {
-        if (ControllerRound* round = ControllerRound::_pInstance())
-            round->SetState(ControllerRound::eState::START_ROUND);
-    };
-    if (ControllerRound::_pScreen()) return start();
-    ScreenGame* table = ScreenGame::_pInstance();
-    if (!table) return;
-    auto subscription = std::make_shared<SubscriptionId>(0);
-    *subscription = table->_pOnShowScreen.Subscribe(*this, [table, subscription, start] {
-        table->_pOnShowScreen.Unsubscribe(*subscription);
-        start();
-    });
+    RoundHooks::Get().startWhenTableShows(*this);
 }
 
 void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
@@ -268,7 +244,7 @@ void ControllerGameFlow::EnterFrontEnd(eGameFlowState oldState) {
     // A cost deferred to an online match's start that never came is dropped, so that no later match charges it.
     ControllerPlayerProfile::_pPendingCoinSpendAmount(0);
     ControllerPlayerProfile::_pPendingCoinSpendID("");
-    if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::IDLE);
+    RoundHooks::Get().stopRound();
     if (UsFriendsController* friends = UsFriendsController::_pInstance())
         friends->UpdateActivityLocally(CloudAvailability::ONLINE, eFriendActivity::FRONT_END, true, false);
     if (!_pScreenToLandOnFrontEnd()) _pScreenToLandOnFrontEnd(ScreenHome::_pInstance());

@@ -98,7 +98,6 @@ private:
 
     void EnterInitialise();
     void EnterOnboarding();
-    void StartRoundWhenTableShows();
     void EnterFrontEnd(eGameFlowState oldState);
     // A link asked for a season's home while the game runs.
     void ProjectDeepLinks_OnEventActionHandled(eEventSeason season);

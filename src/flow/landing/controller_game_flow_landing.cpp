@@ -5,6 +5,7 @@
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
 #include "content/config/game_tables.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/medals/medal_extensions.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
@@ -12,15 +13,14 @@
 #include "core/routines/routine_helper.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/game_flow/feature_hooks.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/router/screen_helper.h"
-#include "gameplay/round/controller_round.h"
 #include "platform/base/log.h"
 #include "services/notifications/local_push_notifications_facade.h"
 #include "storage/savedata/save_data_facade.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -115,9 +115,8 @@ void ControllerGameFlow::CalculateRequiredPopups() {
     LandingPopups popups;
 
     popups.showNewVersionPopup = ControllerPlayerProfile::_pShowNewVersionPopup();
-    ControllerRound* round = ControllerRound::_pExists() ? ControllerRound::_pInstance() : nullptr;
     popups.showNewSymbolsPopup =
-        round && !round->_pNewStickersEarned().empty() && ScreenHelper::IsScreenShowing(ScreenMap::_pInstance());
+        !RoundHooks::Get().newStickersEarned().empty() && ScreenHelper::IsScreenShowing(ScreenMap::_pInstance());
     const std::vector<eFeature>* features = ControllerPermissions::_pFeaturesUnlocked();
     popups.showFeatureUnlockedPopup = features && !features->empty();
     popups.showDailyLoginBonus = ControllerPlayerProfile::_pIsDailyBonusReady() && !_shownDailyLoginThisSession &&
@@ -137,7 +136,7 @@ void ControllerGameFlow::CalculateRequiredPopups() {
 
     const bool eventsOn = ScreenLayerNavigation::_pEventsButtonEnabled();
     const bool launchedBefore = ControllerPlayerProfile::_pAppLaunches() >= 2;
-    const bool ftue = ControllerFtue::_pIsFtueActive();
+    const bool ftue = LessonHooks::Get().isRunning();
     EventSeason* ended = GameData::GetEventSeasonWithin7DaysAfterEnded();
     const EventSeasonSaveData* endedRecord =
         ended ? &ControllerPlayerProfile::GetEventSeasonSaveData(ended->_pSeason()) : nullptr;

@@ -5,6 +5,7 @@
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/config/game_tables.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/medals/medal_extensions.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
@@ -12,15 +13,14 @@
 #include "flow/dialogs/screen_popup_rate_app.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/game_flow/feature_hooks.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "flow/router/screen_helper.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/round/controller_round.h"
 #include "platform/base/log.h"
 #include "social/mail/controller_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
@@ -33,11 +33,10 @@ void Show(ScreenBase<>* popup) {
 // The symbols matched for the first time, as the chapter's deck draws them.
 std::vector<const ImageDefinition*> NewSymbolsEarned() {
     std::vector<const ImageDefinition*> symbols;
-    const ControllerRound* round = ControllerRound::_pInstance();
     const Chapter* chapter = ScreenPopupLevelInfo::_pChapter();
     const CollectableDeck* deck = chapter ? chapter->_pDeck() : nullptr;
-    if (!round || !deck) return symbols;
-    for (const std::string& id : round->_pNewStickersEarned())
+    if (!deck) return symbols;
+    for (const std::string& id : RoundHooks::Get().newStickersEarned())
         if (const ImageDefinition* symbol = GameData::GetImageDefinition(deck->_pImageSetType(), id))
             symbols.push_back(symbol);
     return symbols;
@@ -69,7 +68,7 @@ Routine ControllerGameFlow::ShowPopups(LandingPopups popups) {
     // level's, pressed while the cover still opened) must keep its own, or this wait for it to go would never end.
     const bool landed = co_await WaitForLandingScreen();
     ProjectButton::DisableAllButtons(static_cast<ProjectButton*>(nullptr));
-    if (landed) co_await Until([] { return !ControllerFtue::_pIsFtueActive() || !LandedOnFrontEnd(); });
+    if (landed) co_await Until([] { return !LessonHooks::Get().isRunning() || !LandedOnFrontEnd(); });
     if (landed) co_await Seconds(0.333);
     ProjectButton::EnableAllButtons();
     if (!landed || !LandedOnFrontEnd()) co_return EndShowingPopups();

@@ -8,15 +8,15 @@
 #include "content/config/game_data.h"
 #include "content/config/global_defines.h"
 #include "content/config/level.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/text/placeholders.h"
 #include "flow/game_flow/feature_hooks.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/round/controller_round.h"
-#include "gameplay/screen/screen_game.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -26,7 +26,6 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "social/shared/profile_pic.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
@@ -100,7 +99,7 @@ void ScreenPopupLevelInfo::Configure(const Level* level, const Chapter* chapter)
     const int cost = level->GetCoinCost(stars);
     for (ProjectButton* button : {_btnPlay, _btnPlayRV})
         if (button) button->SetCoinCost(cost, false);
-    ControllerRound::_pLevelCoinCost(cost);
+    RoundHooks::Get().setLevelCoinCost(cost);
     FeatureHooks::Call(&FeatureHooks::setTryAgainCost, cost);
     ConfigurePanel();
     if (_hardLevelBadge) _hardLevelBadge->SetActive(level->_pHardLevel());
@@ -379,12 +378,12 @@ void ScreenPopupLevelInfo::OnBtnPlay(bool isRV) {
 void ScreenPopupLevelInfo::Play(bool addRVMultiplier) {
     _play = true;
     ClosePopup();
-    if (ControllerRound* round = ControllerRound::_pInstance()) round->ClearNewStickersEarned();
+    RoundHooks::Get().clearNewStickers();
     // The freeze lesson runs in the first round that takes freeze along, so such a round always does.
     const eLevelType type = _level ? _level->_pLevelType() : eLevelType::INVALID;
     if (type != eLevelType::BOSS && type != eLevelType::MINI_GAME &&
         ControllerPermissions::CheckPermission(eFeature::POWERUP_FREEZE) &&
-        !ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::POWERUPFREEZEGAMEPLAY))
+        !LessonHooks::Get().isComplete(eFtueModuleType::POWERUPFREEZEGAMEPLAY))
         ForcePowerUpSelect(GlobalDefines::GetIndexOfPowerUp("FREEZE"));
     int multiplier = 1;
     if (addRVMultiplier && _level && _chapter) {
@@ -400,11 +399,7 @@ void ScreenPopupLevelInfo::StartMapLevel(std::function<void()> midTransitionActi
     const bool miniGame = _level->_pLevelType() == eLevelType::MINI_GAME;
     const eGameMode mode = miniGame ? eGameMode::MINI_GAME : eGameMode::SINGLE_PLAYER_STORY;
     const eGameFlowState next = miniGame ? eGameFlowState::MINI_GAME : eGameFlowState::GAME_ROUND;
-    if (!miniGame)
-        if (ScreenGame* game = ScreenGame::_pInstance())
-            game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, _level);
-    if (ControllerRound* round = ControllerRound::_pInstance())
-        round->Configure(mode, eGameRules::CLASSIC, _level->_pLevelIndex(), _level, 10, coinRewardMultiplier);
+    RoundHooks::Get().configureLevel(mode, _level, _level->_pLevelIndex(), coinRewardMultiplier);
     ScreenMap::_pLastLevelPlayed(_level->_pLevelIndex());
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(next, std::move(midTransitionAction), true);

@@ -3,16 +3,16 @@
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
 #include "flow/router/screen_helper.h"
 
-#include "gameplay/effects/screen_layer_effects.h"
-
 #include "content/collections/collection_datas.h"
 #include "content/config/chapter.h"
 #include "content/config/event_season.h"
 #include "content/config/game_data.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/profile/chapter_save_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/map_content.h"
 #include "flow/map/map_markers.h"
@@ -29,7 +29,6 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
 #include "services/sound/sound_facade.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_layer_settings_button.h"
 #include "ui/layout/landscape_manager.h"
@@ -74,7 +73,7 @@ void ScreenMap::OnNewScreensRegistered() {
     if (auto* settings = ScreenLayerSettingsButton::_pInstance()) AddLayer(settings);
     if (auto* strip = ScreenLayerPlayerInfoStrip::_pInstance()) AddLayer(strip);
     if (auto* back = ScreenLayerBackButton::_pInstance()) AddLayer(back);
-    if (auto* effects = ScreenLayerEffects::_pInstance()) AddLayer(effects);
+    if (ScreenBase<>* effects = RoundHooks::Get().effectsLayer()) AddLayer(effects);
     if (auto* navigation = ScreenLayerNavigation::_pInstance()) AddLayer(navigation);
     _doAutoOpenLevelInfoOnNextShowScreen = false;
 }
@@ -317,16 +316,16 @@ Routine ScreenMap::LevelUnlockedSequence() {
     bool medalLesson = false;
     const CollectionDatas* collections = GameData::_pCollections();
     if (collections && collections->_pMedals()->GetNumOwned() > 0 &&
-        !ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::MEDALUNLOCKED)) {
+        !LessonHooks::Get().isComplete(eFtueModuleType::MEDALUNLOCKED)) {
         co_await Until([] { return !ScreenBaseProject<>::ArePopupsShowing(); });
-        ControllerFtue::ForceStartModule(FtueModuleBase::eModuleType::MEDALUNLOCKED);
-        co_await Until([] { return !ControllerFtue::_pIsFtueActive(); });
+        LessonHooks::Get().forceStart(eFtueModuleType::MEDALUNLOCKED);
+        co_await Until([] { return !LessonHooks::Get().isRunning(); });
         medalLesson = true;
     }
     ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
     if (!medalLesson) co_await Seconds(1.5);
     co_await Until([] { return !ControllerGameFlow::_pShowingPopups(); });
-    co_await Until([] { return !ControllerFtue::_pIsFtueActive(); });
+    co_await Until([] { return !LessonHooks::Get().isRunning(); });
     ProjectButton::DisableAllButtons(static_cast<const std::vector<ProjectButton*>*>(nullptr));
     // The first chapter that this level opens is announced before the hop.
     if (const Chapter* opened = ChapterOpenedAt(_pChapter(), idx))

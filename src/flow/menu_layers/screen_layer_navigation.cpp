@@ -3,6 +3,7 @@
 
 #include "content/config/event_season.h"
 #include "content/config/game_data.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/scene_object.h"
 #include "services/sound/sound_facade.h"
 #include "social/friends/vorn_friends_manager.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
@@ -85,7 +85,7 @@ void ScreenLayerNavigation::OnShowScreen() {
     if (_pipSeason)
         _pipSeason->GetPlayerSaveData()._pNumOwnedCollectablesChanged.Subscribe(*this, [this] { UpdatePips(); });
     SelectButtons(false);
-    ControllerFtue::_OnFinishModule().Subscribe(*this, [this](FtueModuleBase::eModuleType) { SelectButtons(false); });
+    LessonHooks::Get().finished().Subscribe(*this, [this](eFtueModuleType) { SelectButtons(false); });
     if (_eventButtonJiggleAnim) _eventButtonJiggleAnim->Sample("Jiggle", 0);
     if (_btnEventSeason) _btnEventSeason->Object().SetActive(false);
 }
@@ -94,7 +94,7 @@ void ScreenLayerNavigation::OnExitScreen() {
     ScreenBaseProject<ScreenLayerNavigation>::OnExitScreen();
     _OnShowAny().UnsubscribeAll(*this);
     ScreenFacade::_pOnCurrentScreenChanged().UnsubscribeAll(*this);
-    ControllerFtue::_OnFinishModule().UnsubscribeAll(*this);
+    LessonHooks::Get().finished().UnsubscribeAll(*this);
     ControllerPermissions::_OnPermissionsChanged().UnsubscribeAll(*this);
     ControllerPlayerProfile::_OnDailySpinReady().UnsubscribeAll(*this);
     if (Event<>* quests = FeatureHooks::Call(&FeatureHooks::claimableQuestsChanged)) quests->UnsubscribeAll(*this);

@@ -2,16 +2,15 @@
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/config/chapter.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/device_helpers/haptic_manager.h"
 #include "core/utilities/utils.h"
 #include "flow/dialogs/front_end_links.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/game_flow/round_hooks.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "gameplay/minigame/mini_game.h"
-#include "gameplay/round/controller_round.h"
-#include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/network_game.h"
 #include "multiplayer/session/controller_network.h"
 #include "platform/animation/tweens.h"
@@ -26,7 +25,6 @@
 #include "services/sound/sound_facade.h"
 #include "services/sound/sound_volume_handler.h"
 #include "social/sign_in/us_authentication_controller.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/frame/screen_popup_dialogue.h"
 #include "ui/loading/kelvor_build_info.h"
 #include "ui/screens/screen_facade.h"
@@ -62,19 +60,20 @@ void ScreenPopupSettings::OnRegisterScreen() {
 // --- Pausing ---
 
 bool ScreenPopupSettings::HidesCards() {
-    return !NetworkGame::_pExists() && IsOfflineRoundMode(ControllerRound::_pGameMode());
+    return !NetworkGame::_pExists() && IsOfflineRoundMode(RoundHooks::Get().gameMode());
 }
 
 bool ScreenPopupSettings::IsPausingRound() {
     // The memory game plays on its own screen rather than the table, and pauses all the same.
-    const bool onTable = ScreenGame::_pInstance() && ScreenGame::_pInstance()->_pIsShowing();
-    const bool inMiniGame = ControllerMiniGame::_pIsInGame();
-    return (onTable || inMiniGame) && !NetworkGame::_pExists() && IsOfflineRoundMode(ControllerRound::_pGameMode());
+    const RoundHooks& round = RoundHooks::Get();
+    const bool onTable = round.tableShowing();
+    const bool inMiniGame = round.miniGameRunning();
+    return (onTable || inMiniGame) && !NetworkGame::_pExists() && IsOfflineRoundMode(round.gameMode());
 }
 
 void ScreenPopupSettings::SetGamePausedIfRequired(bool paused) {
     if (!IsPausingRound()) return;
-    const bool roundActive = ControllerRound::_pRoundActive() || ControllerMiniGame::_pIsInGame();
+    const bool roundActive = RoundHooks::Get().roundActive() || RoundHooks::Get().miniGameRunning();
     Time::SetScale(paused && roundActive ? 0.0f : 1.0f);
 }
 
@@ -112,15 +111,14 @@ void ScreenPopupSettings::OnShowScreen() {
             id.replace(at, 3, UsAuthenticationController::_pPlayerID());
         _txtPlayerID->SetText(id);
     }
-    if (HidesCards())
-        if (ScreenGame* game = ScreenGame::_pInstance()) game->OnSettingsDisplayed();
+    if (HidesCards()) RoundHooks::Get().settingsShown(true);
 }
 
 void ScreenPopupSettings::ShowRows() {
     const bool inGame = ControllerGameFlow::_pIsInGame();
     const bool setUp = ControllerPlayerProfile::_pPlayerSetup();
     const bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
-    const bool ftue = ControllerFtue::_pIsFtueActive();
+    const bool ftue = LessonHooks::Get().isRunning();
     SetActive(_rowNotifications, !inGame && setUp && !onboarding);
     SetActive(_rowLeaveGame, inGame && !ftue);
     SetActive(_rowLeaveStory, false);
@@ -134,8 +132,7 @@ void ScreenPopupSettings::ShowRows() {
 void ScreenPopupSettings::OnScreenExitComplete() {
     ScreenBaseProject<ScreenPopupSettings>::OnScreenExitComplete();
     SetGamePausedIfRequired(false);
-    if (HidesCards())
-        if (ScreenGame* game = ScreenGame::_pInstance()) game->OnSettingsHidden();
+    if (HidesCards()) RoundHooks::Get().settingsShown(false);
 }
 
 void ScreenPopupSettings::OnUpdate() {
@@ -258,32 +255,32 @@ void ScreenPopupSettings::LeaveCurrentGame() {
     ScreenPopupTransition* cover = ScreenPopupTransition::_pInstance();
     ScreenFacade* facade = ScreenFacade::Instance();
     if (!cover || !facade) return;
-    const eGameMode mode = ControllerRound::_pGameMode();
+    const RoundHooks& round = RoundHooks::Get();
+    const eGameMode mode = round.gameMode();
     auto land = [](std::string_view name) {
         ScreenFacade* screens = ScreenFacade::Instance();
         if (ScreenBase<>* screen = screens ? screens->FindScreen(name) : nullptr)
             ControllerGameFlow::_pScreenToLandOnFrontEnd(screen);
     };
-    ControllerRound* round = ControllerRound::_pExists() ? ControllerRound::_pInstance() : nullptr;
     if (NetworkGame::_pExists()) {
         // A match from automatic matchmaking lands on the online hub, where there is one.
         land("ScreenHome");
         if (ControllerNetwork::_pAutoMatchmake()) land("ScreenOnline");
     } else if (mode == eGameMode::LOCAL_MULTIPLAYER || mode == eGameMode::SEASON_EVENT) {
         land(mode == eGameMode::LOCAL_MULTIPLAYER ? "ScreenGameSetup" : "ScreenEventSeasonHome");
-        if (round) round->SetState(ControllerRound::eState::IDLE);
+        round.stopRound();
     } else if (mode == eGameMode::SINGLE_PLAYER_STORY || mode == eGameMode::MINI_GAME) {
         ScreenMap::_pCentreOnMarker(false);
         land("ScreenMap");
         // Leaving a mini-game ends it as well as the round.
-        if (mode == eGameMode::MINI_GAME) ControllerMiniGame::EndCurrentMiniGame();
-        if (round) round->SetState(ControllerRound::eState::IDLE);
+        if (mode == eGameMode::MINI_GAME) round.endMiniGame();
+        round.stopRound();
         const Chapter* chapter = ScreenMap::_pChapter();
-        ProjectAnalyticsFacade::OnMapLevelQuit(ControllerRound::_pLevelNumber(), chapter ? chapter->_pID() : "",
-                                               ControllerRound::_pPlayer1Matches());
+        ProjectAnalyticsFacade::OnMapLevelQuit(round.levelNumber(), chapter ? chapter->_pID() : "",
+                                               round.player1Matches());
     }
     cover->Configure(eGameFlowState::FRONTEND, {}, true);
-    if (ScreenGame* game = ScreenGame::_pInstance()) game->SendQuitGameAnalytics();
+    round.sendQuitAnalytics();
     Time::SetScale(1);
     facade->ShowPopupOverlay(cover);
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->FadeMusicOut(0.5f);

@@ -4,6 +4,7 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/card_set_catalogue.h"
 #include "content/config/game_data.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
@@ -18,7 +19,6 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
-#include "tutorial/controller/controller_ftue.h"
 
 namespace {
 
@@ -338,7 +338,7 @@ void ControllerRound::BeginRound() {
         if (ControllerPermissions::CheckPermission(eFeature::TAMSIS_BONUS) &&
             !ControllerPermissions::FeatureUnlockedContains(eFeature::TAMSIS_BONUS)) {
             // Until its lesson is complete the bonus comes on the first deal.
-            if (!ControllerFtue::IsModuleComplete(FtueModuleBase::eModuleType::TAMSISBONUSGAMEPLAY)) {
+            if (!LessonHooks::Get().isComplete(eFtueModuleType::TAMSISBONUSGAMEPLAY)) {
                 _tamsisBonusAvailable = true;
                 _tamsisBonusCount = 1;
             } else if (Random::Range(0.0f, 100.0f) < GameData::_pTamsisBonusPercentChance()) {

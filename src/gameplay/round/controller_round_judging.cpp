@@ -1,6 +1,7 @@
 // Judging the two sides' taps while a pair is open, scoring the match, the golden card, and the bookkeeping of
 // matches, score and health once a pair is taken.
 #include "content/config/game_data.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/medals/medals_progress_manager.h"
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/controller_player_profile.h"
@@ -12,7 +13,6 @@
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
-#include "tutorial/presentation/screen_popup_ftue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,8 +47,7 @@ void ControllerRound::Judge(float dt) {
 
     if (_player1FrozenOut > 0) {
         // The lock-out stands still while a lesson's popup shows.
-        ScreenPopupFtue* lesson = ScreenPopupFtue::_pInstance();
-        if (!lesson || !lesson->_pIsShowing()) _player1FrozenOut -= dt;
+        if (!LessonHooks::Get().popupShowing()) _player1FrozenOut -= dt;
         if (_player1FrozenOut <= 0) {
             bottom->ResetSelected();
             bottom->EnableTapping(true);

@@ -2,6 +2,7 @@
 // before them (freeze timers, the clock and its time-outs, the fast-match windows).
 #include "content/config/chapter.h"
 #include "content/config/level.h"
+#include "content/lessons/lesson_hooks.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "flow/game_flow/controller_game_flow.h"
@@ -12,7 +13,6 @@
 #include "gameplay/round/round_screen.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
-#include "tutorial/controller/controller_ftue.h"
 #include "ui/frame/screen_layer_settings_button.h"
 
 void ControllerRound::SetState(eState newState) {
@@ -154,7 +154,7 @@ void ControllerRound::UpdateClock(float dt, bool& stop) {
                     (timedLevel && state >= EnumInt(eState::DEAL) && state <= EnumInt(eState::MATCH_FOUND));
     eligible = eligible && (_isAI || _player2FreezeTimer <= 0);
     if (!eligible) return;
-    if (_updateGameTimer && !ControllerFtue::_pIsFtueActive()) {
+    if (_updateGameTimer && !LessonHooks::Get().isRunning()) {
         _gameTimer = std::max(_gameTimer - dt, 0.0f);
         screen.SetTime(_gameTimer, true);
     }

@@ -38,6 +38,8 @@
 #include "ui/frame/screen_layer_background.h"
 #include "ui/frame/screen_layer_settings_button.h"
 
+#include <memory>
+
 namespace {
 
 struct CardLayout {
@@ -102,6 +104,22 @@ void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Level
     PlayerProfilePanelData player1, player2;
     FillPanels(player1, player2, _hasOpponent);
     if (auto* panels = LayerOf<ScreenLayerPlayerGamePanels>()) panels->Configure(_gameMode, player1, player2);
+}
+
+void ScreenGame::StartRoundOnceShown(const Tracked& owner) {
+    // The table makes itself the round's screen as it shows: starting the round before that would be ignored.
+    auto start = [] {
+        if (ControllerRound* round = ControllerRound::_pInstance())
+            round->SetState(ControllerRound::eState::START_ROUND);
+    };
+    if (ControllerRound::_pScreen()) return start();
+    ScreenGame* table = _pInstance();
+    if (!table) return;
+    auto subscription = std::make_shared<SubscriptionId>(0);
+    *subscription = table->_pOnShowScreen.Subscribe(owner, [table, subscription, start] {
+        table->_pOnShowScreen.Unsubscribe(*subscription);
+        start();
+    });
 }
 
 void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const RoundLevel* level,

@@ -60,6 +60,9 @@ public:
     // A season's boss round: the boss is player 2.
     void Configure(eGameMode gameMode, eGameRules gameRules, const Level* level, const EventSeason* eventSeason,
                    const std::string& musicOveride);
+    // Starts the configured round as soon as the table is its screen: at once when it is already, else on the
+    // table's next show, heard for as long as `owner` lives.
+    static void StartRoundOnceShown(const Tracked& owner);
     void OnNewScreensRegistered() override;
     void OnCountDownFinish();
     void StartGameMusic();

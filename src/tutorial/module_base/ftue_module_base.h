@@ -18,7 +18,7 @@
 // step of that routine never runs. The controller keeps a module alive until its routine has ended.
 //
 // Only one module runs at a time; `_pIsRunning` tells the game whether one does.
-#include "platform/base/enum.h"
+#include "content/lessons/lesson_types.h"
 #include "platform/base/event.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
@@ -35,16 +35,9 @@ class ProjectButton;
 // Tracked, so that the ad facade can pair a lesson's begin with its end.
 class FtueModuleBase : public Tracked {
 public:
-    // The retired DEFUNCT_ members keep their values, so that stored records keep their meaning.
-    QUIBBO_NESTED_ENUM(eModuleType, int, NULL_ = -1, ONBOARDING = 0, INTRO = 1, DEFUNCT_TICKETS = 2,
-                       DEFUNCT_TICKETSPART2 = 3, COINSHOP = 4, FACINGANOPPONENT = 5, FACINGANOPPONENTGAMEPLAY = 6,
-                       BEATFIRSTOPPONENT = 7, DEFUNCT_STARSCORING = 8, TAMSISBONUS = 9, DEFUNCT_OBTAININGPOWERUPS = 10,
-                       DEFUNCT_ACCESSINGPOWERUPS = 11, DEFUNCT_USINGPOWERUPS = 12, DEFUNCT_DAILYACTIVITIES = 13,
-                       DEFUNCT_PROFILE = 14, BOSS = 15, BOSSGAMEPLAY = 16, DEFUNCT_TREASUREVAULT = 17, FRIENDSLIST = 18,
-                       HOMESCREEN = 19, POWERUPHAMMER = 20, POWERUPHAMMERGAMEPLAY = 21, POWERUPFREEZE = 22,
-                       POWERUPFREEZEGAMEPLAY = 23, POWERUPWAND = 24, POWERUPWANDGAMEPLAY = 25, TAMSISBONUSGAMEPLAY = 26,
-                       CUSTOMISATIONITEMREWARD = 27, KEYREWARD = 28, UNDOGAMEPLAY = 29, ONLINEGAMEINFO = 30,
-                       DAILYTOURNAMENTS = 31, MEDALUNLOCKED = 32, NUM_MODULE_TYPES = 33)
+    // The kind of each lesson. It is declared with the content, where the folders below the tutorial ask after
+    // lessons by it.
+    using eModuleType = eFtueModuleType;
 
     FtueModuleBase() = default;
     FtueModuleBase(const FtueModuleBase&) = delete;
