@@ -1,7 +1,8 @@
 // Pieces of the screen that must stand clear of one another, at portrait and landscape shapes of window: the quests'
 // "all quests" toast rests below the player's strip and above the popup's title, the two-player results' way out
 // stands off the divider, the equipped emojis' and phrases' buttons stand clear of the items, the screens' titles
-// stand clear of the back button, the story button zoomed by the first lesson stays inside the window, and every
+// stand clear of the back button, the story button zoomed by the first lesson stays inside the window, the home
+// tour's bubble and Quibby stand clear of the logo, the buttons and the home's own Quibby, and every
 // phrase fits each bubble that shows it at a size that can be read.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -195,21 +196,36 @@ TEST_P(StandingClear, TheStoryButtonZoomedByTheFirstLessonStaysInsideTheWindow) 
     EXPECT_TRUE(Inside(story->GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible));
 }
 
-TEST_P(StandingClear, TheHomeToursBubbleStandsInsideTheWindowAndInAWideOneBesideTheLogo) {
+TEST_P(StandingClear, TheHomeToursBubbleAndQuibbyStandInsideTheWindowAndInAWideOneClearOfTheLogoAndButtons) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    // The gallery's home is a new player's, whose tour of it opens.
+    // The gallery's home is a new player's, whose tour of it opens; as in the gallery, the home comes up from
+    // another screen, so the tour begins in the frame the home first shows.
+    Show("ScreenEvents");
     Show("ScreenHome");
-    driver.RunSeconds(2);
     auto* home = ScreenHome::_pInstance();
     auto* lesson = ScreenPopupFtue::_pInstance();
     ASSERT_TRUE(home && lesson && lesson->_pIsShowing());
     UiSystem::Current().Layout();
     const Rect bubble = Bounds(lesson->Object(), "Panel/Bubble");
+    const Rect quibby = Bounds(lesson->Object(), "Panel/Character");
     EXPECT_TRUE(Inside(bubble, UiSystem::Current().Frame().visible)) << "the bubble is cut off";
-    // Upright, the bubble stands over the whole logo, as the tour means it to.
-    if (GetParam().landscape)
+    if (GetParam().landscape) {
         EXPECT_FALSE(Overlap(bubble, Bounds(home->Object(), "Logo"))) << "the bubble covers part of the logo";
+        EXPECT_TRUE(Inside(quibby, UiSystem::Current().Frame().visible)) << "Quibby is cut off";
+        for (const char* button : {"Story", "Online", "Friends", "Logo"}) {
+            const SceneObject* piece = Named(home->Object(), button);
+            ASSERT_TRUE(piece) << button;
+            EXPECT_FALSE(Overlap(quibby, piece->GetComponent<RectTransform>()->WorldBounds()))
+                << "the lesson's Quibby stands over " << button;
+        }
+    } else {
+        // Upright, the bubble stands over the whole logo, as the tour means it to, and the lesson's Quibby where
+        // the home's own stands, which steps aside until the tour is over.
+        EXPECT_FALSE(Named(home->Object(), "Quibby")) << "two Quibbys stand one over the other";
+        if (FtueModuleBase* tour = ControllerFtue::_pActiveModule()) tour->ForceFinish();
+        EXPECT_TRUE(Named(home->Object(), "Quibby")) << "the home's Quibby does not come back after the tour";
+    }
 }
 
 TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {

@@ -66,6 +66,10 @@ void ScreenHome::OnShowScreen() {
     _pDoIntroZoomOnNextShowScreen(false);
 }
 
+void ScreenHome::ShowMascot(bool shown) {
+    if (_quibby) _quibby->SetActive(shown);
+}
+
 float ScreenHome::_pParallaxZoom() const {
     return _parallaxManager ? _parallaxManager->_pZoom() : 0;
 }

@@ -18,6 +18,8 @@ public:
 
     // The zoom of the background layers: 0 at rest, larger is closer.
     float _pParallaxZoom() const;
+    // The home's own Quibby steps aside while another of it talks in its place, and comes back.
+    void ShowMascot(bool shown);
 
     void BuildLayout();
 

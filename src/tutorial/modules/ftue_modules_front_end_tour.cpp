@@ -85,30 +85,50 @@ bool FtueModuleHomeScreen::CanStart() {
     return LessonTools::IsShowing<ScreenHome>() && NoPopupInTheWay();
 }
 
+void FtueModuleHomeScreen::Finish() {
+    // However the tour ends, the home's own Quibby is back.
+    if (ScreenHome* home = ScreenHome::_pInstance()) home->ShowMascot(true);
+    FtueModuleBase::Finish();
+}
+
 Routine FtueModuleHomeScreen::Module() {
     _pAllowsDeviceBackButtonDuringFtue(true);
     DisableAllButtonsExcept("FTUE_CLOSE");
     // Upright, Quibby and the bubble stand over the logo, above the three buttons the tour lifts: lifted, they are
-    // drawn above the popup and would hide its text lower down. A wide window has room for them at the logo's
-    // right instead, the bubble level with the logo, clear of it and inside the window; where that room is short the
-    // bubble is narrower and its words take another line.
+    // drawn above the popup and would hide its text lower down. There the lesson's Quibby stands where the home's
+    // own stands, which steps aside while it talks. A wide window has room for them at the logo's right instead,
+    // the bubble level with the logo, clear of it and inside the window, where that room is short narrower and its
+    // words on another line, and Quibby below it clear of the buttons, the story button as the tour zooms it.
     Vector2 offset{0, 470};
     float width = ScreenPopupFtue::kBubbleWidth;
+    float characterX = ScreenPopupFtue::kCharacterX;
     ScreenHome* home = ScreenHome::_pInstance();
     const SceneObject* logo = home ? home->Object().Find("Logo") : nullptr;
-    if (LessonTools::IsLandscape() && logo && UiSystem::Exists()) {
+    const SceneObject* buttons = home ? home->Object().Find("Across/Buttons") : nullptr;
+    const bool beside = LessonTools::IsLandscape() && logo && buttons && UiSystem::Exists();
+    if (beside) {
+        // The home may have come up this very frame, before its first layout placed the logo and the buttons.
+        UiSystem::Current().Layout();
         const Rect& window = UiSystem::Current().Frame().visible;
         const Rect shown = logo->GetComponent<RectTransform>()->WorldBounds();
+        const Rect row = buttons->GetComponent<RectTransform>()->WorldBounds();
         constexpr float kGap = 60, kMargin = 30, kNarrowest = 900;
         const float left = shown.x + shown.width + kGap;
         width = std::clamp(window.x + window.width - kMargin - left, kNarrowest, ScreenPopupFtue::kBubbleWidth);
         offset = {left + width / 2 - ScreenPopupFtue::kBubbleX, 150};
+        const float clear = row.x + row.width + ScreenPopupFtue::kCharacterHalfWidth;
+        characterX = std::max(characterX, clear - offset.x);
+    } else if (home) {
+        home->ShowMascot(false);
     }
     LessonTools::OpenPopup(60, offset,
                            {{"Ftue.HomeScreen.01", eFtueCharacter::QUIBBY_STANDARD},
                             {"Ftue.HomeScreen.02", eFtueCharacter::QUIBBY_STANDARD},
                             {"Ftue.HomeScreen.03", eFtueCharacter::QUIBBY_JOY}});
-    if (ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance()) popup->SetBubbleWidth(width);
+    if (ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance()) {
+        popup->SetBubbleWidth(width);
+        popup->SetCharacterX(characterX);
+    }
     co_await Seconds(1);
     PointAt(_finger, "", "HOME_STORY", {0, 120}, 110, true);
     co_await Until([] { return ScreenPopupFtue::_pTextNumber() >= 1 || ScreenPopupFtue::IsExitingOrExited(); });

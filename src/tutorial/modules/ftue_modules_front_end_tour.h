@@ -24,6 +24,7 @@ public:
     eModuleType _pModuleType() const override { return eModuleType::HOMESCREEN; }
     std::string _pDescription() const override { return "Home Screen"; }
     bool CanStart() override;
+    void Finish() override;
 
 protected:
     Routine Module() override;

@@ -24,6 +24,7 @@ void ScreenPopupFtue::Initialise(float fontSize, float yOffset, float xOffset) {
     if (_txtSpeech) _txtSpeech->SetFontSize(fontSize);
     if (_rectTrans) _rectTrans->SetAnchoredPosition({xOffset, yOffset});
     SetBubbleWidth(kBubbleWidth);
+    SetCharacterX(kCharacterX);
     _strings.emplace();
     _poses.emplace();
     _textNumber = -1;
@@ -31,6 +32,10 @@ void ScreenPopupFtue::Initialise(float fontSize, float yOffset, float xOffset) {
 
 void ScreenPopupFtue::SetBubbleWidth(float width) {
     if (_rectBubble) _rectBubble->SetSizeDelta({width, _rectBubble->SizeDelta().y});
+}
+
+void ScreenPopupFtue::SetCharacterX(float x) {
+    if (_rectCharacter) _rectCharacter->SetAnchoredPosition({x, _rectCharacter->AnchoredPosition().y});
 }
 
 void ScreenPopupFtue::AddText(const std::string& text, eFtueCharacter pose) {

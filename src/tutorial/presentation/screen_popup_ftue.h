@@ -43,6 +43,8 @@ public:
     static constexpr const char* kClipOut = "ScreenPopupFtue_Out";
     // The bubble's width and where its centre stands across the panel, whose centre the offset places.
     static constexpr float kBubbleWidth = 1180, kBubbleX = 60;
+    // Where the character's centre stands across the panel, and half its width.
+    static constexpr float kCharacterX = -300, kCharacterHalfWidth = 380;
 
     void BuildLayout();
 
@@ -51,6 +53,8 @@ public:
     void Initialise(float fontSize, float yOffset, float xOffset);
     // A narrower bubble for where the usual one has no room; its words take more lines.
     void SetBubbleWidth(float width);
+    // The character further across the panel, for where its usual place is taken; reset by Initialise.
+    void SetCharacterX(float x);
     void AddText(const std::string& text, eFtueCharacter pose);
 
     // The page showing, from 0; 0 without a popup.
@@ -83,6 +87,7 @@ private:
     Ref<ClipPlayer> _anim;
     Ref<RectTransform> _rectTrans;
     Ref<RectTransform> _rectBubble;
+    Ref<RectTransform> _rectCharacter;
     Ref<Label> _txtSpeech;
     Ref<Picture> _imgCharacter;
     std::vector<std::string> _sprPoses;

@@ -46,7 +46,8 @@ void ScreenPopupFtue::BuildLayout() {
     auto panel = root.Child("Panel").Size(1300, 1500);
     _rectTrans = &panel.Rect();
 
-    auto character = panel.Child("Character").At(-300, -330).Size(760, 760);
+    auto character = panel.Child("Character").At(kCharacterX, -330).Size(2 * kCharacterHalfWidth, 760);
+    _rectCharacter = &character.Rect();
     auto& characterPicture = character.Object().AddComponent<Picture>("art/quibby/idle");
     characterPicture.SetPreserveAspect(true);
     _imgCharacter = &characterPicture;
