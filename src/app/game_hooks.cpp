@@ -106,6 +106,7 @@ void InstallLobbyInvitations() {
 void Install() {
     InstallContentHooks();
     InstallLobbyInvitations();
+    InstallMatch();
 }
 
 }  // namespace GameHooks

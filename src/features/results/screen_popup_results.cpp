@@ -20,7 +20,6 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "multiplayer/session/controller_network.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/random.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/shared/online_match_hooks.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/floating_coin.h"
 #include "ui/frame/ui_data.h"
@@ -327,7 +327,7 @@ void ScreenPopupResults::OnBtnPlayAgain() {
                 1);
         return;
     }
-    if (!ControllerNetwork::_pIsPlayingOnlineAnonymous()) return;
+    if (!OnlineMatchHooks::PlayingOnlineAnonymous()) return;
     Ref<ScreenPopupResults> self(this);
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(

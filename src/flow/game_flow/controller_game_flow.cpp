@@ -11,14 +11,15 @@
 #include "flow/router/screen_helper.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "multiplayer/session/controller_network.h"
 #include "platform/base/log.h"
+#include "platform/scene/async_operation.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/leaderboards/controller_leaderboards.h"
+#include "social/shared/online_match_hooks.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {
@@ -268,7 +269,7 @@ void ControllerGameFlow::EnterLobby(eGameFlowState oldState, eGameFlowState newS
         return;
     }
     // Back from a match to the lobby: the session ends, the controller stays for the next one.
-    if (ControllerNetwork* network = ControllerNetwork::_pInstance()) network->Shutdown(false, ShutdownReason::Ok);
+    OnlineMatchHooks::ShutDownSession(false);
     ShowScreenClearingHistory(target);
 }
 
@@ -278,10 +279,8 @@ void ControllerGameFlow::LoadOffLineScene(std::function<void()> onComplete) {
         if (!loading) return;
         if (onComplete) loading->WhenDone(*loading, onComplete);
     };
-    ControllerNetwork* network = ControllerNetwork::_pInstance();
-    if (!network) return load();
-    std::shared_ptr<AsyncOperation> shutdown = network->Shutdown(true, ShutdownReason::Ok);
-    if (shutdown->IsDone()) return load();
+    std::shared_ptr<AsyncOperation> shutdown = OnlineMatchHooks::ShutDownSession(true);
+    if (!shutdown || shutdown->IsDone()) return load();
     // The flow's controller lives for the whole run; the wait must not hang on the session's object, which goes.
     if (ControllerGameFlow* flow = _pInstance()) shutdown->WhenDone(*flow, load);
 }

@@ -8,7 +8,6 @@
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "multiplayer/screens/screen_online.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -19,7 +18,6 @@
 #include "ui/screens/screen_facade.h"
 
 #include <cmath>
-#include "multiplayer/play_with_friends/screen_popup_play_with_friends.h"
 #include "social/friends/vorn_friends_manager.h"
 #include "social/sign_in/us_authentication_controller.h"
 
@@ -126,7 +124,7 @@ void ScreenHome::OnBtnStory() {
 void ScreenHome::OnBtnPlayOnline() {
     if (!UsAuthenticationController::CheckActiveAndValid(true)) return;
     if (ScreenFacade* facade = ScreenFacade::Instance())
-        if (ScreenOnline* hub = ScreenOnline::_pInstance()) facade->ShowScreen(hub, false, true);
+        if (ScreenBase<>* hub = facade->FindScreen("ScreenOnline")) facade->ShowScreen(hub, false, true);
 }
 
 void ScreenHome::OnBtnPlayWithFriends() {
@@ -136,8 +134,8 @@ void ScreenHome::OnBtnPlayWithFriends() {
     if (!facade) return;
     if (landscape) {
         if (!UsAuthenticationController::CheckActiveAndValid(true)) return;
-        if (auto* popup = ScreenPopupPartyPlay::_pInstance()) facade->ShowPopupOverlay(popup);
-    } else if (auto* popup = ScreenPopupPlayWithFriends::_pInstance()) {
+        if (ScreenBase<>* popup = facade->FindScreen("ScreenPopupPartyPlay")) facade->ShowPopupOverlay(popup);
+    } else if (ScreenBase<>* popup = facade->FindScreen("ScreenPopupPlayWithFriends")) {
         facade->ShowPopupOverlay(popup);
     }
 }

@@ -11,8 +11,6 @@
 #include "flow/game_flow/round_hooks.h"
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
-#include "multiplayer/match/network_game.h"
-#include "multiplayer/session/controller_network.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -24,6 +22,7 @@
 #include "services/notifications/local_push_notifications_facade.h"
 #include "services/sound/sound_facade.h"
 #include "services/sound/sound_volume_handler.h"
+#include "social/shared/online_match_hooks.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "ui/frame/screen_popup_dialogue.h"
 #include "ui/loading/kelvor_build_info.h"
@@ -60,7 +59,7 @@ void ScreenPopupSettings::OnRegisterScreen() {
 // --- Pausing ---
 
 bool ScreenPopupSettings::HidesCards() {
-    return !NetworkGame::_pExists() && IsOfflineRoundMode(RoundHooks::Get().gameMode());
+    return !OnlineMatchHooks::InNetworkMatch() && IsOfflineRoundMode(RoundHooks::Get().gameMode());
 }
 
 bool ScreenPopupSettings::IsPausingRound() {
@@ -68,7 +67,7 @@ bool ScreenPopupSettings::IsPausingRound() {
     const RoundHooks& round = RoundHooks::Get();
     const bool onTable = round.tableShowing();
     const bool inMiniGame = round.miniGameRunning();
-    return (onTable || inMiniGame) && !NetworkGame::_pExists() && IsOfflineRoundMode(round.gameMode());
+    return (onTable || inMiniGame) && !OnlineMatchHooks::InNetworkMatch() && IsOfflineRoundMode(round.gameMode());
 }
 
 void ScreenPopupSettings::SetGamePausedIfRequired(bool paused) {
@@ -262,10 +261,10 @@ void ScreenPopupSettings::LeaveCurrentGame() {
         if (ScreenBase<>* screen = screens ? screens->FindScreen(name) : nullptr)
             ControllerGameFlow::_pScreenToLandOnFrontEnd(screen);
     };
-    if (NetworkGame::_pExists()) {
+    if (OnlineMatchHooks::InNetworkMatch()) {
         // A match from automatic matchmaking lands on the online hub, where there is one.
         land("ScreenHome");
-        if (ControllerNetwork::_pAutoMatchmake()) land("ScreenOnline");
+        if (OnlineMatchHooks::PlayingOnlineAnonymous()) land("ScreenOnline");
     } else if (mode == eGameMode::LOCAL_MULTIPLAYER || mode == eGameMode::SEASON_EVENT) {
         land(mode == eGameMode::LOCAL_MULTIPLAYER ? "ScreenGameSetup" : "ScreenEventSeasonHome");
         round.stopRound();

@@ -1,8 +1,7 @@
 #include "gameplay/chaos/chaos_base.h"
 
-#include "multiplayer/match/network_game.h"
-#include "multiplayer/match/network_player.h"
-#include "multiplayer/session/controller_network.h"
+#include "content/config/remote_player.h"
+#include "gameplay/round/online_match.h"
 #include "services/sound/sound_facade.h"
 
 void ChaosBase::_pActive(bool active) {
@@ -10,19 +9,17 @@ void ChaosBase::_pActive(bool active) {
     _active = active;
     (active ? _OnStart : _OnStop).Raise();
     // Offline (story bosses) only the field changes.
-    ControllerNetwork* network = ControllerNetwork::_pInstance();
-    if (!network || !NetworkGame::_pExists()) return;
-    if (NetworkPlayer* local = network->_pLocalNetworkPlayer()) local->SetFlag(GetPlayerFlagFromType(_pType()), active);
+    OnlineMatch::Get().SetLocalPlayerFlag(GetPlayerFlagFromType(_pType()), active);
 }
 
 int ChaosBase::GetPlayerFlagFromType(eChaosAbility type) {
     switch (type) {
-        case eChaosAbility::DARKCLOUDS: return NetworkPlayer::CHAOS_DARKCLOUD;
-        case eChaosAbility::BLIZZARD: return NetworkPlayer::CHAOS_BLIZZARD;
-        case eChaosAbility::WHOOSH: return NetworkPlayer::CHAOS_WHOOSH;
-        case eChaosAbility::LIGHTNING: return NetworkPlayer::CHAOS_LIGHTNING;
-        case eChaosAbility::WHIRLPOOL: return NetworkPlayer::CHAOS_WHIRLPOOL;
-        default: return NetworkPlayer::NONE;
+        case eChaosAbility::DARKCLOUDS: return NetPlayerFlags::CHAOS_DARKCLOUD;
+        case eChaosAbility::BLIZZARD: return NetPlayerFlags::CHAOS_BLIZZARD;
+        case eChaosAbility::WHOOSH: return NetPlayerFlags::CHAOS_WHOOSH;
+        case eChaosAbility::LIGHTNING: return NetPlayerFlags::CHAOS_LIGHTNING;
+        case eChaosAbility::WHIRLPOOL: return NetPlayerFlags::CHAOS_WHIRLPOOL;
+        default: return NetPlayerFlags::NONE;
     }
 }
 

@@ -8,13 +8,8 @@
 #include "gameplay/chaos/chaos_templates.h"
 #include "gameplay/chaos/chaos_whirlpool.h"
 #include "gameplay/panels/player_game_panel.h"
+#include "gameplay/round/online_match.h"
 #include "gameplay/screen/screen_game.h"
-#include "multiplayer/chaos/chaos_bubble.h"
-#include "multiplayer/chaos/chaos_button.h"
-#include "multiplayer/match/multiplayer_game.h"
-#include "multiplayer/match/network_player.h"
-#include "multiplayer/session/controller_network.h"
-#include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "ui/loading/asset_address_loader.h"
@@ -57,7 +52,7 @@ void ScreenGame::UnloadChaos(const AssetReference& assetRef, Ref<T>& instance) {
 void ScreenGame::LoadChaosEffects() {
     ChaosTemplates::Register();
     const bool onlineChaos = (_gameMode == eGameMode::MULTIPLAYER || _gameMode == eGameMode::MULTIPLAYER_3PLUS) &&
-                             NetworkSessionProperties::_pRuleType() == eGameRules::CHAOS;
+                             OnlineMatch::Get().SessionRules() == eGameRules::CHAOS;
     eChaosAbility boss = eChaosAbility::NONE;
     if (_gameMode == eGameMode::SINGLE_PLAYER_STORY && _level && _level->_levelType == eLevelType::BOSS &&
         _level->_isAI)
@@ -73,11 +68,7 @@ void ScreenGame::LoadChaosEffects() {
         LoadChaos(_chaosLightningAssetRef, _chaosLightningContainer.Get(), _chaosLightning);
     if (!_chaosWhirlpool && wanted(eChaosAbility::WHIRLPOOL))
         LoadChaos(_chaosWhirlpoolAssetRef, _chaosWhirlpoolContainer.Get(), _chaosWhirlpool);
-    if (ChaosBubble* bubble = _chaosBubble.Get()) bubble->Hide();
-    if (ChaosButton* button = _chaosButton.Get()) {
-        button->Object().SetActive(false);
-        button->Initialise();
-    }
+    OnlineMatch::Get().ResetChaosControls(_chaosBubble.Get(), _chaosButton.Get());
     _chaosWhooshValue = _chaosWhooshValueDesired = 0;
 }
 
@@ -145,42 +136,34 @@ void ScreenGame::DeactivateChaosLightning() {
 }
 
 void ScreenGame::SpawnChaosBubble() {
-    ChaosBubble* bubble = _chaosBubble.Get();
-    ChaosButton* button = _chaosButton.Get();
-    if (bubble && button && !bubble->_pIsActive() && !button->_pIsShowing()) bubble->Initialise(nullptr, true);
+    OnlineMatch::Get().SpawnChaosBubble(_chaosBubble.Get(), _chaosButton.Get());
 }
 
 void ScreenGame::InitialiseChaosButton(Vector2 screenPos, eChaosAbility ability) {
-    if (ChaosButton* button = _chaosButton.Get()) button->Activate(screenPos, ability);
+    OnlineMatch::Get().ActivateChaosButton(_chaosButton.Get(), screenPos, ability);
 }
 
 bool ScreenGame::_pChaosBubbleActive() const {
-    ChaosBubble* bubble = _chaosBubble.Get();
-    return bubble && bubble->_pIsActive();
+    return OnlineMatch::Get().ChaosBubbleActive(_chaosBubble.Get());
 }
 
 bool ScreenGame::_pChaosButtonActive() const {
-    ChaosButton* button = _chaosButton.Get();
-    return button && button->_pIsShowing();
+    return OnlineMatch::Get().ChaosButtonShowing(_chaosButton.Get());
 }
 
 void ScreenGame::OnMatchStartMp() {
-    if (MultiplayerGame* overlay = _mpGameLayer.Get()) {
-        overlay->SetUpForMatchStart();
-        overlay->ShowChaosControls(NetworkSessionProperties::_pRuleType() == eGameRules::CHAOS);
-    }
-    if (ChaosBubble* bubble = _chaosBubble.Get()) bubble->ResetForMatch();
+    OnlineMatch& online = OnlineMatch::Get();
+    online.StartMatch(_mpGameLayer.Get(), _chaosBubble.Get());
     // The bottom panel is the local player's; in a duel the top one is the opponent's.
-    ControllerNetwork* network = ControllerNetwork::_pInstance();
-    NetworkPlayer* opponent = network && _gameMode == eGameMode::MULTIPLAYER ? network->GetOpponent2P() : nullptr;
-    if (PlayerGamePanel* panel = _pPlayer1Profile())
-        panel->_pRemotePlayerNumber(ControllerNetwork::_pLocalPlayerNumber());
+    const std::optional<OnlineMatch::Opponent> opponent =
+        _gameMode == eGameMode::MULTIPLAYER ? online.DuelOpponent() : std::nullopt;
+    if (PlayerGamePanel* panel = _pPlayer1Profile()) panel->_pRemotePlayerNumber(online.LocalPlayerNumber());
     if (PlayerGamePanel* panel = _pPlayer2Profile())
-        panel->_pRemotePlayerNumber(opponent ? static_cast<int>(opponent->_pPlayerNumber()) : -1);
+        panel->_pRemotePlayerNumber(opponent ? opponent->playerNumber : -1);
 }
 
 void ScreenGame::OnMatchEndMp() {
-    if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->ShutDownForMatchEnd();
+    OnlineMatch::Get().EndMatch(_mpGameLayer.Get());
     for (PlayerGamePanel* panel : {_pPlayer1Profile(), _pPlayer2Profile()})
         if (panel) panel->ShutDownAfterMatch();
 }

@@ -1,8 +1,8 @@
 #include "gameplay/layers/screen_layer_count_down.h"
 
 #include "gameplay/layers/layer_canvas.h"
+#include "gameplay/round/online_match.h"
 #include "gameplay/round/round_audio.h"
-#include "multiplayer/match/network_game.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -75,7 +75,7 @@ void ScreenLayerCountDown::InitialiseCountDown(eGameMode gameMode, std::function
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
     };
     // A networked match counts down in the middle of the table, whatever its mode.
-    switch (NetworkGame::_pExists() ? eGameMode::MULTIPLAYER : gameMode) {
+    switch (OnlineMatch::Get().InNetworkMatch() ? eGameMode::MULTIPLAYER : gameMode) {
         case eGameMode::SINGLE_PLAYER_STORY:
         case eGameMode::MINI_GAME: place(_animCountDown.Get(), 80), place(_animCountDown2.Get(), 80); break;
         case eGameMode::LOCAL_MULTIPLAYER: place(_animCountDown.Get(), -630), place(_animCountDown2.Get(), 630); break;

@@ -6,7 +6,7 @@
 #include "content/config/level.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
-#include "multiplayer/session/network_session_properties.h"
+#include "gameplay/round/online_match.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -152,7 +152,7 @@ void ScreenLayerGameBackground::LoadBackground(eGameMode gameMode, const RoundLe
                gameMode == eGameMode::MULTIPLAYER_3PLUS) {
         sharp = _multiplayerBackgroundFallback;
         blurred = _multiplayerBackgroundFallbackBlurred;
-        const eImageSet imageSet = NetworkSessionProperties::_imageSetTypeToUse();
+        const eImageSet imageSet = OnlineMatch::Get().SessionDeck();
         for (const MultiplayerBackground& pair : _multiplayerBackgrounds)
             if (pair._imageSet == imageSet) {
                 if (!pair._assetRef.empty()) sharp = pair._assetRef;

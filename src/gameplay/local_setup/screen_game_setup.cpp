@@ -9,10 +9,8 @@
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/round/controller_round.h"
+#include "gameplay/round/online_match.h"
 #include "gameplay/screen/screen_game.h"
-#include "multiplayer/matchmaking/match_maker_bracket.h"
-#include "multiplayer/session/controller_network.h"
-#include "multiplayer/session/network_session_properties.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/number_text.h"
 #include "platform/base/random.h"
@@ -215,19 +213,12 @@ void ScreenGameSetup::StartLocalMultiplayerGame(std::function<void()> midTransit
 
 void ScreenGameSetup::GoToMPLobby() {
     if (CycleableDeckMenu* deck = _menuDeck.Get()) _lastSelectedDeck._pValue(deck->_pOptionId());
-    NetworkSessionProperties::_pNumPlayersMin(2);
-    NetworkSessionProperties::_pNumPlayersMax(4);
-    NetworkSessionProperties::_pRuleType(_pSelectedGameRules());
-    const eImageSet imageSet = _menuDeck ? _menuDeck->GetEffectiveImageSet() : eImageSet::CLASSIC;
-    NetworkSessionProperties::_pImageSetTypeLocal(imageSet);
-    NetworkSessionProperties::_imageSetTypeToUse() = imageSet;
-    NetworkSessionProperties::_pUseOpponentsDeck(false);
-    NetworkSessionProperties::_pNumSymbolsPerCard(_pSelectedSymbolsPerCard());
-    NetworkSessionProperties::_pNumMatchesForWin(_pSelectedMatchesToWin());
-    NetworkSessionProperties::_pFriendsCanInviteFriends(_tickBoxFriendsCanInvite &&
-                                                        _tickBoxFriendsCanInvite->_pIsTicked());
-    NetworkSessionProperties::_pPlayerBracket(MatchMakerBracket::_pBracket());
-    ControllerNetwork::_pAutoMatchmake(false);
+    OnlineMatch::Get().DescribeFriendsLobby(
+        {.rules = _pSelectedGameRules(),
+         .deck = _menuDeck ? _menuDeck->GetEffectiveImageSet() : eImageSet::CLASSIC,
+         .symbolsPerCard = _pSelectedSymbolsPerCard(),
+         .matchesToWin = _pSelectedMatchesToWin(),
+         .friendsCanInvite = _tickBoxFriendsCanInvite && _tickBoxFriendsCanInvite->_pIsTicked()});
     ControllerGameFlow::_pScreenToLandOnFrontEnd(this);
     if (auto* cover = ScreenPopupTransition::_pInstance()) {
         cover->Configure(eGameFlowState::LOBBY_MANUAL, {}, true);

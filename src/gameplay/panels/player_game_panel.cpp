@@ -3,11 +3,7 @@
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "gameplay/round/controller_round.h"
-#include "multiplayer/chaos/chaos_avatar_fx.h"
-#include "multiplayer/chat/player_chat_bubbles.h"
-#include "multiplayer/match/network_game.h"
-#include "multiplayer/match/network_player.h"
-#include "multiplayer/session/controller_network.h"
+#include "gameplay/round/online_match.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/particles.h"
 #include "platform/animation/tweens.h"
@@ -45,10 +41,8 @@ void PlayerGamePanel::BuildLayout(bool top) {
     theme::Node portrait = theme::Portrait(root, "Portrait", "noto/fox", 220, !top);
     portrait.Pin({0, 0.5f}, {0, 0});
     _profilePic = AvatarOf(portrait);
-    // The chat bubbles speak from the portrait's inner corner: down and out from the top panel, up from the
-    // bottom one.
-    _chat = &PlayerChatBubbles::Build(portrait, {1, top ? -1.0f : 1.0f});
-    _chaosAvatarFx = &ChaosAvatarFx::Build(portrait, 220);
+    // The portrait's online chat bubbles and chaos effects.
+    OnlineMatch::Get().BuildPanelParts(portrait, top, _chat, _chaosAvatarFx);
 
     // The match bubble sits on the portrait: it pops, sparkles and rings out when the side wins a pair. The second
     // set is the second local player's, who sits opposite, with stars of their own.
@@ -223,7 +217,7 @@ void PlayerGamePanel::Configure(const PlayerProfilePanelData& data) {
     if (Label* alternative = _txtNameAlternative.Get(); alternative && data._showNameAlternative)
         alternative->SetText(data._name);
     if (SceneObject* alternative = _sceneObjectNameAlternative.Get()) alternative->SetActive(data._showNameAlternative);
-    if (PlayerChatBubbles* chat = _chat.Get()) chat->StartUse(static_cast<eRemotePlayer>(_remotePlayer));
+    OnlineMatch::Get().StartChat(_chat.Get(), _remotePlayer);
     if (CanvasGroup* freeze = _imgFreeze.Get()) freeze->SetAlpha(0);
 }
 
@@ -247,9 +241,7 @@ void PlayerGamePanel::OnDisable() {
 
 void PlayerGamePanel::_pRemotePlayerNumber(int playerNumber) {
     _remotePlayer = playerNumber;
-    if (PlayerChatBubbles* chat = _chat.Get(); chat && chat->_pInUse())
-        chat->StartUse(static_cast<eRemotePlayer>(playerNumber));
-    if (ChaosAvatarFx* fx = _chaosAvatarFx.Get()) fx->SetUpForPlayer(static_cast<eRemotePlayer>(playerNumber));
+    OnlineMatch::Get().FollowPlayer(_chat.Get(), _chaosAvatarFx.Get(), playerNumber);
     // A networked side is never frosted by the offline round's freeze.
     if (CanvasGroup* freeze = _imgFreeze.Get()) freeze->Object().SetActive(false);
     if (ParticleSystem* cold = _coldFX.Get()) cold->Stop(true);
@@ -261,8 +253,7 @@ bool PlayerGamePanel::_pFreezeShown() const {
 }
 
 void PlayerGamePanel::ShutDownAfterMatch() {
-    if (PlayerChatBubbles* chat = _chat.Get()) chat->StopUse();
-    if (ChaosAvatarFx* fx = _chaosAvatarFx.Get()) fx->ShutDown();
+    OnlineMatch::Get().StopPanelParts(_chat.Get(), _chaosAvatarFx.Get());
 }
 
 void PlayerGamePanel::InitialiseHealth(float health) {
@@ -398,11 +389,7 @@ Vector2 PlayerGamePanel::GetHealthScreenPos() const {
 void PlayerGamePanel::OnUpdate() {
     if (_healthMax > 0 && _sliderHealth && _sliderHealth->IsActiveSelf()) UpdateHealth(false);
     // While an online match runs, the networked player this panel shows; none in offline rounds.
-    ControllerNetwork* network = ControllerNetwork::_pInstance();
-    if (network && NetworkGame::_pExists())
-        _netPlayer = network->GetNetPlayerInstance(_remotePlayer);
-    else
-        _netPlayer.Reset();
+    _netPlayer = OnlineMatch::Get().NetPlayer(_remotePlayer);
     if (_netPlayer) return;
     // Offline, the frost stays opaque until the freeze's last second and fades out during it.
     if (CanvasGroup* freeze = _imgFreeze.Get()) {

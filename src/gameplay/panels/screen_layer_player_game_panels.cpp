@@ -4,8 +4,7 @@
 #include "flow/ui_data/player_coin_display.h"
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/round/controller_round.h"
-#include "multiplayer/match/network_player.h"
-#include "multiplayer/session/controller_network.h"
+#include "gameplay/round/online_match.h"
 #include "platform/animation/tweens.h"
 #include "platform/audio/voice.h"
 #include "platform/base/random.h"
@@ -81,14 +80,13 @@ void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProf
     const bool online = gameMode == eGameMode::MULTIPLAYER || gameMode == eGameMode::MULTIPLAYER_3PLUS;
     if (PlayerGamePanel* panel = _player1GamePanel.Get()) {
         panel->Configure(player1ProfileData);
-        if (online) panel->_pRemotePlayerNumber(ControllerNetwork::_pLocalPlayerNumber());
+        if (online) panel->_pRemotePlayerNumber(OnlineMatch::Get().LocalPlayerNumber());
     }
     if (PlayerGamePanel* panel = _player2GamePanel.Get()) {
         panel->Configure(player2ProfileData);
-        ControllerNetwork* network = ControllerNetwork::_pInstance();
-        if (gameMode == eGameMode::MULTIPLAYER && network)
-            if (NetworkPlayer* opponent = network->GetOpponent2P())
-                panel->_pRemotePlayerNumber(static_cast<int>(opponent->_pPlayerNumber()));
+        if (gameMode == eGameMode::MULTIPLAYER)
+            if (std::optional<OnlineMatch::Opponent> opponent = OnlineMatch::Get().DuelOpponent())
+                panel->_pRemotePlayerNumber(opponent->playerNumber);
     }
 }
 

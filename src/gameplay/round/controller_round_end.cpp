@@ -22,9 +22,9 @@
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/round/controller_round.h"
+#include "gameplay/round/online_match.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/round/round_screen.h"
-#include "multiplayer/match/network_game.h"
 #include "platform/scene/time.h"
 #include "services/localisation/project_localisation_facade.h"
 
@@ -75,7 +75,7 @@ void ControllerRound::StartEndSequence() {
         return;
     }
     // Upside down for a local round that the second player, who sits opposite, won.
-    StartBanner(_gameMode == eGameMode::LOCAL_MULTIPLAYER && !NetworkGame::_pExists() &&
+    StartBanner(_gameMode == eGameMode::LOCAL_MULTIPLAYER && !OnlineMatch::Get().InNetworkMatch() &&
                 _winningPlayer == eLocalPlayer::PLAYER_2);
     bool timed = IsStory() && (_levelType == eLevelType::TIMED || _levelType == eLevelType::SURVIVAL);
     SetState(timed ? eState::END_ROUND_TIME_REMAINING : eState::END_ROUND);

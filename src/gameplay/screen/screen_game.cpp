@@ -2,9 +2,6 @@
 
 #include "content/config/global_defines.h"
 #include "gameplay/powerups/power_up_button.h"
-#include "multiplayer/match/multiplayer_game.h"
-#include "multiplayer/match/network_player.h"
-#include "multiplayer/session/controller_network.h"
 
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -21,8 +18,8 @@
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "gameplay/round/online_match.h"
 #include "gameplay/round/round_audio.h"
-#include "multiplayer/match/network_game.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
@@ -263,13 +260,12 @@ void ScreenGame::FillPanels(PlayerProfilePanelData& p1, PlayerProfilePanelData& 
             }
             break;
         case eGameMode::MULTIPLAYER:
-            if (ControllerNetwork* network = ControllerNetwork::_pInstance())
-                if (NetworkPlayer* rival = network->GetOpponent2P()) {
-                    p2._name = rival->_pPlayerName();
-                    p2._avatarID = rival->_pPlayerAvatarId();
-                    p2._frameID = rival->_pPlayerFrameId();
-                    p2._bannerID = rival->_pPlayerBannerId();
-                }
+            if (std::optional<OnlineMatch::Opponent> rival = OnlineMatch::Get().DuelOpponent()) {
+                p2._name = rival->name;
+                p2._avatarID = rival->avatarID;
+                p2._frameID = rival->frameID;
+                p2._bannerID = rival->bannerID;
+            }
             p1._visible = p1._showRibbon = p2._visible = p2._showRibbon = true;
             if (_gameRules == eGameRules::BATTLE) {
                 p1._showHealth = p2._showHealth = true;
@@ -339,7 +335,7 @@ void ScreenGame::OnShowScreen() {
     _pEnableCardRotation(false);
     InitialisePowerUps();
     LoadChaosEffects();
-    if (SceneObject* overlay = _goMpContent.Get()) overlay->SetActive(ControllerNetwork::_pExists());
+    if (SceneObject* overlay = _goMpContent.Get()) overlay->SetActive(OnlineMatch::Get().SessionExists());
     LoadSurvivalTree();
     if (UsFriendsController* friends = UsFriendsController::_pInstance()) {
         const eGameMode mode = _gameMode;
@@ -352,7 +348,7 @@ void ScreenGame::OnShowScreen() {
                                            true, false);
     }
     // New mail waits while two players share the screen or play online.
-    if (NetworkGame::_pExists() || _gameMode == eGameMode::LOCAL_MULTIPLAYER)
+    if (OnlineMatch::Get().InNetworkMatch() || _gameMode == eGameMode::LOCAL_MULTIPLAYER)
         ControllerMail::_pInstance()->AddDisableNotificationPopupsRequest(*this);
     for (auto& image : _sceneObjectImgMatch)
         if (SceneObject* object = image.Get()) object->SetActive(false);
@@ -376,7 +372,7 @@ void ScreenGame::OnShowScreen() {
         if (CanvasGroup* g = group.Get()) g->SetAlpha(1);
     SetPlayer1GlowActive(false);
     _lastRoundScore = -1;
-    if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->OnShowScreen();
+    OnlineMatch::Get().ShowOverlay(_mpGameLayer.Get());
     _quittingOnLostConnection = false;
     ControllerRound::_pScreen(this);
 }
@@ -388,7 +384,7 @@ void ScreenGame::OnExitScreen() {
     if (auto* settings = LayerOf<ScreenLayerSettingsButton>()) settings->SetToTopRight();
     // The screen's own delayed sounds and music go with it.
     OnMatchEndMp();
-    if (MultiplayerGame* overlay = _mpGameLayer.Get()) overlay->OnExitScreen();
+    OnlineMatch::Get().ExitOverlay(_mpGameLayer.Get());
     Tweens::Kill(*this);
     if (_dontUnloadOnNextExit)
         _dontUnloadOnNextExit = false;

@@ -8,11 +8,10 @@
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
 #include "gameplay/survival/survival_tree.h"
-#include "multiplayer/match/multiplayer_game.h"
-#include "multiplayer/session/controller_network.h"
 
 #include "content/config/game_data.h"
 #include "content/config/level.h"
+#include "gameplay/round/online_match.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -235,12 +234,12 @@ void ScreenGame::MoveTopCardDown(bool instanceChest, bool chestOpened) {
 void ScreenGame::DealCardsToAllMpPlayers(bool firstDeal) {
     ControllerDeck* decks = ControllerDeck::_pInstance();
     SceneObject* holder = _transCardBottomTransform.Get();
-    if (!ControllerNetwork::_pExists() || !decks || !holder) return;
+    if (!OnlineMatch::Get().SessionExists() || !decks || !holder) return;
     std::vector<Ref<Card>> dealt;
     for (int number = 0; number < static_cast<int>(eRemotePlayer::NUM_PLAYERS); ++number)
         dealt.push_back(decks->DealCard());
     _mpInitialDealtCards = dealt;
-    const int local = ControllerNetwork::_pLocalPlayerNumber();
+    const int local = OnlineMatch::Get().LocalPlayerNumber();
     Card* source = local >= 0 && local < static_cast<int>(dealt.size()) ? dealt[local].Get() : nullptr;
     if (!source) return;
     (*_mpInitialDealtCards)[local] = nullptr;
@@ -284,8 +283,7 @@ void ScreenGame::OnMpPlayerBottomCardFinishedWith(int playerNumber) {
 }
 
 void ScreenGame::MoveTopCardToRemotePlayer(eRemotePlayer player) {
-    MultiplayerGame* overlay = MultiplayerGame::_pInstance();
-    SceneObject* display = overlay ? overlay->GetTransformForPlayerInfoDisplay(player) : nullptr;
+    SceneObject* display = OnlineMatch::Get().RemotePlayerCardHolder(player);
     Card* top = _cardTop.Get();
     if (!display || !top) return;
     Reparent(*top, *display);

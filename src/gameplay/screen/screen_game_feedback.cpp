@@ -11,13 +11,9 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/round_audio.h"
 #include "gameplay/screen/screen_game.h"
-#include "multiplayer/match/mp_in_game_remote_player.h"
-#include "multiplayer/match/multiplayer_game.h"
-#include "multiplayer/match/network_game.h"
-#include "multiplayer/session/controller_network.h"
-#include "multiplayer/session/network_session_properties.h"
 
 #include "flow/settings_popups/screen_popup_settings.h"
+#include "gameplay/round/online_match.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
@@ -113,13 +109,12 @@ void ScreenGame::MatchImage(const std::string& matchingSymbolID, Card* card1, Ca
 
 void ScreenGame::MatchImageToRemotePlayer(const std::string& matchingSymbolID, Card* card, eRemotePlayer player) {
     Picture* image = _imgMatch[0].Get();
-    MultiplayerGame* overlay = MultiplayerGame::_pInstance();
-    MpInGameRemotePlayer* display = overlay ? overlay->GetRemotePlayerInfoDisplay(player) : nullptr;
+    OnlineMatch& online = OnlineMatch::Get();
     SceneObject* symbol = card ? card->GetTransformForSymbol(matchingSymbolID) : nullptr;
     SceneObject* parent = image ? image->Object().Parent() : nullptr;
-    if (!image || !display || !symbol || !PictureOf(*symbol) || !parent) return;
-    display->DoMatchAnim();
-    FlyCopy(*image, *symbol, *card, *parent, LocalIn(*parent, display->GetMatchScreenPos()), 0);
+    if (!image || !online.RemotePlayerShown(player) || !symbol || !PictureOf(*symbol) || !parent) return;
+    const Vector2 matchPos = online.PlayRemotePlayerMatch(player);
+    FlyCopy(*image, *symbol, *card, *parent, LocalIn(*parent, matchPos), 0);
     Tweens::DelayedCall(0.7, [] { RoundAudio::PlayOneShot("GAME_BUBBLEPOP"); }).SetTarget(*this);
 }
 
@@ -259,15 +254,7 @@ void ScreenGame::SendQuitGameAnalytics() {
     switch (_gameMode) {
         case eGameMode::MULTIPLAYER:
         case eGameMode::MULTIPLAYER_3PLUS:
-            // A match from automatic matchmaking first reports its end, as a quit and lost.
-            if (ControllerNetwork::_pIsPlayingOnlineAnonymous())
-                if (NetworkGame* match = NetworkGame::_pInstance()) {
-                    ControllerNetwork* network = ControllerNetwork::_pInstance();
-                    ProjectAnalyticsFacade::OnFinishRandomMpGame(
-                        NetworkSessionProperties::_pRuleType() == eGameRules::CLASSIC, !match->_pIsSinglePlayer(),
-                        false, true, match->_pNumSpellsCastByLocalPlayer(), match->_pNumSpellsHitLocalPlayer(),
-                        network ? network->_pNumPlayersInSessionIncAi() : 0);
-                }
+            OnlineMatch::Get().ReportQuitMatch();
             ProjectAnalyticsFacade::OnQuitGame(_gameMode, 0);
             break;
         case eGameMode::SINGLE_PLAYER_STORY:

@@ -15,11 +15,9 @@
 #include "gameplay/powerups/power_up_button.h"
 #include "gameplay/powerups/power_up_effects.h"
 #include "gameplay/round/fx_ice_beam.h"
+#include "gameplay/round/online_match.h"
 #include "gameplay/screen/screen_game.h"
 #include "gameplay/survival/survival_tree.h"
-#include "multiplayer/chaos/chaos_controls.h"
-#include "multiplayer/chat/chat_interface.h"
-#include "multiplayer/match/multiplayer_game.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/particles.h"
 #include "platform/scene/scene_object.h"
@@ -246,14 +244,8 @@ void ScreenGame::BuildLayout() {
 
     BuildChaosContainers(root);
     BuildPowerUps(root);
-    ChaosControls::Build(root, _chaosBubble, _chaosButton);
-    // The online overlay, over the cards; it only acts during an online match.
-    auto overlay = root.Child("MultiplayerGame");
-    _goMpContent = &overlay.Object();
-    _mpGameLayer = &overlay.Object().AddComponent<MultiplayerGame>();
-    _mpGameLayer->BuildLayout();
-    // Online only: it switches itself off elsewhere.
-    ChatInterface::Build(root, {-130, 420}, "CHAT");
+    // The chaos bubble and button, the online overlay and the in-game chat.
+    OnlineMatch::Get().BuildTableParts(root, _chaosBubble, _chaosButton, _goMpContent, _mpGameLayer);
 }
 
 void ScreenGame::BuildChaosContainers(const theme::Node& root) {

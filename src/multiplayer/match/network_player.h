@@ -20,7 +20,7 @@
 
 class NetworkGame;
 
-class NetworkPlayer : public NetworkBehaviour {
+class NetworkPlayer : public NetworkBehaviour, public NetPlayerFlags {
 public:
     static constexpr std::string_view DEBUG_LOG_PREFIX = "NetworkPlayer - ";
     static constexpr int DATA_VERSION = 1;
@@ -29,18 +29,6 @@ public:
     static constexpr float TIME_AI_MIN_SYMBOL_ADDITION = 3.0f;
     static constexpr float TIME_AI_USE_CHAOS_MIN = 1.0f, TIME_AI_USE_CHAOS_MAX = 5.0f;
     static constexpr float CHANCE_AI_INCORRECT_MIN = 0.0f, CHANCE_AI_INCORRECT_MAX = 0.15f;
-
-    // The bits of the flag word.
-    enum eNetPlayerFlag : int {
-        NONE = 0,
-        INPUT_TEST = 1,
-        CHAOS_DARKCLOUD = 2,
-        CHAOS_BLIZZARD = 4,
-        CHAOS_WHOOSH = 8,
-        CHAOS_LIGHTNING = 16,
-        CHAOS_WHIRLPOOL = 32,
-        CHAOS_ALL = 62,
-    };
 
     // The words, in their wire order.
     static constexpr int W_PLAYER_NUMBER = 0, W_NAME = 1, W_INPUT_TEST = 34, W_DATA_VERSION = 35, W_FLAGS = 36,

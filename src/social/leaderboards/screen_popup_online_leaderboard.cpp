@@ -5,8 +5,6 @@
 #include "content/config/global_defines.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/routines/routine_helper.h"
-#include "multiplayer/screens/screen_online.h"
-#include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -19,6 +17,7 @@
 #include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/leaderboard_hooks.h"
 #include "social/leaderboards/leaderboard_readers.h"
+#include "social/shared/online_match_hooks.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "storage/savedata/save_data_facade.h"
 #include "ui/buttons/project_button.h"
@@ -306,14 +305,7 @@ void ScreenPopupOnlineLeaderboard::OnBtnMain() {
     if (!UsAuthenticationController::CheckActiveAndValid(true)) return;
     ClosePopup([season = _seasonEvent, id = _leaderboardID] {
         if (season) return;
-        ScreenFacade* facade = ScreenFacade::Instance();
-        ScreenOnline* hub = ScreenOnline::_pInstance();
-        ScreenPopupOnlineGameInfo* info = ScreenPopupOnlineGameInfo::_pInstance();
-        if (!facade || !hub || !info) return;
-        if (!hub->_pIsShowing()) facade->ShowScreen(hub, false, true);
-        info->Configure(id == "DUEL_CHAOS_DAILY" ? ScreenPopupOnlineGameInfo::eGameType::CHAOS
-                                                 : ScreenPopupOnlineGameInfo::eGameType::CLASSIC);
-        facade->ShowPopupOverlay(info);
+        if (const auto& show = OnlineMatchHooks::Get().showOnlineGameInfo) show(id == "DUEL_CHAOS_DAILY");
     });
 }
 

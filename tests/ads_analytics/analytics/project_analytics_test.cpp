@@ -1,10 +1,10 @@
 #include "ads_analytics/ads/ad_facade.h"
+#include "ads_analytics/analytics/project/online_session_facts.h"
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "analytics_fixture.h"
 #include "content/collections/collection_enums.h"
 #include "content/config/ai_player.h"
 #include "content/config/round_enums.h"
-#include "multiplayer/session/network_session_properties.h"
 #include "services/lifecycle/app_session_events.h"
 #include "storage/savedata/save_data_facade.h"
 
@@ -20,8 +20,12 @@ protected:
         AnalyticsFacade& facade = MakeFacade({EGlobalDataHandling::NONE});
         FinishStartUp(facade);
         Facade::Init();
+        // The online session as the game describes it to the analytics; no session controller or networked match
+        // exists here.
+        OnlineSessionFacts::Set({.description = [this] { return session; }});
     }
     ~ProjectAnalytics() override {
+        OnlineSessionFacts::Set({});
         Facade::Shutdown();
         SaveDataFacade::Shutdown();
     }
@@ -38,6 +42,10 @@ protected:
         return taken;
     }
     void NewDay(int days) { clock->SetUtc(clock->UtcNow().AddDays(days)); }
+
+    // A new session's description.
+    OnlineSessionFacts::Description session{
+        .rules = eGameRules::CLASSIC, .symbolsPerCard = 6, .deck = eImageSet::CLASSIC, .matchesToWin = 20};
 };
 
 TEST_F(ProjectAnalytics, SessionsCountDaysPlayedOncePerDay) {
@@ -149,8 +157,8 @@ TEST_F(ProjectAnalytics, AFriendsLobbyGameSaysWhetherThisDeviceHostsAndTypesTheG
     for (const Case& c :
          {Case{true, eGameRules::CLASSIC, "True", "FriendsClassic"},
           Case{false, eGameRules::CHAOS, "False", "FriendsChaos"}, Case{true, eGameRules::BATTLE, "True", "Unknown"}}) {
-        NetworkSessionProperties::_pIsHosting(c.hosting);
-        NetworkSessionProperties::_pRuleType(c.rules);
+        session.hosting = c.hosting;
+        session.rules = c.rules;
         Facade::OnFriendHostedGameStart();
         const std::vector<std::string> events = Take();
         ASSERT_EQ(events.size(), 2u);
@@ -158,8 +166,6 @@ TEST_F(ProjectAnalytics, AFriendsLobbyGameSaysWhetherThisDeviceHostsAndTypesTheG
         EXPECT_TRUE(events[0].ends_with(std::string(" OriginalHost=") + c.originalHost)) << events[0];
         EXPECT_EQ(events[1], std::string("AnyGameStarted GameType=") + c.gameType);
     }
-    NetworkSessionProperties::_pIsHosting(false);
-    NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
 }
 
 }  // namespace

@@ -2,13 +2,11 @@
 // brackets and chaos abilities.
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 
+#include "ads_analytics/analytics/project/online_session_facts.h"
 #include "content/config/ai_player.h"
 #include "content/config/card_set_types.h"
 #include "content/config/round_enums.h"
 #include "content/profile/controller_player_profile.h"
-#include "multiplayer/match/network_game.h"
-#include "multiplayer/session/controller_network.h"
-#include "multiplayer/session/network_session_properties.h"
 
 namespace {
 
@@ -38,27 +36,16 @@ void SendFriendEvent(const char* eventID, int friendCount, const std::string& fr
 
 // The pairs that describe the current online session.
 void AddSessionPairs(AnalyticsEventData& data) {
-    data.Set("GameMode", Name(NetworkSessionProperties::_pRuleType()));
-    data.Set("SymbolsPerCard", NetworkSessionProperties::_pNumSymbolsPerCard());
-    data.Set("CardDeckID", Name(NetworkSessionProperties::_pImageSetTypeToUse()));
-    data.Set("MatchesToWin", NetworkSessionProperties::_pNumMatchesForWin());
-    data.Set("FriendsCanInvite", NetworkSessionProperties::_pFriendsCanInviteFriends());
-}
-
-int PlayersInSession() {
-    ControllerNetwork* network = ControllerNetwork::_pInstance();
-    return network ? network->_pNumPlayersInSession() : 0;
-}
-
-// The networked match's game timer, none while no networked match exists.
-std::optional<float> NetworkMatchTime() {
-    const NetworkGame* game = NetworkGame::_pInstance();
-    if (!game) return std::nullopt;
-    return game->_pTimerGameActive();
+    const OnlineSessionFacts::Description session = OnlineSessionFacts::CurrentDescription();
+    data.Set("GameMode", Name(session.rules));
+    data.Set("SymbolsPerCard", session.symbolsPerCard);
+    data.Set("CardDeckID", Name(session.deck));
+    data.Set("MatchesToWin", session.matchesToWin);
+    data.Set("FriendsCanInvite", session.friendsCanInvite);
 }
 
 void SendMagicEvent(const char* eventID, int countInMatch, eChaosAbility type) {
-    const std::optional<float> playTime = NetworkMatchTime();
+    const std::optional<float> playTime = OnlineSessionFacts::MatchTime();
     if (!playTime) return;
     Facade::SendCustomEvent(eventID, {{"Count", countInMatch},
                                       {"Type", Name(type)},
@@ -109,11 +96,12 @@ void Facade::OnFriendHostedGameCreate(bool success) {
 void Facade::OnFriendHostedGameStart() {
     AnalyticsEventData data;
     AddSessionPairs(data);
-    data.Set("NumPlayers", PlayersInSession());
+    data.Set("NumPlayers", OnlineSessionFacts::PlayersInSession());
     data.Set("FriendsGamesStarted", Profile::_pNumFriendGamesStarted());
-    data.Set("OriginalHost", NetworkSessionProperties::_pIsHosting());
+    const OnlineSessionFacts::Description session = OnlineSessionFacts::CurrentDescription();
+    data.Set("OriginalHost", session.hosting);
     SendCustomEvent("Friends_HostGame_StartGame", data);
-    const eGameRules rules = NetworkSessionProperties::_pRuleType();
+    const eGameRules rules = session.rules;
     OnAnyGameStarted(rules == eGameRules::CLASSIC ? eAnyGameType::FriendsClassic
                      : rules == eGameRules::CHAOS ? eAnyGameType::FriendsChaos
                                                   : eAnyGameType::Unknown);
@@ -122,7 +110,7 @@ void Facade::OnFriendHostedGameStart() {
 void Facade::OnFriendHostedGameFinish(bool won) {
     AnalyticsEventData data;
     AddSessionPairs(data);
-    data.Set("NumPlayers", PlayersInSession());
+    data.Set("NumPlayers", OnlineSessionFacts::PlayersInSession());
     data.Set("FriendsGamesFinished", Profile::_pNumFriendGamesFinished());
     data.Set("Won", won);
     SendCustomEvent("Friends_HostGame_EndGame", data);
