@@ -147,6 +147,21 @@ TEST_F(ProjectAnalytics, MatchedGamesPickTheirRulesCountersAndChaosPairs) {
     // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
+TEST_F(ProjectAnalytics, ChaosSpellsInANetworkedMatchCarryItsTimeAndFriendsGamesTheSessionsPlayers) {
+    OnlineSessionFacts::Set({.description = [this] { return session; },
+                             .playersInSession = [] { return 3; },
+                             .matchTime = [] { return std::optional<float>(12.5f); }});
+    Facade::OnMpMagicAppear(1, eChaosAbility::WHOOSH);
+    Facade::OnMpMagicUsed(2, eChaosAbility::BLIZZARD);
+    Facade::OnFriendHostedGameFinish(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{
+                          "OnlineChaosMagicAppeared Count=1 Type=WHOOSH PlayTime=12.5 NumberOfChaosGamesPlayed=0",
+                          "OnlineChaosMagicUsed Count=2 Type=BLIZZARD PlayTime=12.5 NumberOfChaosGamesPlayed=0",
+                          "Friends_HostGame_EndGame GameMode=CLASSIC SymbolsPerCard=6 CardDeckID=CLASSIC "
+                          "MatchesToWin=20 FriendsCanInvite=False NumPlayers=3 FriendsGamesFinished=0 Won=False",
+                      }));
+}
+
 TEST_F(ProjectAnalytics, AFriendsLobbyGameSaysWhetherThisDeviceHostsAndTypesTheGameByItsRules) {
     struct Case {
         bool hosting;
