@@ -130,8 +130,9 @@ bool App::Open(AppMode mode, std::string& error) {
     // Dates that the developer tools stored for the event seasons count only in a developer's run.
     EventSeason::AllowDeveloperOverrides(_options.dev);
     _parts->orientation = _options.landscape ? CanvasOrientation::Landscape : CanvasOrientation::Portrait;
-    // The headless game keeps the mixer's time but opens no sound device.
-    _parts->mixer = std::make_unique<Mixer>(MixerOptions{.openDevice = mode == AppMode::Window});
+    // The headless game keeps the mixer's time but opens no sound device; the game in a window opens it once its
+    // first frame is shown, which does not wait for it.
+    _parts->mixer = std::make_unique<Mixer>(MixerOptions{.openDevice = false});
     _parts->engine = std::make_unique<Engine>();
     _parts->pictures = std::make_unique<Pictures>(Folders::BuiltIn() / "pictures", _parts->atlas);
     _parts->fonts = Fonts::Load(Folders::BuiltIn() / "fonts", _parts->atlas, error);
@@ -244,6 +245,7 @@ void App::RunFrame() {
     if (_quit) return;
     if (_parts->windowed) _parts->window->PollEvents();
     _parts->engine->RunFrame();
+    if (_parts->windowed && FramesShown() > 0) _parts->mixer->OpenDevice();
     SaveWhenDue();
     if (_parts->windowed && InternetTime::_pExists())
         NotificationsKit::ShowDue(InternetTime::_pFallbackNowLocal(), !_paused && _parts->window->Focused());

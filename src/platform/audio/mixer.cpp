@@ -26,7 +26,13 @@ Mixer::Mixer(MixerOptions options) : _options(options) {
     make(_music, _options.musicVoices);
     make(_oneShots, _options.oneShotVoices);
     make(_looping, _options.loopingVoices);
-    if (_options.openDevice) _device = AudioDevice::Open(_options.sampleRate);
+    if (_options.openDevice) OpenDevice();
+}
+
+void Mixer::OpenDevice() {
+    if (_deviceTried) return;
+    _deviceTried = true;
+    _device = AudioDevice::Open(_options.sampleRate);
 }
 
 Mixer::~Mixer() = default;

@@ -29,7 +29,7 @@ class Clock;
 struct MixerOptions {
     int sampleRate = 44100;
     int musicVoices = 2, oneShotVoices = 32, loopingVoices = 16;
-    bool openDevice = true;
+    bool openDevice = true;  // at once; or later, with OpenDevice
     // The clock whose real time the mixer follows; the current clock at each update when none.
     const Clock* clock = nullptr;
 };
@@ -45,6 +45,9 @@ public:
 
     // Whether a sound device was opened; without one the mixer runs silent.
     bool HasDevice() const { return _device != nullptr; }
+    // Opens the sound device now, for a mixer made without it (opening one can take a tenth of a second, which a
+    // window's first frame need not wait for). What plays meanwhile has run on in silence. Once only.
+    void OpenDevice();
     int SampleRate() const { return _options.sampleRate; }
 
     // Buses. "Master" always exists; a new bus starts at 0 dB. A name is added once.
@@ -90,6 +93,7 @@ private:
     Vector3 _listenerPosition{0, 0, 0};
     Vector3 _listenerRight{1, 0, 0};
     std::unique_ptr<AudioDevice> _device;
+    bool _deviceTried = false;
     std::optional<double> _lastClock;
     double _pendingFrames = 0;
     std::vector<float> _block;

@@ -52,6 +52,27 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// A vertex array of sprite vertices over a new vertex and index buffer, left bound.
+void SpriteVertexArray(GLuint& array, GLuint& vertices, GLuint& indices) {
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(1, &vertices);
+    glGenBuffers(1, &indices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    FloatAttribute(0, 2, offsetof(SpriteVertex, x));
+    FloatAttribute(1, 2, offsetof(SpriteVertex, u));
+    FloatAttribute(2, 2, offsetof(SpriteVertex, localX));
+    ByteAttribute(3, offsetof(SpriteVertex, tint));
+    FloatAttribute(4, 4, offsetof(SpriteVertex, region));
+    FloatAttribute(5, 4, offsetof(SpriteVertex, clip));
+    FloatAttribute(6, 2, offsetof(SpriteVertex, clipSoftness));
+    FloatAttribute(7, 2, offsetof(SpriteVertex, grey));
+    glEnableVertexAttribArray(8);
+    glVertexAttribIPointer(8, 4, GL_UNSIGNED_BYTE, sizeof(SpriteVertex),
+                           reinterpret_cast<const void*>(offsetof(SpriteVertex, flags)));
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string& error) {
@@ -69,11 +90,14 @@ Renderer::~Renderer() {
     if (_captureFramebuffer) glDeleteFramebuffers(1, &_captureFramebuffer);
     if (_captureColour) glDeleteRenderbuffers(1, &_captureColour);
     if (_keptFramebuffer) glDeleteFramebuffers(1, &_keptFramebuffer);
-    if (_keptColour) glDeleteRenderbuffers(1, &_keptColour);
+    if (_keptColour) glDeleteTextures(1, &_keptColour);
     if (_copyFramebuffer) glDeleteFramebuffers(1, &_copyFramebuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_copyVertexBuffer);
+    glDeleteBuffers(1, &_copyIndexBuffer);
+    glDeleteVertexArrays(1, &_copyVertexArray);
     for (const Program& program : _programs)
         if (program.id && (&program == &_programs[0] || program.id != _programs[0].id)) glDeleteProgram(program.id);
 }
@@ -130,23 +154,12 @@ bool Renderer::Init(std::string& error) {
     // The plain shader now, which every screen draws with and which tells at once whether the driver takes these;
     // the others when a frame first needs them, so that starting costs one shader's compiling.
     if (!Link(static_cast<int>(SpriteShader::Plain), _programs[0], error)) return false;
-    glGenVertexArrays(1, &_vertexArray);
-    glBindVertexArray(_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
-    glGenBuffers(1, &_indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    FloatAttribute(0, 2, offsetof(SpriteVertex, x));
-    FloatAttribute(1, 2, offsetof(SpriteVertex, u));
-    FloatAttribute(2, 2, offsetof(SpriteVertex, localX));
-    ByteAttribute(3, offsetof(SpriteVertex, tint));
-    FloatAttribute(4, 4, offsetof(SpriteVertex, region));
-    FloatAttribute(5, 4, offsetof(SpriteVertex, clip));
-    FloatAttribute(6, 2, offsetof(SpriteVertex, clipSoftness));
-    FloatAttribute(7, 2, offsetof(SpriteVertex, grey));
-    glEnableVertexAttribArray(8);
-    glVertexAttribIPointer(8, 4, GL_UNSIGNED_BYTE, sizeof(SpriteVertex),
-                           reinterpret_cast<const void*>(offsetof(SpriteVertex, flags)));
+    SpriteVertexArray(_vertexArray, _vertexBuffer, _indexBuffer);
+    // The kept frame reaches the window as one sprite of the plain shader: a blit would cost the driver a program
+    // of its own to make on the first frame, several times what this costs.
+    SpriteVertexArray(_copyVertexArray, _copyVertexBuffer, _copyIndexBuffer);
+    const std::uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
     glBindVertexArray(0);
     return true;
 }
@@ -329,11 +342,7 @@ bool Renderer::Present(const DrawList& list, Atlas& atlas) {
         boxes = Damage(_shownPrints, prints, width, height);
     Draw(list, boxes);
     Overlay.Raise();
-    // The kept frame is shown whole: what the window's buffer held before is not known.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ShowKeptFrame(width, height);
     _window.Present();
     _stats.drawingThreadSeconds += ThreadSeconds() - start;
     _shown = hash;
@@ -346,19 +355,49 @@ bool Renderer::Present(const DrawList& list, Atlas& atlas) {
 
 bool Renderer::BindKeptFrame(int width, int height) {
     bool made = false;
-    if (!_keptFramebuffer) {
-        glGenFramebuffers(1, &_keptFramebuffer);
-        glGenRenderbuffers(1, &_keptColour);
-    }
+    if (!_keptFramebuffer) glGenFramebuffers(1, &_keptFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
     if (_keptSize != std::pair{width, height}) {
-        glBindRenderbuffer(GL_RENDERBUFFER, _keptColour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _keptColour);
+        // A layer of an array, as the pages are, so that the plain shader can show it.
+        if (_keptColour) glDeleteTextures(1, &_keptColour);
+        _keptColour = NewPageTexture(width, height, 1);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _keptColour, 0, 0);
         _keptSize = {width, height};
         made = true;
     }
     return made;
+}
+
+void Renderer::ShowKeptFrame(int width, int height) {
+    // The kept frame is shown whole: what the window's buffer held before is not known. One sprite the size of the
+    // window, in pixels about its middle, takes the kept frame's texels one for one, unblended.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_BLEND);
+    const float x = static_cast<float>(width) / 2, y = static_cast<float>(height) / 2;
+    SpriteVertex corners[4] = {};
+    const float places[4][4] = {{-x, -y, 0, 0}, {x, -y, 1, 0}, {x, y, 1, 1}, {-x, y, 0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        SpriteVertex& corner = corners[i];
+        corner.x = places[i][0], corner.y = places[i][1];
+        corner.u = places[i][2], corner.v = places[i][3];
+        std::fill(std::begin(corner.tint), std::end(corner.tint), std::uint8_t{255});
+        corner.region[2] = corner.region[3] = 1;
+    }
+    glBindVertexArray(_copyVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _copyVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+    const Program& program = _programs[0];
+    glUseProgram(program.id);
+    glUniform2f(program.scale, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height));
+    glUniform2f(program.texel, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    glUniform2f(program.stretch, 1, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _keptColour);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
 }
 
 Image Renderer::Shown() {

@@ -83,6 +83,8 @@ private:
     void Draw(const DrawList& list, std::span<const PixelBox> boxes);
     // Binds the framebuffer that keeps the last frame, made anew at another size; true when it was.
     bool BindKeptFrame(int width, int height);
+    // Draws the kept frame into the window's buffer.
+    void ShowKeptFrame(int width, int height);
     void BindCaptureTarget(int width, int height);
     // The bound framebuffer's pixels, straight and top row first.
     static Image ReadBack(int width, int height);
@@ -99,6 +101,9 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    unsigned _copyVertexArray = 0;  // the one sprite that shows the kept frame
+    unsigned _copyVertexBuffer = 0;
+    unsigned _copyIndexBuffer = 0;
     // The pages of the atlas known so far; a shared one is a layer of `_shared`, any other has its own texture.
     struct Page {
         unsigned texture = 0;  // a page of its own
@@ -120,7 +125,7 @@ private:
     std::pair<int, int> _captureSize{0, 0};
     // Each frame is drawn into this one and then shown, so that the next may redraw only where it differs.
     unsigned _keptFramebuffer = 0;
-    unsigned _keptColour = 0;
+    unsigned _keptColour = 0;  // a texture array of one layer
     std::pair<int, int> _keptSize{0, 0};
     std::vector<ItemPrint> _shownPrints;
     Color _shownBackground;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "graphics_fixture.h"
+#include "platform/graphics/gl.h"
 
 namespace {
 
@@ -44,6 +47,20 @@ protected:
     Rgba At(const Image& image, Vector2 canvas) {
         Vector2 pixel = _frame.ToPixels(canvas);
         return PixelOf(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    // What the window's own buffer holds, top row first (the offscreen window's buffer is kept when shown).
+    std::vector<std::uint8_t> WindowPixels() const {
+        const int width = _window->PixelWidth(), height = _window->PixelHeight();
+        std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<std::uint8_t> flipped(pixels.size());
+        const size_t row = static_cast<size_t>(width) * 4;
+        for (int y = 0; y < height; ++y)
+            std::copy_n(pixels.data() + (height - 1 - y) * row, row, flipped.data() + y * row);
+        return flipped;
     }
 
     static ImageDraw Box(Rect rect, PictureId picture = {}) {
@@ -219,6 +236,7 @@ TEST_F(RendererTest, RedrawsOnlyWhereAFrameDiffersAndShowsTheSameAsAWholeFrame) 
         EXPECT_GT(_renderer->Stats().pixelsDrawn, 0) << step.what;
         EXPECT_LT(_renderer->Stats().pixelsDrawn, window / 10) << step.what;
         const Image shown = _renderer->Shown();
+        EXPECT_EQ(shown.pixels, WindowPixels()) << step.what << ": the window shows the kept frame as it is";
         EXPECT_EQ(shown.pixels, _renderer->Capture(_batch.List(), _atlas).pixels) << step.what;
     }
     _renderer->Redraw();
