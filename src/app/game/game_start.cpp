@@ -156,23 +156,30 @@ void BuildStartup() {
     SceneObject& firstScreens = startup.AddChild("FirstScreens");
     firstScreens.SetActive(false);
     auto& firstLoader = firstScreens.AddComponent<ScreenLoader>();
-    firstLoader.screensToLoad = ScreenList::Screens(true);
+    firstLoader.screensToLoad = ScreenList::Screens(ScreenList::Stage::FirstPicture);
     firstLoader.screensToLoadPerFrame = static_cast<int>(firstLoader.screensToLoad.size()) + 1;
+    SceneObject& updateScreens = startup.AddChild("UpdateScreens");
+    updateScreens.SetActive(false);
+    auto& updateLoader = updateScreens.AddComponent<ScreenLoader>();
+    updateLoader.screensToLoad = ScreenList::Screens(ScreenList::Stage::BeforeConfiguration);
+    updateLoader.screensToLoadPerFrame = static_cast<int>(updateLoader.screensToLoad.size()) + 1;
+    updateLoader.AddInitialisationDependency(&firstLoader);
     SceneObject& screens = startup.AddChild("Screens");
     screens.SetActive(false);
     auto& loader = screens.AddComponent<ScreenLoader>();
-    loader.screensToLoad = ScreenList::Screens(false);
+    loader.screensToLoad = ScreenList::Screens(ScreenList::Stage::Rest);
     loader.screensToLoadPerFrame = kScreensPerFrame;
-    loader.AddInitialisationDependency(&firstLoader);
+    loader.AddInitialisationDependency(&updateLoader);
 
-    // The remote configuration waits for the screens, so that its forced-update popup can show.
+    // The remote configuration waits for its forced-update popup, so that the popup can show, but not for the
+    // other screens: its requests are answered while they are built.
     SceneObject& config = startup.AddChild("RemoteConfig");
     config.SetActive(false);
     auto& remoteConfig = config.AddComponent<RemoteConfigFacade>();
     AppServices::ConfigureRemoteConfig(remoteConfig);
     auto& configStep = config.AddComponent<InitialisationProxy>();
     configStep._targetScript = Ref<Component>(&remoteConfig);
-    configStep.AddInitialisationDependency(&loader);
+    configStep.AddInitialisationDependency(&updateLoader);
     // And for the trusted time, by which the backend has answered when it can: offline, only copies are read.
     if (InternetTime* time = Scenes::FindComponent<InternetTime>(true))
         if (auto* timeStep = time->Object().GetComponent<InitialisationProxy>())
@@ -239,8 +246,11 @@ void BuildStartup() {
     medals.SetActive(true);
     quests.SetActive(true);
     ftueObject.SetActive(true);
-    firstScreens.SetActive(true);
+    // The later screens' steps go ahead of the first's in the graph's order, so that each starts on the frame after
+    // the one it waits for: the first frame builds the splash's screens alone.
+    updateScreens.SetActive(true);
     screens.SetActive(true);
+    firstScreens.SetActive(true);
     config.SetActive(true);
     splash.SetActive(true);
     roundStep.SetActive(true);

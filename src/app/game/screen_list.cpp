@@ -112,9 +112,10 @@ struct Entry {
     const char* name;
     Templates::Builder builder;
     bool showOnLoad = false;
-    // Built before every other screen, for the first picture: the splash, what it stands on and hands over to.
-    bool first = false;
+    ScreenList::Stage stage = ScreenList::Stage::Rest;
 };
+
+constexpr ScreenList::Stage kFirstPicture = ScreenList::Stage::FirstPicture;
 
 template <typename T>
 Templates::Builder Build() {
@@ -127,7 +128,7 @@ Templates::Builder Build() {
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         // The layers first, so that the screens find them when they are told the screens are registered.
-        {"ScreenLayerBackground", Build<ScreenLayerBackground>(), false, true},
+        {"ScreenLayerBackground", Build<ScreenLayerBackground>(), false, kFirstPicture},
         {"ScreenLayerSettingsButton", Build<ScreenLayerSettingsButton>()},
         {"ScreenLayerPlayerInfoStrip", Build<ScreenLayerPlayerInfoStrip>()},
         {"ScreenLayerBackButton", Build<ScreenLayerBackButton>()},
@@ -141,8 +142,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenLayerGameFastMatch", Build<ScreenLayerGameFastMatch>()},
         {"ScreenLayerGameProjectiles", Build<ScreenLayerGameProjectiles>()},
         {"ScreenLayerEffects", Build<ScreenLayerEffects>()},
-        {"ScreenSplash", Build<ScreenSplash>(), true, true},
-        {"ScreenLoading", Build<ScreenLoading>(), false, true},
+        {"ScreenSplash", Build<ScreenSplash>(), true, kFirstPicture},
+        {"ScreenLoading", Build<ScreenLoading>(), false, kFirstPicture},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
         {"DefaultExposeScreen", Build<DefaultExposeScreen>()},
         {"ScreenPopupInvalidCharEntered", Build<ScreenPopupInvalidCharEntered>()},
@@ -191,7 +192,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenPopupPowerUps", Build<ScreenPopupPowerUps>()},
         {"ScreenPopupPowerUpInfo", Build<ScreenPopupPowerUpInfo>()},
         {"ScreenPopupDialogue", Build<ScreenPopupDialogue>()},
-        {"ScreenPopupForcedUpdate", Build<ScreenPopupForcedUpdate>()},
+        {"ScreenPopupForcedUpdate", Build<ScreenPopupForcedUpdate>(), false, ScreenList::Stage::BeforeConfiguration},
         {"ScreenPopupNewVersion", Build<ScreenPopupNewVersion>()},
         {"ScreenPopupHavingFun", Build<ScreenPopupHavingFun>()},
         {"ScreenPopupRateApp", Build<ScreenPopupRateApp>()},
@@ -255,10 +256,10 @@ void RegisterTemplates() {
     Templates::Register(CollectableCollectedEffect::kTemplate, CollectableCollectedEffect::BuildTemplate);
 }
 
-std::vector<ScreenLoaderInfo> Screens(bool first) {
+std::vector<ScreenLoaderInfo> Screens(Stage stage) {
     std::vector<ScreenLoaderInfo> screens;
     for (const Entry& entry : Entries())
-        if (entry.first == first) screens.push_back({entry.name, entry.showOnLoad});
+        if (entry.stage == stage) screens.push_back({entry.name, entry.showOnLoad});
     return screens;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Every screen, popup and layer of the game, by template name (the class's own name), in the order the screen
 // loaders build them: first the few that the first picture needs (the splash, marked to show, its background and
-// the loading screen it hands over to), then all the others.
+// the loading screen it hands over to), then the forced-update popup, which the remote configuration needs before
+// it reads what it fetched, then all the others.
 #include "ui/screens/screen_loader.h"
 
 #include <vector>
@@ -10,7 +11,10 @@ namespace ScreenList {
 
 // Registers a template for each screen; their builders lay the screens out.
 void RegisterTemplates();
-// What a screen loader builds, in order: the first picture's screens, or all the others.
-std::vector<ScreenLoaderInfo> Screens(bool first);
+// When a screen is built, one screen loader for each.
+enum class Stage { FirstPicture, BeforeConfiguration, Rest };
+
+// What a screen loader builds, in order.
+std::vector<ScreenLoaderInfo> Screens(Stage stage);
 
 }  // namespace ScreenList
