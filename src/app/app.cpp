@@ -51,6 +51,7 @@
 #include "storage/savedata/save_slot_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -177,7 +178,7 @@ bool App::Open(AppMode mode, std::string& error) {
     // A forced update ends the game once its popup is done with.
     RemoteConfigFacade::QuitApp() = [this] { RequestQuit(); };
     _lastSave = Clock::Current().RealSeconds();
-    _lastInput = _lastSave;
+    _launched = _lastSave;
     // Before the first scene: the whole store is loaded, and the app's pause and quit save it.
     SaveDataFacade::RuntimeInitOnLoad();
     ButtonHooks::Install();
@@ -221,9 +222,7 @@ bool App::OpenDrawing(bool offscreen, std::string& error) {
     if (!offscreen) {
         window.CloseRequested.Subscribe([this] { RequestQuit(); });
         window.MinimisedChanged.Subscribe([this](bool minimised) { Pause(minimised); });
-        window.OnEvent.Subscribe([this](const SDL_Event& event) {
-            if (Input::FromSdl(event)) _lastInput = Clock::Current().RealSeconds();
-        });
+        window.OnEvent.Subscribe([](const SDL_Event& event) { Input::FromSdl(event); });
         SetScreenPixels(window.PixelWidth(), window.PixelHeight());
         Input::SetPixelsPerPoint(window.PixelsPerPoint());
         window.SizeChanged.Subscribe([this] {
@@ -300,7 +299,8 @@ void App::Pause(bool paused) {
 }
 
 bool App::Interacting() const {
-    return Input::AnyPointerDown() || Clock::Current().RealSeconds() - _lastInput < kInteractionSeconds;
+    const double lastInput = std::max(_launched, Input::LastInputSeconds().value_or(_launched));
+    return Input::AnyPointerDown() || Clock::Current().RealSeconds() - lastInput < kInteractionSeconds;
 }
 
 void App::Quit() {

@@ -84,6 +84,6 @@ private:
     bool _paused = false;
     bool _saveRequested = false;
     double _lastSave = 0;
-    double _lastInput = 0;  // real seconds
+    double _launched = 0;  // real seconds
     int _lastDrawCalls = 0;
 };

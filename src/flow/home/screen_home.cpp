@@ -9,6 +9,7 @@
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/tweens.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/rect_transform.h"
@@ -17,9 +18,20 @@
 #include "ui/parallax/parallax_manager.h"
 #include "ui/screens/screen_facade.h"
 
+#include <algorithm>
 #include <cmath>
 #include "social/friends/vorn_friends_manager.h"
 #include "social/sign_in/us_authentication_controller.h"
+
+namespace {
+
+// Quibby's breath, in radians of its wave a second: a breath in and out every 2.6 seconds.
+constexpr float kBreathRate = 2.4f;
+// Quibby breathes while the player is about. Once nothing has been touched for this long, the breath under way ends
+// and Quibby stands still until the next touch, so that a home screen left alone changes no pixel.
+constexpr double kBreathingUnwatchedSeconds = 6;
+
+}  // namespace
 
 bool& ScreenHome::DoIntroZoom() {
     static bool zoom = false;
@@ -38,6 +50,7 @@ void ScreenHome::OnShowScreen() {
     VornFriendsManager::_OnInvitesChanged().Subscribe(*this, [this] { RefreshPlayWithFriends(); });
     ControllerPermissions::_OnPermissionsChanged().Subscribe(*this, [this] { RefreshPlayWithFriends(); });
     RefreshPlayWithFriends();
+    _shownAt = Time::Realtime();
     // A landscape window is shorter but wider: Quibby stands on the meadow beside the buttons there.
     if (_quibby)
         if (auto* rect = _quibby->GetComponent<RectTransform>()) {
@@ -87,10 +100,23 @@ void ScreenHome::RefreshPlayWithFriends() {
 
 void ScreenHome::OnUpdate() {
     ScreenBaseProject<ScreenHome>::OnUpdate();
-    // Quibby breathes.
     if (!_quibby) return;
+    const double watched = std::max(_shownAt, Input::LastInputSeconds().value_or(_shownAt));
+    const bool unwatched = Time::Realtime() - watched >= kBreathingUnwatchedSeconds;
+    if (_resting && unwatched) return;
+    _resting = false;
+    const float before = _breath * kBreathRate;
     _breath += static_cast<float>(Time::UnscaledDelta());
-    const float wave = std::sin(_breath * 2.4f);
+    const float phase = _breath * kBreathRate;
+    // A breath ends where the wave passes naught, every half turn; there Quibby stands at its own size.
+    constexpr float kHalfTurn = 3.14159265f;
+    if (unwatched && std::floor(phase / kHalfTurn) != std::floor(before / kHalfTurn)) {
+        _breath = 0;
+        _resting = true;
+        _quibby->SetLocalScale(Vector3(1, 1, 1));
+        return;
+    }
+    const float wave = std::sin(phase);
     _quibby->SetLocalScale(Vector3(1 + 0.015f * wave, 1 - 0.02f * wave, 1));
 }
 

@@ -41,4 +41,6 @@ private:
     ProjectButton* _btnPlayOnline = nullptr;
     ProjectButton* _btnPlayWithFriends = nullptr;
     float _breath = 0;
+    bool _resting = false;  // Quibby has stopped breathing until the next touch
+    double _shownAt = 0;    // real seconds
 };

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include "platform/base/clock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <set>
 
 namespace {
@@ -36,6 +39,7 @@ struct Input::State {
     Vector2 last{0, 0};
     Event<> back;
     std::function<bool(const PointerInput&)> capture;
+    std::optional<double> lastInput;  // real seconds
 };
 
 void Input::SetPixelsPerPoint(float pixelsPerPoint) {
@@ -47,8 +51,17 @@ Input::State& Input::Current() {
     return state;
 }
 
+void Input::Stamp() {
+    Current().lastInput = Clock::Current().RealSeconds();
+}
+
+std::optional<double> Input::LastInputSeconds() {
+    return Current().lastInput;
+}
+
 void Input::Pointer(PointerAction action, int pointer, Vector2 pixels) {
     State& state = Current();
+    Stamp();
     if (action == PointerAction::Down) {
         if (!state.multiTouch && !state.down.empty() && !state.down.contains(pointer)) return;
         state.down.insert(pointer);
@@ -86,14 +99,17 @@ bool Input::PointerDown(int pointer) {
 }
 
 void Input::Wheel(float steps) {
+    Stamp();
     Current().wheel += steps;
 }
 void Input::Text(std::string text) {
+    Stamp();
     Current().text += text;
 }
 
 void Input::Key(std::string name, bool down) {
     State& state = Current();
+    Stamp();
     if (down) {
         state.keys.insert(name);
         state.pressing.push_back(name);
@@ -104,6 +120,7 @@ void Input::Key(std::string name, bool down) {
 }
 
 void Input::Back() {
+    Stamp();
     Current().back.Raise();
 }
 
@@ -111,12 +128,18 @@ bool Input::FromSdl(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+                Stamp();
+                return true;
+            }
             Pointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, 0,
                     {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             return true;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                Stamp();
+                return true;
+            }
             Pointer(PointerAction::Move, 0,
                     Vector2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)) *
                         Current().pixelsPerPoint);
@@ -141,8 +164,10 @@ bool Input::FromSdl(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat && event.type == SDL_KEYDOWN && event.key.keysym.sym != SDLK_BACKSPACE &&
-                event.key.keysym.sym != SDLK_LEFT && event.key.keysym.sym != SDLK_RIGHT)
+                event.key.keysym.sym != SDLK_LEFT && event.key.keysym.sym != SDLK_RIGHT) {
+                Stamp();
                 return true;
+            }
             Key(SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN);
             return true;
         default: return false;

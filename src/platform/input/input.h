@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     // Where pointer 0 last was, in pixels, and whether it is down.
     static Vector2 LastPointerPixels();
     static bool AnyPointerDown();
+    // When the player last gave any input (a pointer, the wheel, a key, text, back), on the current clock's real
+    // time; none before the first.
+    static std::optional<double> LastInputSeconds();
     static int PointersDown();
 
     // Called at the start of each frame's input phase: what was pressed last frame is forgotten.
@@ -76,4 +80,6 @@ public:
 private:
     struct State;
     static State& Current();
+    // Notes that input came now.
+    static void Stamp();
 };
