@@ -4,7 +4,14 @@
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr double kFirstFrameSeconds = 1.0 / 60;
+
+}  // namespace
 
 double Time::Realtime() {
     return Clock::Current().RealSeconds();
@@ -24,7 +31,10 @@ void Time::BeginFrame() {
     Values& values = State();
     const double real = Realtime();
     // A clock never falls, but a replaced one may start again below the last reading.
-    const double unscaled = std::max(0.0, real - values.lastReal);
+    double unscaled = std::max(0.0, real - values.lastReal);
+    // The first frame lasts one frame: the time before it went to opening the window and loading, which no
+    // animation should have run through, or the first screen's would begin well past its start.
+    if (values.frame == 0) unscaled = std::min(unscaled, kFirstFrameSeconds);
     values.lastReal = real;
     values.unscaledDelta = static_cast<float>(unscaled);
     values.delta = static_cast<float>(unscaled * values.scale);

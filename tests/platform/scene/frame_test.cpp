@@ -49,6 +49,18 @@ TEST_F(FrameTest, TimeComesFromTheClockAndTheScaleSlowsOnlyGameTime) {
     EXPECT_THROW(Time::SetScale(NAN), ProgrammingError);
 }
 
+// The time spent before the first frame (a window opening, the game loading) is not the first frame's: the first
+// screen's animations begin from their start. The frames after it take the real time since the one before.
+TEST_F(FrameTest, TheFirstFrameLastsOneFrameHoweverLongTheStartTook) {
+    clock->Advance(0.4);
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(Time::Delta(), 1 / 60.0f);
+    EXPECT_DOUBLE_EQ(Time::UnscaledElapsed(), 1 / 60.0);
+    clock->Advance(0.25);
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.25f);
+}
+
 TEST_F(FrameTest, AFirstFrameWithoutRealTimeIsReported) {
     Log::ClearErrors();
     engine.RunFrame();
