@@ -276,7 +276,7 @@ void BenchProcess() {
         fmt::print("{:<52} {:>9.0f} ms\n", fmt::format("process: the game's first frame (a first launch), {}", size),
                    firstMs);
         PrintMilliseconds(fmt::format("process: the game's first frame after the empty one's, {}", size),
-                          firstMs - emptyMs, 250);
+                          firstMs - emptyMs, 100);
         // The same in CPU time, which a busy machine moves less than it moves the real time.
         fmt::print("{:<52} {:>9.0f} ms  of CPU, the empty window {:.0f} ms\n",
                    fmt::format("process: the game's first frame, {}", size), Median(firstCpu), Median(emptyCpu));
