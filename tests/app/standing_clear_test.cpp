@@ -17,6 +17,7 @@
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/settings_popups/screen_popup_settings.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "platform/base/date_time.h"
 #include "platform/graphics/fonts.h"
@@ -225,6 +226,35 @@ TEST_P(StandingClear, TheHomeToursBubbleAndQuibbyStandInsideTheWindowAndInAWideO
         EXPECT_FALSE(Named(home->Object(), "Quibby")) << "two Quibbys stand one over the other";
         if (FtueModuleBase* tour = ControllerFtue::_pActiveModule()) tour->ForceFinish();
         EXPECT_TRUE(Named(home->Object(), "Quibby")) << "the home's Quibby does not come back after the tour";
+    }
+}
+
+TEST_P(StandingClear, TheSettingsPanelEndsBelowItsLastRowWithNoEmptyBand) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // In a round the settings show fewer rows than in the front end; the panel fits either.
+    for (const char* before : {"ScreenGame", "ScreenEvents"}) {
+        Show(before);
+        Show("ScreenPopupSettings");
+        auto* settings = ScreenPopupSettings::_pInstance();
+        ASSERT_TRUE(settings);
+        UiSystem::Current().Layout();
+        const SceneObject* rows = Named(settings->Object(), "Rows");
+        const SceneObject* foot = Named(settings->Object(), "Foot");
+        ASSERT_TRUE(rows && foot);
+        float lowest = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < rows->ChildCount(); ++i) {
+            const SceneObject& row = rows->Child(i);
+            bool holds = row.IsActiveInHierarchy() && row.ChildCount() == 0;
+            for (size_t j = 0; j < row.ChildCount(); ++j) holds = holds || row.Child(j).IsActiveInHierarchy();
+            if (holds) lowest = std::min(lowest, row.GetComponent<RectTransform>()->WorldBounds().y);
+        }
+        const Rect below = foot->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_LT(lowest - (below.y + below.height), 120)
+            << "over " << before << " the panel is empty above its foot, " << lowest - (below.y + below.height);
+        EXPECT_GE(lowest, below.y + below.height) << "over " << before << " the rows run into the foot";
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
     }
 }
 

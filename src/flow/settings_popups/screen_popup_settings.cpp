@@ -30,6 +30,8 @@
 #include "ui/theme/palette.h"
 #include "ui/widgets/name_entry_validator.h"
 
+#include <algorithm>
+
 namespace {
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
@@ -126,6 +128,28 @@ void ScreenPopupSettings::ShowRows() {
     SetActive(_rowPrivacy, !inGame && setUp && !ftue);
     SetActive(_goPlayerName, !inGame && setUp);
     SetActive(_goPlayerID, setUp);
+    SizeToRows();
+}
+
+void ScreenPopupSettings::SizeToRows() {
+    if (!_rectRows || !_rectPopup) return;
+    // The panel holds the title, the showing rows and the foot, with no empty band between the last row and the
+    // foot: a row whose every part is hidden (the buttons' row in a round) takes no room either.
+    constexpr float kAboveRows = 160, kSpacing = 26, kFoot = 230;
+    const SceneObject& column = _rectRows->Object();
+    float rows = 0;
+    int shown = 0;
+    for (size_t i = 0; i < column.ChildCount(); ++i) {
+        const SceneObject& row = column.Child(i);
+        if (!row.IsActiveSelf()) continue;
+        bool holds = row.ChildCount() == 0;
+        for (size_t j = 0; j < row.ChildCount() && !holds; ++j) holds = row.Child(j).IsActiveSelf();
+        if (!holds) continue;
+        rows += row.GetComponent<RectTransform>()->SizeDelta().y;
+        ++shown;
+    }
+    const float height = kAboveRows + rows + kSpacing * static_cast<float>(std::max(shown - 1, 0)) + kFoot;
+    _rectPopup->SetSizeDelta({_rectPopup->SizeDelta().x, height});
 }
 
 void ScreenPopupSettings::OnScreenExitComplete() {

@@ -53,8 +53,11 @@ private:
     static bool HidesCards();
     void UpdateSwitch(bool on, bool animate);
     void ShowRows();
+    void SizeToRows();
 
     Ref<Slider> _sliderMusicVolume, _sliderSfxVolume;
+    // The column of rows, whose showing rows the panel is sized to.
+    Ref<RectTransform> _rectRows;
     Ref<RectTransform> _rectTransVibration;
     Ref<Label> _txtVibrateOn, _txtVibrateOff;
     Ref<SceneObject> _rowVibration, _rowNotifications, _rowLeaveGame, _rowLeaveStory, _rowAdvancedSettings, _rowCredits,

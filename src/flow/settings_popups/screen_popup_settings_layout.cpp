@@ -90,6 +90,7 @@ void ScreenPopupSettings::BuildLayout() {
 
     auto column = popup.body.Column("Rows", {.spacing = 26, .align = Alignment::UpperCenter});
     column.Fill(0, 60, 0, 10);
+    _rectRows = &column.Rect();
 
     auto music = Row(column, "Music", "noto/musical-note", Text("Settings.Music"));
     _sliderMusicVolume = &VolumeSlider(music, "Slider");
