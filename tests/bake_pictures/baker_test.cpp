@@ -156,4 +156,50 @@ TEST(Halve, AveragesByCoverageSoRimsKeepTheirColour) {
     EXPECT_EQ(half.rgba[7], 128);
 }
 
+int ColourType(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[26] = {};
+    in.read(header, sizeof header);
+    return static_cast<unsigned char>(header[25]);
+}
+
+TEST(WritePng, AFlatDrawingGoesToAPaletteCloseToItAndNoiseKeepsEveryPixel) {
+    TempFolder folder;
+    // Two flat shapes with smooth edges over a transparent ground: a few hundred colours at most, most of them
+    // on the rims.
+    Image drawing = Render(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <circle cx="50" cy="50" r="40" fill="#e84a5f" stroke="#2a363b" stroke-width="6"/>
+        <rect x="30" y="30" width="40" height="25" rx="6" fill="#fecea8" opacity="0.7"/></svg>)",
+                           160);
+    WritePng(drawing, folder / "drawing.png");
+    EXPECT_EQ(ColourType(folder / "drawing.png"), PNG_COLOR_TYPE_PALETTE);
+    Image read = ReadPng(folder / "drawing.png");
+    ASSERT_EQ(read.rgba.size(), drawing.rgba.size());
+    int largest = 0;
+    double total = 0;
+    for (size_t i = 0; i < read.rgba.size(); i += 4) {
+        const uint8_t *a = &drawing.rgba[i], *b = &read.rgba[i];
+        int error = std::abs(a[3] - b[3]);
+        for (int c = 0; c < 3; ++c) error = std::max(error, std::abs(a[c] * a[3] - b[c] * b[3]) / 255);
+        largest = std::max(largest, error);
+        total += error;
+    }
+    EXPECT_LE(largest, kLargestPaletteError);
+    EXPECT_LE(total / (read.rgba.size() / 4), kMeanPaletteError);
+
+    // Colours that no palette of 256 holds are written as they are.
+    Image noise{48, 48, std::vector<uint8_t>(48 * 48 * 4)};
+    uint32_t state = 12345;
+    for (uint8_t& byte : noise.rgba) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    std::optional<Palette> palette = Quantise(noise);
+    ASSERT_TRUE(palette);
+    EXPECT_FALSE(CloseEnough(*palette));
+    WritePng(noise, folder / "noise.png");
+    EXPECT_EQ(ColourType(folder / "noise.png"), PNG_COLOR_TYPE_RGBA);
+    EXPECT_EQ(ReadPng(folder / "noise.png").rgba, noise.rgba);
+}
+
 }  // namespace

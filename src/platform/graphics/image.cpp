@@ -92,6 +92,20 @@ bool ReadHeader(const PngReader& reader, std::FILE* in, PngHeader& header) {
     return true;
 }
 
+// Asks libpng to give a palette picture's rows as RGBA, each index looked up with its alpha (opaque where the file
+// gives none).
+bool ExpandPalette(const PngReader& reader) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    png_set_palette_to_rgb(reader.png);
+    if (png_get_valid(reader.png, reader.info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(reader.png);
+    else
+        png_set_filler(reader.png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(reader.png, reader.info);
+    return png_get_rowbytes(reader.png, reader.info) ==
+           static_cast<size_t>(png_get_image_width(reader.png, reader.info)) * 4;
+}
+
 bool ReadRows(const PngReader& reader, Image& rows) {
     if (setjmp(png_jmpbuf(reader.png))) return false;
     for (int y = 0; y < rows.height; ++y) png_read_row(reader.png, rows.Pixel(0, y), nullptr);
@@ -120,7 +134,9 @@ bool ReadPngBands(const std::filesystem::path& file, int rowsPerBand, const std:
         SetError(error, file.string() + ": " + fault.message);
         return false;
     }
-    if (header.depth != 8 || header.colour != PNG_COLOR_TYPE_RGBA || header.interlace != PNG_INTERLACE_NONE) {
+    const bool palette = header.colour == PNG_COLOR_TYPE_PALETTE;
+    if (header.depth != 8 || (header.colour != PNG_COLOR_TYPE_RGBA && !palette) ||
+        header.interlace != PNG_INTERLACE_NONE) {
         // Any other form is left to the whole-picture reader, which converts it.
         std::optional<Image> whole = ReadPng(file, error);
         if (!whole) return false;
@@ -131,6 +147,10 @@ bool ReadPngBands(const std::filesystem::path& file, int rowsPerBand, const std:
     const int width = static_cast<int>(header.width), height = static_cast<int>(header.height);
     if (header.width > kLargestSide || header.height > kLargestSide || width == 0 || height == 0) {
         SetError(error, fmt::format("{}: a picture of {} x {} pixels is too large", file.string(), width, height));
+        return false;
+    }
+    if (palette && !ExpandPalette(reader)) {
+        SetError(error, file.string() + ": " + (fault.message[0] ? fault.message : "cannot be expanded"));
         return false;
     }
     start(width, height);

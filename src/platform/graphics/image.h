@@ -32,8 +32,8 @@ std::optional<Image> ReadPng(const std::filesystem::path& file, std::string* err
 
 // The same a band of rows at a time, so that a large picture is never held whole: `start` gets the picture's size
 // before the first band, `band` each band of up to `rowsPerBand` rows in order, with the index of its first row.
-// A file that is not plain 8-bit RGBA is read whole and given as one band. False as ReadPng would be; a file
-// damaged after its header may have given some bands before.
+// A file that is neither 8-bit RGBA nor 8-bit palette indices is read whole and given as one band. False as ReadPng
+// would be; a file damaged after its header may have given some bands before.
 bool ReadPngBands(const std::filesystem::path& file, int rowsPerBand, const std::function<void(int, int)>& start,
                   const std::function<void(int, Image)>& band, std::string* error = nullptr);
 

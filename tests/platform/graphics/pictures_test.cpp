@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "graphics_fixture.h"
 #include "platform/base/programming_error.h"
 
@@ -158,6 +160,94 @@ TEST_F(PicturesTest, PicturesMadeAtRunTimeDrawAndHitTestLikeBakedOnes) {
     EXPECT_EQ(scale, 1);
     EXPECT_EQ(_pictures.Region(id, 1).page, _pictures.Region(id, 0.3f).page);
     EXPECT_EQ(_atlas.TakeUploads().size(), 1u);
+}
+
+// A PNG file of 8-bit palette indices, with a tRNS chunk of the given alphas if any (the entries past them opaque),
+// its pixel data in stored deflate blocks so that no compressor is needed.
+std::vector<std::uint8_t> PalettePng(int width, int height, const std::vector<std::array<std::uint8_t, 3>>& colours,
+                                     const std::vector<std::uint8_t>& alphas,
+                                     const std::vector<std::uint8_t>& indices) {
+    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&file](const char* type, const std::vector<std::uint8_t>& data) {
+        std::uint8_t length[4];
+        PutBigEndian(length, static_cast<std::uint32_t>(data.size()));
+        file.insert(file.end(), length, length + 4);
+        size_t start = file.size();
+        file.insert(file.end(), type, type + 4);
+        file.insert(file.end(), data.begin(), data.end());
+        std::uint8_t crc[4];
+        PutBigEndian(crc, Crc32(&file[start], data.size() + 4));
+        file.insert(file.end(), crc, crc + 4);
+    };
+    std::vector<std::uint8_t> header(13, 0);
+    PutBigEndian(&header[0], static_cast<std::uint32_t>(width));
+    PutBigEndian(&header[4], static_cast<std::uint32_t>(height));
+    header[8] = 8;  // bits an index
+    header[9] = 3;  // palette
+    chunk("IHDR", header);
+    std::vector<std::uint8_t> palette;
+    for (const auto& colour : colours) palette.insert(palette.end(), colour.begin(), colour.end());
+    chunk("PLTE", palette);
+    if (!alphas.empty()) chunk("tRNS", alphas);
+    std::vector<std::uint8_t> raw;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);  // no row filter
+        raw.insert(raw.end(), indices.begin() + y * width, indices.begin() + (y + 1) * width);
+    }
+    std::vector<std::uint8_t> deflated = {0x78, 0x01, 0x01};  // one final stored block
+    auto length = static_cast<std::uint16_t>(raw.size());
+    for (std::uint16_t half : {length, static_cast<std::uint16_t>(~length)}) {
+        deflated.push_back(static_cast<std::uint8_t>(half & 0xFF));
+        deflated.push_back(static_cast<std::uint8_t>(half >> 8));
+    }
+    deflated.insert(deflated.end(), raw.begin(), raw.end());
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    std::uint8_t adler[4];
+    PutBigEndian(adler, (b << 16) | a);
+    deflated.insert(deflated.end(), adler, adler + 4);
+    chunk("IDAT", deflated);
+    chunk("IEND", {});
+    return file;
+}
+
+TEST(Png, ExpandsAPalettePictureWithPartialAlphaToRgba) {
+    // Three entries: clear, half see-through and, past the end of the alphas, opaque; and the same with no alphas.
+    const std::vector<std::array<std::uint8_t, 3>> colours = {{{200, 10, 20}}, {{30, 40, 250}}, {{5, 255, 6}}};
+    const std::vector<std::uint8_t> indices = {0, 1, 2, 2, 1, 0};
+    for (const auto& alphas : {std::vector<std::uint8_t>{0, 128}, std::vector<std::uint8_t>{}}) {
+        SCOPED_TRACE(alphas.size());
+        const std::uint8_t clear = alphas.empty() ? 255 : 0, half = alphas.empty() ? 255 : 128;
+        const std::vector<std::uint8_t> expected = {200, 10,  20, clear, 30, 40, 250, half, 5,   255, 6,  255,
+                                                    5,   255, 6,  255,   30, 40, 250, half, 200, 10,  20, clear};
+        std::vector<std::uint8_t> bytes = PalettePng(3, 2, colours, alphas, indices);
+        std::optional<Image> decoded = DecodePng(bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width, 3);
+        EXPECT_EQ(decoded->height, 2);
+        EXPECT_EQ(decoded->pixels, expected);
+
+        TempFolder folder;
+        std::ofstream(folder / "palette.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_EQ(ReadPng(folder / "palette.png")->pixels, expected);
+        // Read a row at a time like an RGBA file, never whole.
+        std::pair<int, int> size;
+        std::vector<int> firstRows;
+        std::vector<std::uint8_t> joined;
+        ASSERT_TRUE(ReadPngBands(
+            folder / "palette.png", 1, [&](int width, int height) { size = {width, height}; },
+            [&](int firstRow, Image rows) {
+                firstRows.push_back(firstRow);
+                joined.insert(joined.end(), rows.pixels.begin(), rows.pixels.end());
+            }));
+        EXPECT_EQ(size, std::pair(3, 2));
+        EXPECT_EQ(firstRows, (std::vector<int>{0, 1}));
+        EXPECT_EQ(joined, expected);
+    }
 }
 
 TEST(Png, ReadsAPictureBandByBandAsItReadsItWhole) {

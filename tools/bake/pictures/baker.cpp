@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kRecordName = ".baked";
 // Raised whenever the way pictures are drawn or written changes, so that every picture is baked again.
-constexpr int kBakeVersion = 2;
+constexpr int kBakeVersion = 3;
 
 uint64_t Fingerprint(const std::string& document, double size, bool soft, const std::vector<double>& scales) {
     uint64_t hash = 1469598103934665603ull;
