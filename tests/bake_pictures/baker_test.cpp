@@ -31,6 +31,13 @@ int Alpha(const Image& image, int x, int y) {
     return image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
 }
 
+int ColourType(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[26] = {};
+    in.read(header, sizeof header);
+    return static_cast<unsigned char>(header[25]);
+}
+
 class BakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -129,11 +136,14 @@ TEST_F(BakerTest, ASoftPictureIsBakedAtTheSmallestScaleAlone) {
     // A sharp bake first: its larger scales go once the picture is soft.
     EXPECT_EQ(Bake({{"art/glow", 400, "list:1", false}}, library, options).baked, 1);
     ASSERT_TRUE(std::filesystem::exists(Png("1", "art/glow.png")));
+    EXPECT_EQ(ColourType(Png("1", "art/glow.png")), PNG_COLOR_TYPE_PALETTE);
     const BakeReport report = Bake({{"art/glow", 400, "list:1", true}}, library, options);
     EXPECT_EQ(report.baked, 1);
     EXPECT_EQ(report.removed, 2);
     EXPECT_FALSE(std::filesystem::exists(Png("0.5", "art/glow.png")));
     EXPECT_FALSE(std::filesystem::exists(Png("1", "art/glow.png")));
+    // Drawn enlarged, it keeps its full colours so that its shades show no steps.
+    EXPECT_EQ(ColourType(Png("0.25", "art/glow.png")), PNG_COLOR_TYPE_RGBA);
     Image small = ReadPng(Png("0.25", "art/glow.png"));
     ASSERT_EQ(small.width, 100);
     ASSERT_EQ(small.height, 50);
@@ -154,13 +164,6 @@ TEST(Halve, AveragesByCoverageSoRimsKeepTheirColour) {
     EXPECT_EQ(half.rgba[3], 128);
     EXPECT_EQ(half.rgba[6], 255);
     EXPECT_EQ(half.rgba[7], 128);
-}
-
-int ColourType(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char header[26] = {};
-    in.read(header, sizeof header);
-    return static_cast<unsigned char>(header[25]);
 }
 
 TEST(WritePng, AFlatDrawingGoesToAPaletteCloseToItAndNoiseKeepsEveryPixel) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kRecordName = ".baked";
 // Raised whenever the way pictures are drawn or written changes, so that every picture is baked again.
-constexpr int kBakeVersion = 3;
+constexpr int kBakeVersion = 4;
 
 uint64_t Fingerprint(const std::string& document, double size, bool soft, const std::vector<double>& scales) {
     uint64_t hash = 1469598103934665603ull;
@@ -93,7 +93,8 @@ void BakeOne(const ManifestEntry& entry, const std::string& document, const Bake
             image = Halve(*previous);
         else
             image = Render(document, longSide);
-        WritePng(image, PngPath(options, scale, entry.name));
+        // A soft picture is drawn enlarged, which would show a palette's steps between its shades as bands.
+        WritePng(image, PngPath(options, scale, entry.name), entry.soft ? Colours::Full : Colours::PaletteWhereClose);
         previous = std::move(image);
         previousScale = scale;
     }

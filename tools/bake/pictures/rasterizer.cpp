@@ -259,14 +259,16 @@ bool CloseEnough(const Palette& palette) {
     return palette.largestError <= kLargestPaletteError && palette.meanError <= kMeanPaletteError;
 }
 
-void WritePng(const Image& image, const std::filesystem::path& file) {
+void WritePng(const Image& image, const std::filesystem::path& file, Colours colours) {
     // The pictures are most of what the game installs. A picture whose colours a palette of 256 holds so closely
     // that nobody could tell is written as indices into that palette, which libpng expands back to RGBA on
     // reading, when that is the smaller file; any other is written in plain 8-bit RGBA with its pixels unchanged.
     PngPixels rgba{image.width, image.height, image.rgba.data(), nullptr};
     std::optional<std::vector<unsigned char>> smallest = EncodeSmallest(rgba);
     if (!smallest) throw RenderError(fmt::format("{}: cannot be encoded", file.string()));
-    if (std::optional<Palette> palette = Quantise(image); palette && CloseEnough(*palette)) {
+    std::optional<Palette> palette;
+    if (colours == Colours::PaletteWhereClose) palette = Quantise(image);
+    if (palette && CloseEnough(*palette)) {
         PngPixels indexed{image.width, image.height, palette->indices.data(), &*palette};
         std::optional<std::vector<unsigned char>> bytes = EncodeSmallest(indexed);
         if (bytes && bytes->size() < smallest->size()) smallest = std::move(bytes);

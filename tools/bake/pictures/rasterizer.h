@@ -47,8 +47,11 @@ constexpr int kLargestPaletteError = 32;
 constexpr double kMeanPaletteError = 1.0;
 bool CloseEnough(const Palette& palette);
 
-// Writes the image, making the folders it needs. Throws RenderError on failure.
-void WritePng(const Image& image, const std::filesystem::path& file);
+enum class Colours { Full, PaletteWhereClose };
+
+// Writes the image, as palette indices where asked and close enough and smaller, making the folders it needs. Throws
+// RenderError on failure.
+void WritePng(const Image& image, const std::filesystem::path& file, Colours colours = Colours::PaletteWhereClose);
 
 // Makes the typefaces in these files usable by `font-family` in the documents rendered afterwards.
 void RegisterFonts(const std::vector<std::filesystem::path>& files);
