@@ -2,13 +2,23 @@
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/config/level.h"
+#include "features/events_screen/screen_event_season_home.h"
+#include "features/events_screen/screen_events.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/screen_map.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "tutorial/modules/lesson_game.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/ui_data.h"
 
+#include <functional>
+
+#include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -48,6 +58,34 @@ TEST_F(FrontEndFeatures, ALevelsPopupPutsThatLevelsCostOnTheResultsTryAgainButto
         ScreenPopupLevelInfo::_pInstance()->Configure(where.first, where.second);
         EXPECT_EQ(tryAgain->_coinsOnButton->_pCoinCost(), cost) << "a level of " << cost << " coins";
     }
+}
+
+TEST_F(FrontEndFeatures, ACollectedSeasonCollectableFliesToTheSeasonsButtonOfTheScreenShowing) {
+    struct Case {
+        const char* screen;
+        std::function<ProjectButton*()> target;
+    };
+    const Case cases[] = {
+        {"ScreenEventSeasonHome", [] { return ScreenEventSeasonHome::_pInstance()->_pBtnCollectablesCount(); }},
+        {"ScreenEvents", [] { return ScreenEvents::_pBtnActiveEventSeason(); }},
+        {"ScreenMap_SideButtons", [] { return ScreenMap::_pInstance()->_pEventSeasonButton(); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(driver->Command(std::string("show ") + c.screen), R"({"ok":true})") << c.screen;
+        ProjectButton* target = c.target();
+        ASSERT_TRUE(target && target->Object().IsActiveInHierarchy()) << c.screen;
+        const Vector2 counter = target->Object().GetComponent<RectTransform>()->WorldBounds().Center();
+        // Where the flight is as it lands, read when it calls back.
+        Ref<SceneObject> flight;
+        std::optional<Vector3> landedAt;
+        flight = Ref<SceneObject>(UIData::DoCollectableCollectedEffect("noto/wrapped-gift", {0, -600}, [&] {
+            if (SceneObject* live = flight.Get()) landedAt = live->Position();
+        }));
+        ASSERT_TRUE(flight) << c.screen;
+        ASSERT_TRUE(RunUntil([&] { return landedAt.has_value(); }, 5)) << c.screen;
+        EXPECT_LT(std::hypot(landedAt->x - counter.x, landedAt->y - counter.y), 200) << c.screen;
+    }
+    EXPECT_EQ(Errors(), 0u) << "every screen had a counter to fly to";
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ void CollectableCollectedEffect::ConfigureAndGo(const std::string& sprite, Vecto
     SoundFacade::PlayOneShot("GUI_FTUE_CHARACTER_LAND");
     SoundFacade::PlayOneShot("GAME_BUBBLEPOP");
     SoundFacade::PlayOneShot("GUI_EGG_TRAIL", 0.2f);
-    Object().SetPosition({start.x, start.y, 0});
+    SceneObject* parent = Object().Parent();
+    const Vector3 startLocal =
+        parent ? parent->InverseTransformPoint({start.x, start.y, 0}) : Vector3(start.x, start.y, 0);
+    Place({startLocal.x, startLocal.y});
     _destination = destination;
     _OnComplete = std::move(onComplete);
     if (_imgCollectable && !sprite.empty()) _imgCollectable->SetPicture(sprite);
@@ -44,7 +47,7 @@ void CollectableCollectedEffect::ConfigureAndGo(const std::string& sprite, Vecto
     // Away from the screen's middle, and upwards the more the lower it starts.
     Vector2 local{0, 0};
     Rect area{-500, -500, 1000, 1000};
-    if (SceneObject* parent = Object().Parent())
+    if (parent)
         if (auto* rect = parent->GetComponent<RectTransform>()) {
             const Vector3 at = parent->InverseTransformPoint({start.x, start.y, 0});
             local = {at.x, at.y};
@@ -54,6 +57,12 @@ void CollectableCollectedEffect::ConfigureAndGo(const std::string& sprite, Vecto
     const float k = std::clamp((top - local.y) / std::max(top - centreY, 1.0f), 0.0f, 1.0f);
     _velocity = {local.x >= centreX ? -_initVelX : _initVelX, _initVelY * k};
     _isComplete = false;
+}
+
+// Where the flight stands in its parent's space; the layout keeps it there.
+void CollectableCollectedEffect::Place(Vector2 local) {
+    Object().SetLocalPosition({local.x, local.y, 0});
+    if (auto* rect = Object().GetComponent<RectTransform>()) rect->PlacePivotAt(local);
 }
 
 void CollectableCollectedEffect::OnUpdate() {
@@ -69,7 +78,7 @@ void CollectableCollectedEffect::OnUpdate() {
     if (distance > 0.0001f) _velocity += (1 + 2 * t) * ((target - here) / distance) * _acceleration * dt;
     _velocity *= std::exp2(-((1 + 4 * t) * dt * _damping));
     const Vector2 next = here + _velocity * dt;
-    Object().SetLocalPosition({next.x, next.y, 0});
+    Place(next);
     _angVel *= std::exp2(-(dt * _angVelDamping));
     if (_imgCollectable) {
         SceneObject& picture = _imgCollectable->Object();

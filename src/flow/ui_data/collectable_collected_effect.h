@@ -38,6 +38,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    void Place(Vector2 local);
+
     Vector3 _destination{0};
     Vector2 _velocity{0, 0};
     float _angVel = 0;

@@ -32,6 +32,15 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     Changed();
 }
 
+void RectTransform::PlacePivotAt(Vector2 local) {
+    Rect parentRect{};
+    if (SceneObject* parent = Object().Parent())
+        if (auto* rect = parent->GetComponent<RectTransform>()) parentRect = rect->LocalRect();
+    const Vector2 anchorLow = parentRect.Min() + parentRect.Size() * _anchorMin;
+    const Vector2 anchorHigh = parentRect.Min() + parentRect.Size() * _anchorMax;
+    SetAnchoredPosition(local - (anchorLow + (anchorHigh - anchorLow) * _pivot));
+}
+
 void RectTransform::SetSizeDelta(Vector2 size) {
     _sizeDelta = size;
     Changed();

@@ -52,6 +52,9 @@ public:
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 pivot);
     void SetAnchoredPosition(Vector2 position);
+    // Moves the pivot to a point of the parent's own space, through the anchored position: the layout places the
+    // object from its anchors, so a local position set on the object alone is undone at the next layout.
+    void PlacePivotAt(Vector2 local);
     void SetSizeDelta(Vector2 size);
     // Stretches over the whole parent, inset by the given margins.
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);

@@ -59,15 +59,9 @@ void FloatingCoin::Configure(Vector2 localStartPos, Vector2 localEndPos, Vector2
     _reachDestinationDurationInv = 1 / std::max(reachDestinationDuration, 1e-3f);
 }
 
-// A point of the parent's own space as the coin's anchored position, the coin being anchored at the parent's centre.
+// A point of the parent's own space, kept by the layout.
 void FloatingCoin::Place(Vector2 local) {
-    auto* rect = Object().GetComponent<RectTransform>();
-    if (!rect) return;
-    Vector2 anchorFromPivot{0, 0};
-    if (SceneObject* parent = Object().Parent())
-        if (auto* parentRect = parent->GetComponent<RectTransform>())
-            anchorFromPivot = (Vector2(0.5f) - parentRect->Pivot()) * parentRect->Size();
-    rect->SetAnchoredPosition(local - anchorFromPivot);
+    if (auto* rect = Object().GetComponent<RectTransform>()) rect->PlacePivotAt(local);
 }
 
 void FloatingCoin::OnUpdate() {
