@@ -109,6 +109,8 @@ Driver::Driver(const AppOptions& options) {
     _clock = std::make_shared<ManualClock>(start);
     Clock::Install(_clock);
     Random::InitState(options.seed.value_or(Random::FreshSeed()));
+    // The state's errors are this game's own, not those of a game driven before it in the same process.
+    Log::ClearErrors();
     // A driven game opens no browser: a link it opens is only logged.
     Links::SetOpener("true");
     _app = App::Create(options, AppMode::Headless, _error);

@@ -1,11 +1,17 @@
 #include "core/debug_menu/vorn_debug_menu_manager.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 
 #include <algorithm>
 #include <cmath>
+
+VornDebugMenuManager::StaticState& VornDebugMenuManager::Statics() {
+    static RunLocal<StaticState> state;
+    return state.Get();
+}
 
 void VornDebugMenuManager::Register(std::vector<MenuPtr>& menus, const MenuPtr& menu) {
     if (menu && std::find(menus.begin(), menus.end(), menu) == menus.end()) menus.push_back(menu);

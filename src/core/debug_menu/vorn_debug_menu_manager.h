@@ -134,10 +134,8 @@ private:
         Event<> onInitialised;
         BuiltIns builtIns;
     };
-    static StaticState& Statics() {
-        static StaticState state;
-        return state;
-    }
+    // The registries, the instance and the flag belong to the engine's run.
+    static StaticState& Statics();
     static void Register(std::vector<MenuPtr>& menus, const MenuPtr& menu);
     static void Unregister(std::vector<MenuPtr>& menus, std::string_view menuName);
     static void Unregister(std::vector<MenuPtr>& menus, const MenuPtr& menu);

@@ -15,7 +15,7 @@
 #include "platform/base/ref.h"
 #include "platform/base/type_name.h"
 #include "platform/scene/component.h"
-#include "platform/scene/engine.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
@@ -51,18 +51,12 @@ private:
         bool _hasBeenInitialised = false;
         // Destroyed while it could not be: the type has no instance for the rest of the run.
         bool _hasBeenFinalDestroyed = false;
-        // The engine's run these belong to.
-        std::uint64_t _run = 0;
     };
+    // A new engine is a new run: an instance the last one destroyed for good does not keep this one from making its
+    // own.
     static Statics& State() {
-        static Statics statics;
-        // A new engine is a new run: an instance the last one destroyed for good does not keep this one from
-        // making its own.
-        if (const std::uint64_t run = Engine::RunNumber(); statics._run != run) {
-            statics = Statics{};
-            statics._run = run;
-        }
-        return statics;
+        static RunLocal<Statics> statics;
+        return statics.Get();
     }
     T& Self() { return static_cast<T&>(*this); }
 };

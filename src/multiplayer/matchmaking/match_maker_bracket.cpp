@@ -3,6 +3,7 @@
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "content/profile/save_data_typed_value.h"
 #include "platform/base/log.h"
+#include "platform/scene/run_local.h"
 #include "services/remote_config/remote_config_facade.h"
 
 #include <fmt/format.h>
@@ -40,9 +41,10 @@ struct MatchMakerBracket::State {
     int _scoreMax = 750;
 };
 
+// The served tables and the player's values read through them belong to the run.
 MatchMakerBracket::State& MatchMakerBracket::Class() {
-    static State state;
-    return state;
+    static RunLocal<State> state;
+    return state.Get();
 }
 
 int MatchMakerBracket::_pScore() {

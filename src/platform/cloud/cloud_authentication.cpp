@@ -1,6 +1,7 @@
 #include "platform/cloud/cloud_authentication.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/run_local.h"
 
 namespace {
 
@@ -26,21 +27,13 @@ CloudError CloudError::From(const CloudReply& reply) {
 }
 
 CloudAuthentication& CloudAuthentication::Instance() {
-    static CloudAuthentication instance;
-    return instance;
+    static RunLocal<CloudAuthentication> instance;
+    return instance.Get();
 }
 
 std::string CloudAuthentication::Token() const {
     if (!_token.empty() || !_store.load) return _token;
     return _store.load();
-}
-
-void CloudAuthentication::Reset() {
-    _calls.Cancel();
-    _player = {};
-    _signedIn = false;
-    _expired = false;
-    _token.clear();
 }
 
 void CloudAuthentication::Initialize(std::function<void(bool)> done) {

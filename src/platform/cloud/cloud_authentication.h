@@ -39,6 +39,7 @@ public:
         std::function<void(const std::string&)> save;  // empty forgets it
     };
 
+    // The account of this run of the engine: a game started again in the same process signs in afresh.
     static CloudAuthentication& Instance();
 
     void SetTokenStore(TokenStore store) { _store = std::move(store); }
@@ -69,9 +70,6 @@ public:
     Event<const CloudError&>& _OnSignInFailed() { return _onSignInFailed; }
     Event<>& _OnSignedOut() { return _onSignedOut; }
     Event<>& _OnExpired() { return _onExpired; }
-
-    // Forgets everything but the token store: for tests that start a game again in one process.
-    void Reset();
 
 private:
     void SignInWith(std::string path, JsonPtr body, bool useToken, Done done);

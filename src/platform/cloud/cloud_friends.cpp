@@ -1,6 +1,7 @@
 #include "platform/cloud/cloud_friends.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/run_local.h"
 
 #include <algorithm>
 
@@ -38,8 +39,8 @@ std::optional<CloudRelationship> CloudRelationship::From(const JsonNode& node) {
 }
 
 CloudFriends& CloudFriends::Instance() {
-    static CloudFriends instance;
-    return instance;
+    static RunLocal<CloudFriends> instance;
+    return instance.Get();
 }
 
 std::string CloudFriends::AvailabilityText(CloudAvailability availability) {

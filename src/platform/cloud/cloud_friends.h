@@ -34,6 +34,7 @@ class CloudFriends {
 public:
     using Done = std::function<void(const CloudReply&)>;
 
+    // The friends of this run of the engine: a game started again in the same process opens its own link.
     static CloudFriends& Instance();
 
     // Opens the realtime connection with the signed-in player's token; `done` says whether it came up.

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 
 namespace {
@@ -18,14 +19,15 @@ Scenes::Builder* Registered(std::string_view name) {
     return nullptr;
 }
 
+// The hooks around the first scene belong to the run that added them, as the first scene does.
 std::vector<std::function<void()>>& BeforeFirst() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
+    static RunLocal<std::vector<std::function<void()>>> hooks;
+    return hooks.Get();
 }
 
 std::vector<std::function<void()>>& AfterFirst() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
+    static RunLocal<std::vector<std::function<void()>>> hooks;
+    return hooks.Get();
 }
 
 void RunHooks(const std::vector<std::function<void()>>& hooks, std::string_view what) {

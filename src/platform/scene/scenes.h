@@ -53,7 +53,8 @@ public:
     static bool IsRegistered(std::string_view name);
     // The registered names, in the order they were first registered.
     static std::vector<std::string> RegisteredNames();
-    // Hooks run once, just before the first scene is built and just after it is activated.
+    // Hooks run once, just before the engine's first scene is built and just after it is activated. They are the
+    // running engine's: the next engine of the process runs only those added under it.
     static void RunBeforeFirstScene(std::function<void()> hook);
     static void RunAfterFirstScene(std::function<void()> hook);
 

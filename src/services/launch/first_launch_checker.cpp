@@ -1,6 +1,7 @@
 #include "services/launch/first_launch_checker.h"
 
 #include "core/singletons/asset_singleton.h"
+#include "platform/scene/run_local.h"
 #include "services/launch/app_info.h"
 #include "services/time/internet_time.h"
 #include "storage/prefs/player_prefs_facade.h"
@@ -13,8 +14,8 @@ class FirstLaunchCheckerSettings
 }  // namespace
 
 FirstLaunchChecker::State& FirstLaunchChecker::Statics() {
-    static State state;
-    return state;
+    static RunLocal<State> state;
+    return state.Get();
 }
 
 void FirstLaunchChecker::CheckSetFirstLaunchValue() {

@@ -1,6 +1,7 @@
 #include "services/review/in_app_review_facade.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/vendor_kits/review/review_kit.h"
@@ -8,8 +9,8 @@
 using Result = InAppReviewFacade::EReviewResult;
 
 InAppReviewFacade::State& InAppReviewFacade::Statics() {
-    static State state;
-    return state;
+    static RunLocal<State> state;
+    return state.Get();
 }
 
 void InAppReviewFacade::Initialize() {

@@ -23,6 +23,7 @@ struct FacadeState {
     const void* _exclusiveAccessor = nullptr;
     std::shared_ptr<ISaveDataBackend> _pDefaultBackend;
     bool _pHasLoaded = false;
+    std::uint64_t _session = 0;
     // Owns the subscriptions to the app's close; they end with it.
     std::unique_ptr<Tracked> _closeListener;
 };
@@ -83,6 +84,11 @@ void Facade::Shutdown() {
     state._pDefaultBackend.reset();
     state._pHasLoaded = false;
     state._closeListener.reset();
+    ++state._session;
+}
+
+std::uint64_t Facade::_pSession() {
+    return State()._session;
 }
 
 // --- Backends ---

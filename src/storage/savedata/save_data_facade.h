@@ -17,6 +17,7 @@
 #include "platform/base/event.h"
 #include "storage/savedata/save_data_group.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,6 +96,8 @@ public:
     static Event<>& _pOnLoaded();
     static std::shared_ptr<ISaveDataBackend> _pDefaultBackend();
     static bool _pHasLoaded();
+    // Counts the facade's shutdowns. What a value cached under an earlier count belongs to a store that is gone.
+    static std::uint64_t _pSession();
     static const GroupPtr& _pGlobalGroup();
     // A developer page of the facade; nothing makes one, so it reads none unless a caller gives it one.
     static std::shared_ptr<VornDebugMenu>& _pDebugMenu() {

@@ -6,7 +6,8 @@
 //     _coins._pValue(coins + 5);           // written only when it differs from the cached value
 //
 // The handle is a small value that its owner keeps in one place: copies have caches of their own. It raises no
-// events and does not hear the facade's loads, so a value cached before a whole-store load keeps what it had.
+// events and does not hear the facade's loads, so a value cached before a whole-store load keeps what it had; a
+// value cached, or a group found, before the facade shut down is read or found again from the next store.
 // With save-on-set, every write that changes something and every `Delete` ends with a whole-store save.
 //
 // A handle made with a group id looks the group up (making it when needed) at its first use. While the facade
@@ -16,6 +17,7 @@
 #include "storage/savedata/save_data_facade.h"
 #include "storage/serialize/value_equality.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +63,7 @@ public:
 
     // Reading fills the cache, and writes the default into the store when the key is missing.
     T _pValue() {
+        ForgetAnEarlierStore();
         if (_hasValue) return _value;
         const std::optional<SaveDataGroup*> resolved = _pGroup();
         if (!resolved) return _pDefaultValue();
@@ -77,6 +80,7 @@ public:
     }
 
     void _pValue(const T& value) {
+        ForgetAnEarlierStore();
         if (_hasValue && ValueEquality::Equals(_value, value)) return;
         const std::optional<SaveDataGroup*> group = _pGroup();
         if (!group) return;
@@ -88,6 +92,7 @@ public:
 
     // Forgets the value and removes the key; the next read writes the default again.
     void Delete() {
+        ForgetAnEarlierStore();
         _value = T{};
         _hasValue = false;
         const std::optional<SaveDataGroup*> group = _pGroup();
@@ -99,6 +104,14 @@ public:
     const std::string& _pKey() const { return _key; }
 
 private:
+    void ForgetAnEarlierStore() {
+        const std::uint64_t session = SaveDataFacade::_pSession();
+        if (session == _session) return;
+        _session = session;
+        _hasValue = false;
+        if (!_groupID.empty()) _group.reset();
+    }
+
     T _pDefaultValue() const { return _getDefaultValue ? _getDefaultValue() : _defaultValue; }
 
     // The group to use (none for the global one), resolved from its id on first use; no answer at all while the id
@@ -128,4 +141,5 @@ private:
     DGetDefaultValue _getDefaultValue;
     bool _hasValue = false;
     bool _saveOnSet = false;
+    std::uint64_t _session = 0;  // of the store the cache and the group were read from
 };

@@ -1,6 +1,7 @@
 #include "ui/loading/addressed_assets.h"
 
 #include "platform/scene/engine.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/templates.h"
 
 #include <map>
@@ -16,8 +17,8 @@ struct State {
 };
 
 State& Assets() {
-    static State state;
-    return state;
+    static RunLocal<State> state;
+    return state.Get();
 }
 
 bool Exists(EAssetReferenceKind kind, const std::string& guid) {

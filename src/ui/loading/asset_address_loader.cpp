@@ -2,18 +2,19 @@
 
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/picture.h"
 
 std::map<std::string, AssetAddressLoader::LoadedAssetData>& AssetAddressLoader::_addressedAssets() {
-    static std::map<std::string, LoadedAssetData> assets;
-    return assets;
+    static RunLocal<std::map<std::string, LoadedAssetData>> assets;
+    return assets.Get();
 }
 
 std::map<const Graphic*, AssetAddressLoader::GraphicData>& AssetAddressLoader::_graphicsWithLoadedAddressedAssets() {
-    static std::map<const Graphic*, GraphicData> graphics;
-    return graphics;
+    static RunLocal<std::map<const Graphic*, GraphicData>> graphics;
+    return graphics.Get();
 }
 
 AssetAddressLoader::GraphicData* AssetAddressLoader::RecordOf(const Graphic* graphic) {

@@ -4,6 +4,7 @@
 #include "platform/base/loaded_assets.h"
 #include "platform/base/log.h"
 #include "platform/files/folders.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 #include "ui/screens/screen_loader.h"
 
@@ -17,13 +18,13 @@ struct SceneLoader::Attempt {
 };
 
 std::vector<std::string>& SceneLoader::_sLoadedSceneNames() {
-    static std::vector<std::string> names;
-    return names;
+    static RunLocal<std::vector<std::string>> names;
+    return names.Get();
 }
 
 bool& SceneLoader::_isLoadingScene() {
-    static bool loading = false;
-    return loading;
+    static RunLocal<bool> loading;
+    return loading.Get();
 }
 
 std::optional<std::string> SceneLoader::_pLastLoadedSceneName() {

@@ -61,7 +61,10 @@ TEST(DebugMenuPage, StartsWithABackButtonAndNumbersButtonsForGood) {
     EXPECT_EQ(page->FindButtonByNavigateTo(page.get()), nullptr);
 }
 
-TEST(DebugMenuRegistry, KeepsPagesInOrderWithoutAManager) {
+// A run with no manager: the registries are the run's, empty as it starts.
+class DebugMenuRegistry : public FramesTest {};
+
+TEST_F(DebugMenuRegistry, KeepsPagesInOrderWithoutAManager) {
     Page a = MakePage("SAME"), b = MakePage("SAME"), c = MakePage("ROOT");
     VornDebugMenuManager::RegisterRootDebugMenu(c);
     VornDebugMenuManager::RegisterRootDebugMenu(c);

@@ -1,4 +1,5 @@
 #include "multiplayer/matchmaking/match_maker_bracket.h"
+#include "platform/scene/engine.h"
 #include "storage/storage_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@ namespace {
 class BracketTest : public StoreTest {
 protected:
     BracketTest() { StartSaveData(); }
+    // Each test is a run of its own: the tables served to one do not reach the next.
+    Engine engine;
     static void Rate(int score, int bestStreak) {
         MatchMakerBracket::_pScore(score);
         MatchMakerBracket::_pWinStreakBest(bestStreak);

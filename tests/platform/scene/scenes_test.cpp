@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -152,8 +154,13 @@ TEST_F(ScenesTest, ComponentsAreFoundAcrossTheLoadedAndKeptScenes) {
     EXPECT_EQ(Scenes::FindComponent<Recorder>(), Scenes::Loaded(1).Find("OverlayRoot")->GetComponent<Recorder>());
     EXPECT_EQ(Scenes::FindComponents<Recorder>().size(), 2u);
     EXPECT_EQ(Scenes::FindComponents<Recorder>(true).size(), 3u);
-    EXPECT_THAT(Scenes::RegisteredNames(), ::testing::IsSupersetOf({"Offline", "Online", "Overlay"}));
-    EXPECT_EQ(Scenes::RegisteredNames().front(), "Offline") << "in registration order";
+    // The registry lasts for the process: other tests' scenes may stand before these, but never between them.
+    const std::vector<std::string> names = Scenes::RegisteredNames();
+    const auto offline = std::find(names.begin(), names.end(), "Offline");
+    ASSERT_LE(offline + 3, names.end());
+    EXPECT_EQ(std::vector<std::string>(offline, offline + 3),
+              (std::vector<std::string>{"Offline", "Online", "Overlay"}))
+        << "in registration order";
 }
 
 }  // namespace

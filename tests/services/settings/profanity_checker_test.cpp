@@ -1,9 +1,23 @@
 #include "services/settings/profanity_checker.h"
 #include "support/log_lines.h"
 
+#include "platform/files/files.h"
+
 #include <gtest/gtest.h>
 
+namespace {
+
+// A list given to the checker stays for the rest of the process: the shipped one comes back when this goes.
+struct ShippedListAfter {
+    ~ShippedListAfter() {
+        ProfanityChecker::UsePatterns(Files::Read(FileRoot::BuiltIn, "text/bad_word_regexes.txt").value_or(""));
+    }
+};
+
+}  // namespace
+
 TEST(ProfanityChecker, ReadsOnePatternALineAndTheLaterMatchWins) {
+    ShippedListAfter shipped;
     ProfanityChecker::UsePatterns("ab+c\r\n\r\nx[yz]\n");
     int index = 7;
     EXPECT_FALSE(ProfanityChecker::ContainsProfanity("", index));
@@ -19,6 +33,7 @@ TEST(ProfanityChecker, ReadsOnePatternALineAndTheLaterMatchWins) {
 }
 
 TEST(ProfanityChecker, ABlankListMatchesNothingQuietly) {
+    ShippedListAfter shipped;
     LogLines log;
     ProfanityChecker::UsePatterns("\n\r\n\n");
     EXPECT_FALSE(ProfanityChecker::ContainsProfanity("anything"));

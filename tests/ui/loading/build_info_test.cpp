@@ -1,10 +1,20 @@
 #include "ui/loading/kelvor_build_info.h"
 
+#include "platform/files/files.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(BuildInfo, KeysValuesAndDefaults) {
+// The texts parsed here replace the build's own for the rest of the process: the build's is parsed again after.
+class BuildInfo : public ::testing::Test {
+protected:
+    void TearDown() override {
+        KelvorBuildInfo::Initialize(Files::Read(FileRoot::BuiltIn, "BuildInfo.txt").value_or(""));
+    }
+};
+
+TEST_F(BuildInfo, KeysValuesAndDefaults) {
     KelvorBuildInfo::Initialize(std::string());
     EXPECT_EQ(KelvorBuildInfo::_pVersion(), "0");
     EXPECT_EQ(KelvorBuildInfo::_pBuildId(), "Internal");
@@ -42,7 +52,7 @@ TEST(BuildInfo, KeysValuesAndDefaults) {
 
 namespace {
 
-TEST(BuildInfo, TheBuildWritesItsVersion) {
+TEST_F(BuildInfo, TheBuildWritesItsVersion) {
     KelvorBuildInfo::Initialize();
     EXPECT_EQ(KelvorBuildInfo::_pProject(), "Quibbo");
     EXPECT_NE(KelvorBuildInfo::_pVersion(), "0");

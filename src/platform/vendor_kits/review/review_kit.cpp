@@ -1,5 +1,6 @@
 #include "platform/vendor_kits/review/review_kit.h"
 
+#include "platform/scene/run_local.h"
 #include "platform/scene/time.h"
 
 namespace ReviewKit {
@@ -13,8 +14,8 @@ struct Settings {
 };
 
 Settings& Kit() {
-    static Settings settings;
-    return settings;
+    static RunLocal<Settings> settings;
+    return settings.Get();
 }
 
 }  // namespace
