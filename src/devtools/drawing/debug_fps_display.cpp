@@ -1,9 +1,8 @@
 #include "devtools/drawing/debug_fps_display.h"
 
+#include "platform/graphics/gui_calls.h"
 #include "platform/graphics/immediate_gui.h"
 #include "platform/scene/scene_object.h"
-
-#include <imgui.h>
 
 #include <array>
 #include <cmath>
@@ -40,16 +39,14 @@ std::string DebugFPSDisplay::_pCurrentFpsString() const {
 void DebugFPSDisplay::OnImmediateGui(ImmediateGui& gui) {
     if (_displayType != EDisplayType::IMMEDIATE_GUI) return;
     const std::string text = _pCurrentFpsString();
-    const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImFont* font = gui.Font(ImmediateGui::Face::Button, float(_guiFontSize));
-    const ImVec2 size = font->CalcTextSizeA(float(_guiFontSize), 1e9f, 0, text.c_str());
+    const Vector2 screen = Gui::DisplaySize();
+    auto* font = gui.Font(ImmediateGui::Face::Button, float(_guiFontSize));
+    const Vector2 size = Gui::TextSize(font, float(_guiFontSize), text);
     const Vector2 anchor = AnchorPosition(_guiAnchor);
     // The text's own anchor point sits on the screen's: a centred anchor centres the text.
-    const ImVec2 at{screen.x * (anchor.x + _guiPositionAdjustment.x) - size.x * anchor.x,
-                    screen.y * (anchor.y + _guiPositionAdjustment.y) - size.y * anchor.y};
-    ImDrawList* list = ImGui::GetForegroundDrawList();
-    list->AddRectFilled({at.x - 8, at.y}, {at.x + size.x + 8, at.y + size.y}, IM_COL32(0, 0, 0, 110), 6);
-    list->AddText(font, float(_guiFontSize), at,
-                  ImGui::ColorConvertFloat4ToU32({_guiColour.r, _guiColour.g, _guiColour.b, _guiColour.a}),
-                  text.c_str());
+    const Vector2 at{screen.x * (anchor.x + _guiPositionAdjustment.x) - size.x * anchor.x,
+                     screen.y * (anchor.y + _guiPositionAdjustment.y) - size.y * anchor.y};
+    Gui::DrawList list = Gui::Foreground();
+    list.AddRectFilled({at.x - 8, at.y}, {at.x + size.x + 8, at.y + size.y}, Color(0, 0, 0, 110.0f / 255), 6);
+    list.AddText(font, float(_guiFontSize), at, _guiColour, text);
 }

@@ -1,12 +1,10 @@
 #include "devtools/log/debug_log_popup.h"
 
 #include "platform/base/json.h"
+#include "platform/graphics/gui_calls.h"
 #include "platform/graphics/immediate_gui.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
-
-#include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <cmath>
 
@@ -109,63 +107,61 @@ void DebugLogPopup::WarmFonts(ImmediateGui& gui, float screenHeight) {
 
 void DebugLogPopup::OnImmediateGui(ImmediateGui& gui) {
     _buttons.clear();
-    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const Vector2 screen = Gui::DisplaySize();
     const float unit = Unit(screen.y);
     const float width = std::min(screen.x - 2 * unit, unit * 34);
-    ImGui::SetNextWindowPos({(screen.x - width) / 2, screen.y * 0.2f});
-    ImGui::SetNextWindowSize({width, 0});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {unit * 0.8f, unit * 0.8f});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, unit * 0.6f);
-    ImGui::Begin("##DebugLogPopup", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_AlwaysAutoResize |
-                     ImGuiWindowFlags_NoSavedSettings);
-    ImFont* title = gui.Font(ImmediateGui::Face::Button, unit * 1.2f);
-    ImFont* body = gui.Font(ImmediateGui::Face::Info, unit * 0.8f);
+    Gui::SetNextWindowPos({(screen.x - width) / 2, screen.y * 0.2f});
+    Gui::SetNextWindowSize({width, 0});
+    Gui::PushWindowPadding({unit * 0.8f, unit * 0.8f});
+    Gui::PushWindowRounding(unit * 0.6f);
+    Gui::Begin("##DebugLogPopup", Gui::kNoDecoration | Gui::kNoMove | Gui::kAlwaysAutoResize | Gui::kNoSavedSettings);
+    auto* title = gui.Font(ImmediateGui::Face::Button, unit * 1.2f);
+    auto* body = gui.Font(ImmediateGui::Face::Info, unit * 0.8f);
     const bool error = Badge() && std::string_view(Badge()) != "WARNING";
     if (const char* badge = Badge()) {
-        ImGui::PushFont(title);
-        ImGui::PushStyleColor(ImGuiCol_Button, error ? ImVec4(0.80f, 0.18f, 0.20f, 1) : ImVec4(0.92f, 0.62f, 0.10f, 1));
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImGui::GetStyleColorVec4(ImGuiCol_Button));
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImGui::GetStyleColorVec4(ImGuiCol_Button));
-        ImGui::Button(badge);
-        ImGui::PopStyleColor(3);
-        ImGui::SameLine();
-        ImGui::TextUnformatted(("x" + _countText).c_str());
-        ImGui::PopFont();
+        Gui::PushFont(title);
+        Gui::PushColour(Gui::Colour::Button, error ? Color(0.80f, 0.18f, 0.20f, 1) : Color(0.92f, 0.62f, 0.10f, 1));
+        Gui::PushColour(Gui::Colour::ButtonHovered, Gui::StyleColour(Gui::Colour::Button));
+        Gui::PushColour(Gui::Colour::ButtonActive, Gui::StyleColour(Gui::Colour::Button));
+        Gui::Button(badge);
+        Gui::PopColours(3);
+        Gui::SameLine();
+        Gui::Text("x" + _countText);
+        Gui::PopFont();
     }
-    ImGui::PushFont(body);
-    ImGui::PushTextWrapPos(0);
-    ImGui::TextUnformatted(_conditionText.c_str());
-    ImGui::PopTextWrapPos();
-    ImGui::Separator();
-    ImGui::BeginChild("##trace", {0, unit * 7}, false, ImGuiWindowFlags_HorizontalScrollbar);
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.7f, 0.7f, 0.75f, 1));
-    ImGui::TextUnformatted(_stackTraceText.empty() ? "(no stack trace)" : _stackTraceText.c_str());
-    ImGui::PopStyleColor();
-    ImGui::EndChild();
+    Gui::PushFont(body);
+    Gui::PushTextWrapPos(0);
+    Gui::Text(_conditionText);
+    Gui::PopTextWrapPos();
+    Gui::Separator();
+    Gui::BeginChild("##trace", {0, unit * 7}, Gui::kHorizontalScrollbar);
+    Gui::PushColour(Gui::Colour::Text, Color(0.7f, 0.7f, 0.75f, 1));
+    Gui::Text(_stackTraceText.empty() ? std::string("(no stack trace)") : _stackTraceText);
+    Gui::PopColours();
+    Gui::EndChild();
     if (_copyTextRoot && _copyTextRoot->IsActiveSelf()) {
-        ImGui::InputTextMultiline("##copy", &_copyText, {-1, unit * 6}, ImGuiInputTextFlags_ReadOnly);
+        Gui::ReadOnlyText("##copy", _copyText, {-1, unit * 6});
     }
-    ImGui::PopFont();
-    ImGui::PushFont(gui.Font(ImmediateGui::Face::Button, unit));
-    const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const float cell = (ImGui::GetContentRegionAvail().x - 3 * gap) / 4;
+    Gui::PopFont();
+    Gui::PushFont(gui.Font(ImmediateGui::Face::Button, unit));
+    const float gap = Gui::ItemSpacingX();
+    const float cell = (Gui::ContentWidthLeft() - 3 * gap) / 4;
     auto button = [&](const char* label, void (DebugLogPopup::*action)()) {
-        const ImVec2 at = ImGui::GetCursorScreenPos();
+        const Vector2 at = Gui::CursorScreenPos();
         _buttons.push_back({label, at.x + cell / 2, at.y + unit});
-        if (ImGui::Button(label, {cell, unit * 2})) (this->*action)();
+        if (Gui::Button(label, {cell, unit * 2})) (this->*action)();
     };
     const bool copying = _copyTextRoot && _copyTextRoot->IsActiveSelf();
     button("OK", &DebugLogPopup::OnOkButtonPressed);
-    ImGui::SameLine();
+    Gui::SameLine();
     button("Silence", &DebugLogPopup::OnSilenceButtonPressed);
-    ImGui::SameLine();
+    Gui::SameLine();
     button("Silence all", &DebugLogPopup::OnSilenceAllButtonPressed);
-    ImGui::SameLine();
+    Gui::SameLine();
     button(copying ? "Hide text" : "Copy", copying ? &DebugLogPopup::OnCopyTextClose : &DebugLogPopup::OnCopyText);
-    ImGui::PopFont();
-    ImGui::End();
-    ImGui::PopStyleVar(2);
+    Gui::PopFont();
+    Gui::End();
+    Gui::PopStyle(2);
 }
 
 void DebugLogPopup::WriteState(JsonStreamWriter& w) {

@@ -1,18 +1,15 @@
 #include "devtools/menu/debug_menu_imgui.h"
 
 #include "devtools/menu/rich_label.h"
+#include "platform/graphics/gui_calls.h"
 #include "platform/graphics/immediate_gui.h"
-
-#include <imgui.h>
-#include <imgui_internal.h>
-#include <imgui_stdlib.h>
 
 namespace {
 
-ImVec2 At(const Rect& rect) {
+Vector2 At(const Rect& rect) {
     return {rect.x, rect.y};
 }
-ImVec2 SizeOf(const Rect& rect) {
+Vector2 SizeOf(const Rect& rect) {
     return {rect.width, rect.height};
 }
 
@@ -23,106 +20,104 @@ ImmediateGui::Face DebugMenuImGui::FaceOf(const TextStyle& style) {
 }
 
 void DebugMenuImGui::Label(const Rect& rect, std::string_view text, const TextStyle& style) {
-    ImGui::PushFont(_host.Font(FaceOf(style), style.size));
+    Gui::PushFont(_host.Font(FaceOf(style), style.size));
     // A one-line label in a low box (a title) sits in the middle of its height, clear of the edge.
-    const float line = ImGui::GetTextLineHeight();
+    const float line = Gui::TextLineHeight();
     const bool oneLine = text.find('\n') == std::string_view::npos && rect.height < 3 * line;
-    ImGui::SetCursorPos(oneLine ? ImVec2{rect.x + 10, rect.y + std::max(0.0f, (rect.height - line) / 2)} : At(rect));
+    Gui::SetCursorPos(oneLine ? Vector2{rect.x + 10, rect.y + std::max(0.0f, (rect.height - line) / 2)} : At(rect));
     // A title longer than its box is cut at the box's end.
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
-    if (oneLine) ImGui::PushClipRect(origin, {origin.x + rect.width - 10, origin.y + rect.height}, true);
-    ImGui::BeginGroup();
+    const Vector2 origin = Gui::CursorScreenPos();
+    if (oneLine) Gui::PushClipRect(origin, {origin.x + rect.width - 10, origin.y + rect.height});
+    Gui::BeginGroup();
     RichLabel::Draw(text);
-    ImGui::EndGroup();
-    if (oneLine) ImGui::PopClipRect();
-    ImGui::PopFont();
+    Gui::EndGroup();
+    if (oneLine) Gui::PopClipRect();
+    Gui::PopFont();
 }
 
 bool DebugMenuImGui::Button(const Rect& rect, bool enabled) {
-    ImGui::SetCursorPos(At(rect));
-    ImGui::PushID(_nextId++);
+    Gui::SetCursorPos(At(rect));
+    Gui::PushId(_nextId++);
     bool pressed = false;
     if (enabled) {
-        pressed = ImGui::Button("##cell", SizeOf(rect));
+        pressed = Gui::Button("##cell", SizeOf(rect));
     } else {
-        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, 0.5f);
-        ImGui::BeginDisabled();
-        ImGui::Button("##cell", SizeOf(rect));
-        ImGui::EndDisabled();
-        ImGui::PopStyleVar();
+        Gui::PushAlpha(0.5f);
+        Gui::BeginDisabled();
+        Gui::Button("##cell", SizeOf(rect));
+        Gui::EndDisabled();
+        Gui::PopStyle();
     }
-    ImGui::PopID();
+    Gui::PopId();
     return pressed;
 }
 
 void DebugMenuImGui::ButtonText(const Rect& rect, std::string_view text, const TextStyle& style) {
-    ImFont* font = _host.Font(FaceOf(style), style.size);
-    ImGui::PushFont(font);
+    auto* font = _host.Font(FaceOf(style), style.size);
+    Gui::PushFont(font);
     const std::string shown(text);
-    const ImVec2 size = ImGui::CalcTextSize(shown.c_str(), nullptr, false, rect.width - 8);
+    const Vector2 size = Gui::TextSize(shown, rect.width - 8);
     // Centred in the cell, wrapped to it, clipped to it.
-    ImGui::SetCursorPos(
+    Gui::SetCursorPos(
         {rect.x + std::max(4.0f, (rect.width - size.x) / 2), rect.y + std::max(0.0f, (rect.height - size.y) / 2)});
-    ImGui::PushTextWrapPos(rect.x + rect.width - 4);
-    ImDrawList* list = ImGui::GetWindowDrawList();
-    const ImVec2 origin = ImGui::GetWindowPos();
-    const ImVec2 scroll{ImGui::GetScrollX(), ImGui::GetScrollY()};
-    const ImVec2 low{origin.x + rect.x - scroll.x, origin.y + rect.y - scroll.y};
-    list->PushClipRect(low, {low.x + rect.width, low.y + rect.height}, true);
-    ImGui::TextUnformatted(shown.c_str());
-    list->PopClipRect();
-    ImGui::PopTextWrapPos();
-    ImGui::PopFont();
+    Gui::PushTextWrapPos(rect.x + rect.width - 4);
+    Gui::DrawList list = Gui::Window();
+    const Vector2 origin = Gui::WindowPos();
+    const Vector2 scroll = Gui::Scroll();
+    const Vector2 low{origin.x + rect.x - scroll.x, origin.y + rect.y - scroll.y};
+    list.PushClipRect(low, {low.x + rect.width, low.y + rect.height});
+    Gui::Text(shown);
+    list.PopClipRect();
+    Gui::PopTextWrapPos();
+    Gui::PopFont();
 }
 
 void DebugMenuImGui::BeginScrollView(const Rect& area, const Rect& content, Vector2& scroll) {
-    ImGui::SetCursorPos(At(area));
-    ImGui::PushID(_nextId++);
-    ImGui::BeginChild("##view", SizeOf(area), false, ImGuiWindowFlags_HorizontalScrollbar);
+    Gui::SetCursorPos(At(area));
+    Gui::PushId(_nextId++);
+    Gui::BeginChild("##view", SizeOf(area), Gui::kHorizontalScrollbar);
     // The page moves its scroll offset back to the start when it is laid out again.
     auto written = _written.find(&scroll);
     if (written == _written.end() || written->second.x != scroll.x || written->second.y != scroll.y) {
-        ImGui::SetScrollX(scroll.x);
-        ImGui::SetScrollY(scroll.y);
+        Gui::SetScroll(scroll);
     }
     // The content's size gives the scroll range; what is drawn inside places itself.
-    ImGui::Dummy({std::max(1.0f, content.width), std::max(1.0f, content.height)});
-    ImGui::SetCursorPos({0, 0});
+    Gui::Dummy({std::max(1.0f, content.width), std::max(1.0f, content.height)});
+    Gui::SetCursorPos({0, 0});
     _scrolls.push_back(&scroll);
 }
 
 void DebugMenuImGui::EndScrollView() {
     if (!_scrolls.empty()) {
-        *_scrolls.back() = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+        *_scrolls.back() = Gui::Scroll();
         _written[_scrolls.back()] = *_scrolls.back();
         _scrolls.pop_back();
     }
-    ImGui::EndChild();
-    ImGui::PopID();
+    Gui::EndChild();
+    Gui::PopId();
 }
 
 bool DebugMenuImGui::Toggle(bool state, std::string_view label) {
-    ImGui::PushID(_nextId++);
+    Gui::PushId(_nextId++);
     bool value = state;
-    ImGui::Checkbox(std::string(label).c_str(), &value);
-    ImGui::PopID();
+    Gui::Checkbox(std::string(label).c_str(), value);
+    Gui::PopId();
     return value;
 }
 
 void DebugMenuImGui::Label(std::string_view text) {
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    Gui::Text(text);
 }
 
 std::string DebugMenuImGui::TextField(std::string_view text) {
-    ImGui::PushID(_nextId++);
+    Gui::PushId(_nextId++);
     std::string value(text);
-    ImGui::SetNextItemWidth(-1);
-    ImGui::InputText("##field", &value);
-    ImGui::PopID();
+    Gui::SetNextItemWidth(-1);
+    Gui::InputText("##field", value);
+    Gui::PopId();
     return value;
 }
 
 int DebugMenuImGui::KeyboardControlId() const {
-    const ImGuiContext* context = ImGui::GetCurrentContext();
-    return context ? static_cast<int>(context->ActiveId) : 0;
+    return static_cast<int>(Gui::ActiveId());
 }

@@ -16,6 +16,7 @@
 #include "devtools/startup_graph/vorn_debug_menu_initialisation_graph.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
+#include "platform/graphics/gui_calls.h"
 #include "platform/graphics/immediate_gui.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -24,8 +25,6 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/ui_system.h"
 #include "ui/input/canvas_ui_input_blocker.h"
-
-#include <imgui.h>
 
 namespace {
 
@@ -226,9 +225,9 @@ void DevTools::Frame() {
     if (menu) MenuWindow::Draw(pass, *manager);
     if (popup) DebugLogPopup::_pInstance()->OnImmediateGui(gui);
     if (profiling) {
-        ImGui::PushFont(gui.Font(ImmediateGui::Face::Info, profilerFontSize));
+        Gui::PushFont(gui.Font(ImmediateGui::Face::Info, profilerFontSize));
         profiler->OnImmediateGui();
-        ImGui::PopFont();
+        Gui::PopFont();
     }
     if (fps) state.fps->OnImmediateGui(gui);
     gui.EndFrame();

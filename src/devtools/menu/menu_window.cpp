@@ -3,25 +3,24 @@
 #include "core/debug_menu/vorn_debug_menu_manager.h"
 #include "devtools/menu/debug_menu_imgui.h"
 #include "platform/base/json.h"
+#include "platform/graphics/gui_calls.h"
 #include "platform/graphics/immediate_gui.h"
-
-#include <imgui.h>
 
 #include <cmath>
 
 namespace {
 
-constexpr ImGuiWindowFlags kWindowFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+constexpr Gui::WindowFlags kWindowFlags =
+    Gui::kNoDecoration | Gui::kNoMove | Gui::kNoSavedSettings | Gui::kNoBringToFrontOnFocus;
 
 // A small square button at the title bar's right end, `slot` places from the screen's edge, beside the title.
 bool TitleButton(VornDebugMenuManager& manager, DebugMenuImGui& gui, int slot, const char* label) {
     const Rect& title = manager._menuTitleArea;
     const float side = std::max(20.0f, title.height - 8);
-    ImGui::SetCursorPos({manager._screenSize.x - (side + 6) * float(slot + 1), title.y + (title.height - side) / 2});
-    ImGui::PushFont(gui.Host().Font(ImmediateGui::Face::Button, manager._buttonTextStyle.size));
-    const bool pressed = ImGui::Button(label, {side, side});
-    ImGui::PopFont();
+    Gui::SetCursorPos({manager._screenSize.x - (side + 6) * float(slot + 1), title.y + (title.height - side) / 2});
+    Gui::PushFont(gui.Host().Font(ImmediateGui::Face::Button, manager._buttonTextStyle.size));
+    const bool pressed = Gui::Button(label, {side, side});
+    Gui::PopFont();
     return pressed;
 }
 
@@ -32,27 +31,27 @@ void MenuWindow::Draw(DebugMenuImGui& gui, VornDebugMenuManager& manager) {
     const auto page = manager._pNavigationStack().back();
     const Vector2 screen = manager._screenSize;
     const float height = manager._isCollapsed ? manager._menuTitleArea.height : screen.y;
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({screen.x, height});
-    ImGui::SetNextWindowBgAlpha(0.96f);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
-    ImGui::Begin("##VornDebugMenu", nullptr, kWindowFlags);
+    Gui::SetNextWindowPos({0, 0});
+    Gui::SetNextWindowSize({screen.x, height});
+    Gui::SetNextWindowBgAlpha(0.96f);
+    Gui::PushWindowPadding({0, 0});
+    Gui::PushWindowRounding(0);
+    Gui::Begin("##VornDebugMenu", kWindowFlags);
     // What a page draws of its own (exposed rows, the start-up graph) is in the info face.
-    ImGui::PushFont(gui.Host().Font(ImmediateGui::Face::Info, manager._infoTextStyle.size));
+    Gui::PushFont(gui.Host().Font(ImmediateGui::Face::Info, manager._infoTextStyle.size));
     page->OnImmediateGui(gui);
-    ImGui::PopFont();
+    Gui::PopFont();
     // The page's press may have closed the menu or changed the page; the bar acts on what is there now.
     if (TitleButton(manager, gui, 0, "X"))
         manager.ExitAllMenus();
     else if (TitleButton(manager, gui, 1, manager._isCollapsed ? "+" : "-"))
         manager._isCollapsed = !manager._isCollapsed;
-    ImGui::End();
-    ImGui::PopStyleVar(2);
+    Gui::End();
+    Gui::PopStyle(2);
 }
 
 Vector2 MenuWindow::MeasureText(ImmediateGui& gui, std::string_view text, const TextStyle& style) {
-    ImFont* font = gui.Font(DebugMenuImGui::FaceOf(style), style.size);
+    auto* font = gui.Font(DebugMenuImGui::FaceOf(style), style.size);
     std::string shown;
     shown.reserve(text.size());
     for (char c : text) {
@@ -64,7 +63,7 @@ Vector2 MenuWindow::MeasureText(ImmediateGui& gui, std::string_view text, const 
     // Colour tags take no room on screen.
     for (size_t open; (open = shown.find("<color=#")) != std::string::npos;) shown.erase(open, 15);
     for (size_t close; (close = shown.find("</color>")) != std::string::npos;) shown.erase(close, 8);
-    const ImVec2 size = font->CalcTextSizeA(std::round(style.size), 1e9f, 0, shown.c_str());
+    const Vector2 size = Gui::TextSize(font, std::round(style.size), shown);
     return {size.x, size.y};
 }
 

@@ -1,6 +1,6 @@
 #include "devtools/menu/rich_label.h"
 
-#include <imgui.h>
+#include "platform/graphics/gui_calls.h"
 
 #include <cstdlib>
 #include <string>
@@ -13,13 +13,13 @@ constexpr std::string_view kClose = "</color>";
 // One line in pieces of plain and coloured text, drawn side by side.
 void DrawLine(std::string_view line) {
     bool first = true;
-    auto piece = [&](std::string_view text, const ImVec4* colour) {
+    auto piece = [&](std::string_view text, const Color* colour) {
         if (text.empty()) return;
-        if (!first) ImGui::SameLine(0, 0);
+        if (!first) Gui::SameLine(0);
         first = false;
-        if (colour) ImGui::PushStyleColor(ImGuiCol_Text, *colour);
-        ImGui::TextUnformatted(text.data(), text.data() + text.size());
-        if (colour) ImGui::PopStyleColor();
+        if (colour) Gui::PushColour(Gui::Colour::Text, *colour);
+        Gui::Text(text);
+        if (colour) Gui::PopColours();
     };
     while (!line.empty()) {
         const size_t open = line.find(kOpen);
@@ -32,12 +32,11 @@ void DrawLine(std::string_view line) {
         piece(line.substr(0, open), nullptr);
         const std::string hex(line.substr(open + kOpen.size(), 6));
         const unsigned long rgb = std::strtoul(hex.c_str(), nullptr, 16);
-        const ImVec4 colour{float((rgb >> 16) & 0xFF) / 255, float((rgb >> 8) & 0xFF) / 255, float(rgb & 0xFF) / 255,
-                            1};
+        const Color colour{float((rgb >> 16) & 0xFF) / 255, float((rgb >> 8) & 0xFF) / 255, float(rgb & 0xFF) / 255, 1};
         piece(line.substr(end + 1, close - end - 1), &colour);
         line.remove_prefix(close + kClose.size());
     }
-    if (first) ImGui::TextUnformatted("");
+    if (first) Gui::Text("");
 }
 
 }  // namespace

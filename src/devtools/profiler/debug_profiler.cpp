@@ -4,7 +4,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 
-#include <imgui.h>
+#include "platform/graphics/gui_calls.h"
 
 #include <cmath>
 
@@ -165,14 +165,12 @@ const DebugProfiler::GuiStyle& DebugProfiler::_defaultGuiStyle(float screenHeigh
 
 void DebugProfiler::RenderGui(const Rect& rect) {
     const std::string text = Dump();
-    ImDrawList* list = ImGui::GetForegroundDrawList();
-    const ImVec2 low{rect.x, rect.y}, high{rect.x + rect.width, rect.y + rect.height};
-    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
-    list->AddRectFilled(low, {std::min(high.x, low.x + size.x + 16), std::min(high.y, low.y + size.y + 12)},
-                        IM_COL32(0, 0, 0, 128));
-    list->PushClipRect(low, high, true);
-    const Color colour = _defaultGuiStyle(ImGui::GetIO().DisplaySize.y).textColor;
-    list->AddText({low.x + 8, low.y + 6}, ImGui::ColorConvertFloat4ToU32({colour.r, colour.g, colour.b, colour.a}),
-                  text.c_str());
-    list->PopClipRect();
+    Gui::DrawList list = Gui::Foreground();
+    const Vector2 low{rect.x, rect.y}, high{rect.x + rect.width, rect.y + rect.height};
+    const Vector2 size = Gui::TextSize(text);
+    list.AddRectFilled(low, {std::min(high.x, low.x + size.x + 16), std::min(high.y, low.y + size.y + 12)},
+                       Color(0, 0, 0, 128.0f / 255));
+    list.PushClipRect(low, high);
+    list.AddText({low.x + 8, low.y + 6}, _defaultGuiStyle(Gui::DisplaySize().y).textColor, text);
+    list.PopClipRect();
 }

@@ -1,14 +1,13 @@
 #include "devtools/profiler/debug_profiler_base.h"
 
+#include "platform/graphics/gui_calls.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ui_system.h"
-
-#include <imgui.h>
 
 void DebugProfilerBase::OnImmediateGui() {
     if (!_profiler || !Object().IsActiveInHierarchy()) return;
     _profiler->FinalizeFrame();
-    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const Vector2 screen = Gui::DisplaySize();
     const float left = std::min(_outputRectNorm.x, _outputRectNorm.x + _outputRectNorm.width);
     const float right = std::max(_outputRectNorm.x, _outputRectNorm.x + _outputRectNorm.width);
     const float top = std::min(_outputRectNorm.y, _outputRectNorm.y + _outputRectNorm.height);
