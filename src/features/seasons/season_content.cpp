@@ -122,15 +122,8 @@ void BuildRewardButton(SceneObject& root) {
 
 // --- The home ---
 
-void BuildHome(SceneObject& root, eEventSeason season) {
-    const SeasonArt art = ArtOf(season);
-    root.AddComponent<RectTransform>();
-    theme::Node content(root);
-    content.Fill();
-    auto& home = root.AddComponent<ScreenEventSeasonHome_Content>();
-    home._season = season;
-    home._screenSafeRect = &content.Rect();
-
+// The background, the season's name and the time it has left or that it has ended.
+void BuildHomeHeader(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
     auto background = content.Child("Background");
     background.Object().AddComponent<Picture>(art.background).SetRaycastTarget(false);
     background.Object().AddComponent<CoverWindow>()._overscan = 1.02f;
@@ -150,8 +143,10 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     theme::Slab(ended, theme::kInkTone, {.radius = 65, .lip = 0, .gloss = false});
     ended.Label("Text", Text("ScreenEventSeasonHome.Ended"), theme::Title(68), {780, 110});
     home._goEnded = &ended.Object();
+}
 
-    // The collectables counter, and the info button beside it.
+// The collectables counter, and the info button beside it.
+void BuildHomeCounter(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
     auto& counter = theme::Button(content, "Collectables", theme::kInkTone,
                                   {.id = "SEASON_COLLECTABLES", .width = 420, .height = 170});
     theme::Node(counter.Object()).Pin({0, 1}, {260, -780});
@@ -168,8 +163,10 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     info._id = "SEASON_INFO";
     theme::Node(info.Object()).Pin({1, 1}, {-140, -780});
     info._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnInfo);
+}
 
-    // The boss, who is the button that starts the round.
+// The boss, who is the button that starts the round. Its idle swell is the one the big buttons share.
+Clip BuildHomeBoss(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
     auto bossHolder = content.Child("BossHolder").Pin({0.5f, 0.5f}, {0, 120}).Size(1000, 1000);
     bossHolder.Picture("Glow", "art/ui/sunburst", 1100).SetColor(theme::kSun.face.WithAlpha(0.35f));
     auto& boss = theme::Button(bossHolder, "Boss", theme::kCream, {.id = "SEASON_BOSS", .width = 900, .height = 900});
@@ -187,8 +184,11 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     idle.tracks.push_back({"", ClipProperty::Scale, Curve({{0, 1}, {1.2f, 1.03f}, {2.4f, 1}})});
     home._animationBtnBoss = &boss.Object().AddComponent<ClipPlayer>();
     home._animationBtnBoss->AddClip(idle);
+    return idle;
+}
 
-    // The track and the board.
+// The track and the board.
+void BuildHomeButtons(theme::Node& content, ScreenEventSeasonHome_Content& home, const Clip& idle) {
     auto row = content.Row("Buttons", {.spacing = 40});
     row.Pin({0.5f, 0}, {0, 420}).Size(1280, 300);
     auto bigButton = [&](std::string_view name, theme::Tone tone, std::string_view icon, std::string_view caption,
@@ -213,8 +213,10 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     home._animationBtnLeaderboard = board.Object().GetComponent<ClipPlayer>();
     home._leaderboard = &board.Object();
     board._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnLeaderboard);
+}
 
-    // The first visit's info.
+// The first visit's info.
+void BuildHomeInfo(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
     auto infoPanel = PanelOverVeil(content, "InfoPanel", 1200, 1300, Text("ScreenEventSeasonHome.InfoTitle"));
     SceneObject& infoHolder = *infoPanel.Object().Parent();
     home._infoPanel = infoHolder.GetComponent<CanvasGroup>();
@@ -228,8 +230,10 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     theme::Node(gotIt.Object()).Pin({0.5f, 0}, {0, 60});
     gotIt._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnHideInfo);
     infoHolder.SetActive(false);
+}
 
-    // The boss's introduction.
+// The boss's introduction.
+void BuildHomeBossIntro(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
     auto intro = PanelOverVeil(content, "BossIntro", 1200, 1500, Text("ScreenEventSeasonHome.BossIntroTitle"));
     SceneObject& introHolder = *intro.Object().Parent();
     auto& introPanel = introHolder.AddComponent<EventSeasonBossIntroPopup>();
@@ -244,8 +248,11 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     next._OnClick.Subscribe(&introPanel, &EventSeasonBossIntroPopup::OnBtnContinue);
     home._bossIntroPopup = &introPanel;
     introHolder.SetActive(false);
+}
 
-    // The boss round's panel.
+// The boss round's panel.
+void BuildHomeBossLevel(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art,
+                        eEventSeason season) {
     auto level = PanelOverVeil(content, "BossLevel", 1200, 1500, Text("ScreenEventSeasonHome.BossLevelTitle"));
     SceneObject& levelHolder = *level.Object().Parent();
     auto& levelPanel = levelHolder.AddComponent<EventSeasonBossLevelInfoPopup>();
@@ -285,8 +292,10 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     levelPanel._btnPlay = &play;
     home._bossLevelInfoPopup = &levelPanel;
     levelHolder.SetActive(false);
+}
 
-    // The reward track.
+// The reward track.
+void BuildHomeRewardTrack(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
     auto track = PanelOverVeil(content, "Rewards", 1260, 2100, Text("ScreenEventSeasonHome.RewardsTitle"));
     SceneObject& trackHolder = *track.Object().Parent();
     auto& trackPanel = trackHolder.AddComponent<EventSeasonRewardsPopup>();
@@ -320,6 +329,25 @@ void BuildHome(SceneObject& root, eEventSeason season) {
     trackClose._OnClick.Subscribe(&trackPanel, &EventSeasonRewardsPopup::OnBtnClose);
     home._rewardsPopup = &trackPanel;
     trackHolder.SetActive(false);
+}
+
+void BuildHome(SceneObject& root, eEventSeason season) {
+    const SeasonArt art = ArtOf(season);
+    root.AddComponent<RectTransform>();
+    theme::Node content(root);
+    content.Fill();
+    auto& home = root.AddComponent<ScreenEventSeasonHome_Content>();
+    home._season = season;
+    home._screenSafeRect = &content.Rect();
+
+    BuildHomeHeader(content, home, art);
+    BuildHomeCounter(content, home, art);
+    const Clip idle = BuildHomeBoss(content, home, art);
+    BuildHomeButtons(content, home, idle);
+    BuildHomeInfo(content, home, art);
+    BuildHomeBossIntro(content, home, art);
+    BuildHomeBossLevel(content, home, art, season);
+    BuildHomeRewardTrack(content, home, art);
 }
 
 // --- The framework popups' content ---

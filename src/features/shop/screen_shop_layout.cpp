@@ -20,7 +20,11 @@
 #include "ui/panels/panel_manager.h"
 #include "ui/theme/parts.h"
 
+#include <span>
+
 namespace {
+
+using ePanelId = ScreenShop::ePanelId;
 
 // The area the pages fill: below the strip, the ribbon and the tabs, above the navigation bar.
 theme::Node PageArea(const theme::Node& parent, std::string_view name) {
@@ -129,141 +133,116 @@ DailyDealButton& DealCard(const theme::Node& parent, int index) {
     return button;
 }
 
-}  // namespace
+// A tab under the ribbon: yellow while shut, teal while its page is open.
+ShopTabButton& Tab(const theme::Node& tabs, std::string_view name, const std::string& caption, std::string id) {
+    auto& button = theme::Button(tabs, name, theme::kSun, {.id = std::move(id), .width = 560, .height = 160});
+    theme::Node face(button.Object());
+    auto selected = face.Child("Selected").Fill();
+    theme::Slab(selected, theme::kTeal, {.radius = 50, .lip = 14});
+    auto& label = face.Label("Caption", caption, theme::Title(72), {520, 120});
+    label.SetRaycastTarget(false);
+    auto& tab = button.Object().AddComponent<ShopTabButton>();
+    tab._button = &button;
+    tab._bgSelected = &selected.Object();
+    tab._txtLabel = &label;
+    // Cream words on the yellow tabs, white on the teal one that is open.
+    tab._labelColorUnselected = theme::kCream.face;
+    tab._labelColorSelected = theme::kWhite;
+    tab._pIsSelected(false);
+    return tab;
+}
 
-void ScreenShop::BuildLayout() {
-    _canvasUiScreenDepth = ScreenDepth::kScreen;
-    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
-    theme::Node root(Object());
-    root.Fill();
+// Featured: the three deals in a row, the mystery box beneath them, or beside them in a wide window.
+void FeaturedPage(const theme::Node& pages) {
+    auto page = PageArea(pages, "Featured");
+    auto& panel = page.Object().AddComponent<ShopPanel_Featured>();
+    auto column = page.Column("Column", {.spacing = 50, .align = Alignment::UpperCenter});
+    column.Fill(0, 0, 0, 40);
+    column.Label("Heading", Text("Shop.DailyDeal.Title"), theme::Title(84), {1200, 110});
+    auto offers = column.Child("Offers").Size(2640, 0);
+    auto& turning = offers.Object().AddComponent<ProjectHorizontalOrVerticalLayoutGroup>();
+    turning._isVertical = true;
+    turning._flipOrientationIfLandscape = true;
+    turning.SetSpacing(50);
+    turning.SetChildAlignment(Alignment::MiddleCenter);
+    auto deals = offers.Row("Deals", {.spacing = 30});
+    deals.Size(1300, 760);
+    for (int i = 0; i < 3; ++i) {
+        DailyDealButton& deal = DealCard(deals, i);
+        deal._OnClick.Subscribe(panel, [&panel, d = &deal] { panel.OnBtnDailyDeal(d); });
+        panel._dailyDeals.push_back(&deal);
+    }
+    auto box = offers.Child("MysteryBox").Size(1260, 520);
+    theme::Slab(box, theme::kSun, {.radius = 60, .lip = 20});
+    box.Object().AddComponent<Picture>().SetColor(Color::Clear());
+    auto& boxButton = box.Object().AddComponent<MysteryBoxButton>();
+    boxButton._id = "SHOP_MYSTERYBOX";
+    box.Picture("Sparkles", "noto/sparkles", 360).Rect().SetAnchoredPosition({-380, 20});
+    box.Picture("Package", "noto/package", 330).Rect().SetAnchoredPosition({-380, 0});
+    auto& title = box.Label("Title", Text("Shop.MysteryBox.Title"), theme::Title(96), {700, 130});
+    title.Rect().SetAnchoredPosition({210, 120});
+    auto price = box.Child("Price").Size(420, 130);
+    price.Rect().SetAnchoredPosition({210, -90});
+    theme::Slab(price, theme::kLeaf, {.radius = 46, .lip = 12});
+    boxButton._txtCost = &ShopLayout::Price(price, "Cost", 70, {380, 100});
+    boxButton._OnClick.Subscribe(panel, [&panel] { panel.OnBtnMysteryBox(); });
+    panel._btnMysteryBox = &boxButton;
+}
 
-    _header = &ShopLayout::TitleRibbon(root, Text("Shop.Title")).Object();
-    // A wide window shows the header's title alone, at the same place.
-    auto landscapeTitle = ShopLayout::TitleRibbon(root, Text("Shop.Title"));
-    landscapeTitle.Object().SetName("LandscapeTitle");
-    _goSpacersForLandscape.push_back(&landscapeTitle.Object());
+// A big button of a page of big buttons, and the page it opens.
+struct PageEntry {
+    const char* name;
+    theme::Tone tone;
+    const char* icon;
+    const char* caption;
+    ePanelId panel;
+};
 
-    auto tabs = root.Row("Tabs", {.spacing = 30});
-    tabs.Pin({0.5f, 1}, {0, -540}).Size(1200, 170);
-    auto makeTab = [&](std::string_view name, const std::string& caption, std::string id) -> ShopTabButton& {
-        auto& button = theme::Button(tabs, name, theme::kSun, {.id = std::move(id), .width = 560, .height = 160});
-        theme::Node face(button.Object());
-        auto selected = face.Child("Selected").Fill();
-        theme::Slab(selected, theme::kTeal, {.radius = 50, .lip = 14});
-        auto& label = face.Label("Caption", caption, theme::Title(72), {520, 120});
-        label.SetRaycastTarget(false);
-        auto& tab = button.Object().AddComponent<ShopTabButton>();
-        tab._button = &button;
-        tab._bgSelected = &selected.Object();
-        tab._txtLabel = &label;
-        // Cream words on the yellow tabs, white on the teal one that is open.
-        tab._labelColorUnselected = theme::kCream.face;
-        tab._labelColorSelected = theme::kWhite;
-        tab._pIsSelected(false);
-        return tab;
+// The page's big buttons, each opening its page through the panel; their ids are the prefix and the page's name.
+template <typename PanelType>
+void BigButtons(PanelType& panel, const theme::Node& grid, std::span<const PageEntry> entries,
+                const std::string& idPrefix, ProjectButton** powerUps = nullptr) {
+    for (const PageEntry& entry : entries) {
+        auto& button =
+            BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption), idPrefix + EnumName(entry.panel));
+        const int id = EnumInt(entry.panel);
+        button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
+        if (powerUps && entry.panel == ePanelId::POWERUPS) *powerUps = &button;
+    }
+}
+
+// Star shop: a big button for each part of the catalogue.
+void StarShopPage(const theme::Node& pages) {
+    auto page = PageArea(pages, "StarShop");
+    auto& panel = page.Object().AddComponent<ShopPanel_StarShop>();
+    auto grid = ShopLayout::ButtonGrid(page, 40, {560, 480});
+    const PageEntry entries[] = {
+        {"Avatars", theme::kSky, "noto/bust-in-silhouette", "Collections.Avatars.Plural", ePanelId::AVATARS},
+        {"Frames", theme::kCoral, "noto/framed-picture", "Collections.Frames.Plural", ePanelId::FRAMES},
+        {"Banners", theme::kTeal, "noto/triangular-flag", "Collections.Banners.Plural", ePanelId::BANNERS},
+        {"Social", theme::kSun, "noto/speech-balloon", "Shop.Social", ePanelId::SOCIAL},
+        {"PowerUps", theme::kLeaf, "noto/magic-wand", "Shop.PowerUps", ePanelId::POWERUPS},
     };
-    _tabButtonFeatured = &makeTab("Featured", Text("Shop.Tabs.Featured"), "SHOP_TAB_FEATURED");
-    _tabButtonFeatured->_button->_OnClick.Subscribe(this, &ScreenShop::OnBtnFeatured);
-    _tabButtonStarShop = &makeTab("StarShop", Text("Shop.Tabs.StarShop"), "SHOP_TAB_STARSHOP");
-    _tabButtonStarShop->_button->_OnClick.Subscribe(this, &ScreenShop::OnBtnStarShop);
+    BigButtons(panel, grid, entries, "SHOP_STAR_", &panel._btnPowerups);
+}
 
-    auto pages = root.Child("Pages");
-    pages.Fill();
-    _panelManager = &pages.Object().AddComponent<PanelManager>();
+// Social: emojis, phrases, chat styles and effects.
+void SocialPage(const theme::Node& pages) {
+    auto page = PageArea(pages, "Social");
+    auto& panel = page.Object().AddComponent<ShopPanel_Social>();
+    Header(panel, page, Text("Shop.Social"));
+    auto grid = ShopLayout::ButtonGrid(page, 300, {560, 480});
+    const PageEntry entries[] = {
+        {"Emojis", theme::kSun, "noto/grinning-face", "Collections.Emojis.Plural", ePanelId::EMOJIS},
+        {"Phrases", theme::kSky, "noto/speech-balloon", "Collections.Phrases.Plural", ePanelId::PHRASES},
+        {"ChatStyles", theme::kCoral, "noto/artist-palette", "Collections.ChatStyles.Plural", ePanelId::CHAT_STYLE},
+        {"Effects", theme::kTeal, "noto/sparkles", "Collections.FX.Plural", ePanelId::FX},
+    };
+    BigButtons(panel, grid, entries, "SHOP_SOCIAL_");
+}
 
-    // Featured: the three deals in a row, the mystery box beneath them, or beside them in a wide window.
-    {
-        auto page = PageArea(pages, "Featured");
-        auto& panel = page.Object().AddComponent<ShopPanel_Featured>();
-        auto column = page.Column("Column", {.spacing = 50, .align = Alignment::UpperCenter});
-        column.Fill(0, 0, 0, 40);
-        column.Label("Heading", Text("Shop.DailyDeal.Title"), theme::Title(84), {1200, 110});
-        auto offers = column.Child("Offers").Size(2640, 0);
-        auto& turning = offers.Object().AddComponent<ProjectHorizontalOrVerticalLayoutGroup>();
-        turning._isVertical = true;
-        turning._flipOrientationIfLandscape = true;
-        turning.SetSpacing(50);
-        turning.SetChildAlignment(Alignment::MiddleCenter);
-        auto deals = offers.Row("Deals", {.spacing = 30});
-        deals.Size(1300, 760);
-        for (int i = 0; i < 3; ++i) {
-            DailyDealButton& deal = DealCard(deals, i);
-            deal._OnClick.Subscribe(panel, [&panel, d = &deal] { panel.OnBtnDailyDeal(d); });
-            panel._dailyDeals.push_back(&deal);
-        }
-        auto box = offers.Child("MysteryBox").Size(1260, 520);
-        theme::Slab(box, theme::kSun, {.radius = 60, .lip = 20});
-        box.Object().AddComponent<Picture>().SetColor(Color::Clear());
-        auto& boxButton = box.Object().AddComponent<MysteryBoxButton>();
-        boxButton._id = "SHOP_MYSTERYBOX";
-        box.Picture("Sparkles", "noto/sparkles", 360).Rect().SetAnchoredPosition({-380, 20});
-        box.Picture("Package", "noto/package", 330).Rect().SetAnchoredPosition({-380, 0});
-        auto& title = box.Label("Title", Text("Shop.MysteryBox.Title"), theme::Title(96), {700, 130});
-        title.Rect().SetAnchoredPosition({210, 120});
-        auto price = box.Child("Price").Size(420, 130);
-        price.Rect().SetAnchoredPosition({210, -90});
-        theme::Slab(price, theme::kLeaf, {.radius = 46, .lip = 12});
-        boxButton._txtCost = &ShopLayout::Price(price, "Cost", 70, {380, 100});
-        boxButton._OnClick.Subscribe(panel, [&panel] { panel.OnBtnMysteryBox(); });
-        panel._btnMysteryBox = &boxButton;
-    }
-
-    // Star shop: a big button for each part of the catalogue.
-    {
-        auto page = PageArea(pages, "StarShop");
-        auto& panel = page.Object().AddComponent<ShopPanel_StarShop>();
-        auto grid = ShopLayout::ButtonGrid(page, 40, {560, 480});
-        struct Entry {
-            const char* name;
-            theme::Tone tone;
-            const char* icon;
-            const char* caption;
-            ePanelId panel;
-        };
-        const Entry entries[] = {
-            {"Avatars", theme::kSky, "noto/bust-in-silhouette", "Collections.Avatars.Plural", ePanelId::AVATARS},
-            {"Frames", theme::kCoral, "noto/framed-picture", "Collections.Frames.Plural", ePanelId::FRAMES},
-            {"Banners", theme::kTeal, "noto/triangular-flag", "Collections.Banners.Plural", ePanelId::BANNERS},
-            {"Social", theme::kSun, "noto/speech-balloon", "Shop.Social", ePanelId::SOCIAL},
-            {"PowerUps", theme::kLeaf, "noto/magic-wand", "Shop.PowerUps", ePanelId::POWERUPS},
-        };
-        for (const Entry& entry : entries) {
-            auto& button = BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption),
-                                     "SHOP_STAR_" + EnumName(entry.panel));
-            const int id = EnumInt(entry.panel);
-            button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
-            if (entry.panel == ePanelId::POWERUPS) panel._btnPowerups = &button;
-        }
-    }
-
-    // Social: emojis, phrases, chat styles and effects.
-    {
-        auto page = PageArea(pages, "Social");
-        auto& panel = page.Object().AddComponent<ShopPanel_Social>();
-        Header(panel, page, Text("Shop.Social"));
-        auto grid = ShopLayout::ButtonGrid(page, 300, {560, 480});
-        struct Entry {
-            const char* name;
-            theme::Tone tone;
-            const char* icon;
-            const char* caption;
-            ePanelId panel;
-        };
-        const Entry entries[] = {
-            {"Emojis", theme::kSun, "noto/grinning-face", "Collections.Emojis.Plural", ePanelId::EMOJIS},
-            {"Phrases", theme::kSky, "noto/speech-balloon", "Collections.Phrases.Plural", ePanelId::PHRASES},
-            {"ChatStyles", theme::kCoral, "noto/artist-palette", "Collections.ChatStyles.Plural", ePanelId::CHAT_STYLE},
-            {"Effects", theme::kTeal, "noto/sparkles", "Collections.FX.Plural", ePanelId::FX},
-        };
-        for (const Entry& entry : entries) {
-            auto& button = BigButton(grid, entry.name, entry.tone, entry.icon, Text(entry.caption),
-                                     "SHOP_SOCIAL_" + EnumName(entry.panel));
-            const int id = EnumInt(entry.panel);
-            button._OnClick.Subscribe(panel, [&panel, id] { panel.OnBtn(id); });
-        }
-    }
-
-    // The catalogue: one grid of items for each kind.
+// The catalogue: one grid of items for each kind.
+void CataloguePages(const theme::Node& pages) {
     struct Catalogue {
         const char* name;
         ePanelId panel;
@@ -297,34 +276,65 @@ void ScreenShop::BuildLayout() {
             return MakeCollectionItemButton(content, prefix + item._pId(), true, type);
         };
     }
+}
 
-    // Power-ups: one button each, and the starter bundle that the tutorial points at.
-    {
-        auto page = PageArea(pages, "PowerUps");
-        auto& panel = page.Object().AddComponent<ShopPanel_PowerUps>();
-        Header(panel, page, Text("Shop.PowerUps"));
-        auto column = page.Column("Column", {.spacing = 40, .align = Alignment::UpperCenter});
-        column.Fill(0, 0, 0, 300);
-        auto& bundle = theme::Button(column, "FtueBundle", theme::kLeaf,
-                                     {.text = Text("Shop.FreePowerUps"),
-                                      .id = "SHOP_FTUE_BUNDLE",
-                                      .icon = "noto/wrapped-gift",
-                                      .width = 900,
-                                      .height = 200});
-        bundle._OnClick.Subscribe(panel, [&panel] { panel.OnFtueFreeBundleClicked(); });
-        panel._btnFtueBundle = &bundle;
-        panel._makeButton = [column](const PowerUp&) -> ShopPowerUpButton& {
-            auto node = column.Child("PowerUp");
-            node.Size(1100, 300);
-            theme::Slab(node, theme::kSky, {.radius = 60, .lip = 20});
-            node.Object().AddComponent<Picture>().SetColor(Color::Clear());
-            auto& button = node.Object().AddComponent<ShopPowerUpButton>();
-            auto icon = node.Child("Icon").Pin({0, 0.5f}, {170, 10}).Size(220, 220);
-            icon.Object().AddComponent<Picture>("noto/hammer").SetRaycastTarget(false);
-            button._imgIcon = &icon.Object();
-            button._txtName = &node.Label("Name", "", theme::Title(84, TextAlign::Left), {700, 130});
-            theme::Node(button._txtName->Object()).Pin({0, 0.5f}, {680, 10});
-            return button;
-        };
-    }
+// Power-ups: one button each, and the starter bundle that the tutorial points at.
+void PowerUpsPage(const theme::Node& pages) {
+    auto page = PageArea(pages, "PowerUps");
+    auto& panel = page.Object().AddComponent<ShopPanel_PowerUps>();
+    Header(panel, page, Text("Shop.PowerUps"));
+    auto column = page.Column("Column", {.spacing = 40, .align = Alignment::UpperCenter});
+    column.Fill(0, 0, 0, 300);
+    auto& bundle = theme::Button(column, "FtueBundle", theme::kLeaf,
+                                 {.text = Text("Shop.FreePowerUps"),
+                                  .id = "SHOP_FTUE_BUNDLE",
+                                  .icon = "noto/wrapped-gift",
+                                  .width = 900,
+                                  .height = 200});
+    bundle._OnClick.Subscribe(panel, [&panel] { panel.OnFtueFreeBundleClicked(); });
+    panel._btnFtueBundle = &bundle;
+    panel._makeButton = [column](const PowerUp&) -> ShopPowerUpButton& {
+        auto node = column.Child("PowerUp");
+        node.Size(1100, 300);
+        theme::Slab(node, theme::kSky, {.radius = 60, .lip = 20});
+        node.Object().AddComponent<Picture>().SetColor(Color::Clear());
+        auto& button = node.Object().AddComponent<ShopPowerUpButton>();
+        auto icon = node.Child("Icon").Pin({0, 0.5f}, {170, 10}).Size(220, 220);
+        icon.Object().AddComponent<Picture>("noto/hammer").SetRaycastTarget(false);
+        button._imgIcon = &icon.Object();
+        button._txtName = &node.Label("Name", "", theme::Title(84, TextAlign::Left), {700, 130});
+        theme::Node(button._txtName->Object()).Pin({0, 0.5f}, {680, 10});
+        return button;
+    };
+}
+
+}  // namespace
+
+void ScreenShop::BuildLayout() {
+    _canvasUiScreenDepth = ScreenDepth::kScreen;
+    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    theme::Node root(Object());
+    root.Fill();
+
+    _header = &ShopLayout::TitleRibbon(root, Text("Shop.Title")).Object();
+    // A wide window shows the header's title alone, at the same place.
+    auto landscapeTitle = ShopLayout::TitleRibbon(root, Text("Shop.Title"));
+    landscapeTitle.Object().SetName("LandscapeTitle");
+    _goSpacersForLandscape.push_back(&landscapeTitle.Object());
+
+    auto tabs = root.Row("Tabs", {.spacing = 30});
+    tabs.Pin({0.5f, 1}, {0, -540}).Size(1200, 170);
+    _tabButtonFeatured = &Tab(tabs, "Featured", Text("Shop.Tabs.Featured"), "SHOP_TAB_FEATURED");
+    _tabButtonFeatured->_button->_OnClick.Subscribe(this, &ScreenShop::OnBtnFeatured);
+    _tabButtonStarShop = &Tab(tabs, "StarShop", Text("Shop.Tabs.StarShop"), "SHOP_TAB_STARSHOP");
+    _tabButtonStarShop->_button->_OnClick.Subscribe(this, &ScreenShop::OnBtnStarShop);
+
+    auto pages = root.Child("Pages");
+    pages.Fill();
+    _panelManager = &pages.Object().AddComponent<PanelManager>();
+    FeaturedPage(pages);
+    StarShopPage(pages);
+    SocialPage(pages);
+    CataloguePages(pages);
+    PowerUpsPage(pages);
 }
