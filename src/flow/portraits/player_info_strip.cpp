@@ -1,7 +1,5 @@
 #include "flow/portraits/player_info_strip.h"
 
-#include "content/collections/collection_datas.h"
-#include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -75,10 +73,5 @@ void PlayerInfoStrip::OnDisable() {
 }
 
 void PlayerInfoStrip::LoadBanner() {
-    const CollectionDatas* collections = GameData::_pCollections();
-    if (_bannerId.empty() || !collections) return;
-    const Banner* banner = collections->GetBanner(_bannerId, true);
-    if (!banner && collections->_pBanners()) banner = collections->_pBanners()->_pDefaultItem();
-    if (banner && !banner->_pSpriteAssetRef().empty())
-        LoadCollectablePicture(_imgBanner, _bannerRef, banner->_pSpriteAssetRef());
+    LoadBannerPicture(_imgBanner, _bannerRef, _bannerId);
 }

@@ -23,6 +23,15 @@ void ClearCollectablePicture(Picture* image) {
     if (image) AssetAddressLoader::UnsetAddressedSprite(image);
 }
 
+void LoadBannerPicture(Picture* image, AssetReference& reference, const std::string& bannerID) {
+    const CollectionDatas* collections = GameData::_pCollections();
+    if (bannerID.empty() || !collections) return;
+    const Banner* banner = collections->GetBanner(bannerID, true);
+    if (!banner && collections->_pBanners()) banner = collections->_pBanners()->_pDefaultItem();
+    if (banner && !banner->_pSpriteAssetRef().empty())
+        LoadCollectablePicture(image, reference, banner->_pSpriteAssetRef());
+}
+
 ProfilePic& AddProfilePic(const theme::Node& portrait, bool framed) {
     SceneObject& object = portrait.Object();
     auto& pic = object.AddComponent<ProfilePic>();
@@ -137,10 +146,5 @@ void ProfilePic::LoadFrame() {
 }
 
 void ProfilePic::LoadBanner() {
-    const CollectionDatas* collections = GameData::_pCollections();
-    if (_bannerId.empty() || !collections) return;
-    const Banner* banner = collections->GetBanner(_bannerId, true);
-    if (!banner && collections->_pBanners()) banner = collections->_pBanners()->_pDefaultItem();
-    if (banner && !banner->_pSpriteAssetRef().empty())
-        LoadCollectablePicture(_imgBanner, _bannerRef, banner->_pSpriteAssetRef());
+    LoadBannerPicture(_imgBanner, _bannerRef, _bannerId);
 }

@@ -72,3 +72,6 @@ ProfilePic& AddProfilePic(const theme::Node& portrait, bool framed);
 // the picture is let go when the image is cleared. The reference is the caller's, kept while the image shows it.
 void LoadCollectablePicture(Picture* image, AssetReference& reference, const std::string& picture);
 void ClearCollectablePicture(Picture* image);
+// Loads the banner of this id into an image as above, or the collections' default banner where the id names none;
+// an empty id loads nothing.
+void LoadBannerPicture(Picture* image, AssetReference& reference, const std::string& bannerID);
