@@ -163,6 +163,8 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
         if (!entry.regions[0].Valid()) entry.regions[0] = _atlas.Add(*entry.made);
         return entry.regions[0];
     }
+    // A need that is not a number (from a draw of no size) takes the smallest scale, not the largest.
+    if (!(texelsPerUnit >= 0)) texelsPerUnit = 0;
     size_t chosen = 0;
     auto sharpEnough = [&](size_t scale) {
         if (kScales[scale] >= texelsPerUnit) return true;

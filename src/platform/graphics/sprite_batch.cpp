@@ -198,7 +198,8 @@ void SpriteBatch::Draw(const ImageDraw& image) {
     if (image.tint.a <= 0 || image.size.x <= 0 || image.size.y <= 0) return;
     float width = Length(Vector2{image.corners[3].x - image.corners[0].x, image.corners[3].y - image.corners[0].y});
     float height = Length(Vector2{image.corners[1].x - image.corners[0].x, image.corners[1].y - image.corners[0].y});
-    if (width <= 0 || height <= 0) return;
+    // Corners that are not numbers (a layout that divided by a zero size) show nothing, and must load nothing.
+    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height))) return;
     float ppu = _list.frame.pixelsPerUnit;
 
     if (image.picture.None()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "graphics_fixture.h"
 #include "platform/base/programming_error.h"
@@ -54,7 +55,8 @@ TEST_F(PicturesTest, LoadsTheSmallestScaleThatIsSharpEnoughOnce) {
         float texelsPerUnit;
         float scale;
         int width;
-    } cases[] = {{0.1f, 0.25f, 50}, {0.25f, 0.25f, 50}, {0.3f, 0.5f, 100}, {0.9f, 1, 200}, {4, 1, 200}};
+    } cases[] = {{0.1f, 0.25f, 50}, {0.25f, 0.25f, 50}, {0.3f, 0.5f, 100},
+                 {0.9f, 1, 200},    {4, 1, 200},        {std::nanf(""), 0.25f, 50}};
     for (const auto& c : cases) {
         float scale = 0;
         const AtlasRegion& region = _pictures.Region(id, c.texelsPerUnit, &scale);

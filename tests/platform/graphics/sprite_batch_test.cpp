@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "graphics_fixture.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/fonts.h"
@@ -97,6 +99,13 @@ TEST_F(SpriteBatchTest, SkipsWhatCannotShow) {
     Rect rect{0, 0, 100, 100};
     _batch.Draw(ImageDraw{.corners = CornersOf(rect), .size = rect.Size(), .tint = Color(1, 1, 1, 0)});
     _batch.Draw(ImageDraw{.corners = CornersOf(Rect{0, 0, 0, 100}), .size = Vector2(0, 100)});
+    // A layout that divided by a zero size gives corners that are not numbers: the picture is neither drawn nor
+    // loaded at any scale.
+    _atlas.TakeUploads();
+    const float nan = std::nanf("");
+    _batch.Draw(ImageDraw{
+        .picture = _pictures.Get("test/panel"), .corners = CornersOf(Rect{nan, nan, 100, 100}), .size = rect.Size()});
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
     EXPECT_TRUE(_batch.List().vertices.empty());
     EXPECT_EQ(_batch.DrawCalls(), 0);
 }
