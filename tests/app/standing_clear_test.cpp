@@ -2,25 +2,32 @@
 // "all quests" toast rests below the player's strip and above the popup's title, the two-player results' way out
 // stands off the divider, the equipped emojis' and phrases' buttons stand clear of the items, the screens' titles
 // stand clear of the back button, the story button zoomed by the first lesson stays inside the window, the home
-// tour's bubble and Quibby stand clear of the logo, the buttons and the home's own Quibby, and every
-// phrase fits each bubble that shows it at a size that can be read.
+// tour's bubble and Quibby stand clear of the logo, the buttons and the home's own Quibby, the daily quests' panel
+// ends below its last card, a phrase card's marks stand clear of its bubble, the equipped tray leaves the items two
+// rows, and every phrase fits each bubble that shows it at a size that can be read.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/collections/collection_item_button.h"
 #include "features/collections/phrase_bubble.h"
 #include "features/collections/screen_collections.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/shop/screen_shop.h"
+#include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/settings_popups/screen_popup_advanced_settings.h"
 #include "flow/settings_popups/screen_popup_settings.h"
 #include "multiplayer/match/screen_popup_results_online.h"
+#include "platform/base/clock.h"
 #include "platform/base/date_time.h"
 #include "platform/graphics/fonts.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
@@ -30,8 +37,10 @@
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/module_base/ftue_module_base.h"
+#include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
+#include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/palette.h"
 #include "ui/theme/parts.h"
@@ -89,6 +98,20 @@ protected:
             if (const SceneObject* found = Named(child, name)) return found;
         }
         return nullptr;
+    }
+
+    // The smallest size any showing text under `under` is drawn at, in canvas units, with the label that draws it:
+    // the size of each glyph laid out, markup's smaller sizes included, times the scale the label is drawn at.
+    static std::pair<float, std::string> SmallestText(SceneObject& under) {
+        std::pair<float, std::string> smallest{std::numeric_limits<float>::max(), ""};
+        for (Label* label : under.GetComponentsInChildren<Label>()) {
+            if (!label->Object().IsActiveInHierarchy() || label->Text().empty()) continue;
+            const RectTransform* rect = label->Object().GetComponent<RectTransform>();
+            const float scale = rect->SizeDelta().y > 0 ? rect->WorldBounds().height / rect->SizeDelta().y : 1;
+            for (const LaidGlyph& glyph : label->Layout().glyphs)
+                if (glyph.size * scale < smallest.first) smallest = {glyph.size * scale, label->Object().Path()};
+        }
+        return smallest;
     }
 
     static bool Overlap(const Rect& a, const Rect& b) {
@@ -221,12 +244,14 @@ TEST_P(StandingClear, TheHomeToursBubbleAndQuibbyStandInsideTheWindowAndInAWideO
                 << "the lesson's Quibby stands over " << button;
         }
     } else {
-        // Upright, the bubble stands over the whole logo, as the tour means it to, and the lesson's Quibby where
-        // the home's own stands, which steps aside until the tour is over.
-        EXPECT_FALSE(Named(home->Object(), "Quibby")) << "two Quibbys stand one over the other";
-        if (FtueModuleBase* tour = ControllerFtue::_pActiveModule()) tour->ForceFinish();
-        EXPECT_TRUE(Named(home->Object(), "Quibby")) << "the home's Quibby does not come back after the tour";
+        // Upright, the bubble stands in the logo's place, which steps aside rather than peep out around it.
+        EXPECT_FALSE(Named(home->Object(), "Logo")) << "the logo shows around the bubble";
     }
+    // The lesson's Quibby talks in place of the home's own, which steps aside until the tour is over.
+    EXPECT_FALSE(Named(home->Object(), "Quibby")) << "two Quibbys show at once";
+    if (FtueModuleBase* tour = ControllerFtue::_pActiveModule()) tour->ForceFinish();
+    EXPECT_TRUE(Named(home->Object(), "Quibby")) << "the home's Quibby does not come back after the tour";
+    EXPECT_TRUE(Named(home->Object(), "Logo")) << "the logo does not come back after the tour";
 }
 
 TEST_P(StandingClear, TheSettingsPanelEndsBelowItsLastRowWithNoEmptyBand) {
@@ -253,6 +278,124 @@ TEST_P(StandingClear, TheSettingsPanelEndsBelowItsLastRowWithNoEmptyBand) {
         EXPECT_LT(lowest - (below.y + below.height), 120)
             << "over " << before << " the panel is empty above its foot, " << lowest - (below.y + below.height);
         EXPECT_GE(lowest, below.y + below.height) << "over " << before << " the rows run into the foot";
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(StandingClear, TheDailyQuestsPanelEndsBelowItsLastCardWithNoEmptyBand) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenEvents");
+    Show("ScreenPopupDailyQuests");
+    auto* popup = ScreenPopupDailyQuests::_pInstance();
+    ASSERT_TRUE(popup);
+    driver.RunSeconds(1);
+    UiSystem::Current().Layout();
+    const Rect last = Bounds(popup->Object(), "Popup/Panel/Body/Quests/Quest3");
+    const Rect foot = Bounds(popup->Object(), "Popup/Panel/Body/EndsIn");
+    const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+    EXPECT_GE(last.y, foot.y + foot.height) << "the last card runs into the countdown";
+    EXPECT_LT(last.y - (foot.y + foot.height), 120)
+        << "the panel is empty between its last card and the countdown, " << last.y - (foot.y + foot.height);
+    EXPECT_TRUE(Inside(foot, panel));
+    EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible));
+}
+
+TEST_P(StandingClear, TheFreezeLessonOfTheGalleryShowsTheButtonItTeaches) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupFtue");
+    auto* lesson = ScreenPopupFtue::_pInstance();
+    ASSERT_TRUE(lesson && lesson->_pIsShowing());
+    UiSystem::Current().Layout();
+    const ProjectButton* button = ProjectButton::GetButtonById("POWERUP_BUTTON_GAME");
+    ASSERT_TRUE(button && button->Object().IsActiveInHierarchy()) << "the table shows no power-up button";
+    const Rect shown = button->Object().GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_TRUE(Inside(shown, UiSystem::Current().Frame().visible));
+    EXPECT_FALSE(Overlap(shown, Bounds(lesson->Object(), "Panel/Bubble"))) << "the bubble hides the button";
+    EXPECT_FALSE(Overlap(shown, Bounds(lesson->Object(), "Panel/Character"))) << "the lesson's character hides it";
+    bool pointed = false;
+    for (const FtueFinger* finger : Scenes::FindComponents<FtueFinger>())
+        pointed = pointed || finger->Object().IsActiveInHierarchy();
+    EXPECT_TRUE(pointed) << "no finger points at the button";
+}
+
+TEST_P(StandingClear, TheMarksOfAPhraseOrChatStyleCardStandClearOfItsBubble) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's player has some phrases and a chat style equipped, and others locked: a tick or a lock shows
+    // on most cards of both pages.
+    for (const char* page : {"Phrases", "ChatStyles"}) {
+        Show(std::string("ScreenCollections_") + page);
+        driver.RunSeconds(1);
+        auto* collections = ScreenCollections::_pInstance();
+        ASSERT_TRUE(collections);
+        UiSystem::Current().Layout();
+        const SceneObject* grid = Named(collections->Object(), page);
+        ASSERT_TRUE(grid);
+        int checked = 0;
+        for (const CollectionItemButton* card : grid->GetComponentsInChildren<CollectionItemButton>(false)) {
+            const SceneObject& face = card->Object();
+            const Rect bubble = Bounds(face, "Stage/Visual/Bubble");
+            for (const char* mark : {"Selected", "Marks/Padlock", "Marks/Video"}) {
+                const SceneObject* shown = face.Find(mark);
+                if (!shown || !shown->IsActiveInHierarchy()) continue;
+                const Rect at = shown->GetComponent<RectTransform>()->WorldBounds();
+                EXPECT_FALSE(Overlap(at, bubble)) << page << ": " << card->_id << "'s " << mark << " covers its bubble";
+                EXPECT_FALSE(Overlap(at, Bounds(face, "Name")))
+                    << page << ": " << card->_id << "'s " << mark << " covers its name";
+                EXPECT_TRUE(Inside(at, face.GetComponent<RectTransform>()->WorldBounds()));
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 2) << page << " shows too few marks to tell";
+    }
+}
+
+TEST_P(StandingClear, TheEquippedTrayLeavesTheItemsTwoWholeRows) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* page : {"Emojis", "Phrases"}) {
+        Show(std::string("ScreenCollections_") + page);
+        driver.RunSeconds(1);
+        auto* collections = ScreenCollections::_pInstance();
+        ASSERT_TRUE(collections);
+        UiSystem::Current().Layout();
+        const std::string at = std::string("Pages/") + page;
+        const Rect items = Bounds(collections->Object(), at + "/Items");
+        const Rect tray = Bounds(collections->Object(), at + "/Equipped");
+        // A card is 520 high and the rows stand 30 apart.
+        EXPECT_GE(items.height, 2 * 520 + 30) << page << ": the items have room for " << items.height / 550 << " rows";
+        EXPECT_FALSE(Overlap(items, tray)) << page << ": the tray lies over the items";
+        EXPECT_TRUE(Inside(tray, UiSystem::Current().Frame().visible)) << page << ": the tray is cut off";
+    }
+}
+
+TEST_P(StandingClear, TheMoreSettingsPanelEndsBelowItsLastButtonWhicheverShow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // An adult sees the redeem code alone; a younger player the parental controls too.
+    for (const bool adult : {true, false}) {
+        ControllerPlayerProfile::_pPlayerDoB(Clock::Current().UtcNow().AddYears(adult ? -30 : -10));
+        Show("ScreenPopupAdvancedSettings");
+        auto* popup = ScreenPopupAdvancedSettings::_pInstance();
+        ASSERT_TRUE(popup);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        const SceneObject* buttons = Named(popup->Object(), "Buttons");
+        ASSERT_TRUE(buttons);
+        float lowest = std::numeric_limits<float>::max();
+        int shown = 0;
+        for (size_t i = 0; i < buttons->ChildCount(); ++i)
+            if (const SceneObject& button = buttons->Child(i); button.IsActiveInHierarchy()) {
+                lowest = std::min(lowest, button.GetComponent<RectTransform>()->WorldBounds().y);
+                ++shown;
+            }
+        EXPECT_EQ(shown, adult ? 1 : 2);
+        const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+        EXPECT_GE(lowest - panel.y, 60) << "the last button runs off the panel";
+        EXPECT_LT(lowest - panel.y, 180) << "the panel is empty below its last button, " << lowest - panel.y;
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }

@@ -3,6 +3,7 @@
 #include "app/drive/drive_screens.h"
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
+#include "content/config/global_defines.h"
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/parental/screen_popup_pin_pad.h"
@@ -10,6 +11,7 @@
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/layers/screen_layer_game_background.h"
+#include "gameplay/powerups/power_up_button.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/screens/screen_mp_auto_match_making.h"
@@ -34,7 +36,10 @@
 #include "social/mail/screen_popup_mail_notification.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/module_base/ftue_module_base.h"
+#include "tutorial/modules/ftue_modules_power_up.h"
+#include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
+#include "ui/buttons/project_button.h"
 #include "ui/expose/default_expose_screen.h"
 
 namespace GalleryStates {
@@ -182,6 +187,11 @@ void Install() {
                 lesson && lesson->_pModuleType() == FtueModuleBase::eModuleType::ONBOARDING)
                 lesson->ForceFinish();
             ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::ONBOARDING);
+            // The lesson comes in the first round with the freeze chosen, whose button it points at.
+            const std::string freeze(PowerUpLessons::kFreeze.powerUpId);
+            if (ControllerPlayerProfile::GetPowerUpCount(freeze) <= 0)
+                ControllerPlayerProfile::IncreasePowerUpCount(freeze, 1);
+            ControllerPlayerProfile::_pSelectedPowerUp(GlobalDefines::GetIndexOfPowerUp(freeze));
             // Configured once it shows: a table shown again lets go of its background as it goes.
             facade->ShowScreen(game, true, false);
             game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level);
@@ -196,10 +206,16 @@ void Install() {
             decks->CreateDeck(eCardSet::CLASSIC_8, 11);
             game->DealTopCard(true, -1, nullptr, false);
             game->DealBottomCard(true, -1, nullptr);
+            // The gallery's player is still new, whose rounds show no power-up: a player who meets this lesson is
+            // past the first lesson, and the table shows the chosen freeze.
+            for (PowerUpButton* button : game->Object().GetComponentsInChildren<PowerUpButton>(true))
+                button->Configure(true, freeze, eLocalPlayer::PLAYER_1);
         }
         if (ScreenPopupFtue* lesson = ScreenPopupFtue::_pInstance()) {
             lesson->Initialise(50, {0, -600});
-            lesson->AddText("Ftue.PowerUpFreezeGameplay.01", eFtueCharacter::TAMSI_STANDARD);
+            lesson->AddText(PowerUpLessons::kFreeze.gameplayText, eFtueCharacter::TAMSI_STANDARD);
+            if (ProjectButton* button = ProjectButton::GetButtonById("POWERUP_BUTTON_GAME"))
+                FtueFinger::Show(&button->Object(), {-80, -80}, -90, eFtueFingerMode::POINTER);
         }
     });
     DriveScreens::SetGallerySettle("ScreenPopupFtue", 2);

@@ -43,6 +43,8 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     theme::Slab(stage, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     constexpr float kPicture = 240, kPhrase = 320;
+    // The width of a phrase's or a chat style's bubble, which stands on the stage in place of a picture.
+    float bubbleSize = 0;
     auto visual = stage.Child("Visual").Size(kPicture, kPicture);
     using CollectionItemVisual::Layer;
     if (auto* avatar = dynamic_cast<CollectionItemButton_Avatar*>(&button)) {
@@ -59,8 +61,10 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     } else if (auto* phrase = dynamic_cast<CollectionItemButton_Phrase*>(&button)) {
         // Wider than the other pictures, so that a phrase of a few words stays large enough to read.
         phrase->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPhrase, "", false);
+        bubbleSize = kPhrase;
     } else if (auto* style = dynamic_cast<CollectionItemButton_ChatStyle*>(&button)) {
         style->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "Aa", true);
+        bubbleSize = kPicture;
     } else if (type == eCollectionType::BANNER) {
         // A banner is long and thin: at the stage's width it would be a sliver. Drawn twice as long, its decorated
         // end fills the stage, whose edge fades the rest out.
@@ -74,8 +78,9 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     // A long name takes two lines.
     TextStyle nameStyle = theme::Strong(48, TextAlign::Center);
     nameStyle.wrap = true;
-    button._txtName = &node.Label("Name", "", nameStyle, {380, 110});
-    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 134});
+    // Two lines fill the room between the stage and the price, clear of either.
+    button._txtName = &node.Label("Name", "", nameStyle, {380, 140});
+    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 130});
     button._txtName->SetRaycastTarget(false);
 
     auto owned = node.Child("Owned").Pin({0.5f, 0}, {0, 40}).Size(90, 90);
@@ -104,6 +109,16 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     theme::Slab(selected, theme::kTeal, {.radius = 36, .lip = 8});
     selected.Picture("Tick", "mingcute/check-fill", 60).SetRaycastTarget(false);
     button._transSelected = &selected.Object();
+    if (bubbleSize > 0) {
+        // A bubble reaches the stage's corners, where the marks would hide its edge and its words: they stand at the
+        // card's foot instead, right of the owned tick, and beside the price, which gives them room.
+        selected.Pin({1, 0}, {-12, 40});
+        marks.Pin({1, 0}, {-20, 28});
+        if (withPrice) {
+            notOwned.Pin({0, 0}, {30, 40}).Size(250, 90);
+            if (button._coinCost) button._coinCost->Object().GetComponent<RectTransform>()->SetSizeDelta({230, 80});
+        }
+    }
     AddPip(button, {0, 1}, {40, -40});
 
     if (auto* deck = dynamic_cast<CollectionItemButton_Deck*>(&button)) {

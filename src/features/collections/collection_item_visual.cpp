@@ -58,7 +58,8 @@ PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& wor
     if (iconBeforeWords)
         iconNode.Pin({0, 0.5f}, {size * 0.06f, 0});
     else
-        iconNode.Pin({0, 1}, {-icon * 0.3f, icon * 0.3f});
+        // Half outside the bubble, where the bubble's rounded corner leaves its words room beside it.
+        iconNode.Pin({0, 1}, {-icon * 0.45f, icon * 0.45f});
     auto& iconPicture = iconNode.Object().AddComponent<Picture>();
     iconPicture.SetPreserveAspect(true);
     iconPicture.SetRaycastTarget(false);

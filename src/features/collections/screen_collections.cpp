@@ -18,6 +18,7 @@
 #include "ui/frame/screen_layer_settings_button.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
 
 void ScreenCollections::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenCollections>::OnNewScreensRegistered();
@@ -46,6 +47,26 @@ void ScreenCollections::OnShowScreen() {
     const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
     if (_header) _header->SetActive(!landscape);
     for (SceneObject* spacer : _goSpacersForLandscape) spacer->SetActive(landscape);
+    PlaceEquipTrays(landscape);
+}
+
+void ScreenCollections::PlaceEquipTrays(bool landscape) {
+    // Beside, the items' three columns and the tray stand side by side across the page's middle, the tray level with
+    // the items' top; each landscape window is wide enough for both.
+    constexpr float kItemsTop = 200, kItemsWidth = 1300, kGap = 80;
+    for (const EquipTray& each : _equipTrays) {
+        const float trayWidth = each.tray->SizeDelta().x;
+        if (landscape) {
+            each.items->SetAnchors({0.5f, 0}, {0.5f, 1});
+            each.items->SetPivot({0.5f, 0.5f});
+            each.items->SetSizeDelta({kItemsWidth, -kItemsTop});
+            each.items->SetAnchoredPosition({-(kGap + trayWidth) / 2, -kItemsTop / 2});
+            theme::Node(each.tray->Object()).Pin({0.5f, 1}, {(kItemsWidth + kGap) / 2, -kItemsTop});
+        } else {
+            each.items->Stretch(0, each.below, 0, kItemsTop);
+            theme::Node(each.tray->Object()).Pin({0.5f, 0}, {0, 0});
+        }
+    }
 }
 
 Routine ScreenCollections::ShowFirstPanel(ePanelId panel) {

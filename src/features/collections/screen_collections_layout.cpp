@@ -325,6 +325,10 @@ void ScreenCollections::BuildLayout() {
         auto& phrases = ItemPage<CollectionPanel_Phrases>(pages, "Phrases", Text("Collections.Phrases.Plural"),
                                                           kEquipPhrasesHeight + 20, eCollectionType::SOCIAL_PHRASE);
         phrases._equipPanel = &EquipRow(theme::Node(phrases.Object()), EquipPanel::eCollection::PHRASES, 6);
+        for (auto [page, below] : {std::pair<Panel*, float>{&emojis, kEquipEmojisHeight + 20},
+                                   std::pair<Panel*, float>{&phrases, kEquipPhrasesHeight + 20}})
+            _equipTrays.push_back({page->Object().FindChild("Items")->GetComponent<RectTransform>(),
+                                   page->Object().FindChild("Equipped")->GetComponent<RectTransform>(), below});
     }
 
     {

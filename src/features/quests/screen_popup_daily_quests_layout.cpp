@@ -70,7 +70,8 @@ void ScreenPopupDailyQuests::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("DailyQuests"), .width = 1260, .height = 1780});
+    // As tall as the title, the three cards and the countdown below them, with no empty band between.
+    auto popup = theme::Popup(root, {.title = Text("DailyQuests"), .width = 1260, .height = 1610});
     _rectPopup = &popup.panel.Rect();
     _btnClose = popup.close;
     _btnClose->_id = "DAILYQUESTS_CLOSE";

@@ -81,6 +81,10 @@ void ScreenHome::ShowMascot(bool shown) {
     if (_quibby) _quibby->SetActive(shown);
 }
 
+void ScreenHome::ShowLogo(bool shown) {
+    if (_logo) _logo->SetActive(shown);
+}
+
 float ScreenHome::_pParallaxZoom() const {
     return _parallaxManager ? _parallaxManager->_pZoom() : 0;
 }

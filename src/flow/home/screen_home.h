@@ -20,6 +20,8 @@ public:
     float _pParallaxZoom() const;
     // The home's own Quibby steps aside while another of it talks in its place, and comes back.
     void ShowMascot(bool shown);
+    // The logo steps aside while a bubble stands in its place, and comes back.
+    void ShowLogo(bool shown);
 
     void BuildLayout();
 
@@ -37,6 +39,7 @@ private:
     // The meadow and Quibby's layer, far to near, each moving further with the zoom.
     ParallaxManager* _parallaxManager = nullptr;
     SceneObject* _quibby = nullptr;
+    SceneObject* _logo = nullptr;
     ProjectButton* _btnStory = nullptr;
     ProjectButton* _btnPlayOnline = nullptr;
     ProjectButton* _btnPlayWithFriends = nullptr;

@@ -52,6 +52,7 @@ void ScreenHome::BuildLayout() {
 
     auto logo = root.Child("Logo").Pin({0.5f, 1}, {0, -300}).Size(1240, 430);
     logo.Object().AddComponent<Picture>("art/logo").SetPreserveAspect(true);
+    _logo = &logo.Object();
 
     auto quibbyLayer = root.Child("QuibbyLayer");
     quibbyLayer.Fill();

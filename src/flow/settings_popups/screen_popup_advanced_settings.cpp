@@ -4,8 +4,11 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,20 @@ void ScreenPopupAdvancedSettings::OnShowScreen() {
     SetShown(_btnConnect, _pShouldBtnConnectShow());
     SetShown(_btnParentControl, _pShouldBtnParentControlShow());
     SetShown(_btnRedeemCode, _pShouldBtnRedeemCodeShow());
+    SizeToButtons();
+}
+
+void ScreenPopupAdvancedSettings::SizeToButtons() {
+    // The panel holds the title and the buttons that show, however many, with no empty band below the last.
+    RectTransform* panel = _rectPopup.Get();
+    if (!panel) return;
+    int shown = 0;
+    for (const Ref<ProjectButton>* button :
+         {&_btnLanguage, &_btnControls, &_btnConnect, &_btnParentControl, &_btnRedeemCode})
+        if (*button && (*button)->Object().IsActiveSelf()) ++shown;
+    const float buttons =
+        kButtonHeight * static_cast<float>(shown) + kSpacing * static_cast<float>(std::max(shown - 1, 0));
+    panel->SetSizeDelta({panel->SizeDelta().x, kAboveButtons + buttons + kBelowButtons});
 }
 
 void ScreenPopupAdvancedSettings::OnBtnParentControl() {

@@ -25,10 +25,15 @@ public:
     bool _pIgnoreDisableAllButtons() const override { return true; }
     void BuildLayout();
 
+    // The buttons' column: a button's height and the gap between two, and the panel's room above and below it.
+    static constexpr float kButtonHeight = 190, kSpacing = 40, kAboveButtons = 210, kBelowButtons = 110;
+
 protected:
     void OnShowScreen() override;
 
 private:
+    void SizeToButtons();
+
     Ref<ProjectButton> _btnLanguage, _btnControls, _btnConnect, _btnParentControl, _btnRedeemCode;
 };
 

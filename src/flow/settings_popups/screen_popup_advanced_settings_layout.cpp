@@ -18,7 +18,7 @@ namespace {
                           .id = std::move(id),
                           .icon = std::string(icon),
                           .width = 860,
-                          .height = 190,
+                          .height = ScreenPopupAdvancedSettings::kButtonHeight,
                           .textSize = 66,
                           .iconSize = 100});
 }
@@ -41,10 +41,12 @@ void ScreenPopupAdvancedSettings::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kLayer + 120;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
+    // As tall as the buttons that show, once it shows; the popup's body starts 150 below the panel's top and ends
+    // 70 above its foot.
     auto popup = Frame(*this, Text("AdvancedSettings.Title"), "ADVANCED", 980);
     _rectPopup = &popup.panel.Rect();
-    auto column = popup.body.Column("Buttons", {.spacing = 40, .align = Alignment::UpperCenter});
-    column.Fill(0, 40, 0, 60);
+    auto column = popup.body.Column("Buttons", {.spacing = kSpacing, .align = Alignment::UpperCenter});
+    column.Fill(0, kBelowButtons - 70, 0, kAboveButtons - 150);
     _btnLanguage =
         &Wide(column, "Language", "noto/globe-with-meridians", Text("AdvancedSettings.Language"), "ADVANCED_LANGUAGE");
     _btnControls = &Wide(column, "Controls", "noto/video-game", Text("AdvancedSettings.Controls"), "ADVANCED_CONTROLS");

@@ -86,18 +86,22 @@ bool FtueModuleHomeScreen::CanStart() {
 }
 
 void FtueModuleHomeScreen::Finish() {
-    // However the tour ends, the home's own Quibby is back.
-    if (ScreenHome* home = ScreenHome::_pInstance()) home->ShowMascot(true);
+    // However the tour ends, the home's own Quibby and the logo are back.
+    if (ScreenHome* home = ScreenHome::_pInstance()) {
+        home->ShowMascot(true);
+        home->ShowLogo(true);
+    }
     FtueModuleBase::Finish();
 }
 
 Routine FtueModuleHomeScreen::Module() {
     _pAllowsDeviceBackButtonDuringFtue(true);
     DisableAllButtonsExcept("FTUE_CLOSE");
-    // Upright, Quibby and the bubble stand over the logo, above the three buttons the tour lifts: lifted, they are
-    // drawn above the popup and would hide its text lower down. There the lesson's Quibby stands where the home's
-    // own stands, which steps aside while it talks. A wide window has room for them at the logo's right instead,
-    // the bubble level with the logo, clear of it and inside the window, where that room is short narrower and its
+    // The lesson's Quibby talks in place of the home's own, which steps aside until the tour is over. Upright,
+    // Quibby stands where the home's own stands and the bubble in the logo's place, above the three buttons the tour
+    // lifts: lifted, they are drawn above the popup and would hide its text lower down. The logo steps aside too,
+    // rather than peep out around the bubble. A wide window has room for them at the logo's right instead, the
+    // bubble level with the logo, clear of it and inside the window, where that room is short narrower and its
     // words on another line, and Quibby below it clear of the buttons, the story button as the tour zooms it.
     Vector2 offset{0, 470};
     float width = ScreenPopupFtue::kBubbleWidth;
@@ -119,8 +123,9 @@ Routine FtueModuleHomeScreen::Module() {
         const float clear = row.x + row.width + ScreenPopupFtue::kCharacterHalfWidth;
         characterX = std::max(characterX, clear - offset.x);
     } else if (home) {
-        home->ShowMascot(false);
+        home->ShowLogo(false);
     }
+    if (home) home->ShowMascot(false);
     LessonTools::OpenPopup(60, offset,
                            {{"Ftue.HomeScreen.01", eFtueCharacter::QUIBBY_STANDARD},
                             {"Ftue.HomeScreen.02", eFtueCharacter::QUIBBY_STANDARD},
