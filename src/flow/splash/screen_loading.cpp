@@ -8,6 +8,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
 #include "ui/frame/screen_layer_background.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/screens/screen_flow.h"
 
 void ScreenLoading::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenLoading>::OnNewScreensRegistered();
@@ -25,6 +27,17 @@ void ScreenLoading::OnShowScreen() {
         Tweens::Kill(wheel);
         Tweens::RotateZ(wheel, -360, 1.2).SetEase(Ease::Linear).SetLoops(-1).SetUnscaled(true);
     }
+    if (_pendingOut) {
+        auto [mode, onComplete] = std::move(*_pendingOut);
+        _pendingOut.reset();
+        TransitionOut(mode, std::move(onComplete));
+    }
+}
+
+bool ScreenLoading::Coming() const {
+    const ScreenFacade* facade = ScreenFacade::Instance();
+    const ScreenFlow* flow = facade ? facade->_pMainScreenFlow() : nullptr;
+    return flow && flow->_pIsTransitioning() && flow->_pTransitionManager()._pScreenIn() == this;
 }
 
 void ScreenLoading::OnScreenExitComplete() {
@@ -34,6 +47,13 @@ void ScreenLoading::OnScreenExitComplete() {
 
 void ScreenLoading::TransitionOut(eTransitionOutMode mode, std::function<void()> onComplete) {
     if (_transitioningOut) return;
+    // Asked while the splash still plays its exit: the loading screen leaves once it has come, or its logo would
+    // move before it shows and then stand back where it started.
+    if (!_pIsShowing() && Coming()) {
+        _transitioningOut = true;
+        _pendingOut.emplace(mode, std::move(onComplete));
+        return;
+    }
     if (SoundFacade* sound = SoundFacade::_pInstance()) sound->PlayMusic("MUSIC_MAIN_MENUS", 0, false, false);
     if (_cgSpinner) Tweens::Fade(*_cgSpinner, 0, 0.5).SetUnscaled(true);
 

@@ -6,6 +6,8 @@
 #include "ui/screens/screen_base_project.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class CanvasGroup;
 class Label;
@@ -15,7 +17,8 @@ class ScreenLoading : public ScreenBaseProject<ScreenLoading> {
 public:
     QUIBBO_NESTED_ENUM(eTransitionOutMode, int, TO_ONBOARDING = 0, TO_PLAYER_SETUP = 1)
 
-    // Leaves in that mode and then calls `onComplete`; a second call while leaving does nothing at all.
+    // Leaves in that mode and then calls `onComplete`; a second call while leaving does nothing at all. Asked
+    // while the loading screen is still on its way in, it leaves once it has shown.
     void TransitionOut(eTransitionOutMode mode, std::function<void()> onComplete);
     bool _pTransitioningOut() const { return _transitioningOut; }
 
@@ -32,4 +35,9 @@ private:
     Label* _txtLoading = nullptr;
     CanvasGroup* _cgSpinner = nullptr;
     bool _transitioningOut = false;
+    // A leave asked for before the screen showed.
+    std::optional<std::pair<eTransitionOutMode, std::function<void()>>> _pendingOut;
+
+    // The main flow is bringing this screen in.
+    bool Coming() const;
 };

@@ -3,14 +3,16 @@
 #include "flow/splash/screen_loading.h"
 #include "platform/animation/clip.h"
 #include "platform/base/loaded_assets.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "ui/frame/screen_layer_background.h"
 #include "ui/screens/screen_facade.h"
 
 bool& ScreenSplash::AnimComplete() {
-    static bool complete = false;
-    return complete;
+    // Once a run: a game started again in the same process plays its own splash before its start-up goes on.
+    static RunLocal<bool> complete;
+    return complete.Get();
 }
 
 void ScreenSplash::OnNewScreensRegistered() {

@@ -3,11 +3,14 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
+#include "flow/player_setup/screen_player_setup.h"
 #include "flow/splash/screen_loading.h"
 #include "flow/splash/screen_splash.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/base/json.h"
 #include "platform/base/loaded_assets.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "support/log_lines.h"
 #include "support/player_at_home.h"
@@ -90,6 +93,7 @@ TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenPlayerSetupThenHome
     EXPECT_EQ(unloads, 1);
     LoadedAssets::RemoveUnloader(unloader);
     ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+    EXPECT_TRUE(ScreenLoading::_pInstance()->_pTransitioningOut());
     EXPECT_EQ(State()->Get("flow")->String(), "PLAYER_SETUP");
 
     LandOnHome();
@@ -99,6 +103,27 @@ TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenPlayerSetupThenHome
                                                    "ScreenLayerPlayerInfoStrip", "ScreenLayerNavigation"}));
     EXPECT_EQ(state->Get("errors")->Count(), 0u) << driver->Command("state");
     EXPECT_EQ(ControllerGameFlow::_pScreenToLandOnFrontEnd(), ScreenHome::_pInstance());
+}
+
+// The start-up may be ready while the splash plays its exit: the loading screen, asked to fly its logo to player
+// setup before it has come in, flies it once it shows, from where the splash's logo stood.
+TEST_F(GameFlowTest, TheLoadingScreenLeavesForPlayerSetupOnlyOnceItHasShown) {
+    driver->Frame();
+    ScreenLoading* loading = ScreenLoading::_pInstance();
+    ASSERT_NE(loading, nullptr);
+    const RectTransform* logo = loading->Object().Find("Logo")->GetComponent<RectTransform>();
+    const Vector2 start = logo->AnchoredPosition();
+    driver->RunSeconds(ScreenSplash::kIntroSeconds + 0.2 - 1.0 / 60);
+    EXPECT_TRUE(Showing("ScreenSplash"));
+    EXPECT_FALSE(Showing("ScreenLoading"));
+    driver->RunSeconds(ScreenSplash::kSeconds - ScreenSplash::kIntroSeconds - 0.2 + 3.0 / 60);
+    ASSERT_TRUE(Showing("ScreenLoading"));
+    EXPECT_FALSE(Showing("ScreenSplash"));
+    EXPECT_LT(glm::length(logo->AnchoredPosition() - start), 40) << "the logo moved before the loading screen showed";
+    EXPECT_EQ(State()->Get("flow")->String(), "INITIAL_LOADING");
+    ASSERT_EQ(driver->Command("until ScreenPlayerSetup 10"), R"({"ok":true})");
+    const RectTransform* setupLogo = ScreenPlayerSetup::_pInstance()->_pTransLogo();
+    EXPECT_LT(glm::length(logo->AnchoredPosition() - setupLogo->AnchoredPosition()), 1);
 }
 
 // Runs the driving program on the folder with these commands, one a line, and gives its answers.
@@ -189,14 +214,19 @@ TEST(GameFlowLaunches, ASecondLaunchRemembersThePlayerAndLandsOnHome) {
         first.Say("quit");
     }
 
-    auto second = Drive(folder.Path(), {"run 1.2", "state", "until ScreenHome 10", "state", "quit"});
-    ASSERT_EQ(second.size(), 5u);
-    // The splash has gone and the loading screen leaves straight for home: no player setup.
-    EXPECT_EQ(second[2], "{\"ok\":true}\n");
-    JsonPtr state = Json::Parse(second[3]);
+    auto second =
+        Drive(folder.Path(), {"run 0.75", "state", "run 0.45", "state", "until ScreenHome 10", "state", "quit"});
+    ASSERT_EQ(second.size(), 7u);
+    // The card cover comes in over the splash's last part, and the home is up under it once the splash's second
+    // is over: no loading screen to wait through, no player setup.
+    EXPECT_NE(second[1].find("\"ScreenSplash\""), std::string::npos) << second[1];
+    EXPECT_NE(second[1].find("\"ScreenPopupTransition\""), std::string::npos) << second[1];
+    EXPECT_NE(second[3].find("\"ScreenHome\""), std::string::npos) << second[3];
+    EXPECT_EQ(second[4], "{\"ok\":true}\n");
+    JsonPtr state = Json::Parse(second[5]);
     EXPECT_EQ(state->Get("flow")->String(), "FRONTEND");
-    EXPECT_EQ(state->Get("errors")->Count(), 0u) << second[3];
-    EXPECT_EQ(second[1].find("ScreenPlayerSetup"), std::string::npos) << second[1];
+    EXPECT_EQ(state->Get("errors")->Count(), 0u) << second[5];
+    for (const std::string& answer : second) EXPECT_EQ(answer.find("ScreenPlayerSetup"), std::string::npos) << answer;
 }
 
 TEST_F(GameFlowTest, LandingOnHomeZoomsTheMeadowIn) {
