@@ -9,6 +9,7 @@
 #include "features/common/reward_reveal.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "services/time/internet_time.h"
@@ -27,9 +28,11 @@ struct Shared {
     Event<ActiveDailyQuest&> onProgress, onClaimed, onCompleted;
 };
 
+// The run's set and its subscriptions: a game started again in the process loads its own set and hooks its own
+// saving, as the save data it saves through is new too.
 Shared& Statics() {
-    static Shared shared;
-    return shared;
+    static RunLocal<Shared> shared;
+    return shared.Get();
 }
 
 std::string Key(std::string_view key) {

@@ -18,13 +18,15 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/time.h"
 
 namespace {
 
+// The screen that shows this run's round; a screen of an engine that has ended is gone with it.
 IRoundScreen*& Screen() {
-    static IRoundScreen* screen = nullptr;
-    return screen;
+    static RunLocal<IRoundScreen*> screen;
+    return screen.Get();
 }
 ControllerRound* Live() {
     return ControllerRound::_pExists() ? ControllerRound::_pInstance() : nullptr;
