@@ -40,21 +40,36 @@ Backend::Backend(const BackendSettings& settings, const Clock& clock) : _setting
 
 Backend::~Backend() = default;
 
-BackendResponse Backend::Handle(const BackendRequest& request) {
-    BackendResponse response;
-    if (request.target.size() > _settings.maxTargetBytes)
-        response = BackendResponse::Error(414, "too_large");
-    else if (request.body.size() > _settings.maxBodyBytes)
-        response = BackendResponse::Error(413, "too_large");
-    else if (!_rateLimiter->Allow(request.client, _clock.RealSeconds())) {
-        response = BackendResponse::Error(429, "too_many_requests");
+std::optional<BackendResponse> Backend::OverLimits(const BackendRequest& request) {
+    if (request.target.size() > _settings.maxTargetBytes) return BackendResponse::Error(414, "too_large");
+    if (request.body.size() > _settings.maxBodyBytes) return BackendResponse::Error(413, "too_large");
+    if (!_rateLimiter->Allow(request.client, _clock.RealSeconds())) {
+        BackendResponse response = BackendResponse::Error(429, "too_many_requests");
         response.SetHeader("Retry-After", "1");
-    } else
-        response = Route(request);
+        return response;
+    }
+    return std::nullopt;
+}
+
+void Backend::Finish(BackendResponse& response) const {
     // Every reply carries the time, which is how the game learns a time it can trust.
     response.SetHeader("Date", DateHeader());
     if (response.Header("Cache-Control").empty()) response.SetHeader("Cache-Control", "no-store");
+}
+
+BackendResponse Backend::Handle(const BackendRequest& request) {
+    std::optional<BackendResponse> refused = OverLimits(request);
+    BackendResponse response = refused ? std::move(*refused) : Route(request);
+    Finish(response);
     return response;
+}
+
+void Backend::Handle(const BackendRequest& request, Answer answer) {
+    std::optional<BackendResponse> refused = OverLimits(request);
+    if (!refused && RouteLater(request, answer)) return;
+    BackendResponse response = refused ? std::move(*refused) : Route(request);
+    Finish(response);
+    answer(std::move(response));
 }
 
 Outcome<std::unique_ptr<RealtimeConnection>> Backend::OpenRealtime(std::string_view token, RealtimeSink sink,

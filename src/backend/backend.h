@@ -15,7 +15,9 @@
 #include "backend/relay/relay.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Accounts;
@@ -82,6 +84,10 @@ public:
     ~Backend();
 
     BackendResponse Handle(const BackendRequest& request);
+    // The same, answered through `answer`: at once for most requests, and for a new anonymous account from the
+    // accounts' writer once the account is stored, so that the caller's thread goes on with other work meanwhile.
+    using Answer = std::function<void(BackendResponse)>;
+    void Handle(const BackendRequest& request, Answer answer);
 
     // Opens a realtime connection for the player that `token` signs in; its events go to `sink`. Opening it, and
     // every frame it sends, count against the client's rate limit as requests do.
@@ -111,7 +117,13 @@ public:
 private:
     friend class RealtimeConnection;
     Backend(const BackendSettings& settings, const Clock& clock);
+    // The refusal of a request over a size or rate limit, before it is routed.
+    std::optional<BackendResponse> OverLimits(const BackendRequest& request);
+    // Puts on the headers that every reply carries.
+    void Finish(BackendResponse& response) const;
     BackendResponse Route(const BackendRequest& request);
+    // Takes the request when it is answered later (a new anonymous account); false leaves it to `Route`.
+    bool RouteLater(const BackendRequest& request, Answer& answer);
     BackendResponse RouteAccounts(const BackendRequest& request, std::string_view path);
     BackendResponse RouteFriends(const BackendRequest& request, std::string_view path);
 

@@ -121,6 +121,19 @@ BackendResponse Backend::Route(const BackendRequest& request) {
     return BackendResponse::Error(404, "not_found");
 }
 
+bool Backend::RouteLater(const BackendRequest& request, Answer& answer) {
+    // A new anonymous account waits for the accounts' writer; with a token the same path only reads, at once.
+    if (request.method != "POST" || request.Path() != "/api/auth/anonymous" || !request.BearerToken().empty() ||
+        !BodyObject(request))
+        return false;
+    _accounts->SignInAnonymously([this, answer = std::move(answer)](Outcome<SignInResult> signedIn) {
+        BackendResponse response = SignInReply(signedIn);
+        Finish(response);
+        answer(std::move(response));
+    });
+    return true;
+}
+
 BackendResponse Backend::RouteAccounts(const BackendRequest& request, std::string_view path) {
     const bool isGet = request.method == "GET";
     if ((path == "player") != isGet) return BackendResponse::Error(405, "method_not_allowed");

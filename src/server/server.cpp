@@ -437,16 +437,23 @@ private:
         for (const auto& field : request) asked.headers.emplace_back(field.name_string(), field.value());
         asked.body = std::move(request.body());
         asked.client = _state->ClientOf(beast::get_lowest_layer(_stream).socket(), request);
-        BackendResponse answered = _state->backend.Handle(asked);
-
         auto response = std::make_shared<http::response<http::string_body>>();
         response->version(request.version());
-        response->result(static_cast<unsigned>(answered.status));
-        for (const auto& [name, value] : answered.headers) response->set(name, value);
         response->keep_alive(request.keep_alive());
-        if (request.method() != http::verb::head) response->body() = std::move(answered.body);
-        response->prepare_payload();
-        Write(response);
+        const bool head = request.method() == http::verb::head;
+        // Most answers come at once, on this strand. A new account's comes from the database's writer once it is
+        // stored: this thread serves other connections meanwhile, and the answer is written back on the strand. The
+        // pending answer counts as work, so a stopping server still writes it.
+        auto strand = net::prefer(_stream.get_executor(), net::execution::outstanding_work.tracked);
+        _state->backend.Handle(asked, [self = shared_from_this(), strand, response, head](BackendResponse answered) {
+            net::dispatch(strand, [self, response, head, answered = std::move(answered)]() mutable {
+                response->result(static_cast<unsigned>(answered.status));
+                for (const auto& [name, value] : answered.headers) response->set(name, value);
+                if (!head) response->body() = std::move(answered.body);
+                response->prepare_payload();
+                self->Write(response);
+            });
+        });
     }
 
     using Peer = WebSocketPeer<Stream>;

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -76,6 +77,48 @@ TEST_P(Accounts, SignInsAtOnceEachGetTheirOwnAccount) {
             EXPECT_EQ(asked.json->Get("player")->Get("id")->String(), player.id);
             EXPECT_EQ(asked.json->Get("player")->Get("name")->String(), player.name);
         }
+}
+
+// A sign-in handed over without waiting is answered by the accounts' writer once it is stored, with the headers of
+// every reply, and sign-ins still waiting when the backend closes are stored and answered before it goes. Other
+// requests are answered before the hand-over returns.
+TEST_P(Accounts, SignInsAnsweredLaterAreStoredEvenWhenTheBackendClosesBeforeThem) {
+    constexpr size_t kCount = 300;
+    std::mutex mutex;
+    std::vector<BackendResponse> answers;
+    bool answeredHere = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    BackendRequest signIn;
+    signIn.method = "POST";
+    signIn.target = "/api/auth/anonymous";
+    for (size_t i = 0; i < kCount; ++i)
+        backend->Handle(signIn, [&](BackendResponse response) {
+            std::lock_guard lock(mutex);
+            answeredHere |= std::this_thread::get_id() == caller;
+            answers.push_back(std::move(response));
+        });
+    bool pageAnswered = false;
+    backend->Handle({.target = "/"}, [&](BackendResponse response) { pageAnswered = response.status == 200; });
+    EXPECT_TRUE(pageAnswered);
+    backend.reset();
+
+    ASSERT_EQ(answers.size(), kCount);
+    EXPECT_FALSE(answeredHere);
+    Reopen();
+    std::set<std::string> ids;
+    for (const BackendResponse& answer : answers) {
+        ASSERT_EQ(answer.status, 200) << answer.body;
+        EXPECT_FALSE(answer.Header("Date").empty());
+        EXPECT_EQ(answer.Header("Cache-Control"), "no-store");
+        JsonPtr json = Json::Parse(answer.body);
+        ASSERT_TRUE(json);
+        const std::string id = json->Get("player")->Get("id")->String();
+        ids.insert(id);
+        Reply asked = Call("GET", "/api/auth/player", {}, json->Get("token")->String());
+        ASSERT_EQ(asked.status, 200);
+        EXPECT_EQ(asked.json->Get("player")->Get("id")->String(), id);
+    }
+    EXPECT_EQ(ids.size(), kCount);
 }
 
 // Once every name of four digits is taken, new accounts get six, and come back to four once those free up.

@@ -10,9 +10,11 @@
 
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -63,8 +65,8 @@ bool IsValidSocialToken(std::string_view token) {
 
 Accounts::Accounts(Database& database, const Clock& clock, bool trustSocialTokens)
     : _database(database), _clock(clock), _trustSocialTokens(trustSocialTokens) {
-    _group = std::make_unique<SignInGroup>();
     EnterStoredLooks();
+    _group = std::make_unique<SignInGroup>(database);
 }
 
 long long Accounts::Now() const {
@@ -95,17 +97,17 @@ void Accounts::EnterStoredLooks() {
     });
 }
 
-// New accounts that wait for the writer. Whoever finds no group being committed commits every sign-in that waits
-// (a few dozen at most) in one transaction, and the others wait for theirs: one commit serves them all (on SQLite,
-// whose one writer takes one transaction at a time, and on PostgreSQL, where each commit waits for its log to reach
-// the disk), and the statements are compiled once for each connection rather than again for every request.
+// New accounts that wait for the writer. A thread of its own commits every sign-in that waits (a few hundred at
+// most) in one transaction, and answers each once it is stored: the longer one commit takes, the more the next one
+// carries, so a busy server makes fewer and larger commits (on SQLite, whose one writer takes one transaction at a
+// time, and on PostgreSQL, where each commit waits for its log to reach the disk). The callers never wait for the
+// writer, and the statements are compiled once for each connection rather than again for every request.
 struct Accounts::SignInGroup {
     struct Waiting {
-        SignInResult* result;
-        const std::string* hash;
-        long long now;
-        bool done = false;
-        bool stored = false;
+        SignInResult result;
+        std::string hash;
+        long long now = 0;
+        SignedIn done;
     };
 
     // The inserts of an account, prepared on one connection; the bound values are set before each run.
@@ -122,22 +124,62 @@ struct Accounts::SignInGroup {
         soci::statement player, credential;
     };
 
-    static constexpr size_t kMostAtOnce = 64;
+    static constexpr size_t kMostAtOnce = 256;
     // New names start among the digits where the last one was found, so that once every name of four digits is
     // taken a sign-in does not try eight of them first; every so many sign-ins start from four digits again, since
     // a rename frees its old name.
     static constexpr int kLookBackEvery = 64;
 
+    explicit SignInGroup(Database& database) : writer([this, &database] { Write(database); }) {}
+
+    // What still waits is stored and answered first.
+    ~SignInGroup() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        writer.join();
+    }
+
+    void Add(Waiting one) {
+        {
+            std::lock_guard lock(mutex);
+            waiting.push_back(std::move(one));
+        }
+        wake.notify_one();
+    }
+
     std::mutex mutex;
-    std::condition_variable committed;
-    std::deque<Waiting*> waiting;
-    bool committing = false;
-    // Only the committer touches these.
+    std::condition_variable wake;
+    std::deque<Waiting> waiting;
+    bool stopping = false;
+    // Only the writer touches these.
     std::map<soci::session*, std::unique_ptr<Inserts>> inserts;
     int firstTry = 0;
     int sinceLookBack = 0;
+    std::thread writer;
 
-    bool Commit(Database& database, const std::vector<Waiting*>& group) {
+    void Write(Database& database) {
+        std::vector<Waiting> taken;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (waiting.empty()) return;
+            while (!waiting.empty() && taken.size() < kMostAtOnce) {
+                taken.push_back(std::move(waiting.front()));
+                waiting.pop_front();
+            }
+            lock.unlock();
+            const bool stored = Commit(database, taken);
+            for (Waiting& one : taken)
+                one.done(stored ? Outcome<SignInResult>(std::move(one.result)) : DatabaseDown<SignInResult>());
+            taken.clear();
+            lock.lock();
+        }
+    }
+
+    bool Commit(Database& database, std::vector<Waiting>& group) {
         // Statements kept from before fail once their connection has been opened again; the group is then tried
         // once more with statements prepared anew.
         for (;;) {
@@ -149,7 +191,7 @@ struct Accounts::SignInGroup {
                 std::unique_ptr<Inserts>& prepared = inserts[&sql];
                 fresh = !prepared;
                 if (fresh) prepared = std::make_unique<Inserts>(sql);
-                for (Waiting* one : group) Insert(*prepared, one->result->player, *one->hash, one->now);
+                for (Waiting& one : group) Insert(*prepared, one.result.player, one.hash, one.now);
             });
             if (stored) return true;
             if (used) inserts.erase(used);
@@ -180,35 +222,6 @@ struct Accounts::SignInGroup {
 
 Accounts::~Accounts() = default;
 
-bool Accounts::StoreNewPlayer(SignInResult& result, const std::string& hash, long long now) {
-    SignInGroup& group = *_group;
-    SignInGroup::Waiting mine{&result, &hash, now};
-    std::unique_lock lock(group.mutex);
-    group.waiting.push_back(&mine);
-    while (!mine.done) {
-        if (group.committing) {
-            group.committed.wait(lock);
-            continue;
-        }
-        group.committing = true;
-        std::vector<SignInGroup::Waiting*> taken;
-        while (!group.waiting.empty() && taken.size() < SignInGroup::kMostAtOnce) {
-            taken.push_back(group.waiting.front());
-            group.waiting.pop_front();
-        }
-        lock.unlock();
-        const bool stored = group.Commit(_database, taken);
-        lock.lock();
-        for (SignInGroup::Waiting* one : taken) {
-            one->stored = stored;
-            one->done = true;
-        }
-        group.committing = false;
-        group.committed.notify_all();
-    }
-    return mine.stored;
-}
-
 Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
     SignInResult result;
     result.token = Tokens::NewToken();
@@ -216,19 +229,14 @@ Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
     result.player.socialId = socialId;
     const std::string hash = Tokens::Hash(result.token);
     const long long now = Now();
-    if (socialId.empty()) {
-        if (!StoreNewPlayer(result, hash, now)) return DatabaseDown<SignInResult>();
-        return result;
-    }
     const bool stored = _database.Transact("Accounts.CreatePlayer", [&](soci::session& sql) {
         // The insert itself claims the name, so two servers signing players in at once never clash.
-        soci::indicator social = socialId.empty() ? soci::i_null : soci::i_ok;
         for (int attempt = 0;; ++attempt) {
             result.player.name = NameWithDigits(kFirstName, attempt);
             soci::statement insert =
                 (sql.prepare << "INSERT INTO players (id, name, social_id, created) VALUES (:id, :name, :social, :c)"
                                 " ON CONFLICT (name) DO NOTHING",
-                 soci::use(result.player.id), soci::use(result.player.name), soci::use(result.player.socialId, social),
+                 soci::use(result.player.id), soci::use(result.player.name), soci::use(result.player.socialId),
                  soci::use(now));
             insert.execute(true);
             if (insert.get_affected_rows() == 1) break;
@@ -241,7 +249,20 @@ Outcome<SignInResult> Accounts::CreatePlayer(std::string_view socialId) {
 }
 
 Outcome<SignInResult> Accounts::SignInAnonymously() {
-    return CreatePlayer({});
+    std::promise<Outcome<SignInResult>> signedIn;
+    std::future<Outcome<SignInResult>> answer = signedIn.get_future();
+    SignInAnonymously([&signedIn](Outcome<SignInResult> outcome) { signedIn.set_value(std::move(outcome)); });
+    return answer.get();
+}
+
+void Accounts::SignInAnonymously(SignedIn done) {
+    SignInGroup::Waiting one;
+    one.result.token = Tokens::NewToken();
+    one.result.player.id = Tokens::NewId();
+    one.hash = Tokens::Hash(one.result.token);
+    one.now = Now();
+    one.done = std::move(done);
+    _group->Add(std::move(one));
 }
 
 Outcome<PlayerInfo> Accounts::Authenticate(std::string_view token) {

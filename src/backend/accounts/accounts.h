@@ -9,6 +9,7 @@
 // does; a shared server does not by default).
 #include "backend/outcome.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     Accounts(Database& database, const Clock& clock, bool trustSocialTokens);
 
     Outcome<SignInResult> SignInAnonymously();
+    // The same without waiting: `done` is called once the new account is stored (or could not be), on the writer's
+    // thread, or on the caller's when it fails at once. It must not wait for another sign-in.
+    using SignedIn = std::function<void(Outcome<SignInResult>)>;
+    void SignInAnonymously(SignedIn done);
     // The player a token signs in; Unauthorised for a token that is unknown, malformed or missing.
     Outcome<PlayerInfo> Authenticate(std::string_view token);
     Outcome<PlayerInfo> Player(std::string_view playerId);
@@ -63,9 +68,6 @@ private:
 
     // Enters the look of every NAME part already stored, once, when the table of looks is new.
     void EnterStoredLooks();
-    // Stores a new account with its first token. Sign-ins that arrive together are committed together, with
-    // statements prepared once for each connection.
-    bool StoreNewPlayer(SignInResult& result, const std::string& hash, long long now);
     Outcome<SignInResult> CreatePlayer(std::string_view socialId);
     long long Now() const;
 
