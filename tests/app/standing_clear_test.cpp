@@ -4,7 +4,8 @@
 // stand clear of the back button, the story button zoomed by the first lesson stays inside the window, the home
 // tour's bubble and Quibby stand clear of the logo, the buttons and the home's own Quibby, the daily quests' panel
 // ends below its last card, a phrase card's marks stand clear of its bubble, the equipped tray leaves the items two
-// rows, and every phrase fits each bubble that shows it at a size that can be read.
+// rows, every phrase fits each bubble that shows it at a size that can be read, and the item pages of the shop and
+// the collections spread across a wide window.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -48,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <string>
@@ -555,6 +557,38 @@ TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
             }
         EXPECT_GT(checked, 0) << entry << " holds no phrase bubble";
         EXPECT_EQ(failed, 0) << failed << " phrases are too small to read or do not fit: " << first;
+    }
+}
+
+TEST_P(StandingClear, TheItemPagesOfTheShopAndTheCollectionsSpreadAcrossAWideWindow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Pages of one category and of several, in the collections and in the shop.
+    for (const char* entry : {"ScreenCollections_Avatars", "ScreenCollections_Category", "ScreenShop_Avatars"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        const Rect layout = UiSystem::Current().Frame().layout;
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        std::set<int> columns;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+            for (CollectionItemButton* button : screen->Object().GetComponentsInChildren<CollectionItemButton>()) {
+                if (!button->Object().IsActiveInHierarchy()) continue;
+                const Rect r = button->Object().GetComponent<RectTransform>()->WorldBounds();
+                left = std::min(left, r.x);
+                right = std::max(right, r.x + r.width);
+                columns.insert(static_cast<int>(std::lround(r.x)));
+            }
+        }
+        ASSERT_FALSE(columns.empty()) << entry << " shows no items";
+        EXPECT_GE(columns.size(), 3u) << entry;
+        // The cards stand inside the window and, but for a margin narrower than a card, reach across it.
+        EXPECT_GE(left, layout.x) << entry << "'s cards run off the window's left";
+        EXPECT_LE(right, layout.x + layout.width) << entry << "'s cards run off the window's right";
+        EXPECT_GT(right - left, layout.width * 0.7f)
+            << entry << ": " << columns.size() << " columns of cards stand in a column " << right - left
+            << " wide in a window " << layout.width << " wide";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/enum.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
+#include "platform/widgets/layout_group.h"
 
 #include <functional>
 #include <string>
@@ -15,24 +16,37 @@
 class ClickableChest;
 class CollectionItem;
 class CollectionItemButton;
+class CollectionPanelCategory;
 class CollectionPanel;
 class GridLayoutGroup;
 class Label;
 class Picture;
 class RectClip;
 class RectTransform;
-class VerticalLayoutGroup;
 struct CollectionItemCategory;
 namespace theme {
 class Node;
 }
 
+// The category's column: the header over the grid, both as wide as the columns of cards that the page's width
+// holds, never fewer than the phone's.
+class CollectionCategoryColumn : public VerticalLayoutGroup {
+public:
+    CollectionPanelCategory* _category = nullptr;
+    GridLayoutGroup* _grid = nullptr;
+    RectTransform* _header = nullptr;
+    int _leastColumns = 3;
+
+    void Arrange() override;
+};
+
 class CollectionPanelCategory : public Component {
 public:
     QUIBBO_NESTED_ENUM(eClaimState, int, INCOMPLETE = 0, READY_TO_CLAIM = 1, CLAIMED = 2)
 
-    // A category in the content of `scrollView`: the header, then a grid of `columns` cells of `cell` units into
-    // which the holder's `_makeButton` puts the buttons. The header's and chest's button ids start with `idPrefix`.
+    // A category in the content of `scrollView`: the header, then a grid of `columns` cells of `cell` units (more
+    // where the page is wider) into which the holder's `_makeButton` puts the buttons. The header's and chest's button
+    // ids start with `idPrefix`.
     static CollectionPanelCategory& Build(const theme::Node& content, RectTransform& scrollView, Vector2 cell,
                                           int columns, std::string idPrefix);
 
@@ -68,6 +82,9 @@ public:
     const CollectionItemCategory* _pCategory() const { return _category; }
     eClaimState _pClaimState() const { return _claimState; }
     bool _pIsExpanded() const { return _isExpanded; }
+
+    // The grid's columns changed: the header's reach is measured anew.
+    void Remeasure() { _measured = false; }
 
 protected:
     void OnEnable() override;

@@ -9,31 +9,54 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/layout/project_layout_groups.h"
 #include "ui/theme/parts.h"
 
 namespace {
 
 constexpr float kHeaderHeight = 230;
+constexpr float kCellSpacing = 30;
+// A margin on either side of the grid keeps the cards' edges inside its clip.
+constexpr float kGridMargin = 20;
 
 }  // namespace
+
+void CollectionCategoryColumn::Arrange() {
+    if (_grid && _header) {
+        const float cell = _grid->CellSize().x;
+        const int columns = ColumnsThatFit(OwnRect().Size().x - 2 * kGridMargin, cell, kCellSpacing, _leastColumns);
+        const float width = cell * static_cast<float>(columns) + kCellSpacing * static_cast<float>(columns - 1);
+        if (columns != _grid->ConstraintCount() && _category) _category->Remeasure();
+        _grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
+        auto* grid = _grid->Object().GetComponent<RectTransform>();
+        if (grid->SizeDelta().x != width + 2 * kGridMargin)
+            grid->SetSizeDelta({width + 2 * kGridMargin, grid->SizeDelta().y});
+        if (_header->SizeDelta().x != width) _header->SetSizeDelta({width, _header->SizeDelta().y});
+    }
+    VerticalLayoutGroup::Arrange();
+}
 
 CollectionPanelCategory& CollectionPanelCategory::Build(const theme::Node& content, RectTransform& scrollView,
                                                         Vector2 cell, int columns, std::string idPrefix) {
     theme::Node root = content.Child("Category");
     auto& category = root.Object().AddComponent<CollectionPanelCategory>();
     category._scrollView = &scrollView;
-    category._verticalLayoutGroup = &root.Object().AddComponent<VerticalLayoutGroup>();
+    auto& column = root.Object().AddComponent<CollectionCategoryColumn>();
+    column._category = &category;
+    column._leastColumns = columns;
+    category._verticalLayoutGroup = &column;
     category._verticalLayoutGroup->SetSpacing(20);
     category._verticalLayoutGroup->SetPadding({.top = 10, .bottom = 10});
     category._verticalLayoutGroup->SetControlChildSize(false, true);
     category._verticalLayoutGroup->SetChildAlignment(Alignment::UpperCenter);
     // The header is as wide as the grid under it.
-    const float width = cell.x * static_cast<float>(columns) + 30 * static_cast<float>(columns - 1);
+    const float width = cell.x * static_cast<float>(columns) + kCellSpacing * static_cast<float>(columns - 1);
 
     // The header: its bar moves within it to stay in sight while the grid scrolls under the page's top.
     auto header = root.Child("Header");
     header.Size(width, kHeaderHeight);
     category._header = &header.Object();
+    column._header = &header.Rect();
     auto bar = header.Child("Offset").Fill();
     category._headerYOfsetter = &bar.Rect();
     theme::Slab(bar, theme::kCream, {.radius = 48, .lip = 14});
@@ -77,14 +100,14 @@ CollectionPanelCategory& CollectionPanelCategory::Build(const theme::Node& conte
 
     // The grid, clipped at its top while the header stands over it.
     auto grid = root.Child("Buttons");
-    // A margin on either side keeps the cards' edges inside the clip.
-    grid.Rect().SetSizeDelta({width + 40, 0});
+    grid.Rect().SetSizeDelta({width + 2 * kGridMargin, 0});
     category._buttonsMask = &grid.Object().AddComponent<RectClip>();
     category._buttonsLayoutGroup = &grid.Object().AddComponent<GridLayoutGroup>();
     category._buttonsLayoutGroup->SetCellSize(cell);
-    category._buttonsLayoutGroup->SetSpacing({30, 30});
+    category._buttonsLayoutGroup->SetSpacing({kCellSpacing, kCellSpacing});
     category._buttonsLayoutGroup->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
-    category._buttonsLayoutGroup->SetPadding({.left = 20, .right = 20, .top = 30, .bottom = 30});
+    category._buttonsLayoutGroup->SetPadding({.left = kGridMargin, .right = kGridMargin, .top = 30, .bottom = 30});
+    column._grid = category._buttonsLayoutGroup;
     category._buttonsLayoutGroup->SetChildAlignment(Alignment::UpperCenter);
     return category;
 }

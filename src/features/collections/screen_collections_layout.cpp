@@ -338,7 +338,7 @@ void ScreenCollections::BuildLayout() {
         panel._txtTitle = page.Object().Find("Header/Title")->GetComponent<Label>();
         auto area = page.Child("Symbols");
         area.Fill(0, 0, 0, 270);
-        theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {240, 240}, 5, 18);
+        theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {240, 240}, 5, 18, false);
         // One model symbol, which the page's pool copies for each symbol of a deck.
         Templates::Register("CollectableDeckSymbol", [](SceneObject& root) {
             theme::Node node(root);

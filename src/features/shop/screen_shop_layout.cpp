@@ -269,7 +269,7 @@ void CataloguePages(const theme::Node& pages) {
         Header(panel, page, Text(catalogue.caption));
         auto area = page.Child("Items");
         area.Fill(0, 0, 0, 280);
-        theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {400, 520}, 3, 30);
+        theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {400, 520}, 3, 30, true);
         const std::string prefix = "SHOP_ITEM_";
         panel._makeButton = [content, prefix,
                              type = catalogue.type](const CollectionItem& item) -> CollectionItemButton& {

@@ -92,14 +92,22 @@ theme::Node ScrollContent(const theme::Node& parent, std::string_view name) {
     return content;
 }
 
-theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2 cell, int columns, float spacing) {
+theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2 cell, int columns, float spacing,
+                       bool widens) {
     theme::Node content = ScrollContent(parent, name);
-    auto& grid = content.Object().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize(cell);
-    grid.SetSpacing({spacing, spacing});
-    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
-    grid.SetPadding({0, 0, 40, 160});
-    grid.SetChildAlignment(Alignment::UpperCenter);
+    GridLayoutGroup* grid = nullptr;
+    if (widens) {
+        auto& widening = content.Object().AddComponent<WideningGridLayoutGroup>();
+        widening._leastColumns = columns;
+        grid = &widening;
+    } else {
+        grid = &content.Object().AddComponent<GridLayoutGroup>();
+        grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, columns);
+    }
+    grid->SetCellSize(cell);
+    grid->SetSpacing({spacing, spacing});
+    grid->SetPadding({0, 0, 40, 160});
+    grid->SetChildAlignment(Alignment::UpperCenter);
     return content;
 }
 

@@ -22,7 +22,9 @@ theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell);
 CoinCost& Price(const theme::Node& parent, std::string_view name, float textSize, Vector2 size);
 // A vertical scroll view filling `parent`; its content node is answered, and grows to hold what its layout gives it.
 theme::Node ScrollContent(const theme::Node& parent, std::string_view name);
-// A scroll view whose content lays its children out in a grid of `columns` cells.
-theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2 cell, int columns, float spacing);
+// A scroll view whose content lays its children out in a grid of `columns` cells; one that `widens` takes as many
+// more columns as a wide window holds.
+theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2 cell, int columns, float spacing,
+                       bool widens);
 
 }  // namespace ShopLayout

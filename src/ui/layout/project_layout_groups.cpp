@@ -21,6 +21,10 @@ int Fitting(float inner, float cell, float spacing) {
 
 }  // namespace
 
+int ColumnsThatFit(float width, float cell, float spacing, int least) {
+    return std::max(least, Fitting(width, cell, spacing));
+}
+
 float ProjectGridLayoutGroup::Width() const {
     float width = OwnRect().Size().x;
     return _limitWidth ? std::min(width, _maxWidth) : width;
@@ -107,4 +111,21 @@ void ProjectGridLayoutGroup::Arrange() {
 
 bool ProjectHorizontalOrVerticalLayoutGroup::IsVertical() const {
     return _flipOrientationIfLandscape && LandscapeManager::_pIsLandscape() ? !_isVertical : _isVertical;
+}
+
+int WideningGridLayoutGroup::Columns() const {
+    return ColumnsThatFit(OwnRect().Size().x - PaddingAlong(0), CellSize().x, CellSpacing().x, _leastColumns);
+}
+
+float WideningGridLayoutGroup::PreferredSize(int axis) const {
+    const int columns = Columns();
+    const Vector2 cell = CellSize(), spacing = CellSpacing();
+    if (axis == 0) return PaddingAlong(0) + columns * cell.x + (columns - 1) * spacing.x;
+    const int rows = CeilDiv(static_cast<int>(Children().size()), columns);
+    return PaddingAlong(1) + rows * cell.y + std::max(0, rows - 1) * spacing.y;
+}
+
+void WideningGridLayoutGroup::Arrange() {
+    SetConstraint(Constraint::FixedColumnCount, Columns());
+    GridLayoutGroup::Arrange();
 }

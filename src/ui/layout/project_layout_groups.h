@@ -7,7 +7,13 @@
 //
 // `ProjectHorizontalOrVerticalLayoutGroup` is a row or a column (`_isVertical`) that may turn the other way on
 // a landscape screen (`_flipOrientationIfLandscape`), decided anew at every layout.
+//
+// `WideningGridLayoutGroup` is a grid of at least `_leastColumns` columns that takes as many more as its width
+// holds, so that a page of cards laid out for a phone fills a wide window instead of standing in a narrow column.
 #include "platform/widgets/layout_group.h"
+
+// How many cells `cell` wide, `spacing` apart, a width holds; never fewer than `least`.
+int ColumnsThatFit(float width, float cell, float spacing, int least);
 
 class ProjectGridLayoutGroup : public GridLayoutGroup {
 public:
@@ -31,4 +37,16 @@ public:
 
 protected:
     bool IsVertical() const override;
+};
+
+class WideningGridLayoutGroup : public GridLayoutGroup {
+public:
+    int _leastColumns = 1;
+
+    void Arrange() override;
+    float PreferredSize(int axis) const override;
+    float MinSize(int axis) const override { return PreferredSize(axis); }
+
+    // The columns that the grid's present width holds.
+    int Columns() const;
 };
