@@ -4,8 +4,8 @@
 // stand clear of the back button, the story button zoomed by the first lesson stays inside the window, the home
 // tour's bubble and Quibby stand clear of the logo, the buttons and the home's own Quibby, the daily quests' panel
 // ends below its last card, a phrase card's marks stand clear of its bubble, the equipped tray leaves the items two
-// rows, every phrase fits each bubble that shows it at a size that can be read, and the item pages of the shop and
-// the collections spread across a wide window.
+// rows, every phrase fits each bubble that shows it at a size that can be read, the item pages of the shop and the
+// collections spread across a wide window, and the daily spin's wheel, title and buttons stand clear of the bars.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -17,6 +17,7 @@
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/shop/screen_shop.h"
+#include "features/spin/screen_daily_spin.h"
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
@@ -590,6 +591,34 @@ TEST_P(StandingClear, TheItemPagesOfTheShopAndTheCollectionsSpreadAcrossAWideWin
             << entry << ": " << columns.size() << " columns of cards stand in a column " << right - left
             << " wide in a window " << layout.width << " wide";
     }
+}
+
+TEST_P(StandingClear, TheDailySpinsWheelTitleAndButtonsStandInsideTheWindowClearOfTheBarsAndOneAnother) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenDailySpin");
+    driver.RunSeconds(2);
+    auto* spin = ScreenDailySpin::_pInstance();
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    auto* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+    ASSERT_TRUE(spin && navigation && navigation->_pIsShowing() && strip && strip->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect bar = Bounds(navigation->Object(), "Bar");
+    const Rect top = Bounds(strip->Object(), "InfoStrip");
+    const std::pair<const char*, const char*> pieces[] = {{"the title", "TitlePlace/Title"},
+                                                          {"the wheel", "WheelPlace/WheelPanel/Rim"},
+                                                          {"the bonus bar", "WheelPlace/WheelPanel/Bonus"},
+                                                          {"the spin button", "SpinPlace/SpinPanel/Buttons/Spin"},
+                                                          {"the video button", "SpinPlace/SpinPanel/Buttons/SpinAd"}};
+    for (const auto& [what, path] : pieces) {
+        const Rect r = Bounds(spin->Object(), path);
+        EXPECT_TRUE(Inside(r, UiSystem::Current().Frame().visible)) << what << " is cut off";
+        EXPECT_FALSE(Overlap(r, bar)) << what << " runs under the navigation bar";
+        EXPECT_FALSE(Overlap(r, top)) << what << " runs under the coins and buttons along the top";
+    }
+    const Rect wheel = Bounds(spin->Object(), "WheelPlace/WheelPanel/Rim");
+    for (const char* path : {"TitlePlace/Title", "SpinPlace/SpinPanel/Buttons"})
+        EXPECT_FALSE(Overlap(wheel, Bounds(spin->Object(), path))) << path << " stands over the wheel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

@@ -29,6 +29,7 @@
 #include "services/time/internet_time.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_layer_settings_button.h"
+#include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/widgets/slow_spin.h"
 
@@ -89,12 +90,27 @@ void ScreenDailySpin::OnShowScreen() {
         const CanvasFrame* frame = _pUiCamera();
         back->SetYOffset(frame && frame->pixelWidth > frame->pixelHeight ? -320 : 0);
     }
+    ArrangeForWindow();
     AnimateIn();
+}
+
+void ScreenDailySpin::ArrangeForWindow() {
+    if (!_titlePlace || !_wheelPlace || !_spinPlace) return;
+    // The column needs the height of an upright window: the wheel and its bonus bar over the buttons, under the
+    // top bar and clear of the navigation bar.
+    const bool beside = LandscapeManager::_pLaysOutLow();
+    const std::pair<SceneObject*, Vector2> places[] = {{_titlePlace, beside ? Vector2(1000, -560) : Vector2(0, 0)},
+                                                       {_wheelPlace, beside ? Vector2(-750, -90) : Vector2(0, 0)},
+                                                       {_spinPlace, beside ? Vector2(1000, 790) : Vector2(0, 0)}};
+    for (const auto& [place, at] : places)
+        if (auto* rect = place->GetComponent<RectTransform>(); rect && rect->AnchoredPosition() != at)
+            rect->SetAnchoredPosition(at);
 }
 
 void ScreenDailySpin::OnUpdate() {
     ScreenBaseProject<ScreenDailySpin>::OnUpdate();
     if (!_pIsShowing()) return;
+    ArrangeForWindow();
     UpdateButtons(P::_pDailySpinExtraSpins());
     UpdateSpin();
     CheckUpdateSpinBonus(false);

@@ -61,6 +61,9 @@ private:
     void CheckUpdateSpinBonus(bool onShow);
     void StartSpin(bool adSpin);
     void AnimateIn();
+    // Stands the title, the wheel and the buttons one over another, or, in a window too low for that, the wheel
+    // on the left beside the title over the buttons.
+    void ArrangeForWindow();
     void AnimateOut(std::function<void()> onComplete);
     void SetAllLights(int state);
     void RestartFrontEndMusic();
@@ -73,6 +76,9 @@ private:
     SlowSpin* _slowSpin = nullptr;
     SceneObject* _wheelDecoration = nullptr;
     SceneObject* _pointer = nullptr;
+    SceneObject* _titlePlace = nullptr;
+    SceneObject* _wheelPlace = nullptr;
+    SceneObject* _spinPlace = nullptr;
     SceneObject* _title = nullptr;
     SceneObject* _wheelPanel = nullptr;
     SceneObject* _spinPanel = nullptr;

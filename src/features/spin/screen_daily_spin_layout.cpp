@@ -1,5 +1,6 @@
 // The daily spin's look: a sunny meadow behind a big wheel in an ink rim with twelve bulbs and a pointing hand at
-// its top; the day's bonus bar beneath; and the spin and video buttons at the bottom.
+// its top; the day's bonus bar beneath; and the spin and video buttons at the bottom. Each of the three parts
+// stands in a place of its own, which a window too low for the column moves (ScreenDailySpin::ArrangeForWindow).
 #include "content/collections/reward.h"
 #include "content/config/game_data.h"
 #include "features/spin/daily_spin_parts.h"
@@ -34,8 +35,8 @@ struct SpinCost : Component, ICoinsOnButton {
     }
 };
 
-SceneObject& Panel(const theme::Node& root, std::string_view name, float y, float width, float height) {
-    auto node = root.Child(name).Pin({0.5f, 0.5f}, {0, y}).Size(width, height);
+SceneObject& Panel(const theme::Node& place, std::string_view name, float y, float width, float height) {
+    auto node = place.Child(name).Pin({0.5f, 0.5f}, {0, y}).Size(width, height);
     node.Object().AddComponent<CanvasGroup>();
     return node.Object();
 }
@@ -52,14 +53,20 @@ void ScreenDailySpin::BuildLayout() {
     background.Object().AddComponent<Picture>("art/chapters/quibbysvillage/background-blurred").SetRaycastTarget(false);
     background.Object().AddComponent<CoverWindow>()._overscan = 1.02f;
 
+    // Where the three parts stand: the screen's middle, unless the window is too low for them one over another.
+    auto place = [&root](std::string_view name) { return &root.Child(name).Pin({0.5f, 0.5f}).Size(0, 0).Object(); };
+    _titlePlace = place("TitlePlace");
+    _wheelPlace = place("WheelPlace");
+    _spinPlace = place("SpinPlace");
+
     // The title ribbon.
-    _title = &Panel(root, "Title", 1090, 900, 200);
+    _title = &Panel(theme::Node(*_titlePlace), "Title", 1090, 900, 200);
     theme::Node title(*_title);
     theme::Slab(title, theme::kTeal, {.radius = 60, .lip = 14});
     title.Label("Text", Text("DailySpin"), theme::Title(110), {860, 180});
 
     // The wheel in its rim.
-    _wheelPanel = &Panel(root, "WheelPanel", 250, 1400, 1400);
+    _wheelPanel = &Panel(theme::Node(*_wheelPlace), "WheelPanel", 250, 1400, 1400);
     theme::Node panel(*_wheelPanel);
     panel.Picture("Glow", "art/ui/sunburst", 1500).SetColor(theme::kSun.face.WithAlpha(0.35f));
     auto rim = panel.Child("Rim").Size(kWheel + 150, kWheel + 150);
@@ -124,7 +131,7 @@ void ScreenDailySpin::BuildLayout() {
     _bonusTick = &tick.Object();
 
     // The buttons, and the wait for the next free spin.
-    _spinPanel = &Panel(root, "SpinPanel", -910, 1300, 560);
+    _spinPanel = &Panel(theme::Node(*_spinPlace), "SpinPanel", -910, 1300, 560);
     theme::Node spinPanel(*_spinPanel);
     auto waiting = spinPanel.Child("Waiting").Pin({0.5f, 1}, {0, -10}).Size(1000, 190);
     theme::Slab(waiting, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});

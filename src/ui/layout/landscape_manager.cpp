@@ -19,6 +19,11 @@ bool LandscapeManager::_pIsLandscape() {
     return frame.pixelWidth > frame.pixelHeight;
 }
 
+bool LandscapeManager::_pLaysOutLow() {
+    // Between the landscape canvas's least height, 2500, and the portrait one's, 3040.
+    return UiSystem::Exists() && UiSystem::Current().Frame().layout.height < 2800;
+}
+
 void LandscapeManager::OnCreate() {
     if (!_canvasScaler) return;
     _initReferenceResolution = _canvasScaler->_pReferenceResolution();

@@ -15,6 +15,9 @@ class LandscapeManager : public Component {
 public:
     // The window is wider than it is tall, in pixels; a square one is not landscape.
     static bool _pIsLandscape();
+    // The screens lay out in less height than an upright window gives (a landscape game): a column of big parts
+    // built for a phone then stands its parts side by side. A portrait game in a wide window lays out a full height.
+    static bool _pLaysOutLow();
 
     CanvasScaler* _canvasScaler = nullptr;
     Vector2 _referenceResolutionLandscape{3400, 2500};
