@@ -5,10 +5,12 @@
 // tour's bubble and Quibby stand clear of the logo, the buttons and the home's own Quibby, the daily quests' panel
 // ends below its last card, a phrase card's marks stand clear of its bubble, the equipped tray leaves the items two
 // rows, every phrase fits each bubble that shows it at a size that can be read, the item pages of the shop and the
-// collections spread across a wide window, and the daily spin's wheel, title and buttons stand clear of the bars.
+// collections spread across a wide window, the daily spin's wheel, title and buttons stand clear of the bars, and
+// the events' and the online hub's tiles stand above the navigation bar.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
+#include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_button.h"
 #include "features/collections/phrase_bubble.h"
@@ -54,6 +56,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -619,6 +622,40 @@ TEST_P(StandingClear, TheDailySpinsWheelTitleAndButtonsStandInsideTheWindowClear
     const Rect wheel = Bounds(spin->Object(), "WheelPlace/WheelPanel/Rim");
     for (const char* path : {"TitlePlace/Title", "SpinPlace/SpinPanel/Buttons"})
         EXPECT_FALSE(Overlap(wheel, Bounds(spin->Object(), path))) << path << " stands over the wheel";
+}
+
+TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveTheNavigationBar) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // A player who has every daily feature, so that the events show all their tiles.
+    for (eFeature feature :
+         {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT, eFeature::MARVIK_SUNDAY})
+        ControllerPermissions::SetPermission(feature, true, false);
+    for (const char* entry : {"ScreenEvents", "ScreenOnline"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        auto* navigation = ScreenLayerNavigation::_pInstance();
+        ASSERT_TRUE(navigation && navigation->_pIsShowing());
+        UiSystem::Current().Layout();
+        const Rect bar = Bounds(navigation->Object(), "Bar");
+        std::vector<std::pair<std::string, Rect>> tiles;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+            for (ProjectButton* button : screen->Object().GetComponentsInChildren<ProjectButton>())
+                if (button->Object().IsActiveInHierarchy() && button->Object().Name() != "TapWheel")
+                    tiles.emplace_back(button->Object().Name(),
+                                       button->Object().GetComponent<RectTransform>()->WorldBounds());
+        }
+        EXPECT_GE(tiles.size(), 2u) << entry;
+        // The online hub's board of daily badges, which shows whether or not the badges do.
+        if (std::string_view(entry) == "ScreenOnline")
+            if (ScreenBase<>* hub = ScreenFacade::Instance()->FindScreen(entry))
+                tiles.emplace_back("the daily boards", Bounds(hub->Object(), "Elements/Badges/Slide"));
+        for (const auto& [name, r] : tiles) {
+            EXPECT_TRUE(Inside(r, UiSystem::Current().Frame().visible)) << entry << ": " << name << " is cut off";
+            EXPECT_FALSE(Overlap(r, bar)) << entry << ": " << name << " runs under the navigation bar";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

@@ -1,5 +1,7 @@
 // The events hub's look: the season running now as a wide banner at the top, then the daily features as big
-// tiles, two a row, each with its icon, its name and a countdown plate, and the daily duel boards at the foot.
+// tiles, two a row, each with its icon, its name and a countdown plate, and the daily duel boards at the foot. The
+// banner and the first row make one column and the other rows a second, which stands under the first or, in a
+// landscape game, beside it.
 #include "features/events_screen/screen_events.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
@@ -50,11 +52,16 @@ void ScreenEvents::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
 
-    auto group = root.Column("Entries", {.spacing = 34, .align = Alignment::UpperCenter});
+    const theme::StackOptions kColumn{.spacing = 34, .align = Alignment::UpperCenter};
+    theme::StackOptions halves = kColumn;
+    halves.besideWhenLow = true;
+    auto entries = root.Column("Entries", halves);
     // Below the back button, whose corner the season's banner would cover on a narrow window.
-    group.Pin({0.5f, 1}, {0, -490}).Size(1300, 2420);
-    group.Object().AddComponent<CanvasGroup>();
-    _animatableElementManager = &group.Object();
+    entries.Pin({0.5f, 1}, {0, -490}).Size(1300, 2420);
+    entries.Object().AddComponent<CanvasGroup>();
+    _animatableElementManager = &entries.Object();
+    auto group = entries.Column("First", kColumn);
+    group.Rect().SetSizeDelta({1280, 0});
 
     // The season running now: its picture over its colour, and the time it has left.
     auto& season =
@@ -97,6 +104,8 @@ void ScreenEvents::BuildLayout() {
     _txtDailyQuestsResetsIn = quests.timer;
     _btnDailyQuests->_OnClick.Subscribe(this, &ScreenEvents::OnBtnDailyQuests);
 
+    group = entries.Column("Second", kColumn);
+    group.Rect().SetSizeDelta({1280, 0});
     auto row2 = group.Row("Row2", {.spacing = 40});
     _rows.push_back(&row2.Object());
     row2.Size(1280, 420);

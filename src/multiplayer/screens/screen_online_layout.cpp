@@ -1,5 +1,6 @@
 // The online hub's look: a ribbon with the globe, two big game tiles (classic and chaos), each with its icon, its
-// name and a line on how it plays, and a cream board at the foot with the two daily duel badges.
+// name and a line on how it plays, and a cream board at the foot with the two daily duel badges. The two tiles
+// stand one over the other, or side by side in a landscape game.
 #include "multiplayer/screens/screen_online.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -63,10 +64,12 @@ void ScreenOnline::BuildLayout() {
     auto& heading = ribbon.Label("Text", Text("ScreenOnline.Title"), theme::Title(110), {640, 190});
     theme::Node(heading.Object()).Pin({0.5f, 0.5f}, {90, 6});
 
-    auto classic = Slider(column, "Classic", 1200, 520, _animatableElementManager);
+    auto games = column.Column("Games", {.spacing = 60, .align = Alignment::UpperCenter, .besideWhenLow = true});
+    games.Rect().SetSizeDelta({1200, 0});
+    auto classic = Slider(games, "Classic", 1200, 520, _animatableElementManager);
     GameTile(classic, "BtnClassic", theme::kSky, "noto/high-voltage", "Classic", "ONLINE_CLASSIC")
         ._OnClick.Subscribe(this, &ScreenOnline::OnBtnClassic);
-    auto chaos = Slider(column, "Chaos", 1200, 520, _animatableElementManager);
+    auto chaos = Slider(games, "Chaos", 1200, 520, _animatableElementManager);
     GameTile(chaos, "BtnChaos", theme::kCoral, "noto/cyclone", "Chaos", "ONLINE_CHAOS")
         ._OnClick.Subscribe(this, &ScreenOnline::OnBtnChaosMode);
     // The tournament type has no match behind it, so this hub carries no button for it.

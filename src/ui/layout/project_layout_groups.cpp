@@ -110,6 +110,7 @@ void ProjectGridLayoutGroup::Arrange() {
 }
 
 bool ProjectHorizontalOrVerticalLayoutGroup::IsVertical() const {
+    if (_sideBySideIfLow && LandscapeManager::_pLaysOutLow()) return false;
     return _flipOrientationIfLandscape && LandscapeManager::_pIsLandscape() ? !_isVertical : _isVertical;
 }
 

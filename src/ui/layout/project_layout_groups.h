@@ -6,7 +6,8 @@
 // under the middle column, not under the first.
 //
 // `ProjectHorizontalOrVerticalLayoutGroup` is a row or a column (`_isVertical`) that may turn the other way on
-// a landscape screen (`_flipOrientationIfLandscape`), decided anew at every layout.
+// a landscape screen (`_flipOrientationIfLandscape`), decided anew at every layout; a column may also stand its
+// children in a row wherever the screens lay out lower than an upright window (`_sideBySideIfLow`).
 //
 // `WideningGridLayoutGroup` is a grid of at least `_leastColumns` columns that takes as many more as its width
 // holds, so that a page of cards laid out for a phone fills a wide window instead of standing in a narrow column.
@@ -34,6 +35,7 @@ public:
 
     bool _isVertical = false;
     bool _flipOrientationIfLandscape = false;
+    bool _sideBySideIfLow = false;
 
 protected:
     bool IsVertical() const override;

@@ -4,6 +4,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/layout/project_layout_groups.h"
 
 namespace theme {
 
@@ -12,7 +13,12 @@ namespace {
 Node Stack(const Node& parent, std::string_view name, StackOptions options, bool vertical) {
     Node stack = parent.Child(name);
     LinearLayoutGroup* group;
-    if (vertical)
+    if (vertical && options.besideWhenLow) {
+        auto& turning = stack.Object().AddComponent<ProjectHorizontalOrVerticalLayoutGroup>();
+        turning._isVertical = true;
+        turning._sideBySideIfLow = true;
+        group = &turning;
+    } else if (vertical)
         group = &stack.Object().AddComponent<VerticalLayoutGroup>();
     else
         group = &stack.Object().AddComponent<HorizontalLayoutGroup>();

@@ -27,6 +27,8 @@ struct StackOptions {
     Alignment align = Alignment::MiddleCenter;
     // The children take the stack's whole width (in a column) or height (in a row).
     bool stretch = false;
+    // A column that stands its children side by side, in a row, where the screens lay out low (a landscape game).
+    bool besideWhenLow = false;
 };
 
 class Node {
