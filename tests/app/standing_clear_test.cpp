@@ -5,8 +5,9 @@
 // tour's bubble and Quibby stand clear of the logo, the buttons and the home's own Quibby, the daily quests' panel
 // ends below its last card, a phrase card's marks stand clear of its bubble, the equipped tray leaves the items two
 // rows, every phrase fits each bubble that shows it at a size that can be read, the item pages of the shop and the
-// collections spread across a wide window, the daily spin's wheel, title and buttons stand clear of the bars, and
-// the events' and the online hub's tiles stand above the navigation bar.
+// collections spread across a wide window, the daily spin's wheel, title and buttons stand clear of the bars, the
+// events' and the online hub's tiles stand above the navigation bar, and the cutscene's balloon stands over Quibby's
+// head.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -656,6 +657,24 @@ TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveThe
             EXPECT_FALSE(Overlap(r, bar)) << entry << ": " << name << " runs under the navigation bar";
         }
     }
+}
+
+TEST_P(StandingClear, TheCutscenesBalloonStandsInsideTheWindowAboveQuibbysHead) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenCutscene");
+    // Once the balloon has grown and while it is read.
+    driver.RunSeconds(2);
+    ScreenBase<>* cutscene = ScreenFacade::Instance()->FindScreen("ScreenCutscene");
+    ASSERT_TRUE(cutscene && cutscene->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect balloon = Bounds(cutscene->Object(), "Balloon/Face");
+    const Rect quibby = Bounds(cutscene->Object(), "Cast/Quibby/Picture");
+    EXPECT_TRUE(Inside(balloon, UiSystem::Current().Frame().visible)) << "the balloon is cut off";
+    // Quibby's picture has a little room above his ears, into which the balloon's foot may reach.
+    EXPECT_GE(balloon.y, quibby.y + quibby.height - 20)
+        << "the balloon comes down over Quibby: its foot at " << balloon.y << ", his picture's top at "
+        << quibby.y + quibby.height;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

@@ -43,7 +43,10 @@ void ScreenCutscene::BuildLayout() {
     auto tamsi = cast.Child("Tamsi").At(360, 180).Size(420, 420);
     tamsi.Picture("Picture", "art/characters/tamsi", 420).SetRaycastTarget(false);
 
-    auto balloon = root.Child("Balloon").Pin({0.5f, 0.5f}, {0, 520}).Size(1200, 620);
+    // The balloon stands a fixed height above the cast, who stand on the window's foot, so that in a low window
+    // it does not come down over Quibby's head.
+    auto balloon = root.Child("Balloon").Pin({0.5f, 0}, {0, 2040}).Size(1200, 620);
+    balloon.Rect().SetPivot({0.5f, 0.5f});
     auto tail = balloon.Child("Tail").At(-200, -300).Size(140, 140);
     tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
     theme::Slab(tail, theme::kCream, {.radius = 16, .lip = 0, .gloss = false, .shadow = false});
