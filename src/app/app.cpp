@@ -105,6 +105,8 @@ App::~App() {
     PlayerPrefsFacade::AttachStore(nullptr);
     HapticManager::SetStore(nullptr);
     DevTools::Uninstall();
+    // A sound device still opening is waited for before the window takes SDL's video down.
+    if (_parts->mixer) _parts->mixer->WaitForDevice();
     // The interface goes before the engine whose objects it names, and the claim on the folders last.
     _parts.reset();
     Folders::Close();

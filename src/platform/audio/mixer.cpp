@@ -1,6 +1,7 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/audio/audio_device.h"
@@ -26,16 +27,26 @@ Mixer::Mixer(MixerOptions options) : _options(options) {
     make(_music, _options.musicVoices);
     make(_oneShots, _options.oneShotVoices);
     make(_looping, _options.loopingVoices);
-    if (_options.openDevice) OpenDevice();
+    if (_options.openDevice) {
+        _deviceTried = true;
+        _device = AudioDevice::Open(_options.sampleRate);
+    }
 }
 
 void Mixer::OpenDevice() {
     if (_deviceTried) return;
     _deviceTried = true;
-    _device = AudioDevice::Open(_options.sampleRate);
+    _opening = std::async(std::launch::async, [rate = _options.sampleRate] { return AudioDevice::Open(rate); });
 }
 
-Mixer::~Mixer() = default;
+void Mixer::WaitForDevice() {
+    if (_opening.valid()) _device = _opening.get();
+}
+
+Mixer::~Mixer() {
+    // A device still opening is let go once it has opened, before the voices it would play go.
+    WaitForDevice();
+}
 
 void Mixer::AddBus(std::string name, std::string_view parent) {
     Require(!HasBus(name), "the bus " + name + " is added twice");
@@ -109,6 +120,8 @@ void Mixer::Update() {
 }
 
 void Mixer::Advance(double seconds) {
+    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        _device = _opening.get();
     if (!(seconds > 0)) return;
     _pendingFrames += seconds * _options.sampleRate;
     const std::int64_t frames = std::int64_t(_pendingFrames);

@@ -11,8 +11,10 @@
 //
 // The mixer keeps time by the clock it is given, never by the device: each update moves every voice on by the real
 // time that passed, so a one-shot ends when it would have even with no device, on a virtual clock, or with the
-// device behind. All calls come from the main thread; the device is fed from here too.
+// device behind. All calls come from the main thread; the device is fed from here too. Only a device opened later
+// (OpenDevice) is opened on a thread of its own, which the main thread never waits for.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,9 +47,12 @@ public:
 
     // Whether a sound device was opened; without one the mixer runs silent.
     bool HasDevice() const { return _device != nullptr; }
-    // Opens the sound device now, for a mixer made without it (opening one can take a tenth of a second, which a
-    // window's first frame need not wait for). What plays meanwhile has run on in silence. Once only.
+    // Starts opening the sound device, for a mixer made without it, and returns at once: opening one can take a
+    // tenth of a second, which no frame need wait for. The first update after the device has opened plays on it;
+    // what plays until then runs on in silence. Once only.
     void OpenDevice();
+    // Waits for a device still being opened and takes it up, so that nothing else of SDL goes while it opens.
+    void WaitForDevice();
     int SampleRate() const { return _options.sampleRate; }
 
     // Buses. "Master" always exists; a new bus starts at 0 dB. A name is added once.
@@ -94,6 +99,7 @@ private:
     Vector3 _listenerRight{1, 0, 0};
     std::unique_ptr<AudioDevice> _device;
     bool _deviceTried = false;
+    std::future<std::unique_ptr<AudioDevice>> _opening;  // the device being opened, until it is taken
     std::optional<double> _lastClock;
     double _pendingFrames = 0;
     std::vector<float> _block;
