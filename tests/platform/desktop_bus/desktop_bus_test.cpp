@@ -71,9 +71,10 @@ protected:
         Stop(_daemon);
     }
 
-    void StartRecorder(bool manager = true) {
+    void StartRecorder(bool manager = true, bool slow = false) {
         std::vector<std::string> command{RECORDER, Record().string()};
         if (!manager) command.emplace_back("--no-manager");
+        if (slow) command.emplace_back("--slow");
         _recorder = Start(command);
         for (int i = 0; i < 200 && Calls().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_EQ(Calls(), std::vector<std::string>{"ready"});
@@ -102,11 +103,13 @@ TEST_F(DesktopBusTest, AReminderDueWhileTheGameHasNoFocusIsShownOnceAndClosedAtT
     NotificationsKit::Post(Reminder("Spin", kNow + TimeSpan::FromHours(1)));
     NotificationsKit::ShowDue(kNow, false);
     NotificationsKit::ShowDue(kNow + TimeSpan::FromHours(2), true);
+    NotificationsKit::WaitForDesktop();
     EXPECT_EQ(Calls().size(), 1u) << "nothing before its time, and nothing while the game has focus";
 
     NotificationsKit::ShowDue(kNow + TimeSpan::FromHours(2), false);
     NotificationsKit::ShowDue(kNow + TimeSpan::FromHours(3), false);
     NotificationsKit::CancelAll();
+    NotificationsKit::WaitForDesktop();
     EXPECT_EQ(Calls(),
               (std::vector<std::string>{"ready", "Notify\tSpin\tSpin now\torg.quibbo.Quibbo\torg.quibbo.Quibbo",
                                         "CloseNotification\t1"}));
@@ -144,9 +147,11 @@ TEST_F(DesktopBusTest, AtQuitEachReminderToComeBecomesATimerThatShowsItAndTheNex
     NotificationsKit::SetFile(_folder / "notifications.json");
     NotificationsKit::UseDesktop(NOTIFIER);
     NotificationsKit::CancelAll();
+    NotificationsKit::WaitForDesktop();
     EXPECT_EQ(Calls().back(), "StopUnit\t" + fields[1]);
     const size_t before = Calls().size();
     NotificationsKit::CancelAll();
+    NotificationsKit::WaitForDesktop();
     EXPECT_EQ(Calls().size(), before) << "nothing is left to stop";
 }
 
@@ -161,6 +166,7 @@ TEST_F(DesktopBusTest, WithoutABusAServiceManagerOrTheDesktopTurnedOnNothingIsLe
     NotificationsKit::LeaveTimers(kNow);
     EXPECT_EQ(Calls().size(), 1u) << "no service manager: no timer";
     NotificationsKit::ShowDue(kNow + TimeSpan::FromHours(2), false);
+    NotificationsKit::WaitForDesktop();
     EXPECT_EQ(Calls().size(), 2u) << "the notification service is there all the same";
 
     // No session bus at all.
@@ -172,8 +178,28 @@ TEST_F(DesktopBusTest, WithoutABusAServiceManagerOrTheDesktopTurnedOnNothingIsLe
     NotificationsKit::ShowDue(kNow + TimeSpan::FromHours(2), false);
     NotificationsKit::LeaveTimers(kNow);
     NotificationsKit::CancelAll();
+    NotificationsKit::WaitForDesktop();
     EXPECT_EQ(Calls().size(), 2u);
     EXPECT_TRUE(NotificationsKit::Pending().empty());
+}
+
+// A busy desktop may take most of a second over each answer: the game asks from a thread of the kit's own, so no
+// frame waits for it, and the calls still reach the desktop one after another in the order they were made.
+TEST_F(DesktopBusTest, NoFrameWaitsForASlowDesktop) {
+    StartRecorder(true, true);
+    NotificationsKit::UseDesktop(NOTIFIER);
+    NotificationsKit::Post(Reminder("Spin", kNow));
+    NotificationsKit::Post(Reminder("Deal", kNow));
+    const auto start = std::chrono::steady_clock::now();
+    NotificationsKit::ShowDue(kNow, false);
+    NotificationsKit::CancelAll();
+    const auto asked = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(asked, std::chrono::milliseconds(250));
+    NotificationsKit::WaitForDesktop();
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"ready", "Notify\tSpin\tSpin now\torg.quibbo.Quibbo\torg.quibbo.Quibbo",
+                                        "Notify\tDeal\tDeal now\torg.quibbo.Quibbo\torg.quibbo.Quibbo",
+                                        "CloseNotification\t1", "CloseNotification\t2"}));
 }
 
 TEST_F(DesktopBusTest, AFolderWhosePathTheServiceManagerWouldExpandGetsNoTimer) {

@@ -6,17 +6,95 @@
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 namespace fs = std::filesystem;
 
 namespace NotificationsKit {
 namespace {
 
+// The session bus, reached from a thread of its own: each call waits for the desktop's answer, which a busy session
+// may take most of a second to give, and no frame of the game may wait for that. The calls run one at a time, in the
+// order they were asked for; what they leave (the bus, the ids of the notices shown) is the thread's alone.
+class DesktopLink {
+public:
+    struct Side {
+        std::unique_ptr<DesktopBus> bus;
+        bool connectTried = false;
+        std::vector<std::uint32_t> shownIds;
+
+        // The bus, connected at the first need; none when there is no session bus.
+        DesktopBus* Bus() {
+            if (!connectTried) {
+                connectTried = true;
+                bus = DesktopBus::Connect();
+                if (!bus) Log::Info("[NotificationsKit] No session bus: notifications stay in the game");
+            }
+            return bus.get();
+        }
+    };
+
+    DesktopLink() : _thread([this] { Run(); }) {}
+    // Runs what is still asked for, then lets the bus go.
+    ~DesktopLink() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        _thread.join();
+    }
+    DesktopLink(const DesktopLink&) = delete;
+    DesktopLink& operator=(const DesktopLink&) = delete;
+
+    void Post(std::function<void(Side&)> call) {
+        {
+            std::lock_guard lock(_mutex);
+            _calls.push_back(std::move(call));
+        }
+        _wake.notify_all();
+    }
+
+    // Returns once every call asked for so far has run.
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _wake.wait(lock, [this] { return _calls.empty() && !_running; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return _stopping || !_calls.empty(); });
+            if (_calls.empty()) return;
+            std::function<void(Side&)> call = std::move(_calls.front());
+            _calls.pop_front();
+            _running = true;
+            lock.unlock();
+            call(_side);
+            lock.lock();
+            _running = false;
+            _wake.notify_all();
+        }
+    }
+
+    Side _side;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void(Side&)>> _calls;
+    bool _running = false;
+    bool _stopping = false;
+    std::thread _thread;  // last: it starts once the rest is made
+};
+
 struct Desktop {
     fs::path notifier;
-    std::unique_ptr<DesktopBus> bus;
-    bool connectTried = false;
     std::vector<bool> shown;  // beside the pending list
-    std::vector<std::uint32_t> shownIds;
+    std::unique_ptr<DesktopLink> link = std::make_unique<DesktopLink>();
 };
 
 struct KitState {
@@ -68,18 +146,6 @@ void Write() {
     Files::WriteAtomically(file, json.Text());
 }
 
-// The bus, connected at the first need; none when the desktop is off or has no session bus.
-DesktopBus* Bus() {
-    std::optional<Desktop>& desktop = State().desktop;
-    if (!desktop) return nullptr;
-    if (!desktop->connectTried) {
-        desktop->connectTried = true;
-        desktop->bus = DesktopBus::Connect();
-        if (!desktop->bus) Log::Info("[NotificationsKit] No session bus: notifications stay in the game");
-    }
-    return desktop->bus.get();
-}
-
 // The timers of one pending list share a name made from its file, so that two players' games on one desktop, each
 // with its own folder, leave and stop only their own.
 std::string TimerPrefix(const fs::path& file) {
@@ -108,10 +174,10 @@ void ShowDue(DateTime nowLocal, bool focused) {
         const Notification& n = State().pending[i];
         if (desktop.shown[i] || n.fireTimeLocal > nowLocal) continue;
         desktop.shown[i] = true;
-        DesktopBus* bus = Bus();
-        if (!bus) return;
-        if (std::optional<std::uint32_t> id = bus->Notify({.title = n.title, .body = n.text}))
-            desktop.shownIds.push_back(*id);
+        desktop.link->Post([notice = DesktopBus::Notice{.title = n.title, .body = n.text}](DesktopLink::Side& side) {
+            if (DesktopBus* bus = side.Bus())
+                if (std::optional<std::uint32_t> id = bus->Notify(notice)) side.shownIds.push_back(*id);
+        });
     }
 }
 
@@ -119,19 +185,26 @@ void LeaveTimers(DateTime nowLocal) {
     if (!State().desktop || State().pending.empty()) return;
     const fs::path file = File();
     if (file.empty() || !PlainArgument(file.string()) || !PlainArgument(State().desktop->notifier.string())) return;
-    DesktopBus* bus = Bus();
-    if (!bus || !bus->HasServiceManager()) return;
     const std::string prefix = TimerPrefix(file);
+    std::vector<DesktopBus::Timer> timers;
     for (size_t i = 0; i < State().pending.size(); ++i) {
         const DateTime at = State().pending[i].fireTimeLocal;
         if (at <= nowLocal) continue;
-        bus->StartTimer(
+        timers.push_back(
             {.unit = fmt::format("{}-{}", prefix, i),
              .calendar = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", at.Year(), at.Month(), at.Day(), at.Hour(),
                                      at.Minute(), at.Second()),
              .description = "A reminder of Quibbo",
              .command = {State().desktop->notifier.string(), file.string(), std::to_string(i), at.ToIso()}});
     }
+    DesktopLink& link = *State().desktop->link;
+    link.Post([timers = std::move(timers)](DesktopLink::Side& side) {
+        DesktopBus* bus = side.Bus();
+        if (!bus || !bus->HasServiceManager()) return;
+        for (const DesktopBus::Timer& timer : timers) bus->StartTimer(timer);
+    });
+    // The game is ending: the timers are left before it does.
+    link.Wait();
 }
 
 bool ShowFromFile(const fs::path& file, size_t index, std::string_view fireTimeIso) {
@@ -173,13 +246,16 @@ void CancelAll() {
     if (!State().desktop) return;
     Desktop& desktop = *State().desktop;
     desktop.shown.clear();
-    DesktopBus* bus = Bus();
-    if (!bus) return;
-    for (std::uint32_t id : desktop.shownIds) bus->CloseNotification(id);
-    desktop.shownIds.clear();
     const fs::path file = File();
-    if (file.empty() || !bus->HasServiceManager()) return;
-    for (const std::string& timer : bus->Timers(TimerPrefix(file) + "-*")) bus->StopTimer(timer);
+    const std::string timers = file.empty() ? std::string() : TimerPrefix(file) + "-*";
+    desktop.link->Post([timers](DesktopLink::Side& side) {
+        DesktopBus* bus = side.Bus();
+        if (!bus) return;
+        for (std::uint32_t id : side.shownIds) bus->CloseNotification(id);
+        side.shownIds.clear();
+        if (timers.empty() || !bus->HasServiceManager()) return;
+        for (const std::string& timer : bus->Timers(timers)) bus->StopTimer(timer);
+    });
 }
 
 const std::vector<Notification>& Pending() {
@@ -196,6 +272,10 @@ void SetLaunchNotificationData(std::optional<std::string> data) {
 
 void SetFile(std::optional<fs::path> file) {
     State().file = std::move(file);
+}
+
+void WaitForDesktop() {
+    if (State().desktop) State().desktop->link->Wait();
 }
 
 void Reset() {

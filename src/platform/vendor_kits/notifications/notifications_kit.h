@@ -7,7 +7,8 @@
 // without focus, one whose time has come is shown through the desktop's notification service; when the game ends,
 // each one still to come is left as a timer of the player's own service manager, which runs the game's notifier
 // at its time; cancelling closes what was shown and stops those timers. With no session bus, or no service
-// manager on it, that part does nothing. Tests and the driver leave the desktop off.
+// manager on it, that part does nothing. Tests and the driver leave the desktop off. The desktop is asked from a
+// thread of the kit's own, so that no frame waits for its answers; only leaving the timers, as the game ends, waits.
 //
 //     NotificationsKit::RegisterChannel({"quibbo", "Quibbo", "Reminders", 3});
 //     NotificationsKit::Post({.title = "Come back!", .text = "...", .fireTimeLocal = at, .data = "NOT_DAILY_CHAL"});
@@ -49,8 +50,10 @@ void SetLaunchNotificationData(std::optional<std::string> data);
 void UseDesktop(std::filesystem::path notifier);
 // Shows each pending notification whose time has come, once, while the game has no focus.
 void ShowDue(DateTime nowLocal, bool focused);
-// Leaves a timer for each pending notification still to come, as the game ends.
+// Leaves a timer for each pending notification still to come, as the game ends, and returns once it has.
 void LeaveTimers(DateTime nowLocal);
+// Returns once the desktop has been given all that was asked of it so far.
+void WaitForDesktop();
 // The notifier's part: shows the notification at `index` of the pending list in `file` if it is still the one that
 // fires at `fireTimeIso`. False when it is not there, or nothing showed it.
 bool ShowFromFile(const std::filesystem::path& file, size_t index, std::string_view fireTimeIso);

@@ -2,23 +2,26 @@
 // as much of each as the game calls. Every call is written to the record file as one line of tab-separated fields,
 // and "ready" once both names are taken:
 //
-//   desktop-bus-recorder RECORD_FILE [--no-manager]
+//   desktop-bus-recorder RECORD_FILE [--no-manager] [--slow]
 //
 //   Notify <summary> <body> <icon> <desktop-entry>       answered with ids from 1 up
 //   CloseNotification <id>
 //   StartTransientUnit <timer> <OnCalendar> <service> <ExecStart arguments...>
 //   StopUnit <name>
 //
-// It runs until SIGTERM.
+// With --slow it takes half a second over each call it records before it answers, as a busy desktop may. It runs
+// until SIGTERM.
 #include <systemd/sd-bus.h>
 
 #include <fnmatch.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -26,11 +29,13 @@ namespace {
 FILE* gRecord = nullptr;
 std::uint32_t gNextId = 1;
 std::map<std::string, std::string> gTimers;  // the timers started and not stopped, with their descriptions
+bool gSlow = false;
 
 void Record(const std::vector<std::string>& fields) {
     for (size_t i = 0; i < fields.size(); ++i) std::fprintf(gRecord, "%s%s", i ? "\t" : "", fields[i].c_str());
     std::fputc('\n', gRecord);
     std::fflush(gRecord);
+    if (gSlow && fields.front() != "ready") std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 
 int Notify(sd_bus_message* m, void*, sd_bus_error*) {
@@ -190,7 +195,11 @@ volatile sig_atomic_t gStop = 0;
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    const bool manager = !(argc > 2 && std::strcmp(argv[2], "--no-manager") == 0);
+    bool manager = true;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-manager") == 0) manager = false;
+        if (std::strcmp(argv[i], "--slow") == 0) gSlow = true;
+    }
     gRecord = std::fopen(argv[1], "a");
     sd_bus* bus = nullptr;
     if (!gRecord || sd_bus_open_user(&bus) < 0) return 1;
