@@ -42,6 +42,7 @@
 #include "platform/vendor_kits/notifications/notifications_kit.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/ui_system.h"
+#include "services/localisation/localisation_facade.h"
 #include "services/notifications/local_push_notifications_facade.h"
 #include "services/remote_config/remote_config_facade.h"
 #include "services/time/internet_time.h"
@@ -71,6 +72,7 @@ void ForgetStatics() {
     ControllerFtue::ResetStatics();
     ControllerPlayerProfile::ForgetCachedValues();
     LocalPushNotificationsFacade::ResetStatics();
+    LocalisationFacade::ResetStatics();
     ScreenMap::ResetStatics();
     TimedEventController::ResetStatics();
 }

@@ -249,7 +249,7 @@ void GameData::ForceOnlyEventSeasonActive(eEventSeason season) {
 
 // The game runs as a desktop build that is neither the Windows one nor the web one, so the region decides.
 bool GameData::IsMarvikLocale() {
-    const std::string& region = DeviceLocale::Get().region;
+    const std::string region = DeviceLocale::Get().region;
     const auto& locales = _pMarvikLocales();
     return std::find(locales.begin(), locales.end(), region) != locales.end();
 }

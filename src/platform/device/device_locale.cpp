@@ -33,11 +33,8 @@ DeviceLocale DeviceLocale::FromName(std::string_view name) {
     return {Cased(language, false), Cased(region, true)};
 }
 
-const DeviceLocale& DeviceLocale::Get() {
-    static const DeviceLocale locale = [] {
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-            if (const char* value = std::getenv(variable); value && *value) return FromName(value);
-        return FromName("");
-    }();
-    return locale;
+DeviceLocale DeviceLocale::Get() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) return FromName(value);
+    return FromName("");
 }

@@ -12,7 +12,8 @@ struct DeviceLocale {
     // "en-GB", or "en" with no region.
     std::string Tag() const;
 
-    static const DeviceLocale& Get();
+    // Read from the environment at each call, so that it is the locale the process has now.
+    static DeviceLocale Get();
     // The locale that a POSIX locale name ("pt_BR.UTF-8@variant") gives; the default when it names none.
     static DeviceLocale FromName(std::string_view name);
 };

@@ -65,9 +65,18 @@ const LocalisationFacade::Settings* LocalisationFacade::_pSettings() {
     return LocalisationFacadeSettings::GetSettings("LocalisationFacadeSettings");
 }
 
-LocalisationFacade& LocalisationFacade::Instance() {
-    // Lives for the whole run, so that nothing outlives the texts it reads.
+namespace {
+
+// Lives for the whole process, so that nothing outlives the texts it reads; a new game resets it instead.
+LocalisationFacade*& MadeInstance() {
     static LocalisationFacade* instance = nullptr;
+    return instance;
+}
+
+}  // namespace
+
+LocalisationFacade& LocalisationFacade::Instance() {
+    LocalisationFacade*& instance = MadeInstance();
     if (!instance) {
         instance = new LocalisationFacade();
         Facades<LocalisationFacade>::Register(instance);
@@ -78,6 +87,22 @@ LocalisationFacade& LocalisationFacade::Instance() {
                 instance->Initialise(document);
     }
     return *instance;
+}
+
+void LocalisationFacade::ResetStatics() {
+    Shared& shared = Statics();
+    shared._localisationTable.reset();
+    shared._localisationPatchData.reset();
+    shared._defaultLanguage.reset();
+    _pOnTextRefresh().Clear();
+    if (LocalisationFacade* facade = MadeInstance()) {
+        facade->_patchJobs = JobCounter([facade] { facade->ApplyPatchData(); });
+        facade->_localisation.reset();
+        facade->_language.reset();
+        facade->ForgetAvailableLanguages();
+        facade->_currentCultureInfo = {};
+        facade->_currentNumberFormatInfo = {};
+    }
 }
 
 void LocalisationFacade::Initialise(JsonPtr localisationTable) {

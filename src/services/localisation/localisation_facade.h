@@ -60,6 +60,9 @@ public:
 
     // The one facade, made and loaded on first use; a table that failed to load is tried again at the next use.
     static LocalisationFacade& Instance();
+    // Forgets what one game gave the facade: its texts and text patches, the languages read from them, the language
+    // chosen and the refresh subscribers. The next use loads the shipped table and chooses again, as a new game does.
+    static void ResetStatics();
 
     // (Re)builds the facade from a parsed document holding a "localisation" object.
     void Initialise(JsonPtr localisationTable);

@@ -1,6 +1,7 @@
 #pragma once
-// A settings store in memory for the facade's overrides, a device locale chosen before anything reads it, and
-// the log collected while the test runs. Each test runs in a process of its own, so the facade starts afresh.
+// A settings store in memory for the facade's overrides, the device's locale, and the log collected while the
+// test runs. The facade starts each test afresh, as a new game finds it, and the alternative title is off again
+// after each.
 #include "platform/base/log.h"
 #include "platform/store/settings_store.h"
 #include "services/localisation/localisation_facade.h"
@@ -19,8 +20,13 @@ public:
         setenv("LC_ALL", deviceLocale, 1);
         Log::SetMinimumLevel(LogLevel::Warning);
         PlayerPrefsFacade::AttachStore(&store);
+        LocalisationFacade::ResetStatics();
     }
-    ~LocalisationEnvironment() { PlayerPrefsFacade::AttachStore(nullptr); }
+    ~LocalisationEnvironment() {
+        LocalisationFacade::ResetStatics();
+        LocalisationFacade::IsMarvikLocale() = nullptr;
+        PlayerPrefsFacade::AttachStore(nullptr);
+    }
     // A table with this language list and a few entries.
     static JsonPtr Table(std::string_view list) {
         return Json::Parse(fmt::format(R"({{"localisation": {{
