@@ -33,14 +33,16 @@ TEST_F(Balances, SpendingCoinsFloorsAtZero) {
 TEST_F(Balances, KeysGoNegativeAnnounceEveryWriteAndOpenTheVault) {
     CreatePermissions();
     std::vector<int> heard;
-    P::_OnKeysChanged().Subscribe([&](int keys) { heard.push_back(keys); });
+    int changes = 0;
+    // Made after what its handlers count, so that it ends first and nothing heard later reaches them.
+    Tracked listener;
+    P::_OnKeysChanged().Subscribe(listener, [&](int keys) { heard.push_back(keys); });
     P::_pKeys(0);
     EXPECT_FALSE(ControllerPermissions::CheckPermission(eFeature::TREASURE_VAULT));
     P::SpendKeys(1, eSpendKeysPlacement::OPEN_TREASURE_CHEST, "");
     EXPECT_EQ(P::_pKeys(), -1);
     EXPECT_FALSE(P::CanAffordKeys(1));
-    int changes = 0;
-    ControllerPermissions::_OnPermissionsChanged().Subscribe([&] { ++changes; });
+    ControllerPermissions::_OnPermissionsChanged().Subscribe(listener, [&] { ++changes; });
     P::_pKeys(3);
     P::_pKeys(3);
     EXPECT_TRUE(ControllerPermissions::CheckPermission(eFeature::TREASURE_VAULT));
@@ -56,7 +58,8 @@ TEST_F(Balances, PowerUpCountsAndTheFullGameFlag) {
     EXPECT_EQ(P::GetPowerUpCount("WAND"), 4);
 
     int changes = 0;
-    P::_OnFullGameUnlockedChanged().Subscribe([&](bool) { ++changes; });
+    Tracked listener;
+    P::_OnFullGameUnlockedChanged().Subscribe(listener, [&](bool) { ++changes; });
     P::UnlockFullGame();
     P::UnlockFullGame();
     EXPECT_TRUE(P::_pFullGameUnlocked());

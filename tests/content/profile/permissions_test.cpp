@@ -32,7 +32,8 @@ TEST_F(Permissions, NothingIsOpenWithoutAController) {
 
 TEST_F(Permissions, AFirstSessionOpensTheNavigationFeaturesWithoutQueueingThem) {
     int changes = 0;
-    ControllerPermissions::_OnPermissionsChanged().Subscribe([&] { ++changes; });
+    Tracked listener;
+    ControllerPermissions::_OnPermissionsChanged().Subscribe(listener, [&] { ++changes; });
     Create();
     EXPECT_EQ(changes, 6);
     for (F open : {F::NONE, F::NAVIGATION_ONLINE, F::NAVIGATION_FRIENDS, F::NAVIGATION_SHOP, F::MAIL,

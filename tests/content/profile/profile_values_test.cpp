@@ -25,16 +25,18 @@ TEST_F(ProfileValues, AFreshProfileReadsItsDefaultsAndStoresThem) {
 
 TEST_F(ProfileValues, ChangeEventsFireOnceForEachRealChange) {
     std::vector<int> coins;
-    P::_OnCoinsChanged().Subscribe([&](int value) { coins.push_back(value); });
+    int fullGame = 0, dob = 0, active = 0, spins = 0;
+    // Made after what its handlers count, so that it ends first and nothing heard later reaches them.
+    Tracked listener;
+    P::_OnCoinsChanged().Subscribe(listener, [&](int value) { coins.push_back(value); });
     P::_pCoins(250);
     P::_pCoins(250);
     EXPECT_EQ(coins, std::vector<int>{250});
 
-    int fullGame = 0, dob = 0, active = 0, spins = 0;
-    P::_OnFullGameUnlockedChanged().Subscribe([&](bool) { ++fullGame; });
-    P::_OnPlayerDoBChanged().Subscribe([&](DateTime) { ++dob; });
-    P::_OnTamsisDailyCoinsActiveChanged().Subscribe([&](bool) { ++active; });
-    P::_OnDailySpinExtraSpinsChanged().Subscribe([&](int) { ++spins; });
+    P::_OnFullGameUnlockedChanged().Subscribe(listener, [&](bool) { ++fullGame; });
+    P::_OnPlayerDoBChanged().Subscribe(listener, [&](DateTime) { ++dob; });
+    P::_OnTamsisDailyCoinsActiveChanged().Subscribe(listener, [&](bool) { ++active; });
+    P::_OnDailySpinExtraSpinsChanged().Subscribe(listener, [&](int) { ++spins; });
     P::_pFullGameUnlocked(true);
     P::_pPlayerDoB(*DateTime::FromCivil(2010, 6, 10));
     P::_pTamsisDailyCoinsActive(false);  // already false

@@ -99,7 +99,8 @@ TEST_F(Startup, ASecondProfileLogsAndDestroysItselfWithoutASecondSession) {
 TEST_F(Startup, TheDailySpinAnnouncesEachTimeItBecomesReady) {
     SetNow(2027, 3, 1);
     int ready = 0;
-    P::_OnDailySpinReady().Subscribe([&] { ++ready; });
+    Tracked listener;
+    P::_OnDailySpinReady().Subscribe(listener, [&] { ++ready; });
     Create();
     EXPECT_EQ(ready, 1);
     RunSeconds(2);

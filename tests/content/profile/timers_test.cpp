@@ -60,7 +60,8 @@ TEST_F(Timers, TheLoginBonusCyclesAndRestartsAfterAMissedDay) {
 TEST_F(Timers, TheDailyCoinsRunClaimsOncePerDayAndEndsOnItsLastDay) {
     SetNow(2027, 3, 1);
     int changes = 0;
-    P::_OnTamsisDailyCoinsActiveChanged().Subscribe([&](bool) { ++changes; });
+    Tracked listener;
+    P::_OnTamsisDailyCoinsActiveChanged().Subscribe(listener, [&](bool) { ++changes; });
     P::InitialiseTamsisDailyCoins();
     EXPECT_EQ(P::_pTamsisDailyCoinsExpireTime(), Day(2027, 3, 31));
     EXPECT_TRUE(P::CheckCanGiveTamsisDailyCoins());
