@@ -5,12 +5,14 @@
 #include "content/config/game_data.h"
 #include "content/medals/medal_extensions.h"
 #include "content/profile/collection_item_save_data.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 
 std::map<eMedalCriteria, std::vector<const Medal*>>& MedalsProgressManager::_medalsWithCriteria() {
-    static std::map<eMedalCriteria, std::vector<const Medal*>> medals;
-    return medals;
+    // It points into the content one game published, so each game indexes its own.
+    static RunLocal<std::map<eMedalCriteria, std::vector<const Medal*>>> medals;
+    return medals.Get();
 }
 
 void MedalsProgressManager::OnCreate() {

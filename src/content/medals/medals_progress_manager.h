@@ -6,8 +6,8 @@
 //     MedalsProgressManager::OnDailySpin();
 //     MedalsProgressManager::OnSymbolMatchMade(isFastMatch);
 //
-// One component on an object kept across scene loads holds the index; medals added to the content later are not
-// counted. Tournament placings have no event, so such medals never progress.
+// One component on an object kept across scene loads holds the index, for its game only; medals added to the
+// content later are not counted. Tournament placings have no event, so such medals never progress.
 #include "content/collections/collection_enums.h"
 #include "content/config/game_enums.h"
 #include "platform/scene/component.h"

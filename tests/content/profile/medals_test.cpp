@@ -4,10 +4,13 @@
 #include "content/medals/medals_progress_manager.h"
 #include "content/profile/collection_item_extensions.h"
 #include "content/profile/collection_item_save_data.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "profile_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -42,6 +45,9 @@ protected:
     const Medal& Get(const std::string& id) { return *GameData::_pCollections()->GetMedal(id, true); }
     ~Medals() override { GameData::Publish(nullptr); }
 };
+
+// Over the store alone, with the games' engines made by the test.
+class MedalIndex : public ProfileTest {};
 
 }  // namespace
 
@@ -150,4 +156,27 @@ TEST_F(Medals, EventsReachOnlyTheMedalsThatCountThem) {
     EXPECT_EQ(M::TotalProgress(Get("boss")), 3);
     // The boss medal and then the medals medal itself were given: each counts for the medals medal.
     EXPECT_EQ(M::TotalProgress(Get("medals")), 2);
+}
+
+// The index belongs to the game that built it: the next game in the same process counts no deed to the medals of
+// the content the last one published, which that game has let go of.
+TEST_F(MedalIndex, ANextGameCountsNoDeedToTheMedalsTheLastGameIndexed) {
+    // Kept alive here, so that a deed counted to it shows instead of reaching freed content.
+    auto last = std::make_shared<GameData>();
+    last->_collections._medalData._items = {MakeMedal("spins", C::DO_DAILY_SPINS, {1, 5})};
+    last->_collections.OnLoaded();
+    const Medal& medal = *last->_collections.GetMedal("spins", true);
+    {
+        Engine game;
+        GameData::Publish(last);
+        MedalsProgressManager::BuildIndex();
+        MedalsProgressManager::OnDailySpin();
+        EXPECT_EQ(M::TotalProgress(medal), 1);
+        GameData::Publish(nullptr);
+    }
+    P::ForgetCachedValues();
+    Engine next;
+    MedalsProgressManager::OnDailySpin();
+    EXPECT_EQ(M::TotalProgress(medal), 1);
+    EXPECT_EQ(store.GetString("CI_MEDAL_spins"), R"({"ownd":1,"ntfy":1,"tprog":1})");
 }
