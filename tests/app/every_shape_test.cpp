@@ -252,6 +252,27 @@ TEST_P(EveryShape, TheQuestToastOverTheResultsRestsClearOfTheirTitleStarsAndButt
     }
 }
 
+TEST_P(EveryShape, TheEquippedTraysAndTheItemsBesideOrAboveThemStandInsideTheLayout) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* page : {"Emojis", "Phrases"}) {
+        Show(std::string("ScreenCollections_") + page);
+        driver.RunSeconds(1);
+        SceneObject* screen = Showing("ScreenCollections");
+        ASSERT_TRUE(screen);
+        UiSystem::Current().Layout();
+        const Rect layout = UiSystem::Current().Frame().layout;
+        for (const char* piece : {"Equipped", "Items"}) {
+            const SceneObject* found = screen->Find(std::string("Pages/") + page + "/" + piece);
+            ASSERT_TRUE(found) << page << " " << piece;
+            const Rect r = found->GetComponent<RectTransform>()->WorldBounds();
+            EXPECT_TRUE(r.x >= layout.x - 1 && r.x + r.width <= layout.x + layout.width + 1)
+                << page << "'s " << piece << " reach from " << r.x << " to " << r.x + r.width
+                << ", out of the screens' column from " << layout.x << " to " << layout.x + layout.width;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 

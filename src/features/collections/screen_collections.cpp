@@ -16,6 +16,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "ui/frame/screen_layer_background.h"
 #include "ui/frame/screen_layer_settings_button.h"
+#include "ui/layout/landscape_manager.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
@@ -47,16 +48,17 @@ void ScreenCollections::OnShowScreen() {
     const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
     if (_header) _header->SetActive(!landscape);
     for (SceneObject* spacer : _goSpacersForLandscape) spacer->SetActive(landscape);
-    PlaceEquipTrays(landscape);
+    // A portrait game in a wide window lays out in an upright column, too narrow for the tray beside the items.
+    PlaceEquipTrays(LandscapeManager::_pLaysOutLow());
 }
 
-void ScreenCollections::PlaceEquipTrays(bool landscape) {
+void ScreenCollections::PlaceEquipTrays(bool beside) {
     // Beside, the items' three columns and the tray stand side by side across the page's middle, the tray level with
     // the items' top; each landscape window is wide enough for both.
     constexpr float kItemsTop = 200, kItemsWidth = 1300, kGap = 80;
     for (const EquipTray& each : _equipTrays) {
         const float trayWidth = each.tray->SizeDelta().x;
-        if (landscape) {
+        if (beside) {
             each.items->SetAnchors({0.5f, 0}, {0.5f, 1});
             each.items->SetPivot({0.5f, 0.5f});
             each.items->SetSizeDelta({kItemsWidth, -kItemsTop});

@@ -50,7 +50,7 @@ private:
     CollectionPanel_Main* _mainPanel = nullptr;
     DeckSymbolsPanel* _deckSymbolsPanel = nullptr;
     std::vector<SceneObject*> _goSpacersForLandscape;
-    // A page's items and the tray of its equipped slots, below the items upright and beside them in a wide window,
+    // A page's items and the tray of its equipped slots, below the items upright and beside them in a landscape game,
     // where a tray below would leave room for little more than one row.
     struct EquipTray {
         RectTransform* items = nullptr;
@@ -58,6 +58,6 @@ private:
         float below = 0;  // the items' room at the bottom of the page for the tray, upright
     };
     std::vector<EquipTray> _equipTrays;
-    void PlaceEquipTrays(bool landscape);
+    void PlaceEquipTrays(bool beside);
     ePanelId _panelToShowOnNextShowScreen = ePanelId::MAIN;
 };
