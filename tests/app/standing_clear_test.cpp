@@ -6,8 +6,8 @@
 // ends below its last card, a phrase card's marks stand clear of its bubble, the equipped tray leaves the items two
 // rows, every phrase fits each bubble that shows it at a size that can be read, the item pages of the shop and the
 // collections spread across a wide window, the daily spin's wheel, title and buttons stand clear of the bars, the
-// events' and the online hub's tiles stand above the navigation bar, and the cutscene's balloon stands over Quibby's
-// head.
+// events' and the online hub's tiles stand above the navigation bar, the cutscene's balloon stands over Quibby's
+// head, and the friends lobby's seats stand clear of its Start button.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -675,6 +675,33 @@ TEST_P(StandingClear, TheCutscenesBalloonStandsInsideTheWindowAboveQuibbysHead) 
     EXPECT_GE(balloon.y, quibby.y + quibby.height - 20)
         << "the balloon comes down over Quibby: its foot at " << balloon.y << ", his picture's top at "
         << quibby.y + quibby.height;
+}
+
+TEST_P(StandingClear, TheFriendsLobbysSeatsStandInsideTheWindowClearOfItsPlateAndStartButton) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's lobby: the host in the first of four seats, the others waiting.
+    Show("ScreenMpLobby");
+    driver.RunSeconds(2);
+    ScreenBase<>* lobby = ScreenFacade::Instance()->FindScreen("ScreenMpLobby");
+    ASSERT_TRUE(lobby && lobby->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect window = UiSystem::Current().Frame().visible;
+    const Rect start = Bounds(lobby->Object(), "Start/StartGame");
+    const Rect plate = Bounds(lobby->Object(), "RoomName");
+    for (const Rect& r : {start, plate, Bounds(lobby->Object(), "Title")}) EXPECT_TRUE(Inside(r, window));
+    int seats = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const std::string seat = "Ready/Slots/Slot" + std::to_string(i);
+        const SceneObject* found = lobby->Object().Find(seat);
+        if (!found || !found->IsActiveInHierarchy()) continue;
+        ++seats;
+        const Rect r = found->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_TRUE(Inside(r, window)) << seat << " is cut off";
+        EXPECT_FALSE(Overlap(r, start)) << seat << " stands under the Start button";
+        EXPECT_FALSE(Overlap(r, plate)) << seat << " stands over the room's name";
+    }
+    EXPECT_EQ(seats, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

@@ -28,7 +28,9 @@
 #include "ui/frame/screen_layer_background.h"
 #include "ui/frame/screen_layer_settings_button.h"
 #include "ui/frame/screen_popup_dialogue.h"
+#include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
 
 using Status = ControllerNetwork::eConnectionStatus;
 using MmState = MatchMakerManual::eState;
@@ -58,8 +60,18 @@ void ScreenMpLobby::OnNewScreensRegistered() {
     if (ChatInterface* chat = _chatInterface.Get()) chat->SetShowing(false, false);
 }
 
+void ScreenMpLobby::ArrangeForWindow() {
+    const bool low = LandscapeManager::_pLaysOutLow();
+    if (_arrangedLow == low) return;
+    _arrangedLow = low;
+    for (const Place& place : _places)
+        if (SceneObject* object = place.object.Get())
+            theme::Node(*object).Pin(low ? place.lowAnchor : place.anchor, low ? place.low : place.upright);
+}
+
 void ScreenMpLobby::OnShowScreen() {
     ScreenBaseProject<ScreenMpLobby>::OnShowScreen();
+    ArrangeForWindow();
     const eGameRules rules = NetworkSessionProperties::_pRuleType();
     if (auto* background = ScreenLayerBackground::_pInstance())
         background->SetColor(rules == eGameRules::CLASSIC  ? ScreenLayerBackground::eColor::ORANGE
@@ -144,6 +156,7 @@ void ScreenMpLobby::SetState_Ready() {
 
 void ScreenMpLobby::OnUpdate() {
     ScreenBaseProject<ScreenMpLobby>::OnUpdate();
+    if (_pIsShowing()) ArrangeForWindow();
     if (!_pIsShowing() || _exiting || !_mmm) return;
     _mmm->Update();
     ControllerNetwork* network = ControllerNetwork::_pInstance();

@@ -12,6 +12,7 @@
 #include "ui/screens/screen_base_project.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,21 @@ private:
     MpLobbySlot* GetUnusedLobbySlot();
     MpLobbySlot* GetLobbySlotUsedByPlayer(NetworkPlayer* player) const;
     MpLobbySlot* InstantiateLobbySlot();
+    // Stands the parts one over another, or in two columns where the screen lays out too low for that.
+    void ArrangeForWindow();
 
     Ref<Label> _txtWaiting, _txtRoomId, _txtWaitingForHost, _txtStartGame;
     Ref<ProjectButton> _btnStartGame, _btnInvite;
     Ref<SceneObject> _spinnerStartingGame, _goBtnInviteRoot, _lobbySlotsContainer, _goCopyRoomNameBtn;
     Ref<SceneObject> _goWaitingRoot, _goReadyRoot;
     Ref<CanvasGroup> _btnStartGameGroup;
+    // A part's anchor and place upright, and in a landscape game.
+    struct Place {
+        Ref<SceneObject> object;
+        Vector2 anchor, upright, lowAnchor, low;
+    };
+    std::vector<Place> _places;
+    std::optional<bool> _arrangedLow;
     bool _exiting = false;
     bool _startingGame = false;
     float _startingTimer = 0;

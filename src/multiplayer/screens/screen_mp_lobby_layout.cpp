@@ -1,6 +1,8 @@
 // The friends lobby's look: a ribbon with the lobby's name, a cream plate with the room's name and its copy
 // button, then either the globe with the joining or creating line, or the column of seats with the invite button
 // beneath and the line saying whom a guest waits for; the host's leaf Start button, with its spinner, at the foot.
+// In a landscape game, too low for that column, the ribbon, the plate and Start stand on the left and the seats on
+// the right (ScreenMpLobby::ArrangeForWindow).
 #include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/screens/mp_lobby_slot.h"
 #include "multiplayer/screens/screen_mp_lobby.h"
@@ -19,13 +21,20 @@ void ScreenMpLobby::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
 
-    auto ribbon = root.Child("Title").Pin({0.5f, 1}, {0, -380}).Size(1160, 210);
+    // Where a part stands upright, and in a landscape game.
+    auto place = [this](const theme::Node& node, Vector2 anchor, Vector2 upright, Vector2 low) {
+        node.Pin(anchor, upright);
+        _places.push_back({Ref<SceneObject>(&node.Object()), anchor, upright, {0.5f, 1}, low});
+    };
+    auto ribbon = root.Child("Title").Size(1160, 210);
+    place(ribbon, {0.5f, 1}, {0, -380}, {-800, -380});
     theme::Slab(ribbon, theme::kTeal, {.radius = 64, .lip = 16});
     theme::Node(ribbon.Picture("Icon", "noto/busts-in-silhouette", 150).Object()).Pin({0, 0.5f}, {60, 6});
     ribbon.Label("Text", Text("ScreenMpLobby.Title"), theme::Title(100), {820, 180});
 
     // The room's name, to share; copied with the button beside it.
-    auto plate = root.Child("RoomName").Pin({0.5f, 1}, {0, -630}).Size(1160, 250);
+    auto plate = root.Child("RoomName").Size(1160, 250);
+    place(plate, {0.5f, 1}, {0, -630}, {-800, -630});
     theme::Slab(plate, theme::kCream, {.radius = 56, .lip = 14});
     auto& caption = plate.Label("Caption", Text("ScreenMpLobby.RoomName"), theme::Strong(54), {820, 70});
     theme::Node(caption.Object()).Pin({0, 1}, {60, -26});
@@ -39,7 +48,8 @@ void ScreenMpLobby::BuildLayout() {
     _goCopyRoomNameBtn = &copy.Object();
 
     // Before the room is reached.
-    auto waiting = root.Child("Waiting").Pin({0.5f, 1}, {0, -1000}).Size(1160, 700);
+    auto waiting = root.Child("Waiting").Size(1160, 700);
+    place(waiting, {0.5f, 1}, {0, -1000}, {700, -380});
     auto& globe = waiting.Picture("Globe", "noto/globe-showing-europe-africa", 340);
     globe.SetRaycastTarget(false);
     theme::Node(globe.Object()).Pin({0.5f, 1}, {0, 0});
@@ -48,7 +58,8 @@ void ScreenMpLobby::BuildLayout() {
     _goWaitingRoot = &waiting.Object();
 
     // The room: its seats, the invite button and whom a guest waits for.
-    auto ready = root.Child("Ready").Pin({0.5f, 1}, {0, -930}).Size(1160, 1650);
+    auto ready = root.Child("Ready").Size(1160, 1650);
+    place(ready, {0.5f, 1}, {0, -930}, {700, -380});
     _goReadyRoot = &ready.Object();
     auto slots = ready.Column("Slots", {.spacing = 36, .align = Alignment::UpperCenter});
     slots.Pin({0.5f, 1}, {0, 0}).Size(LOBBY_SLOT_WIDTH, 1100);
@@ -76,7 +87,8 @@ void ScreenMpLobby::BuildLayout() {
     ready.Object().SetActive(false);
 
     // The host's start.
-    auto startRoot = root.Child("Start").Pin({0.5f, 0}, {0, 330}).Size(760, 240);
+    auto startRoot = root.Child("Start").Size(760, 240);
+    place(startRoot, {0.5f, 0}, {0, 330}, {-800, -1000});
     _btnStartGameGroup = &startRoot.Object().AddComponent<CanvasGroup>();
     auto& start =
         theme::Button(startRoot, "StartGame", theme::kLeaf, {.id = "LOBBY_START", .width = 760, .height = 240});
