@@ -460,6 +460,12 @@ TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWi
     EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Panel")))
         << "the bubble hides the rewards: its top at " << face.y + face.height << ", the panel's foot at "
         << Bounds(rewards->Object(), "Content/Panel").y << ", " << bubble->_pText();
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    ASSERT_TRUE(navigation && navigation->_pIsShowing());
+    EXPECT_FALSE(Overlap(face, Bounds(navigation->Object(), "Bar"))) << "the bubble hangs over the navigation bar";
+    // Beside the panel in a landscape game, the bubble stands over Quibby's head, not in front of him.
+    if (GetParam().landscape)
+        EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Quibby/Picture"))) << "the bubble hides Quibby";
 }
 
 TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {

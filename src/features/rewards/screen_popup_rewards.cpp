@@ -18,6 +18,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
+#include "ui/layout/landscape_manager.h"
+#include "ui/theme/node.h"
 
 #include <algorithm>
 
@@ -190,6 +192,14 @@ void ScreenPopupRewards::ArrangePanel() {
     const float bottom = _showBox ? -1130.0f : _arrangedForMedal ? -600.0f : -540.0f;
     _rectPanelBack->SetSizeDelta({1240, top - bottom});
     _rectPanelBack->SetAnchoredPosition({0, (top + bottom) / 2});
+    // Quibby peeks in at the panel's lower right; in a landscape game, too low for him and a bubble below the
+    // panel, he stands beside it, with room above him for the lessons' bubble.
+    if (RectTransform* quibby = _canvasGroupQuibby ? _canvasGroupQuibby->GetComponent<RectTransform>() : nullptr) {
+        if (LandscapeManager::_pLaysOutLow())
+            theme::Node(quibby->Object()).Pin({1, 0.5f}, {740, -500});
+        else
+            theme::Node(quibby->Object()).Pin({1, 0}, {40, 120});
+    }
 }
 
 Routine ScreenPopupRewards::ShowTitle() {

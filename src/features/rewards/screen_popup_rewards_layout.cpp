@@ -58,8 +58,8 @@ void ScreenPopupRewards::BuildLayout() {
     theme::Slab(back, theme::kCream, {.radius = 64, .lip = 22});
     _rectPanelBack = &back.Rect();
 
-    // Quibby peeks in from the lower right while a lesson talks about the rewards.
-    auto quibby = content.Child("Quibby").Pin({1, 0}, {40, 120}).Size(520, 520);
+    // Quibby peeks in from the lower right while a lesson talks about the rewards (ArrangePanel places him).
+    auto quibby = content.Child("Quibby").Size(520, 520);
     _canvasGroupQuibby = &quibby.Object().AddComponent<CanvasGroup>();
     quibby.Picture("Picture", "art/quibby/happy", 500).SetRaycastTarget(false);
     // The lessons hang their bubble 250 units left of this anchor, his top left corner: the bubble stands beside

@@ -11,6 +11,7 @@
 #include "tutorial/modules/ftue_lesson_tools.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "ui/buttons/project_button.h"
+#include "ui/layout/landscape_manager.h"
 
 namespace {
 
@@ -31,17 +32,26 @@ bool RewardsShowedKey() {
 }
 
 // The bubble hangs just below the popup's panel, beside Quibby, so that it hides none of the rewards nor the
-// collect button; a bubble that grows is hung again.
+// collect button; in a landscape game, where Quibby stands beside the panel, it stands over his head. A bubble that
+// grows is hung again.
 FtueSpeech* HangBelowThePanel(FtueSpeech* speech) {
     ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
     const SceneObject* panel = popup ? popup->Object().Find("Content/Panel") : nullptr;
     if (!speech || !panel || !speech->_rectTransSpeechBubble) return speech;
     const Rect below = panel->GetComponent<RectTransform>()->WorldBounds();
     const float perUnit = speech->Object().LossyScale().x;
-    const float height = speech->_rectTransSpeechBubble->SizeDelta().y * perUnit;
+    const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta() * perUnit;
     constexpr float kGap = 40;
+    // The anchor stands this far below Quibby's top.
+    constexpr float kAnchorBelowTop = 130;
     const Vector3 root = speech->Object().Position();
-    speech->_pOffset({kBubbleOffset.x, (below.y - kGap * perUnit - height / 2 - root.y) / perUnit});
+    if (LandscapeManager::_pLaysOutLow()) {
+        const Vector2 at{below.x + below.width + kGap * perUnit + size.x / 2,
+                         root.y + (kAnchorBelowTop + kGap) * perUnit + size.y / 2};
+        speech->_pOffset({(at.x - root.x) / perUnit, (at.y - root.y) / perUnit});
+        return speech;
+    }
+    speech->_pOffset({kBubbleOffset.x, (below.y - kGap * perUnit - size.y / 2 - root.y) / perUnit});
     return speech;
 }
 
