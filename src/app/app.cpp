@@ -42,6 +42,8 @@
 #include "platform/vendor_kits/notifications/notifications_kit.h"
 #include "platform/widgets/event_system.h"
 #include "platform/widgets/ui_system.h"
+#include "services/lifecycle/app_open_close_events.h"
+#include "services/lifecycle/app_session_events.h"
 #include "services/localisation/localisation_facade.h"
 #include "services/notifications/local_push_notifications_facade.h"
 #include "services/remote_config/remote_config_facade.h"
@@ -69,6 +71,8 @@ void ForgetStatics() {
     ProjectAdFacade::ResetStatics();
     AnalyticsFacade::ResetStatics();
     AnalyticsSystem_GameStatsSdk::ResetStatics();
+    AppOpenCloseEvents::ResetStatics();
+    AppSessionEvents::ResetStatics();
     ControllerFtue::ResetStatics();
     ControllerPlayerProfile::ForgetCachedValues();
     LocalPushNotificationsFacade::ResetStatics();

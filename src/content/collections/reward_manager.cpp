@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/base/random.h"
+#include "platform/scene/run_local.h"
 #include "storage/savedata/save_data_facade.h"
 
 #include <algorithm>
@@ -14,13 +15,19 @@
 namespace {
 
 struct State {
-    std::optional<std::vector<RewardDisplay>> _cachedRewards;
     IRewardProfile* profile = nullptr;
 };
 
 State& Shared() {
     static State state;
     return state;
+}
+
+// The pending list as this run read it from its own save data: a game started again in the process reads its
+// profile's list afresh.
+std::optional<std::vector<RewardDisplay>>& Cached() {
+    static RunLocal<std::optional<std::vector<RewardDisplay>>> cached;
+    return cached.Get();
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -71,12 +78,12 @@ void RewardManager::SetProfile(IRewardProfile* profile) {
 }
 
 void RewardManager::ResetForNewRun() {
-    Shared()._cachedRewards.reset();
+    Cached().reset();
 }
 
 std::vector<RewardDisplay>& RewardManager::Pending() {
-    if (!Shared()._cachedRewards) LoadRewards();
-    return *Shared()._cachedRewards;
+    if (!Cached()) LoadRewards();
+    return *Cached();
 }
 
 const std::vector<RewardDisplay>* RewardManager::_pCachedRewards() {
@@ -85,7 +92,7 @@ const std::vector<RewardDisplay>* RewardManager::_pCachedRewards() {
 
 void RewardManager::InitRewards() {
     FlushRewards(eRewardSource::INVALID);
-    Shared()._cachedRewards = std::vector<RewardDisplay>();
+    Cached() = std::vector<RewardDisplay>();
 }
 
 void RewardManager::ParseRewards(const std::string& rewardId, eRewardSource source) {
@@ -334,11 +341,11 @@ void RewardManager::SaveRewards() {
 }
 
 void RewardManager::LoadRewards() {
-    Shared()._cachedRewards = std::vector<RewardDisplay>();
+    Cached() = std::vector<RewardDisplay>();
     const std::string key(SAVEKEY_CACHEDREWARDS);
     if (!SaveDataFacade::HasKey(key)) return;
     const NullableText stored = SaveDataFacade::GetString(key, NullableText(std::string()));
-    *Shared()._cachedRewards = FromStoredForm(stored ? *stored : std::string());
+    *Cached() = FromStoredForm(stored ? *stored : std::string());
 }
 
 void RewardManager::FlushRewards(eRewardSource source) {

@@ -76,8 +76,4 @@ private:
     // Per deal: the UTC date on which it was last taken, and what was taken then.
     static std::vector<std::unique_ptr<SaveDataTypedValue<DateTime, DateTime>>> _lastDailyDealPurchaseDate;
     static std::vector<std::unique_ptr<SaveDataTypedValue<std::int32_t, std::int32_t>>> _purchasedDailyDealType;
-    // The third deal's item for a video, worked out once a UTC day.
-    static DateTime _lastRVDailyDealCollectionItemCheckDate;
-    static std::int64_t _lastRVDailyDealCollectionItemCheckFrameCount;
-    static const CollectionItem* _rvDailyDealCollectionItemCached;
 };

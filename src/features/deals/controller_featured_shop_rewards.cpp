@@ -11,6 +11,7 @@
 #include "features/shop/shop_panel.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/run_local.h"
 #include "platform/scene/time.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/time/internet_time.h"
@@ -27,34 +28,41 @@ bool AdsOk() {
     return ControllerPlayerProfile::_pIsPlayerAdult() && ProjectAdFacade::_pAreAdsPossible();
 }
 
+// The third deal's item for a video, worked out once a UTC day of the run: a game started again in the process
+// works it out afresh, for its own player and from its own content.
+struct VideoDealCache {
+    DateTime checkDate = DateTime::MinValue();
+    std::int64_t checkFrame = 0;
+    const CollectionItem* item = nullptr;
+};
+
+VideoDealCache& VideoDeal() {
+    static RunLocal<VideoDealCache> cache;
+    return cache.Get();
+}
+
 }  // namespace
 
-DateTime ControllerFeaturedShop::_lastRVDailyDealCollectionItemCheckDate = DateTime::MinValue();
-std::int64_t ControllerFeaturedShop::_lastRVDailyDealCollectionItemCheckFrameCount = 0;
-const CollectionItem* ControllerFeaturedShop::_rvDailyDealCollectionItemCached = nullptr;
-
 void ControllerFeaturedShop::ResetRVDailyDealCache() {
-    _lastRVDailyDealCollectionItemCheckDate = DateTime::MinValue();
-    _lastRVDailyDealCollectionItemCheckFrameCount = 0;
-    _rvDailyDealCollectionItemCached = nullptr;
+    VideoDeal() = VideoDealCache{};
 }
 
 const CollectionItem* ControllerFeaturedShop::GetRVDailyDealCollectionItem() {
+    VideoDealCache& cache = VideoDeal();
     const DateTime today = InternetTime::_pFallbackTodayUtc();
-    if (Time::FrameCount() != _lastRVDailyDealCollectionItemCheckFrameCount &&
-        today != _lastRVDailyDealCollectionItemCheckDate) {
-        _rvDailyDealCollectionItemCached = nullptr;
+    if (Time::FrameCount() != cache.checkFrame && today != cache.checkDate) {
+        cache.item = nullptr;
         if (AdsOk()) {
             const CollectionItem* item = nullptr;
             const PowerUp* powerUp = nullptr;
             int cost = 0, percent = 0;
             if (GetTodaysDeal(RV_DAILY_DEAL_IDX, item, powerUp, cost, percent) == eDailyDealType::COLLECTION_ITEM)
-                _rvDailyDealCollectionItemCached = item;
+                cache.item = item;
         }
-        _lastRVDailyDealCollectionItemCheckDate = today;
-        _lastRVDailyDealCollectionItemCheckFrameCount = Time::FrameCount();
+        cache.checkDate = today;
+        cache.checkFrame = Time::FrameCount();
     }
-    return _rvDailyDealCollectionItemCached;
+    return cache.item;
 }
 
 void ControllerFeaturedShop::DoDailyDealRV(std::function<void()> onUnlocked, std::function<void()> onEquipped) {
