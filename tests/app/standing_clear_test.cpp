@@ -14,6 +14,7 @@
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_button.h"
+#include "features/collections/deck_symbols_panel.h"
 #include "features/collections/phrase_bubble.h"
 #include "features/collections/screen_collections.h"
 #include "features/quests/screen_popup_daily_quests.h"
@@ -708,6 +709,32 @@ TEST_P(StandingClear, TheFriendsLobbysSeatsStandInsideTheWindowClearOfItsPlateAn
         EXPECT_FALSE(Overlap(r, plate)) << seat << " stands over the room's name";
     }
     EXPECT_EQ(seats, 4);
+}
+
+TEST_P(StandingClear, ADecksSymbolsKeepFiveColumnsUprightAndFillALandscapeWindow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenCollections_DeckSymbols");
+    driver.RunSeconds(1);
+    UiSystem::Current().Layout();
+    const Rect layout = UiSystem::Current().Frame().layout;
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    std::set<int> columns;
+    for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+        if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+        for (CollectableDeckSymbol* symbol : screen->Object().GetComponentsInChildren<CollectableDeckSymbol>()) {
+            const Rect r = symbol->Object().GetComponent<RectTransform>()->WorldBounds();
+            left = std::min(left, r.x);
+            right = std::max(right, r.x + r.width);
+            columns.insert(static_cast<int>(std::lround(r.x)));
+        }
+    }
+    ASSERT_FALSE(columns.empty()) << "the page shows no symbols";
+    EXPECT_TRUE(left >= layout.x && right <= layout.x + layout.width) << "the symbols run off the window";
+    if (GetParam().landscape)
+        EXPECT_GT(right - left, layout.width * 0.7f) << columns.size() << " columns stand in a narrow strip";
+    else
+        EXPECT_EQ(columns.size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

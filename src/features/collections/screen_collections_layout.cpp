@@ -19,6 +19,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/frame/menu_layer_parts.h"
 #include "ui/frame/screen_canvas.h"
+#include "ui/layout/project_layout_groups.h"
 #include "ui/panels/panel_header.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/theme/parts.h"
@@ -338,7 +339,9 @@ void ScreenCollections::BuildLayout() {
         panel._txtTitle = page.Object().Find("Header/Title")->GetComponent<Label>();
         auto area = page.Child("Symbols");
         area.Fill(0, 0, 0, 270);
-        theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {240, 240}, 5, 18, false);
+        theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {240, 240}, 5, 18, true);
+        // A deck's symbols keep their five columns in any upright window, and fill a landscape one.
+        content.Object().GetComponent<WideningGridLayoutGroup>()->_onlyWhenLow = true;
         // One model symbol, which the page's pool copies for each symbol of a deck.
         Templates::Register("CollectableDeckSymbol", [](SceneObject& root) {
             theme::Node node(root);

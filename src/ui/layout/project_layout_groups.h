@@ -10,7 +10,8 @@
 // children in a row wherever the screens lay out lower than an upright window (`_sideBySideIfLow`).
 //
 // `WideningGridLayoutGroup` is a grid of at least `_leastColumns` columns that takes as many more as its width
-// holds, so that a page of cards laid out for a phone fills a wide window instead of standing in a narrow column.
+// holds, so that a page of cards laid out for a phone fills a wide window instead of standing in a narrow column;
+// with `_onlyWhenLow` it widens only where the screens lay out low (a landscape game).
 #include "platform/widgets/layout_group.h"
 
 // How many cells `cell` wide, `spacing` apart, a width holds; never fewer than `least`.
@@ -44,6 +45,7 @@ protected:
 class WideningGridLayoutGroup : public GridLayoutGroup {
 public:
     int _leastColumns = 1;
+    bool _onlyWhenLow = false;
 
     void Arrange() override;
     float PreferredSize(int axis) const override;
