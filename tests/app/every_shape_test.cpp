@@ -1,7 +1,7 @@
 // The game at every shape of window: each screen's background reaches every edge of the frame, a popup's veil
 // covers all of the window with nothing of the screens beneath drawn over it, the lesson popup stands over a round's
-// table, and on every card of every set no two symbols overlap, none crosses the rim, and together they fill the
-// face well.
+// table, the equipped emojis and phrases stand inside the screens' column with their items, and on every card of
+// every set no two symbols overlap, none crosses the rim, and together they fill the face well.
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
