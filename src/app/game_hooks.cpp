@@ -1,6 +1,7 @@
 #include "app/game_hooks.h"
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
+#include "content/config/game_data.h"
 #include "content/profile/content_hooks.h"
 #include "features/notification_schedule/project_notifications.h"
 #include "features/rewards/screen_popup_rewards.h"
@@ -9,6 +10,7 @@
 #include "multiplayer/matchmaking/match_maker_bracket.h"
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
+#include "services/localisation/localisation_facade.h"
 #include "social/friends/friend_messages.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/friends/vorn_friends_manager.h"
@@ -104,6 +106,8 @@ void InstallLobbyInvitations() {
 }  // namespace
 
 void Install() {
+    // The texts name the game by its alternative title in the regions where the content shows it.
+    LocalisationFacade::IsMarvikLocale() = &GameData::IsMarvikLocale;
     InstallContentHooks();
     InstallLobbyInvitations();
     InstallMatch();

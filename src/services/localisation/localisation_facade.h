@@ -110,8 +110,8 @@ public:
 
     // Puts the product's name in place of "{QUIBBO}" and "{Quibbo}".
     static std::string LocaliseQuibbo(std::string text);
-    // Whether the player is in one of the regions where the game carries its alternative title. The game fills it
-    // in at start-up; until then the answer is no.
+    // Whether the player is in one of the regions where the game carries its alternative title. The app fills it
+    // in as a game opens, with the content's own test of the device's region; until then the answer is no.
     static std::function<bool()>& IsMarvikLocale();
 
     // Chooses the language from the system's own language setting; its unknown value leaves no language.
