@@ -265,6 +265,7 @@ void App::DrawFrame() {
     _parts->ui->Draw(batch);
     _lastDrawCalls = batch.DrawCalls();
     _parts->renderer->Present(batch.List(), _parts->atlas);
+    _parts->pictures->ReleaseUndrawn(Clock::Current().RealSeconds());
 }
 
 Image App::Shot(std::string& error, std::optional<Color> clear) {

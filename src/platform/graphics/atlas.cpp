@@ -91,6 +91,14 @@ AtlasRegion Atlas::Place(int imageWidth, int imageHeight) {
     return region;
 }
 
+void Atlas::Release(int page) {
+    Page& held = _pages.at(static_cast<size_t>(page));
+    if (held.packer) return;
+    held.released = true;
+    // Pixels still waiting for the page have nowhere to go.
+    std::erase_if(_uploads, [page](const Upload& upload) { return upload.page == page; });
+}
+
 int Atlas::PageTextureHeight(int page) const {
     const Page& held = _pages[static_cast<size_t>(page)];
     if (!held.packer) return held.height;

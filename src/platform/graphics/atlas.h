@@ -60,6 +60,11 @@ public:
     int PageLayer(int page) const { return _pages[static_cast<size_t>(page)].layer; }
     int SharedPageCount() const { return _sharedPages; }
     int PageSize() const { return _pageSize; }
+    // Lets a page of its own go, with the one image it held: its region is no longer drawn, and the GPU side
+    // frees its texture. A later image never takes its number, so that nothing drawn before can be mistaken for
+    // what is drawn after. A shared page is never let go.
+    void Release(int page);
+    bool PageReleased(int page) const { return _pages[static_cast<size_t>(page)].released; }
     // The rows of the page that its texture must hold now: the whole of a page of its own; for a shared page the
     // smallest power of two from kFirstTextureRows up that reaches the lowest image placed, at most the page.
     int PageTextureHeight(int page) const;
@@ -93,6 +98,7 @@ private:
         int height;
         std::optional<AtlasPacker> packer;  // none on a page of its own, which holds one image
         int layer = 0;
+        bool released = false;
     };
 
     int _pageSize;

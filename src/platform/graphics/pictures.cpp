@@ -16,8 +16,9 @@ struct Pictures::Entry {
     Vector2 size;
     std::array<AtlasRegion, kScales.size()> regions;
     std::optional<AlphaMask> mask;
-    std::optional<Image> made;  // a picture added at run time, drawn at one scale
-    bool soft = false;          // baked at the smallest scale alone
+    std::optional<Image> made;                 // a picture added at run time, drawn at one scale
+    std::array<bool, kScales.size()> drawn{};  // asked for since the last ReleaseUndrawn
+    bool soft = false;                         // baked at the smallest scale alone
     // Outline masks by the scale's place in kScales and the width in quarters of a pixel.
     std::map<std::pair<size_t, int>, AtlasRegion> outlines;
 };
@@ -54,6 +55,7 @@ Pictures::Pictures(std::filesystem::path folder, Atlas& atlas) : _folder(std::mo
     // The atlas pages hold the pixels; each picture loaded into them is listed at the scales it holds.
     _assetLister = LoadedAssets::AddLister([this](std::vector<LoadedAsset>& out) {
         for (int page = 0; page < _atlas.PageCount(); ++page) {
+            if (_atlas.PageReleased(page)) continue;
             const int width = _atlas.PageWidth(page), height = _atlas.PageTextureHeight(page);
             out.push_back({.kind = LoadedAssetKind::Texture,
                            .name = "atlas page " + std::to_string(page),
@@ -160,7 +162,11 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
     Entry& entry = *_entries.at(static_cast<size_t>(id.index));
     if (entry.made) {
         if (scale) *scale = 1;
-        if (!entry.regions[0].Valid()) entry.regions[0] = _atlas.Add(*entry.made);
+        entry.drawn[0] = true;
+        if (!entry.regions[0].Valid()) {
+            entry.regions[0] = _atlas.Add(*entry.made);
+            if (!_atlas.PageShared(entry.regions[0].page)) _ownPages.push_back({id.index, 0, -1});
+        }
         return entry.regions[0];
     }
     // A need that is not a number (from a draw of no size) takes the smallest scale, not the largest.
@@ -168,13 +174,16 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
     size_t chosen = 0;
     auto sharpEnough = [&](size_t scale) {
         if (kScales[scale] >= texelsPerUnit) return true;
-        // A little magnified, a picture that the next scale would give a page of its own.
+        // Magnified, a little a picture that the next scale would give a page of its own, more a backdrop.
         const int width = static_cast<int>(std::ceil(entry.size.x * kScales[scale + 1]));
         const int height = static_cast<int>(std::ceil(entry.size.y * kScales[scale + 1]));
-        return kScales[scale] * kMostMagnified >= texelsPerUnit && _atlas.TakesAPageOfItsOwn(width, height);
+        if (!_atlas.TakesAPageOfItsOwn(width, height)) return false;
+        const bool backdrop = width > _atlas.PageSize() || height > _atlas.PageSize();
+        return kScales[scale] * (backdrop ? kMostMagnifiedBackdrop : kMostMagnified) >= texelsPerUnit;
     };
     while (!entry.soft && chosen + 1 < kScales.size() && !sharpEnough(chosen)) ++chosen;
     if (scale) *scale = kScales[chosen];
+    entry.drawn[chosen] = true;
     AtlasRegion& region = entry.regions[chosen];
     if (!region.Valid()) {
         // Read a band at a time straight into the atlas: a background is never held whole beside its page.
@@ -196,8 +205,24 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
             else if (filled < region.height)
                 _atlas.Fill(region, filled, Image(region.width, region.height - filled));
         }
+        if (!_atlas.PageShared(region.page)) _ownPages.push_back({id.index, chosen, -1});
     }
     return region;
+}
+
+void Pictures::ReleaseUndrawn(double now) {
+    std::erase_if(_ownPages, [&](OwnPage& own) {
+        Entry& entry = *_entries[static_cast<size_t>(own.entry)];
+        if (std::exchange(entry.drawn[own.scale], false) || own.lastDrawn < 0) {
+            own.lastDrawn = now;
+            return false;
+        }
+        if (now - own.lastDrawn < kKeepUndrawnSeconds) return false;
+        AtlasRegion& region = entry.regions[own.scale];
+        _atlas.Release(region.page);
+        region = {};
+        return true;
+    });
 }
 
 const AtlasRegion& Pictures::OutlineRegion(PictureId id, float scale, float width, int& pad) {

@@ -45,6 +45,13 @@ public:
     // screen. A bake drawn a tenth larger than itself looks the same; without the slack a background that fills a
     // window a little wider than a scale serves would load the next, which takes four times the memory.
     static constexpr float kMostMagnified = 1.1f;
+    // A picture that at its next scale would be wider or taller than a whole atlas page is a backdrop stretched
+    // behind a window (a background, the hills along its foot, a map), of broad shapes and soft colours, and may
+    // be magnified up to kMostMagnifiedBackdrop: its next scale takes four times the memory, 29 MiB for a
+    // background, where the edges of its shapes would gain only a little sharpness.
+    static constexpr float kMostMagnifiedBackdrop = 1.7f;
+    // A picture on a page of its own that has not been drawn for this long lets its page go (ReleaseUndrawn).
+    static constexpr double kKeepUndrawnSeconds = 3;
 
     Pictures(std::filesystem::path folder, Atlas& atlas);
     ~Pictures();
@@ -65,8 +72,8 @@ public:
 
     // Where the picture sits in the atlas at the smallest scale that gives at least `texelsPerUnit` pixels for
     // each of its units (the largest scale when none does), loading it now if needed; within kMostMagnified for a
-    // picture whose next scale would take a page of its own; the one scale of a soft picture. `scale` receives the
-    // scale chosen.
+    // picture whose next scale would take a page of its own, and kMostMagnifiedBackdrop for a backdrop; the one
+    // scale of a soft picture. `scale` receives the scale chosen.
     const AtlasRegion& Region(PictureId id, float texelsPerUnit, float* scale = nullptr);
 
     // The outline mask of the picture as loaded at `scale` (see OutlineMask), `width` of its pixels wide to the
@@ -77,6 +84,10 @@ public:
 
     Atlas& PictureAtlas() { return _atlas; }
 
+    // Called once a frame is drawn, with the real time: the pictures on pages of their own (the large ones) that
+    // no draw has asked for during the last kKeepUndrawnSeconds let their pages go, and load again when next drawn.
+    void ReleaseUndrawn(double now);
+
 private:
     struct Entry;
     std::filesystem::path File(const std::string& name, size_t scale) const;
@@ -86,6 +97,12 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;
     std::unordered_map<std::string, int> _byName;
     std::unordered_set<std::string> _missing;  // names already looked for in vain
+    struct OwnPage {
+        int entry;
+        size_t scale;
+        double lastDrawn;
+    };
+    std::vector<OwnPage> _ownPages;  // the regions loaded onto pages of their own
     int _assetLister = -1;
 };
 

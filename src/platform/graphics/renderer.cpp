@@ -186,11 +186,19 @@ void Renderer::MakePages(const Atlas& atlas) {
     while (static_cast<int>(_pages.size()) < atlas.PageCount()) {
         const int page = static_cast<int>(_pages.size());
         Page made{.width = atlas.PageWidth(page), .height = atlas.PageHeight(page)};
-        if (!atlas.PageShared(page)) made.texture = NewPageTexture(made.width, made.height, 1);
+        made.released = atlas.PageReleased(page);
+        if (!atlas.PageShared(page) && !made.released) made.texture = NewPageTexture(made.width, made.height, 1);
         _pages.push_back(made);
     }
-    for (int page = 0; page < atlas.PageCount(); ++page)
+    for (int page = 0; page < atlas.PageCount(); ++page) {
         if (atlas.PageShared(page)) rows = std::max(rows, atlas.PageTextureHeight(page));
+        Page& known = _pages[static_cast<size_t>(page)];
+        if (known.texture && atlas.PageReleased(page)) {
+            glDeleteTextures(1, &known.texture);
+            known.texture = 0;
+            known.released = true;
+        }
+    }
     if (atlas.SharedPageCount() > _sharedLayers || rows > _sharedRows) {
         _sharedWidth = atlas.PageSize();
         GrowShared(atlas.SharedPageCount(), rows);
@@ -222,6 +230,7 @@ void Renderer::GrowShared(int layers, int rows) {
 void Renderer::Send(const Atlas::Upload& upload) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const Page& page = _pages[static_cast<size_t>(upload.page)];
+    if (page.released) return;
     glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture ? page.texture : _shared);
     const int layer = upload.layer;
     auto write = [layer](int x, int y, int width, int height, const std::uint8_t* pixels) {

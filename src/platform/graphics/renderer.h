@@ -109,6 +109,7 @@ private:
         unsigned texture = 0;  // a page of its own
         int width = 0;
         int height = 0;
+        bool released = false;  // its texture is gone with it
     };
     std::vector<Page> _pages;
     unsigned _shared = 0;  // every shared page, as layers of one texture array

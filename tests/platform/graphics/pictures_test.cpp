@@ -85,6 +85,60 @@ TEST_F(PicturesTest, APictureWhoseNextScaleTakesAPageOfItsOwnMayBeDrawnATenthLar
     }
 }
 
+TEST_F(PicturesTest, ABackdropTooLargeForAPageAtItsNextScaleMayBeDrawnMoreMagnified) {
+    // Pages of 256: at scale 1 the backdrop, 400 pixels wide, would not fit on one; the panel, 240 wide, would take
+    // one of its own.
+    BakePicture(_folder, "test/backdrop", 400, 100, [](float, float) { return Color(0, 0.5f, 1, 1); });
+    BakePicture(_folder, "test/panel", 240, 200, [](float, float) { return Color(1, 1, 1, 1); });
+    Atlas small(256);
+    Pictures pictures(_folder / "pictures", small);
+    const struct {
+        const char* name;
+        float texelsPerUnit;
+        float scale;
+    } cases[] = {{"test/backdrop", 0.5f, 0.5f}, {"test/backdrop", 0.84f, 0.5f}, {"test/backdrop", 0.86f, 1},
+                 {"test/panel", 0.54f, 0.5f},   {"test/panel", 0.6f, 1},        {"test/backdrop", 0.2f, 0.25f},
+                 {"test/backdrop", 0.45f, 0.5f}};
+    for (const auto& c : cases) {
+        float scale = 0;
+        pictures.Region(pictures.Get(c.name), c.texelsPerUnit, &scale);
+        EXPECT_EQ(scale, c.scale) << c.name << " at " << c.texelsPerUnit;
+    }
+}
+
+// A picture on a page of its own that nothing has drawn for a while gives its page back, and loads again onto a
+// new one when next drawn; pictures on shared pages stay.
+TEST_F(PicturesTest, ALargePictureLeftUndrawnLetsItsPageGoAndLoadsAgainWhenDrawn) {
+    BakePicture(_folder, "test/small", 40, 40, [](float, float) { return Color(1, 1, 1, 1); });
+    Atlas small(256);
+    Pictures pictures(_folder / "pictures", small);
+    const PictureId large = pictures.Get("test/half"), little = pictures.Get("test/small");
+    const int page = pictures.Region(large, 1).page;
+    const int shared = pictures.Region(little, 1).page;
+    ASSERT_FALSE(small.PageShared(page));
+    ASSERT_TRUE(small.PageShared(shared));
+    pictures.ReleaseUndrawn(10);
+    // Drawn now and then, it stays however long it lives.
+    for (double now : {11.0, 12.5, 14.0}) {
+        pictures.Region(large, 1);
+        pictures.ReleaseUndrawn(now);
+    }
+    EXPECT_FALSE(small.PageReleased(page));
+    pictures.ReleaseUndrawn(14 + Pictures::kKeepUndrawnSeconds / 2);
+    EXPECT_FALSE(small.PageReleased(page));
+    pictures.ReleaseUndrawn(14 + Pictures::kKeepUndrawnSeconds);
+    EXPECT_TRUE(small.PageReleased(page));
+    EXPECT_FALSE(small.PageReleased(shared));
+    small.TakeUploads();
+    const AtlasRegion& again = pictures.Region(large, 1);
+    EXPECT_GT(again.page, page);
+    EXPECT_EQ(again.width, 200);
+    const auto uploads = small.TakeUploads();
+    EXPECT_TRUE(
+        std::any_of(uploads.begin(), uploads.end(), [&](const auto& upload) { return upload.page == again.page; }));
+    EXPECT_EQ(pictures.Region(little, 1).page, shared);
+}
+
 TEST_F(PicturesTest, ASoftPictureIsDrawnFromItsOneSmallScaleAtEverySize) {
     // Baked at 0.25 alone: 100 x 60 pixels are 400 x 240 units.
     const auto file = _folder / "pictures" / "0.25" / "test" / "blurred.png";

@@ -271,6 +271,35 @@ TEST_F(RendererTest, APageWhoseTextureGrowsDrawsWhatItHeldAsBefore) {
     EXPECT_EQ(after.pixels, before.pixels);
 }
 
+// A page of its own that was let go frees its texture; the picture, drawn again, loads onto a new page and draws
+// as it did, and what shared the atlas with it draws as before.
+TEST_F(RendererTest, APictureWhosePageWentDrawsAgainFromANewOne) {
+    Atlas atlas(256);
+    Pictures pictures(_folder / "pictures", atlas);
+    SpriteBatch batch(pictures);
+    const PictureId quarters = pictures.Get("test/quarters"), frame = pictures.Get("test/frame");
+    auto shoot = [&](bool both) {
+        batch.Begin(_frame, Color(0, 0, 1));
+        // Drawn at about a pixel a unit, the quarters load at scale 1, larger than a shared page takes.
+        if (both) batch.Draw(Box(Rect{-1500, -1500, 3000, 3000}, quarters));
+        batch.Draw(Box(Rect{-500, 500, 400, 400}, frame));
+        return _renderer->Capture(batch.List(), atlas);
+    };
+    const Image before = shoot(true);
+    const int page = batch.List().commands.front().texture;
+    ASSERT_NE(page, kSharedPages);
+    pictures.ReleaseUndrawn(0);
+    shoot(false);
+    pictures.ReleaseUndrawn(Pictures::kKeepUndrawnSeconds);
+    ASSERT_TRUE(atlas.PageReleased(page));
+    shoot(false);  // the renderer lets the texture go
+    const Image after = shoot(true);
+    const int again = batch.List().commands.front().texture;
+    EXPECT_GT(again, page);
+    EXPECT_FALSE(atlas.PageReleased(again));
+    EXPECT_EQ(after.pixels, before.pixels);
+}
+
 // Shared pages are layers of one texture: pictures on many of them draw in one call, each from its own layer. A
 // picture with a page of its own draws from its own texture, in a call of its own.
 TEST_F(RendererTest, PicturesOnManyPagesDrawFromTheirOwnPages) {
