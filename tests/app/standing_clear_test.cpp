@@ -10,6 +10,7 @@
 // head, and the friends lobby's seats stand clear of its Start button.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
+#include "content/collections/reward_base.h"
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
@@ -17,6 +18,9 @@
 #include "features/collections/deck_symbols_panel.h"
 #include "features/collections/phrase_bubble.h"
 #include "features/collections/screen_collections.h"
+#include "features/collections/unlock_method.h"
+#include "features/progress/screen_popup_collection_item_locked.h"
+#include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
@@ -117,7 +121,8 @@ protected:
             const RectTransform* rect = label->Object().GetComponent<RectTransform>();
             const float scale = rect->SizeDelta().y > 0 ? rect->WorldBounds().height / rect->SizeDelta().y : 1;
             for (const LaidGlyph& glyph : label->Layout().glyphs)
-                if (glyph.size * scale < smallest.first) smallest = {glyph.size * scale, label->Object().Path()};
+                if (glyph.size * scale < smallest.first)
+                    smallest = {glyph.size * scale, label->Object().Path() + " (\"" + label->Layout().shown + "\")"};
         }
         return smallest;
     }
@@ -196,7 +201,10 @@ TEST_P(StandingClear, EachScreensTitleStandsClearOfTheBackButton) {
     const std::pair<const char*, const char*> titles[] = {{"ScreenEvents", "ActiveEventSeason"},
                                                           {"ScreenOnline", "Title"},
                                                           {"ScreenChapterSelect", "Title"},
-                                                          {"ScreenEventSeasonHome", "Title"}};
+                                                          {"ScreenEventSeasonHome", "Title"},
+                                                          {"ScreenMpAutoMatchMaking", "Title"},
+                                                          {"ScreenMpAutoMatchMaking3Plus", "Title"},
+                                                          {"ScreenMpLobby", "Title"}};
     for (const auto& [entry, name] : titles) {
         Show(entry);
         driver.RunSeconds(1);
@@ -407,6 +415,84 @@ TEST_P(StandingClear, TheMoreSettingsPanelEndsBelowItsLastButtonWhicheverShow) {
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }
+}
+
+TEST_P(StandingClear, RewardCardsAreLargeEnoughToReadWhereverTheyShow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Cards with a name, a kind and a rarity, with an amount and what it counts, and a key: the first chapter's
+    // level rewards and its deck's prizes, a quest's rewards, a chest's contents and a finished deck's prizes.
+    for (const char* entry : {"ScreenPopupChapterRewards", "ScreenPopupChapterStickers", "ScreenPopupRewards",
+                              "ScreenPopupChestContents", "ScreenPopupDeckComplete"}) {
+        Show(entry);
+        driver.RunSeconds(3);
+        UiSystem::Current().Layout();
+        ScreenBase<>* popup = nullptr;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            if (screen->_pIsShowing() && !screen->_pIsLayer()) popup = screen;
+        ASSERT_TRUE(popup) << entry;
+        int cards = 0;
+        for (RewardBase* card : popup->Object().GetComponentsInChildren<RewardBase>()) {
+            const auto [size, where] = SmallestText(card->Object());
+            EXPECT_GE(size, theme::kSmallestText - 0.5f) << entry << ": " << where << " is drawn at " << size;
+            ++cards;
+        }
+        EXPECT_GT(cards, 0) << entry << " shows no reward card";
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(StandingClear, TheNewDecksCardsStandJustBelowThePopupsTitle) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupDeckUnlockedOrDiscovered");
+    auto* popup = ScreenPopupDeckUnlockedOrDiscovered::_pInstance();
+    ASSERT_TRUE(popup);
+    driver.RunSeconds(2);
+    UiSystem::Current().Layout();
+    const Rect title = Bounds(popup->Object(), "Popup/Panel/Title");
+    const Rect cards = Bounds(popup->Object(), "Popup/Panel/Body/Cards/Medium/Picture");
+    const Rect button = Bounds(popup->Object(), "Popup/Panel/Body/Continue");
+    const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+    EXPECT_LT(title.y - (cards.y + cards.height), 200)
+        << "the panel is empty below its title, " << title.y - (cards.y + cards.height);
+    EXPECT_GE(title.y, cards.y + cards.height - 10) << "the cards run under the title";
+    EXPECT_TRUE(Inside(button, panel));
+    EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible));
+}
+
+TEST_P(StandingClear, ALockedItemsWaysToUnlockStandWithNoEmptyBandBetweenThem) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's item is bought in the shop, found in chests (with no button) or in the vault.
+    Show("ScreenPopupCollectionItemLocked");
+    auto* popup = ScreenPopupCollectionItemLocked::_pInstance();
+    ASSERT_TRUE(popup);
+    driver.RunSeconds(1);
+    UiSystem::Current().Layout();
+    const SceneObject* ways = Named(popup->Object(), "ToUnlock");
+    ASSERT_TRUE(ways);
+    // Each showing piece of each way, top to bottom.
+    std::vector<Rect> pieces;
+    for (size_t i = 0; i < ways->ChildCount(); ++i) {
+        const SceneObject& way = ways->Child(i);
+        if (!way.IsActiveInHierarchy() || !way.GetComponent<UnlockMethod>()) continue;
+        for (size_t j = 0; j < way.ChildCount(); ++j)
+            if (way.Child(j).IsActiveInHierarchy())
+                pieces.push_back(way.Child(j).GetComponent<RectTransform>()->WorldBounds());
+    }
+    ASSERT_GE(pieces.size(), 5u);
+    for (size_t i = 1; i < pieces.size(); ++i)
+        EXPECT_LT(pieces[i - 1].y - (pieces[i].y + pieces[i].height), 40)
+            << "an empty band of " << pieces[i - 1].y - (pieces[i].y + pieces[i].height) << " above piece " << i;
+    // The panel ends a little below the last way, and holds the item above the first.
+    const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+    EXPECT_GE(pieces.back().y - panel.y, 60) << "the last way runs off the panel";
+    EXPECT_LT(pieces.back().y - panel.y, 200) << "the panel is empty below its last way, " << pieces.back().y - panel.y;
+    const Rect heading = Bounds(*ways, "Heading");
+    EXPECT_LT(Bounds(popup->Object(), "Popup/Panel/Title").y - (heading.y + heading.height), 700)
+        << "an empty band stands above the ways";
 }
 
 TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
@@ -738,9 +824,9 @@ TEST_P(StandingClear, ADecksSymbolsKeepFiveColumnsUprightAndFillALandscapeWindow
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,
-                         testing::Values(Shape{"Phone", 540, 960}, Shape{"ThreeByFour", 720, 960},
-                                         Shape{"NineByTwentyOne", 540, 1260}, Shape{"Landscape", 960, 540, true},
-                                         Shape{"WideLandscape", 1600, 900, true},
+                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
+                                         Shape{"ThreeByFour", 720, 960}, Shape{"NineByTwentyOne", 540, 1260},
+                                         Shape{"Landscape", 960, 540, true}, Shape{"WideLandscape", 1600, 900, true},
                                          Shape{"SquareLandscape", 800, 600, true}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 

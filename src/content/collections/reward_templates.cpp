@@ -29,15 +29,20 @@ Card MakeCard(SceneObject& root, T& visual, theme::Tone tone = theme::kCream) {
     return {anim, anim.Child("Face").Fill(16, 28, 16, 16)};
 }
 
-::Picture& Icon(const Card& card, std::string_view picture, float size = 200) {
+// The picture at the top of the face. The caption below takes the rest: its words are never drawn smaller than the
+// smallest text, its markup's smaller lines included, so the pictures give way to it.
+::Picture& Icon(const Card& card, std::string_view picture, float size = 160) {
     auto& icon = card.face.Picture("Icon", picture, size);
-    theme::Node(icon.Object()).Pin({0.5f, 1}, {0, -30});
+    theme::Node(icon.Object()).Pin({0.5f, 1}, {0, -26});
     icon.SetRaycastTarget(false);
     return icon;
 }
 
-::Label& Caption(const Card& card, std::string_view name, float size = 52, float height = 130) {
-    auto& label = card.face.Label(name, "", theme::Strong(size, TextAlign::Center), {kWidth - 40, height});
+// A name over its kind, or an amount over what it counts, in lines set a little closer than the font's own.
+::Label& Caption(const Card& card, std::string_view name, float size, float height) {
+    TextStyle style = theme::Strong(size, TextAlign::Center);
+    style.lineSpacing = 0.85f;
+    auto& label = card.face.Label(name, "", style, {kWidth - 4, height});
     theme::Node(label.Object()).Pin({0.5f, 0}, {0, 6});
     label.SetRaycastTarget(false);
     return label;
@@ -70,43 +75,43 @@ namespace RewardTemplates {
 void Register() {
     Add<RewardCoins>("RewardCoins", [](SceneObject& root, RewardCoins& visual) {
         Card card = MakeCard(root, visual);
-        Icon(card, "noto/coin", 190);
-        visual._txtLabel = &Caption(card, "Label", 96, 170);
+        Icon(card, "noto/coin", 140);
+        visual._txtLabel = &Caption(card, "Label", 96, 200);
     });
     Add<RewardKey>("RewardKey", [](SceneObject& root, RewardKey& visual) {
         Card card = MakeCard(root, visual);
-        Icon(card, "noto/old-key", 170);
-        visual._txtAmount = &Caption(card, "Amount", 80, 96);
-        theme::Node(visual._txtAmount->Object()).Pin({0.5f, 0}, {0, 76});
-        visual._txtName = &Caption(card, "Name", 56, 70);
+        Icon(card, "noto/old-key", 124);
+        visual._txtAmount = &Caption(card, "Amount", 96, 136);
+        theme::Node(visual._txtAmount->Object()).Pin({0.5f, 0}, {0, 88});
+        visual._txtName = &Caption(card, "Name", 56, 82);
     });
     Add<RewardPowerUp>("RewardPowerUp", [](SceneObject& root, RewardPowerUp& visual) {
         Card card = MakeCard(root, visual);
-        visual._imgIcon = &Icon(card, "noto/wrapped-gift", 170);
+        visual._imgIcon = &Icon(card, "noto/wrapped-gift", 152);
         auto& amount = card.anim.Label("Amount", "", theme::Title(80), {160, 100});
         theme::Node(amount.Object()).Pin({1, 1}, {-20, -20});
         visual._txtAmount = &amount;
-        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._txtName = &Caption(card, "Name", 60, 186);
     });
     Add<RewardAvatar>("RewardAvatar", [](SceneObject& root, RewardAvatar& visual) {
         Card card = MakeCard(root, visual);
-        visual._imgBackground = &Icon(card, "art/avatars/backgrounds/teal", 210);
-        auto& avatar = theme::Node(visual._imgBackground->Object()).Picture("Avatar", "noto/fox", 170);
+        visual._imgBackground = &Icon(card, "art/avatars/backgrounds/teal", 152);
+        auto& avatar = theme::Node(visual._imgBackground->Object()).Picture("Avatar", "noto/fox", 124);
         avatar.SetRaycastTarget(false);
         visual._imgAvatar = &avatar;
-        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._txtName = &Caption(card, "Name", 60, 186);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardFrame>("RewardFrame", [](SceneObject& root, RewardFrame& visual) {
         Card card = MakeCard(root, visual);
-        visual._imgFrame = &Icon(card, "art/frames/cream", 210);
-        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._imgFrame = &Icon(card, "art/frames/cream", 152);
+        visual._txtName = &Caption(card, "Name", 60, 186);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardBanner>("RewardBanner", [](SceneObject& root, RewardBanner& visual) {
         Card card = MakeCard(root, visual);
-        visual._imgBanner = &Icon(card, "art/banners/meadow", 290);
-        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._imgBanner = &Icon(card, "art/banners/meadow", 280);
+        visual._txtName = &Caption(card, "Name", 60, 186);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardCustomisationRandom>("RewardCustomisationRandom", [](SceneObject& root, auto& visual) {
@@ -115,8 +120,8 @@ void Register() {
     });
     Add<RewardEmoji>("RewardEmoji", [](SceneObject& root, RewardEmoji& visual) {
         Card card = MakeCard(root, visual);
-        visual._imgEmoji = &Icon(card, "noto/wrapped-gift", 190);
-        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._imgEmoji = &Icon(card, "noto/wrapped-gift", 152);
+        visual._txtName = &Caption(card, "Name", 60, 186);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardPhrase>("RewardPhrase", [](SceneObject& root, RewardPhrase& visual) {
@@ -131,7 +136,7 @@ void Register() {
     });
     Add<RewardChatStyle>("RewardChatStyle", [](SceneObject& root, RewardChatStyle& visual) {
         Card card = MakeCard(root, visual);
-        auto bubble = card.face.Child("Bubble").Pin({0.5f, 1}, {0, -30}).Size(220, 170);
+        auto bubble = card.face.Child("Bubble").Pin({0.5f, 1}, {0, -22}).Size(210, 160);
         auto& stroke = bubble.Object().AddComponent<Picture>("art/ui/rounded");
         stroke.SetSliced({64, 64, 64, 64}, 0.8f);
         auto fill = bubble.Child("Fill").Fill(12, 12, 12, 12);
@@ -141,7 +146,7 @@ void Register() {
         visual._imgBubbleFill = &fillImage;
         visual._imgIconStroke = &fill.Picture("IconStroke", "noto/speech-balloon", 110);
         visual._imgIcon = &fill.Picture("Icon", "noto/speech-balloon", 96);
-        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._txtName = &Caption(card, "Name", 60, 186);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardSocialRandom>("RewardSocialRandom", [](SceneObject& root, auto& visual) {
@@ -150,13 +155,13 @@ void Register() {
     });
     Add<RewardDeck>("RewardDeck", [](SceneObject& root, RewardDeck& visual) {
         Card card = MakeCard(root, visual);
-        visual._imgDeck = &Icon(card, "art/tins/classic", 230);
-        visual._txtName = &Caption(card, "Name", 60, 150);
+        visual._imgDeck = &Icon(card, "art/tins/classic", 152);
+        visual._txtName = &Caption(card, "Name", 60, 186);
     });
     Add<RewardDailySpin>("RewardDailySpin", [](SceneObject& root, RewardDailySpin& visual) {
         Card card = MakeCard(root, visual);
         Icon(card, "noto/ferris-wheel", 200);
-        visual._txtAmount = &Caption(card, "Amount", 80, 130);
+        visual._txtAmount = &Caption(card, "Amount", 80, 150);
     });
 }
 

@@ -59,8 +59,10 @@ void ScreenPopupChestContents::OnShowScreen() {
     if (_transRewards)
         for (const RewardDisplay& display : reward->GetRewardDisplays(eRewardSource::INVALID, true))
             if (SceneObject* visual = UIData::GetRewardTemplateInstance(&display, *_transRewards, false, false)) {
-                visual->SetLocalScale(0.55f);
-                if (auto* rect = visual->GetComponent<RectTransform>()) rect->SetSizeDelta({300, 300});
+                // A little smaller than the cards of a rewards popup, and still large enough to read.
+                visual->SetLocalScale(kRewardScale);
+                if (auto* rect = visual->GetComponent<RectTransform>())
+                    rect->SetSizeDelta(Vector2(kRewardWidth, kRewardHeight) * kRewardScale);
             }
     // The rewards' row and the bubble take their sizes now, so that the bubble is placed at its real size.
     if (_contentSizeFitter) _contentSizeFitter->Apply();

@@ -23,6 +23,8 @@ public:
     static constexpr const char* kPopClip = "Pop";
     // Between the bubble's edge and its lines, above and below together.
     static constexpr float kBubblePadding = 60;
+    // The reward cards' size, and the scale they are drawn at in the bubble.
+    static constexpr float kRewardWidth = 340, kRewardHeight = 420, kRewardScale = 0.86f;
 
     void Configure(const std::string& rewardID, const std::string& tin, const std::string& card1,
                    const std::string& card2, int coins, Vector3 chestWorldPoint, SceneObject* chestObject,

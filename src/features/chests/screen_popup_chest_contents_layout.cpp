@@ -45,7 +45,7 @@ void ScreenPopupChestContents::BuildLayout() {
     column.Label("Title", ProjectLocalisationFacade::GetLocalisedText("ScreenPopupChestContents.Title"),
                  theme::Strong(60, TextAlign::Center), {1000, 80});
     auto rewards = column.Row("Rewards", {.spacing = 10});
-    rewards.Size(1040, 240);
+    rewards.Size(1040, kRewardHeight * kRewardScale);
     _transRewards = &rewards.Object();
     // The row is as wide as the rewards it holds, so that a few stand together in the middle.
     _horizontalLayoutGroupRewards = rewards.Object().GetComponent<HorizontalLayoutGroup>();

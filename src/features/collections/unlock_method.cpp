@@ -6,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/theme/node.h"
 
 void UnlockMethod::Configure(const std::string& unlockMethod, eCallToActionArea cta, bool showOr, int coinCost) {
     if (_txtUnlockMethod) _txtUnlockMethod->SetText(unlockMethod);
@@ -20,4 +21,15 @@ void UnlockMethod::Configure(const std::string& unlockMethod, eCallToActionArea 
         if (_btnCoinPurchase) _btnCoinPurchase->Object().SetActive(false);
     }
     if (_txtOr) _txtOr->Object().SetActive(showOr);
+    // A way with no button there (found in chests) gives up the buttons' room, so that no empty band stands
+    // between its line and the next "or".
+    if (SceneObject* buttons = _btnCTA ? _btnCTA->Object().Parent() : nullptr)
+        buttons->SetActive(cta != eCallToActionArea::NONE);
+    FitToLines();
+}
+
+void UnlockMethod::FitToLines() {
+    // The size the column of ways lays it out at, too.
+    const theme::Node way(Object());
+    way.Size(way.Rect().SizeDelta().x, way.ColumnHeight());
 }

@@ -21,9 +21,15 @@ public:
     ProjectButton* _btnCoinPurchase = nullptr;
     CoinCost* _coinCost = nullptr;
 
+    // The gap between its lines, which stand one above another in it.
+    static constexpr float kSpacing = 8;
+
     void Configure(const std::string& unlockMethod, eCallToActionArea cta, bool showOr, int coinCost);
     eCallToActionArea _pCTA() const { return _cta; }
 
 private:
+    // As tall as the lines that show.
+    void FitToLines();
+
     eCallToActionArea _cta = eCallToActionArea::NONE;
 };

@@ -8,9 +8,11 @@
 #include "features/shop/shop_panel.h"
 #include "flow/router/screen_helper.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
 #include "ui/panels/panel_manager.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
 
 void ScreenPopupCollectionItemLocked::OnRegisterScreen() {
     ScreenBaseProject<ScreenPopupCollectionItemLocked>::OnRegisterScreen();
@@ -38,6 +40,17 @@ void ScreenPopupCollectionItemLocked::Configure(const CollectionItem* item, std:
         // Beyond the shown methods, a separator still shows after any that is not the item's last.
         if (shown) method.Configure(messages[i].first, messages[i].second, i + 1 < messages.size(), item->_pCoinCost());
     }
+    FitToWays();
+}
+
+void ScreenPopupCollectionItemLocked::FitToWays() {
+    RectTransform* panel = _rectPopup.Get();
+    SceneObject* lines = _toUnlock ? _toUnlock->Parent() : nullptr;
+    auto* rect = _toUnlock ? _toUnlock->GetComponent<RectTransform>() : nullptr;
+    if (!panel || !lines || !rect) return;
+    const theme::Node ways(*_toUnlock);
+    ways.Size(rect->SizeDelta().x, ways.ColumnHeight());
+    panel->SetSizeDelta({panel->SizeDelta().x, kAboveLines + theme::Node(*lines).ColumnHeight() + kBelowLines});
 }
 
 int ScreenPopupCollectionItemLocked::ShownMethods() const {

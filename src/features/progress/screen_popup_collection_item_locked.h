@@ -32,6 +32,8 @@ protected:
     void OnRegisterScreen() override;
 
 private:
+    // The ways' column and the panel as tall as the ways that show, with no empty band below the last.
+    void FitToWays();
     void ShowAgain();
 
     const CollectionItem* _item = nullptr;
@@ -41,6 +43,8 @@ private:
     // Set by the layout.
     CollectionItemPopupHeader* _header = nullptr;
     SceneObject* _toUnlock = nullptr;
+    // The panel's room above its column of lines (the title and a gap) and below it.
+    static constexpr float kAboveLines = 150 + 40, kBelowLines = 70 + 50;
     SceneObject* _unlockMethodContainer = nullptr;
     std::function<UnlockMethod&(SceneObject& container)> _makeUnlockMethod;
 };

@@ -25,6 +25,7 @@ void ScreenPopupCollectionItemLocked::BuildLayout() {
     popup.close->_id = "ITEMLOCKED_CLOSE";
     popup.close->_OnClick.Subscribe(*this, [this] { OnBtnClose(); });
 
+    // The panel's height follows the ways to unlock that show, once it is configured.
     auto column = popup.body.Column("Lines", {.spacing = 24, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 40);
     auto& header = CollectionItemPopupHeader::Build(column, 980, 440);
@@ -38,7 +39,7 @@ void ScreenPopupCollectionItemLocked::BuildLayout() {
     _makeUnlockMethod = [this](SceneObject& container) -> UnlockMethod& {
         theme::Node parent(container);
         const int index = static_cast<int>(_unlockMethods.size());
-        auto row = parent.Column("UnlockMethod" + std::to_string(index), {.spacing = 8});
+        auto row = parent.Column("UnlockMethod" + std::to_string(index), {.spacing = UnlockMethod::kSpacing});
         row.Size(1040, 340);
         auto& method = row.Object().AddComponent<UnlockMethod>();
         method._txtUnlockMethod = &row.Label("Text", "", theme::Body(56, TextAlign::Center), {1000, 130});

@@ -31,29 +31,30 @@ void ScreenPopupDeckUnlockedOrDiscovered::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = " ", .width = 1200, .height = 1800, .close = false});
+    auto popup = theme::Popup(root, {.title = " ", .width = 1200, .height = 1520, .close = false});
     _rectPopup = &popup.panel.Rect();
     _txtTitle = popup.title;
     auto body = popup.body;
     _anim = &body.Object().AddComponent<ClipPlayer>();
     _anim->AddClip(RevealClip());
 
-    auto cards = body.Child("Cards").Pin({0.5f, 1}, {0, -300}).Size(600, 600);
+    // The cards stand just below the title, with room above them to fan out.
+    auto cards = body.Child("Cards").Pin({0.5f, 1}, {0, -20}).Size(600, 600);
     _imgCardSmall = &cards.Child("Small").At(-170, -20).Picture("Picture", "art/card-backs/classic", 360);
     _imgCardLarge = &cards.Child("Large").At(170, -20).Picture("Picture", "art/card-backs/classic", 360);
     _imgCardMedium = &cards.Child("Medium").At(0, 20).Picture("Picture", "art/card-backs/classic", 400);
-    auto tin = body.Child("Tin").Pin({0.5f, 1}, {0, -560}).Size(440, 440);
+    auto tin = body.Child("Tin").Pin({0.5f, 1}, {0, -280}).Size(440, 440);
     _imgTin = &tin.Picture("Picture", "art/tins/classic", 440);
     _imgTinShimmerMask = &tin.Picture("Shimmer", "art/tins/classic", 440);
     _imgTinShimmerMask->SetColor(theme::kWhite.WithAlpha(0));
 
-    auto name = body.Child("Name").Pin({0.5f, 1}, {0, -820}).Size(900, 150);
+    auto name = body.Child("Name").Pin({0.5f, 1}, {0, -540}).Size(900, 150);
     theme::Slab(name, theme::kSun, {.radius = 44, .lip = 14});
     _txtDeckName = &name.Label("Text", "", theme::Title(88), {860, 130});
     _txtDescription1 = &body.Label("Description1", "", theme::Body(58, TextAlign::Center), {1040, 140});
-    theme::Node(_txtDescription1->Object()).Pin({0.5f, 1}, {0, -960});
+    theme::Node(_txtDescription1->Object()).Pin({0.5f, 1}, {0, -680});
     _txtDescription2 = &body.Label("Description2", "", theme::Body(58, TextAlign::Center), {1040, 140});
-    theme::Node(_txtDescription2->Object()).Pin({0.5f, 1}, {0, -1110});
+    theme::Node(_txtDescription2->Object()).Pin({0.5f, 1}, {0, -830});
 
     auto& next = theme::Button(body, "Continue", theme::kLeaf,
                                {.text = ProjectLocalisationFacade::GetLocalisedText("General.Continue"),

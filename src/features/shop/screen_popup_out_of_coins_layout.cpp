@@ -38,8 +38,9 @@ void ScreenPopupOutOfCoins::BuildLayout() {
     _freeCoinsButtonGroup = &freeCoins.Object();
     theme::Node face(freeCoins.Object());
     face.Child("Icon").Pin({0, 0.5f}, {110, 8}).Size(150, 150).Object().AddComponent<Picture>("noto/clapper-board");
-    _txtGetFreeCoins = &face.Label("Text", "", theme::Title(70), {700, 160});
-    theme::Node(_txtGetFreeCoins->Object()).Pin({0.5f, 0.5f}, {80, 8});
+    // The words take the room right of the clapper board, clear of it.
+    _txtGetFreeCoins = &face.Label("Text", "", theme::Title(70), {620, 160});
+    theme::Node(_txtGetFreeCoins->Object()).Pin({0.5f, 0.5f}, {125, 8});
     _txtGetFreeCoins->SetRaycastTarget(false);
     freeCoins._OnClick.Subscribe(this, &ScreenPopupOutOfCoins::OnBtnFreeCoins);
     _txtFreeCoinsNextAd = &section.Label("NextAd", "", theme::Strong(60, TextAlign::Center), {1000, 220});

@@ -302,8 +302,9 @@ void PowerUpsPage(const theme::Node& pages) {
         auto icon = node.Child("Icon").Pin({0, 0.5f}, {170, 10}).Size(220, 220);
         icon.Object().AddComponent<Picture>("noto/hammer").SetRaycastTarget(false);
         button._imgIcon = &icon.Object();
-        button._txtName = &node.Label("Name", "", theme::Title(84, TextAlign::Left), {700, 130});
-        theme::Node(button._txtName->Object()).Pin({0, 0.5f}, {680, 10});
+        // The name beside the picture, inside the button however long it is.
+        button._txtName = &node.Label("Name", "", theme::Title(84, TextAlign::Left), {620, 130});
+        theme::Node(button._txtName->Object()).Pin({0, 0.5f}, {440, 10});
         return button;
     };
 }

@@ -69,21 +69,23 @@ bool ChapterInfoPopup::_pShowsCallToAction() const {
     return _btnCTA && _btnCTA->Object().IsActiveSelf();
 }
 
-theme::Node ChapterInfoPopup::BuildInfoLayout(const std::string& titleKey, const std::string& idPrefix) {
+theme::Node ChapterInfoPopup::BuildInfoLayout(const std::string& titleKey, const std::string& idPrefix,
+                                              float stageHeight) {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kLayer + 20;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
     auto popup = theme::Popup(
-        root, {.title = ProjectLocalisationFacade::GetLocalisedText(titleKey), .width = 1200, .height = 1680});
+        root, {.title = ProjectLocalisationFacade::GetLocalisedText(titleKey), .width = 1300, .height = 1680});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = idPrefix + "_CLOSE";
     popup.close->_OnClick.Subscribe(*this, [this] { OnBtnClose(); });
 
     auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 30);
-    auto stage = column.Child("Stage").Size(1000, 600);
+    // As wide as three reward cards side by side at their own size, whose words are then large enough to read.
+    auto stage = column.Child("Stage").Size(1140, stageHeight);
     theme::Slab(stage, {theme::kSand, theme::kCream.lip},
                 {.radius = 60, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     _txtMessage = &column.Label("Message", "", theme::Body(56, TextAlign::Center), {1020, 330});

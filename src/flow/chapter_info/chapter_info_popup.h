@@ -35,7 +35,8 @@ public:
 protected:
     // The popup's frame: title, an empty stage for the popup's own visual, the message, the progress and the
     // buttons. `idPrefix` names the buttons for the tutorial and the driver (`<prefix>_CLOSE`, `<prefix>_GO`).
-    theme::Node BuildInfoLayout(const std::string& titleKey, const std::string& idPrefix);
+    // The shared frame; its sand stage, `stageHeight` tall, is returned for the popup's own picture.
+    theme::Node BuildInfoLayout(const std::string& titleKey, const std::string& idPrefix, float stageHeight = 600);
     // Shows this popup again over whatever shows.
     void ShowAgain();
 

@@ -63,11 +63,11 @@ void ScreenPopupChapterMedal::BuildLayout() {
 
 void ScreenPopupChapterRewards::BuildLayout() {
     theme::Node stage = BuildInfoLayout("ScreenPopupChapterRewards.Title", "CHAPTERREWARDS");
-    auto row = stage.Row("Slots", {.spacing = 40});
-    row.Size(980, 560);
+    // The reward cards at their own size, 340 by 420.
+    auto row = stage.Row("Slots", {.spacing = 26});
+    row.Size(1100, 560);
     for (int i = 0; i < 3; ++i) {
-        auto slot = row.Child("Slot" + std::to_string(i)).Size(300, 420);
-        slot.Object().SetLocalScale(0.92f);
+        auto slot = row.Child("Slot" + std::to_string(i)).Size(340, 420);
         _rewardsContainers.push_back(&slot.Object());
     }
 }
@@ -87,9 +87,10 @@ void ScreenPopupChapterStars::BuildLayout() {
 }
 
 void ScreenPopupChapterStickers::BuildLayout() {
-    theme::Node stage = BuildInfoLayout("ScreenPopupChapterStickers.Title", "CHAPTERSTICKERS");
+    // A taller stage: the stickers above the prizes, whose cards stand at their own size.
+    theme::Node stage = BuildInfoLayout("ScreenPopupChapterStickers.Title", "CHAPTERSTICKERS", 700);
     auto stickers = stage.Row("Stickers", {.spacing = 24});
-    stickers.At(0, 130).Size(960, 260);
+    stickers.At(0, 240).Size(960, 230);
     for (int i = 0; i < 4; ++i) {
         auto slot = stickers.Child("Sticker" + std::to_string(i)).Size(210, 210);
         theme::Slab(slot, theme::kCream, {.radius = 105, .lip = 8, .gloss = false});
@@ -101,7 +102,7 @@ void ScreenPopupChapterStickers::BuildLayout() {
         _imgStickers.push_back(&sticker);
         _imgStickerOutlines.push_back(&outline);
     }
-    auto rewards = stage.Row("Rewards", {.spacing = 10});
-    rewards.At(0, -170).Size(960, 260);
+    auto rewards = stage.Row("Rewards", {.spacing = 26});
+    rewards.At(0, -135).Size(1100, 420);
     _rewardsContainer = &rewards.Object();
 }

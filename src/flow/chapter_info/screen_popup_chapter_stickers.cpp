@@ -34,8 +34,7 @@ void ScreenPopupChapterStickers::SetChapter(const Chapter* chapter) {
     const CollectableDeck* deck = chapter ? chapter->_pDeck() : nullptr;
     if (!deck) return;
     for (const RewardDisplay& display : deck->GetCompletionRewardDisplays())
-        if (SceneObject* visual = UIData::GetRewardTemplateInstance(&display, *_rewardsContainer))
-            visual->SetLocalScale(0.6f);
+        UIData::GetRewardTemplateInstance(&display, *_rewardsContainer);
 }
 
 int ScreenPopupChapterStickers::ShownStickerCount() const {

@@ -91,9 +91,10 @@ theme::Node ScreenMpAutoMatchMakingBase<Screen, MatchMaker>::BuildTitle() {
     theme::Node root(this->Object());
     root.Fill();
 
-    auto ribbon = root.Child("Title").Pin({0.5f, 1}, {0, -400}).Size(1160, 200);
+    // Narrow enough to stand clear of the back button at the top left of the narrowest window.
+    auto ribbon = root.Child("Title").Pin({0.5f, 1}, {0, -400}).Size(920, 200);
     theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 16});
-    _txtGameType = &ribbon.Label("GameType", "", theme::Title(96), {1100, 170});
+    _txtGameType = &ribbon.Label("GameType", "", theme::Title(96), {860, 170});
 
     auto status = root.Child("Status").Pin({0.5f, 1}, {0, -640}).Size(1200, 120);
     _txtStatus = &status.Label("Text", Text("ScreenMp.FindingPlayers"), theme::Title(70), {1200, 120});

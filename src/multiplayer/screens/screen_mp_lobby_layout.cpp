@@ -26,11 +26,14 @@ void ScreenMpLobby::BuildLayout() {
         node.Pin(anchor, upright);
         _places.push_back({Ref<SceneObject>(&node.Object()), anchor, upright, {0.5f, 1}, low});
     };
-    auto ribbon = root.Child("Title").Size(1160, 210);
+    // Narrow enough to stand clear of the back button at the top left of the narrowest window; the words stand
+    // right of the icon.
+    auto ribbon = root.Child("Title").Size(920, 210);
     place(ribbon, {0.5f, 1}, {0, -380}, {-800, -380});
     theme::Slab(ribbon, theme::kTeal, {.radius = 64, .lip = 16});
-    theme::Node(ribbon.Picture("Icon", "noto/busts-in-silhouette", 150).Object()).Pin({0, 0.5f}, {60, 6});
-    ribbon.Label("Text", Text("ScreenMpLobby.Title"), theme::Title(100), {820, 180});
+    theme::Node(ribbon.Picture("Icon", "noto/busts-in-silhouette", 150).Object()).Pin({0, 0.5f}, {50, 6});
+    auto& heading = ribbon.Label("Text", Text("ScreenMpLobby.Title"), theme::Title(100), {640, 180});
+    heading.Rect().SetAnchoredPosition({90, 0});
 
     // The room's name, to share; copied with the button beside it.
     auto plate = root.Child("RoomName").Size(1160, 250);

@@ -2,9 +2,12 @@
 
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/layout/project_layout_groups.h"
+
+#include <algorithm>
 
 namespace theme {
 
@@ -109,6 +112,19 @@ Node Node::Space(std::string_view name, float width, float height) const {
     Node node = Child(name);
     node.Size(width, height);
     return node;
+}
+
+float Node::ColumnHeight() const {
+    const auto* column = _object->GetComponent<VerticalLayoutGroup>();
+    float height = 0;
+    int shown = 0;
+    for (size_t i = 0; i < _object->ChildCount(); ++i)
+        if (const SceneObject& child = _object->Child(i); child.IsActiveSelf())
+            if (const auto* rect = child.GetComponent<RectTransform>()) {
+                height += rect->SizeDelta().y;
+                ++shown;
+            }
+    return height + (column ? column->Spacing() : 0) * static_cast<float>(std::max(shown - 1, 0));
 }
 
 }  // namespace theme

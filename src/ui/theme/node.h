@@ -55,6 +55,9 @@ public:
     ::Label& Label(std::string_view name, std::string_view text, const TextStyle& style, Vector2 size = {0, 0}) const;
     // An empty gap in a stack.
     Node Space(std::string_view name, float width, float height) const;
+    // How tall this column stands from the sizes its showing children are given and the gaps between them, for
+    // fitting a panel to what it shows before anything is laid out.
+    float ColumnHeight() const;
 
 private:
     SceneObject* _object;
