@@ -21,6 +21,7 @@
 #include "features/collections/unlock_method.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
+#include "features/progress/screen_popup_medal_info.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
@@ -493,6 +494,23 @@ TEST_P(StandingClear, ALockedItemsWaysToUnlockStandWithNoEmptyBandBetweenThem) {
     const Rect heading = Bounds(*ways, "Heading");
     EXPECT_LT(Bounds(popup->Object(), "Popup/Panel/Title").y - (heading.y + heading.height), 700)
         << "an empty band stands above the ways";
+}
+
+TEST_P(StandingClear, AMedalNotYetEarnedEndsItsPanelBelowWhatItAsks) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's medal is not earned yet: there is nothing to show off, and no button for it.
+    Show("ScreenPopupMedalInfo");
+    auto* popup = ScreenPopupMedalInfo::_pInstance();
+    ASSERT_TRUE(popup);
+    driver.RunSeconds(1);
+    UiSystem::Current().Layout();
+    const SceneObject* equip = Named(popup->Object(), "Equip");
+    EXPECT_FALSE(equip) << "a medal not yet earned offers to be shown off";
+    const Rect card = Bounds(popup->Object(), "Popup/Panel/Body/Lines/ToUnlockOrUpgrade");
+    const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+    EXPECT_GE(card.y - panel.y, 40) << "the card runs off the panel";
+    EXPECT_LT(card.y - panel.y, 200) << "the panel is empty below the card, " << card.y - panel.y;
 }
 
 TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {

@@ -11,6 +11,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/panels/panel_manager.h"
@@ -80,6 +81,9 @@ void ScreenPopupMedalInfo::ConfigureEquipButton() {
         _btnEquip->Object().SetActive(owned);
         _btnEquip->_pInteractable(!equipped);
     }
+    // Without the button the panel ends below the card, with no empty band where the button stood.
+    if (RectTransform* panel = _rectPopup.Get())
+        panel->SetSizeDelta({panel->SizeDelta().x, owned ? kHeight : kHeight - kEquipRoom});
     if (_cgEquip) _cgEquip->SetAlpha(equipped ? 0.5f : 1.0f);
     if (_txtEquip) _txtEquip->SetText(Text(equipped ? "ScreenPopupMedalInfo.Equipped" : "ScreenPopupMedalInfo.Equip"));
 }

@@ -35,6 +35,9 @@ protected:
     void OnShowScreen() override;
     void OnScreenExitComplete() override;
 
+    // The panel's height, and the room at its foot for the button that shows an earned medal off.
+    static constexpr float kHeight = 1600, kEquipRoom = 320;
+
 private:
     const Medal* _medal = nullptr;
     eCallToActionArea _cta = eCallToActionArea::NONE;

@@ -17,7 +17,7 @@ void ScreenPopupMedalInfo::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = " ", .width = 1200, .height = 1600});
+    auto popup = theme::Popup(root, {.title = " ", .width = 1200, .height = kHeight});
     _rectPopup = &popup.panel.Rect();
     _txtName = popup.title;
     popup.close->_id = "MEDALINFO_CLOSE";
