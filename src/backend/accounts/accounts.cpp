@@ -98,10 +98,11 @@ void Accounts::EnterStoredLooks() {
 }
 
 // New accounts that wait for the writer. A thread of its own commits every sign-in that waits (a few hundred at
-// most) in one transaction, and answers each once it is stored: the longer one commit takes, the more the next one
-// carries, so a busy server makes fewer and larger commits (on SQLite, whose one writer takes one transaction at a
-// time, and on PostgreSQL, where each commit waits for its log to reach the disk). The callers never wait for the
-// writer, and the statements are compiled once for each connection rather than again for every request.
+// most) in one transaction: the longer one commit takes, the more the next one carries, so a busy server makes fewer
+// and larger commits (on SQLite, whose one writer takes one transaction at a time, and on PostgreSQL, where each
+// commit waits for its log to reach the disk). A second thread answers each sign-in of a group once it is stored,
+// while the writer goes on with the next. The callers never wait for the writer, and the statements are compiled once
+// for each connection rather than again for every request.
 struct Accounts::SignInGroup {
     struct Waiting {
         SignInResult result;
@@ -130,7 +131,14 @@ struct Accounts::SignInGroup {
     // a rename frees its old name.
     static constexpr int kLookBackEvery = 64;
 
-    explicit SignInGroup(Database& database) : writer([this, &database] { Write(database); }) {}
+    // A group the writer is done with.
+    struct Committed {
+        std::vector<Waiting> group;
+        bool stored = false;
+    };
+
+    explicit SignInGroup(Database& database)
+        : writer([this, &database] { Write(database); }), answerer([this] { Answer(); }) {}
 
     // What still waits is stored and answered first.
     ~SignInGroup() {
@@ -140,6 +148,7 @@ struct Accounts::SignInGroup {
         }
         wake.notify_one();
         writer.join();
+        answerer.join();
     }
 
     void Add(Waiting one) {
@@ -151,30 +160,47 @@ struct Accounts::SignInGroup {
     }
 
     std::mutex mutex;
-    std::condition_variable wake;
+    std::condition_variable wake, answer;
     std::deque<Waiting> waiting;
+    std::deque<Committed> committed;
     bool stopping = false;
+    bool written = false;  // the writer has stored the last group
     // Only the writer touches these.
     std::map<soci::session*, std::unique_ptr<Inserts>> inserts;
     int firstTry = 0;
     int sinceLookBack = 0;
-    std::thread writer;
+    std::thread writer, answerer;
 
     void Write(Database& database) {
-        std::vector<Waiting> taken;
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return stopping || !waiting.empty(); });
-            if (waiting.empty()) return;
-            while (!waiting.empty() && taken.size() < kMostAtOnce) {
-                taken.push_back(std::move(waiting.front()));
+            if (waiting.empty()) break;
+            Committed group;
+            while (!waiting.empty() && group.group.size() < kMostAtOnce) {
+                group.group.push_back(std::move(waiting.front()));
                 waiting.pop_front();
             }
             lock.unlock();
-            const bool stored = Commit(database, taken);
-            for (Waiting& one : taken)
-                one.done(stored ? Outcome<SignInResult>(std::move(one.result)) : DatabaseDown<SignInResult>());
-            taken.clear();
+            group.stored = Commit(database, group.group);
+            lock.lock();
+            committed.push_back(std::move(group));
+            answer.notify_one();
+        }
+        written = true;
+        answer.notify_one();
+    }
+
+    void Answer() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            answer.wait(lock, [this] { return written || !committed.empty(); });
+            if (committed.empty()) return;
+            Committed group = std::move(committed.front());
+            committed.pop_front();
+            lock.unlock();
+            for (Waiting& one : group.group)
+                one.done(group.stored ? Outcome<SignInResult>(std::move(one.result)) : DatabaseDown<SignInResult>());
             lock.lock();
         }
     }

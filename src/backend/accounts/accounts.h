@@ -33,8 +33,8 @@ public:
     Accounts(Database& database, const Clock& clock, bool trustSocialTokens);
 
     Outcome<SignInResult> SignInAnonymously();
-    // The same without waiting: `done` is called once the new account is stored (or could not be), on the writer's
-    // thread, or on the caller's when it fails at once. It must not wait for another sign-in.
+    // The same without waiting: `done` is called once the new account is stored (or could not be), on a thread of
+    // the accounts' own. It must not wait for another sign-in.
     using SignedIn = std::function<void(Outcome<SignInResult>)>;
     void SignInAnonymously(SignedIn done);
     // The player a token signs in; Unauthorised for a token that is unknown, malformed or missing.
