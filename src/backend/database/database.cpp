@@ -38,6 +38,10 @@ void Prepare(soci::session& session) {
     session << "SET statement_timeout TO 10000";
 }
 
+sqlite_api::sqlite3* Handle(soci::session& session) {
+    return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
+}
+
 }  // namespace
 
 bool Database::IsPostgresAddress(std::string_view address) {
@@ -63,7 +67,7 @@ std::optional<std::string> Database::PostgresParameters(const std::string& addre
     return parameters;
 }
 
-std::unique_ptr<Database> Database::Open(const std::string& address) {
+std::unique_ptr<Database> Database::Open(const std::string& address, int logPages) {
     try {
         if (IsPostgresAddress(address)) {
             auto parameters = PostgresParameters(address);
@@ -101,8 +105,15 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
         // The indexes that every sign-in writes to (ids, names, token hashes) are spread at random: with a cache of
         // SQLite's usual 2 MiB, a database of 100,000 accounts reads a page from the system for nearly every insert.
         *writer << "PRAGMA cache_size = -65536";
-        // The checkpointer below does what the writer would otherwise stop for every thousand pages.
+        // The checkpointer below copies the log back into the database beside the writer, which never stops for it.
+        // Under a steady stream of writes it never quite catches up, though, and the log starts again from its
+        // beginning only once every page in it has been copied: without more, the log would grow for as long as
+        // writes kept coming (sign-ins at full speed write 150 MB of it a second).
+        // So once the log holds `logPages`, the writer finishes the copy itself, below.
         *writer << "PRAGMA wal_autocheckpoint = 0";
+        // A log that grew past that size is cut back to it when it starts again.
+        *writer << "PRAGMA journal_size_limit = " << static_cast<long long>(logPages) * 4096;
+        sqlite_api::sqlite3* written = Handle(*writer);
         database->_writers.Add(std::move(writer));
         if (!database->CreateTables()) return nullptr;
         for (int i = 0; i < kSqliteReaders; ++i) {
@@ -110,10 +121,19 @@ std::unique_ptr<Database> Database::Open(const std::string& address) {
             *reader << "PRAGMA query_only = ON";
             database->_readers.Add(std::move(reader));
         }
-        database->_checkpointer = std::make_unique<Checkpointer>();
-        database->_checkpointer->session = std::make_unique<soci::session>(soci::sqlite3, parameters);
-        database->_checkpointer->thread =
-            std::thread([checkpointer = database->_checkpointer.get()] { checkpointer->Run(); });
+        auto checkpointer = std::make_unique<Checkpointer>();
+        checkpointer->session = std::make_unique<soci::session>(soci::sqlite3, parameters);
+        checkpointer->logPages = logPages;
+        checkpointer->writer = written;
+        sqlite_api::sqlite3_wal_hook(
+            written,
+            [](void* self, sqlite_api::sqlite3*, const char*, int logged) {
+                static_cast<Checkpointer*>(self)->Committed(logged);
+                return SQLITE_OK;
+            },
+            checkpointer.get());
+        checkpointer->thread = std::thread([self = checkpointer.get()] { self->Run(); });
+        database->_checkpointer = std::move(checkpointer);
         return database;
     } catch (const soci::soci_error& error) {
         Log::Error("[Database] Cannot open the database ({} failure)", CategoryName(error.get_error_category()));
@@ -143,19 +163,39 @@ void Database::Checkpointer::Run() {
         if (stopping) return;
         written = false;
         lock.unlock();
+        int busy = 0, logged = 0, copied = 0;
         try {
             // A passive checkpoint copies what no reader still needs, and waits for no one.
-            *session << "PRAGMA wal_checkpoint(PASSIVE)";
+            std::lock_guard pass(copying);
+            *session << "PRAGMA wal_checkpoint(PASSIVE)", soci::into(busy), soci::into(logged), soci::into(copied);
         } catch (const std::exception&) {
             Log::Warning("[Database] A checkpoint failed; the next one copies what it left");
         }
         lock.lock();
+        // While writes come faster than a pass copies them, the next pass starts at once, so that what the writer
+        // must copy itself stays small; not when a reader holds the rest, which no pass could copy.
+        const bool behind = logged - copied > kPagesBehind && copied > copiedBefore;
+        copiedBefore = copied;
+        if (behind) {
+            written = true;
+            continue;
+        }
         wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return stopping; });
         if (stopping) return;
     }
 }
 
+// On the writer's thread, after each commit. A second checkpoint would be turned away while the checkpointer's runs,
+// so the writer waits for that one to end; then it copies what is left and waits for the readers of older pages,
+// and its next transaction writes the log from the start. That waits for the disk, which is why it is rare.
+void Database::Checkpointer::Committed(int logged) {
+    if (logged < logPages) return;
+    std::lock_guard pass(copying);
+    sqlite_api::sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+}
+
 Database::Checkpointer::~Checkpointer() {
+    sqlite_api::sqlite3_wal_hook(writer, nullptr, nullptr);
     {
         std::lock_guard lock(mutex);
         stopping = true;

@@ -24,6 +24,9 @@
 namespace soci {
 class session;
 }
+namespace sqlite_api {
+struct sqlite3;
+}
 
 enum class DatabaseKind { SQLite, PostgreSQL };
 
@@ -31,7 +34,12 @@ class Database {
 public:
     // Opens "postgresql://..." (or "postgres://...") or, for anything else, an SQLite file at that path, and creates
     // the tables it lacks. None, logged, when the database cannot be opened.
-    static std::unique_ptr<Database> Open(const std::string& address);
+    //
+    // On SQLite the log of commits is copied back into the database file beside the writer; once it holds
+    // `logPages` pages (of 4 KiB) after a commit, the writer finishes the copy itself, so that the log starts again
+    // from its beginning and keeps to about that size on the disk.
+    static constexpr int kLogPages = 65536;
+    static std::unique_ptr<Database> Open(const std::string& address, int logPages = kLogPages);
     ~Database();
 
     DatabaseKind Kind() const { return _kind; }
@@ -68,17 +76,26 @@ private:
     bool CreateTables();
 
     // On SQLite, copies what the writer committed from the log back into the database file on a connection and a
-    // thread of its own, a moment after writes, so that the writer never stops to do it.
+    // thread of its own, a moment after writes, so that the writer does not stop to do it but once the log holds
+    // `logPages`.
     struct Checkpointer {
         std::unique_ptr<soci::session> session;
+        sqlite_api::sqlite3* writer = nullptr;
+        int logPages = 0;
         std::mutex mutex;
         std::condition_variable wake;
         bool written = false;
         bool stopping = false;
+        // Held while a checkpoint runs.
+        std::mutex copying;
+        // Pages left in the log after a pass that start the next at once; the pages copied by the last pass.
+        static constexpr int kPagesBehind = 4096;
+        int copiedBefore = 0;
         std::thread thread;
 
         void Run();
         void Written();
+        void Committed(int logged);
         ~Checkpointer();
     };
 
