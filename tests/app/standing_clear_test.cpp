@@ -1,13 +1,13 @@
 // Pieces of the screen that must stand clear of one another, at portrait and landscape shapes of window: the quests'
-// "all quests" toast rests below the player's strip and above the popup's title, the two-player results' way out
-// stands off the divider, the equipped emojis' and phrases' buttons stand clear of the items, the screens' titles
-// stand clear of the back button, the story button zoomed by the first lesson stays inside the window, the home
-// tour's bubble and Quibby stand clear of the logo, the buttons and the home's own Quibby, the daily quests' panel
-// ends below its last card, a phrase card's marks stand clear of its bubble, the equipped tray leaves the items two
-// rows, every phrase fits each bubble that shows it at a size that can be read, the item pages of the shop and the
-// collections spread across a wide window, the daily spin's wheel, title and buttons stand clear of the bars, the
-// events' and the online hub's tiles stand above the navigation bar, the cutscene's balloon stands over Quibby's
-// head, and the friends lobby's seats stand clear of its Start button.
+// "all quests" toast rests below the player's strip and above the popup's title, the two-player results' way out stands
+// off the divider, the equipped emojis' and phrases' buttons stand clear of the items, the screens' titles stand clear
+// of the back button, the story button zoomed by the first lesson stays inside the window, the freeze lesson's Tamsi
+// stands above the star bar, the home tour's bubble and Quibby stand clear of the logo, the buttons and the home's own
+// Quibby, the daily quests' panel ends below its last card, a phrase card's marks stand clear of its bubble, the
+// equipped tray leaves the items two rows, every phrase fits each bubble that shows it at a size that can be read, the
+// item pages of the shop and the collections spread across a wide window, the daily spin's wheel, title and buttons
+// stand clear of the bars, the events' and the online hub's tiles stand above the navigation bar, the cutscene's
+// balloon stands over Quibby's head, and the friends lobby's seats stand clear of its Start button.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -34,6 +34,7 @@
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/settings_popups/screen_popup_advanced_settings.h"
 #include "flow/settings_popups/screen_popup_settings.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
@@ -332,6 +333,14 @@ TEST_P(StandingClear, TheFreezeLessonOfTheGalleryShowsTheButtonItTeaches) {
     EXPECT_TRUE(Inside(shown, UiSystem::Current().Frame().visible));
     EXPECT_FALSE(Overlap(shown, Bounds(lesson->Object(), "Panel/Bubble"))) << "the bubble hides the button";
     EXPECT_FALSE(Overlap(shown, Bounds(lesson->Object(), "Panel/Character"))) << "the lesson's character hides it";
+    // Tamsi stands above the star bar and its stars, which a landscape table brings low.
+    auto* bars = ScreenLayerGameProgressBars::_pInstance();
+    const SceneObject* bar = bars ? bars->_pSliderStarProgressBar() : nullptr;
+    ASSERT_TRUE(bar && bar->IsActiveInHierarchy()) << "the round shows no star bar";
+    const Rect character = Bounds(lesson->Object(), "Panel/Character");
+    for (const RectTransform* part : bar->GetComponentsInChildren<RectTransform>())
+        EXPECT_FALSE(Overlap(character, part->WorldBounds())) << "Tamsi stands over " << part->Object().Path();
+    EXPECT_TRUE(Inside(Bounds(lesson->Object(), "Panel/Bubble"), UiSystem::Current().Frame().visible));
     bool pointed = false;
     for (const FtueFinger* finger : Scenes::FindComponents<FtueFinger>())
         pointed = pointed || finger->Object().IsActiveInHierarchy();

@@ -212,7 +212,7 @@ void Install() {
                 button->Configure(true, freeze, eLocalPlayer::PLAYER_1);
         }
         if (ScreenPopupFtue* lesson = ScreenPopupFtue::_pInstance()) {
-            lesson->Initialise(50, {0, -600});
+            lesson->Initialise(50, FtueModulePowerUpGameplay::PopupOffset());
             lesson->AddText(PowerUpLessons::kFreeze.gameplayText, eFtueCharacter::TAMSI_STANDARD);
             if (ProjectButton* button = ProjectButton::GetButtonById("POWERUP_BUTTON_GAME"))
                 FtueFinger::Show(&button->Object(), {-80, -80}, -90, eFtueFingerMode::POINTER);

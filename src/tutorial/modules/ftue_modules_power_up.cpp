@@ -4,15 +4,21 @@
 #include "content/config/round_enums.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/level_popup/screen_popup_level_info.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/network_game.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
 #include "tutorial/presentation/ftue_speech.h"
+#include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -63,6 +69,24 @@ Routine FtueModulePowerUpIntroduction::Module() {
 
 // --- In the round ---
 
+Vector2 FtueModulePowerUpGameplay::PopupOffset() {
+    Vector2 offset{0, -600};
+    auto* bars = ScreenLayerGameProgressBars::_pInstance();
+    const SceneObject* bar = bars ? bars->_pSliderStarProgressBar() : nullptr;
+    if (!bar || !bar->IsActiveInHierarchy() || !UiSystem::Exists()) return offset;
+    // The round may have come up this very frame, before its first layout placed the bar.
+    UiSystem::Current().Layout();
+    // The stars at the bar's thresholds stand taller than the bar.
+    float top = -std::numeric_limits<float>::infinity();
+    for (const RectTransform* rect : bar->GetComponentsInChildren<RectTransform>()) {
+        const Rect shown = rect->WorldBounds();
+        top = std::max(top, shown.y + shown.height);
+    }
+    const float feet = ScreenPopupFtue::kCharacterY - ScreenPopupFtue::kCharacterHalfHeight;
+    offset.y = std::max(offset.y, top - feet);
+    return offset;
+}
+
 bool FtueModulePowerUpGameplay::CanStart() {
     const eLevelType shown = ScreenPopupLevelInfo::_pLevelType();
     return ControllerPermissions::CheckPermission(_lesson.feature) && IsChosen(_lesson.powerUpId) &&
@@ -82,7 +106,7 @@ Routine FtueModulePowerUpGameplay::Module() {
     // Recorded already: a round left before its first pair simply ends the lesson.
     if (LessonTools::RoundGone()) co_return Finish();
     LessonTools::HoldRound(true);
-    LessonTools::OpenPopup(50, {0, -600}, {{_lesson.gameplayText, eFtueCharacter::TAMSI_STANDARD}});
+    LessonTools::OpenPopup(50, PopupOffset(), {{_lesson.gameplayText, eFtueCharacter::TAMSI_STANDARD}});
     co_await Seconds(0.5);
     _finger = ShowFtueFinger("POWERUP_BUTTON_GAME", {-80, -80}, -90, eFtueFingerMode::POINTER);
     co_await Until([] { return ScreenPopupFtue::IsExitingOrExited(); });

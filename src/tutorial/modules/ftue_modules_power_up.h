@@ -38,6 +38,9 @@ class FtueModulePowerUpGameplay : public FtueModuleBase {
 public:
     explicit FtueModulePowerUpGameplay(PowerUpLesson lesson) : _lesson(lesson) {}
     bool CanStart() override;
+    // Where the lesson's popup stands over the round: low on the table, with Tamsi's feet no lower than the top of
+    // the star bar, which a landscape window's lower table would put her over.
+    static Vector2 PopupOffset();
 
 protected:
     Routine Module() override;

@@ -43,8 +43,9 @@ public:
     static constexpr const char* kClipOut = "ScreenPopupFtue_Out";
     // The bubble's width and where its centre stands across the panel, whose centre the offset places.
     static constexpr float kBubbleWidth = 1180, kBubbleX = 60;
-    // Where the character's centre stands across the panel, and half its width.
+    // Where the character's centre stands across and up the panel, and half its width and height.
     static constexpr float kCharacterX = -300, kCharacterHalfWidth = 380;
+    static constexpr float kCharacterY = -330, kCharacterHalfHeight = 380;
 
     void BuildLayout();
 

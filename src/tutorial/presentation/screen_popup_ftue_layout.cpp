@@ -46,7 +46,8 @@ void ScreenPopupFtue::BuildLayout() {
     auto panel = root.Child("Panel").Size(1300, 1500);
     _rectTrans = &panel.Rect();
 
-    auto character = panel.Child("Character").At(kCharacterX, -330).Size(2 * kCharacterHalfWidth, 760);
+    auto character =
+        panel.Child("Character").At(kCharacterX, kCharacterY).Size(2 * kCharacterHalfWidth, 2 * kCharacterHalfHeight);
     _rectCharacter = &character.Rect();
     auto& characterPicture = character.Object().AddComponent<Picture>("art/quibby/idle");
     characterPicture.SetPreserveAspect(true);
@@ -78,8 +79,8 @@ void ScreenPopupFtue::BuildLayout() {
     // The character drops in and lands, then the bubble springs up; a next page squeezes the bubble shut and
     // open again, changing the text while it is shut; the way out shrinks everything away.
     Clip in{.name = kClipIn, .length = 1.2f};
-    in.tracks.push_back(
-        {"Panel/Character", ClipProperty::PositionY, Curve({{0, 1400}, {0.55f, -330}, {0.7f, -360}, {0.85f, -330}})});
+    in.tracks.push_back({"Panel/Character", ClipProperty::PositionY,
+                         Curve({{0, 1400}, {0.55f, kCharacterY}, {0.7f, kCharacterY - 30}, {0.85f, kCharacterY}})});
     in.tracks.push_back({"Panel/Character", ClipProperty::Alpha, Curve({{0, 0}, {0.2f, 1}})});
     in.tracks.push_back({"Panel/Bubble", ClipProperty::Scale, Curve({{0, 0}, {0.9f, 0}, {1.08f, 1.06f}, {1.2f, 1}})});
     in.tracks.push_back({"Veil", ClipProperty::Alpha, Curve({{0, 0}, {0.3f, kVeilAlpha}})});
