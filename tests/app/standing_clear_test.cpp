@@ -1,13 +1,14 @@
 // Pieces of the screen that must stand clear of one another, at portrait and landscape shapes of window: the quests'
 // "all quests" toast rests below the player's strip and above the popup's title, the two-player results' way out stands
-// off the divider, the equipped emojis' and phrases' buttons stand clear of the items, the screens' titles stand clear
-// of the back button, the story button zoomed by the first lesson stays inside the window, the freeze lesson's Tamsi
-// stands above the star bar, the home tour's bubble and Quibby stand clear of the logo, the buttons and the home's own
-// Quibby, the daily quests' panel ends below its last card, a phrase card's marks stand clear of its bubble, the
-// equipped tray leaves the items two rows, every phrase fits each bubble that shows it at a size that can be read, the
-// item pages of the shop and the collections spread across a wide window, the daily spin's wheel, title and buttons
-// stand clear of the bars, the events' and the online hub's tiles stand above the navigation bar, the cutscene's
-// balloon stands over Quibby's head, and the friends lobby's seats stand clear of its Start button.
+// off the divider and their Replays off their panels' edges, the equipped emojis' and phrases' buttons stand clear of
+// the items, the screens' titles stand clear of the back button, the story button zoomed by the first lesson stays
+// inside the window, the freeze lesson's Tamsi stands above the star bar, the home tour's bubble and Quibby stand clear
+// of the logo, the buttons and the home's own Quibby, the daily quests' panel ends below its last card, a phrase card's
+// marks stand clear of its bubble, the equipped tray leaves the items two rows, every phrase fits each bubble that
+// shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
+// daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
+// navigation bar, the cutscene's balloon stands over Quibby's head, and the friends lobby's seats stand clear of its
+// Start button.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -159,16 +160,29 @@ TEST_P(StandingClear, TheAllQuestsToastRestsBelowThePlayersStripAndAboveThePopup
     EXPECT_FALSE(Overlap(toast, title)) << "the toast lies over the popup's title";
 }
 
-TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDivider) {
+TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDividerAndItsHalvesLeaveTheTableRoom) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
     Show("ScreenPopupResultsLocal2Player");
     auto* popup = ScreenPopupResultsLocal2Player::_pInstance();
     ASSERT_TRUE(popup);
     UiSystem::Current().Layout();
-    const Rect exit = Bounds(popup->Object(), "Content/Exit");
+    const Rect exit = Bounds(popup->Object(), "Room/Fit/Content/Exit");
     EXPECT_TRUE(Inside(exit, UiSystem::Current().Frame().visible));
-    EXPECT_FALSE(Overlap(exit, Bounds(popup->Object(), "Content/Divider")));
+    EXPECT_FALSE(Overlap(exit, Bounds(popup->Object(), "Room/Fit/Content/Divider")));
+    // The halves leave bands of the table above and below them, a low window's too.
+    const Rect window = UiSystem::Current().Frame().visible;
+    EXPECT_LE(Bounds(popup->Object(), "Room/Fit/Content").height, 0.85f * window.height);
+    // Each Replay stands off its panel's edges and below its player's wins.
+    for (const std::string half : {"Player1", "Player2"}) {
+        const Rect panel = Bounds(popup->Object(), "Room/Fit/Content/" + half + "/Panel");
+        const Rect again = Bounds(popup->Object(), "Room/Fit/Content/" + half + "/PlayAgain");
+        const float margin = 0.03f * panel.height;
+        const Rect within{panel.x + margin, panel.y + margin, panel.width - 2 * margin, panel.height - 2 * margin};
+        EXPECT_TRUE(Inside(again, within)) << half << "'s Replay touches its panel's edge";
+        EXPECT_FALSE(Overlap(again, Bounds(popup->Object(), "Room/Fit/Content/" + half + "/Portrait/WinsPill")))
+            << half << "'s Replay stands on its wins";
+    }
 }
 
 TEST_P(StandingClear, TheEquippedTraysButtonsStandClearOfTheirItems) {

@@ -14,9 +14,18 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_canvas.h"
+#include "ui/layout/scale_to_fit_in_parent.h"
 #include "ui/theme/parts.h"
 
 namespace {
+
+// Each player's half, and how far its middle stands from the window's.
+constexpr float kHalfWidth = 1160, kHalfHeight = 1120, kHalfY = 620;
+constexpr float kContentHeight = 2 * kHalfY + kHalfHeight;
+// The room the two halves keep above and below them; a window too low for it, as a landscape one is, shrinks them.
+constexpr float kMargin = 250;
+// The portrait's middle within its half; its disc stands at its top.
+constexpr float kPortraitY = 15, kPortraitHeight = 520, kDisc = 320;
 
 Clip IntroClip() {
     Clip clip{.name = "ScreenPopupResultsLocal2Player_In", .length = 0.6f};
@@ -35,13 +44,20 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
     theme::Veil(root, theme::kVeil);
-    auto content = root.Child("Content").Size(1300, 2300);
+    auto room = root.Child("Room");
+    room.Fill(0, kMargin, 0, kMargin);
+    auto fit = room.Child("Fit").Size(1300, kContentHeight);
+    fit.Object().AddComponent<ScaleToFitInParent>();
+    auto content = fit.Child("Content");
+    content.Fill();
     _rectPopup = &content.Rect();
     content.Object().AddComponent<ClipPlayer>().AddClip(IntroClip());
 
     for (int i = 0; i < 2; ++i) {
         Side& side = _sides[i];
-        auto half = content.Child(i == 0 ? "Player1" : "Player2").At(0, i == 0 ? -590.0f : 590.0f).Size(1160, 1040);
+        auto half = content.Child(i == 0 ? "Player1" : "Player2")
+                        .At(0, i == 0 ? -kHalfY : kHalfY)
+                        .Size(kHalfWidth, kHalfHeight);
         if (i == 1) half.Object().SetLocalRotation(Quaternion(glm::radians(Vector3(0, 0, 180))));
         auto rays = half.Child("Rays").Size(1500, 1500).At(0, 40);
         auto& raysPicture = rays.Object().AddComponent<Picture>("art/ui/sunburst");
@@ -52,12 +68,12 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
         auto panel = half.Child("Panel");
         panel.Fill();
         theme::Slab(panel, theme::kCream, {.radius = 64, .lip = 20});
-        auto glow = half.Child("Glow").Size(460, 460).At(0, 75);
+        auto glow = half.Child("Glow").Size(460, 460).At(0, kPortraitY + kPortraitHeight / 2 - kDisc / 2);
         glow.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kSun.face.WithAlpha(0.5f));
         side.glow = &glow.Object();
-        auto portraitHolder = half.Child("Portrait").At(0, -25).Size(600, 520);
+        auto portraitHolder = half.Child("Portrait").At(0, kPortraitY).Size(600, kPortraitHeight);
         auto& portrait = portraitHolder.Object().AddComponent<ProfilePicResults>();
-        auto disc = theme::Portrait(portraitHolder, "Disc", i == 0 ? "noto/fox" : "noto/raccoon", 320, i == 0);
+        auto disc = theme::Portrait(portraitHolder, "Disc", i == 0 ? "noto/fox" : "noto/raccoon", kDisc, i == 0);
         disc.Pin({0.5f, 1}, {0, 0});
         portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
         portrait._txtName = &portraitHolder.Label("Name", "", theme::Strong(72, TextAlign::Center), {600, 90});
@@ -69,24 +85,25 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
         portrait._txtMatches = &wins.Label("Wins", "", theme::Title(52), {400, 66});
         side.portrait = &portrait;
         // Each title stands at the top of its panel, which is the middle of the window for both players.
-        auto banner = half.Child("Banner").At(0, 425).Size(680, 150);
+        auto banner = half.Child("Banner").At(0, kHalfHeight / 2 - 95).Size(680, 150);
         theme::Slab(banner, theme::kTeal, {.radius = 50, .lip = 16});
         banner.Label("Text", Text("ScreenPopupResults.Winner"), theme::Title(88), {640, 130});
         side.banner = &banner.Object();
-        auto loser = half.Child("LoserBanner").At(0, 425).Size(680, 150);
+        auto loser = half.Child("LoserBanner").At(0, kHalfHeight / 2 - 95).Size(680, 150);
         theme::Slab(loser, theme::kSky, {.radius = 50, .lip = 16});
         loser.Label("Text", Text("ScreenPopupResults.NiceTry"), theme::Title(88), {640, 130});
         side.loserBanner = &loser.Object();
         loser.Object().SetActive(false);
         auto stars = half.Row("Stars", {.spacing = 20});
-        stars.At(0, 265).Size(520, 150);
+        stars.At(0, kHalfHeight / 2 - 255).Size(520, 150);
         for (int s = 0; s < 3; ++s) stars.Picture("Star" + std::to_string(s), "art/stars/gold", s == 1 ? 140 : 110);
         side.stars = &stars.Object();
 
         auto& again =
             theme::Button(half, "PlayAgain", theme::kSky,
-                          {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 210});
-        theme::Node(again.Object()).At(0, -402);
+                          {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 200});
+        // Clear of the wins pill above it and of the panel's edge below.
+        theme::Node(again.Object()).At(0, -kHalfHeight / 2 + 145);
         CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 460);
         again._coinsPlacement = "START_GAME";
         again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
