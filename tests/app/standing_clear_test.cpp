@@ -20,6 +20,7 @@
 #include "features/collections/phrase_bubble.h"
 #include "features/collections/screen_collections.h"
 #include "features/collections/unlock_method.h"
+#include "features/events_screen/screen_events.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/progress/screen_popup_medal_info.h"
@@ -790,6 +791,37 @@ TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveThe
             EXPECT_TRUE(Inside(r, UiSystem::Current().Frame().visible)) << entry << ": " << name << " is cut off";
             EXPECT_FALSE(Overlap(r, bar)) << entry << ": " << name << " runs under the navigation bar";
         }
+    }
+}
+
+TEST_P(StandingClear, TheEventsTilesStandUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // With every daily feature, and with those of a new player.
+    for (bool every : {true, false}) {
+        for (eFeature feature :
+             {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT, eFeature::MARVIK_SUNDAY})
+            ControllerPermissions::SetPermission(feature, every, false);
+        Show("ScreenEvents");
+        driver.RunSeconds(1);
+        ScreenBase<>* events = ScreenFacade::Instance()->FindScreen("ScreenEvents");
+        ASSERT_TRUE(events && events->_pIsShowing());
+        UiSystem::Current().Layout();
+        float top = -std::numeric_limits<float>::infinity(), bottom = std::numeric_limits<float>::infinity();
+        for (ProjectButton* button : events->Object().GetComponentsInChildren<ProjectButton>()) {
+            if (!button->Object().IsActiveInHierarchy()) continue;
+            const Rect tile = button->Object().GetComponent<RectTransform>()->WorldBounds();
+            top = std::max(top, tile.y + tile.height);
+            bottom = std::min(bottom, tile.y);
+        }
+        const Rect window = UiSystem::Current().Frame().visible;
+        const float above = window.y + window.height - ScreenEvents::kEntriesTop - top;
+        const float below = bottom - window.y - ScreenEvents::kNavigationHeight;
+        EXPECT_GE(below, 0) << "the tiles run under the navigation bar";
+        if (GetParam().landscape)
+            EXPECT_NEAR(above, below, 60) << "the tiles stand off the middle of their room";
+        else
+            EXPECT_NEAR(above, 0, 60) << "the tiles stand off the back button's foot";
     }
 }
 

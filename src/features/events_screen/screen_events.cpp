@@ -21,13 +21,17 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/time/internet_time.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_layer_background.h"
 #include "ui/frame/screen_layer_settings_button.h"
+#include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
 
 #include <algorithm>
@@ -72,6 +76,25 @@ void ScreenEvents::OnNewScreensRegistered() {
     if (auto* navigation = ScreenLayerNavigation::_pInstance()) AddLayer(navigation);
     if (auto* background = ScreenLayerBackground::_pInstance()) AddLayer(background);
     if (auto* back = ScreenLayerBackButton::_pInstance()) AddLayer(back);
+}
+
+void ScreenEvents::OnLateUpdate() {
+    ScreenBaseProject<ScreenEvents>::OnLateUpdate();
+    PlaceEntries();
+}
+
+// A landscape game stands the tiles side by side, in less height than the room below the back button: they stand
+// in the middle of that room instead of at its top, with its lower half empty.
+void ScreenEvents::PlaceEntries() {
+    if (!_animatableElementManager || !UiSystem::Exists()) return;
+    auto* rect = _animatableElementManager->GetComponent<RectTransform>();
+    const auto* group = _animatableElementManager->GetComponent<LinearLayoutGroup>();
+    float y = -kEntriesTop;
+    if (group && LandscapeManager::_pLaysOutLow()) {
+        const float room = UiSystem::Current().Frame().layout.height - kEntriesTop - kNavigationHeight;
+        y -= std::max(0.0f, (room - group->PreferredSize(1)) / 2);
+    }
+    if (rect && rect->AnchoredPosition().y != y) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
 }
 
 void ScreenEvents::OnShowScreen() {

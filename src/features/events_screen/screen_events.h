@@ -16,6 +16,9 @@ struct EventSeason;
 
 class ScreenEvents : public ScreenBaseProject<ScreenEvents> {
 public:
+    // The tiles' top below the window's, clear of the back button, and the navigation bar's height with its raised tab.
+    static constexpr float kEntriesTop = 490, kNavigationHeight = 300;
+
     // Where a collected season collectable flies when the season home does not show.
     static ProjectButton* _pBtnActiveEventSeason();
     void JiggleActiveEventSeasonButton();
@@ -26,8 +29,11 @@ protected:
     void OnNewScreensRegistered() override;
     void OnShowScreen() override;
     void OnExitScreen() override;
+    void OnLateUpdate() override;
 
 private:
+    // Stands the tiles below the back button, in a landscape game in the middle of the room above the navigation bar.
+    void PlaceEntries();
     void UpdatePips();
     void UpdateKeys();
     void UpdatePermissions();

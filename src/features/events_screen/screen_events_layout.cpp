@@ -57,7 +57,7 @@ void ScreenEvents::BuildLayout() {
     halves.besideWhenLow = true;
     auto entries = root.Column("Entries", halves);
     // Below the back button, whose corner the season's banner would cover on a narrow window.
-    entries.Pin({0.5f, 1}, {0, -490}).Size(1300, 2420);
+    entries.Pin({0.5f, 1}, {0, -kEntriesTop}).Size(1300, 2420);
     entries.Object().AddComponent<CanvasGroup>();
     _animatableElementManager = &entries.Object();
     auto group = entries.Column("First", kColumn);
