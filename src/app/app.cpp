@@ -63,6 +63,8 @@ namespace {
 constexpr double kSaveEverySeconds = 5;
 // The colour behind everything, where no screen draws.
 constexpr Color kBackground = Color::Bytes(0x1B, 0x2A, 0x49);
+// The bands of rows of pictures read ahead that a frame places in the atlas.
+constexpr int kPreparedBandsAFrame = 12;
 
 // What the game's parts keep beyond one game: forgotten when a game ends, so that a next game in the same process
 // (the driver's tests, one after another) starts as a fresh one does, with nothing of the last one's objects.
@@ -177,6 +179,8 @@ bool App::Open(AppMode mode, std::string& error) {
     if (mode == AppMode::Window) {
         if (!OpenDrawing(false, error)) return false;
         _parts->windowed = true;
+        // Only a game that draws its frames places what it prepares.
+        _parts->pictures->AllowPreparing();
         // The player's reminders reach the desktop only from the game in a window, never from a test's game.
         NotificationsKit::UseDesktop(NotifierProgram());
     }
@@ -260,6 +264,8 @@ void App::RunFrame() {
 
 void App::DrawFrame() {
     if (!_parts->windowed || _paused || _parts->window->Minimised()) return;
+    // A few bands of rows of the pictures read ahead, so that no one frame sends a whole picture to the GPU.
+    _parts->pictures->PlacePrepared(kPreparedBandsAFrame);
     SpriteBatch& batch = *_parts->batch;
     batch.Begin(_parts->ui->Frame(), kBackground);
     _parts->ui->Draw(batch);

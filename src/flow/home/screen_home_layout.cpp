@@ -47,7 +47,11 @@ void ScreenHome::BuildLayout() {
     auto meadow = root.Child("Meadow");
     auto& background = meadow.Object().AddComponent<Picture>("art/home/background");
     background.SetRaycastTarget(false);
-    meadow.Object().AddComponent<CoverWindow>()._overscan = 1.02f;
+    auto& cover = meadow.Object().AddComponent<CoverWindow>();
+    cover._overscan = 1.02f;
+    // The home is the screen most launches come to: its meadow, the largest picture it draws, is read while the
+    // screens before it show, so that its first frame neither reads nor sends it whole.
+    cover.PrepareCover();
     meadow.Object().AddComponent<ParallaxLayer>()._parallaxScale = 0.6f;
 
     auto logo = root.Child("Logo").Pin({0.5f, 1}, {0, -300}).Size(1240, 430);

@@ -6,9 +6,14 @@
 #include "platform/base/loaded_assets.h"
 #include "platform/base/log.h"
 #include "platform/base/programming_error.h"
+#include "platform/device/process_memory.h"
 #include "platform/graphics/outline_mask.h"
 
+#include <condition_variable>
+#include <deque>
+#include <limits>
 #include <map>
+#include <mutex>
 #include <utility>
 
 struct Pictures::Entry {
@@ -23,7 +28,33 @@ struct Pictures::Entry {
     std::map<std::pair<size_t, int>, AtlasRegion> outlines;
 };
 
+// A picture read on a thread of its own: the thread hands over its rows a band at a time, and waits while the
+// atlas has not taken the last few, so that a large picture is never held whole beside its page.
+struct Pictures::Prepared {
+    int entry = 0;
+    size_t scale = 0;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool sized = false;
+    int width = 0;
+    int height = 0;
+    std::deque<std::pair<int, Image>> bands;  // the first row of each, and its rows
+    bool finished = false;
+    bool read = false;
+    std::string error;
+    bool leaving = false;  // the pictures go: what is read is let go
+    int filled = 0;        // rows placed in the atlas
+    std::thread reader;
+};
+
 namespace {
+
+// Rows are read and placed this many at a time.
+constexpr int kBandRows = 64;
+// A reading thread reads narrower bands, and holds at most this many that the atlas has not taken: its rows come
+// from an allocator's list of its own, which a launch's peak of memory would otherwise count on top.
+constexpr int kPreparedBandRows = 16;
+constexpr size_t kHeldBands = 4;
 
 bool IsPictureName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.back() == '/') return false;
@@ -81,6 +112,14 @@ Pictures::Pictures(std::filesystem::path folder, Atlas& atlas) : _folder(std::mo
 }
 
 Pictures::~Pictures() {
+    for (const auto& prepared : _preparing) {
+        {
+            std::lock_guard<std::mutex> held(prepared->lock);
+            prepared->leaving = true;
+        }
+        prepared->changed.notify_all();
+        prepared->reader.join();
+    }
     LoadedAssets::RemoveLister(_assetLister);
 }
 
@@ -158,17 +197,7 @@ const AlphaMask& Pictures::Mask(PictureId id) {
     return *entry.mask;
 }
 
-const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* scale) {
-    Entry& entry = *_entries.at(static_cast<size_t>(id.index));
-    if (entry.made) {
-        if (scale) *scale = 1;
-        entry.drawn[0] = true;
-        if (!entry.regions[0].Valid()) {
-            entry.regions[0] = _atlas.Add(*entry.made);
-            if (!_atlas.PageShared(entry.regions[0].page)) _ownPages.push_back({id.index, 0, -1});
-        }
-        return entry.regions[0];
-    }
+size_t Pictures::ChooseScale(const Entry& entry, float texelsPerUnit) const {
     // A need that is not a number (from a draw of no size) takes the smallest scale, not the largest.
     if (!(texelsPerUnit >= 0)) texelsPerUnit = 0;
     size_t chosen = 0;
@@ -182,12 +211,34 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
         return kScales[scale] * (backdrop ? kMostMagnifiedBackdrop : kMostMagnified) >= texelsPerUnit;
     };
     while (!entry.soft && chosen + 1 < kScales.size() && !sharpEnough(chosen)) ++chosen;
+    return chosen;
+}
+
+const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* scale) {
+    Entry& entry = *_entries.at(static_cast<size_t>(id.index));
+    if (entry.made) {
+        if (scale) *scale = 1;
+        entry.drawn[0] = true;
+        if (!entry.regions[0].Valid()) {
+            entry.regions[0] = _atlas.Add(*entry.made);
+            if (!_atlas.PageShared(entry.regions[0].page)) _ownPages.push_back({id.index, 0, -1});
+        }
+        return entry.regions[0];
+    }
+    const size_t chosen = ChooseScale(entry, texelsPerUnit);
     if (scale) *scale = kScales[chosen];
     entry.drawn[chosen] = true;
     AtlasRegion& region = entry.regions[chosen];
+    // A picture being prepared is placed whole now, from the rows its thread has read and is still reading.
+    for (auto prepared = _preparing.begin(); prepared != _preparing.end(); ++prepared) {
+        if ((*prepared)->entry != id.index || (*prepared)->scale != chosen) continue;
+        int unbounded = std::numeric_limits<int>::max();
+        Place(**prepared, unbounded, true);
+        LetGo(prepared);
+        return region;
+    }
     if (!region.Valid()) {
         // Read a band at a time straight into the atlas: a background is never held whole beside its page.
-        constexpr int kBandRows = 64;
         std::string error;
         int filled = 0;
         const bool read = ReadPngBands(
@@ -197,14 +248,7 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
                 _atlas.Fill(region, firstRow, std::move(rows));
             },
             &error);
-        if (!read) {
-            // A damaged bake shows as an empty picture (or its rows read so far) rather than ending the game.
-            Log::Error("[Pictures] {} cannot be read: {}", entry.name, error);
-            if (!region.Valid())
-                region = _atlas.Add(Image(1, 1));
-            else if (filled < region.height)
-                _atlas.Fill(region, filled, Image(region.width, region.height - filled));
-        }
+        if (!read) LeaveUnread(entry, region, filled, error);
         if (!_atlas.PageShared(region.page)) _ownPages.push_back({id.index, chosen, -1});
     }
     return region;
@@ -223,6 +267,106 @@ void Pictures::ReleaseUndrawn(double now) {
         region = {};
         return true;
     });
+}
+
+void Pictures::LeaveUnread(const Entry& entry, AtlasRegion& region, int filled, const std::string& error) {
+    // A damaged bake shows as an empty picture (or its rows read so far) rather than ending the game.
+    Log::Error("[Pictures] {} cannot be read: {}", entry.name, error);
+    if (!region.Valid())
+        region = _atlas.Add(Image(1, 1));
+    else if (filled < region.height)
+        _atlas.Fill(region, filled, Image(region.width, region.height - filled));
+}
+
+void Pictures::Prepare(PictureId id, float texelsPerUnit) {
+    if (!_preparingAllowed || id.None()) return;
+    const Entry& entry = *_entries.at(static_cast<size_t>(id.index));
+    if (entry.made) return;
+    const size_t chosen = ChooseScale(entry, texelsPerUnit);
+    if (entry.regions[chosen].Valid()) return;
+    for (const auto& prepared : _preparing)
+        if (prepared->entry == id.index && prepared->scale == chosen) return;
+    auto made = std::make_unique<Prepared>();
+    made->entry = id.index;
+    made->scale = chosen;
+    Prepared* prepared = made.get();
+    prepared->reader = std::thread([prepared, file = File(entry.name, chosen)] {
+        std::string error;
+        const bool read = ReadPngBands(
+            file, kPreparedBandRows,
+            [prepared](int width, int height) {
+                std::lock_guard<std::mutex> held(prepared->lock);
+                prepared->sized = true;
+                prepared->width = width;
+                prepared->height = height;
+                prepared->changed.notify_all();
+            },
+            [prepared](int firstRow, Image rows) {
+                std::unique_lock<std::mutex> held(prepared->lock);
+                prepared->changed.wait(held,
+                                       [prepared] { return prepared->leaving || prepared->bands.size() < kHeldBands; });
+                if (!prepared->leaving) prepared->bands.emplace_back(firstRow, std::move(rows));
+                prepared->changed.notify_all();
+            },
+            &error);
+        std::lock_guard<std::mutex> held(prepared->lock);
+        prepared->finished = true;
+        prepared->read = read;
+        prepared->error = std::move(error);
+        prepared->changed.notify_all();
+    });
+    _preparing.push_back(std::move(made));
+}
+
+void Pictures::PlacePrepared(int bands) {
+    for (size_t i = 0; i < _preparing.size() && bands > 0;) {
+        Prepared& prepared = *_preparing[i];
+        if (!Place(prepared, bands, false)) {
+            ++i;
+            continue;
+        }
+        LetGo(_preparing.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void Pictures::LetGo(std::vector<std::unique_ptr<Prepared>>::iterator prepared) {
+    (*prepared)->reader.join();
+    // Whole, a picture on a page of its own may let it go as a loaded one does, once no draw asks for it.
+    const Prepared& placed = **prepared;
+    const AtlasRegion& region = _entries[static_cast<size_t>(placed.entry)]->regions[placed.scale];
+    if (region.Valid() && !_atlas.PageShared(region.page)) _ownPages.push_back({placed.entry, placed.scale, -1});
+    _preparing.erase(prepared);
+    // The rows went through the reading threads' own free lists, which the allocator would otherwise keep.
+    if (_preparing.empty()) ProcessMemory::ReturnFreeMemory();
+}
+
+bool Pictures::Place(Prepared& prepared, int& bands, bool wait) {
+    const Entry& entry = *_entries.at(static_cast<size_t>(prepared.entry));
+    AtlasRegion& region = _entries.at(static_cast<size_t>(prepared.entry))->regions[prepared.scale];
+    std::unique_lock<std::mutex> held(prepared.lock);
+    for (;;) {
+        if (wait)
+            prepared.changed.wait(held, [&] {
+                return prepared.finished || !prepared.bands.empty() || (prepared.sized && !region.Valid());
+            });
+        if (prepared.sized && !region.Valid()) region = _atlas.Reserve(prepared.width, prepared.height);
+        while (!prepared.bands.empty() && bands > 0) {
+            auto [firstRow, rows] = std::move(prepared.bands.front());
+            prepared.bands.pop_front();
+            prepared.changed.notify_all();
+            // The thread reads on while the rows go to the atlas.
+            held.unlock();
+            const int reached = firstRow + rows.height;
+            _atlas.Fill(region, firstRow, std::move(rows));
+            held.lock();
+            prepared.filled = reached;
+            --bands;
+        }
+        if (prepared.finished && prepared.bands.empty()) break;
+        if (!wait || bands <= 0) return false;
+    }
+    if (!prepared.read) LeaveUnread(entry, region, prepared.filled, prepared.error);
+    return true;
 }
 
 const AtlasRegion& Pictures::OutlineRegion(PictureId id, float scale, float width, int& pad) {

@@ -6,7 +6,9 @@
 //
 // Sizes and alpha masks come straight from the files and need no GL: hit tests and tests use them with no
 // window. The pixels reach an atlas page only when a picture is first drawn, at the smallest scale that is sharp
-// enough for the size it is drawn at.
+// enough for the size it is drawn at, or when a screen about to show asks for a large picture to be prepared: it is
+// read on a thread of its own and placed a few bands of rows a frame, so that the frame that first draws it
+// neither reads the file nor sends the whole of it to the GPU.
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -82,6 +84,16 @@ public:
     const AtlasRegion& OutlineRegion(PictureId id, float scale, float width, int& pad);
     static constexpr float kWidestOutline = 64;
 
+    // Has the picture that Region(id, texelsPerUnit) would load read meanwhile on a thread, unless it is loaded or
+    // being prepared already. Nothing is prepared until AllowPreparing, by a game that draws its frames: without
+    // frames, nothing would take the pixels.
+    void Prepare(PictureId id, float texelsPerUnit);
+    void AllowPreparing() { _preparingAllowed = true; }
+    // Places what the threads have read in the atlas, at most this many bands of rows; Region places the rest of
+    // a prepared picture at once when it is drawn first.
+    void PlacePrepared(int bands);
+    bool Preparing() const { return !_preparing.empty(); }
+
     Atlas& PictureAtlas() { return _atlas; }
 
     // Called once a frame is drawn, with the real time: the pictures on pages of their own (the large ones) that
@@ -90,7 +102,16 @@ public:
 
 private:
     struct Entry;
+    struct Prepared;
     std::filesystem::path File(const std::string& name, size_t scale) const;
+    size_t ChooseScale(const Entry& entry, float texelsPerUnit) const;
+    // Places read rows, as many bands as `bands` allows (counted down), waiting for them when asked to; true once
+    // the picture is whole.
+    bool Place(Prepared& prepared, int& bands, bool wait);
+    // Joins a placed picture's thread and forgets it.
+    void LetGo(std::vector<std::unique_ptr<Prepared>>::iterator prepared);
+    // The rows of a picture that could not be read all show empty, and the fault is logged.
+    void LeaveUnread(const Entry& entry, AtlasRegion& region, int filled, const std::string& error);
 
     std::filesystem::path _folder;
     Atlas& _atlas;
@@ -104,6 +125,8 @@ private:
     };
     std::vector<OwnPage> _ownPages;  // the regions loaded onto pages of their own
     int _assetLister = -1;
+    std::vector<std::unique_ptr<Prepared>> _preparing;
+    bool _preparingAllowed = false;
 };
 
 // The folder of a scale: "0.25", "0.5" or "1".

@@ -4,6 +4,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 
+#include <algorithm>
+
 void Picture::SetPicture(std::string name) {
     if (name == _pictureName) return;
     _pictureName = std::move(name);
@@ -21,6 +23,15 @@ PictureId Picture::Id() const {
 Vector2 Picture::PictureSize() const {
     PictureId id = Id();
     return id.None() ? Vector2(0) : UiSystem::Current().PictureSet().Size(id);
+}
+
+void Picture::Prepare(Vector2 size) const {
+    const PictureId id = Id();
+    if (id.None()) return;
+    Pictures& pictures = UiSystem::Current().PictureSet();
+    const Vector2 natural = pictures.Size(id);
+    const float pixelsPerUnit = UiSystem::Current().Frame().pixelsPerUnit;
+    pictures.Prepare(id, std::max(size.x / natural.x, size.y / natural.y) * pixelsPerUnit);
 }
 
 void Picture::SetNativeSize() {

@@ -24,6 +24,8 @@ public:
     // The picture's size in units, or none without a picture.
     Vector2 PictureSize() const;
     void SetNativeSize();
+    // Has the picture read ahead of its first draw, at the scale that drawing it `size` units large would load.
+    void Prepare(Vector2 size) const;
 
     ImageKind Kind() const { return _kind; }
     void SetKind(ImageKind kind) { _kind = kind; }

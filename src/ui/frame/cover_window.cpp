@@ -16,15 +16,23 @@ void CoverWindow::OnLateUpdate() {
     Cover();
 }
 
+void CoverWindow::PrepareCover() const {
+    if (auto* picture = GetComponent<Picture>())
+        if (const std::optional<Vector2> size = CoverSize()) picture->Prepare(*size);
+}
+
 void CoverWindow::Cover() {
-    auto* picture = GetComponent<Picture>();
     auto* rect = GetComponent<RectTransform>();
+    if (const std::optional<Vector2> size = CoverSize(); size && rect) rect->Centre(*size);
+}
+
+std::optional<Vector2> CoverWindow::CoverSize() const {
+    auto* picture = GetComponent<Picture>();
     ScreenFacade* facade = ScreenFacade::Instance();
     const CanvasFrame* frame = facade ? facade->_pMainUICamera() : nullptr;
-    if (!picture || !rect || !frame) return;
+    if (!picture || !frame) return std::nullopt;
     const Vector2 native = picture->PictureSize();
     const Vector2 window = frame->visible.Size();
-    if (native.x <= 0 || native.y <= 0 || window.x <= 0 || window.y <= 0) return;
-    const float scale = std::max(window.x / native.x, window.y / native.y) * _overscan;
-    rect->Centre(native * scale);
+    if (native.x <= 0 || native.y <= 0 || window.x <= 0 || window.y <= 0) return std::nullopt;
+    return native * (std::max(window.x / native.x, window.y / native.y) * _overscan);
 }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "graphics_fixture.h"
 #include "platform/base/programming_error.h"
@@ -179,6 +184,141 @@ TEST_F(PicturesTest, ADamagedBakeDrawsEmptyAndIsLogged) {
     int rows = 0;
     for (const Atlas::Upload& upload : _atlas.TakeUploads()) rows += upload.pixels.height;
     EXPECT_EQ(rows, 50);
+}
+
+// The rows that the atlas was sent for one region, top row first, as one image.
+Image RowsSent(const std::vector<Atlas::Upload>& uploads, const AtlasRegion& region) {
+    Image rows(region.width, region.height);
+    for (const Atlas::Upload& upload : uploads) {
+        if (upload.page != region.page || upload.pixels.pixels.empty() || upload.x != region.x) continue;
+        const size_t stride = static_cast<size_t>(region.width) * 4;
+        std::copy(upload.pixels.pixels.begin(), upload.pixels.pixels.end(),
+                  rows.pixels.begin() + static_cast<std::ptrdiff_t>(stride * (upload.y - region.y)));
+    }
+    return rows;
+}
+
+class PreparedPicturesTest : public PicturesTest {
+protected:
+    void SetUp() override {
+        PicturesTest::SetUp();
+        // Tall enough at scale 1 for many bands of rows, each row its own shade.
+        BakePicture(_folder, "test/tall", 200, 1200, [](float u, float v) { return Color(u, v, 1 - v, 1); });
+        _tall = _pictures.Get("test/tall");
+        _atlas.TakeUploads();
+    }
+
+    // The picture as drawing it reads it, without preparing.
+    std::pair<AtlasRegion, Image> ReadAtDraw(float texelsPerUnit) {
+        Atlas atlas;
+        Pictures pictures(_folder / "pictures", atlas);
+        const AtlasRegion region = pictures.Region(pictures.Get("test/tall"), texelsPerUnit);
+        return {region, RowsSent(atlas.TakeUploads(), region)};
+    }
+
+    PictureId _tall;
+};
+
+TEST_F(PreparedPicturesTest, IsPlacedAFewBandsAFrameAsDrawingWouldPlaceIt) {
+    _pictures.AllowPreparing();
+    _pictures.Prepare(_tall, 1);
+    ASSERT_TRUE(_pictures.Preparing());
+    // A second ask for the same scale reads nothing more.
+    _pictures.Prepare(_tall, 0.9f);
+    std::vector<Atlas::Upload> sent;
+    int frames = 0;
+    for (; _pictures.Preparing() && frames < 100000; ++frames) {
+        _pictures.PlacePrepared(2);
+        auto uploads = _atlas.TakeUploads();
+        EXPECT_LE(std::count_if(uploads.begin(), uploads.end(), [](const auto& u) { return !u.pixels.pixels.empty(); }),
+                  2);
+        std::move(uploads.begin(), uploads.end(), std::back_inserter(sent));
+        if (_pictures.Preparing()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_FALSE(_pictures.Preparing());
+    EXPECT_GE(frames, 10);  // 1200 rows are 19 bands: never all in one frame
+    // Drawn, it is where it was placed, and is read no more.
+    const AtlasRegion& region = _pictures.Region(_tall, 1);
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
+    const auto [drawn, rows] = ReadAtDraw(1);
+    EXPECT_EQ(std::pair(region.width, region.height), std::pair(drawn.width, drawn.height));
+    EXPECT_EQ(RowsSent(sent, region).pixels, rows.pixels);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const auto& u) { return u.placedWidth > 0; }), 1);
+}
+
+TEST_F(PreparedPicturesTest, DrawnBeforeItIsPlacedItIsPlacedWholeAtOnce) {
+    _pictures.AllowPreparing();
+    _pictures.Prepare(_tall, 1);
+    const AtlasRegion& region = _pictures.Region(_tall, 1);
+    EXPECT_FALSE(_pictures.Preparing());
+    EXPECT_EQ(RowsSent(_atlas.TakeUploads(), region).pixels, ReadAtDraw(1).second.pixels);
+    // Another scale than the one prepared is read as drawing reads it.
+    EXPECT_EQ(_pictures.Region(_tall, 0.2f).height, 300);
+}
+
+TEST_F(PreparedPicturesTest, NothingIsPreparedWithoutFramesNorForWhatIsLoaded) {
+    _pictures.Prepare(_tall, 1);
+    EXPECT_FALSE(_pictures.Preparing());
+    _pictures.AllowPreparing();
+    _pictures.Region(_tall, 0.5f);
+    _pictures.Prepare(_tall, 0.5f);
+    EXPECT_FALSE(_pictures.Preparing());
+    _pictures.Prepare(PictureId{}, 1);
+    EXPECT_FALSE(_pictures.Preparing());
+}
+
+TEST_F(PreparedPicturesTest, ADamagedBakeDrawsWhatWasReadAndTheRestEmpty) {
+    _pictures.AllowPreparing();
+    // Cut after its header and a little more: the rows read so far show, the rest is transparent.
+    const auto file = _folder / "pictures" / "1" / "test" / "tall.png";
+    std::vector<char> bytes(std::filesystem::file_size(file));
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(400));
+    _pictures.Prepare(_tall, 1);
+    const AtlasRegion& region = _pictures.Region(_tall, 1);
+    EXPECT_EQ(std::pair(region.width, region.height), std::pair(200, 1200));
+    int rows = 0;
+    for (const Atlas::Upload& upload : _atlas.TakeUploads()) rows += upload.pixels.height;
+    EXPECT_EQ(rows, 1200);
+    // Not a picture at all: an empty one.
+    std::ofstream(_folder / "pictures" / "0.5" / "test" / "tall.png") << "not a picture";
+    _pictures.Prepare(_tall, 0.5f);
+    EXPECT_EQ(_pictures.Region(_tall, 0.5f).width, 1);
+}
+
+TEST_F(PreparedPicturesTest, OnAPageOfItsOwnItKeepsItWhileReadAndLetsItGoOnceWholeAndUndrawn) {
+    // The default page of 2048 gives the tall picture at scale 1 a page of its own.
+    _pictures.AllowPreparing();
+    _pictures.Prepare(_tall, 1);
+    int page = -1;
+    double now = 0;
+    for (; _pictures.Preparing(); now += 1) {
+        _pictures.PlacePrepared(1);
+        _pictures.ReleaseUndrawn(now);
+        for (const Atlas::Upload& upload : _atlas.TakeUploads())
+            if (upload.placedWidth > 0) page = upload.page;
+        if (page >= 0) EXPECT_FALSE(_atlas.PageReleased(page)) << now;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_GE(page, 0);
+    ASSERT_FALSE(_atlas.PageShared(page));
+    // Whole at the last frame's time, `now - 1`: from then on it counts as undrawn.
+    _pictures.ReleaseUndrawn(now - 1 + Pictures::kKeepUndrawnSeconds / 2);
+    EXPECT_FALSE(_atlas.PageReleased(page));
+    _pictures.ReleaseUndrawn(now - 1 + Pictures::kKeepUndrawnSeconds);
+    EXPECT_TRUE(_atlas.PageReleased(page));
+}
+
+TEST_F(PreparedPicturesTest, PicturesLetGoOfAReadingThreadThatWaitsForTheAtlas) {
+    Atlas atlas;
+    {
+        Pictures pictures(_folder / "pictures", atlas);
+        pictures.AllowPreparing();
+        pictures.Prepare(pictures.Get("test/tall"), 1);
+        // Long enough for the thread to hold all the bands it may before the atlas takes them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    SUCCEED();
 }
 
 }  // namespace
