@@ -7,8 +7,8 @@
 // marks stand clear of its bubble, the equipped tray leaves the items two rows, every phrase fits each bubble that
 // shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
-// navigation bar, the cutscene's balloon stands over Quibby's head, and the friends lobby's seats stand clear of its
-// Start button.
+// navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
+// button, and the chapter's info bars read their counts.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -29,6 +29,7 @@
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/shop/screen_shop.h"
 #include "features/spin/screen_daily_spin.h"
+#include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
@@ -894,6 +895,38 @@ TEST_P(StandingClear, ADecksSymbolsKeepFiveColumnsUprightAndFillALandscapeWindow
         EXPECT_GT(right - left, layout.width * 0.7f) << columns.size() << " columns stand in a narrow strip";
     else
         EXPECT_EQ(columns.size(), 5u);
+}
+
+TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // A new player's bars are empty, so the count is all they show.
+    for (const char* entry : {"ScreenMap", "ScreenChapterSelect"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        ChapterInfoButtons* strip = nullptr;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            if (screen->_pIsShowing() && !screen->_pIsLayer())
+                for (ChapterInfoButtons* found : screen->Object().GetComponentsInChildren<ChapterInfoButtons>())
+                    if (found->Object().IsActiveInHierarchy()) strip = found;
+        ASSERT_TRUE(strip) << entry << " shows no chapter info";
+        int bars = 0;
+        for (ChapterSelectInfoButton* button :
+             {strip->_btnCompletionRewards, strip->_btnStickers, strip->_btnRewards, strip->_btnMedal}) {
+            if (!button->Object().IsActiveInHierarchy() || !button->_pShowsProgress()) continue;
+            ASSERT_TRUE(button->_txtProgress) << entry << ": " << button->_id << " has no count";
+            EXPECT_NE(button->_txtProgress->Text().find('/'), std::string::npos)
+                << entry << ": " << button->_id << " reads \"" << button->_txtProgress->Text() << "\"";
+            ++bars;
+        }
+        EXPECT_GT(bars, 0) << entry << " shows no bar";
+        const auto [size, where] = SmallestText(strip->Object());
+        EXPECT_GE(size, theme::kSmallestText - 0.5f) << entry << ": " << where << " is drawn at " << size;
+        EXPECT_TRUE(
+            Inside(strip->Object().GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible))
+            << entry << "'s chapter info runs off the window";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,
