@@ -8,7 +8,7 @@
 // shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
-// button, and the chapter's info bars read their counts.
+// button, the chapter's info bars read their counts, and the rewards' panel ends below its last row.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -926,6 +926,36 @@ TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
         EXPECT_TRUE(
             Inside(strip->Object().GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible))
             << entry << "'s chapter info runs off the window";
+    }
+}
+
+TEST_P(StandingClear, TheRewardsPanelHoldsItsRowsOfCardsWithNoEmptyBandAboveCollect) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Three cards in a row, then a medal's one card under its picture.
+    for (const char* entry : {"ScreenPopupRewards", "ScreenPopupRewards_Medal"}) {
+        Show(entry);
+        driver.RunSeconds(5);
+        UiSystem::Current().Layout();
+        auto* popup = ScreenPopupRewards::_pInstance();
+        ASSERT_TRUE(popup && popup->_pTapPromptShowing()) << entry << " shows no Collect";
+        float lowest = std::numeric_limits<float>::max();
+        int cards = 0;
+        for (RewardBase* card : popup->Object().GetComponentsInChildren<RewardBase>()) {
+            if (!card->Object().IsActiveInHierarchy()) continue;
+            lowest = std::min(lowest, card->Object().GetComponent<RectTransform>()->WorldBounds().y);
+            ++cards;
+        }
+        ASSERT_GT(cards, 0) << entry << " shows no card";
+        const Rect collect = Bounds(popup->Object(), "Content/TapPrompt/Collect");
+        const Rect panel = Bounds(popup->Object(), "Content/Panel");
+        EXPECT_GE(lowest, collect.y + collect.height) << entry << ": the cards run into Collect";
+        EXPECT_LT(lowest - (collect.y + collect.height), 150)
+            << entry << ": the panel is empty between its cards and Collect, " << lowest - (collect.y + collect.height);
+        EXPECT_TRUE(Inside(collect, panel)) << entry;
+        EXPECT_LT(collect.y - panel.y, 200) << entry << ": the panel is empty below Collect, " << collect.y - panel.y;
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
     }
 }
 

@@ -74,6 +74,7 @@ void ScreenPopupRewards::Configure(eRewardSource rewardSource, const std::string
     if (_tapToOpen) _tapToOpen->SetActive(true);
     if (_rectTransBox) _rectTransBox->SetAnchoredPosition({0, -200});
     SetBoxOpen(false);
+    _numRewards = 0;
     if (RewardManager::_pNumCachedRewards() == 0) return;
 
     _customisationItem = _key = false;
@@ -81,7 +82,7 @@ void ScreenPopupRewards::Configure(eRewardSource rewardSource, const std::string
     for (const RewardDisplay& reward : RewardManager::GetCachedRewards(rewardSource)) {
         if (IsCollectionItem(reward._pRewardType())) _customisationItem = true;
         if (reward._pRewardType() == eRewardType::KEY) _key = true;
-        if (_panel) UIData::GetRewardTemplateInstance(&reward, *_panel, true, true);
+        if (_panel && UIData::GetRewardTemplateInstance(&reward, *_panel, true, true)) ++_numRewards;
         if (reward._pChestID().empty() || !chests) continue;
         if (const ChestVisual* chest = chests->GetChestVisual(reward._pChestID())) {
             _boxType = eBoxType::CHEST_VISUAL;
@@ -125,9 +126,6 @@ void ScreenPopupRewards::ArrangeForMedal(bool medal) {
     _medalUI->Object().SetLocalScale(medal ? 0.7f : 1.0f);
     if (auto* rect = _cgYouReceive ? _cgYouReceive->GetComponent<RectTransform>() : nullptr)
         rect->SetAnchoredPosition({0, medal ? 310.0f : 590.0f});
-    _rectTransPanel->SetAnchoredPosition({0, medal ? 250.0f : 300.0f});
-    if (auto* rect = _tapPrompt ? _tapPrompt->GetComponent<RectTransform>() : nullptr)
-        rect->SetAnchoredPosition({0, medal ? -390.0f : -320.0f});
 }
 
 void ScreenPopupRewards::SetBoxOpen(bool open) {
@@ -185,20 +183,33 @@ void ScreenPopupRewards::OnShowScreen() {
 }
 
 void ScreenPopupRewards::ArrangePanel() {
-    // The panel reaches from under the title down past the collect button, and on down to the floor the box lands
-    // on when there is one.
+    // The cards stand in rows of three under "You receive" (under the medal when there is one), the collect button
+    // just below the last row, and the panel reaches from under the title down past the collect button, and on down
+    // to the floor the box lands on when there is one.
     if (!_rectPanelBack) return;
+    // The cards of the last reveal are still going as this one's are made, so they are counted as they are made.
+    const int rows = std::max(1, (_numRewards + kRewardColumns - 1) / kRewardColumns);
+    const float rowsHeight = rows * kRewardCellHeight + (rows - 1) * kRewardSpacing;
+    const float rowsTop = _arrangedForMedal ? 250.0f : 510.0f;
+    if (_rectTransPanel) {
+        _rectTransPanel->SetSizeDelta({_rectTransPanel->SizeDelta().x, rowsHeight + kRewardSpacing});
+        // A medal's cards hang from their top; the others stand about their middle, where they fly out from.
+        _rectTransPanel->SetAnchoredPosition({0, _arrangedForMedal ? rowsTop : rowsTop - rowsHeight / 2});
+    }
+    const float collect = rowsTop - rowsHeight - 220;
+    if (auto* rect = _tapPrompt ? _tapPrompt->GetComponent<RectTransform>() : nullptr)
+        rect->SetAnchoredPosition({0, collect});
     const float top = _arrangedForMedal ? 1080.0f : 1000.0f;
-    const float bottom = _showBox ? -1130.0f : _arrangedForMedal ? -600.0f : -540.0f;
+    const float bottom = _showBox ? std::min(-1130.0f, collect - 220) : collect - 220;
     _rectPanelBack->SetSizeDelta({1240, top - bottom});
     _rectPanelBack->SetAnchoredPosition({0, (top + bottom) / 2});
-    // Quibby peeks in at the panel's lower right; in a landscape game, too low for him and a bubble below the
-    // panel, he stands beside it, with room above him for the lessons' bubble.
+    // Quibby peeks in at the panel's lower right, his head just over its foot; in a landscape game, too low for him
+    // and a bubble below the panel, he stands beside it, with room above him for the lessons' bubble.
     if (RectTransform* quibby = _canvasGroupQuibby ? _canvasGroupQuibby->GetComponent<RectTransform>() : nullptr) {
         if (LandscapeManager::_pLaysOutLow())
             theme::Node(quibby->Object()).Pin({1, 0.5f}, {740, -500});
         else
-            theme::Node(quibby->Object()).Pin({1, 0}, {40, 120});
+            theme::Node(quibby->Object()).Pin({1, 0}, {40, _showBox ? 120 : bottom + 660});
     }
 }
 

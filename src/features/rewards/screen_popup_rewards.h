@@ -67,8 +67,14 @@ protected:
 private:
     // Places the title ribbon, the medal, "You receive" and the rewards for a medal's popup or any other.
     void ArrangeForMedal(bool medal);
-    // Sizes the cream panel behind the reveal to what it holds this time.
+    // Stands the rows of cards and the collect button, and sizes the cream panel behind the reveal to what it holds
+    // this time.
     void ArrangePanel();
+    // The cards' grid.
+    static constexpr int kRewardColumns = 3;
+    static constexpr float kRewardCellWidth = 340;
+    static constexpr float kRewardCellHeight = 420;
+    static constexpr float kRewardSpacing = 40;
     struct BoxPair {
         SceneObject* closed = nullptr;
         SceneObject* open = nullptr;
@@ -93,6 +99,7 @@ private:
     bool _receivedCustomisationItem = false;
     bool _receivedKey = false;
     bool _arrangedForMedal = false;
+    int _numRewards = 0;
     RoutineHandle _sequence;
 
     // Set by the layout.

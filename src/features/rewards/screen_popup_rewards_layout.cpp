@@ -84,9 +84,9 @@ void ScreenPopupRewards::BuildLayout() {
 
     auto panel = content.Child("Rewards").Size(1200, 460).At(0, 300);
     auto& grid = panel.Object().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize({340, 420});
-    grid.SetSpacing({40, 40});
-    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 3);
+    grid.SetCellSize({kRewardCellWidth, kRewardCellHeight});
+    grid.SetSpacing({kRewardSpacing, kRewardSpacing});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, kRewardColumns);
     grid.SetChildAlignment(Alignment::MiddleCenter);
     _panel = &panel.Object();
     _rectTransPanel = &panel.Rect();
@@ -146,8 +146,8 @@ void ScreenPopupRewards::BuildLayout() {
             sparkle.Destroy(0.6);
         });
 
-    // Shown once every reward has landed.
-    auto tap = content.Child("TapPrompt").Pin({0.5f, 0.5f}, {0, -320}).Size(800, 220);
+    // Shown once every reward has landed, just below the last row (ArrangePanel stands it).
+    auto tap = content.Child("TapPrompt").Size(800, 220).At(0, -130);
     _tapPrompt = &tap.Object();
     auto& collect =
         theme::Button(tap, "Collect", theme::kLeaf,
