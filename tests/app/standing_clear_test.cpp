@@ -8,7 +8,8 @@
 // shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
-// button, the chapter's info bars read their counts, and the rewards' panel ends below its last row.
+// button, the chapter's info bars read their counts, and the rewards' and the ended season's panels end below what they
+// show.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -27,6 +28,7 @@
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
+#include "features/seasons/screen_popup_event_season_ended.h"
 #include "features/shop/screen_shop.h"
 #include "features/spin/screen_daily_spin.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
@@ -957,6 +959,24 @@ TEST_P(StandingClear, TheRewardsPanelHoldsItsRowsOfCardsWithNoEmptyBandAboveColl
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }
+}
+
+TEST_P(StandingClear, AnEventOverUnrankedEndsItsPanelBelowThePlayersRow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupEventSeasonEnded");
+    driver.RunSeconds(2);
+    UiSystem::Current().Layout();
+    auto* popup = ScreenPopupEventSeasonEnded::_pInstance();
+    ASSERT_TRUE(popup);
+    const SceneObject* row = Named(popup->Object(), "PlayerRow");
+    const SceneObject* panel = Named(popup->Object(), "Panel");
+    ASSERT_TRUE(row && panel) << "the popup shows no player's row";
+    EXPECT_EQ(Named(popup->Object(), "Prizes"), nullptr) << "an unranked player is offered prizes";
+    const Rect below = row->GetComponent<RectTransform>()->WorldBounds();
+    const Rect frame = panel->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_TRUE(Inside(below, frame)) << "the row runs off the panel";
+    EXPECT_LT(below.y - frame.y, 200) << "the panel is empty below the row, " << below.y - frame.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

@@ -60,10 +60,7 @@ void ScreenPopupEventSeasonEnded_Content::SetEvent(eEventSeason season) {
 
 void ScreenPopupEventSeasonEnded_Content::OnShowScreen() {
     _requestedScores = _processedScores = false;
-    if (_btnCollect) {
-        _btnCollect->Object().SetActive(false);
-        _btnCollect->_pInteractable(false);
-    }
+    ShowCollect(false, false);
     if (_playerRow) _playerRow->SetActive(false);
 }
 
@@ -78,20 +75,22 @@ void ScreenPopupEventSeasonEnded_Content::OnUpdate() {
     }
     const eLeaderboardState state = _reader->_pState();
     if (state == eLeaderboardState::ERROR) {
-        if (_btnCollect) {
-            _btnCollect->Object().SetActive(false);
-            _btnCollect->_pInteractable(false);
-        }
+        ShowCollect(false, false);
         UpdateScores(true);
         _processedScores = true;
     } else if (state == eLeaderboardState::SUCCESS) {
-        if (_btnCollect) {
-            _btnCollect->_pInteractable(true);
-            _btnCollect->Object().SetActive(_reader->_pPlayerRank() != -1);
-        }
+        ShowCollect(_reader->_pPlayerRank() != -1, true);
         UpdateScores(false);
         _processedScores = true;
     }
+}
+
+void ScreenPopupEventSeasonEnded_Content::ShowCollect(bool show, bool interactable) {
+    if (_btnCollect) {
+        _btnCollect->_pInteractable(interactable);
+        _btnCollect->Object().SetActive(show);
+    }
+    if (_rectPanel) _rectPanel->SetSizeDelta({_rectPanel->SizeDelta().x, show ? kHeight : kHeight - kCollectRoom});
 }
 
 void ScreenPopupEventSeasonEnded_Content::UpdateScores(bool showUnranked) {

@@ -42,13 +42,19 @@ public:
     Label* _txtRowScore = nullptr;
     Label* _txtRowCoins = nullptr;
     ProjectButton* _btnCollect = nullptr;
+    RectTransform* _rectPanel = nullptr;
     LeaderboardResultsReader* _reader = nullptr;
     ScreenPopupEventSeasonEnded* _popup = nullptr;
+
+    // The panel's height, and the room at its foot for Collect.
+    static constexpr float kHeight = 1300, kCollectRoom = 300;
 
 protected:
     void OnUpdate() override;
 
 private:
+    // Shows or hides Collect; without it the panel ends below the player's row, with no empty band at its foot.
+    void ShowCollect(bool show, bool interactable);
     static Routine Prizes(Ref<ScreenPopupEventSeasonEnded_Content> content, std::string rewardId);
 
     const EventSeason* _season = nullptr;

@@ -383,12 +383,14 @@ void BuildEnded(SceneObject& root, eEventSeason season) {
     content.Fill();
     auto& behaviour = root.AddComponent<ScreenPopupEventSeasonEnded_Content>();
     behaviour._reader = &root.AddComponent<LeaderboardResultsReader>();
-    auto popup =
-        theme::Popup(content, {.title = Text("ScreenPopupEventSeasonEnded.Title"), .width = 1200, .height = 1500});
+    auto popup = theme::Popup(content, {.title = Text("ScreenPopupEventSeasonEnded.Title"),
+                                        .width = 1200,
+                                        .height = ScreenPopupEventSeasonEnded_Content::kHeight});
+    behaviour._rectPanel = &popup.panel.Rect();
     popup.close->_id = "SEASONENDED_CLOSE";
     popup.close->_OnClick.Subscribe(&behaviour, &ScreenPopupEventSeasonEnded_Content::OnBtnClose);
     auto column = popup.body.Column("Lines", {.spacing = 36, .align = Alignment::UpperCenter});
-    column.Fill(0, 260, 0, 20);
+    column.Fill(0, 0, 0, 20);
     column.Label("Name", art.name, theme::Strong(80, TextAlign::Center), {1000, 110});
     auto total = column.Row("Total", {.spacing = 16});
     total.Size(700, 220);
