@@ -13,6 +13,7 @@
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
+#include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
@@ -934,28 +935,42 @@ TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
 TEST_P(StandingClear, TheRewardsPanelHoldsItsRowsOfCardsWithNoEmptyBandAboveCollect) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    // Three cards in a row, then a medal's one card under its picture.
-    for (const char* entry : {"ScreenPopupRewards", "ScreenPopupRewards_Medal"}) {
-        Show(entry);
-        driver.RunSeconds(5);
+    // Three cards in a row, a medal's one card under its picture, and five cards in two rows.
+    for (const std::string entry : {"ScreenPopupRewards", "ScreenPopupRewards_Medal", "five rewards"}) {
+        if (entry == "five rewards") {
+            RewardManager::InitRewards();
+            for (const eRewardType kind : {eRewardType::COINS, eRewardType::KEY, eRewardType::POWERUP_HAMMER,
+                                           eRewardType::POWERUP_WAND, eRewardType::POWERUP_FREEZE})
+                RewardManager::AddReward(RewardDisplay(eRewardSource::DAILY_QUEST_EASY, kind, "", 2, ""), false);
+            ScreenPopupRewards::_pInstance()->Configure(eRewardSource::DAILY_QUEST_EASY, "", eBoxType::NONE);
+            ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupRewards::_pInstance());
+        } else {
+            Show(entry);
+        }
+        driver.RunSeconds(6);
         UiSystem::Current().Layout();
         auto* popup = ScreenPopupRewards::_pInstance();
         ASSERT_TRUE(popup && popup->_pTapPromptShowing()) << entry << " shows no Collect";
-        float lowest = std::numeric_limits<float>::max();
+        float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
         int cards = 0;
         for (RewardBase* card : popup->Object().GetComponentsInChildren<RewardBase>()) {
             if (!card->Object().IsActiveInHierarchy()) continue;
-            lowest = std::min(lowest, card->Object().GetComponent<RectTransform>()->WorldBounds().y);
+            const Rect bounds = card->Object().GetComponent<RectTransform>()->WorldBounds();
+            lowest = std::min(lowest, bounds.y);
+            highest = std::max(highest, bounds.y + bounds.height);
             ++cards;
         }
-        ASSERT_GT(cards, 0) << entry << " shows no card";
+        ASSERT_EQ(cards, entry == "five rewards" ? 5 : entry == "ScreenPopupRewards" ? 3 : 1) << entry;
         const Rect collect = Bounds(popup->Object(), "Content/TapPrompt/Collect");
         const Rect panel = Bounds(popup->Object(), "Content/Panel");
+        EXPECT_LE(highest, Bounds(popup->Object(), "Content/YouReceive").y)
+            << entry << ": the cards cover their heading";
         EXPECT_GE(lowest, collect.y + collect.height) << entry << ": the cards run into Collect";
         EXPECT_LT(lowest - (collect.y + collect.height), 150)
             << entry << ": the panel is empty between its cards and Collect, " << lowest - (collect.y + collect.height);
         EXPECT_TRUE(Inside(collect, panel)) << entry;
         EXPECT_LT(collect.y - panel.y, 200) << entry << ": the panel is empty below Collect, " << collect.y - panel.y;
+        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << entry << ": the panel runs off the window";
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }
