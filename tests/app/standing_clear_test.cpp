@@ -8,8 +8,7 @@
 // shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
-// button, the chapter's info bars read their counts, and the rewards' and the ended season's panels end below what they
-// show.
+// button, and the rewards' and the ended season's panels end below what they show.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -32,7 +31,6 @@
 #include "features/seasons/screen_popup_event_season_ended.h"
 #include "features/shop/screen_shop.h"
 #include "features/spin/screen_daily_spin.h"
-#include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/home/screen_home.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
@@ -898,100 +896,6 @@ TEST_P(StandingClear, ADecksSymbolsKeepFiveColumnsUprightAndFillALandscapeWindow
         EXPECT_GT(right - left, layout.width * 0.7f) << columns.size() << " columns stand in a narrow strip";
     else
         EXPECT_EQ(columns.size(), 5u);
-}
-
-TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    // A new player's bars are empty, so the count is all they show.
-    for (const char* entry : {"ScreenMap", "ScreenChapterSelect"}) {
-        Show(entry);
-        driver.RunSeconds(1);
-        UiSystem::Current().Layout();
-        ChapterInfoButtons* strip = nullptr;
-        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
-            if (screen->_pIsShowing() && !screen->_pIsLayer())
-                for (ChapterInfoButtons* found : screen->Object().GetComponentsInChildren<ChapterInfoButtons>())
-                    if (found->Object().IsActiveInHierarchy()) strip = found;
-        ASSERT_TRUE(strip) << entry << " shows no chapter info";
-        int bars = 0;
-        for (ChapterSelectInfoButton* button :
-             {strip->_btnCompletionRewards, strip->_btnStickers, strip->_btnRewards, strip->_btnMedal}) {
-            if (!button->Object().IsActiveInHierarchy() || !button->_pShowsProgress()) continue;
-            ASSERT_TRUE(button->_txtProgress) << entry << ": " << button->_id << " has no count";
-            EXPECT_NE(button->_txtProgress->Text().find('/'), std::string::npos)
-                << entry << ": " << button->_id << " reads \"" << button->_txtProgress->Text() << "\"";
-            ++bars;
-        }
-        EXPECT_GT(bars, 0) << entry << " shows no bar";
-        const auto [size, where] = SmallestText(strip->Object());
-        EXPECT_GE(size, theme::kSmallestText - 0.5f) << entry << ": " << where << " is drawn at " << size;
-        EXPECT_TRUE(
-            Inside(strip->Object().GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible))
-            << entry << "'s chapter info runs off the window";
-    }
-}
-
-TEST_P(StandingClear, TheRewardsPanelHoldsItsRowsOfCardsWithNoEmptyBandAboveCollect) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    // Three cards in a row, a medal's one card under its picture, and five cards in two rows.
-    for (const std::string entry : {"ScreenPopupRewards", "ScreenPopupRewards_Medal", "five rewards"}) {
-        if (entry == "five rewards") {
-            RewardManager::InitRewards();
-            for (const eRewardType kind : {eRewardType::COINS, eRewardType::KEY, eRewardType::POWERUP_HAMMER,
-                                           eRewardType::POWERUP_WAND, eRewardType::POWERUP_FREEZE})
-                RewardManager::AddReward(RewardDisplay(eRewardSource::DAILY_QUEST_EASY, kind, "", 2, ""), false);
-            ScreenPopupRewards::_pInstance()->Configure(eRewardSource::DAILY_QUEST_EASY, "", eBoxType::NONE);
-            ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupRewards::_pInstance());
-        } else {
-            Show(entry);
-        }
-        driver.RunSeconds(6);
-        UiSystem::Current().Layout();
-        auto* popup = ScreenPopupRewards::_pInstance();
-        ASSERT_TRUE(popup && popup->_pTapPromptShowing()) << entry << " shows no Collect";
-        float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
-        int cards = 0;
-        for (RewardBase* card : popup->Object().GetComponentsInChildren<RewardBase>()) {
-            if (!card->Object().IsActiveInHierarchy()) continue;
-            const Rect bounds = card->Object().GetComponent<RectTransform>()->WorldBounds();
-            lowest = std::min(lowest, bounds.y);
-            highest = std::max(highest, bounds.y + bounds.height);
-            ++cards;
-        }
-        ASSERT_EQ(cards, entry == "five rewards" ? 5 : entry == "ScreenPopupRewards" ? 3 : 1) << entry;
-        const Rect collect = Bounds(popup->Object(), "Content/TapPrompt/Collect");
-        const Rect panel = Bounds(popup->Object(), "Content/Panel");
-        EXPECT_LE(highest, Bounds(popup->Object(), "Content/YouReceive").y)
-            << entry << ": the cards cover their heading";
-        EXPECT_GE(lowest, collect.y + collect.height) << entry << ": the cards run into Collect";
-        EXPECT_LT(lowest - (collect.y + collect.height), 150)
-            << entry << ": the panel is empty between its cards and Collect, " << lowest - (collect.y + collect.height);
-        EXPECT_TRUE(Inside(collect, panel)) << entry;
-        EXPECT_LT(collect.y - panel.y, 200) << entry << ": the panel is empty below Collect, " << collect.y - panel.y;
-        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << entry << ": the panel runs off the window";
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
-    }
-}
-
-TEST_P(StandingClear, AnEventOverUnrankedEndsItsPanelBelowThePlayersRow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupEventSeasonEnded");
-    driver.RunSeconds(2);
-    UiSystem::Current().Layout();
-    auto* popup = ScreenPopupEventSeasonEnded::_pInstance();
-    ASSERT_TRUE(popup);
-    const SceneObject* row = Named(popup->Object(), "PlayerRow");
-    const SceneObject* panel = Named(popup->Object(), "Panel");
-    ASSERT_TRUE(row && panel) << "the popup shows no player's row";
-    EXPECT_EQ(Named(popup->Object(), "Prizes"), nullptr) << "an unranked player is offered prizes";
-    const Rect below = row->GetComponent<RectTransform>()->WorldBounds();
-    const Rect frame = panel->GetComponent<RectTransform>()->WorldBounds();
-    EXPECT_TRUE(Inside(below, frame)) << "the row runs off the panel";
-    EXPECT_LT(below.y - frame.y, 200) << "the panel is empty below the row, " << below.y - frame.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

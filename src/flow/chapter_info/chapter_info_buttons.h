@@ -30,9 +30,9 @@ public:
 
 class ChapterInfoButtons : public Component {
 public:
-    // The strip under `parent`, drawn at `scale`, its buttons named `<idPrefix>_INFO_REWARD`, `_STICKERS`,
-    // `_REWARDS`, `_MEDAL`. Each bar reads its progress ("3/15"), large enough to read at that scale.
-    static ChapterInfoButtons& Build(const theme::Node& parent, const std::string& idPrefix, float scale);
+    // The strip under `parent`, its buttons named `<idPrefix>_INFO_REWARD`, `_STICKERS`, `_REWARDS`, `_MEDAL`. With
+    // `counts` each bar also reads its progress ("3/15"); a strip drawn too small for readable text goes without.
+    static ChapterInfoButtons& Build(const theme::Node& parent, const std::string& idPrefix, bool counts);
 
     void SetChapter(const Chapter* chapter);
     void OnBtnCompletionReward();

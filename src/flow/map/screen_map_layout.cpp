@@ -137,5 +137,6 @@ void ScreenMap::BuildLayout() {
     // The chapter's info strip, small, under the top bar's right end.
     auto info = root.Child("Info").Pin({1, 1}, {-40, -330}).Size(700, 200);
     info.Rect().SetPivot({1, 1});
-    _chapterInfoButtons = &ChapterInfoButtons::Build(info, "MAP", 0.62f);
+    _chapterInfoButtons = &ChapterInfoButtons::Build(info, "MAP", false);
+    _chapterInfoButtons->Object().SetLocalScale(0.62f);
 }
