@@ -1,7 +1,8 @@
 // The game at every shape of window: each screen's background reaches every edge of the frame, a popup's veil
-// covers all of the window with nothing of the screens beneath drawn over it, the lesson popup stands over a round's
-// table, the equipped emojis and phrases stand inside the screens' column with their items, and on every card of
-// every set no two symbols overlap, none crosses the rim, and together they fill the face well.
+// covers all of the window with nothing of the screens beneath drawn over it, each transition covers it all as it
+// holds shut, the lesson popup stands over a round's table, the equipped emojis and phrases stand inside the screens'
+// column with their items, and on every card of every set no two symbols overlap, none crosses the rim, and together
+// they fill the face well.
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
@@ -190,6 +191,21 @@ TEST_P(EveryShape, APopupsVeilCoversTheWholeWindowAndAllBeneathIt) {
         for (SceneObject* sibling : hidden) sibling->SetActive(true);
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(EveryShape, EachTransitionCoversTheWholeWindowWhileItHoldsShut) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    if (std::string error; driver.GetApp().Shot(error).width == 0)
+        GTEST_SKIP() << "nothing can be drawn here: " << error;
+    // The gallery shows each cover held shut over the home, as the game changes beneath it.
+    for (const char* cover : {"ScreenPopupTransition", "ScreenPopupTransitionClouds"}) {
+        Show("ScreenHome");
+        Show(cover);
+        ASSERT_TRUE(Showing(cover)) << cover << " is not showing";
+        if (auto pixel = Uncovered(true))
+            ADD_FAILURE() << cover << " leaves the window uncovered at pixel " << pixel->first << ", " << pixel->second;
     }
 }
 

@@ -46,6 +46,36 @@ namespace GalleryStates {
 
 namespace {
 
+// A mid-transition action stops the cover shortly after it has closed (it opens again two frames after the
+// action), so that the picture shows it shut, and leaves the cover unconfigured for whoever shows it next; leaving
+// lets it open and go.
+template <typename Cover>
+void HoldTransitionShut(const std::string& name) {
+    DriveScreens::SetGalleryFill(name, [] {
+        Cover* cover = Cover::_pInstance();
+        if (!cover) return;
+        cover->Configure(
+            std::nullopt,
+            [] {
+                Tweens::DelayedCall(0.05, [] {
+                    if (Cover* shut = Cover::_pInstance(); shut && shut->_pIsShowing()) shut->PauseAnimation();
+                }).SetUnscaled(true);
+                if (Cover* shut = Cover::_pInstance()) shut->Configure(std::nullopt, {}, false);
+            },
+            false);
+    });
+    DriveScreens::SetGallerySettle(name, 0.7);
+    DriveScreens::SetGalleryLeave(
+        name,
+        [] {
+            if (Cover* cover = Cover::_pInstance()) cover->ResumeAnimation();
+        },
+        [] {
+            Cover* cover = Cover::_pInstance();
+            return !(cover && cover->_pIsShowing());
+        });
+}
+
 // A lobby's session is shut and its controller gone before the next screen builds one of its own.
 void LeaveNetwork(const std::string& className) {
     DriveScreens::SetGalleryLeave(
@@ -157,19 +187,10 @@ void Install() {
             popup->_pDesynced(false);
         }
     });
-    // The transitions have played out before the next popup opens, so that none shows through it.
-    DriveScreens::SetGalleryLeave(
-        "ScreenPopupTransition", [] {},
-        [] {
-            auto* cover = ScreenPopupTransition::_pInstance();
-            return !(cover && cover->_pIsShowing());
-        });
-    DriveScreens::SetGalleryLeave(
-        "ScreenPopupTransitionClouds", [] {},
-        [] {
-            auto* clouds = ScreenPopupTransitionClouds::_pInstance();
-            return !(clouds && clouds->_pIsShowing());
-        });
+    // Each transition is drawn as it holds shut over the screen, a little after the game has changed beneath it,
+    // and plays out before the next popup opens, so that none shows through it.
+    HoldTransitionShut<ScreenPopupTransition>("ScreenPopupTransition");
+    HoldTransitionShut<ScreenPopupTransitionClouds>("ScreenPopupTransitionClouds");
     // The popup as a player meets it in a round: the freeze's lesson over a story level's table with its pair dealt.
     DriveScreens::SetGalleryFill("ScreenPopupFtue", [] {
         ScreenGame* game = ScreenGame::_pInstance();
