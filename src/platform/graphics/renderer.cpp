@@ -255,15 +255,18 @@ void Renderer::Send(const Atlas::Upload& upload) {
 void Renderer::Upload(Atlas& atlas) {
     MakePages(atlas);
     for (const Atlas::Upload& upload : atlas.TakeUploads()) Send(upload);
+    if (&atlas != _followed || _following) return;
+    _following = true;
+    atlas.SendUploadsTo([this, &atlas](const Atlas::Upload& upload) {
+        MakePages(atlas);
+        Send(upload);
+    });
 }
 
 void Renderer::Follow(Atlas& atlas) {
     if (_followed && _followed != &atlas) _followed->SendUploadsTo({});
     _followed = &atlas;
-    atlas.SendUploadsTo([this, &atlas](const Atlas::Upload& upload) {
-        MakePages(atlas);
-        Send(upload);
-    });
+    _following = false;
 }
 
 void Renderer::Draw(const DrawList& list, std::span<const PixelBox> boxes) {
@@ -340,9 +343,11 @@ bool Renderer::Present(const DrawList& list, Atlas& atlas) {
     Upload(atlas);
     const int width = list.frame.pixelWidth, height = list.frame.pixelHeight;
     std::vector<ItemPrint> prints = ItemPrints(list);
+    const bool first = _stats.framesDrawn == 0;
+    if (first) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The whole frame is drawn when the kept one is new or lost, and whenever something draws over the list
     // with GL of its own, which cannot be redrawn in part.
-    const bool whole = BindKeptFrame(width, height) || _redraw || _window.Damaged() || !Overlay.Empty() ||
+    const bool whole = first || BindKeptFrame(width, height) || _redraw || _window.Damaged() || !Overlay.Empty() ||
                        !(list.background == _shownBackground);
     std::vector<PixelBox> boxes;
     if (whole)
@@ -351,7 +356,7 @@ bool Renderer::Present(const DrawList& list, Atlas& atlas) {
         boxes = Damage(_shownPrints, prints, width, height);
     Draw(list, boxes);
     Overlay.Raise();
-    ShowKeptFrame(width, height);
+    if (!first) ShowKeptFrame(width, height);
     _window.Present();
     _stats.drawingThreadSeconds += ThreadSeconds() - start;
     _shown = hash;

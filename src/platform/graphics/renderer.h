@@ -38,11 +38,15 @@ public:
 
     // Draws the list at its frame's size into memory and returns the pixels, top row first.
     Image Capture(const DrawList& list, Atlas& atlas);
-    // The pixels of the frame last presented, top row first; none before the first.
+    // The pixels of the frame last presented, top row first; none before the second. The first frame goes
+    // straight to the window: with no frame before it there is nothing to redraw in part, and keeping it would
+    // only cost a full window's copy before it shows. The second is drawn whole into the kept frame.
     Image Shown();
 
-    // From now until the renderer goes, each image the atlas takes reaches the GPU as it is added, rather than
-    // all of a frame's at once before it is drawn; the GL context must be current whenever the atlas takes one.
+    // From the first frame drawn or captured on, until the renderer goes, each image the atlas takes reaches the
+    // GPU as it is added, rather than all of a frame's at once before it is drawn; the GL context must be current
+    // whenever the atlas takes one. Until then the images wait in the atlas, so that the first frame makes the
+    // shared pages' texture once, as large as they need, instead of growing it (a copy of every layer) as they come.
     void Follow(Atlas& atlas);
 
     // What the GL driver says of itself, read when the first renderer starts; empty before.
@@ -118,6 +122,7 @@ private:
     int _sharedRows = 0;            // the rows each layer holds, from its top
     unsigned _copyFramebuffer = 0;  // reads the shared pages while their array is made anew
     Atlas* _followed = nullptr;
+    bool _following = false;           // the followed atlas sends its images as it takes them
     std::vector<std::uint8_t> _zeros;  // transparent pixels for the margins
     // What captures draw into, kept from one to the next while their size stays: a framebuffer made anew for
     // each capture leaves the driver's bookkeeping of it behind, a little more each time.

@@ -224,6 +224,13 @@ TEST_F(RendererTest, RedrawsOnlyWhereAFrameDiffersAndShowsTheSameAsAWholeFrame) 
     frame(-500, Color(1, 0, 0));
     ASSERT_TRUE(_renderer->Present(_batch.List(), _atlas));
     EXPECT_EQ(_renderer->Stats().pixelsDrawn, window) << "the first frame is drawn whole";
+    EXPECT_EQ(WindowPixels(), _renderer->Capture(_batch.List(), _atlas).pixels) << "the first frame shows as it is";
+    EXPECT_TRUE(_renderer->Shown().pixels.empty()) << "the first frame goes straight to the window";
+    // The second has no kept frame to redraw in part: it is drawn whole into one.
+    frame(-480, Color(1, 0, 0));
+    ASSERT_TRUE(_renderer->Present(_batch.List(), _atlas));
+    EXPECT_EQ(_renderer->Stats().pixelsDrawn, window) << "the second frame is drawn whole";
+    EXPECT_EQ(_renderer->Shown().pixels, WindowPixels());
     struct Step {
         const char* what;
         float x;
@@ -242,6 +249,28 @@ TEST_F(RendererTest, RedrawsOnlyWhereAFrameDiffersAndShowsTheSameAsAWholeFrame) 
     _renderer->Redraw();
     ASSERT_TRUE(_renderer->Present(_batch.List(), _atlas));
     EXPECT_EQ(_renderer->Stats().pixelsDrawn, window) << "asked to redraw, the frame is drawn whole";
+}
+
+// A followed atlas keeps what it takes until the first frame, which sends it all at once; from then on each image
+// goes to the GPU as it is added. Pictures of either kind show as a capture draws them, on pages that grew.
+TEST_F(RendererTest, AFollowedAtlasSendsItsImagesFromTheFirstFrameOn) {
+    _renderer->Follow(_atlas);
+    auto frame = [&](bool more) {
+        _batch.Begin(_frame, Color(0, 0, 1));
+        _batch.Draw(Box(Rect{-400, -400, 800, 800}, _pictures.Get("test/quarters")));
+        if (more) _batch.Draw(Box(Rect{-300, 500, 600, 600}, _pictures.Get("test/disc")));
+        for (int i = 0; more && i < 4; ++i) _atlas.Add(Image(900, 400));
+        return _renderer->Present(_batch.List(), _atlas);
+    };
+    ASSERT_TRUE(frame(false));
+    EXPECT_EQ(WindowPixels(), _renderer->Capture(_batch.List(), _atlas).pixels);
+    const int rows = _atlas.PageTextureHeight(0);
+    ASSERT_TRUE(frame(true));
+    EXPECT_TRUE(_atlas.TakeUploads().empty()) << "the images went to the GPU as they were added";
+    ASSERT_GT(_atlas.PageTextureHeight(0), rows);
+    EXPECT_EQ(WindowPixels(), _renderer->Capture(_batch.List(), _atlas).pixels);
+    // The renderer outlives the atlas here, so it lets it go first.
+    _renderer.reset();
 }
 
 TEST_F(RendererTest, CapturesToAPngThatReadsBackTheSame) {
