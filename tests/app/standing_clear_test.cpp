@@ -8,7 +8,8 @@
 // shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
-// button, and the rewards' and the ended season's panels end below what they show.
+// button, the rewards' and the ended season's panels end below what they show, the chapter's info bars read their
+// counts, and every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -31,8 +32,12 @@
 #include "features/seasons/screen_popup_event_season_ended.h"
 #include "features/shop/screen_shop.h"
 #include "features/spin/screen_daily_spin.h"
+#include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
 #include "flow/home/screen_home.h"
+#include "flow/map/map_content.h"
+#include "flow/map/map_markers.h"
+#include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
@@ -896,6 +901,103 @@ TEST_P(StandingClear, ADecksSymbolsKeepFiveColumnsUprightAndFillALandscapeWindow
         EXPECT_GT(right - left, layout.width * 0.7f) << columns.size() << " columns stand in a narrow strip";
     else
         EXPECT_EQ(columns.size(), 5u);
+}
+
+TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // A new player's bars are empty, so the count is all they show.
+    for (const char* entry : {"ScreenMap", "ScreenChapterSelect"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        ChapterInfoButtons* strip = nullptr;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            if (screen->_pIsShowing() && !screen->_pIsLayer())
+                for (ChapterInfoButtons* found : screen->Object().GetComponentsInChildren<ChapterInfoButtons>())
+                    if (found->Object().IsActiveInHierarchy()) strip = found;
+        ASSERT_TRUE(strip) << entry << " shows no chapter info";
+        int bars = 0;
+        for (ChapterSelectInfoButton* button :
+             {strip->_btnCompletionRewards, strip->_btnStickers, strip->_btnRewards, strip->_btnMedal}) {
+            if (!button->Object().IsActiveInHierarchy() || !button->_pShowsProgress()) continue;
+            ASSERT_TRUE(button->_txtProgress) << entry << ": " << button->_id << " has no count";
+            EXPECT_NE(button->_txtProgress->Text().find('/'), std::string::npos)
+                << entry << ": " << button->_id << " reads \"" << button->_txtProgress->Text() << "\"";
+            ++bars;
+        }
+        EXPECT_GT(bars, 0) << entry << " shows no bar";
+        const auto [size, where] = SmallestText(strip->Object());
+        EXPECT_GE(size, theme::kSmallestText - 0.5f) << entry << ": " << where << " is drawn at " << size;
+        EXPECT_TRUE(
+            Inside(strip->Object().GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible))
+            << entry << "'s chapter info runs off the window";
+    }
+}
+
+TEST_P(StandingClear, EveryOpenLevelOfTheMapAndTheFindQuibbyButtonStandClearOfTheChapterStrip) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    const Chapter* chapter = GameData::_pChapterQuibbysVillage();
+    ASSERT_TRUE(chapter);
+    const int levels = static_cast<int>(chapter->_pLevels().size());
+    const auto reachable = [&](const std::string& id) {
+        for (Button* button : driver.ReachableButtons())
+            if (Driver::ButtonId(*button) == id) return true;
+        return false;
+    };
+    // The map scrolled to `level`'s marker, or as near as it scrolls, with nothing over it.
+    const auto centre = [&](ScreenMap& map, int level, double settle) {
+        map.CentreOnMapMarker(level, false);
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(settle);
+        UiSystem::Current().Layout();
+    };
+    // Every lesson done, as a player who meets these levels has them.
+    std::vector<FtueModuleBase::eModuleType> lessons;
+    for (const auto& lesson : ControllerFtue::_pModules()) lessons.push_back(lesson->_pModuleType());
+    for (FtueModuleBase::eModuleType lesson : lessons) ControllerFtue::CompleteModuleByType(lesson);
+    const auto showMap = [&] {
+        Show("ScreenMap");
+        driver.RunSeconds(1);
+        ScreenMap* map = ScreenMap::_pInstance();
+        EXPECT_TRUE(map && map->_pContent() && map->_pIsShowing());
+        return map;
+    };
+    // A new player's first level out of view below: the find-Quibby button waits at the bottom of the view.
+    ScreenMap* map = showMap();
+    ASSERT_TRUE(map && map->_pContent());
+    centre(*map, levels - 1, 1);
+    ASSERT_TRUE(map->_pFindQuibbyDirection()) << "the first level shows from the map's top";
+    EXPECT_TRUE(reachable("MAP_FIND_QUIBBY")) << "the find-Quibby button takes no tap at the bottom";
+
+    // Every level open, the last one current.
+    chapter->SetHighestCompletedMapLevelIndex(levels - 2, false, false);
+    while (chapter->_pMapLevelIndex() < levels - 1) chapter->IncreaseMapLevel(false);
+    map = showMap();
+    ASSERT_TRUE(map && map->_pContent());
+    const SceneObject* strip = Named(map->Object(), "ChapterInfo");
+    ASSERT_TRUE(strip) << "the map shows no chapter strip";
+    // Brought to the middle of the view as the map brings the current level, or as near as the map scrolls, each
+    // marker stands clear of the strip and takes a tap.
+    for (int level = 0; level < levels; ++level) {
+        centre(*map, level, 1.0 / 60);
+        const MapLevelMarker* marker = map->_pContent()->GetMapMarker(level);
+        ASSERT_TRUE(marker);
+        const std::string id = Driver::ButtonId(*marker->_button);
+        EXPECT_FALSE(Overlap(marker->Object().GetComponent<RectTransform>()->WorldBounds(),
+                             strip->GetComponent<RectTransform>()->WorldBounds()))
+            << id << " stands under the chapter strip";
+        EXPECT_TRUE(reachable(id)) << id << " takes no tap";
+    }
+    // The last level out of view above: the button waits at the top of the view, below the strip.
+    centre(*map, 0, 1);
+    ASSERT_TRUE(map->_pFindQuibbyDirection()) << "the last level shows from the map's foot";
+    EXPECT_TRUE(reachable("MAP_FIND_QUIBBY")) << "the find-Quibby button takes no tap at the top";
+    if (const SceneObject* find = Named(map->Object(), "FindQuibby"))
+        EXPECT_FALSE(Overlap(find->GetComponent<RectTransform>()->WorldBounds(),
+                             strip->GetComponent<RectTransform>()->WorldBounds()))
+            << "the find-Quibby button stands under the chapter strip";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

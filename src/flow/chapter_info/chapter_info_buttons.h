@@ -3,7 +3,7 @@
 // completing the chapter gives, its deck's stickers, its levels' rewards and its medal, each with a small bar of the
 // player's progress. A press opens the matching chapter-info popup.
 //
-//     auto& strip = ChapterInfoButtons::Build(parentNode, "CHAPTER", true);
+//     auto& strip = ChapterInfoButtons::Build(parentNode, "CHAPTER", 0.85f);
 //     strip.SetChapter(&chapter);
 #include "ui/buttons/project_button.h"
 #include "ui/loading/addressed_assets.h"
@@ -30,9 +30,11 @@ public:
 
 class ChapterInfoButtons : public Component {
 public:
-    // The strip under `parent`, its buttons named `<idPrefix>_INFO_REWARD`, `_STICKERS`, `_REWARDS`, `_MEDAL`. With
-    // `counts` each bar also reads its progress ("3/15"); a strip drawn too small for readable text goes without.
-    static ChapterInfoButtons& Build(const theme::Node& parent, const std::string& idPrefix, bool counts);
+    // The strip under `parent`, drawn at `scale`, its buttons named `<idPrefix>_INFO_REWARD`, `_STICKERS`,
+    // `_REWARDS`, `_MEDAL`. Each bar reads its progress ("3/15"), large enough to read at that scale.
+    static ChapterInfoButtons& Build(const theme::Node& parent, const std::string& idPrefix, float scale);
+    // How large the strip stands on the screen when built at `scale`, in canvas units.
+    static Vector2 DrawnSize(float scale);
 
     void SetChapter(const Chapter* chapter);
     void OnBtnCompletionReward();

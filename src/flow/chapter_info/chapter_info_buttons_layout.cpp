@@ -5,14 +5,30 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "ui/theme/palette.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr float kTile = 230;
-constexpr float kBarHeight = 68;
+constexpr float kCountSize = 58;
 
-ChapterSelectInfoButton& Tile(const theme::Node& row, std::string_view name, const std::string& id, bool counts) {
-    auto node = row.Child(name).Size(kTile, kTile + kBarHeight + 16);
+// The count's size: its own, or larger where the strip is drawn small, so that it still reads at the smallest
+// text's size; the bar is as tall as a line of the count, which a lower bar would shrink.
+float CountSize(float scale) {
+    return std::max(kCountSize, theme::kSmallestText / scale);
+}
+float BarHeight(float scale) {
+    return CountSize(scale) * 1.7f;
+}
+float TileHeight(float scale) {
+    return kTile + BarHeight(scale) + 16;
+}
+
+ChapterSelectInfoButton& Tile(const theme::Node& row, std::string_view name, const std::string& id, float scale) {
+    const float barHeight = BarHeight(scale);
+    auto node = row.Child(name).Size(kTile, TileHeight(scale));
     auto face = node.Child("Face").Size(kTile, kTile);
     face.Pin({0.5f, 1}, {0, 0});
     theme::Slab(face, theme::kCream, {.radius = 60, .lip = 14});
@@ -21,15 +37,13 @@ ChapterSelectInfoButton& Tile(const theme::Node& row, std::string_view name, con
     auto& button = node.Object().AddComponent<ChapterSelectInfoButton>();
     button.SetTargetGraphic(&hit);
     button._id = id;
-    auto bar = node.Child("Progress").Size(kTile - 10, kBarHeight);
+    auto bar = node.Child("Progress").Size(kTile - 10, barHeight);
     bar.Pin({0.5f, 0}, {0, 0});
-    button._progressBar.emplace(bar, "Bar", kTile - 10, kBarHeight, theme::kSun);
-    if (counts) {
-        auto& count = theme::Node(button._progressBar->GetNode().Object())
-                          .Label("Count", "", theme::Title(58), {kTile - 20, kBarHeight});
-        count.SetRaycastTarget(false);
-        button._txtProgress = &count;
-    }
+    button._progressBar.emplace(bar, "Bar", kTile - 10, barHeight, theme::kSun);
+    auto& count = theme::Node(button._progressBar->GetNode().Object())
+                      .Label("Count", "", theme::Title(CountSize(scale)), {kTile - 20, barHeight});
+    count.SetRaycastTarget(false);
+    button._txtProgress = &count;
     return button;
 }
 
@@ -41,12 +55,13 @@ Picture& Icon(const theme::Node& parent, std::string_view name, std::string_view
 
 }  // namespace
 
-ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const std::string& idPrefix, bool counts) {
+ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const std::string& idPrefix, float scale) {
     auto row = parent.Row("ChapterInfo", {.spacing = 40});
-    row.Size(4 * kTile + 3 * 40, kTile + kBarHeight + 16);
+    row.Size(4 * kTile + 3 * 40, TileHeight(scale));
+    row.Object().SetLocalScale(scale);
     auto& strip = row.Object().AddComponent<ChapterInfoButtons>();
 
-    strip._btnCompletionRewards = &Tile(row, "CompletionReward", idPrefix + "_INFO_REWARD", counts);
+    strip._btnCompletionRewards = &Tile(row, "CompletionReward", idPrefix + "_INFO_REWARD", scale);
     theme::Node reward(*strip._btnCompletionRewards->Object().FindChild("Face"));
     auto deck = reward.Child("Deck").Fill();
     strip._goDeckCompletionReward = &deck.Object();
@@ -59,22 +74,26 @@ ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const s
     coins.Object().SetActive(false);
     strip._btnCompletionRewards->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnCompletionReward(); });
 
-    strip._btnStickers = &Tile(row, "Stickers", idPrefix + "_INFO_STICKERS", counts);
+    strip._btnStickers = &Tile(row, "Stickers", idPrefix + "_INFO_STICKERS", scale);
     theme::Node stickers(*strip._btnStickers->Object().FindChild("Face"));
     strip._imgStickerOutline = &Icon(stickers, "Outline", "noto/coin", 165);
     strip._imgStickerOutline->SetColor(theme::kInk);
     strip._imgSticker = &Icon(stickers, "Sticker", "noto/coin", 150);
     strip._btnStickers->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnStickers(); });
 
-    strip._btnRewards = &Tile(row, "Rewards", idPrefix + "_INFO_REWARDS", counts);
+    strip._btnRewards = &Tile(row, "Rewards", idPrefix + "_INFO_REWARDS", scale);
     theme::Node rewards(*strip._btnRewards->Object().FindChild("Face"));
     strip._imgChestPreview = &Icon(rewards, "Chest", "art/chests/wooden-button", 180);
     strip._btnRewards->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnRewards(); });
 
-    strip._btnMedal = &Tile(row, "Medal", idPrefix + "_INFO_MEDAL", counts);
+    strip._btnMedal = &Tile(row, "Medal", idPrefix + "_INFO_MEDAL", scale);
     theme::Node medal(*strip._btnMedal->Object().FindChild("Face"));
     strip._imgMedalBG = &Icon(medal, "Background", "art/medals/tiers/bronze", 190);
     strip._imgMedalIcon = &Icon(medal, "Icon", "art/medals/chapter-quibbysvillage", 100);
     strip._btnMedal->_OnClick.Subscribe(strip, [&strip] { strip.OnBtnMedal(); });
     return strip;
+}
+
+Vector2 ChapterInfoButtons::DrawnSize(float scale) {
+    return Vector2{4 * kTile + 3 * 40, TileHeight(scale)} * scale;
 }

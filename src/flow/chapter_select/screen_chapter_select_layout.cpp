@@ -106,8 +106,7 @@ void ScreenChapterSelect::BuildLayout() {
     title._OnClick.Subscribe(this, &ScreenChapterSelect::OnBtnTitle);
 
     auto info = root.Child("Info").At(0, -300).Size(1200, 280);
-    _chapterInfoButtons = &ChapterInfoButtons::Build(info, "CHAPTER", true);
-    _chapterInfoButtons->Object().SetLocalScale(0.85f);
+    _chapterInfoButtons = &ChapterInfoButtons::Build(info, "CHAPTER", 0.85f);
 
     auto stars = root.Child("Stars").At(0, -560).Size(900, 120);
     _starsProgressBar.emplace(stars, "Bar", 760, 80, theme::kSun);

@@ -196,7 +196,9 @@ void ScreenMap::FitMapToWindow() {
     const float at = _scrollRect->NormalizedPosition().y;
     _mapScale = scale;
     _mapHolder->Object().SetLocalScale(scale);
-    _contentContainer->SetSizeDelta(map * scale);
+    // Upright, the top bar and the info strip stand over the map's top; in landscape they stand beside it.
+    const float room = IsLandscape() ? 0.0f : _mapTopRoom;
+    _contentContainer->SetSizeDelta({map.x * scale, map.y * scale + room});
     _scrollRect->SetNormalizedPosition({0, at});
 }
 

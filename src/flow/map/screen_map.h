@@ -91,6 +91,8 @@ private:
     RectTransform* _contentContainer = nullptr;
     RectTransform* _mapHolder = nullptr;
     float _mapScale = 1;
+    // Room above the landscape's top, so that an upright map's top level scrolls clear of the top bar and the strip.
+    float _mapTopRoom = 0;
     MapQuibbyMarker* _quibbyMarker = nullptr;
     SceneObject* _background = nullptr;
     SceneObject* _border = nullptr;

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kNavigationBarHeight = 270;
 constexpr float kMapWidth = 1440;
+// The chapter's info strip: how far below the window's top it stands, and its scale.
+constexpr float kInfoTop = 330;
+constexpr float kInfoScale = 0.62f;
 
 }  // namespace
 
@@ -26,6 +29,9 @@ void ScreenMap::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
+    const Vector2 strip = ChapterInfoButtons::DrawnSize(kInfoScale);
+    // The map's top level can scroll down below the top bar and the info strip, where a tap reaches it.
+    _mapTopRoom = kInfoTop + strip.y + 60;
 
     auto background = root.Child("Background");
     background.Object().AddComponent<Picture>().SetRaycastTarget(false);
@@ -104,8 +110,9 @@ void ScreenMap::BuildLayout() {
     // The season's and the daily features' buttons down the left side.
     _sideButtons = FeatureHooks::Call(&FeatureHooks::buildMapSideButtons, Object());
 
-    // Where the find-Quibby button waits: below the top bar, or above the navigation bar.
-    _findQuibbyPosTop = &root.Child("FindQuibbyPosTop").Pin({1, 1}, {-60, -420}).Size(220, 220).Object();
+    // Where the find-Quibby button waits: below the chapter's info strip, or above the navigation bar.
+    _findQuibbyPosTop =
+        &root.Child("FindQuibbyPosTop").Pin({1, 1}, {-60, -(kInfoTop + strip.y + 150)}).Size(220, 220).Object();
     _findQuibbyPosBottom = &root.Child("FindQuibbyPosBottom").Pin({1, 0}, {-60, 420}).Size(220, 220).Object();
     // The lines past which the current marker counts as out of view: a little above the view's top edge, or
     // further below its bottom one, where the navigation bar already hides it.
@@ -135,8 +142,7 @@ void ScreenMap::BuildLayout() {
     _btnFindQuibby->Object().SetActive(false);
 
     // The chapter's info strip, small, under the top bar's right end.
-    auto info = root.Child("Info").Pin({1, 1}, {-40, -330}).Size(700, 200);
+    auto info = root.Child("Info").Pin({1, 1}, {-40, -kInfoTop}).Size(strip.x, strip.y);
     info.Rect().SetPivot({1, 1});
-    _chapterInfoButtons = &ChapterInfoButtons::Build(info, "MAP", false);
-    _chapterInfoButtons->Object().SetLocalScale(0.62f);
+    _chapterInfoButtons = &ChapterInfoButtons::Build(info, "MAP", kInfoScale);
 }
