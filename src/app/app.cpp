@@ -14,6 +14,7 @@
 #include "app/app_services.h"
 #include "app/game/game_start.h"
 #include "content/config/event_season.h"
+#include "content/config/game_data_loader.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/extensions/extensions_geometry.h"
 #include "devtools/drawing/debug_draw.h"
@@ -177,6 +178,10 @@ bool App::Open(AppMode mode, std::string& error) {
     engine.AddHook(FramePhase::Drawing, "drawing", [this] { DrawFrame(); });
 
     if (mode == AppMode::Window) {
+        // Opening the window takes the most of a launch's time in the GL driver, on this thread: the game's own
+        // data and backend, which need none of it, are read meanwhile on threads of their own.
+        if (_options.game) GameDataLoader::ReadBuiltInAhead();
+        _parts->services.OpenBackendAhead(_options);
         if (!OpenDrawing(false, error)) return false;
         _parts->windowed = true;
         // Only a game that draws its frames places what it prepares.

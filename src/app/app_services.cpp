@@ -143,12 +143,27 @@ void AppServices::Poll() {
                    [](const HttpResponse& response) { Reachability::Set(response.status > 0); }));
 }
 
+namespace {
+
+// The settings are made on the calling thread; only the opening may run on another.
+BackendSettings OwnBackendSettings() {
+    return {.database = (Folders::Data() / "backend.sqlite").string(),
+            .configFolder = Folders::BuiltIn() / "config",
+            .trustSocialTokens = true};
+}
+
+}  // namespace
+
+void AppServices::OpenBackendAhead(const AppOptions& options) {
+    if (!options.server.empty() || _backendAhead.valid()) return;
+    _backendAhead = std::async(std::launch::async, [settings = OwnBackendSettings(), &clock = Clock::Current()] {
+        return Backend::Open(settings, clock);
+    });
+}
+
 bool AppServices::Start(const AppOptions& options, Mixer& mixer, std::string& error) {
     if (options.server.empty()) {
-        _backend = Backend::Open({.database = (Folders::Data() / "backend.sqlite").string(),
-                                  .configFolder = Folders::BuiltIn() / "config",
-                                  .trustSocialTokens = true},
-                                 Clock::Current());
+        _backend = _backendAhead.valid() ? _backendAhead.get() : Backend::Open(OwnBackendSettings(), Clock::Current());
         if (!_backend) {
             error = "The game's own backend could not be opened in " + Folders::Data().string();
             return false;

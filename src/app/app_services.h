@@ -3,6 +3,7 @@
 // answers the "local://" addresses; the trusted clock and the online check over it; the sound service over the
 // app's mixer and the player's volume settings. The services that are start-up steps live as objects of the kept
 // scene and come up with the rest of start-up.
+#include <future>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,11 @@ public:
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
-    // Opens the backend (false, with `error` set, when it cannot be opened), then builds the services' objects.
+    // Starts opening the backend in this process, when no server was named, on a thread of its own, for Start to
+    // take: its database and files are its own, so it can open while the window does.
+    void OpenBackendAhead(const AppOptions& options);
+    // Opens the backend, or takes the one opened ahead (false, with `error` set, when it cannot be opened), then
+    // builds the services' objects.
     bool Start(const AppOptions& options, Mixer& mixer, std::string& error);
     // Once a frame: the realtime connections' frames, and with a named server whether it still answers.
     void Poll();
@@ -30,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<Backend> _backend;
+    std::future<std::unique_ptr<Backend>> _backendAhead;
     // With a named server, each answer of any kind tells that the network is reachable, and none that it is not.
     std::unique_ptr<class HttpTransfer> _probe;
     double _nextProbe = 0;

@@ -5,6 +5,8 @@
 #include "platform/base/log.h"
 #include "platform/files/files.h"
 
+#include <future>
+
 namespace GameDataLoader {
 
 namespace {
@@ -55,21 +57,31 @@ const std::vector<TableFiles>& Tables() {
     return tables;
 }
 
-}  // namespace
+// The files as read and parsed, in the order of Tables(): none for a file that cannot be read.
+struct ParsedFiles {
+    std::vector<std::optional<JsonPtr>> tables;
+    std::optional<std::string> names;
+};
 
-FileReader BuiltInFiles() {
-    return [](std::string_view name) { return Files::Read(FileRoot::BuiltIn, "data/" + std::string(name)); };
-}
-
-std::shared_ptr<GameData> Load(const FileReader& read, std::vector<std::string>& problems) {
-    auto data = std::make_shared<GameData>();
+ParsedFiles Parse(const FileReader& read) {
+    ParsedFiles parsed;
     for (const TableFiles& table : Tables()) {
         const std::optional<std::string> text = read(table.file);
-        if (!text) {
+        parsed.tables.push_back(text ? std::optional(Extensions::LoadJson(*text)) : std::nullopt);
+    }
+    parsed.names = read("names.txt");
+    return parsed;
+}
+
+std::shared_ptr<GameData> Fill(ParsedFiles parsed, std::vector<std::string>& problems) {
+    auto data = std::make_shared<GameData>();
+    for (size_t i = 0; i < Tables().size(); ++i) {
+        const TableFiles& table = Tables()[i];
+        if (!parsed.tables[i]) {
             problems.push_back(fmt::format("{}: the file cannot be read", table.file));
             continue;
         }
-        JsonPtr json = Extensions::LoadJson(*text);
+        const JsonPtr& json = *parsed.tables[i];
         if (!json || !json->IsObject()) {
             problems.push_back(fmt::format("{}: the file is not a JSON object", table.file));
             continue;
@@ -78,17 +90,39 @@ std::shared_ptr<GameData> Load(const FileReader& read, std::vector<std::string>&
         table.read(*json, *data, found);
         for (const std::string& problem : found) problems.push_back(fmt::format("{}: {}", table.file, problem));
     }
-    if (auto names = read("names.txt"))
-        data->_namesTextAsset = *names;
+    if (parsed.names)
+        data->_namesTextAsset = std::move(*parsed.names);
     else
         problems.push_back("names.txt: the file cannot be read");
     data->OnLoaded();
     return data;
 }
 
+// The built-in files being read ahead, if they are.
+std::future<ParsedFiles>& Ahead() {
+    static std::future<ParsedFiles> ahead;
+    return ahead;
+}
+
+}  // namespace
+
+FileReader BuiltInFiles() {
+    return [](std::string_view name) { return Files::Read(FileRoot::BuiltIn, "data/" + std::string(name)); };
+}
+
+std::shared_ptr<GameData> Load(const FileReader& read, std::vector<std::string>& problems) {
+    return Fill(Parse(read), problems);
+}
+
+void ReadBuiltInAhead() {
+    // The table list is made here, before the thread reads it.
+    Tables();
+    if (!Ahead().valid()) Ahead() = std::async(std::launch::async, [] { return Parse(BuiltInFiles()); });
+}
+
 std::shared_ptr<GameData> LoadBuiltIn() {
     std::vector<std::string> problems;
-    auto data = Load(BuiltInFiles(), problems);
+    auto data = Fill(Ahead().valid() ? Ahead().get() : Parse(BuiltInFiles()), problems);
     for (const std::string& problem : problems) Log::Error("{}{}", GameData::DEBUG_LOG_PREFIX, problem);
     for (const std::string& problem : ContentValidator::Check(*data))
         Log::Error("{}{}", GameData::DEBUG_LOG_PREFIX, problem);

@@ -26,4 +26,9 @@ std::shared_ptr<GameData> Load(const FileReader& read, std::vector<std::string>&
 // Loads the built-in files, checks them, logs every problem and returns the record.
 std::shared_ptr<GameData> LoadBuiltIn();
 
+// Reads and parses the built-in files on a thread of its own, for the next LoadBuiltIn to take. Reading and
+// parsing touch nothing but the files; filling the record from them, and all that hangs on it (the event seasons'
+// saved dates), is still LoadBuiltIn's, on the main thread, in its place in the launch.
+void ReadBuiltInAhead();
+
 }  // namespace GameDataLoader

@@ -150,3 +150,24 @@ TEST(ShippedContent, EveryTextKeyTheContentNamesHasAText) {
         keys.insert(keys.end(), {season._collectableNameSingular, season._collectableNamePlural});
     for (const std::string& key : keys) EXPECT_TRUE(has(key)) << key;
 }
+
+// The files read ahead, on a thread, make the same record as the files read when it is made; a load with nothing
+// read ahead reads them itself.
+TEST(ShippedContent, ReadAheadMakesTheSameRecord) {
+    GameDataLoader::ReadBuiltInAhead();
+    const auto ahead = GameDataLoader::LoadBuiltIn();
+    const auto read = GameDataLoader::LoadBuiltIn();
+    std::vector<std::string> problems;
+    const auto loaded = LoadShipped(problems);
+    ASSERT_FALSE(loaded->_chapters.empty());
+    auto text = [](const auto& value) { return Extensions::PrettyPrint(Reflect::ToJson(value)); };
+    ASSERT_GT(text(loaded->_chapters).size(), 10000u) << "the record is written out whole";
+    for (const auto& data : {ahead, read}) {
+        EXPECT_EQ(text(*data), text(*loaded));
+        EXPECT_EQ(text(data->_chapters), text(loaded->_chapters));
+        EXPECT_EQ(text(data->_eventSeasons), text(loaded->_eventSeasons));
+        EXPECT_EQ(text(data->_collections), text(loaded->_collections));
+        EXPECT_EQ(text(data->_rewardData), text(loaded->_rewardData));
+        EXPECT_EQ(data->_namesTextAsset, loaded->_namesTextAsset);
+    }
+}

@@ -1,0 +1,72 @@
+// The game launched in a window, drawn offscreen: while the window opens, its data is read and its own backend
+// opened on threads of their own, and the launch goes on with both as it would have with them read in turn.
+#include "app/app.h"
+#include "app/drive/drive_screens.h"
+#include "content/config/game_data.h"
+#include "flow/game_flow/controller_game_flow.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+bool openedGl = false;
+
+// The GL driver's own allocations stay unreachable at exit, in code the leak checker cannot name.
+extern "C" int __lsan_is_turned_off() {
+    return openedGl ? 1 : 0;
+}
+
+std::unique_ptr<App> OpenWindowed(const TempFolder& folder, std::string& error) {
+    openedGl = true;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    AppOptions options;
+    options.data = folder.Path();
+    options.seed = 3;
+    return App::Create(options, AppMode::Window, error);
+}
+
+bool Showing(std::string_view screen) {
+    const auto screens = DriveScreens::ShowingScreens();
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+}
+
+}  // namespace
+
+TEST(WindowLaunch, ShowsTheSplashFirstAndGoesOnWithTheDataAndBackendReadAhead) {
+    TempFolder folder;
+    std::string error;
+    auto app = OpenWindowed(folder, error);
+    if (!app && error.starts_with("no ")) GTEST_SKIP() << error;
+    ASSERT_TRUE(app) << error;
+    app->RunFrame();
+    ASSERT_EQ(app->FramesShown(), 1);
+    EXPECT_TRUE(Showing("ScreenSplash"));
+    ASSERT_TRUE(GameData::_pChapters());
+    EXPECT_FALSE(GameData::_pChapters()->empty());
+    // The flow's step waits for the splash's second and for the configuration that the backend serves.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ControllerGameFlow::_pGameFlowState() == eGameFlowState::INITIAL_LOADING &&
+           std::chrono::steady_clock::now() < until) {
+        app->RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_NE(ControllerGameFlow::_pGameFlowState(), eGameFlowState::INITIAL_LOADING);
+    app->Quit();
+}
+
+TEST(WindowLaunch, ABackendThatCannotOpenStopsTheLaunchWithItsReason) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "data" / "backend.sqlite" / "in-the-way");
+    std::string error;
+    auto app = OpenWindowed(folder, error);
+    if (!app && error.starts_with("no ")) GTEST_SKIP() << error;
+    EXPECT_FALSE(app);
+    EXPECT_NE(error.find("backend could not be opened"), std::string::npos) << error;
+}
