@@ -52,6 +52,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -138,6 +139,18 @@ protected:
         return smallest;
     }
 
+    // Each showing piece under `under` that draws something, with where it lies.
+    static std::vector<std::pair<std::string, Rect>> Drawn(const SceneObject& under) {
+        std::vector<std::pair<std::string, Rect>> drawn;
+        for (const Picture* picture : under.GetComponentsInChildren<Picture>())
+            if (picture->Object().IsActiveInHierarchy() && picture->GetColor().a > 0)
+                drawn.emplace_back(picture->Object().Path(),
+                                   picture->Object().GetComponent<RectTransform>()->WorldBounds());
+        return drawn;
+    }
+
+    static Rect Inflated(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
     static bool Overlap(const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
@@ -212,6 +225,17 @@ TEST_P(StandingClear, TheEquippedTraysButtonsStandClearOfTheirItems) {
             if (!remove || !remove->IsActiveInHierarchy()) continue;
             EXPECT_FALSE(Overlap(Bounds(*screen, slot + "Remove"), Bounds(*screen, slot + "Picture")))
                 << page << " slot " << i << ": the button lies over the item";
+            // What is drawn of the button, its outline included, stands a little apart from what is drawn of every
+            // item in the tray: a phrase's bubble with its outline, its tail and its style's icon, or an emoji; a soft
+            // shadow may reach beneath it.
+            const Rect button = Inflated(Bounds(*screen, slot + "Remove/Outline"), 12);
+            for (int j = 0; j < 6; ++j) {
+                const SceneObject* item = screen->Find(slots + "Slot" + std::to_string(j) + "/Curve/Equipped/Picture");
+                if (!item || !item->IsActiveInHierarchy()) continue;
+                for (const auto& [piece, at] : Drawn(*item))
+                    EXPECT_TRUE(piece.ends_with("/Shadow") || !Overlap(button, at))
+                        << page << ": slot " << i << "'s button touches slot " << j << "'s " << piece;
+            }
             ++checked;
         }
         EXPECT_GT(checked, 0) << page << " shows nothing equipped";
@@ -382,7 +406,7 @@ TEST_P(StandingClear, TheMarksOfAPhraseOrChatStyleCardStandClearOfItsBubble) {
         UiSystem::Current().Layout();
         const SceneObject* grid = Named(collections->Object(), page);
         ASSERT_TRUE(grid);
-        int checked = 0;
+        int checked = 0, equipped = 0;
         for (const CollectionItemButton* card : grid->GetComponentsInChildren<CollectionItemButton>(false)) {
             const SceneObject& face = card->Object();
             const Rect bubble = Bounds(face, "Stage/Visual/Bubble");
@@ -396,8 +420,17 @@ TEST_P(StandingClear, TheMarksOfAPhraseOrChatStyleCardStandClearOfItsBubble) {
                 EXPECT_TRUE(Inside(at, face.GetComponent<RectTransform>()->WorldBounds()));
                 ++checked;
             }
+            // An equipped card shows one tick: its equipped mark stands over the tick of an item owned.
+            const SceneObject* selected = face.Find("Selected");
+            const SceneObject* owned = face.Find("Owned");
+            if (selected && selected->IsActiveInHierarchy() && owned && owned->IsActiveInHierarchy()) {
+                EXPECT_TRUE(Inside(Bounds(face, "Owned"), Bounds(face, "Selected")))
+                    << page << ": " << card->_id << " shows two ticks";
+                ++equipped;
+            }
         }
         EXPECT_GT(checked, 2) << page << " shows too few marks to tell";
+        EXPECT_GT(equipped, 0) << page << " shows nothing equipped";
     }
 }
 
@@ -417,6 +450,55 @@ TEST_P(StandingClear, TheEquippedTrayLeavesTheItemsTwoWholeRows) {
         EXPECT_GE(items.height, 2 * 520 + 30) << page << ": the items have room for " << items.height / 550 << " rows";
         EXPECT_FALSE(Overlap(items, tray)) << page << ": the tray lies over the items";
         EXPECT_TRUE(Inside(tray, UiSystem::Current().Frame().visible)) << page << ": the tray is cut off";
+    }
+}
+
+TEST_P(StandingClear, AnItemsNameOfTwoLinesStandsClearOfItsPictureAndOfThePriceOrTickBelowIt) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Emojis and phrases have the longest names: the shop's carry prices, the collections' the ticks of those owned; a
+    // phrase's bubble stands over its name.
+    for (const char* entry :
+         {"ScreenShop_Emojis", "ScreenCollections_Emojis", "ScreenShop_Avatars", "ScreenShop_Phrases"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        int twoLines = 0;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+            for (CollectionItemButton* card : screen->Object().GetComponentsInChildren<CollectionItemButton>()) {
+                const SceneObject& face = card->Object();
+                Label* name = face.FindChild("Name") ? face.FindChild("Name")->GetComponent<Label>() : nullptr;
+                if (!face.IsActiveInHierarchy() || !name || name->Text().empty()) continue;
+                // Where the name's letters are drawn, from the label's box and the glyphs laid out in it.
+                const TextLayout& layout = name->Layout();
+                if (layout.glyphs.empty()) continue;
+                const RectTransform* box = name->Object().GetComponent<RectTransform>();
+                const Rect at = box->WorldBounds();
+                const float scale = at.height / box->SizeDelta().y;
+                float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+                float bottom = left, top = right;
+                for (const LaidGlyph& glyph : layout.glyphs)
+                    for (const Vector2& corner : glyph.corners) {
+                        left = std::min(left, at.x + corner.x * scale);
+                        right = std::max(right, at.x + corner.x * scale);
+                        bottom = std::min(bottom, at.y + corner.y * scale);
+                        top = std::max(top, at.y + corner.y * scale);
+                    }
+                twoLines += layout.lines.size() > 1;
+                const Rect ink = Inflated({left, bottom, right - left, top - bottom}, 12);
+                for (const char* piece : {"Stage", "Stage/Visual/Bubble/Outline", "Stage/Visual/Tail/Outline", "Owned",
+                                          "NotOwned/Outline", "Selected/Outline"}) {
+                    const SceneObject* shown = face.Find(piece);
+                    if (!shown || !shown->IsActiveInHierarchy()) continue;
+                    EXPECT_FALSE(Overlap(ink, shown->GetComponent<RectTransform>()->WorldBounds()))
+                        << entry << ": " << card->_id << "'s name \"" << layout.shown << "\" stands close to its "
+                        << piece;
+                }
+            }
+        }
+        if (std::string(entry).find("Emojis") != std::string::npos)
+            EXPECT_GT(twoLines, 0) << entry << " shows no name of two lines";
     }
 }
 

@@ -39,10 +39,11 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     CollectionItemButton& button = *kind;
     button._id = std::move(id);
     button._sound = ProjectButton::eSound::NONE;
-    auto stage = node.Child("Stage").Pin({0.5f, 1}, {0, -22}).Size(340, 256);
+    // From the foot up: the price or the tick, the name, which may take two lines, and the stage, each a little apart.
+    auto stage = node.Child("Stage").Pin({0.5f, 1}, {0, -18}).Size(340, 236);
     theme::Slab(stage, {theme::kSand, theme::kSand},
                 {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    constexpr float kPicture = 240, kPhrase = 320;
+    constexpr float kPicture = 224, kPhrase = 300, kStyle = 240;
     // The width of a phrase's or a chat style's bubble, which stands on the stage in place of a picture.
     float bubbleSize = 0;
     auto visual = stage.Child("Visual").Size(kPicture, kPicture);
@@ -63,8 +64,8 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         phrase->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPhrase, "", false);
         bubbleSize = kPhrase;
     } else if (auto* style = dynamic_cast<CollectionItemButton_ChatStyle*>(&button)) {
-        style->_phraseBubble = &CollectionItemVisual::Bubble(visual, kPicture, "Aa", true);
-        bubbleSize = kPicture;
+        style->_phraseBubble = &CollectionItemVisual::Bubble(visual, kStyle, "Aa", true);
+        bubbleSize = kStyle;
     } else if (type == eCollectionType::BANNER) {
         // A banner is long and thin: at the stage's width it would be a sliver. Drawn twice as long, its decorated
         // end fills the stage, whose edge fades the rest out.
@@ -75,20 +76,21 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     } else {
         button._imgContent = &Layer(visual, "Picture", "", kPicture);
     }
-    // A long name takes two lines.
+    // A long name takes two lines, set a little closer than the font's own spacing, so that they stand clear of the
+    // stage above and of the price or the tick below.
     TextStyle nameStyle = theme::Strong(48, TextAlign::Center);
     nameStyle.wrap = true;
-    // Two lines fill the room between the stage and the price, clear of either.
+    nameStyle.lineSpacing = 0.8f;
     button._txtName = &node.Label("Name", "", nameStyle, {380, 140});
-    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 130});
+    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 126});
     button._txtName->SetRaycastTarget(false);
 
-    auto owned = node.Child("Owned").Pin({0.5f, 0}, {0, 40}).Size(90, 90);
+    auto owned = node.Child("Owned").Pin({0.5f, 0}, {0, 32}).Size(90, 90);
     // A medal's own picture shows that it is earned (below).
     if (type != eCollectionType::MEDAL)
         owned.Object().AddComponent<Picture>("noto/check-mark-button").SetRaycastTarget(false);
     button._transOwned = &owned.Object();
-    auto notOwned = node.Child("NotOwned").Pin({0.5f, 0}, {0, 40}).Size(320, 90);
+    auto notOwned = node.Child("NotOwned").Pin({0.5f, 0}, {0, 32}).Size(320, 90);
     button._transNotOwned = &notOwned.Object();
     if (withPrice) {
         theme::Slab(notOwned, theme::kLeaf, {.radius = 36, .lip = 8});
@@ -111,11 +113,12 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     button._transSelected = &selected.Object();
     if (bubbleSize > 0) {
         // A bubble reaches the stage's corners, where the marks would hide its edge and its words: they stand at the
-        // card's foot instead, right of the owned tick, and beside the price, which gives them room.
-        selected.Pin({1, 0}, {-12, 40});
-        marks.Pin({1, 0}, {-20, 28});
+        // card's foot instead, the lock right of the price, which gives them room. The equipped mark stands over the
+        // owned tick, so that an equipped card shows one tick, as the other cards do, and not two side by side.
+        selected.Pin({0.5f, 0}, {0, 32});
+        marks.Pin({1, 0}, {-20, 20});
         if (withPrice) {
-            notOwned.Pin({0, 0}, {30, 40}).Size(250, 90);
+            notOwned.Pin({0, 0}, {30, 32}).Size(250, 90);
             if (button._coinCost) button._coinCost->Object().GetComponent<RectTransform>()->SetSizeDelta({230, 80});
         }
     }

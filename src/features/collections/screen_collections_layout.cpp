@@ -131,10 +131,15 @@ T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& 
 }
 
 // The slots of the equipped emojis or phrases, along the bottom of their page: each holds its item with the button
-// that takes it off clear of it. Emojis stand in one row, each over its button; a phrase's bubble needs room for its
-// words at a size that reads, so the phrases stand in two rows of three, each bubble with its button beside it.
-constexpr float kEquipEmojisHeight = 440;
-constexpr float kEquipPhrasesHeight = 560;
+// that takes it off clear of it. Emojis stand in one row, each over its button. A phrase's bubble needs room for its
+// words at a size that reads, and its style's icon stands out over its corner: three of them with their buttons beside
+// them would touch in a row as wide as the narrowest phone's, so the phrases stand in three rows of two.
+constexpr float kEquipEmojisHeight = 460;
+constexpr float kPhraseSlotHeight = 240;
+// The title's band above the slots, and a margin below them.
+constexpr float kEquipTitleRoom = 95, kEquipFootRoom = 20;
+constexpr float kEquipSpacing = 14;
+constexpr float kEquipPhrasesHeight = 3 * kPhraseSlotHeight + 2 * kEquipSpacing + kEquipTitleRoom + kEquipFootRoom;
 
 EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection, int slots) {
     const bool phrases = collection == EquipPanel::eCollection::PHRASES;
@@ -149,23 +154,28 @@ EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection
     slide.Label("Title", Text("Collections.Equipped"), theme::Strong(56, TextAlign::Center), {1200, 70})
         .Rect()
         .SetAnchoredPosition({0, height / 2 - 52});
-    const int columns = phrases ? 3 : slots;
+    const int columns = phrases ? 2 : slots;
     const int rows = (slots + columns - 1) / columns;
-    constexpr float kSpacing = 14;
     const float margin = phrases ? 20 : 40;
     const Vector2 slot{
-        (trayWidth - margin * 2 - kSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns),
-        phrases ? 230.0f : 300.0f};
-    auto area = slide.Child("Slots").Size(trayWidth - margin * 2, slot.y * rows + kSpacing * (rows - 1));
-    area.Rect().SetAnchoredPosition({0, -45});
+        (trayWidth - margin * 2 - kEquipSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns),
+        phrases ? kPhraseSlotHeight : 320.0f};
+    auto area = slide.Child("Slots").Size(trayWidth - margin * 2, slot.y * rows + kEquipSpacing * (rows - 1));
+    area.Rect().SetAnchoredPosition({0, phrases ? (kEquipFootRoom - kEquipTitleRoom) / 2 : -45});
     // The picture's place: a square, as the item's visual is drawn in one.
-    constexpr float kEmoji = 148, kPhrase = 300, kRemove = 140;
+    constexpr float kEmoji = 140, kPhrase = 300, kRemove = 140;
+    // A phrase's bubble with its icon, which stands out over its left corner by about a seventh of its width, and
+    // the button beside it stand together in the middle of the slot, a little apart. The bubble stands a little low,
+    // as its icon reaches higher above it than its tail below.
+    constexpr float kPhraseIcon = kPhrase * 0.14f, kPhraseGap = 40;
+    const float phraseMargin = (slot.x - kPhraseIcon - kPhrase - kPhraseGap - kRemove) / 2;
     for (int i = 0; i < slots; ++i) {
         const int column = i % columns, row = i / columns;
         auto slotNode = area.Child("Slot" + std::to_string(i));
         slotNode.Size(slot.x, slot.y);
-        slotNode.Rect().SetAnchoredPosition({(static_cast<float>(column) - (columns - 1) / 2.0f) * (slot.x + kSpacing),
-                                             ((rows - 1) / 2.0f - static_cast<float>(row)) * (slot.y + kSpacing)});
+        slotNode.Rect().SetAnchoredPosition(
+            {(static_cast<float>(column) - (columns - 1) / 2.0f) * (slot.x + kEquipSpacing),
+             ((rows - 1) / 2.0f - static_cast<float>(row)) * (slot.y + kEquipSpacing)});
         auto& equipSlot = slotNode.Object().AddComponent<EquipSlot>();
         auto offset = slotNode.Child("Curve").Fill();
         equipSlot._curveOffsetter = &offset.Object();
@@ -175,10 +185,10 @@ EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection
         auto picture = equipped.Child("Picture");
         auto& remove = theme::RoundButton(equipped, "Remove", theme::kCoral, "mingcute/close-fill", kRemove);
         if (phrases) {
-            picture.Pin({0, 0.5f}).Size(kPhrase, kPhrase);
-            theme::Node(remove.Object()).Pin({1, 0.5f});
+            picture.Pin({0, 0.5f}, {phraseMargin + kPhraseIcon, -22}).Size(kPhrase, kPhrase);
+            theme::Node(remove.Object()).Pin({1, 0.5f}, {-phraseMargin, 0});
         } else {
-            picture.Pin({0.5f, 1}, {0, -8}).Size(kEmoji, kEmoji);
+            picture.Pin({0.5f, 1}, {0, -10}).Size(kEmoji, kEmoji);
             theme::Node(remove.Object()).Pin({0.5f, 0}, {0, 4});
         }
         equipSlot._imgSprite = &picture.Object();
