@@ -1,5 +1,6 @@
 # The Debian package, made by CPack (`scripts/package`): the game, the server, its unit and the data, installed
-# under /usr. Its dependencies are worked out by dpkg-shlibdeps from the libraries that the programs link.
+# under /usr. Its dependencies are worked out by dpkg-shlibdeps from the libraries that the programs link, with the
+# one that the game opens itself.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quibbo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -13,6 +14,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quibbo developers <developers@quibbo.game>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quibbo.game/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game opens libcurl when it first goes to the network, so dpkg-shlibdeps cannot see it: it is named here, at the
+# version whose functions the game takes.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0)")
 # The pictures are compressed already: xz would take minutes to save a few per cent.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game: find the one symbol that two cards share")

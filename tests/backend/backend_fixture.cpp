@@ -2,6 +2,7 @@
 
 #include "backend/accounts/tokens.h"
 #include "backend/database/database.h"
+#include "backend/postgres/postgres.h"
 #include "core/encryption/basic_encryption.h"
 #include "platform/base/log.h"
 
@@ -43,6 +44,7 @@ std::vector<JsonPtr> Inbox::OfType(std::string_view type) const {
 
 void BackendFixture::SetUp() {
     Log::SetMinimumLevel(LogLevel::Error);
+    Postgres::Link();
     clock = std::make_shared<ManualClock>(*DateTime::FromCivil(2027, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
     folder = std::make_unique<TempFolder>();
     if (IsPostgres()) {

@@ -6,6 +6,7 @@
 //
 // It listens on loopback unless told another address, and stops cleanly on SIGTERM or SIGINT.
 #include "backend/backend.h"
+#include "backend/postgres/postgres.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "server/server.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
                                                               : fmt::format("{}-pid{}", host, getpid());
     }
 
+    Postgres::Link();
     SystemClock clock;
     auto backend = Backend::Open(backendSettings, clock);
     if (!backend) return 1;

@@ -1,23 +1,12 @@
 #include "backend/database/database.h"
 
+#include "backend/database/postgres_client.h"
 #include "platform/base/log.h"
 
-#include <libpq-fe.h>
-#include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
 namespace {
-
-// Quotes a value for a libpq keyword pair: single quotes around it, with quote and backslash escaped.
-std::string Quoted(std::string_view value) {
-    std::string quoted = "'";
-    for (char c : value) {
-        if (c == '\'' || c == '\\') quoted.push_back('\\');
-        quoted.push_back(c);
-    }
-    return quoted + "'";
-}
 
 const char* CategoryName(soci::soci_error::error_category category) {
     switch (category) {
@@ -49,28 +38,19 @@ bool Database::IsPostgresAddress(std::string_view address) {
 }
 
 std::optional<std::string> Database::PostgresParameters(const std::string& address) {
-    char* error = nullptr;
-    PQconninfoOption* options = PQconninfoParse(address.c_str(), &error);
-    if (!options) {
-        PQfreemem(error);
-        return std::nullopt;
-    }
-    std::string parameters;
-    for (PQconninfoOption* option = options; option->keyword; ++option) {
-        if (!option->val || !*option->val) continue;
-        if (!parameters.empty()) parameters += ' ';
-        parameters += option->keyword;
-        parameters += '=';
-        parameters += Quoted(option->val);
-    }
-    PQconninfoFree(options);
-    return parameters;
+    const PostgresClient* client = PostgresClient::Linked();
+    return client ? client->Parameters(address) : std::nullopt;
 }
 
 std::unique_ptr<Database> Database::Open(const std::string& address, int logPages) {
     try {
         if (IsPostgresAddress(address)) {
-            auto parameters = PostgresParameters(address);
+            const PostgresClient* client = PostgresClient::Linked();
+            if (!client) {
+                Log::Error("[Database] This program stores in SQLite only and cannot open a PostgreSQL database");
+                return nullptr;
+            }
+            auto parameters = client->Parameters(address);
             if (!parameters) {
                 Log::Error("[Database] The PostgreSQL address cannot be read");
                 return nullptr;
@@ -78,7 +58,7 @@ std::unique_ptr<Database> Database::Open(const std::string& address, int logPage
             std::unique_ptr<Database> database(new Database(DatabaseKind::PostgreSQL));
             // Each request waits on the network for its statements, so several connections serve several at once.
             for (int i = 0; i < kPostgresConnections; ++i) {
-                auto session = std::make_unique<soci::session>(soci::postgresql, *parameters);
+                auto session = client->Connect(*parameters);
                 Prepare(*session);
                 database->_writers.Add(std::move(session));
             }
@@ -256,8 +236,7 @@ bool Database::Run(soci::session& session, std::string_view operation,
     }
     // A lost PostgreSQL connection is opened again for the next caller.
     if (_kind == DatabaseKind::PostgreSQL) {
-        auto* backend = static_cast<soci::postgresql_session_backend*>(session.get_backend());
-        if (!backend || PQstatus(backend->conn_) != CONNECTION_OK) {
+        if (PostgresClient::Linked()->Socket(session) < 0) {
             try {
                 session.reconnect();
                 Prepare(session);

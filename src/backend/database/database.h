@@ -33,7 +33,8 @@ enum class DatabaseKind { SQLite, PostgreSQL };
 class Database {
 public:
     // Opens "postgresql://..." (or "postgres://...") or, for anything else, an SQLite file at that path, and creates
-    // the tables it lacks. None, logged, when the database cannot be opened.
+    // the tables it lacks. None, logged, when the database cannot be opened. A PostgreSQL address needs a program
+    // that links the client (backend/database/postgres_client.h).
     //
     // On SQLite the log of commits is copied back into the database file beside the writer; once it holds
     // `logPages` pages (of 4 KiB) after a commit, the writer finishes the copy itself, so that the log starts again
@@ -50,7 +51,7 @@ public:
     bool Read(std::string_view operation, const std::function<void(soci::session&)>& work);
 
     // The connection parameters of a PostgreSQL address as quoted keyword pairs (SOCI mangles the URL form).
-    // None when libpq cannot read the address.
+    // None when libpq cannot read the address, or when the program links no PostgreSQL client.
     static std::optional<std::string> PostgresParameters(const std::string& address);
     static bool IsPostgresAddress(std::string_view address);
 

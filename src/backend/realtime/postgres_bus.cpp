@@ -1,21 +1,14 @@
 #include "backend/realtime/postgres_bus.h"
 
 #include "backend/database/database.h"
+#include "backend/database/postgres_client.h"
 #include "platform/base/log.h"
 
-#include <libpq-fe.h>
-#include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 
 namespace {
 
 constexpr const char* kChannel = "quibbo_realtime";
-
-PGconn* Connection(soci::session* session) {
-    if (!session) return nullptr;
-    auto* backend = static_cast<soci::postgresql_session_backend*>(session->get_backend());
-    return backend ? backend->conn_ : nullptr;
-}
 
 }  // namespace
 
@@ -41,7 +34,8 @@ bool PostgresListener::Connect() {
     auto parameters = Database::PostgresParameters(_address);
     if (!parameters) return false;
     try {
-        auto session = std::make_unique<soci::session>(soci::postgresql, *parameters);
+        // A listener is opened only on a database that was opened, which took a linked client.
+        auto session = PostgresClient::Linked()->Connect(*parameters);
         *session << fmt::format("LISTEN {}", kChannel);
         _session = std::move(session);
         return true;
@@ -52,23 +46,19 @@ bool PostgresListener::Connect() {
 }
 
 int PostgresListener::Socket() const {
-    PGconn* connection = Connection(_session.get());
-    return connection && PQstatus(connection) == CONNECTION_OK ? PQsocket(connection) : -1;
+    return _session ? PostgresClient::Linked()->Socket(*_session) : -1;
 }
 
 void PostgresListener::Drain() {
-    PGconn* connection = Connection(_session.get());
-    if (!connection || PQstatus(connection) != CONNECTION_OK || !PQconsumeInput(connection)) {
+    const bool up =
+        _session && PostgresClient::Linked()->TakeNotifications(*_session, [this](std::string_view payload) {
+            const size_t newline = payload.find('\n');
+            if (newline != std::string_view::npos)
+                _hub.Deliver(std::string(payload.substr(0, newline)), std::string(payload.substr(newline + 1)));
+        });
+    if (!up) {
         Log::Warning("[PostgresListener] Connection lost; listening again");
         // Frames sent while it was down are lost; clients refresh their lists when they reconnect.
         Connect();
-        return;
-    }
-    while (PGnotify* notice = PQnotifies(connection)) {
-        const std::string_view payload(notice->extra ? notice->extra : "");
-        const size_t newline = payload.find('\n');
-        if (newline != std::string_view::npos)
-            _hub.Deliver(std::string(payload.substr(0, newline)), std::string(payload.substr(newline + 1)));
-        PQfreemem(notice);
     }
 }

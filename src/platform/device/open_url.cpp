@@ -1,10 +1,9 @@
 #include "platform/device/open_url.h"
 
-#include "platform/base/log.h"
-
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include "platform/base/log.h"
+#include "platform/http/curl_library.h"
 
 #include <vector>
 
@@ -33,17 +32,19 @@ std::string Links::CheckUrl(std::string_view url) {
     if (url.empty() || url.size() > 8192) return "the link is empty or too long";
     for (unsigned char c : url)
         if (c <= ' ' || c == 0x7f) return "the link holds a space or a control character";
-    CURLU* handle = curl_url();
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (!curl) return "the link cannot be read without the network library";
+    CURLU* handle = curl->url();
     std::string text(url);
     char* scheme = nullptr;
     char* host = nullptr;
-    bool parsed = curl_url_set(handle, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
-                  curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-                  curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    bool parsed = curl->urlSet(handle, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+                  curl->urlGet(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                  curl->urlGet(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK;
     std::string found = scheme ? scheme : "";
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(handle);
+    curl->free(scheme);
+    curl->free(host);
+    curl->urlCleanup(handle);
     if (!parsed) return "the link is not a web address";
     if (found != "http" && found != "https") return "only http and https links open";
     // The opener reads an argument that begins with "-" as an option.

@@ -1,5 +1,6 @@
 // Which addresses the client may request.
 #include "platform/files/files.h"
+#include "platform/http/curl_library.h"
 #include "platform/http/http_state.h"
 
 #include <algorithm>
@@ -17,21 +18,30 @@ struct Parts {
     std::string scheme, host;
 };
 
-std::optional<Parts> Parse(std::string_view url) {
-    CURLU* handle = curl_url();
+// None when the address is not a URL, or when libcurl, which reads it, cannot be loaded.
+std::optional<Parts> Parse(const CurlLibrary& curl, std::string_view url) {
+    CURLU* handle = curl.url();
     std::string text(url);
     std::optional<Parts> parts;
-    if (curl_url_set(handle, CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+    if (curl.urlSet(handle, CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
         char* scheme = nullptr;
         char* host = nullptr;
-        if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-            curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK)
+        if (curl.urlGet(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl.urlGet(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK)
             parts = Parts{Lower(scheme), Lower(host)};
-        curl_free(scheme);
-        curl_free(host);
+        curl.free(scheme);
+        curl.free(host);
     }
-    curl_url_cleanup(handle);
+    curl.urlCleanup(handle);
     return parts;
+}
+
+// An address of the game's own backend, which the in-process handler reads, and which libcurl would take as a URL:
+// it would refuse a space or a control character. Such addresses are all that a game on its own machine requests,
+// and they need libcurl for nothing.
+bool IsOwnBackend(std::string_view url) {
+    return url.starts_with("local://backend/") &&
+           std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
 bool IsLoopback(std::string_view host) {
@@ -47,7 +57,10 @@ std::string Http::CheckAddress(std::string_view url) {
         if (Files::FromFileUrl(url)) return {};
         return fmt::format("The address {} is refused: it names no file in the game's data folders", url);
     }
-    std::optional<Parts> parts = Parse(url);
+    if (IsOwnBackend(url)) return {};
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (!curl) return fmt::format("The address {} cannot be checked: the network library cannot be loaded", url);
+    std::optional<Parts> parts = Parse(*curl, url);
     if (!parts) return fmt::format("The address {} is not a valid URL", url);
     if (parts->scheme == "https" || parts->scheme == "local") return {};
     if (parts->scheme == "http") {
@@ -61,6 +74,7 @@ std::string Http::CheckAddress(std::string_view url) {
 }
 
 void Http::AllowPlainHttp(std::string_view host) {
-    std::optional<Parts> parts = host.find("://") != std::string_view::npos ? Parse(host) : std::nullopt;
+    const CurlLibrary* curl = host.find("://") != std::string_view::npos ? CurlLibrary::Get() : nullptr;
+    std::optional<Parts> parts = curl ? Parse(*curl, host) : std::nullopt;
     TheClient().plainHosts.insert(parts ? parts->host : Lower(std::string(host)));
 }

@@ -1,6 +1,8 @@
-// Transfers over the network, through libcurl's multi interface, moved on by each poll.
+// Transfers over the network, through libcurl's multi interface, moved on by each poll. The library is opened and
+// set up by the first transfer over the network.
 #include "platform/base/log.h"
 #include "platform/files/files.h"
+#include "platform/http/curl_library.h"
 #include "platform/http/http_state.h"
 
 #include <fcntl.h>
@@ -72,40 +74,49 @@ long Milliseconds(double seconds) {
 
 void Release(Client& client, State& state) {
     if (!state.easy) return;
-    curl_multi_remove_handle(client.multi, state.easy);
-    curl_easy_cleanup(state.easy);
-    curl_slist_free_all(state.headerList);
+    client.curl->multiRemoveHandle(client.multi, state.easy);
+    client.curl->easyCleanup(state.easy);
+    client.curl->slistFreeAll(state.headerList);
     state.easy = nullptr;
     state.headerList = nullptr;
 }
 
 void Complete(Client& client, State& state, CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+    client.curl->easyGetinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
     state.response.status = int(status);
     if (code == CURLE_OPERATION_TIMEDOUT) {
         state.response.error = fmt::format("The request timed out after {} seconds", state.request.timeoutSeconds);
     } else if (code != CURLE_OK) {
-        state.response.error = *state.errorText ? state.errorText : curl_easy_strerror(code);
+        state.response.error = *state.errorText ? state.errorText : client.curl->easyStrerror(code);
     }
     if (!state.response.Ok()) DiscardTemporary(state);
     Release(client, state);
     Finish(state);
 }
 
+bool OpenNetwork(Client& client) {
+    if (client.multi) return true;
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (!curl || curl->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
+    client.multi = curl->multiInit();
+    if (!client.multi) {
+        curl->globalCleanup();
+        return false;
+    }
+    client.curl = curl;
+    return true;
+}
+
 }  // namespace
 
 namespace HttpInternal {
 
-Client::Client() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
-}
-
 Client::~Client() {
+    if (!multi) return;
     for (const auto& state : transfers) Release(*this, *state);
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    curl->multiCleanup(multi);
+    curl->globalCleanup();
 }
 
 bool StartNetwork(Client& client, State& state) {
@@ -122,65 +133,68 @@ bool StartNetwork(Client& client, State& state) {
     if (!request.toFile.empty() && !OpenTemporary(state))
         return fail(fmt::format("The download cannot be written beside {}", request.toFile.string()));
 
-    CURL* easy = state.easy = curl_easy_init();
+    if (!OpenNetwork(client)) return fail("The request cannot be made: the network library cannot be loaded or set up");
+    const CurlLibrary& curl = *client.curl;
+    CURL* easy = state.easy = curl.easyInit();
     if (!easy) return fail("The request cannot be made");
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &state);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state.errorText);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_URL, request.url.c_str());
+    curl.easySetopt(easy, CURLOPT_PRIVATE, &state);
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, state.errorText);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect may not step down to plain HTTP, which the address check would have refused.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // Trust as OpenSSL does, so that HTTP and the WebSockets agree: the system's authorities, or the file that the
     // standard SSL_CERT_FILE variable names.
     if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted)
-        curl_easy_setopt(easy, CURLOPT_CAINFO, trusted);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl.easySetopt(easy, CURLOPT_CAINFO, trusted);
+    curl.easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     // Some public servers turn away a request that does not say what sent it.
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quibbo/1.0");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(Milliseconds(request.timeoutSeconds), 10000L));
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &state);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &state);
+    curl.easySetopt(easy, CURLOPT_USERAGENT, "Quibbo/1.0");
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(Milliseconds(request.timeoutSeconds), 10000L));
+    curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl.easySetopt(easy, CURLOPT_HEADERDATA, &state);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, &state);
+    curl.easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl.easySetopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl.easySetopt(easy, CURLOPT_XFERINFODATA, &state);
 
     if (request.method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     } else if (request.method != "GET") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl.easySetopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         if (!request.body.empty()) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+            curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+            curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         }
     }
     for (const auto& [name, value] : request.headers) {
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        state.headerList = curl_slist_append(state.headerList, line.c_str());
+        state.headerList = curl.slistAppend(state.headerList, line.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.headerList);
+    curl.easySetopt(easy, CURLOPT_HTTPHEADER, state.headerList);
 
-    if (curl_multi_add_handle(client.multi, easy) != CURLM_OK) return fail("The request cannot be started");
+    if (curl.multiAddHandle(client.multi, easy) != CURLM_OK) return fail("The request cannot be started");
     state.phase = State::Phase::Running;
     return true;
 }
 
 void PollNetwork(Client& client) {
+    if (!client.multi) return;
     int running = 0;
-    curl_multi_perform(client.multi, &running);
+    client.curl->multiPerform(client.multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(client.multi, &left)) {
+    while (CURLMsg* message = client.curl->multiInfoRead(client.multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         State* state = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
+        client.curl->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
         if (state) Complete(client, *state, message->data.result);
     }
 }

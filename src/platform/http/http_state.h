@@ -6,6 +6,8 @@
 
 #include <set>
 
+struct CurlLibrary;
+
 struct HttpTransfer::State {
     enum class Phase { Queued, Running, Finished, Delivered, Aborted };
 
@@ -33,9 +35,10 @@ namespace HttpInternal {
 using State = HttpTransfer::State;
 
 struct Client {
-    Client();
     ~Client();
 
+    // Set by the first transfer over the network.
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     std::uint64_t polls = 0;
     std::vector<std::shared_ptr<State>> transfers;
@@ -45,7 +48,7 @@ struct Client {
 
 Client& TheClient();
 
-// Network transfers.
+// Network transfers. The first opens the library and sets up the client's part of it.
 bool StartNetwork(Client& client, State& state);
 void PollNetwork(Client& client);
 void StopNetwork(Client& client, State& state);
