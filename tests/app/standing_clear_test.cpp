@@ -9,7 +9,8 @@
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
 // button, the rewards' and the ended season's panels end below what they show, the chapter's info bars read their
-// counts, and every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip.
+// counts, the chapter select's circling symbols pass clear of its title and buttons, and every open level of the map
+// and its find-Quibby button can be tapped clear of the chapter's strip.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -34,6 +35,8 @@
 #include "features/spin/screen_daily_spin.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
+#include "flow/chapter_select/chapter_select_portal.h"
+#include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/home/screen_home.h"
 #include "flow/map/map_content.h"
 #include "flow/map/map_markers.h"
@@ -1014,6 +1017,39 @@ TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
         EXPECT_TRUE(
             Inside(strip->Object().GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible))
             << entry << "'s chapter info runs off the window";
+    }
+}
+
+TEST_P(StandingClear, TheSymbolsCirclingTheCentredPortalPassClearOfTheChapterSelectsTitleAndButtons) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenChapterSelect");
+    driver.RunSeconds(1);
+    auto* select = ScreenChapterSelect::_pInstance();
+    ASSERT_TRUE(select && !select->_pPortals().empty());
+    const ChapterSelectScreenPortal* portal = select->_pPortals()[static_cast<size_t>(select->_pIndex())];
+    std::vector<ChapterPortalButtonOrbitingSymbol*> symbols =
+        portal->_pRectTransOrbitingSymbols()->Object().GetComponentsInChildren<ChapterPortalButtonOrbitingSymbol>();
+    ASSERT_FALSE(symbols.empty()) << "no symbol circles the portal";
+    UiSystem::Current().Layout();
+    std::vector<std::pair<std::string, Rect>> pieces{{"the info buttons", Bounds(select->Object(), "Lower/Info")},
+                                                     {"the stars", Bounds(select->Object(), "Lower/Stars")},
+                                                     {"Go", Bounds(select->Object(), "Lower/Go")}};
+    // A landscape window is too low for the title to stand clear of the circle's top.
+    if (!GetParam().landscape) pieces.emplace_back("the title", Bounds(select->Object(), "Title"));
+    // Once round the circle, a little at a time: every symbol passes each point of it.
+    std::set<std::string> met;
+    for (double t = 0; t < 1 / ChapterPortalButtonOrbitingSymbol::ORBIT_RPS; t += 0.5) {
+        driver.RunSeconds(0.5);
+        UiSystem::Current().Layout();
+        for (const ChapterPortalButtonOrbitingSymbol* symbol : symbols) {
+            const Rect at = symbol->Object().GetComponent<RectTransform>()->WorldBounds();
+            for (const auto& [name, piece] : pieces)
+                if (Overlap(at, piece) && met.insert(name).second)
+                    ADD_FAILURE() << "a circling symbol passes behind " << name << " at " << at.y << ".."
+                                  << at.y + at.height << ", which stands at " << piece.y << ".."
+                                  << piece.y + piece.height;
+        }
     }
 }
 

@@ -19,6 +19,7 @@ class ChapterSelectScreenPortal;
 class ClipPlayer;
 class Label;
 class RectClip;
+class RectTransform;
 class SnappableScrollRect;
 
 class ScreenChapterSelect : public ScreenBaseProject<ScreenChapterSelect> {
@@ -78,6 +79,8 @@ private:
     std::string _animClip_EnterPortal;
     ChapterInfoButtons* _chapterInfoButtons = nullptr;
     RectClip* _scrollRectMask = nullptr;
+    // The info buttons, the stars and Go (or the locked message) below the portals.
+    RectTransform* _rectLower = nullptr;
 
     // The portals in chapter order, copied from the template once the chapters are known.
     std::vector<ChapterSelectScreenPortal*> _portals;

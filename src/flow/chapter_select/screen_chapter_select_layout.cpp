@@ -105,17 +105,20 @@ void ScreenChapterSelect::BuildLayout() {
     title._id = "CHAPTER_TITLE";
     title._OnClick.Subscribe(this, &ScreenChapterSelect::OnBtnTitle);
 
-    auto info = root.Child("Info").At(0, -300).Size(1200, 280);
+    // What stands below the portals, in one holder that the screen lowers in an upright window.
+    auto lower = root.Child("Lower").Fill();
+    _rectLower = &lower.Rect();
+    auto info = lower.Child("Info").At(0, -300).Size(1200, 280);
     _chapterInfoButtons = &ChapterInfoButtons::Build(info, "CHAPTER", 0.85f);
 
-    auto stars = root.Child("Stars").At(0, -560).Size(900, 120);
+    auto stars = lower.Child("Stars").At(0, -560).Size(900, 120);
     _starsProgressBar.emplace(stars, "Bar", 760, 80, theme::kSun);
     theme::Node(_starsProgressBar->GetNode().Object()).Pin({0.5f, 0.5f}, {40, 0});
     stars.Picture("Star", "art/stars/gold", 150).Rect().SetAnchoredPosition({-400, 0});
     _txtStars = &stars.Label("Count", "", theme::Title(60), {400, 90});
     theme::Node(_txtStars->Object()).At(40, 0);
 
-    auto& go = theme::Button(root, "Go", theme::kLeaf,
+    auto& go = theme::Button(lower, "Go", theme::kLeaf,
                              {.text = ProjectLocalisationFacade::GetLocalisedText("ScreenChapterSelect.Go"),
                               .id = "CHAPTER_GO",
                               .width = 700,
@@ -125,7 +128,7 @@ void ScreenChapterSelect::BuildLayout() {
     go._OnClick.Subscribe(this, &ScreenChapterSelect::OnBtnGo);
     _btnGo = &ChapterSelectScreenElement::Add(go.Object());
 
-    auto locked = root.Child("Locked").At(0, -840).Size(1100, 260);
+    auto locked = lower.Child("Locked").At(0, -840).Size(1100, 260);
     theme::Slab(locked, theme::kCream, {.radius = 50, .lip = 14});
     _txtProgressionLockedMessage = &locked.Label("Message", "", theme::Body(58, TextAlign::Center), {1020, 220});
     _progressionLockedOverlay = &ChapterSelectScreenElement::Add(locked.Object());

@@ -109,8 +109,8 @@ TEST_F(ChapterSelectTest, ATapAtTheSideBringsAPortalToTheMiddleAndATapInTheMiddl
     ASSERT_TRUE(RunUntil([&] { return !Moving(); }, 3));
     ASSERT_EQ(Centred(), (*chapters)[1]._pID());
     ASSERT_TRUE((*chapters)[1]._pIsLockedByOtherChapter());
-    EXPECT_EQ(select->Object().FindChild("Go")->GetComponent<ChapterSelectScreenElement>()->_pShowing(), false);
-    EXPECT_EQ(select->Object().FindChild("Locked")->GetComponent<ChapterSelectScreenElement>()->_pShowing(), true);
+    EXPECT_EQ(select->Object().Find("Lower/Go")->GetComponent<ChapterSelectScreenElement>()->_pShowing(), false);
+    EXPECT_EQ(select->Object().Find("Lower/Locked")->GetComponent<ChapterSelectScreenElement>()->_pShowing(), true);
     EXPECT_FALSE(Tap("CHAPTER_GO")) << "the hidden Go button takes no tap";
     Press(PixelOf(1));
     Run(2);
@@ -122,7 +122,7 @@ TEST_F(ChapterSelectTest, ATapAtTheSideBringsAPortalToTheMiddleAndATapInTheMiddl
     Press(PixelOf(0));
     ASSERT_TRUE(RunUntil([&] { return !Moving(); }, 3));
     ASSERT_EQ(Centred(), (*chapters)[0]._pID());
-    EXPECT_EQ(select->Object().FindChild("Go")->GetComponent<ChapterSelectScreenElement>()->_pShowing(), true);
+    EXPECT_EQ(select->Object().Find("Lower/Go")->GetComponent<ChapterSelectScreenElement>()->_pShowing(), true);
     EXPECT_FALSE(ShowsScreen("ScreenPopupTransitionClouds")) << "bringing a portal over goes nowhere yet";
     Press(PixelOf(0));
     EXPECT_TRUE(RunUntil([&] { return ShowsScreen("ScreenComicStrip"); }, 5)) << driver->Command("state");
