@@ -24,6 +24,7 @@
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/log.h"
+#include "platform/graphics/canvas_frame.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -189,17 +190,36 @@ void ScreenMap::OnScreenExitComplete() {
 void ScreenMap::FitMapToWindow() {
     if (!_scrollRect || !_contentContainer || !_mapHolder) return;
     const Vector2 map = _mapHolder->SizeDelta();
-    const float width = _scrollRect->Viewport().Size().x;
-    const float scale = IsLandscape() || map.x <= 0 ? 1.0f : std::max(1.0f, width / map.x);
+    // A landscape game draws the landscape at its own width, the top bar and the info strip at the window's corners
+    // beside it. A portrait game scales it up to the width its screens lay out in: in an upright window that meets
+    // both edges, and in a wider one the top bar, the info strip and the side buttons stand on it, with the clouds
+    // beyond it.
+    const bool low = LandscapeManager::_pLaysOutLow();
+    const CanvasFrame* frame = _pUiCamera();
+    const float width = frame ? frame->layout.width : _scrollRect->Viewport().Size().x;
+    const float scale = low || map.x <= 0 ? 1.0f : std::max(1.0f, width / map.x);
     if (scale == _mapScale) return;
     // Keep the same part of the map in view as the scale changes.
     const float at = _scrollRect->NormalizedPosition().y;
     _mapScale = scale;
     _mapHolder->Object().SetLocalScale(scale);
     // Upright, the top bar and the info strip stand over the map's top; in landscape they stand beside it.
-    const float room = IsLandscape() ? 0.0f : _mapTopRoom;
+    const float room = low ? 0.0f : _mapTopRoom;
     _contentContainer->SetSizeDelta({map.x * scale, map.y * scale + room});
     _scrollRect->SetNormalizedPosition({0, at});
+    PlaceBorderClouds(map.x * scale / 2);
+}
+
+void ScreenMap::PlaceBorderClouds(float mapHalfWidth) {
+    if (!_borderClouds) return;
+    // The clouds keep their distances from the landscape's edges as it widens.
+    for (size_t i = 0; i < _borderClouds->ChildCount(); ++i) {
+        SceneObject& cloud = _borderClouds->Child(i);
+        const Vector3 at = cloud.LocalPosition();
+        const float side = at.x < 0 ? -1.0f : 1.0f;
+        cloud.SetLocalPosition({at.x + side * (mapHalfWidth - _borderCloudsMapHalfWidth), at.y, at.z});
+    }
+    _borderCloudsMapHalfWidth = mapHalfWidth;
 }
 
 void ScreenMap::ScrollContentTo(float normalizedY, bool doScroll) {

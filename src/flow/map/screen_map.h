@@ -84,8 +84,10 @@ private:
     Routine DriftBorderClouds();
     void SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direction);
     void ScrollContentTo(float y, bool doScroll);
-    // Scales the landscape to the window's width in portrait; the scroll content follows its scaled size.
+    // Scales the landscape to the screens' width in portrait; the scroll content follows its scaled size.
     void FitMapToWindow();
+    // Moves the border's clouds beside a landscape of that half width.
+    void PlaceBorderClouds(float mapHalfWidth);
 
     ScrollView* _scrollRect = nullptr;
     RectTransform* _contentContainer = nullptr;
@@ -97,6 +99,8 @@ private:
     SceneObject* _background = nullptr;
     SceneObject* _border = nullptr;
     SceneObject* _borderClouds = nullptr;
+    // The landscape's half width that the border's clouds stand beside.
+    float _borderCloudsMapHalfWidth = 0;
     ProjectButton* _btnFindQuibby = nullptr;
     ChapterInfoButtons* _chapterInfoButtons = nullptr;
     MapSideColumn* _sideButtons = nullptr;

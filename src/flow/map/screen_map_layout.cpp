@@ -44,6 +44,7 @@ void ScreenMap::BuildLayout() {
     border.Rect().SetFillsWindow(true);
     _border = &border.Object();
     _borderClouds = &border.Object().AddChild("Clouds");
+    _borderCloudsMapHalfWidth = kMapWidth / 2;
     for (int k = -4; k <= 4; ++k)
         for (float side : {-1.0f, 1.0f}) {
             SceneObject& cloud = _borderClouds->AddChild("Cloud");

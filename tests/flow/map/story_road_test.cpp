@@ -11,6 +11,7 @@
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
 #include "platform/base/json.h"
+#include "platform/base/type_name.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/player_at_home.h"
 #include "support/temp_folder.h"
@@ -184,6 +185,46 @@ TEST_F(StoryRoadTest, TheMapMeetsTheWindowsEdgesAndTheFindQuibbyButtonBringsHisL
     // Shrunk away, it takes no more taps.
     EXPECT_NE(driver->Command("tap MAP_FIND_QUIBBY"), Ok());
     EXPECT_EQ(State()->Get("errors")->Count(), 0u) << driver->Command("state");
+}
+
+// A portrait game in a window wider than it is tall: its screens lay out in an upright column in the middle, and
+// the map's landscape stands in that column, clouds beyond it.
+class WideStoryRoadTest : public StoryRoadTest {
+protected:
+    void SetUp() override {
+        options.width = 960;
+        options.height = 540;
+        StoryRoadTest::SetUp();
+    }
+};
+
+TEST_F(WideStoryRoadTest, TheTopBarTheInfoStripAndTheSideButtonsStandOnTheLandscapeAndTheFirstLevelOpensByATap) {
+    OpenMap();
+    ScreenMap* map = ScreenMap::_pInstance();
+    ScreenMap_Content* content = map->_pContent();
+    ASSERT_NE(content, nullptr);
+    const Rect landscape = content->GetComponent<RectTransform>()->WorldBounds();
+    const Rect column = map->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_LE(landscape.x, column.x + 1);
+    EXPECT_GE(landscape.x + landscape.width, column.x + column.width - 1);
+    // Every button over the map but the navigation bar's stands on the landscape, none over its edge.
+    int checked = 0;
+    for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens()) {
+        if (TypeNameOf(*screen) == "ScreenLayerNavigation") continue;
+        for (const ProjectButton* button : screen->Object().GetComponentsInChildren<ProjectButton>()) {
+            if (!button->Object().IsActiveInHierarchy()) continue;
+            const Rect r = button->GetComponent<RectTransform>()->WorldBounds();
+            EXPECT_TRUE(r.x >= landscape.x && r.x + r.width <= landscape.x + landscape.width)
+                << button->_id << " reaches from " << r.x << " to " << r.x + r.width << ", over the landscape from "
+                << landscape.x << " to " << landscape.x + landscape.width;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 8);
+    Shot("wide-map");
+    ASSERT_EQ(driver->Command("tap MAP1QUIBBYSVILLAGE"), Ok());
+    ASSERT_EQ(driver->Command("until ScreenPopupLevelInfo 5"), Ok());
+    EXPECT_EQ(ScreenPopupLevelInfo::_pLevelNumber(), 0);
 }
 
 }  // namespace
