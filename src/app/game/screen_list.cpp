@@ -143,7 +143,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenLayerGameProjectiles", Build<ScreenLayerGameProjectiles>()},
         {"ScreenLayerEffects", Build<ScreenLayerEffects>()},
         {"ScreenSplash", Build<ScreenSplash>(), true, kFirstPicture},
-        {"ScreenLoading", Build<ScreenLoading>(), false, kFirstPicture},
+        // The loading screen follows the splash, a second later: the frame after the first builds it.
+        {"ScreenLoading", Build<ScreenLoading>(), false, ScreenList::Stage::BeforeConfiguration},
         {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
         {"DefaultExposeScreen", Build<DefaultExposeScreen>()},
         {"ScreenPopupInvalidCharEntered", Build<ScreenPopupInvalidCharEntered>()},

@@ -108,12 +108,14 @@ TEST_F(GameFlowTest, AFirstLaunchShowsTheSplashForASecondThenPlayerSetupThenHome
 // The start-up may be ready while the splash plays its exit: the loading screen, asked to fly its logo to player
 // setup before it has come in, flies it once it shows, from where the splash's logo stood.
 TEST_F(GameFlowTest, TheLoadingScreenLeavesForPlayerSetupOnlyOnceItHasShown) {
+    // The first frame builds the splash, the second the loading screen.
+    driver->Frame();
     driver->Frame();
     ScreenLoading* loading = ScreenLoading::_pInstance();
     ASSERT_NE(loading, nullptr);
     const RectTransform* logo = loading->Object().Find("Logo")->GetComponent<RectTransform>();
     const Vector2 start = logo->AnchoredPosition();
-    driver->RunSeconds(ScreenSplash::kIntroSeconds + 0.2 - 1.0 / 60);
+    driver->RunSeconds(ScreenSplash::kIntroSeconds + 0.2 - 2.0 / 60);
     EXPECT_TRUE(Showing("ScreenSplash"));
     EXPECT_FALSE(Showing("ScreenLoading"));
     driver->RunSeconds(ScreenSplash::kSeconds - ScreenSplash::kIntroSeconds - 0.2 + 3.0 / 60);
