@@ -684,9 +684,8 @@ TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWi
     auto* navigation = ScreenLayerNavigation::_pInstance();
     ASSERT_TRUE(navigation && navigation->_pIsShowing());
     EXPECT_FALSE(Overlap(face, Bounds(navigation->Object(), "Bar"))) << "the bubble hangs over the navigation bar";
-    // Beside the panel in a landscape game, the bubble stands over Quibby's head, not in front of him.
-    if (GetParam().landscape)
-        EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Quibby/Picture"))) << "the bubble hides Quibby";
+    // Beside Quibby upright, over his head beside the panel in a landscape game: never in front of him.
+    EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Quibby/Picture"))) << "the bubble hides Quibby";
 }
 
 TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {

@@ -8,14 +8,18 @@
 #include "platform/base/math.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "ui/buttons/project_button.h"
 #include "ui/layout/landscape_manager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Vector2 kBubbleOffset{-250, 0};
+constexpr float kBubbleWidth = 900;
 
 // The reward popup's mascot, faded in, and the anchor of his bubble.
 SceneObject* ShowQuibbyOnRewards() {
@@ -31,27 +35,36 @@ bool RewardsShowedKey() {
     return ScreenPopupRewards::_pReceivedKey();
 }
 
-// The bubble hangs just below the popup's panel, beside Quibby, so that it hides none of the rewards nor the
-// collect button; in a landscape game, where Quibby stands beside the panel, it stands over his head. A bubble that
-// grows is hung again.
+// The bubble hangs just below the popup's panel, on Quibby's left, so that it hides none of the rewards nor the
+// collect button nor Quibby; in a landscape game, where Quibby stands beside the panel, it stands over his head. A
+// bubble that grows is hung again.
 FtueSpeech* HangBelowThePanel(FtueSpeech* speech) {
     ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
     const SceneObject* panel = popup ? popup->Object().Find("Content/Panel") : nullptr;
-    if (!speech || !panel || !speech->_rectTransSpeechBubble) return speech;
+    const SceneObject* quibby = popup ? popup->Object().Find("Content/Quibby/Picture") : nullptr;
+    if (!speech || !panel || !quibby || !speech->_rectTransSpeechBubble) return speech;
     const Rect below = panel->GetComponent<RectTransform>()->WorldBounds();
     const float perUnit = speech->Object().LossyScale().x;
-    const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta() * perUnit;
     constexpr float kGap = 40;
     // The anchor stands this far below Quibby's top.
     constexpr float kAnchorBelowTop = 130;
     const Vector3 root = speech->Object().Position();
     if (LandscapeManager::_pLaysOutLow()) {
+        const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta() * perUnit;
         const Vector2 at{below.x + below.width + kGap * perUnit + size.x / 2,
                          root.y + (kAnchorBelowTop + kGap) * perUnit + size.y / 2};
         speech->_pOffset({(at.x - root.x) / perUnit, (at.y - root.y) / perUnit});
         return speech;
     }
-    speech->_pOffset({kBubbleOffset.x, (below.y - kGap * perUnit - size.y / 2 - root.y) / perUnit});
+    // As wide as the room between the window's edge and Quibby lets it be, up to its own width; a narrow window's
+    // bubble is a little taller.
+    constexpr float kNarrowest = 600;
+    const float right = quibby->GetComponent<RectTransform>()->WorldBounds().x - kGap * perUnit;
+    const float room = (right - UiSystem::Current().Frame().visible.x) / perUnit - kGap;
+    speech->SetWidth(std::clamp(room, kNarrowest, kBubbleWidth));
+    const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta() * perUnit;
+    speech->_pOffset(
+        {(right - size.x / 2 - root.x) / perUnit, (below.y - kGap * perUnit - size.y / 2 - root.y) / perUnit});
     return speech;
 }
 
@@ -73,8 +86,8 @@ Routine FtueModuleCustomisationItemReward::Module() {
     ShowQuibbyOnRewards();
     co_await Seconds(0.5);
     // The bubble stays on the popup until it closes; without the popup there is no anchor and nothing shows.
-    HangBelowThePanel(FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.CustomisationItemReward.01", 50, 900,
-                                       false, false));
+    HangBelowThePanel(FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.CustomisationItemReward.01", 50,
+                                       kBubbleWidth, false, false));
     Finish();
 }
 
@@ -91,7 +104,7 @@ Routine FtueModuleKeyReward::Module() {
     }
     co_await Seconds(0.5);
     HangBelowThePanel(
-        FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.KeyReward.01", 50, 900, false, false));
+        FtueSpeech::Show(ShowQuibbyOnRewards(), kBubbleOffset, "Ftue.KeyReward.01", 50, kBubbleWidth, false, false));
     Finish();
 }
 

@@ -34,6 +34,8 @@ public:
     // Adds a blank line and the localised text of the key; the added text is not filled.
     void AppendText(const std::string& str);
     void _pOffset(Vector2 offset);
+    // The bubble's width in its own units; it grows or shrinks in height to hold its text.
+    void SetWidth(float width);
 
     bool _pActive() const { return _active; }
     const std::string& _pText() const { return _text; }
@@ -59,7 +61,6 @@ private:
     // Makes the bubble tall enough for its text at its width and size.
     void FitHeight();
     void SetFontSize(float size);
-    void SetWidth(float width);
     void SetOrientation(bool flipX, bool flipY);
 
     bool _active = false;
