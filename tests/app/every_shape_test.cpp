@@ -1,8 +1,8 @@
 // The game at every shape of window: each screen's background reaches every edge of the frame, a popup's veil
 // covers all of the window with nothing of the screens beneath drawn over it, each transition covers it all as it
 // holds shut, the lesson popup stands over a round's table, the equipped emojis and phrases stand inside the screens'
-// column with their items, and on every card of every set no two symbols overlap, none crosses the rim, and together
-// they fill the face well.
+// column with their items, the developer screens stand on the menu background, and on every card of every set no two
+// symbols overlap, none crosses the rim, and together they fill the face well.
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
@@ -144,6 +144,15 @@ TEST_P(EveryShape, EachScreensBackgroundReachesEveryEdge) {
         if (auto pixel = Uncovered(true))
             ADD_FAILURE() << screen << " leaves the window uncovered at pixel " << pixel->first << ", "
                           << pixel->second;
+    }
+}
+
+TEST_P(EveryShape, TheDeveloperScreensStandOnTheMenuBackground) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* screen : {"DefaultExposeScreen", "ScreenMpDev"}) {
+        Show(screen);
+        EXPECT_TRUE(Showing("ScreenLayerBackground")) << screen << " stands on a flat colour";
     }
 }
 

@@ -262,6 +262,8 @@ void Install() {
         if (auto* screen = DefaultExposeScreen::_pInstance(); screen && GameData::_pInstance())
             screen->AddRootObject("GameData", Boxed::Ref(*GameData::_pInstance()));
     });
+    // Its list fills in its rows, and the background turns to its colour, over the frames after it shows.
+    DriveScreens::SetGallerySettle("DefaultExposeScreen", 0.6);
     // The settings of a player who has set up, on the front end: every row of theirs shows.
     DriveScreens::SetGalleryFill("ScreenPopupSettings", [] {
         ControllerPlayerProfile::_pPlayerSetup(true);

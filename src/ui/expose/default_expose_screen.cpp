@@ -1,5 +1,7 @@
 #include "ui/expose/default_expose_screen.h"
 
+#include "ui/frame/screen_layer_background.h"
+
 #include <algorithm>
 
 void DefaultExposeScreen::OnRegisterScreen() {
@@ -23,8 +25,15 @@ void DefaultExposeScreen::RemoveRootObject(std::string_view rootObjectName) {
     if (found != _rootObjects.end()) _rootObjects.erase(found);
 }
 
+void DefaultExposeScreen::OnNewScreensRegistered() {
+    ExposeScreenBase<ExposeAttribute>::OnNewScreensRegistered();
+    if (auto* background = ScreenLayerBackground::_pInstance()) AddLayer(background);
+}
+
 void DefaultExposeScreen::OnShowScreen() {
     ExposeScreenBase<ExposeAttribute>::OnShowScreen();
+    if (auto* background = ScreenLayerBackground::_pInstance())
+        background->SetColor(ScreenLayerBackground::eColor::BLUE);
     BeginBuildEntries();
     for (const RootObject& root : _rootObjects) BuildObjectEntries(root._name, root._object);
     EndBuildEntries();

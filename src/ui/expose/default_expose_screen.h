@@ -33,6 +33,8 @@ public:
     void BuildLayout();
 
 protected:
+    // It stands on the menu background, as the game's screens do.
+    void OnNewScreensRegistered() override;
     void OnShowScreen() override;
     void OnExitScreen() override;
 

@@ -86,7 +86,7 @@ void DefaultExposeScreen::BuildLayout() {
     popup.close->_OnClick.Subscribe(*this, [this] { OnClosePressed(); });
 
     auto tray = popup.body.Child("Rows");
-    tray.Fill(40, 230, 40, 60);
+    tray.Fill(40, 60, 40, 60);
     auto& list = tray.Object().AddComponent<VerticalScrollingPooledList>();
     list._owner = Ref<Tracked>(this);
     list._listElementUITemplate = kRowTemplate;
