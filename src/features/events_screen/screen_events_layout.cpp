@@ -118,11 +118,13 @@ void ScreenEvents::BuildLayout() {
     auto vault = Tile(row2, "TreasureVault", theme::kCoral, "noto/key", Text("Vault"), "EVENTS_VAULT");
     _btnTreasureVault = vault.button;
     _txtKeys = vault.timer;
-    // The count's "x" is drawn at 60 % of the label's size: a fixed size at which it still reads as an x (fitted
-    // to the plate, the short count shrank with it).
-    TextStyle keys = theme::Title(76);
+    // The count's "x" is drawn at 60 % of the label's size: a fixed size at which it reads at the smallest text's
+    // size (fitted to the plate, the short count shrank with it).
+    TextStyle keys = theme::Title(theme::kSmallestText / 0.6f);
     keys.autoSize = false;
     _txtKeys->SetStyle(keys);
+    // A box as tall as the line, which stands about the plate's middle as the plate's own would.
+    _txtKeys->Rect().SetSizeDelta({_txtKeys->Rect().SizeDelta().x, 140});
     _btnTreasureVault->_OnClick.Subscribe(this, &ScreenEvents::OnBtnTreasureVault);
 
     auto row3 = group.Row("Row3", {.spacing = 40});

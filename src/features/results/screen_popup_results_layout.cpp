@@ -150,6 +150,8 @@ void ScreenPopupResults::BuildLayout() {
         theme::InfoRow(column, "GoldenMarker", "noto/glowing-star", Text("ScreenPopupResults.GoldenMarker"), "");
     _icons->_sceneObjectGoldenMarker = &golden.node.Object();
     _icons->_txtGoldenMarkerLevel = golden.value;
+    // "Lv" stands at 70 % of the level's number: the number is large enough for it to read at the smallest size.
+    golden.value->SetStyle(theme::Strong(70, TextAlign::Right));
     auto symbols = theme::InfoRow(column, "NewSymbols", "noto/sparkles", Text("ScreenPopupResults.NewSymbols"), "0");
     _icons->_sceneObjectNewSymbols = &symbols.node.Object();
     _icons->_txtNewSymbols = symbols.value;

@@ -20,6 +20,7 @@
 #include "ui/frame/ui_data.h"
 #include "ui/layout/landscape_manager.h"
 #include "ui/theme/node.h"
+#include "ui/theme/palette.h"
 
 #include <algorithm>
 
@@ -113,19 +114,24 @@ void ScreenPopupRewards::_pMedal(const MedalTier* tier) {
 void ScreenPopupRewards::ArrangeForMedal(bool medal) {
     _arrangedForMedal = medal;
     // A medal's title has three lines (unlocked or upgraded, the medal's name, what it asks for), the last at half
-    // the title's size: the ribbon is wide and tall enough for all of them near the title's full size, which a
-    // smaller ribbon shrank to a third line too small to read, and stands higher to make that room; the medal,
-    // "You receive" and the rewards stand one under another beneath it, clear of the collect button.
+    // the title's size: the ribbon reaches a little past the panel's sides and is tall enough for the longest of
+    // them at the title's full size, never shrunk, so that the last line stands at the smallest text's size; the
+    // medal, "You receive" and the rewards stand one under another beneath it, clear of the collect button.
     SceneObject* ribbon = _txtTitle ? _txtTitle->Object().Parent() : nullptr;
     if (auto* rect = ribbon ? ribbon->GetComponent<RectTransform>() : nullptr) {
-        rect->SetSizeDelta({medal ? 1120.0f : 1000.0f, medal ? 420.0f : 200.0f});
+        rect->SetSizeDelta({medal ? 1290.0f : 1000.0f, medal ? 480.0f : 200.0f});
         rect->SetAnchoredPosition({0, medal ? -70.0f : -150.0f});
     }
-    if (_txtTitle) _txtTitle->Rect().SetSizeDelta({medal ? 1060.0f : 920.0f, medal ? 400.0f : 180.0f});
-    if (auto* rect = _medalUI->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, medal ? -505.0f : -420.0f});
+    if (_txtTitle) {
+        _txtTitle->Rect().SetSizeDelta({medal ? 1210.0f : 920.0f, medal ? 450.0f : 180.0f});
+        TextStyle style = _txtTitle->Style();
+        style.minSize = medal ? style.size : theme::kSmallestText;
+        _txtTitle->SetStyle(style);
+    }
+    if (auto* rect = _medalUI->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, medal ? -565.0f : -420.0f});
     _medalUI->Object().SetLocalScale(medal ? 0.7f : 1.0f);
     if (auto* rect = _cgYouReceive ? _cgYouReceive->GetComponent<RectTransform>() : nullptr)
-        rect->SetAnchoredPosition({0, medal ? 310.0f : 590.0f});
+        rect->SetAnchoredPosition({0, medal ? 250.0f : 590.0f});
 }
 
 void ScreenPopupRewards::SetBoxOpen(bool open) {
@@ -190,7 +196,7 @@ void ScreenPopupRewards::ArrangePanel() {
     // The cards of the last reveal are still going as this one's are made, so they are counted as they are made.
     const int rows = std::max(1, (_numRewards + kRewardColumns - 1) / kRewardColumns);
     const float rowsHeight = rows * kRewardCellHeight + (rows - 1) * kRewardSpacing;
-    const float rowsTop = _arrangedForMedal ? 250.0f : 510.0f;
+    const float rowsTop = _arrangedForMedal ? 190.0f : 510.0f;
     if (_rectTransPanel) {
         _rectTransPanel->SetSizeDelta({_rectTransPanel->SizeDelta().x, rowsHeight + kRewardSpacing});
         // A medal's cards hang from their top; the others stand about their middle, where they fly out from.

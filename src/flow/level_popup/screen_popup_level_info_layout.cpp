@@ -81,19 +81,20 @@ void ScreenPopupLevelInfo::BuildLayout() {
         auto addLine = [&](const char* name, float height, float size) -> Label& {
             return panel.Label(name, "", theme::Body(size, TextAlign::Center), {960, height});
         };
-        // The time stands out in the title's letters.
-        auto addTime = [&](float height) -> Label& {
-            return panel.Label("Time", "", theme::Title(96, TextAlign::Center), {960, height});
+        // The time stands out in the title's letters, as large as its line holds whole: its "s" stands at two
+        // thirds of the number, at the smallest text's size.
+        auto addTime = [&]() -> Label& {
+            return panel.Label("Time", "", theme::Title(75, TextAlign::Center), {960, 120});
         };
         switch (i) {
             case kPanelRegular: _txtFindPairsRegular = &addLine("FindPairs", 100, 60); break;
             case kPanelTimed:
                 _txtFindPairsTimed = &addLine("FindPairs", 90, 60);
-                _txtTimeTimed = &addTime(110);
+                _txtTimeTimed = &addTime();
                 break;
             case kPanelSurvival:
                 _txtGoalSurvival = &addLine("Goal", 90, 60);
-                _txtTimeSurvival = &addTime(110);
+                _txtTimeSurvival = &addTime();
                 break;
             case kPanelBoss: {
                 // The line with the boss's name in its colour, over the plain line as its soft shadow.
@@ -110,7 +111,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
             }
             case kPanelMemoryMatch:
                 _txtFindPairsMemoryMatch = &addLine("FindPairs", 130, 60);
-                _txtTimeMemoryMatch = &addTime(110);
+                _txtTimeMemoryMatch = &addTime();
                 break;
             default: break;
         }

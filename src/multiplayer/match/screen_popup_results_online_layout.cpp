@@ -114,6 +114,8 @@ void ScreenPopupResultsOnline::BuildLayout() {
     auto points = theme::InfoRow(column, "Points", "noto/trophy", Text("ResultsOnline.Points"), "0");
     _sceneObjectLeaderboardPoints = &points.node.Object();
     _txtLeaderboardPoints = points.value;
+    // The "+" stands at 70 % of the points: they are large enough for it to read at the smallest size.
+    points.value->SetStyle(theme::Strong(70, TextAlign::Right));
     if (SceneObject* icon = points.node.Object().Find("Icon"))
         if (auto* picture = icon->GetComponent<Picture>()) _imgLeaderboardPoints = picture;
 

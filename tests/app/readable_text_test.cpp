@@ -1,0 +1,135 @@
+// Texts drawn whole at the smallest text's size or above, at portrait and landscape shapes of window: every medal's
+// title on the rewards popup, for each of its tiers, with its smaller lines; and the short shorthand beside a number
+// (a level's "Lv", a point's "+", a second's "s", a key's "x").
+#include "app/drive/driver.h"
+#include "content/collections/collection_datas.h"
+#include "content/config/game_data.h"
+#include "content/medals/medal_extensions.h"
+#include "content/permissions/controller_permissions.h"
+#include "features/rewards/screen_popup_rewards.h"
+#include "platform/base/date_time.h"
+#include "platform/graphics/fonts.h"
+#include "platform/graphics/text_layout.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+#include "support/temp_folder.h"
+#include "ui/screens/screen_base_project.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/theme/palette.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+    bool landscape = false;
+};
+
+class ReadableText : public testing::TestWithParam<Shape> {
+protected:
+    ReadableText() : driver(Options()) {}
+
+    AppOptions Options() const {
+        AppOptions options;
+        options.data = folder.Path();
+        options.seed = 3;
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.landscape = GetParam().landscape;
+        return options;
+    }
+
+    // The smallest size a label's glyphs are drawn at, markup's smaller sizes included, in the label's units, and
+    // whether its text overflows its box at that size: the label laid out in its box as the last layout left it.
+    static std::pair<float, bool> Smallest(Label& label) {
+        UiSystem::Current().Layout();
+        const TextLayout& layout = label.Layout();
+        float smallest = std::numeric_limits<float>::max();
+        for (const LaidGlyph& glyph : layout.glyphs) smallest = std::min(smallest, glyph.size);
+        return {smallest, layout.overflows};
+    }
+
+    void Show(const std::string& entry) {
+        const std::string answer = driver.Command("show " + entry);
+        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+        UiSystem::Current().Layout();
+    }
+
+    TempFolder folder;
+    Driver driver;
+};
+
+TEST_P(ReadableText, EveryMedalsTitleOnTheRewardsPopupIsReadWholeAtTheSmallestTextSizeOrAbove) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    const CollectionDatas* collections = GameData::_pCollections();
+    ASSERT_TRUE(collections);
+    int checked = 0;
+    for (const Medal& medal : collections->_pMedals()->_pItems())
+        for (size_t tier = 0; tier < medal._pTiers().size(); ++tier) {
+            // Each tier as the player earns it and claims it: the first is unlocked, the later ones upgraded.
+            CollectionItemSaveData_Medal_Extensions::ForceUpgrade(medal);
+            CollectionItemSaveData_Medal_Extensions::Claim(medal, true);
+            ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
+            ASSERT_TRUE(popup && popup->_pIsShowing()) << medal._pId() << " tier " << tier << " shows no popup";
+            const SceneObject* title = popup->Object().Find("Content/Title/Text");
+            ASSERT_TRUE(title);
+            Label& label = *title->GetComponent<Label>();
+            const auto [size, overflows] = Smallest(label);
+            EXPECT_GE(size, theme::kSmallestText - 0.5f)
+                << medal._pId() << " tier " << tier << ": \"" << label.Text() << "\" is drawn down to " << size;
+            EXPECT_FALSE(overflows) << medal._pId() << " tier " << tier << ": \"" << label.Text()
+                                    << "\" runs out of its ribbon";
+            ++checked;
+            ScreenBaseProject<>::KillPopUps();
+            driver.RunSeconds(0.5);
+        }
+    EXPECT_GT(checked, 20);
+}
+
+TEST_P(ReadableText, TheShorthandBesideANumberIsDrawnAtTheSmallestTextSizeOrAbove) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    ControllerPermissions::SetPermission(eFeature::TREASURE_VAULT, true, false);
+    // Each entry of the gallery, in its filled state, with the label that holds the shorthand.
+    const std::pair<const char*, const char*> cases[] = {
+        {"ScreenPopupResults", "Popup/Panel/Body/Lines/GoldenMarker/Value"},
+        {"ScreenPopupResultsOnline", "Popup/Panel/Body/Lines/Points/Value"},
+        {"ScreenPopupLevelInfo_Timed", "Popup/Panel/Body/Lines/Centre/Stack/PanelTimed/Time"},
+        {"ScreenPopupLevelInfo_Survival", "Popup/Panel/Body/Lines/Centre/Stack/PanelSurvival/Time"},
+        {"ScreenPopupLevelInfo_MemoryMatch", "Popup/Panel/Body/Lines/Centre/Stack/PanelMemoryMatch/Time"},
+        {"ScreenEvents", "Entries/Second/Row2/TreasureVault/Plate/Timer"}};
+    for (const auto& [entry, path] : cases) {
+        Show(entry);
+        const SceneObject* found = nullptr;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            if (screen->_pIsShowing() && !screen->_pIsLayer())
+                if (const SceneObject* piece = screen->Object().Find(path); piece && piece->IsActiveInHierarchy())
+                    found = piece;
+        ASSERT_TRUE(found) << entry << " shows no " << path;
+        Label& label = *found->GetComponent<Label>();
+        ASSERT_FALSE(label.Text().empty()) << entry;
+        const auto [size, overflows] = Smallest(label);
+        EXPECT_GE(size, theme::kSmallestText - 0.5f)
+            << entry << ": \"" << label.Text() << "\" is drawn down to " << size;
+        EXPECT_FALSE(overflows) << entry << ": \"" << label.Text() << "\" runs out of its box";
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReadableText,
+                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
+                                         Shape{"Landscape", 960, 540, true}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace
