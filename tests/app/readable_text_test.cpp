@@ -1,11 +1,13 @@
 // Texts drawn whole at the smallest text's size or above, at portrait and landscape shapes of window: every medal's
-// title on the rewards popup, for each of its tiers, with its smaller lines; and the short shorthand beside a number
-// (a level's "Lv", a point's "+", a second's "s", a key's "x").
+// title on the rewards popup, for each of its tiers, with its smaller lines; the short shorthand beside a number (a
+// level's "Lv", a point's "+", a second's "s", a key's "x"); every medal's name on its collection card, clear of the
+// card's edges; and the lines under the play-with-friends choices, clear of their buttons' edges.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "content/medals/medal_extensions.h"
 #include "content/permissions/controller_permissions.h"
+#include "features/collections/collection_item_button.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "platform/base/date_time.h"
 #include "platform/graphics/fonts.h"
@@ -62,6 +64,15 @@ protected:
         const std::string answer = driver.Command("show " + entry);
         ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
         UiSystem::Current().Layout();
+    }
+
+    static Rect Bounds(const SceneObject& piece) { return piece.GetComponent<RectTransform>()->WorldBounds(); }
+
+    // `inner` lies inside `outer` with at least `margin` to spare on every side.
+    static bool InsideBy(const Rect& inner, const Rect& outer, float margin) {
+        return inner.x >= outer.x + margin && inner.y >= outer.y + margin &&
+               inner.x + inner.width <= outer.x + outer.width - margin &&
+               inner.y + inner.height <= outer.y + outer.height - margin;
     }
 
     TempFolder folder;
@@ -122,6 +133,57 @@ TEST_P(ReadableText, TheShorthandBesideANumberIsDrawnAtTheSmallestTextSizeOrAbov
         EXPECT_GE(size, theme::kSmallestText - 0.5f)
             << entry << ": \"" << label.Text() << "\" is drawn down to " << size;
         EXPECT_FALSE(overflows) << entry << ": \"" << label.Text() << "\" runs out of its box";
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(ReadableText, EveryMedalsNameStandsWholeOnItsCardClearOfTheCardsEdgesAndPicture) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenCollections_Medals");
+    int checked = 0;
+    for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+        if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+        for (CollectionItemButton* card : screen->Object().GetComponentsInChildren<CollectionItemButton>()) {
+            if (!card->Object().IsActiveInHierarchy() || !card->_txtName) continue;
+            Label& name = *card->_txtName;
+            const auto [size, overflows] = Smallest(name);
+            EXPECT_GE(size, theme::kSmallestText - 0.5f) << card->_id << ": \"" << name.Text() << "\" at " << size;
+            EXPECT_FALSE(overflows) << card->_id << ": \"" << name.Text() << "\" runs out of its room";
+            // The card's face has an outline and, at its foot, a lip.
+            EXPECT_TRUE(InsideBy(Bounds(name.Object()), Bounds(card->Object()), 24))
+                << card->_id << ": \"" << name.Text() << "\" reaches the card's edge";
+            const SceneObject* stage = card->Object().Find("Stage");
+            ASSERT_TRUE(stage);
+            EXPECT_LE(Bounds(name.Object()).y + Bounds(name.Object()).height, Bounds(*stage).y)
+                << card->_id << ": \"" << name.Text() << "\" runs up onto the picture";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 20);
+}
+
+TEST_P(ReadableText, ThePlayWithFriendsChoicesLinesStandWholeInsideTheirButtons) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* entry : {"ScreenPopupPlayWithFriends", "ScreenPopupPartyPlay"}) {
+        Show(entry);
+        int checked = 0;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+            for (const ProjectButton* choice : screen->Object().GetComponentsInChildren<ProjectButton>()) {
+                const SceneObject* line = choice->Object().Find("Line");
+                if (!choice->Object().IsActiveInHierarchy() || !line) continue;
+                Label& words = *line->GetComponent<Label>();
+                const auto [size, overflows] = Smallest(words);
+                EXPECT_GE(size, theme::kSmallestText - 0.5f) << entry << ": \"" << words.Text() << "\" at " << size;
+                EXPECT_FALSE(overflows) << entry << ": \"" << words.Text() << "\" runs past its button's edge";
+                EXPECT_TRUE(InsideBy(Bounds(*line), Bounds(choice->Object()), 30)) << entry << ": " << words.Text();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0) << entry;
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }

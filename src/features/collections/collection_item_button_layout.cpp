@@ -132,11 +132,15 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         deck->_goNumSymbolsMatched = &matched.Object();
     }
     if (auto* medal = dynamic_cast<CollectionItemButton_Medal*>(&button)) {
-        // A medal's name says its tier and often takes three lines: it has the card's foot to itself. Its picture
-        // shows whether it is earned (a padlock on the corner when not), so it carries no owned tick, and stands a
-        // little smaller and higher on its stage, with the collect button under it rather than over it.
-        theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 84});
-        button._txtName->Rect().SetSizeDelta({380, 170});
+        // A medal's name says its tier and often takes three lines: it has the card's foot to itself, as wide as
+        // the stage and standing off the card's sides and foot, its lines a little closer than a paragraph's. Its
+        // picture shows whether it is earned (a padlock on the corner when not), so it carries no owned tick, and
+        // stands a little smaller and higher on its stage, with the collect button under it rather than over it.
+        theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 30});
+        button._txtName->Rect().SetSizeDelta({340, 210});
+        TextStyle medalName = nameStyle;
+        medalName.lineSpacing = 0.85f;
+        button._txtName->SetStyle(medalName);
         visual.Object().SetLocalScale(0.78f);
         visual.At(0, 30);
         auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 38}).Size(250, 84);

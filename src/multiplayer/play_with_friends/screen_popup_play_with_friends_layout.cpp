@@ -31,9 +31,9 @@ ProjectButton& Choice(const theme::Node& parent, std::string_view name, std::str
     headingText.SetRaycastTarget(false);
     auto body = face.Child("Line");
     body.Fill(360, 50, 50, 190);
+    // A line too long for one row at the smallest text's size takes two, which the room under the title holds.
     TextStyle lineStyle = theme::Title(56, TextAlign::Left);
-    lineStyle.autoSize = true;
-    lineStyle.minSize = theme::kSmallestText;
+    lineStyle.wrap = true;
     auto& bodyText = body.Object().AddComponent<Label>(std::string(line), lineStyle);
     bodyText.SetRaycastTarget(false);
     return button;
@@ -126,6 +126,14 @@ void ScreenPopupInviteFriendsToLobby::BuildLayout() {
     _btnClearSearch->_OnClick.Subscribe(this, &ScreenPopupInviteFriendsToLobby::OnBtnClearSearch);
     auto tray = column.Child("Tray").Size(1060, 1300);
     _friendList = &MpFriendList::Build(tray);
+    // With no friend to invite, the tray says so as the friends popup does.
+    auto empty = tray.Child("Empty");
+    empty.Fill(80, 0, 80, 0);
+    empty.Object()
+        .AddComponent<Label>(Text("ScreenPopupFriendsList.NoFriends"), theme::Body(60, TextAlign::Center))
+        .SetRaycastTarget(false);
+    empty.Object().SetActive(false);
+    _friendList->_goEmpty = &empty.Object();
     auto send = column.Child("SendBand").Size(1000, 200);
     _cnvsGrpBtnInvite = &send.Object().AddComponent<CanvasGroup>();
     _btnInvite = &theme::Button(send, "Send", theme::kLeaf,
