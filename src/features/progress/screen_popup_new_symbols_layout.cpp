@@ -32,6 +32,7 @@ void ScreenPopupNewSymbols::BuildLayout() {
     layout.SetSpacing({40, 40});
     layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 4);
     layout.SetChildAlignment(Alignment::MiddleCenter);
+    layout.SetCentresShortRow(true);
     for (int i = 0; i < 12; ++i) {
         auto slot = grid.Child("Slot" + std::to_string(i)).Size(280, 280);
         auto& symbol = slot.Object().AddComponent<NewSymbol>();

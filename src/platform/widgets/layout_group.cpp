@@ -200,13 +200,17 @@ void GridLayoutGroup::Arrange() {
     float top = StartOffset(1, blockHeight);
     bool fromRight = _corner == Corner::UpperRight || _corner == Corner::LowerRight;
     bool fromBottom = _corner == Corner::LowerLeft || _corner == Corner::LowerRight;
+    // The cells missing from a short last row, half of whose width stands before it when it is centred.
+    const int missing = _centresShortRow && !_verticalFirst ? columns * rows - count : 0;
+    const float shortRowShift = missing * (_cell.x + _spacing.x) / 2;
     for (size_t i = 0; i < children.size(); ++i) {
         int index = static_cast<int>(i);
         int column = _verticalFirst ? index / rows : index % columns;
         int row = _verticalFirst ? index % rows : index / columns;
+        const float shift = row == rows - 1 ? shortRowShift : 0;
         if (fromRight) column = columns - 1 - column;
         if (fromBottom) row = rows - 1 - row;
-        Place(*children[i], 0, left + column * (_cell.x + _spacing.x), _cell.x);
+        Place(*children[i], 0, left + column * (_cell.x + _spacing.x) + (fromRight ? -shift : shift), _cell.x);
         Place(*children[i], 1, top + row * (_cell.y + _spacing.y), _cell.y);
     }
 }

@@ -157,6 +157,9 @@ public:
         _constraint = constraint;
         _count = count < 1 ? 1 : count;
     }
+    // The last row, when it holds fewer cells than the rows above (filling row by row), stands in the middle of
+    // their width instead of at the start corner's side.
+    void SetCentresShortRow(bool centres) { _centresShortRow = centres; }
     Vector2 CellSize() const { return _cell; }
     Vector2 CellSpacing() const { return _spacing; }
     Corner StartCorner() const { return _corner; }
@@ -178,6 +181,7 @@ private:
     bool _verticalFirst = false;
     Constraint _constraint = Constraint::Flexible;
     int _count = 1;
+    bool _centresShortRow = false;
 };
 
 // Sizes its object to what the object's layout elements prefer (or need at least), along either axis.

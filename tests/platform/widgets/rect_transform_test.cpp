@@ -97,4 +97,33 @@ TEST_F(RectLayout, AColumnStacksAndStretchesItsChildren) {
     EXPECT_THAT(alone.WorldBounds(), IsRect(-50, -25, 100, 50));
 }
 
+TEST_F(RectLayout, AGridThatCentresItsShortLastRowStandsItInTheMiddleOfTheRowsAbove) {
+    auto& canvas = MakeCanvas();
+    // Five in rows of three stand three over two, the two in the middle, from either side; a full last row is as
+    // before.
+    for (const auto corner : {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Corner::UpperRight}) {
+        auto& rows = canvas.AddChild("Rows");
+        rows.AddComponent<RectTransform>().SetSizeDelta({600, 200});
+        auto& grid = rows.AddComponent<GridLayoutGroup>();
+        grid.SetCellSize({100, 50});
+        grid.SetSpacing({10, 10});
+        grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 3);
+        grid.SetChildAlignment(Alignment::MiddleCenter);
+        grid.SetStartCorner(corner);
+        grid.SetCentresShortRow(true);
+        std::vector<RectTransform*> five;
+        for (int i = 0; i < 5; ++i) five.push_back(&rows.AddChild("Cell").AddComponent<RectTransform>());
+        Layout();
+        const bool fromRight = corner == GridLayoutGroup::Corner::UpperRight;
+        EXPECT_THAT(five[0]->WorldBounds(), IsRect(fromRight ? 60 : -160, 5, 100, 50));
+        EXPECT_THAT(five[2]->WorldBounds(), IsRect(fromRight ? -160 : 60, 5, 100, 50));
+        EXPECT_THAT(five[3]->WorldBounds(), IsRect(fromRight ? 5 : -105, -55, 100, 50));
+        EXPECT_THAT(five[4]->WorldBounds(), IsRect(fromRight ? -105 : 5, -55, 100, 50));
+        rows.AddChild("Cell").AddComponent<RectTransform>();
+        Layout();
+        EXPECT_THAT(five[3]->WorldBounds(), IsRect(fromRight ? 60 : -160, -55, 100, 50));
+        rows.SetActive(false);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,85 @@
+// Popups whose pieces stand as the eye expects, at portrait and landscape shapes of window: the new stickers' short
+// last row in the middle beneath the full rows.
+#include "app/drive/driver.h"
+#include "platform/base/date_time.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+#include "support/temp_folder.h"
+#include "ui/screens/screen_base.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+    bool landscape = false;
+};
+
+class PopupArrangement : public testing::TestWithParam<Shape> {
+protected:
+    PopupArrangement() : driver(Options()) {}
+
+    AppOptions Options() const {
+        AppOptions options;
+        options.data = folder.Path();
+        options.seed = 3;
+        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.landscape = GetParam().landscape;
+        return options;
+    }
+
+    // Shows a popup as the gallery draws it, and gives its object; none when it does not show.
+    const SceneObject* Show(const std::string& entry) {
+        const std::string answer = driver.Command("show " + entry);
+        EXPECT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+        UiSystem::Current().Layout();
+        const ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen(entry);
+        return popup && popup->_pIsShowing() ? &popup->Object() : nullptr;
+    }
+
+    TempFolder folder;
+    Driver driver;
+};
+
+TEST_P(PopupArrangement, TheNewStickersShortLastRowStandsInTheMiddleBeneathTheFullRows) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's round brought five new stickers: a row of four over one.
+    const SceneObject* popup = Show("ScreenPopupNewSymbols");
+    ASSERT_TRUE(popup);
+    const SceneObject* grid = popup->Find("Content/Symbols");
+    ASSERT_TRUE(grid);
+    // Each row's left and right, by its height.
+    std::map<int, std::pair<float, float>> rows;
+    for (size_t i = 0; i < grid->ChildCount(); ++i) {
+        const SceneObject& slot = grid->Child(i);
+        if (!slot.IsActiveSelf()) continue;
+        const Rect r = slot.GetComponent<RectTransform>()->WorldBounds();
+        auto [at, fresh] = rows.try_emplace(static_cast<int>(std::lround(r.y)), r.x, r.x + r.width);
+        if (!fresh) at->second = {std::min(at->second.first, r.x), std::max(at->second.second, r.x + r.width)};
+    }
+    ASSERT_EQ(rows.size(), 2u) << "five stickers stand in two rows";
+    const auto [lowLeft, lowRight] = rows.begin()->second;
+    const auto [highLeft, highRight] = rows.rbegin()->second;
+    EXPECT_LT(lowRight - lowLeft, highRight - highLeft) << "the last row is as full as the first";
+    EXPECT_NEAR((lowLeft + lowRight) / 2, (highLeft + highRight) / 2, 1) << "the last row stands to one side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PopupArrangement,
+                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
+                                         Shape{"Landscape", 960, 540, true}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace
