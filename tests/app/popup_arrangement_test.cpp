@@ -1,5 +1,6 @@
 // Popups whose pieces stand as the eye expects, at portrait and landscape shapes of window: the new stickers' short
-// last row in the middle beneath the full rows.
+// last row in the middle beneath the full rows, and the parental controls' Confirm a little below their row, with
+// the panel ending a little below Confirm.
 #include "app/drive/driver.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/scene_object.h"
@@ -49,6 +50,12 @@ protected:
         return popup && popup->_pIsShowing() ? &popup->Object() : nullptr;
     }
 
+    static Rect Bounds(const SceneObject& screen, std::string_view path) {
+        const SceneObject* piece = screen.Find(path);
+        EXPECT_TRUE(piece && piece->IsActiveInHierarchy()) << path << " does not show";
+        return piece ? piece->GetComponent<RectTransform>()->WorldBounds() : Rect{};
+    }
+
     TempFolder folder;
     Driver driver;
 };
@@ -75,6 +82,21 @@ TEST_P(PopupArrangement, TheNewStickersShortLastRowStandsInTheMiddleBeneathTheFu
     const auto [highLeft, highRight] = rows.rbegin()->second;
     EXPECT_LT(lowRight - lowLeft, highRight - highLeft) << "the last row is as full as the first";
     EXPECT_NEAR((lowLeft + lowRight) / 2, (highLeft + highRight) / 2, 1) << "the last row stands to one side";
+}
+
+TEST_P(PopupArrangement, TheParentalControlsConfirmStandsALittleBelowTheirRowAndThePanelALittleBelowIt) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    const SceneObject* popup = Show("ScreenPopupKidsSettings");
+    ASSERT_TRUE(popup);
+    const Rect row = Bounds(*popup, "Popup/Panel/Body/Lines/SocialMedia");
+    const Rect confirm = Bounds(*popup, "Popup/Panel/Confirm");
+    const Rect panel = Bounds(*popup, "Popup/Panel");
+    const float between = row.y - (confirm.y + confirm.height);
+    EXPECT_GE(between, 40) << "Confirm stands against the row";
+    EXPECT_LE(between, 120) << "an empty band of " << between << " stands between the row and Confirm";
+    EXPECT_GE(confirm.y - panel.y, 60) << "Confirm runs off the panel";
+    EXPECT_LE(confirm.y - panel.y, 200) << "the panel is empty below Confirm";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupArrangement,

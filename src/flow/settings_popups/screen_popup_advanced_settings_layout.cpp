@@ -66,7 +66,8 @@ void ScreenPopupKidsSettings::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kLayer + 140;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
-    auto popup = Frame(*this, Text("KidsSettings.Title"), "KIDS", 1320);
+    // Confirm stands a little below the row, and the panel ends a little below Confirm.
+    auto popup = Frame(*this, Text("KidsSettings.Title"), "KIDS", 1110);
     _rectPopup = &popup.panel.Rect();
     auto column = popup.body.Column("Lines", {.spacing = 40, .align = Alignment::UpperCenter});
     column.Fill(0, 260, 0, 40);
