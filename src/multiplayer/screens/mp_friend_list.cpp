@@ -135,7 +135,7 @@ void MpFriendList::PopulateList() {
     ClearList();
     VornFriendsManager* manager = VornFriendsManager::_pInstance();
     MpFriendListItem* itemTemplate = _itemTemplate.Get();
-    if (!manager || !itemTemplate || !itemTemplate->Object().Parent()) return;
+    if (!manager || !itemTemplate || !itemTemplate->Object().Parent()) return FitContent();
     std::vector<VornFriend*> friends = manager->GetFriends();
     if (friends.empty()) return FitContent();
     std::stable_partition(friends.begin(), friends.end(),
@@ -167,6 +167,7 @@ void MpFriendList::SetFilter(const std::string& query) {
 }
 
 void MpFriendList::FitContent() {
+    if (SceneObject* empty = _goEmpty.Get()) empty->SetActive(_items.empty());
     RectTransform* content = _content.Get();
     if (!content) return;
     int shown = 0;

@@ -71,6 +71,9 @@ public:
 
     const std::vector<MpFriendListItem*>& _pItems() const { return _items; }
 
+    // The line the tray shows while the player has no friend to list; set by the layout.
+    Ref<SceneObject> _goEmpty;
+
     void OnRegisterScreen() override;
     void OnShowScreen() override;
     void OnScreenExitComplete() override;

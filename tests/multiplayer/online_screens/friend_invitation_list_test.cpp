@@ -1,11 +1,14 @@
 // The lobby's invitation list against the game's own backend, with three other players who befriend this one:
 // online friends first, the offline ones dimmed and without an invite button, a tick that a second press takes
-// back and a sent invitation keeps, a friend in a lobby or of another version not invitable, and the search.
+// back and a sent invitation keeps, a friend in a lobby or of another version not invitable, the search, and the line
+// an empty list shows.
 #include "app/drive/driver.h"
 #include "multiplayer/play_with_friends/screen_popup_play_with_friends.h"
 #include "multiplayer/screens/mp_friend_list.h"
 #include "platform/base/json.h"
 #include "platform/http/http.h"
+#include "platform/widgets/label.h"
+#include "services/localisation/project_localisation_facade.h"
 #include "social/friends/friend_messages.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/friends/vorn_friends_manager.h"
@@ -162,6 +165,23 @@ TEST_F(FriendInvitationList, TheSearchMatchesNamesInAnyCase) {
     EXPECT_FALSE(Row("BOB")->Object().IsActiveSelf());
     List().ClearFilter();
     EXPECT_EQ(Order().size(), 3u);
+}
+
+TEST_F(FriendInvitationList, WithNoFriendTheTraySaysSoUntilOneIsMade) {
+    ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupInviteFriendsToLobby::_pInstance());
+    driver.Command("run 1");
+    SceneObject* empty = List()._goEmpty.Get();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->IsActiveInHierarchy()) << "an empty tray says nothing";
+    EXPECT_EQ(empty->GetComponent<Label>()->Text(),
+              ProjectLocalisationFacade::GetLocalisedText("ScreenPopupFriendsList.NoFriends"));
+    // A friend made while the popup shows fills the tray, and the line goes; a search that hides every friend
+    // leaves the tray empty without saying that there is nobody.
+    Befriend("DANA");
+    ASSERT_EQ(List()._pItems().size(), 1u);
+    EXPECT_FALSE(empty->IsActiveSelf());
+    List().SetFilter("zz");
+    EXPECT_FALSE(empty->IsActiveSelf());
 }
 
 }  // namespace
