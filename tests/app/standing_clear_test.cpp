@@ -47,6 +47,8 @@
 #include "flow/settings_popups/screen_popup_advanced_settings.h"
 #include "flow/settings_popups/screen_popup_settings.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
@@ -389,6 +391,14 @@ TEST_P(StandingClear, TheFreezeLessonOfTheGalleryShowsTheButtonItTeaches) {
     const Rect character = Bounds(lesson->Object(), "Panel/Character");
     for (const RectTransform* part : bar->GetComponentsInChildren<RectTransform>())
         EXPECT_FALSE(Overlap(character, part->WorldBounds())) << "Tamsi stands over " << part->Object().Path();
+    // And above the player's name ribbon and picture beside the bar.
+    auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    const PlayerGamePanel* player = panels ? panels->_pPlayer1GamePanel() : nullptr;
+    ASSERT_TRUE(player && player->_pRibbon() && player->_pProfilePic());
+    for (const SceneObject* part : {player->_pRibbon(), &player->_pProfilePic()->Object()})
+        if (part->IsActiveInHierarchy())
+            EXPECT_FALSE(Overlap(character, part->GetComponent<RectTransform>()->WorldBounds()))
+                << "Tamsi stands over " << part->Path();
     EXPECT_TRUE(Inside(Bounds(lesson->Object(), "Panel/Bubble"), UiSystem::Current().Frame().visible));
     bool pointed = false;
     for (const FtueFinger* finger : Scenes::FindComponents<FtueFinger>())

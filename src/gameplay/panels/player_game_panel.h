@@ -60,6 +60,8 @@ public:
     float _pHealthShown() const { return _healthShown; }
     Picture* _pImgBanner() const { return _imgBanner.Get(); }
     Picture* _pProfilePic() const { return _profilePic.Get(); }
+    // The pill of the player's banner and name.
+    SceneObject* _pRibbon() const { return _sceneObjectRibbon.Get(); }
 
     // Builds the panel under its object; `top` turns the layout for the opponent's corner.
     void BuildLayout(bool top);

@@ -5,10 +5,13 @@
 #include "content/profile/controller_player_profile.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/network_game.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -81,6 +84,18 @@ Vector2 FtueModulePowerUpGameplay::PopupOffset() {
     for (const RectTransform* rect : bar->GetComponentsInChildren<RectTransform>()) {
         const Rect shown = rect->WorldBounds();
         top = std::max(top, shown.y + shown.height);
+    }
+    // So do the player's name ribbon and picture beside the bar, where they stand under her.
+    const ScreenLayerPlayerGamePanels* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    if (const PlayerGamePanel* player = panels ? panels->_pPlayer1GamePanel() : nullptr) {
+        constexpr float kLeft = ScreenPopupFtue::kCharacterX - ScreenPopupFtue::kCharacterHalfWidth;
+        constexpr float kRight = ScreenPopupFtue::kCharacterX + ScreenPopupFtue::kCharacterHalfWidth;
+        for (const SceneObject* part :
+             {player->_pRibbon(), player->_pProfilePic() ? &player->_pProfilePic()->Object() : nullptr}) {
+            if (!part || !part->IsActiveInHierarchy()) continue;
+            const Rect shown = part->GetComponent<RectTransform>()->WorldBounds();
+            if (shown.x < kRight && shown.x + shown.width > kLeft) top = std::max(top, shown.y + shown.height);
+        }
     }
     const float feet = ScreenPopupFtue::kCharacterY - ScreenPopupFtue::kCharacterHalfHeight;
     offset.y = std::max(offset.y, top - feet);

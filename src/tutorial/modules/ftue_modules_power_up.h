@@ -39,7 +39,8 @@ public:
     explicit FtueModulePowerUpGameplay(PowerUpLesson lesson) : _lesson(lesson) {}
     bool CanStart() override;
     // Where the lesson's popup stands over the round: low on the table, with Tamsi's feet no lower than the top of
-    // the star bar, which a landscape window's lower table would put her over.
+    // the star bar, which a landscape window's lower table would put her over, nor than the player's name ribbon
+    // and picture under her.
     static Vector2 PopupOffset();
 
 protected:
