@@ -22,7 +22,9 @@ set(language_flags -std=c++20 -pthread -fPIE -ffp-contract=off -DGLM_ENABLE_EXPE
 # every stable sort; sorts must stay stable, so that one warning is off.
 add_compile_options(${language_flags} -Wall -Wextra -Werror -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers -Wno-deprecated-declarations)
-add_link_options(-pthread -fuse-ld=mold ${QUIBBO_FLAGS})
+# A program names only the shared libraries that it calls: each one named is mapped and bound by the loader at every
+# launch, before main, whether or not the program uses it.
+add_link_options(-pthread -fuse-ld=mold -Wl,--as-needed ${QUIBBO_FLAGS})
 
 # Thin archives hold paths instead of copies, so relinking a library costs nothing.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
