@@ -59,13 +59,14 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     _imgBadge->SetRaycastTarget(false);
     auto lines = header.Column("Lines", {.spacing = 12, .align = Alignment::MiddleLeft});
     lines.Fill(240, 12, 0, 0);
-    // The subtitle stands on a copy of itself in the board's colour, a little lower.
-    _txtSubtitleCopy = &lines.Label("Subtitle", "", theme::Strong(62), {820, 80});
+    // The subtitle, white on the strip, stands on a copy of itself in the board's colour, a little lower.
+    const TextStyle subtitleStyle = theme::Title(62, TextAlign::Left);
+    _txtSubtitleCopy = &lines.Label("Subtitle", "", subtitleStyle, {820, 80});
     _txtSubtitleCopy->SetColor(theme::kTeal.lip);
     _txtSubtitleCopy->SetRaycastTarget(false);
     theme::Node subtitle = theme::Node(_txtSubtitleCopy->Object()).Child("Face");
     subtitle.Fill(-3, 5, 3, -5);
-    _txtSubtitle = &subtitle.Object().AddComponent<Label>("", theme::Strong(62));
+    _txtSubtitle = &subtitle.Object().AddComponent<Label>("", subtitleStyle);
     _txtSubtitle->SetColor(theme::kWhite);
     _txtSubtitle->SetRaycastTarget(false);
     auto endsIn = lines.Child("EndsIn");

@@ -1,11 +1,17 @@
 // The board popup over the game's own backend: the rows of a board the player is on, the player's place pinned
 // and highlighted, the view of a board the player is not on, and claiming an ended board's prize.
 #include "app/drive/driver.h"
+#include "content/config/game_data.h"
+#include "content/config/game_tables.h"
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/json.h"
+#include "platform/graphics/fonts.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "social/leaderboards/controller_leaderboards.h"
 #include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
@@ -13,6 +19,7 @@
 #include "social/sign_in/us_authentication_controller.h"
 #include "support/temp_folder.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/palette.h"
 
 #include "support/whole_game.h"
 
@@ -134,4 +141,52 @@ TEST_F(LeaderboardPopup, AnEndedSeasonBoardWhichHasNoClaimButtonStillCloses) {
     EXPECT_FALSE(ScreenPopupOnlineLeaderboard::_pInstance()->_pIsShowing());
     // Closing claims nothing: the season pays its board's prizes itself.
     EXPECT_TRUE(ControllerPlayerProfile::LeaderboardIDExists(board));
+}
+
+// The board's strip under the title reads what the board is for beside its crown, with the time left once the player
+// is on it, where it stood empty: each board's subtitle fits the strip at a size that can be read.
+TEST_F(LeaderboardPopup, TheHeaderReadsEachBoardsSubtitleBesideItsCrown) {
+    const auto header = [] {
+        const SceneObject* popup = &ScreenPopupOnlineLeaderboard::_pInstance()->Object();
+        std::vector<const SceneObject*> open{popup};
+        while (!open.empty()) {
+            const SceneObject* at = open.back();
+            open.pop_back();
+            if (at->Name() == "Header") return at;
+            for (size_t i = 0; i < at->ChildCount(); ++i) open.push_back(&at->Child(i));
+        }
+        return static_cast<const SceneObject*>(nullptr);
+    };
+    // The strip's words that show, each laid out in its own box.
+    const auto words = [&](const std::string& id) {
+        std::vector<std::string> shown;
+        const SceneObject* strip = header();
+        EXPECT_TRUE(strip) << "the popup has no header";
+        if (!strip) return shown;
+        for (Label* label : strip->GetComponentsInChildren<Label>()) {
+            if (!label->Object().IsActiveInHierarchy() || label->Text().empty()) continue;
+            const Vector2 box = label->Object().GetComponent<RectTransform>()->SizeDelta();
+            const TextLayout layout = UiSystem::Current().FontSet().Layout(label->Text(), label->Style(), box);
+            EXPECT_GE(layout.fontSize, theme::kSmallestText) << id << ": \"" << label->Text() << "\"";
+            EXPECT_FALSE(layout.overflows) << id << ": \"" << label->Text() << "\" runs out of its box";
+            shown.push_back(label->Text());
+        }
+        return shown;
+    };
+    // The day's board, before the player is on it and once they are: its subtitle, and then the time left too.
+    Open();
+    const std::vector<std::string> before = words(board);
+    ASSERT_EQ(before.size(), 2u) << "the subtitle and its coloured copy";
+    Upload(2400);
+    Open();
+    const std::vector<std::string> after = words(board);
+    EXPECT_EQ(after.size(), 3u) << "the subtitle, its copy and the time left";
+    EXPECT_TRUE(std::find(after.begin(), after.end(), before.front()) != after.end());
+    // Every other board's too, the seasons' among them.
+    const LeaderboardData* data = GameData::_pLeaderboardData();
+    ASSERT_TRUE(data && !data->_pLeaderboards().empty());
+    for (const Leaderboard& record : data->_pLeaderboards()) {
+        ScreenPopupOnlineLeaderboard::_pInstance()->Configure(record._pId(), false, false, false);
+        EXPECT_FALSE(words(record._pId()).empty()) << record._pId() << "'s strip says nothing";
+    }
 }
