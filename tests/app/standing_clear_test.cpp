@@ -725,7 +725,7 @@ TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar
     EXPECT_TRUE(Inside(theirs->GetComponent<RectTransform>()->WorldBounds(), UiSystem::Current().Frame().visible));
 }
 
-TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNavigationBar) {
+TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNavigationBarAndInALandscapeGameInTheMiddle) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
     for (const char* entry :
@@ -743,12 +743,23 @@ TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNaviga
             for (size_t p = 0; pages && p < pages->ChildCount(); ++p) {
                 const SceneObject& page = pages->Child(p);
                 const SceneObject* grid = page.IsActiveInHierarchy() ? page.FindChild("Grid") : nullptr;
+                float lowest = std::numeric_limits<float>::max();
                 for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {
                     const SceneObject& button = grid->Child(i);
                     if (!button.IsActiveInHierarchy()) continue;
-                    EXPECT_FALSE(Overlap(button.GetComponent<RectTransform>()->WorldBounds(), bar))
+                    const Rect at = button.GetComponent<RectTransform>()->WorldBounds();
+                    EXPECT_FALSE(Overlap(at, bar))
                         << entry << ": " << button.Name() << " runs under the navigation bar";
+                    lowest = std::min(lowest, at.y);
                     ++checked;
+                }
+                // A landscape game's buttons fill less of the page's height than an upright one's: they leave no
+                // empty lower half between them and the navigation bar.
+                if (grid && checked > 0 && GetParam().landscape) {
+                    const Rect room = grid->GetComponent<RectTransform>()->WorldBounds();
+                    const float barTop = bar.y + bar.height;
+                    EXPECT_LT(lowest - barTop, (room.y + room.height - barTop) / 2)
+                        << entry << ": the buttons leave the lower half of the page empty";
                 }
             }
         }

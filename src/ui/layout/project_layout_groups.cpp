@@ -87,7 +87,9 @@ void ProjectGridLayoutGroup::Arrange() {
         return Vector2{columns * cell.x + (columns - 1) * spacing.x, rows * cell.y + (rows - 1) * spacing.y};
     };
     const Vector2 full = block(ax, ay);
-    const Vector2 offset{StartOffset(0, full.x), StartOffset(1, full.y)};
+    Vector2 offset{StartOffset(0, full.x), StartOffset(1, full.y)};
+    if (_middleWhenLow && LandscapeManager::_pLaysOutLow())
+        offset.y = GetPadding().top + (size.y - PaddingAlong(1) - full.y) / 2;
 
     const int inLast = n % perLine == 0 ? perLine : n % perLine;
     Vector2 lastOffset = offset;
