@@ -1,7 +1,9 @@
 // Texts drawn whole at the smallest text's size or above, at portrait and landscape shapes of window: every medal's
 // title on the rewards popup, for each of its tiers, with its smaller lines; the short shorthand beside a number (a
 // level's "Lv", a point's "+", a second's "s", a key's "x"); every medal's name on its collection card, clear of the
-// card's edges; and the lines under the play-with-friends choices, clear of their buttons' edges.
+// card's edges; the lines under the play-with-friends choices, clear of their buttons' edges; and no line of any text
+// of any picture of the gallery wider than the box it is drawn in.
+#include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
 
 namespace {
@@ -187,6 +190,37 @@ TEST_P(ReadableText, ThePlayWithFriendsChoicesLinesStandWholeInsideTheirButtons)
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }
+}
+
+TEST_P(ReadableText, NoLineOfAnyTextInTheGalleryRunsWiderThanItsBox) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Each label once, where it first shows: a button's words, a caption beside a button, a line on a card.
+    std::set<const Label*> seen;
+    int checked = 0, failed = 0;
+    std::string first;
+    for (const std::string& entry : DriveScreens::GalleryEntries()) {
+        ASSERT_TRUE(DriveScreens::ShowGalleryEntry(driver, entry)) << entry;
+        UiSystem::Current().Layout();
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing()) continue;
+            for (Label* label : screen->Object().GetComponentsInChildren<Label>()) {
+                if (!label->Object().IsActiveInHierarchy() || label->Text().empty() || !seen.insert(label).second)
+                    continue;
+                // A label given no width is laid out as wide as its words, which a parent measures for it.
+                const float room = label->Rect().Size().x;
+                if (room <= 0) continue;
+                const TextLayout& layout = label->Layout();
+                ++checked;
+                if (layout.bounds.width <= room + 1) continue;
+                if (failed++ < 5)
+                    first += entry + ": \"" + layout.shown + "\" is " + std::to_string(layout.bounds.width) +
+                             " wide in " + std::to_string(room) + "; ";
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
+    EXPECT_EQ(failed, 0) << failed << " texts run past their boxes: " << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ReadableText,

@@ -39,7 +39,8 @@ void ScreenMpLobby::BuildLayout() {
     auto plate = root.Child("RoomName").Size(1160, 250);
     place(plate, {0.5f, 1}, {0, -630}, {-800, -630});
     theme::Slab(plate, theme::kCream, {.radius = 56, .lip = 14});
-    auto& caption = plate.Label("Caption", Text("ScreenMpLobby.RoomName"), theme::Strong(54), {820, 70});
+    // The caption reaches as far as the copy button, with a little room before it.
+    auto& caption = plate.Label("Caption", Text("ScreenMpLobby.RoomName"), theme::Strong(54), {850, 70});
     theme::Node(caption.Object()).Pin({0, 1}, {60, -26});
     _txtRoomId = &plate.Label("Name", "", theme::Title(92, TextAlign::Left), {840, 130});
     theme::Node(_txtRoomId->Object()).Pin({0, 0}, {60, 30});

@@ -84,14 +84,12 @@ void Slab(const Node& node, Tone tone, SlabOptions o) {
     Node content = node.Row("Content", {.spacing = 24});
     content.Fill(24, height * 0.09f, 24, 0);
     content.Object().AddComponent<LayoutElement>().SetIgnoreLayout(true);
-    if (!options.icon.empty()) {
-        float iconSize = options.iconSize > 0 ? options.iconSize : height * 0.62f;
-        content.Picture("Icon", options.icon, iconSize);
-    }
+    const float iconSize = options.icon.empty() ? 0 : options.iconSize > 0 ? options.iconSize : height * 0.62f;
+    if (!options.icon.empty()) content.Picture("Icon", options.icon, iconSize);
     if (!options.text.empty()) {
         auto& label = content.Label("Text", options.text, Title(options.textSize));
-        // Long words shrink rather than overflow the slab.
-        float room = width - 60 - (options.icon.empty() ? 0 : height * 0.62f + 24);
+        // Long words shrink rather than overflow the slab, beside the icon as large as it is drawn.
+        float room = width - 60 - (options.icon.empty() ? 0 : iconSize + 24);
         label.Rect().SetSizeDelta({std::min(label.PreferredSize(0), room), height * 0.8f});
         auto* element = &label.Object().AddComponent<LayoutElement>();
         element->SetPreferredSize(std::min(label.PreferredSize(0), room), height * 0.8f);
