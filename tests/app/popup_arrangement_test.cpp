@@ -1,6 +1,6 @@
 // Popups whose pieces stand as the eye expects, at portrait and landscape shapes of window: the new stickers' short
-// last row in the middle beneath the full rows, and the parental controls' Confirm a little below their row, with
-// the panel ending a little below Confirm.
+// last row in the middle beneath the full rows, the parental controls' Confirm a little below their row, with the
+// panel ending a little below Confirm, and a level popup's goal, opponent and time on the picture of its kind.
 #include "app/drive/driver.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/scene_object.h"
@@ -8,6 +8,7 @@
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
 #include "ui/screens/screen_base.h"
+#include "ui/screens/screen_base_project.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,38 @@ TEST_P(PopupArrangement, TheParentalControlsConfirmStandsALittleBelowTheirRowAnd
     EXPECT_LE(between, 120) << "an empty band of " << between << " stands between the row and Confirm";
     EXPECT_GE(confirm.y - panel.y, 60) << "Confirm runs off the panel";
     EXPECT_LE(confirm.y - panel.y, 200) << "the panel is empty below Confirm";
+}
+
+TEST_P(PopupArrangement, ALevelPopupsGoalOpponentAndTimeStandOnThePictureOfItsKind) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* entry : {"ScreenPopupLevelInfo", "ScreenPopupLevelInfo_Timed", "ScreenPopupLevelInfo_Survival",
+                              "ScreenPopupLevelInfo_Boss", "ScreenPopupLevelInfo_MemoryMatch"}) {
+        const std::string answer = driver.Command(std::string("show ") + entry);
+        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+        UiSystem::Current().Layout();
+        const ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupLevelInfo");
+        ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
+        const SceneObject* stack = popup->Object().Find("Popup/Panel/Body/Lines/Centre/Stack");
+        ASSERT_TRUE(stack);
+        const Rect picture = Bounds(popup->Object(), "Popup/Panel/Body/Lines/Centre/PanelImage");
+        int lines = 0;
+        for (size_t i = 0; i < stack->ChildCount(); ++i) {
+            const SceneObject& panel = stack->Child(i);
+            if (!panel.IsActiveSelf() || !panel.Name().starts_with("Panel")) continue;
+            for (size_t j = 0; j < panel.ChildCount(); ++j) {
+                const SceneObject& line = panel.Child(j);
+                if (!line.IsActiveSelf()) continue;
+                const Rect r = line.GetComponent<RectTransform>()->WorldBounds();
+                EXPECT_TRUE(r.y >= picture.y && r.y + r.height <= picture.y + picture.height)
+                    << entry << ": " << line.Name() << " stands off the panel's picture";
+                ++lines;
+            }
+        }
+        EXPECT_GE(lines, 2) << entry;
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupArrangement,
