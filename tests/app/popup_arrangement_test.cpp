@@ -1,6 +1,7 @@
 // Popups whose pieces stand as the eye expects, at portrait and landscape shapes of window: the new stickers' short
 // last row in the middle beneath the full rows, the parental controls' Confirm a little below their row, with the
-// panel ending a little below Confirm, and a level popup's goal, opponent and time on the picture of its kind.
+// panel ending a little below Confirm, a level popup's goal, opponent and time on the picture of its kind, and the
+// power-ups' panel ending a little below their buy buttons.
 #include "app/drive/driver.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/scene_object.h"
@@ -129,6 +130,23 @@ TEST_P(PopupArrangement, ALevelPopupsGoalOpponentAndTimeStandOnThePictureOfItsKi
         EXPECT_GE(lines, 2) << entry;
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(PopupArrangement, ThePowerUpsPanelEndsALittleBelowTheirBuyButtons) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    const SceneObject* popup = Show("ScreenPopupPowerUps");
+    ASSERT_TRUE(popup);
+    const Rect panel = Bounds(*popup, "Popup/Panel");
+    const Rect title = Bounds(*popup, "Popup/Panel/Title");
+    for (int i = 0; i < 3; ++i) {
+        const std::string at = "Popup/Panel/Body/PowerUps/PowerUp" + std::to_string(i);
+        const Rect tile = Bounds(*popup, at + "/Tile");
+        const Rect buy = Bounds(*popup, at + "/Buy");
+        EXPECT_LE(tile.y + tile.height, title.y) << "power-up " << i << " runs under the title";
+        EXPECT_GE(buy.y - panel.y, 60) << "power-up " << i << "'s buy button runs off the panel";
+        EXPECT_LE(buy.y - panel.y, 200) << "the panel is empty below power-up " << i << ", " << buy.y - panel.y;
     }
 }
 

@@ -16,7 +16,8 @@ void ScreenPopupPowerUps::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("Shop.PowerUps"), .width = 1260, .height = 1100});
+    // As tall as the tiles and their buy buttons, with a little room below them.
+    auto popup = theme::Popup(root, {.title = Text("Shop.PowerUps"), .width = 1260, .height = 900});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "POWERUPS_CLOSE";
     popup.close->_OnClick.Subscribe(this, &ScreenPopupPowerUps::OnBtnClose);
@@ -25,7 +26,7 @@ void ScreenPopupPowerUps::BuildLayout() {
     static constexpr const char* kIcons[] = {"noto/ice", "noto/hammer", "noto/magic-wand"};
     for (int i = 0; i < 3; ++i) {
         auto column = row.Column("PowerUp" + std::to_string(i), {.spacing = 30, .align = Alignment::UpperCenter});
-        column.Size(340, 760);
+        column.Size(340, 600);
         auto& tile = theme::Button(column, "Tile", theme::kSky,
                                    {.id = "POWERUPS_INFO_" + std::to_string(i), .width = 330, .height = 400});
         tile._OnClick.Subscribe(*this, [this, i] { OnBtnPowerUp(i); });
