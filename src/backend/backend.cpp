@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 
 #include "backend/accounts/accounts.h"
+#include "backend/accounts/names.h"
 #include "backend/config_files/config_files.h"
 #include "backend/database/database.h"
 #include "backend/friends/friends.h"
@@ -13,6 +14,7 @@
 #include "platform/base/log.h"
 
 std::unique_ptr<Backend> Backend::Open(const BackendSettings& settings, const Clock& clock) {
+    if (!Names::Available()) return nullptr;
     std::unique_ptr<Backend> backend(new Backend(settings, clock));
     backend->_database = Database::Open(settings.database);
     if (!backend->_database) return nullptr;

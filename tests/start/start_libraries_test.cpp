@@ -1,5 +1,6 @@
 // What a launch of the game loads. A game on its own machine maps neither PostgreSQL's client, which only the server
-// links, nor libcurl and the libraries that it stands on, which the game opens when it first goes to the network.
+// links, nor libcurl and the libraries that it stands on, which the game opens when it first goes to the network;
+// ICU comes with the rules for names, which its backend opens.
 #include "backend/backend.h"
 #include "platform/base/clock.h"
 #include "platform/http/http.h"
@@ -27,9 +28,11 @@ bool Mapped(std::string_view library) {
 
 // These run in the order written: the last opens libcurl.
 TEST(GameStart, PlaysOnItsOwnMachineWithoutTheNetworkOrPostgresLibraries) {
+    EXPECT_FALSE(Mapped("/libicuuc.so"));
     TempFolder folder;
     Driver driver(WholeGameOptions(folder, 4));
     ASSERT_TRUE(driver.Ready()) << driver.Error();
+    EXPECT_TRUE(Mapped("/name_rules.so"));
     driver.Command("run 12");
     EXPECT_FALSE(Mapped("/libcurl.so"));
     EXPECT_FALSE(Mapped("/libpq.so"));

@@ -1,104 +1,51 @@
+// The rules for names are in a module of their own (name_rules.h), opened by the first call.
 #include "backend/accounts/names.h"
 
-#include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-#include <unicode/uspoof.h>
-#include <unicode/utf8.h>
+#include "backend/accounts/name_rules.h"
+#include "platform/base/log.h"
 
-#include <cstdint>
+#include <dlfcn.h>
+
+#include <filesystem>
 
 namespace {
 
-// The checker is made once; its checks may run on several threads at once.
-const USpoofChecker* Checker() {
-    static USpoofChecker* checker = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        USpoofChecker* made = uspoof_open(&status);
-        return U_SUCCESS(status) ? made : nullptr;
-    }();
-    return checker;
-}
-
-bool IsUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t at = 0; at < length;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, at, length, c);
-        if (c < 0) return false;
+// Beside the programs' folder, as their assets are: ../lib/quibbo/name_rules.so, in the build tree and installed.
+const NameRules* Open() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path path = program.parent_path().parent_path() / "lib" / "quibbo" / "name_rules.so";
+    void* module = error ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    using Entry = const NameRules* (*)();
+    const auto entry = module ? reinterpret_cast<Entry>(dlsym(module, kNameRulesEntry)) : nullptr;
+    if (!entry) {
+        const char* why = module ? nullptr : dlerror();
+        Log::Error("[Names] The rules for names cannot be loaded from {}: {}", path.string(),
+                   why ? why : "it lacks its entry point");
+        return nullptr;
     }
-    return true;
+    return entry();
 }
 
-// Characters that hide, reorder or break a line, and white space that is not the plain space.
-bool Refused(UChar32 c) {
-    switch (u_charType(c)) {
-        case U_CONTROL_CHAR:
-        case U_FORMAT_CHAR:
-        case U_LINE_SEPARATOR:
-        case U_PARAGRAPH_SEPARATOR:
-        case U_SURROGATE: return true;
-        default: break;
-    }
-    if (c != ' ' && u_isUWhiteSpace(c)) return true;
-    // Fillers that are letters by category but draw nothing (U+3164, U+115F...).
-    return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && u_charType(c) != U_NON_SPACING_MARK;
-}
-
-bool Visible(UChar32 c) {
-    return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK)) != 0 &&
-           !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-}
-
-// Case and width aside (a full-width "＃" is a "#"), then the confusable skeleton.
-icu::UnicodeString SkeletonOf(const icu::UnicodeString& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    icu::UnicodeString folded = U_SUCCESS(status) ? fold->normalize(text, status) : text;
-    if (U_FAILURE(status)) {
-        status = U_ZERO_ERROR;
-        folded = text;
-        folded.foldCase();
-    }
-    icu::UnicodeString skeleton;
-    if (!Checker()) return folded;
-    uspoof_getSkeletonUnicodeString(Checker(), 0, folded, skeleton, &status);
-    return U_SUCCESS(status) ? skeleton : folded;
+const NameRules* Rules() {
+    static const NameRules* rules = Open();
+    return rules;
 }
 
 }  // namespace
 
+bool Names::Available() {
+    return Rules() != nullptr;
+}
+
 std::optional<std::string> Names::Clean(std::string_view name) {
-    if (name.size() > kMaxCharacters * 8 || !IsUtf8(name)) return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status)) return std::nullopt;
-    icu::UnicodeString text = nfc->normalize(icu::UnicodeString::fromUTF8(name), status);
-    if (U_FAILURE(status)) return std::nullopt;
-
-    std::int32_t begin = 0, end = text.length();
-    while (begin < end && u_isUWhiteSpace(text.char32At(begin))) begin = text.moveIndex32(begin, 1);
-    while (end > begin && u_isUWhiteSpace(text.char32At(text.moveIndex32(end, -1)))) end = text.moveIndex32(end, -1);
-    text = icu::UnicodeString(text, begin, end - begin);
-
-    bool visible = false;
-    for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
-        const UChar32 c = text.char32At(at);
-        if (Refused(c)) return std::nullopt;
-        visible |= Visible(c);
-    }
-    if (!visible || text.countChar32() > static_cast<std::int32_t>(kMaxCharacters)) return std::nullopt;
-    // Nothing that reads as the "#" before an account's digits.
-    if (SkeletonOf(text).indexOf(u'#') >= 0) return std::nullopt;
+    const NameRules* rules = Rules();
     std::string cleaned;
-    text.toUTF8String(cleaned);
+    if (!rules || !rules->clean(name, cleaned)) return std::nullopt;
     return cleaned;
 }
 
 std::string Names::Skeleton(std::string_view name) {
-    if (!IsUtf8(name)) return {};
-    std::string skeleton;
-    SkeletonOf(icu::UnicodeString::fromUTF8(name)).toUTF8String(skeleton);
-    return skeleton;
+    const NameRules* rules = Rules();
+    return rules ? rules->skeleton(name) : std::string();
 }

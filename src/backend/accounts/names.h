@@ -16,6 +16,10 @@ namespace Names {
 
 constexpr size_t kMaxCharacters = 20;
 
+// Whether the rules could be loaded (they are in a module of their own, name_rules.h); without them every name is
+// refused and none has a skeleton, so a backend does not open.
+bool Available();
+
 // The name as it is stored, or none when it breaks a rule or is longer than `kMaxCharacters`.
 std::optional<std::string> Clean(std::string_view name);
 
