@@ -119,8 +119,8 @@ void CollectionItemButton_Medal::LoadAssets() {
 void CollectionItemButton_Medal::SetToHighestClaimedTier() {
     const Medal* medal = _pMedal();
     if (!medal) return;
-    // Each tier's name says its tier ("... (Silver)"): the name shown is that of the highest claimed tier, the
-    // first's until one is claimed.
+    // The name shown is that of the highest claimed tier, the first's until one is claimed; the tier itself is drawn
+    // by the medal's picture.
     const int tier = CollectionItemSaveData_Medal_Extensions::HighestClaimedTier(*medal);
     const std::vector<MedalTier>& tiers = medal->_pTiers();
     const bool claimed = tier >= 0 && static_cast<size_t>(tier) < tiers.size();

@@ -21,6 +21,25 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The shipped texts, and the English text of one dotted key in them (empty when there is none).
+JsonPtr TextTable() {
+    std::ifstream file(std::string(QUIBBO_SOURCE_DIR) + "/assets/text/localisation.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return Extensions::TryGet(Extensions::LoadJson(text.str()), "localisation");
+}
+
+std::string EnglishText(JsonPtr at, const std::string& node) {
+    size_t start = 0;
+    while (at && start <= node.size()) {
+        const size_t dot = node.find('.', start);
+        at = Extensions::TryGet(at, node.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return at && Extensions::TryGet(at, "EN-GB") ? Extensions::TryGetString(at, "EN-GB") : std::string();
+}
+
 }  // namespace
 
 TEST(ShippedContent, LoadsAndKeepsEveryRule) {
@@ -81,22 +100,9 @@ TEST(ShippedContent, EveryPictureTheDataNamesIsBaked) {
 
 // Every text key that the data and the content's code name has a British English text.
 TEST(ShippedContent, EveryTextKeyTheContentNamesHasAText) {
-    std::ifstream file(std::string(QUIBBO_SOURCE_DIR) + "/assets/text/localisation.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const JsonPtr table = Extensions::TryGet(Extensions::LoadJson(text.str()), "localisation");
+    const JsonPtr table = TextTable();
     ASSERT_TRUE(table);
-    auto has = [&](const std::string& node) {
-        JsonPtr at = table;
-        size_t start = 0;
-        while (at && start <= node.size()) {
-            const size_t dot = node.find('.', start);
-            at = Extensions::TryGet(at, node.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-            if (dot == std::string::npos) break;
-            start = dot + 1;
-        }
-        return at && Extensions::TryGet(at, "EN-GB") && !Extensions::TryGetString(at, "EN-GB").empty();
-    };
+    auto has = [&](const std::string& node) { return !EnglishText(table, node).empty(); };
     std::vector<std::string> problems;
     auto data = LoadShipped(problems);
     std::vector<std::string> keys = {"TimeSpan.Day",
@@ -149,6 +155,23 @@ TEST(ShippedContent, EveryTextKeyTheContentNamesHasAText) {
     for (const EventSeason& season : data->_eventSeasons)
         keys.insert(keys.end(), {season._collectableNameSingular, season._collectableNamePlural});
     for (const std::string& key : keys) EXPECT_TRUE(has(key)) << key;
+}
+
+// A medal's name is its first tier's, and it stands under every tier's upgrade with the tier drawn beside it: no
+// tier's name says a tier ("Medal Upgraded! Varrow Beater (Bronze)" under the silver medal).
+TEST(ShippedContent, NoMedalsTierNameSaysATier) {
+    const JsonPtr table = TextTable();
+    ASSERT_TRUE(table);
+    std::vector<std::string> problems;
+    auto data = LoadShipped(problems);
+    ASSERT_FALSE(data->_collections._medalData._items.empty());
+    for (const Medal& medal : data->_collections._medalData._items)
+        for (const MedalTier& tier : medal._tiers) {
+            const std::string name = EnglishText(table, tier._nameLocNode);
+            for (const char* said : {"MedalTier.Bronze", "MedalTier.Silver", "MedalTier.Gold", "MedalTier.Diamond"})
+                EXPECT_EQ(name.find(EnglishText(table, said)), std::string::npos)
+                    << tier._nameLocNode << ": \"" << name << "\"";
+        }
 }
 
 // The files read ahead, on a thread, make the same record as the files read when it is made; a load with nothing
