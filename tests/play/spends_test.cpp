@@ -18,6 +18,7 @@
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -1152,6 +1153,8 @@ TEST(SpendPlaces, EveryCoinButtonNamesAPlaceThatItsSpendIsReportedUnder) {
         Spender game(folder);
         ASSERT_TRUE(game.driver.Ready()) << game.driver.Error();
         game.SetUp();
+        // Every screen is built, shown or not, so that every coin button is there to be read.
+        ScreenFacade::Instance()->Screens();
         int coinButtons = 0;
         for (const ProjectButton* button : ProjectButton::AllButtons()) {
             if (!button->_pRequiresCoins()) continue;

@@ -117,8 +117,20 @@ struct Entry {
 
 constexpr ScreenList::Stage kFirstPicture = ScreenList::Stage::FirstPicture;
 
+// Most screens of a run never show: each builds its layout when it is first wanted.
 template <typename T>
 Templates::Builder Build() {
+    return [](SceneObject& root) {
+        root.AddComponent<RectTransform>();
+        T& screen = root.AddComponent<T>();
+        screen.BuildWhenFirstWanted([&screen] { screen.BuildLayout(); });
+    };
+}
+
+// A screen that draws from the game's shared random numbers as it registers is built at once, so that those
+// numbers come in the same order whichever screens a run goes on to show.
+template <typename T>
+Templates::Builder BuildAtOnce() {
     return [](SceneObject& root) {
         root.AddComponent<RectTransform>();
         root.AddComponent<T>().BuildLayout();
@@ -145,7 +157,7 @@ const std::vector<Entry>& Entries() {
         {"ScreenSplash", Build<ScreenSplash>(), true, kFirstPicture},
         // The loading screen follows the splash, a second later: the frame after the first builds it.
         {"ScreenLoading", Build<ScreenLoading>(), false, ScreenList::Stage::BeforeConfiguration},
-        {"ScreenPlayerSetup", Build<ScreenPlayerSetup>()},
+        {"ScreenPlayerSetup", BuildAtOnce<ScreenPlayerSetup>()},
         {"DefaultExposeScreen", Build<DefaultExposeScreen>()},
         {"ScreenPopupInvalidCharEntered", Build<ScreenPopupInvalidCharEntered>()},
         {"ScreenPopupPlayedBefore", Build<ScreenPopupPlayedBefore>()},
@@ -153,8 +165,8 @@ const std::vector<Entry>& Entries() {
         {"ScreenGame", Build<ScreenGame>()},
         {"ScreenMiniGameMemoryMatch", Build<ScreenMiniGameMemoryMatch>()},
         {"ScreenGameSetup", Build<ScreenGameSetup>()},
-        {"ScreenPlayer2Setup", Build<ScreenPlayer2Setup>()},
-        {"ScreenChapterSelect", Build<ScreenChapterSelect>()},
+        {"ScreenPlayer2Setup", BuildAtOnce<ScreenPlayer2Setup>()},
+        {"ScreenChapterSelect", BuildAtOnce<ScreenChapterSelect>()},
         {"ScreenMap", Build<ScreenMap>()},
         {"ScreenComicStrip", Build<ScreenComicStrip>()},
         {"ScreenCutscene", Build<ScreenCutscene>()},

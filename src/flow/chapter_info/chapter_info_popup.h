@@ -52,9 +52,19 @@ protected:
 template <typename T>
 class ScreenPopupChapterInfo_Base : public ChapterInfoPopup {
 public:
-    static T* _pInstance() { return Instance().Get(); }
+    static T* _pInstance() {
+        T* screen = Instance().Get();
+        if (screen) screen->EnsureBuilt();
+        return screen;
+    }
     void OnRegisterScreen() override {
         ChapterInfoPopup::OnRegisterScreen();
+        Instance() = dynamic_cast<T*>(this);
+    }
+
+protected:
+    void BindInstance() override {
+        ChapterInfoPopup::BindInstance();
         Instance() = dynamic_cast<T*>(this);
     }
 

@@ -31,17 +31,17 @@ constexpr const char* kCollectionsScreen = "ScreenCollections";
 constexpr const char* kShopScreen = "ScreenShop";
 constexpr const char* kDailyQuestsPopup = "ScreenPopupDailyQuests";
 
-// The showing-changed event of a screen known by its class name, when it is registered.
+// The showing-changed event of a screen known by its class name, when it is registered. Listening builds no
+// screen: most tabs' screens are not built until first shown.
 Event<>* ShowingChanged(std::string_view screenName) {
     ScreenFacade* facade = ScreenFacade::Instance();
-    auto* screen = dynamic_cast<ScreenBaseProject<>*>(facade ? facade->FindScreen(screenName) : nullptr);
+    auto* screen = dynamic_cast<ScreenBaseProject<>*>(facade ? facade->FindRegisteredScreen(screenName) : nullptr);
     return screen ? &screen->_OnShowingChanged : nullptr;
 }
 
 bool IsShowing(std::string_view screenName) {
-    ScreenFacade* facade = ScreenFacade::Instance();
-    ScreenBase<>* screen = facade ? facade->FindScreen(screenName) : nullptr;
-    return screen && screen->_pIsShowing();
+    const ScreenFacade* facade = ScreenFacade::Instance();
+    return facade && facade->IsScreenShowing(screenName);
 }
 
 bool IsShowing(ScreenBase<>* screen) {

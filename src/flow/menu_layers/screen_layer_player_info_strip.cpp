@@ -61,8 +61,9 @@ void ScreenLayerPlayerInfoStrip::UpdatePermissions() {
 }
 
 void ScreenLayerPlayerInfoStrip::UpdateMailPip() {
-    ScreenPopupMail* popup = ScreenPopupMail::_pInstance();
-    const bool popupShows = popup && popup->_pIsShowing();
+    // The popup is not built to tell whether it shows.
+    const ScreenFacade* facade = ScreenFacade::Instance();
+    const bool popupShows = facade && facade->IsScreenShowing(typeid(ScreenPopupMail));
     if (_btnMail) _btnMail->_pNotificationCount(popupShows ? 0 : ControllerMail::_pInstance()->_pNumMailsUnread());
 }
 

@@ -73,9 +73,19 @@ private:
 template <typename T>
 class ScreenPopupTransitionBase : public TransitionCover {
 public:
-    static T* _pInstance() { return Instance().Get(); }
+    static T* _pInstance() {
+        T* screen = Instance().Get();
+        if (screen) screen->EnsureBuilt();
+        return screen;
+    }
     void OnRegisterScreen() override {
         TransitionCover::OnRegisterScreen();
+        Instance() = dynamic_cast<T*>(this);
+    }
+
+protected:
+    void BindInstance() override {
+        TransitionCover::BindInstance();
         Instance() = dynamic_cast<T*>(this);
     }
 

@@ -15,9 +15,13 @@
 namespace LessonTools {
 
 bool IsShowing(std::string_view className) {
-    ScreenFacade* facade = ScreenFacade::Instance();
-    ScreenBase<>* screen = facade ? facade->FindScreen(className) : nullptr;
-    return screen && screen->_pIsShowing();
+    const ScreenFacade* facade = ScreenFacade::Instance();
+    return facade && facade->IsScreenShowing(className);
+}
+
+bool IsShowing(std::type_index screenClass) {
+    const ScreenFacade* facade = ScreenFacade::Instance();
+    return facade && facade->IsScreenShowing(screenClass);
 }
 
 bool IsTransitionShowing() {

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -23,11 +24,12 @@ class FtueSpeech;
 
 namespace LessonTools {
 
-// The screen of that class exists and shows.
+// The registered screen of exactly that class shows. Asking builds no screen that waits to be built: such a
+// screen has never shown.
+bool IsShowing(std::type_index screenClass);
 template <typename Screen>
 bool IsShowing() {
-    Screen* screen = Screen::_pInstance();
-    return screen && screen->_pIsShowing();
+    return IsShowing(std::type_index(typeid(Screen)));
 }
 
 // The registered screen of that class name shows; for screens of features the tutorial does not include.

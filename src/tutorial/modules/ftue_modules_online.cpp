@@ -18,7 +18,8 @@ constexpr const char* kDailyChaos = "DUEL_CHAOS_DAILY";
 // transition.
 bool ShowsStill(std::string_view name) {
     ScreenFacade* facade = ScreenFacade::Instance();
-    ScreenBase<>* screen = facade ? facade->FindScreen(name) : nullptr;
+    // A screen that is not showing is not built to tell.
+    ScreenBase<>* screen = facade ? facade->FindRegisteredScreen(name) : nullptr;
     if (!screen || !screen->_pIsShowing() || screen->_pIsTweening()) return false;
     auto* project = dynamic_cast<ScreenBaseProject<>*>(screen);
     return !project || !project->_pIsPopup() || project->IsPopupInteractable();

@@ -103,10 +103,12 @@ Vector2 FtueModulePowerUpGameplay::PopupOffset() {
 }
 
 bool FtueModulePowerUpGameplay::CanStart() {
+    if (!ControllerPermissions::CheckPermission(_lesson.feature) || !IsChosen(_lesson.powerUpId) ||
+        !LessonTools::IsShowing<ScreenGame>())
+        return false;
+    // The level popup is asked only once a round shows: asking builds it.
     const eLevelType shown = ScreenPopupLevelInfo::_pLevelType();
-    return ControllerPermissions::CheckPermission(_lesson.feature) && IsChosen(_lesson.powerUpId) &&
-           LessonTools::IsShowing<ScreenGame>() && !NetworkGame::_pExists() &&
-           ControllerRound::_pGameMode() == eGameMode::SINGLE_PLAYER_STORY &&
+    return !NetworkGame::_pExists() && ControllerRound::_pGameMode() == eGameMode::SINGLE_PLAYER_STORY &&
            ControllerRound::_pState() == ControllerRound::eState::WAIT_COUNTDOWN && shown != eLevelType::BOSS &&
            shown != eLevelType::MINI_GAME && ScreenGame::IsPowerUpButtonVisible();
 }

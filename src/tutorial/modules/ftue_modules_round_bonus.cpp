@@ -70,9 +70,10 @@ Routine FtueModuleTamsisBonus::Module() {
 // --- Tamsi's bonus in the round ---
 
 bool FtueModuleTamsisBonusGameplay::CanStart() {
+    if (!IsStoryRoundShowing()) return false;
     ScreenGame* game = ScreenGame::_pInstance();
     Card* card = game ? game->_pCardBottom() : nullptr;
-    return IsStoryRoundShowing() && card && card->_pGoldenCardActive();
+    return card && card->_pGoldenCardActive();
 }
 
 Routine FtueModuleTamsisBonusGameplay::Module() {

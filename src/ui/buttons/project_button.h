@@ -109,6 +109,7 @@ public:
     void AcceptCoinSpend();
 
     // --- Class-wide ---
+    // The button of that id, on whatever screen it stands: screens whose layout still waits are built to find it.
     static ProjectButton* GetButtonById(std::string_view id);
     static bool IsCurrentButton(std::string_view id);
     static ProjectButton* _pCurrentButton();
@@ -120,6 +121,10 @@ public:
     static ProjectButton* DisableAllButtonsExcept(std::string_view id);
     static std::vector<ProjectButton*> DisableAllButtonsExcept(const std::vector<std::string>& ids);
     static void EnableAllButtons();
+    // While DisableAllButtons holds the buttons, holds this one too unless it is an exception (or has the id of
+    // one) or a screen that ignores the hold owns it; EnableAllButtons gives it back its state. A screen built
+    // during a hold gives it its buttons.
+    static void HoldWithTheRest(ProjectButton* button);
     static void SetCoinsActive(bool active);
     static void RemoveCoins() { SetCoinsActive(false); }
     static void AddCoins() { SetCoinsActive(true); }

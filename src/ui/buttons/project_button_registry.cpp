@@ -18,6 +18,12 @@ struct Registry {
     std::vector<Ref<ProjectButton>> _buttonsToDisable;
     std::vector<Ref<ProjectButton>> _disabledButtons;
     std::vector<bool> _disabledButtonsInteractableStates;
+    bool _holding = false;  // from DisableAllButtons to EnableAllButtons
+    // The screens of the game whose hold it is: a game that ends without letting go leaves no hold on the next.
+    Ref<ScreenFacade> _holdingScreens;
+    bool _holdHasScreens = false;
+    std::vector<Ref<ProjectButton>> _holdExceptions;
+    std::vector<std::string> _holdExceptionIds;
     std::vector<ProjectButton*> _dummyButtonArray = {nullptr};
 };
 
@@ -119,9 +125,15 @@ void ProjectButton::RemoveButton(ProjectButton* button) {
 }
 
 ProjectButton* ProjectButton::GetButtonById(std::string_view id) {
-    for (const auto& ref : Buttons()._allButtons)
-        if (ProjectButton* button = ref.Get(); button && button->_id == id) return button;
-    return nullptr;
+    auto find = [id]() -> ProjectButton* {
+        for (const auto& ref : Buttons()._allButtons)
+            if (ProjectButton* button = ref.Get(); button && button->_id == id) return button;
+        return nullptr;
+    };
+    if (ProjectButton* button = find()) return button;
+    // The button may stand on a screen not yet built: every such screen is built, and it is looked for again.
+    ScreenFacade* facade = ScreenFacade::Instance();
+    return facade && facade->BuildWaitingScreens() ? find() : nullptr;
 }
 
 bool ProjectButton::IsCurrentButton(std::string_view id) {
@@ -134,9 +146,15 @@ void ProjectButton::DisableAllButtons(const std::vector<ProjectButton*>* excepti
     Registry& registry = Buttons();
     registry._disabledButtons.clear();
     registry._disabledButtonsInteractableStates.clear();
+    registry._holding = true;
+    registry._holdingScreens = ScreenFacade::Instance();
+    registry._holdHasScreens = static_cast<bool>(registry._holdingScreens);
     if (exceptions)
         for (ProjectButton* button : *exceptions)
-            if (button) button->_pInteractable(true);
+            if (button) {
+                button->_pInteractable(true);
+                registry._holdExceptions.emplace_back(button);
+            }
     auto toDisable = registry._buttonsToDisable;
     for (const auto& ref : toDisable) {
         ProjectButton* button = ref.Get();
@@ -170,6 +188,8 @@ std::vector<ProjectButton*> ProjectButton::DisableAllButtonsExcept(const std::ve
     for (ProjectButton* button : AllButtons())
         if (std::find(ids.begin(), ids.end(), button->_id) != ids.end()) exceptions.push_back(button);
     DisableAllButtons(&exceptions);
+    // A button of these ids on a screen built later is an exception too.
+    Buttons()._holdExceptionIds = ids;
     return exceptions;
 }
 
@@ -180,6 +200,30 @@ void ProjectButton::EnableAllButtons() {
             button->_pInteractable(registry._disabledButtonsInteractableStates[i]);
     registry._disabledButtons.clear();
     registry._disabledButtonsInteractableStates.clear();
+    registry._holding = false;
+    registry._holdExceptions.clear();
+    registry._holdExceptionIds.clear();
+}
+
+void ProjectButton::HoldWithTheRest(ProjectButton* button) {
+    Registry& registry = Buttons();
+    if (!button || !registry._holding) return;
+    if (registry._holdingScreens.Get() != ScreenFacade::Instance() ||
+        (registry._holdHasScreens && !registry._holdingScreens))
+        return;
+    const Ref<ProjectButton> ref(button);
+    if (std::find(registry._holdExceptions.begin(), registry._holdExceptions.end(), ref) !=
+            registry._holdExceptions.end() ||
+        std::find(registry._holdExceptionIds.begin(), registry._holdExceptionIds.end(), button->_id) !=
+            registry._holdExceptionIds.end() ||
+        std::find(registry._buttonsToDisable.begin(), registry._buttonsToDisable.end(), ref) ==
+            registry._buttonsToDisable.end() ||
+        std::find(registry._disabledButtons.begin(), registry._disabledButtons.end(), ref) !=
+            registry._disabledButtons.end())
+        return;
+    registry._disabledButtonsInteractableStates.push_back(button->Interactable());
+    button->_pInteractable(false);
+    registry._disabledButtons.push_back(ref);
 }
 
 void ProjectButton::SetCoinsActive(bool active) {

@@ -18,7 +18,11 @@ public:
     };
 
     // The screen registered last.
-    static DefaultExposeScreen* _pInstance() { return Instance().Get(); }
+    static DefaultExposeScreen* _pInstance() {
+        DefaultExposeScreen* screen = Instance().Get();
+        if (screen) screen->EnsureBuilt();
+        return screen;
+    }
 
     // A name held already keeps its place and takes the new object. Roots added while the screen shows appear
     // on its next show.
@@ -33,6 +37,7 @@ public:
     void BuildLayout();
 
 protected:
+    void BindInstance() override { Instance() = this; }
     // It stands on the menu background, as the game's screens do.
     void OnNewScreensRegistered() override;
     void OnShowScreen() override;

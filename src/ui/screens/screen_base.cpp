@@ -51,10 +51,39 @@ void ScreenBase<>::Initialise() {
 }
 
 void ScreenBase<>::RegisterScreen() {
+    _registered = true;
+    if (_buildLayout)
+        BindInstance();
+    else
+        OnRegisterScreen();
+}
+
+void ScreenBase<>::BuildWhenFirstWanted(std::function<void()> buildLayout) {
+    _buildLayout = std::move(buildLayout);
+}
+
+void ScreenBase<>::EnsureBuilt() {
+    if (!_buildLayout) return;
+    const std::function<void()> build = std::exchange(_buildLayout, {});
+    build();
+    if (!_registered) return;
+    _registeringLate = true;
     OnRegisterScreen();
+    if (std::exchange(_missedNewScreensRegistered, false)) OnNewScreensRegistered();
+    _registeringLate = false;
+    // The layout gave the screen its depth: the screens are put in order again.
+    _pOnScreenDepthChanged().Raise(this);
+}
+
+void ScreenBase<>::NotifyNewScreensRegistered() {
+    if (_buildLayout)
+        _missedNewScreensRegistered = true;
+    else
+        OnNewScreensRegistered();
 }
 
 void ScreenBase<>::ShowScreen(ScreenFlow* screenFlow, bool isScreenTransition, Callback onComplete) {
+    EnsureBuilt();
     if (!_initialised) Initialise();
     if (_screenFlow && _screenFlow != screenFlow) {
         Log::Error("ShowScreen: '{}' already has a different screen flow set, ie already shown in a different flow!",

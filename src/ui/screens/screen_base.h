@@ -59,6 +59,21 @@ public:
     // The facade calls this when it registers the screen.
     void RegisterScreen();
 
+    // --- Building when first wanted ---
+    // A screen made from a template may leave its layout to `buildLayout`, which runs when the screen is first
+    // wanted: reached through its class (`_pInstance`, the facade's `GetScreenInstance`) or its name
+    // (`FindScreen`), or shown. Until then it is registered by class and name, and the hooks of its registration
+    // (`OnRegisterScreen`, `OnNewScreensRegistered`) wait: they run, in that order, once it is built. Whether it
+    // shows needs no build (it has not shown): the facade's `IsScreenShowing` and `FindRegisteredScreen` tell
+    // without one. Most of a run's screens never show, and their layouts are most of the memory the screens take.
+    void BuildWhenFirstWanted(std::function<void()> buildLayout);
+    // Builds the layout that waits, if one does, and runs the hooks it missed.
+    void EnsureBuilt();
+    bool _pIsBuilt() const { return !_buildLayout; }
+    // The facade tells every registered screen when a batch of registrations ends; one not yet built hears it
+    // once built.
+    void NotifyNewScreensRegistered();
+
     // --- Layers ---
     void AddLayer(ScreenBase<>* layer);
     void RemoveLayer(ScreenBase<>* layer);
@@ -137,6 +152,10 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    // Makes this the registered screen of its class; the class templates below do.
+    virtual void BindInstance() {}
+    // True while the hooks of the registration run for a screen built after it was registered.
+    bool _pIsRegisteringLate() const { return _registeringLate; }
 
     virtual void OnInitialise() {}
     virtual void OnShowScreen();
@@ -184,6 +203,10 @@ private:
     ScreenFlow* _screenFlowForNavigateEndFlow = nullptr;
     int _navigateFlowGeneration = 0;
     std::vector<Ref<ScreenBase<>>> _layers;
+    std::function<void()> _buildLayout;
+    bool _registered = false;
+    bool _registeringLate = false;
+    bool _missedNewScreensRegistered = false;
     Rect _lastSafeArea{0, 0, 0, 0};
     ScreenTweenType _tweenType = ScreenTweenType::Idle;
 };
@@ -192,11 +215,18 @@ private:
 template <typename T>
 class ScreenBase : public ScreenBase<> {
 public:
-    static T* _pInstance() { return Instance().Get(); }
+    static T* _pInstance() {
+        T* screen = Instance().Get();
+        if (screen) screen->EnsureBuilt();
+        return screen;
+    }
     void OnRegisterScreen() override {
         ScreenBase<>::OnRegisterScreen();
         Instance() = dynamic_cast<T*>(this);
     }
+
+protected:
+    void BindInstance() override { Instance() = dynamic_cast<T*>(this); }
 
 private:
     static Ref<T>& Instance() {

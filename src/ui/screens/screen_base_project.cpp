@@ -60,7 +60,11 @@ void ScreenBaseProject<>::OnRegisterScreen() {
     _childIOnScreenExitCompletes = ChildrenWith<IOnScreenExitComplete>(Object());
     for (const auto& ref : _childIOnRegisterScreens)
         if (IOnRegisterScreen* child = ref.Get()) child->OnRegisterScreen();
-    for (ProjectButton* button : Object().GetComponentsInChildren<ProjectButton>(true)) button->Initialise();
+    for (ProjectButton* button : Object().GetComponentsInChildren<ProjectButton>(true)) {
+        button->Initialise();
+        // Had the screen been built when it was registered, a hold on all buttons would have taken them too.
+        if (_pIsRegisteringLate()) ProjectButton::HoldWithTheRest(button);
+    }
 }
 
 void ScreenBaseProject<>::OnShowScreen() {

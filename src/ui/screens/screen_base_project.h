@@ -131,11 +131,18 @@ private:
 template <typename T>
 class ScreenBaseProject : public ScreenBaseProject<> {
 public:
-    static T* _pInstance() { return Instance().Get(); }
+    static T* _pInstance() {
+        T* screen = Instance().Get();
+        if (screen) screen->EnsureBuilt();
+        return screen;
+    }
     void OnRegisterScreen() override {
         ScreenBaseProject<>::OnRegisterScreen();
         Instance() = dynamic_cast<T*>(this);
     }
+
+protected:
+    void BindInstance() override { Instance() = dynamic_cast<T*>(this); }
 
 private:
     static Ref<T>& Instance() {

@@ -129,7 +129,7 @@ void ScreenFacade::UnregisterScreen(ScreenBase<>* screen) {
 
 void ScreenFacade::OnNewScreensRegistered() {
     CheckRefreshScreenOrder();
-    for (ScreenBase<>* screen : Screens()) screen->OnNewScreensRegistered();
+    for (ScreenBase<>* screen : RegisteredScreens()) screen->NotifyNewScreensRegistered();
 }
 
 std::vector<ScreenBase<>*>& ScreenFacade::_sSortedScreens() {
@@ -150,24 +150,57 @@ bool ScreenFacade::_sCompareScreenFlowDepth(const ScreenFlow* a, const ScreenFlo
 void ScreenFacade::CheckRefreshScreenOrder() {
     if (_screenRegistrationJobs._pHasJobs()) return;
     std::vector<ScreenBase<>*>& sorted = _sSortedScreens();
-    sorted = Screens();
+    sorted = RegisteredScreens();
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ScreenBase<>* a, const ScreenBase<>* b) { return a->_pDepth() < b->_pDepth(); });
     for (size_t i = 0; i < sorted.size(); ++i) sorted[i]->Object().SetSiblingIndex(static_cast<int>(i));
     sorted.clear();
 }
 
-std::vector<ScreenBase<>*> ScreenFacade::Screens() const {
+std::vector<ScreenBase<>*> ScreenFacade::RegisteredScreens() const {
     std::vector<ScreenBase<>*> screens;
     for (const auto& ref : _screens)
         if (ScreenBase<>* screen = ref.Get(); screen && !screen->IsDestroyed()) screens.push_back(screen);
     return screens;
 }
 
-ScreenBase<>* ScreenFacade::FindScreen(std::string_view screenName) const {
-    for (ScreenBase<>* screen : Screens())
-        if (screen->_pScreenName() == screenName) return screen;
+std::vector<ScreenBase<>*> ScreenFacade::Screens() const {
+    BuildWaitingScreens();
+    // Building one may have destroyed another.
+    return RegisteredScreens();
+}
+
+bool ScreenFacade::BuildWaitingScreens() const {
+    bool built = false;
+    for (ScreenBase<>* screen : RegisteredScreens())
+        if (!screen->IsDestroyed() && !screen->_pIsBuilt()) {
+            screen->EnsureBuilt();
+            built = true;
+        }
+    return built;
+}
+
+ScreenBase<>* ScreenFacade::FindRegisteredScreen(std::string_view screenName) const {
+    for (const auto& ref : _screens)
+        if (ScreenBase<>* screen = ref.Get(); screen && !screen->IsDestroyed() && screen->_pScreenName() == screenName)
+            return screen;
     return nullptr;
+}
+
+bool ScreenFacade::IsScreenShowing(std::string_view screenName) const {
+    const ScreenBase<>* screen = FindRegisteredScreen(screenName);
+    return screen && screen->_pIsShowing();
+}
+
+bool ScreenFacade::IsScreenShowing(std::type_index screenClass) const {
+    auto found = _screenSingletons.find(screenClass);
+    return found != _screenSingletons.end() && found->second && found->second->_pIsShowing();
+}
+
+ScreenBase<>* ScreenFacade::FindScreen(std::string_view screenName) const {
+    ScreenBase<>* screen = FindRegisteredScreen(screenName);
+    if (screen) screen->EnsureBuilt();
+    return screen;
 }
 
 SceneObject& ScreenFacade::MainParent() const {

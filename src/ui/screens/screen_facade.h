@@ -67,8 +67,16 @@ public:
     ScreenBase<>* FindScreen(std::string_view screenName) const;
     template <typename T>
     T* GetScreenInstance() const;
-    // Registered screens in registration order.
+    // Registered screens in registration order, each built.
     std::vector<ScreenBase<>*> Screens() const;
+    // Builds every registered screen whose layout still waits; true when there was one.
+    bool BuildWaitingScreens() const;
+    // The screen FindScreen gives, its layout left waiting if it waits: for a caller that asks no more of it than
+    // whether it shows or what its events say. A screen not yet built has never shown.
+    ScreenBase<>* FindRegisteredScreen(std::string_view screenName) const;
+    bool IsScreenShowing(std::string_view screenName) const;
+    // Whether the registered screen of exactly that class shows, with nothing built to tell.
+    bool IsScreenShowing(std::type_index screenClass) const;
 
     // --- What shows ---
     bool IsScreenOnTop(const ScreenBase<>* screen) const;
@@ -114,6 +122,8 @@ private:
     void OnNewScreensRegistered();
     void CheckRefreshScreenOrder();
     void OnScreenChanged();
+    // Registered screens in registration order, built or not.
+    std::vector<ScreenBase<>*> RegisteredScreens() const;
     SceneObject& MainParent() const;
 
     std::vector<Ref<ScreenBase<>>> _screens;
@@ -138,7 +148,9 @@ private:
 template <typename T>
 T* ScreenFacade::GetScreenInstance() const {
     auto found = _screenSingletons.find(std::type_index(typeid(T)));
-    return found == _screenSingletons.end() ? nullptr : dynamic_cast<T*>(found->second.Get());
+    T* screen = found == _screenSingletons.end() ? nullptr : dynamic_cast<T*>(found->second.Get());
+    if (screen) screen->EnsureBuilt();
+    return screen;
 }
 
 template <typename T>

@@ -151,4 +151,72 @@ TEST_F(GameScreens, AStateMachineTweenerEndsWithItsStateOrItsEvent) {
     EXPECT_TRUE(player.IsPlaying());
 }
 
+// A game screen whose layout, two buttons, waits until the screen is first wanted.
+struct Waiting : ScreenBaseProject<Waiting> {
+    int builds = 0;
+    void BuildLayout() {
+        ++builds;
+        for (const char* id : {"WAITING_CLAIM", "WAITING_CLOSE"}) {
+            auto& object = Object().AddChild(id);
+            object.AddComponent<RectTransform>();
+            object.AddComponent<ProjectButton>()._id = id;
+        }
+    }
+};
+
+// Registers a waiting screen with the facade.
+Waiting* LoadWaiting(ScreenFacade& facade) {
+    Templates::Register("Waiting", [](SceneObject& root) {
+        root.AddComponent<RectTransform>();
+        auto& screen = root.AddComponent<Waiting>();
+        screen.BuildWhenFirstWanted([&screen] { screen.BuildLayout(); });
+    });
+    facade.BeginRegisteringScreens();
+    auto* waiting = static_cast<Waiting*>(facade.LoadScreenTemplate("Waiting"));
+    facade.EndRegisteringScreens();
+    return waiting;
+}
+
+// Whether a waiting screen shows, and its events, are had without building it; a button of it looked up by its
+// id is found, and a hold on all buttons in force then takes it too, unless its id is one the hold spares.
+TEST_F(GameScreens, AWaitingScreenIsBuiltForItsButtonsButNotToTellWhetherItShows) {
+    Waiting* waiting = LoadWaiting(*facade);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(facade->FindRegisteredScreen("Waiting"), waiting);
+    EXPECT_FALSE(facade->IsScreenShowing("Waiting"));
+    EXPECT_FALSE(facade->IsScreenShowing(typeid(Waiting)));
+    EXPECT_EQ(waiting->builds, 0);
+
+    ProjectButton::DisableAllButtonsExcept(std::vector<std::string>{"WAITING_CLAIM"});
+    ProjectButton* close = ProjectButton::GetButtonById("WAITING_CLOSE");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(waiting->builds, 1);
+    ProjectButton* claim = ProjectButton::GetButtonById("WAITING_CLAIM");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_FALSE(close->Interactable());
+    EXPECT_TRUE(claim->Interactable());
+    ProjectButton::EnableAllButtons();
+    EXPECT_TRUE(close->Interactable());
+    EXPECT_EQ(ProjectButton::GetButtonById("NOWHERE"), nullptr);
+    EXPECT_EQ(waiting->builds, 1);
+    EXPECT_TRUE(Log::Errors().empty());
+}
+
+// A game that ends while it holds all buttons leaves no hold on the buttons of the next game's screens.
+TEST_F(GameScreens, AHoldThatAnEndedGameNeverLetGoOfHoldsNothingOfTheNextGame) {
+    ProjectButton::DisableAllButtons(static_cast<ProjectButton*>(nullptr));
+    facadeObject.Destroy();
+    Frames(1);
+    auto& next = SceneObject::Create("NextFacade");
+    next.SetActive(false);
+    ScreenFacade& nextFacade = next.AddComponent<ScreenFacade>();
+    next.SetActive(true);
+    ASSERT_EQ(ScreenFacade::Instance(), &nextFacade);
+    ASSERT_NE(LoadWaiting(nextFacade), nullptr);
+    ProjectButton* close = ProjectButton::GetButtonById("WAITING_CLOSE");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->Interactable());
+    ProjectButton::EnableAllButtons();
+}
+
 }  // namespace

@@ -62,6 +62,30 @@ TEST_F(Buttons, RepeatedDisableAllRestoresTheFirstStatesAndKeepsTheExceptions) {
     ProjectButton::EnableAllButtons();
 }
 
+// A button that joins while all are held (one of a screen built late) is held with the rest, unless it is the
+// exception, and gets its own state back with them; with no hold it is left alone.
+TEST_F(Buttons, AButtonJoiningWhileAllAreHeldIsHeldWithTheRest) {
+    auto& pointed = Make("Pointed", "POINTED");
+    auto& early = Make("Early", "EARLY");
+    ProjectButton::HoldWithTheRest(&early);
+    EXPECT_TRUE(early.Interactable());
+    ProjectButton::DisableAllButtonsExcept("POINTED");
+    auto& late = Make("Late", "LATE");
+    auto& lateOff = Make("LateOff", "LATE_OFF");
+    lateOff.SetInteractable(false);
+    for (ProjectButton* button : {&late, &lateOff, &pointed}) ProjectButton::HoldWithTheRest(button);
+    ProjectButton::HoldWithTheRest(&late);
+    EXPECT_FALSE(late.Interactable());
+    EXPECT_FALSE(early.Interactable());
+    EXPECT_TRUE(pointed.Interactable());
+    ProjectButton::EnableAllButtons();
+    EXPECT_TRUE(late.Interactable());
+    EXPECT_FALSE(lateOff.Interactable());
+    EXPECT_TRUE(early.Interactable());
+    ProjectButton::HoldWithTheRest(&late);
+    EXPECT_TRUE(late.Interactable());
+}
+
 TEST_F(Buttons, SoundsPulseAndThePip) {
     std::vector<std::string> sounds;
     UiSounds::SetPlayer([&](const std::string& group, float) { sounds.push_back(group); });
