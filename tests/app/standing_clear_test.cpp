@@ -10,7 +10,8 @@
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
 // button, the rewards' and the ended season's panels end below what they show, the chapter's info bars read their
 // counts, the chapter select's circling symbols pass clear of its title and buttons, and every open level of the map
-// and its find-Quibby button can be tapped clear of the chapter's strip.
+// and its find-Quibby button can be tapped clear of the chapter's strip, and the open chat panel stands clear of the
+// player's own panel and ends just below its rows.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -49,6 +50,7 @@
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
@@ -1136,6 +1138,46 @@ TEST_P(StandingClear, EveryOpenLevelOfTheMapAndTheFindQuibbyButtonStandClearOfTh
         EXPECT_FALSE(Overlap(find->GetComponent<RectTransform>()->WorldBounds(),
                              strip->GetComponent<RectTransform>()->WorldBounds()))
             << "the find-Quibby button stands under the chapter strip";
+}
+
+TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenGame_ChatPanel");
+    driver.RunSeconds(1);
+    ChatInterface* chat = nullptr;
+    for (ChatInterface* found : Scenes::FindComponents<ChatInterface>())
+        if (found->Object().IsActiveInHierarchy() && found->_pShowing()) chat = found;
+    ASSERT_TRUE(chat) << "no chat panel is open";
+    auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    ASSERT_TRUE(panels);
+    const Rect window = UiSystem::Current().Frame().visible;
+    // The emojis fill one row and the phrases three: the panel fits each tab as it is chosen.
+    for (const auto tab : {ChatInterface::eTab::EMOJIS, ChatInterface::eTab::PHRASES}) {
+        chat->SetTab(tab, false);
+        UiSystem::Current().Layout();
+        const char* name = tab == ChatInterface::eTab::EMOJIS ? "emojis" : "phrases";
+        const Rect panel = chat->_transPanel->WorldBounds();
+        EXPECT_TRUE(Inside(panel, window)) << name << ": the panel is cut off";
+        EXPECT_FALSE(Overlap(panel, Bounds(panels->Object(), "Player1"))) << name << ": the panel covers the player";
+        const SceneObject* page =
+            Named(chat->_transPanel->Object(), tab == ChatInterface::eTab::EMOJIS ? "Emojis" : "Phrases");
+        ASSERT_TRUE(page);
+        const SceneObject* grid = Named(*page, "Grid");
+        ASSERT_TRUE(grid);
+        const Rect sheet = Bounds(*page, "Sheet");
+        float lowest = std::numeric_limits<float>::max();
+        int items = 0;
+        for (size_t i = 0; i < grid->ChildCount(); ++i)
+            if (const SceneObject& item = grid->Child(i); item.IsActiveInHierarchy()) {
+                const Rect at = item.GetComponent<RectTransform>()->WorldBounds();
+                EXPECT_TRUE(Inside(at, sheet)) << name << ": item " << i << " runs past the sheet";
+                lowest = std::min(lowest, at.y);
+                ++items;
+            }
+        ASSERT_GT(items, 0) << name << ": the gallery's player has none on";
+        EXPECT_LT(lowest - sheet.y, 0.05f * panel.width) << name << ": an empty band stands under the rows";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

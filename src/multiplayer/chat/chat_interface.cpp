@@ -6,10 +6,13 @@
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+
+#include <algorithm>
 
 void ChatInterface::OnRegisterScreen() {
     if (RectTransform* panel = _transPanel.Get())
@@ -47,6 +50,7 @@ void ChatInterface::SetTab(eTab tab, bool doAnimate) {
     };
     mark(_tabPhrases.Get(), tab == eTab::PHRASES);
     mark(_tabEmojis.Get(), tab == eTab::EMOJIS);
+    FitPanelToTab();
     if (!selected) return;
     SceneObject& object = selected->Object();
     SceneObject* parent = object.Parent();
@@ -55,6 +59,22 @@ void ChatInterface::SetTab(eTab tab, bool doAnimate) {
     if (!doAnimate) return;
     Tweens::Kill(object);
     Tweens::PunchPosition(object, {0, 20, 0}, 0.2, 10, 1).SetTarget(object);
+}
+
+void ChatInterface::FitPanelToTab() {
+    RectTransform* panel = _transPanel.Get();
+    ChatInterfaceTabBase* page = _tab == eTab::PHRASES ? static_cast<ChatInterfaceTabBase*>(_tabPhrases.Get())
+                                                       : static_cast<ChatInterfaceTabBase*>(_tabEmojis.Get());
+    const GridLayoutGroup* grid = page ? page->Object().GetComponentInChildren<GridLayoutGroup>(true) : nullptr;
+    if (!panel || !grid) return;
+    int items = 0;
+    for (size_t i = 0; i < grid->Object().ChildCount(); ++i)
+        if (grid->Object().Child(i).IsActiveSelf()) ++items;
+    const int columns = std::max(1, grid->ConstraintCount());
+    const int rows = std::max(1, (items + columns - 1) / columns);
+    const float height =
+        static_cast<float>(rows) * grid->CellSize().y + static_cast<float>(rows - 1) * grid->CellSpacing().y;
+    panel->SetSizeDelta({panel->SizeDelta().x, _panelFrame + height});
 }
 
 void ChatInterface::SetShowing(bool showing, bool doAnimate) {

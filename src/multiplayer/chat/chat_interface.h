@@ -37,20 +37,25 @@ public:
     bool _pShowing() const { return _showing; }
     eTab _pTab() const { return _tab; }
 
-    // The chat's open button at `buttonAt` (pinned to the bottom right) and its panel along the bottom of `root`;
-    // its buttons' ids begin with `ids` ("CHAT" gives "CHAT_SHOW", "CHAT_TAB_EMOJIS", ...).
-    static ChatInterface& Build(const theme::Node& root, Vector2 buttonAt, const std::string& ids);
+    // The chat's open button at `buttonAt` (pinned to the bottom right) and its panel along the bottom of `root`,
+    // `uprightLift` above the foot in an upright window (clear of what stands there) and at the foot in a landscape
+    // one; its buttons' ids begin with `ids` ("CHAT" gives "CHAT_SHOW", "CHAT_TAB_EMOJIS", ...).
+    static ChatInterface& Build(const theme::Node& root, Vector2 buttonAt, const std::string& ids, float uprightLift);
 
     // --- Set by the layout ---
     Ref<RectTransform> _transPanel;
     Ref<ChatInterfacePhrasesTab> _tabPhrases;
     Ref<ChatInterfaceEmojisTab> _tabEmojis;
     Ref<ProjectButton> _btnShow;
+    float _panelFrame = 0;  // the panel's height besides the rows of items of its tab
 
 protected:
     void OnUpdate() override;
 
 private:
+    // The panel stands as tall as the selected tab's rows of items, one row's room when it has none.
+    void FitPanelToTab();
+
     bool _showing = false;
     bool _pointerWasDown = false;
     eTab _tab = eTab::PHRASES;

@@ -3,17 +3,21 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/layout/alternate_layout_for_landscape.h"
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"
 
 namespace {
 
 constexpr float kPanelWidth = 1340, kPanelHeight = 780, kTabHeight = 150;
+// Around a page's grid: the tabs above its sheet, the sheet's foot, and the grid's own margin.
+constexpr float kSheetTop = kTabHeight + 50, kSheetFoot = 24, kGridMargin = 40;
 
 // A sand tile that presses like every game button.
 template <typename T>
@@ -72,10 +76,12 @@ TTab& Page(const theme::Node& panel, const char* name, float tabX, const char* c
     tabButton.Object().AddComponent<CanvasGroup>();
     tab._btnTab = &tabButton;
     theme::Node sheet = page.Child("Sheet");
-    sheet.Fill(24, 24, 24, kTabHeight + 50);
+    sheet.Fill(kSheetFoot, kSheetFoot, kSheetFoot, kSheetTop);
     theme::Slab(sheet, theme::kCream, {.radius = 64, .lip = 0});
+    // The panel fits the selected page: the other page's rows stay within its own sheet, beneath this one.
+    sheet.Object().AddComponent<RectClip>();
     theme::Node grid = sheet.Child("Grid");
-    grid.Fill(40, 40, 40, 40);
+    grid.Fill(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     auto& layout = grid.Object().AddComponent<GridLayoutGroup>();
     layout.SetCellSize(cell);
     layout.SetSpacing({30, 30});
@@ -93,7 +99,8 @@ TTab& Page(const theme::Node& panel, const char* name, float tabX, const char* c
 
 }  // namespace
 
-ChatInterface& ChatInterface::Build(const theme::Node& root, Vector2 buttonAt, const std::string& ids) {
+ChatInterface& ChatInterface::Build(const theme::Node& root, Vector2 buttonAt, const std::string& ids,
+                                    float uprightLift) {
     RegisterTemplates();
     theme::Node node = root.Child("ChatInterface");
     node.Fill();
@@ -109,15 +116,25 @@ ChatInterface& ChatInterface::Build(const theme::Node& root, Vector2 buttonAt, c
     show._OnClick.Subscribe(chat, [&chat] { chat.OnBtnShow(); });
     chat._btnShow = &show;
 
-    // The panel rests below the window's bottom edge until it slides up.
+    // The panel rests below the dock's foot until it slides up; the dock reaches from there to past the window's
+    // top and shows nothing below its foot.
     theme::Node dock = node.Child("Dock");
-    dock.Pin({0.5f, 0}, {0, 0}).Size(kPanelWidth, 0);
+    dock.Pin({0.5f, 0}, {0, 0}).Size(0, 0);
+    dock.Rect().SetAnchors({0, 0}, {1, 0});
+    dock.Rect().SetPivot({0.5f, 0});
+    dock.Rect().SetSizeDelta({0, 6000});
+    dock.Rect().SetAnchoredPosition({0, uprightLift});
+    dock.Object().AddComponent<RectClip>();
+    auto& lift = dock.Object().AddComponent<AlternateLayoutForLandscape>();
+    lift._setAnchoredPosY = true;
+    lift._anchoredPosY = 0;
     theme::Node panel = dock.Child("Panel");
     panel.Size(kPanelWidth, kPanelHeight);
-    panel.Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    panel.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
     panel.Rect().SetPivot({0.5f, 0});
     panel.Rect().SetAnchoredPosition({0, PANEL_Y_HIDDEN});
     chat._transPanel = &panel.Rect();
+    chat._panelFrame = kSheetTop + kSheetFoot + 2 * kGridMargin;
     theme::Slab(panel, theme::kInkTone, {.radius = 72, .lip = 0, .gloss = false});
     theme::Node body = panel.Child("Body");
     body.Fill();

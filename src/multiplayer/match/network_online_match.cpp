@@ -126,8 +126,9 @@ void NetworkOnlineMatch::BuildTableParts(const theme::Node& root, Ref<ChaosBubbl
     MultiplayerGame& game = node.Object().AddComponent<MultiplayerGame>();
     overlay = &game;
     game.BuildLayout();
-    // Online only: it switches itself off elsewhere.
-    ChatInterface::Build(root, {-130, 420}, "CHAT");
+    // Online only: it switches itself off elsewhere. Upright its panel opens above the player's own panel at the
+    // bottom left, which it would cover; in a landscape window it stands beside it.
+    ChatInterface::Build(root, {-130, 420}, "CHAT", 340);
 }
 
 void NetworkOnlineMatch::ResetChaosControls(ChaosBubble* bubble, ChaosButton* button) {

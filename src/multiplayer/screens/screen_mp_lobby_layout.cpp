@@ -106,5 +106,5 @@ void ScreenMpLobby::BuildLayout() {
     start._OnClick.Subscribe(this, &ScreenMpLobby::OnBtnStartGame);
     _btnStartGame = &start;
 
-    ChatInterface::Build(root, {-130, 330}, "LOBBY_CHAT");
+    ChatInterface::Build(root, {-130, 330}, "LOBBY_CHAT", 0);
 }
