@@ -10,8 +10,9 @@
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
 // button, the rewards' and the ended season's panels end below what they show, the chapter's info bars read their
 // counts, the chapter select's circling symbols pass clear of its title and buttons, and every open level of the map
-// and its find-Quibby button can be tapped clear of the chapter's strip, and the open chat panel stands clear of the
-// player's own panel and ends just below its rows.
+// and its find-Quibby button can be tapped clear of the chapter's strip, the duel wins' marker, coin, tick and
+// numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
+// below its rows.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -664,6 +665,31 @@ TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
             << entry << "'s rows run into its buttons, " << lowest - (below.y + below.height);
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(StandingClear, TheDuelWinsMarkerCoinTickAndNumbersStandClearOfOneAnother) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResultsOnline");
+    driver.RunSeconds(2);
+    auto* results = ScreenPopupResultsOnline::_pInstance();
+    ASSERT_TRUE(results);
+    UiSystem::Current().Layout();
+    const SceneObject* streak = Named(results->Object(), "DuelWins");
+    ASSERT_TRUE(streak);
+    // The gallery's player stands at their third win, where the marker rides over the coin that it won.
+    const Rect marker = Bounds(*streak, "Marker/Picture");
+    const Rect coin = Bounds(*streak, "Coin/Picture");
+    const Rect tick = Bounds(*streak, "Coin/Tick/Picture");
+    ASSERT_LT(std::abs(marker.Center().x - coin.Center().x), coin.width) << "the marker is not over the coin";
+    EXPECT_FALSE(Overlap(marker, coin)) << "the marker lies over the coin";
+    EXPECT_FALSE(Overlap(marker, tick)) << "the marker lies over the tick";
+    EXPECT_FALSE(Overlap(marker, Bounds(*streak, "Caption"))) << "the marker lies over the caption";
+    for (int i = 0; i <= 5; ++i) {
+        const Rect number = Bounds(*streak, "Win" + std::to_string(i));
+        EXPECT_FALSE(Overlap(number, tick)) << "the tick lies over win " << i;
+        EXPECT_FALSE(Overlap(number, coin)) << "the coin lies over win " << i;
     }
 }
 

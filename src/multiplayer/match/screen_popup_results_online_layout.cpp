@@ -119,33 +119,36 @@ void ScreenPopupResultsOnline::BuildLayout() {
     if (SceneObject* icon = points.node.Object().Find("Icon"))
         if (auto* picture = icon->GetComponent<Picture>()) _imgLeaderboardPoints = picture;
 
-    // The duel wins in blocks of five: the bar, its marker, and the coin won at the third.
+    // The duel wins in blocks of five: the bar, its marker, and the coin won at the third. From the top: the caption,
+    // the marker riding clear above the coin, the bar with the coin on it, and the wins' numbers beneath.
+    constexpr float kBarY = -40;
     auto streak = column.Child("DuelWins").Size(1020, 330);
     _sceneObjectDuelWinStreak = &streak.Object();
-    streak.Label("Caption", Text("ResultsOnline.DuelWins"), theme::Strong(52, TextAlign::Center), {1000, 64})
+    streak.Label("Caption", Text("ResultsOnline.DuelWins"), theme::Strong(52, TextAlign::Center), {1000, 60})
         .Object()
         .GetComponent<RectTransform>()
-        ->SetAnchoredPosition({0, 150});
+        ->SetAnchoredPosition({0, 136});
     theme::ProgressBar bar(streak, "Bar", kBarWidth, 60, theme::kSun);
-    bar.GetNode().At(0, 0);
+    bar.GetNode().At(0, kBarY);
     auto& info = streak.Object().AddComponent<DualWinStreakInfo>();
     info._onResults = true;
     info._sliderWidth = kBarWidth;
     info._slider = bar;
-    auto coin = streak.Child("Coin").At(-kBarWidth / 2 + kBarWidth * 0.6f, 0).Size(110, 110);
+    auto coin = streak.Child("Coin").At(-kBarWidth / 2 + kBarWidth * 0.6f, kBarY).Size(110, 110);
     coin.Picture("Picture", "noto/coin", 100).SetRaycastTarget(false);
     info._sceneObjectCoin = &coin.Object();
-    auto tick = coin.Child("Tick").Size(80, 80).At(30, -30);
-    tick.Picture("Picture", "noto/check-mark-button", 70).SetRaycastTarget(false);
+    // The tick sits on the coin's lower right, above the numbers.
+    auto tick = coin.Child("Tick").Size(60, 60).At(62, -18);
+    tick.Picture("Picture", "noto/check-mark-button", 54).SetRaycastTarget(false);
     info._sceneObjectCoinTick = &tick.Object();
     // The marker rides above the bar, pointing down at the wins so far.
-    auto marker = streak.Child("Marker").At(-kBarWidth / 2, 75).Size(90, 90);
+    auto marker = streak.Child("Marker").At(-kBarWidth / 2, kBarY + 100).Size(90, 90);
     marker.Picture("Picture", "noto/crossed-swords", 86).SetRaycastTarget(false);
     info._sceneObjectMarker = &marker.Object();
     for (int i = 0; i <= 5; ++i) {
         auto& number = streak.Label("Win" + std::to_string(i), "", theme::Strong(48, TextAlign::Center), {90, 60});
         number.Object().GetComponent<RectTransform>()->SetAnchoredPosition(
-            {-kBarWidth / 2 + kBarWidth * static_cast<float>(i) / 5.0f, -80});
+            {-kBarWidth / 2 + kBarWidth * static_cast<float>(i) / 5.0f, kBarY - 86});
         info._txtMarkers.push_back(&number);
     }
     _duelWinStreak = &info;
