@@ -10,7 +10,8 @@
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
 // button, the rewards' and the ended season's panels end below what they show, the chapter's info bars read their
 // counts, the chapter select's circling symbols pass clear of its title and buttons, and every open level of the map
-// and its find-Quibby button can be tapped clear of the chapter's strip, the duel wins' marker, coin, tick and
+// and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New best!" tag stands clear
+// of the score's words, the duel wins' marker, coin, tick and
 // numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
 // below its rows.
 #include "app/drive/driver.h"
@@ -30,6 +31,7 @@
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/progress/screen_popup_medal_info.h"
 #include "features/quests/screen_popup_daily_quests.h"
+#include "features/results/screen_popup_results.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/seasons/screen_popup_event_season_ended.h"
@@ -158,6 +160,15 @@ protected:
     }
 
     static Rect Inflated(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+    // Where a label's words are drawn, across, and the height of its box.
+    static Rect Ink(Label& label) {
+        const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
+        const Rect box = rect.WorldBounds();
+        const float scale = rect.LocalRect().width > 0 ? box.width / rect.LocalRect().width : 1;
+        const Rect words = label.Layout().bounds;
+        return {box.x + words.x * scale, box.y, words.width * scale, box.height};
+    }
 
     static bool Overlap(const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -665,6 +676,30 @@ TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
             << entry << "'s rows run into its buttons, " << lowest - (below.y + below.height);
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(StandingClear, TheNewBestTagStandsClearOfTheScoresCaptionAndValue) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResults");
+    driver.RunSeconds(3);
+    auto* results = ScreenPopupResults::_pInstance();
+    ASSERT_TRUE(results);
+    const SceneObject* score = Named(results->Object(), "Score");
+    ASSERT_TRUE(score);
+    Label& value = *score->Find("Value")->GetComponent<Label>();
+    Label& caption = *score->Find("Caption")->GetComponent<Label>();
+    // The gallery's score, and one of five digits.
+    for (const std::string& shown : {value.Text(), std::string("99999")}) {
+        value.SetText(shown);
+        UiSystem::Current().Layout();
+        // A clear gap, its outline and tilt included, on either side.
+        const Rect tag = Inflated(Bounds(*score, "NewBest"), 40);
+        EXPECT_FALSE(Overlap(tag, Ink(value))) << "the tag touches the score's " << shown;
+        EXPECT_FALSE(Overlap(tag, Ink(caption))) << "the tag touches the caption";
+        EXPECT_TRUE(Inside(Bounds(*score, "NewBest"), Bounds(*score->Parent(), "Score")))
+            << "the tag runs off the score's row";
     }
 }
 

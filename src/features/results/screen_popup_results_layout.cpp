@@ -128,7 +128,8 @@ void ScreenPopupResults::BuildLayout() {
     _score = &score.node.Object();
     _txtScore = score.caption;
     _txtScoreValue = score.value;
-    auto best = score.node.Child("NewBest").Pin({1, 0.5f}, {-190, 0}).Size(260, 80);
+    // The tag stands in the room between the caption and the score's value, clear of a value of five digits.
+    auto best = score.node.Child("NewBest").Pin({0.5f, 0.5f}, {30, 0}).Size(260, 80);
     theme::Slab(best, theme::kCoral, {.radius = 36, .lip = 8, .gloss = false});
     best.Label("Text", Text("ScreenPopupResults.NewHighScore"), theme::Title(48), {250, 76});
     best.Object().SetLocalRotation(Quaternion(glm::radians(Vector3(0, 0, -6))));
