@@ -11,7 +11,7 @@
 // button, the rewards' and the ended season's panels end below what they show, the chapter's info bars read their
 // counts, the chapter select's circling symbols pass clear of its title and buttons, and every open level of the map
 // and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New best!" tag stands clear
-// of the score's words, the duel wins' marker, coin, tick and
+// of the score's words, the event results leave no empty band under their title, the duel wins' marker, coin, tick and
 // numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
 // below its rows.
 #include "app/drive/driver.h"
@@ -32,6 +32,7 @@
 #include "features/progress/screen_popup_medal_info.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/screen_popup_results.h"
+#include "features/results/screen_popup_results_event.h"
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/seasons/screen_popup_event_season_ended.h"
@@ -677,6 +678,29 @@ TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }
+}
+
+TEST_P(StandingClear, TheEventResultsPlayersStandJustBelowTheTitleAndTheirRowsJustAboveTheButtons) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResultsEvent");
+    driver.RunSeconds(3);
+    auto* results = ScreenPopupResultsEvent::_pInstance();
+    ASSERT_TRUE(results);
+    UiSystem::Current().Layout();
+    const SceneObject* title = Named(results->Object(), "Title");
+    const SceneObject* versus = Named(results->Object(), "Versus");
+    const SceneObject* coins = Named(results->Object(), "Coins");
+    const SceneObject* buttons = Named(results->Object(), "Buttons");
+    ASSERT_TRUE(title && versus && coins && buttons);
+    auto at = [](const SceneObject* piece) { return piece->GetComponent<RectTransform>()->WorldBounds(); };
+    const float players = at(versus).height;
+    const float above = at(title).y - (at(versus).y + players);
+    const float below = at(coins).y - (at(buttons).y + at(buttons).height);
+    EXPECT_GT(above, 0) << "the players run into the title";
+    EXPECT_LT(above, 0.45f * players) << "an empty band stands between the title and the players";
+    EXPECT_GT(below, 0) << "the rows run into the buttons";
+    EXPECT_LT(below, 0.45f * players) << "an empty band stands between the rows and the buttons";
 }
 
 TEST_P(StandingClear, TheNewBestTagStandsClearOfTheScoresCaptionAndValue) {

@@ -31,10 +31,11 @@ void ScreenPopupResultsEvent::BuildLayout() {
     _reader = &Object().AddComponent<LeaderboardResultsReader>();
     theme::Node root(Object());
     root.Fill();
+    // The players stand just below the title and the rows a little above the buttons.
     auto popup = theme::Popup(
-        root, {.title = Text("ScreenPopupResultsEvent.Title"), .width = 1200, .height = 1500, .close = false});
+        root, {.title = Text("ScreenPopupResultsEvent.Title"), .width = 1200, .height = 1380, .close = false});
     _rectPopup = &popup.panel.Rect();
-    auto column = popup.body.Column("Lines", {.spacing = 26, .align = Alignment::MiddleCenter});
+    auto column = popup.body.Column("Lines", {.spacing = 26, .align = Alignment::UpperCenter});
     column.Fill(0, 250, 0, 80);
     column.Object().AddComponent<ClipPlayer>().AddClip(IntroClip());
     auto versus = column.Row("Versus", {.spacing = 60});
