@@ -56,6 +56,7 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/match/screen_popup_results_online.h"
+#include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
 #include "platform/graphics/fonts.h"
@@ -582,6 +583,32 @@ TEST_P(StandingClear, RewardCardsAreLargeEnoughToReadWhereverTheyShow) {
         EXPECT_GT(cards, 0) << entry << " shows no reward card";
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(StandingClear, TheOnlineGameInfosPlayersStandClearOfTheStakeButtonsAtEveryStake) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupOnlineGameInfo");
+    auto* popup = ScreenPopupOnlineGameInfo::_pInstance();
+    ASSERT_TRUE(popup);
+    driver.RunSeconds(2);
+    const std::string players = "Popup/Panel/Body/Lines/Players/";
+    for (int step = 0; step < 3; ++step) {
+        UiSystem::Current().Layout();
+        const Rect minus = Bounds(popup->Object(), players + "Decrease");
+        const Rect plus = Bounds(popup->Object(), players + "Increase");
+        int shown = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Rect disc = Bounds(popup->Object(), players + "Stake/Fan/Player" + std::to_string(i));
+            if (disc.width < 1) continue;
+            ++shown;
+            EXPECT_FALSE(Overlap(Inflated(disc, 10), minus)) << "player " << i << " at stake " << popup->_pStake();
+            EXPECT_FALSE(Overlap(Inflated(disc, 10), plus)) << "player " << i << " at stake " << popup->_pStake();
+        }
+        EXPECT_EQ(shown, popup->_pStake() + 1);
+        popup->OnBtnIncreasePlayers();
+        driver.RunSeconds(2);
     }
 }
 

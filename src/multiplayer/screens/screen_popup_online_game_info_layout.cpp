@@ -73,9 +73,23 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
     auto column = popup.body.Column("Lines", {.spacing = 36, .align = Alignment::UpperCenter});
     column.Fill(0, 300, 0, 20);
 
+    // The header: the game's picture on a light disc, between fans of cards leaning out to either side.
     auto header = column.Child("Header").Size(1060, 260);
     theme::Slab(header, theme::kSky, {.radius = 50, .lip = 12});
-    auto art = header.Child("Art").Size(230, 230);
+    for (const auto& [x, y, size] :
+         {std::tuple{-420.f, -12.f, 170.f}, {-280.f, 6.f, 210.f}, {420.f, -12.f, 170.f}, {280.f, 6.f, 210.f}}) {
+        auto card = header.Child(x < 0 ? "CardLeft" : "CardRight").At(x, y).Size(size, size);
+        card.Object().SetLocalRotation(EulerDegrees(0, 0, -x / 20));
+        auto& outline = card.Picture("Outline", "art/card-backs/classic", size + 12);
+        outline.SetColor(theme::kInk.WithAlpha(0.9f));
+        outline.SetRaycastTarget(false);
+        card.Picture("Card", "art/card-backs/classic", size).SetRaycastTarget(false);
+    }
+    auto disc = header.Child("Disc").Size(236, 236);
+    auto& discPicture = disc.Object().AddComponent<Picture>("art/ui/circle");
+    discPicture.SetColor(theme::kWhite.WithAlpha(0.55f));
+    discPicture.SetRaycastTarget(false);
+    auto art = header.Child("Art").Size(200, 200);
     _imgHeader = &art.Object().AddComponent<Picture>("noto/high-voltage");
     _imgHeader->SetPreserveAspect(true);
     _imgHeader->SetRaycastTarget(false);
@@ -88,12 +102,12 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
     auto& caption = players.Label("Caption", Text("ScreenPopupOnlineGameInfo.Players"), theme::Strong(56), {900, 70});
     theme::Node(caption.Object()).Pin({0.5f, 1}, {0, -50});
     auto& minus = theme::RoundButton(players, "Decrease", theme::kCoral, "mingcute/minimize-fill", 160);
-    theme::Node(minus.Object()).Pin({0, 0.5f}, {100, -20});
+    theme::Node(minus.Object()).Pin({0, 0.5f}, {30, -20});
     minus._id = "ONLINEGAMEINFO_DECREASE";
     minus._OnClick.Subscribe(this, &ScreenPopupOnlineGameInfo::OnBtnDecreasePlayers);
     _btnDecreasePlayers = &minus;
     auto& plus = theme::RoundButton(players, "Increase", theme::kLeaf, "mingcute/add-fill", 160);
-    theme::Node(plus.Object()).Pin({1, 0.5f}, {-100, -20});
+    theme::Node(plus.Object()).Pin({1, 0.5f}, {-30, -20});
     plus._id = "ONLINEGAMEINFO_INCREASE";
     plus._OnClick.Subscribe(this, &ScreenPopupOnlineGameInfo::OnBtnIncreasePlayers);
     _btnIncreasePlayers = &plus;
