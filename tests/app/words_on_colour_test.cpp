@@ -1,11 +1,18 @@
-// The chat styles as the game ships them: a phrase's words take the style's stroke colour on its bubble's fill, so
-// every style must read clearly, and every style shows its own icon.
+// Words drawn in colours the shipped content chooses read clearly on what they stand on: a phrase's words take its
+// chat style's stroke colour on its bubble's fill, and a deck's description takes the deck's subtitle colour on the
+// sand stage of the popup that sells it; and every chat style shows its own icon.
 #include "app/drive/driver.h"
+#include "content/collections/collectable_deck.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/collection_item.h"
 #include "content/config/game_data.h"
+#include "content/profile/controller_player_profile.h"
+#include "features/shop/screen_popup_soft_purchase_confirm.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
 #include "support/temp_folder.h"
 #include "ui/frame/ui_data.h"
+#include "ui/theme/palette.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +61,34 @@ TEST(ChatStyleLook, EveryStyleReadsClearlyAndShowsItsOwnIcon) {
         EXPECT_TRUE(icons.insert(style->_pIcon()).second) << style->_pId() << " shares its icon";
     }
     EXPECT_GE(icons.size(), 10u);
+}
+
+TEST(DeckLook, EveryDecksDescriptionReadsClearlyOnThePurchasePopupsStage) {
+    TempFolder folder;
+    AppOptions options;
+    options.data = folder.Path();
+    Driver driver(options);
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    ASSERT_EQ(driver.Command("show ScreenPopupSoftPurchaseConfirm_Deck").substr(0, 11), R"({"ok":true})");
+    auto* popup = ScreenPopupSoftPurchaseConfirm::_pInstance();
+    ASSERT_TRUE(popup);
+    const CollectionDatas* collections = GameData::_pCollections();
+    ASSERT_TRUE(collections);
+    int decks = 0;
+    for (const CollectableDeck& deck : collections->_pDecks()->_pItems()) {
+        popup->Configure(deck, std::nullopt, {}, eSpendCoinsPlacement::SHOP);
+        driver.RunSeconds(0.1);
+        const SceneObject* subtitle = popup->Object().Find("Popup/Panel/Body/Lines/Item/Deck/Subtitle");
+        ASSERT_TRUE(subtitle && subtitle->IsActiveInHierarchy()) << deck._pId();
+        const Label* words = subtitle->GetComponent<Label>();
+        ASSERT_TRUE(words);
+        EXPECT_FALSE(words->Text().empty()) << deck._pId();
+        EXPECT_GE(Contrast(words->Style().color, theme::kSand), 4.5)
+            << deck._pId() << ": its description is hard to read on the popup's sand";
+        ++decks;
+    }
+    EXPECT_GE(decks, 10);
 }
 
 }  // namespace
