@@ -612,6 +612,30 @@ TEST_P(StandingClear, TheOnlineGameInfosPlayersStandClearOfTheStakeButtonsAtEver
     }
 }
 
+TEST_P(StandingClear, TheResultsStarsStandOnTheTitlesRibbonInsideTheWindowAndClearOfThePlayersStrip) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResults");
+    auto* popup = ScreenPopupResults::_pInstance();
+    ASSERT_TRUE(popup);
+    driver.RunSeconds(3);
+    UiSystem::Current().Layout();
+    const Rect ribbon = Bounds(popup->Object(), "Popup/Panel/Title");
+    const float ribbonTop = ribbon.y + ribbon.height;
+    auto* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+    for (int i = 0; i < 3; ++i) {
+        const Rect star = Bounds(popup->Object(), "Popup/Panel/Stars/Star" + std::to_string(i) + "/Picture");
+        // Their feet rest on the ribbon's top edge: a little behind it at most, and never floating above it.
+        EXPECT_LE(ribbonTop - star.y, star.height * 0.15f) << "star " << i << " sits behind the ribbon";
+        EXPECT_LE(star.y - ribbonTop, star.height * 0.15f) << "star " << i << " floats above the ribbon";
+        EXPECT_TRUE(Inside(star, UiSystem::Current().Frame().visible))
+            << "star " << i << " top " << star.y + star.height << " window top "
+            << UiSystem::Current().Frame().visible.y + UiSystem::Current().Frame().visible.height;
+        if (strip && strip->_pIsShowing())
+            EXPECT_FALSE(Overlap(star, Bounds(strip->Object(), "InfoStrip"))) << "star " << i << " covers the strip";
+    }
+}
+
 TEST_P(StandingClear, TheNewDecksCardsStandJustBelowThePopupsTitle) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

@@ -26,6 +26,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/shared/online_match_hooks.h"
 #include "ui/buttons/project_button.h"
@@ -44,6 +45,9 @@ constexpr float kPanelChrome = 780;
 constexpr float kPanelMinHeight = 1080;
 constexpr float kPanelMaxHeight = 1960;
 constexpr float kLineSpacing = 14;
+// How far the stars reach above the panel's top, and the room they keep from the window's top edge.
+constexpr float kStarsAbove = 300;
+constexpr float kStarsRoom = 20;
 
 bool IsOnboardingFlow() {
     return ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
@@ -172,7 +176,12 @@ void ScreenPopupResults::FitPanelToLines() {
         ++shown;
     }
     lines += kLineSpacing * static_cast<float>(std::max(0, shown - 1));
-    panel->SetSizeDelta({panel->SizeDelta().x, std::clamp(kPanelChrome + lines, kPanelMinHeight, kPanelMaxHeight)});
+    const float height = std::clamp(kPanelChrome + lines, kPanelMinHeight, kPanelMaxHeight);
+    panel->SetSizeDelta({panel->SizeDelta().x, height});
+    // A window too short for the panel and its stars lowers the panel until the stars are whole.
+    const float window = UiSystem::Exists() ? UiSystem::Current().Frame().visible.height : 0;
+    const float over = window > 0 ? height / 2 + kStarsAbove + kStarsRoom - window / 2 : 0;
+    panel->SetAnchoredPosition({panel->AnchoredPosition().x, -std::max(0.0f, over)});
 }
 
 void ScreenPopupResults::SetTryAgainCostOnButton(int cost) {

@@ -75,13 +75,13 @@ void ScreenPopupResults::BuildLayout() {
     auto& intro = popup.panel.Object().AddComponent<ClipPlayer>();
     intro.AddClip(IntroClip());
 
-    // The first portrait's stars: the level's rating, big above the title.
-    auto stars = popup.panel.Child("Stars").Pin({0.5f, 1}, {0, 250}).Size(700, 260);
+    // The first portrait's stars: the level's rating, big above the title, their feet just on its ribbon.
+    auto stars = popup.panel.Child("Stars").Pin({0.5f, 1}, {0, 300}).Size(700, 260);
     std::vector<Picture*> bigStars;
     for (int i = 0; i < 3; ++i) {
         auto& star = stars.Child("Star" + std::to_string(i))
                          .Size(i == 1 ? 250 : 200, i == 1 ? 250 : 200)
-                         .At(static_cast<float>(i - 1) * 230, i == 1 ? 30.0f : -10.0f)
+                         .At(static_cast<float>(i - 1) * 230, i == 1 ? 5.0f : -10.0f)
                          .Picture("Picture", "art/stars/gold", i == 1 ? 250 : 200);
         star.SetRaycastTarget(false);
         bigStars.push_back(&star);
