@@ -19,6 +19,7 @@
 #include "content/collections/reward_base.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
+#include "content/config/game_tables.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_button.h"
@@ -36,6 +37,8 @@
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/seasons/screen_popup_event_season_ended.h"
+#include "features/shop/screen_popup_power_ups.h"
+#include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/screen_shop.h"
 #include "features/spin/screen_daily_spin.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
@@ -633,6 +636,32 @@ TEST_P(StandingClear, TheResultsStarsStandOnTheTitlesRibbonInsideTheWindowAndCle
             << UiSystem::Current().Frame().visible.y + UiSystem::Current().Frame().visible.height;
         if (strip && strip->_pIsShowing())
             EXPECT_FALSE(Overlap(star, Bounds(strip->Object(), "InfoStrip"))) << "star " << i << " covers the strip";
+    }
+}
+
+TEST_P(StandingClear, APowerUpsPopupsStandItsNameOnTheTitleRibbonAsEveryPopupDoes) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery describes the freeze and sells the hammer.
+    for (const auto& [entry, id] :
+         {std::pair{"ScreenPopupPowerUpInfo", "FREEZE"}, {"ScreenPopupPurchasePowerUp", "HAMMER"}}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        const PowerUp* powerUp = GameData::GetPowerUp(id);
+        ASSERT_TRUE(powerUp);
+        const SceneObject* top = entry == std::string("ScreenPopupPowerUpInfo")
+                                     ? &ScreenPopupPowerUpInfo::_pInstance()->Object()
+                                     : &ScreenPopupPurchasePowerUp::_pInstance()->Object();
+        const SceneObject* words = top->Find("Popup/Panel/Title/Text");
+        ASSERT_TRUE(words && words->IsActiveInHierarchy()) << entry << " has no title ribbon";
+        EXPECT_EQ(words->GetComponent<Label>()->Text(), powerUp->_pName()) << entry;
+        const Rect ribbon = Bounds(*top, "Popup/Panel/Title");
+        const Rect panel = Bounds(*top, "Popup/Panel");
+        EXPECT_GT(ribbon.y + ribbon.height, panel.y + panel.height)
+            << entry << ": the ribbon stands on the panel's top";
+        EXPECT_TRUE(Inside(ribbon, UiSystem::Current().Frame().visible)) << entry;
+        EXPECT_FALSE(Overlap(ribbon, Bounds(*top, "Popup/Panel/Body/Lines/Stage"))) << entry;
     }
 }
 

@@ -57,15 +57,15 @@ void ScreenPopupPowerUpInfo::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = "", .width = 1100, .height = 1200});
+    auto popup = theme::Popup(root, {.ribbon = true, .width = 1100, .height = 1140});
     _rectPopup = &popup.panel.Rect();
+    _txtName = popup.title;
     popup.close->_id = "POWERUPINFO_CLOSE";
     popup.close->_OnClick.Subscribe(*this, [this] {
         if (IsPopupInteractable()) ClosePopup();
     });
     auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 0);
-    _txtName = &column.Label("Name", "", theme::Strong(96, TextAlign::Center), {960, 130});
     auto stage = column.Child("Stage").Size(520, 440);
     theme::Slab(stage, theme::kSky, {.radius = 80, .lip = 24});
     _imgPowerUp = &stage.Picture("Icon", "noto/hammer", 320);

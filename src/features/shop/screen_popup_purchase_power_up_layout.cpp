@@ -1,5 +1,5 @@
-// The power-up purchase's look: the power-up large, its name and what it does, the counter between a minus and a
-// plus, and the buy button with the price of them all.
+// The power-up purchase's look: its name on the ribbon, the power-up large and what it does, the counter between a
+// minus and a plus, and the buy button with the price of them all.
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/shop_layout_parts.h"
 #include "platform/scene/scene_object.h"
@@ -17,15 +17,15 @@ void ScreenPopupPurchasePowerUp::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = "", .width = 1100, .height = 1500});
+    auto popup = theme::Popup(root, {.ribbon = true, .width = 1100, .height = 1440});
     _rectPopup = &popup.panel.Rect();
+    _txtName = popup.title;
     popup.close->_id = "BUYPOWERUP_CLOSE";
     popup.close->_OnClick.Subscribe(*this, [this] {
         if (IsPopupInteractable()) ClosePopup();
     });
     auto column = popup.body.Column("Lines", {.spacing = 26, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 0);
-    _txtName = &column.Label("Name", "", theme::Strong(96, TextAlign::Center), {960, 130});
     auto stage = column.Child("Stage").Size(520, 420);
     theme::Slab(stage, theme::kSky, {.radius = 80, .lip = 24});
     _imgPowerUpIcon = &stage.Picture("Icon", "noto/hammer", 320);

@@ -138,7 +138,7 @@ PopupParts Popup(const Node& root, const PopupOptions& options) {
     panelHit.SetColor(Color::Clear());
 
     float top = 60;
-    if (!options.title.empty()) {
+    if (!options.title.empty() || options.ribbon) {
         Node ribbon = parts.panel.Child("Title");
         ribbon.Pin({0.5f, 1}, {0, 70});
         ribbon.Size(std::min(width - 120, 880.0f), 170);

@@ -51,6 +51,7 @@ struct ButtonOptions {
 
 struct PopupOptions {
     std::string title;
+    bool ribbon = false;  // the title's ribbon even while its words are empty, for a title set when the popup opens
     float width = 1200;
     float height = 1500;
     bool close = true;
