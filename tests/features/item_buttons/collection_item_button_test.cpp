@@ -12,9 +12,11 @@
 #include "features/collections/collection_item_visual.h"
 #include "features/collections/phrase_bubble.h"
 #include "platform/animation/clip.h"
+#include "platform/base/json.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "services/localisation/localisation_facade.h"
 #include "support/temp_folder.h"
 #include "ui/theme/node.h"
 
@@ -120,10 +122,13 @@ TEST_F(ItemButtons, AMedalsClaimOverlayPulsesAndAPunchGivesWayToThePulseAgain) {
 }
 
 // A medal's button names the tier the player holds: the first tier's name until one is claimed, then the highest
-// claimed tier's.
+// claimed tier's. The shipped tiers share the medal's name, so the second is given a name of its own here.
 TEST_F(ItemButtons, AMedalsButtonIsNamedAfterItsHighestClaimedTier) {
     const Medal& medal = *collections.GetMedal("MEDAL_MATCHES", true);
     ASSERT_GE(medal._pTiers().size(), 2u);
+    ASSERT_EQ(medal._pTiers()[1]._pNameLocNode(), "Medals.MEDAL_MATCHES.Tier1");
+    LocalisationFacade::Instance().ApplyPatch(Json::Parse(
+        R"({"localisation": {"Medals": {"MEDAL_MATCHES": {"Tier1": {"EN-GB": "Matches Champion, second tier"}}}}})"));
     auto& button = Button<CollectionItemButton_Medal>(eCollectionType::MEDAL, &medal);
     button.SetToHighestClaimedTier();
     EXPECT_EQ(button._txtName->Text(), ContentText::Localised(medal._pTiers()[0]._pNameLocNode()));
