@@ -110,6 +110,7 @@ void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins,
 }
 
 void ScreenLayerPlayerInfoStrip::OnLateUpdate() {
+    ScreenBaseProject<ScreenLayerPlayerInfoStrip>::OnLateUpdate();
     // After the frame's updates, so that a popup opened in them is already known.
     if (_liftedFlights <= 0 || !_rectTransCoins) return;
     // A popup opened during the flight is drawn above the lifted coins: they go above it again.

@@ -234,6 +234,15 @@ ScreenBase<>::TweenerCount ScreenBase<>::CountActiveTweeners() const {
 }
 
 void ScreenBase<>::OnUpdate() {
+    CheckTweens();
+    if (_pUseSafeArea()) RefeshScreenSafe();
+}
+
+void ScreenBase<>::OnLateUpdate() {
+    CheckTweens();
+}
+
+void ScreenBase<>::CheckTweens() {
     const TweenerCount count = CountActiveTweeners();
     const auto order = _screenFlow ? _screenFlow->_pTransitionManager()._pOrder() : ScreenTransition::EOrder::NULL_;
     if (_tweenType == ScreenTweenType::TweenOut) {
@@ -247,7 +256,6 @@ void ScreenBase<>::OnUpdate() {
         else if (order == ScreenTransition::EOrder::IN_OUT && count.blocking == 0)
             SoftShowCheck();
     }
-    if (_pUseSafeArea()) RefeshScreenSafe();
 }
 
 // --- Navigation ---

@@ -20,7 +20,8 @@
 //     class ScreenLoading : public ScreenBase<ScreenLoading> { ... };
 //     if (auto* loading = ScreenBase<ScreenLoading>::_pInstance()) ...
 //
-// Overrides of OnShowScreen, OnExitScreen, OnScreenShowComplete, OnScreenExitComplete and OnUpdate call the base.
+// Overrides of OnShowScreen, OnExitScreen, OnScreenShowComplete, OnScreenExitComplete, OnUpdate and OnLateUpdate
+// call the base.
 #include "core/events/job_counter.h"
 #include "platform/base/enum.h"
 #include "platform/base/event.h"
@@ -152,6 +153,9 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    // A tween that ended in this frame's pass of tweens and clips completes its show or exit in this same frame,
+    // so that what waits for it (the next screen of a transition) is laid out and drawn in it, not a frame later.
+    void OnLateUpdate() override;
     // Makes this the registered screen of its class; the class templates below do.
     virtual void BindInstance() {}
     // True while the hooks of the registration run for a screen built after it was registered.
@@ -184,6 +188,8 @@ private:
     };
     void Initialise();
     TweenerCount CountActiveTweeners() const;
+    // Ends a show or an exit whose tweens have all ended, or releases a transition's waiting stage early.
+    void CheckTweens();
     void SoftShowCheck();
     void SoftExitCheck();
     void RefeshScreenSafe();

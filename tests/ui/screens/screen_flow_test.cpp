@@ -1,5 +1,9 @@
 #include "screen_fixture.h"
 
+#include "platform/animation/clip.h"
+#include "platform/scene/time.h"
+#include "ui/screens/screen_animations.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +41,31 @@ TEST_F(ScreensTest, OutThenInChangesTheCurrentScreenOnlyWhenComplete) {
     Frames(4);
     EXPECT_EQ(Main()._pCurrentScreen(), &home);
     EXPECT_TRUE(Main()._pScreenHistory().empty());
+}
+
+// The clips move on in the frame's pass of tweens, after the screens' own updates: an outgoing screen whose exit
+// clip ends in that pass completes its exit in the same frame, and the incoming screen shows in it, to be laid out
+// and drawn in it, not on the frame after.
+TEST_F(ScreensTest, AnExitClipThatEndsInAFrameShowsTheNextScreenInThatFrame) {
+    engine.AddHook(FramePhase::Tweens, "clips", [] { ClipPlayer::UpdateAll(Time::Delta(), Time::UnscaledDelta()); });
+    auto& splash = MakeScreen("Splash");
+    auto& player = splash.Object().AddComponent<ClipPlayer>();
+    player.AddClip(Clip{.name = "Exit", .length = 0.1f});
+    splash.Object().AddComponent<ScreenAnimations>()._exitScreenAnimID = "Exit";
+    auto& home = MakeScreen("Home");
+    Main().ShowScreen(&splash, false, true);
+    Main().ShowScreen(&home, false, true);
+    ASSERT_TRUE(player.IsPlaying("Exit"));
+    int frames = 0;
+    while (player.IsPlaying() && frames < 60) {
+        EXPECT_FALSE(home._pIsShowing());
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 6);
+    EXPECT_FALSE(splash._pIsShowing());
+    EXPECT_TRUE(home._pIsShowing());
+    EXPECT_EQ(Main()._pCurrentScreen(), &home);
 }
 
 TEST_F(ScreensTest, InThenOutShowsOverTheOldScreenAndSoftCompletionReleasesTheExitEarly) {
