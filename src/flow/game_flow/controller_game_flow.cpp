@@ -205,6 +205,10 @@ void ControllerGameFlow::EnterInitialise() {
             _pScreenToLandOnFrontEnd(home.Instance());
             _pPreventPopupsOnNextLandOnFrontEnd(true);
         }
+        // The screen that the cover opens on is built while the cover closes, among frames that draw little, so
+        // that the frame in which it closes only shows that screen.
+        if (ScreenBase<>* landing = _pScreenToLandOnFrontEnd() ? _pScreenToLandOnFrontEnd() : ScreenHome::_pInstance())
+            landing->EnsureBuilt();
         cover = ScreenPopupTransition::_pInstance();
         if (cover) cover->Configure(eGameFlowState::FRONTEND, {}, true);
     } else {
