@@ -16,6 +16,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
+#include "support/window_shape.h"
 #include "ui/screens/screen_base_project.h"
 #include "ui/screens/screen_facade.h"
 
@@ -29,27 +30,11 @@
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-    bool landscape;
-};
-
-AppOptions OptionsFor(const std::filesystem::path& data, const Shape& shape) {
-    AppOptions options;
-    options.data = data;
-    options.seed = 3;
-    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-    options.width = shape.width;
-    options.height = shape.height;
-    options.landscape = shape.landscape;
-    return options;
-}
+using Shape = WindowShape;
 
 class EveryShape : public testing::TestWithParam<Shape> {
 protected:
-    EveryShape() : driver(OptionsFor(folder.Path(), GetParam())) {}
+    EveryShape() : driver(OptionsForShape(folder.Path(), GetParam())) {}
 
     void Show(const std::string& entry) {
         const std::string answer = driver.Command("show " + entry);
@@ -323,7 +308,7 @@ struct DrawnSymbol {
 
 TEST(SymbolsOnCards, NoTwoSymbolsOfAnyCardOverlapAndNoneCrossesTheRim) {
     TempFolder folder;
-    Driver driver(OptionsFor(folder.Path(), kShapes[0]));
+    Driver driver(OptionsForShape(folder.Path(), kShapes[0]));
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     Pictures& pictures = UiSystem::Current().PictureSet();
     // What shows is what counts: a pixel a quarter opaque or more.

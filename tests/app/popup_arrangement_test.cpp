@@ -8,6 +8,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
+#include "support/window_shape.h"
 #include "ui/screens/screen_base.h"
 #include "ui/screens/screen_base_project.h"
 #include "ui/screens/screen_facade.h"
@@ -21,27 +22,13 @@
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-    bool landscape = false;
-};
+using Shape = WindowShape;
 
 class PopupArrangement : public testing::TestWithParam<Shape> {
 protected:
     PopupArrangement() : driver(Options()) {}
 
-    AppOptions Options() const {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 3;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.landscape = GetParam().landscape;
-        return options;
-    }
+    AppOptions Options() const { return OptionsForShape(folder.Path(), GetParam()); }
 
     // Shows a popup as the gallery draws it, and gives its object; none when it does not show.
     const SceneObject* Show(const std::string& entry) {

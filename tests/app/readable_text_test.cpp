@@ -19,6 +19,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
+#include "support/window_shape.h"
 #include "ui/screens/screen_base_project.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/palette.h"
@@ -31,27 +32,13 @@
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-    bool landscape = false;
-};
+using Shape = WindowShape;
 
 class ReadableText : public testing::TestWithParam<Shape> {
 protected:
     ReadableText() : driver(Options()) {}
 
-    AppOptions Options() const {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 3;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.landscape = GetParam().landscape;
-        return options;
-    }
+    AppOptions Options() const { return OptionsForShape(folder.Path(), GetParam()); }
 
     // The smallest size a label's glyphs are drawn at, markup's smaller sizes included, in the label's units, and
     // whether its text overflows its box at that size: the label laid out in its box as the last layout left it.

@@ -72,6 +72,7 @@
 #include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "support/temp_folder.h"
+#include "support/window_shape.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/module_base/ftue_module_base.h"
 #include "tutorial/presentation/ftue_finger.h"
@@ -93,27 +94,13 @@
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-    bool landscape = false;
-};
+using Shape = WindowShape;
 
 class StandingClear : public testing::TestWithParam<Shape> {
 protected:
     StandingClear() : driver(Options()) {}
 
-    AppOptions Options() const {
-        AppOptions options;
-        options.data = folder.Path();
-        options.seed = 3;
-        options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.landscape = GetParam().landscape;
-        return options;
-    }
+    AppOptions Options() const { return OptionsForShape(folder.Path(), GetParam()); }
 
     // Shows a screen or popup as the gallery draws it.
     void Show(const std::string& entry) {
