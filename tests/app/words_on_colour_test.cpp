@@ -33,17 +33,30 @@ double Contrast(Color a, Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST(ChatStyleLook, TheContrastMeasureTellsReadableFromUnreadable) {
+TEST(WordsOnColour, TheContrastMeasureTellsReadableFromUnreadable) {
     EXPECT_NEAR(Contrast(Color::White(), Color(0, 0, 0, 1)), 21, 0.01);
     // Dark gold words on a yellow bubble, as the styles once were.
     EXPECT_LT(Contrast(Color::Bytes(0xFF, 0xC6, 0x3A), Color::Bytes(0xD6, 0x95, 0x0F)), 2);
 }
 
-TEST(ChatStyleLook, EveryStyleReadsClearlyAndShowsItsOwnIcon) {
+// A game of its own in a folder of its own, for the tests that read how the shipped content looks in it.
+class ShippedLook : public testing::Test {
+protected:
+    ShippedLook() : driver(Options()) {}
+
+    AppOptions Options() const {
+        AppOptions options;
+        options.data = folder.Path();
+        return options;
+    }
+
     TempFolder folder;
-    AppOptions options;
-    options.data = folder.Path();
-    Driver driver(options);
+    Driver driver;
+};
+using ChatStyleLook = ShippedLook;
+using DeckLook = ShippedLook;
+
+TEST_F(ChatStyleLook, EveryStyleReadsClearlyAndShowsItsOwnIcon) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     const CollectionDatas* collections = GameData::_pCollections();
     ASSERT_TRUE(collections);
@@ -63,11 +76,7 @@ TEST(ChatStyleLook, EveryStyleReadsClearlyAndShowsItsOwnIcon) {
     EXPECT_GE(icons.size(), 10u);
 }
 
-TEST(DeckLook, EveryDecksDescriptionReadsClearlyOnThePurchasePopupsStage) {
-    TempFolder folder;
-    AppOptions options;
-    options.data = folder.Path();
-    Driver driver(options);
+TEST_F(DeckLook, EveryDecksDescriptionReadsClearlyOnThePurchasePopupsStage) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
     ASSERT_EQ(driver.Command("show ScreenPopupSoftPurchaseConfirm_Deck").substr(0, 11), R"({"ok":true})");
