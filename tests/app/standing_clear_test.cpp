@@ -13,7 +13,7 @@
 // and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New best!" tag stands clear
 // of the score's words, the event results leave no empty band under their title, the duel wins' marker, coin, tick and
 // numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
-// below its rows.
+// below its rows, and the deck-complete popup's name stands between its tin and the line under it.
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -29,6 +29,7 @@
 #include "features/collections/unlock_method.h"
 #include "features/events_screen/screen_events.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
+#include "features/progress/screen_popup_deck_complete.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/progress/screen_popup_medal_info.h"
 #include "features/quests/screen_popup_daily_quests.h"
@@ -1330,6 +1331,28 @@ TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowIt
         ASSERT_GT(items, 0) << name << ": the gallery's player has none on";
         EXPECT_LT(lowest - sheet.y, 0.05f * panel.width) << name << ": an empty band stands under the rows";
     }
+}
+
+TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewards) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupDeckComplete");
+    driver.RunSeconds(2);
+    auto* popup = ScreenPopupDeckComplete::_pInstance();
+    ASSERT_TRUE(popup);
+    UiSystem::Current().Layout();
+    const SceneObject* tin = Named(popup->Object(), "Tin");
+    const SceneObject* name = Named(popup->Object(), "Name");
+    const SceneObject* subtitle = Named(popup->Object(), "Subtitle");
+    const SceneObject* rewards = Named(popup->Object(), "Rewards");
+    ASSERT_TRUE(tin && name && subtitle && rewards);
+    const Rect base = Bounds(*tin, "Base");
+    const Rect words = Ink(*name->GetComponent<Label>());
+    const Rect under = Ink(*subtitle->GetComponent<Label>());
+    const Rect shelf = rewards->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_GE(base.y + 0.5f, words.y + words.height) << "the deck's name lies over its tin";
+    EXPECT_GE(words.y + 0.5f, under.y + under.height) << "the name runs into the line under it";
+    EXPECT_GE(under.y + 0.5f, shelf.y + shelf.height) << "the line under the name runs into the rewards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

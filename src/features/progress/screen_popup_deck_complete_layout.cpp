@@ -64,12 +64,12 @@ void ScreenPopupDeckComplete::BuildLayout() {
     _imgTinLid = &lid.Picture("Picture", "art/tins/classic-lid", 420);
 
     _txtDeckName = &body.Label("Name", "", theme::Title(100), {1000, 130});
-    theme::Node(_txtDeckName->Object()).Pin({0.5f, 1}, {0, -700});
+    theme::Node(_txtDeckName->Object()).Pin({0.5f, 1}, {0, -750});
     _txtSubtitle = &body.Label("Subtitle", Text("ScreenPopupDeckComplete.Subtitle"),
-                               theme::Strong(60, TextAlign::Center), {1000, 90});
-    theme::Node(_txtSubtitle->Object()).Pin({0.5f, 1}, {0, -830});
+                               theme::Strong(60, TextAlign::Center), {1000, 80});
+    theme::Node(_txtSubtitle->Object()).Pin({0.5f, 1}, {0, -880});
 
-    auto panel = body.Child("Rewards").Pin({0.5f, 0}, {0, 260}).Size(1040, 480);
+    auto panel = body.Child("Rewards").Pin({0.5f, 0}, {0, 240}).Size(1040, 480);
     theme::Slab(panel, {theme::kSand, theme::kCream.lip},
                 {.radius = 44, .lip = 8, .outline = false, .gloss = false, .shadow = false});
     _rewardsPanel = &panel.Object();
