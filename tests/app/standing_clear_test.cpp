@@ -3,8 +3,9 @@
 // off the divider and their Replays off their panels' edges, the equipped emojis' and phrases' buttons stand clear of
 // the items, the screens' titles stand clear of the back button, the story button zoomed by the first lesson stays
 // inside the window, the freeze lesson's Tamsi stands above the star bar, the home tour's bubble and Quibby stand clear
-// of the logo, the buttons and the home's own Quibby, the daily quests' panel ends below its last card, a phrase card's
-// marks stand clear of its bubble, the equipped tray leaves the items two rows, every phrase fits each bubble that
+// of the logo, the buttons and the home's own Quibby, the daily quests' panel ends below its last card, the mail's
+// panel ends below its rows and scrolls those that do not fit, a phrase card's marks stand clear of its bubble, the
+// equipped tray leaves the items two rows, every phrase fits each bubble that
 // shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
@@ -70,8 +71,12 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/mail/controller_mail.h"
+#include "social/mail/mail_base.h"
+#include "social/mail/screen_popup_mail.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -376,6 +381,63 @@ TEST_P(StandingClear, TheDailyQuestsPanelEndsBelowItsLastCardWithNoEmptyBand) {
         << "the panel is empty between its last card and the countdown, " << last.y - (foot.y + foot.height);
     EXPECT_TRUE(Inside(foot, panel));
     EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible));
+}
+
+TEST_P(StandingClear, TheMailPanelEndsJustBelowItsRowsAndScrollsThoseThatDoNotFit) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupMail");
+    auto* popup = ScreenPopupMail::_pInstance();
+    ControllerMail* mailbox = ControllerMail::_pInstance();
+    ASSERT_TRUE(popup && mailbox);
+    const Rect window = UiSystem::Current().Frame().visible;
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{2}, size_t{12}}) {
+        while (mailbox->_pHasMail()) mailbox->RemoveMail(mailbox->_pMail().front().get());
+        for (size_t i = 0; i < count; ++i)
+            mailbox->AddNewMail(std::make_shared<MailSystemMessage>("Mail " + std::to_string(i), "Quibby"));
+        driver.RunSeconds(0.5);
+        UiSystem::Current().Layout();
+        const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+        const Rect title = Bounds(popup->Object(), "Popup/Panel/Title");
+        const Rect tray = Bounds(popup->Object(), "Popup/Panel/Body/MessagesPage/Tray");
+        const Rect viewport = Bounds(popup->Object(), "Popup/Panel/Body/MessagesPage/Tray/Viewport");
+        EXPECT_TRUE(Inside(panel, window) && Inside(title, window)) << count << " mails: the panel is cut off";
+        const auto [size, where] = SmallestText(popup->Object());
+        EXPECT_GE(size, theme::kSmallestText - 0.5f) << count << " mails: " << where << " is drawn at " << size;
+        float lowest = tray.y + tray.height;
+        const std::string last = "Popup/Panel/Body/MessagesPage/Tray/Viewport/Rows/Mail" + std::to_string(count);
+        if (count == 0) {
+            lowest = Bounds(popup->Object(), "Popup/Panel/Body/MessagesPage/Tray/Empty/Lines/Text").y;
+        } else if (count <= 7) {
+            for (size_t i = 1; i <= count; ++i) {
+                const std::string row = "Popup/Panel/Body/MessagesPage/Tray/Viewport/Rows/Mail" + std::to_string(i);
+                EXPECT_TRUE(Inside(Bounds(popup->Object(), row), viewport))
+                    << count << " mails: row " << i << " is cut";
+            }
+            lowest = Bounds(popup->Object(), last).y;
+        } else {
+            // The rows that do not fit wait below the tray and scroll up into it.
+            EXPECT_LT(Bounds(popup->Object(), last).y + 1, viewport.y) << "the last of many mails shows at once";
+            auto* scroll = popup->Object().Find("Popup/Panel/Body/MessagesPage/Tray")->GetComponent<ScrollView>();
+            ASSERT_TRUE(scroll);
+            scroll->SetNormalizedPosition({0, 0});
+            UiSystem::Current().Layout();
+            EXPECT_TRUE(Inside(Bounds(popup->Object(), last), viewport)) << "the last of many mails cannot be reached";
+            lowest = viewport.y;
+        }
+        // The panel ends a little below what the page shows: no more than a row's height of sand and cream.
+        EXPECT_LT(lowest - panel.y, 0.2f * panel.width) << count << " mails: an empty band under the rows";
+        // The tickets page stands in the same room, and its tab does not move the tabs.
+        const Rect tabs = Bounds(popup->Object(), "Popup/Panel/Body/Tabs");
+        ASSERT_TRUE(driver.Command("tap MAIL_TICKETS_TAB").find("\"ok\":true") != std::string::npos);
+        driver.RunSeconds(0.2);
+        UiSystem::Current().Layout();
+        EXPECT_EQ(Bounds(popup->Object(), "Popup/Panel/Body/Tabs").y, tabs.y) << count << " mails: the tabs move";
+        EXPECT_TRUE(Inside(Bounds(popup->Object(), "Popup/Panel/Body/TicketsPage/Empty/Lines/Text"), panel));
+        EXPECT_TRUE(Inside(Bounds(popup->Object(), "Popup/Panel/Body/TicketsPage/Empty/Lines/Ticket"), panel));
+        driver.Command("tap MAIL_MESSAGES_TAB");
+        driver.RunSeconds(0.2);
+    }
 }
 
 TEST_P(StandingClear, TheFreezeLessonOfTheGalleryShowsTheButtonItTeaches) {

@@ -96,6 +96,7 @@ void MailTab_Messages::RefreshList() {
     ControllerMail* mailbox = ControllerMail::_pInstance();
     if (_goNoMessages) _goNoMessages->SetActive(!mailbox || !mailbox->_pHasMail());
     if (_messageList) _messageList->PopulateList();
+    _OnRefreshed.Raise();
 }
 
 // --- The popup ---
@@ -109,6 +110,7 @@ void ScreenPopupMail::OnRegisterScreen() {
     ScreenBaseProject<ScreenPopupMail>::OnRegisterScreen();
     _tabs = TabPage::Collect(Object());
     if (_messages && _messages->_messageList) _messages->_messageList->OnRegisterScreen();
+    if (_messages) _messages->_OnRefreshed.Subscribe(*this, [this] { FitPanelToRows(); });
 }
 
 void ScreenPopupMail::OnShowScreen() {

@@ -68,6 +68,9 @@ public:
     void OnScreenShown();
     void OnScreenExited();
     void RefreshList();
+
+    // Raised after every refresh of the list, once its rows are made.
+    Event<> _OnRefreshed;
 };
 
 class MailTab_Tickets : public TabPage {};
@@ -88,8 +91,14 @@ protected:
     void OnScreenExitComplete() override;
 
 private:
+    // The panel ends a little below the rows, up to eight of them; more scroll. The tickets page stands in the
+    // same room, so that the tabs stay where they are when the other is opened.
+    void FitPanelToRows();
+
     std::vector<TabPage*> _tabs;
     MailTab_Messages* _messages = nullptr;
+    RectTransform* _rectTray = nullptr;
+    RectTransform* _rectTickets = nullptr;
 };
 
 // Makes the two rows' templates known (once).

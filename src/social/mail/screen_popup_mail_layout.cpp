@@ -16,13 +16,25 @@
 #include "ui/theme/parts.h"
 #include "ui/theme/scrolling_tray.h"
 
+#include <algorithm>
+
 namespace {
 
 using SocialLayout::Band;
 
 constexpr float kWidth = 1240;
-constexpr float kHeight = 2250;
 constexpr float kBodyWidth = kWidth - 140;
+// The body starts below the title; the tray starts below the tabs.
+constexpr float kAboveBody = 150;
+constexpr float kTrayTop = 220;
+constexpr float kBelowTray = 110;
+// The rows scroll in a viewport inset this much from the tray's top and bottom together.
+constexpr float kTrayMargins = 36;
+// Seven rows and the top of the next show at once, which tells that the rest scroll; the tray is never lower than
+// the tickets' lines need, nor than the empty mailbox's.
+constexpr float kTrayMostHeight = 1640;
+constexpr float kTrayLeastHeight = 300;
+constexpr float kTrayEmptyHeight = 380;
 
 }  // namespace
 
@@ -76,7 +88,9 @@ void ScreenPopupMail::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("Mail.Title"), .width = kWidth, .height = kHeight});
+    auto popup = theme::Popup(root, {.title = Text("Mail.Title"),
+                                     .width = kWidth,
+                                     .height = kAboveBody + kTrayTop + kTrayEmptyHeight + kBelowTray});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "MAIL_CLOSE";
     popup.close->_OnClick.Subscribe(this, &ScreenPopupMail::OnBtnClose);
@@ -96,7 +110,8 @@ void ScreenPopupMail::BuildLayout() {
     _messages = &messagesPage.Object().AddComponent<MailTab_Messages>();
     _messages->_btnTab = &messagesButton;
     _messages->_goContent = &messagesPage.Object();
-    auto tray = Band(messagesPage, "Tray", 220, kBodyWidth, 1760);
+    auto tray = Band(messagesPage, "Tray", kTrayTop, kBodyWidth, kTrayEmptyHeight);
+    _rectTray = &tray.Rect();
     theme::Node content = theme::ScrollingTray(tray, 16, {1060, 216}).rows;
     MailMessageList& list = tray.Object().AddComponent<MailMessageList>();
     _messages->_messageList = &list;
@@ -108,10 +123,10 @@ void ScreenPopupMail::BuildLayout() {
         list._listItemTemplate_SystemMessage = model->GetComponent<MailListItem_SystemMessage>();
     auto empty = tray.Child("Empty");
     empty.Fill(80, 0, 80, 0);
-    auto emptyColumn = empty.Column("Lines", {.spacing = 40});
+    auto emptyColumn = empty.Column("Lines", {.spacing = 30});
     emptyColumn.Fill();
-    emptyColumn.Picture("Mailbox", "noto/incoming-envelope", 300).SetRaycastTarget(false);
-    emptyColumn.Label("Text", Text("Mail.NoMessages"), theme::Body(60, TextAlign::Center), {900, 200})
+    emptyColumn.Picture("Mailbox", "noto/incoming-envelope", 160).SetRaycastTarget(false);
+    emptyColumn.Label("Text", Text("Mail.NoMessages"), theme::Body(60, TextAlign::Center), {900, 160})
         .SetRaycastTarget(false);
     _messages->_goNoMessages = &empty.Object();
 
@@ -120,10 +135,23 @@ void ScreenPopupMail::BuildLayout() {
     auto& tickets = ticketsPage.Object().AddComponent<MailTab_Tickets>();
     tickets._btnTab = &ticketsButton;
     tickets._goContent = &ticketsPage.Object();
-    auto ticketsBody = Band(ticketsPage, "Empty", 700, kBodyWidth, 500);
-    auto ticketsColumn = ticketsBody.Column("Lines", {.spacing = 40});
+    auto ticketsBody = Band(ticketsPage, "Empty", kTrayTop, kBodyWidth, kTrayEmptyHeight);
+    _rectTickets = &ticketsBody.Rect();
+    auto ticketsColumn = ticketsBody.Column("Lines", {.spacing = 20});
     ticketsColumn.Fill();
-    ticketsColumn.Picture("Ticket", "noto/label", 200).SetRaycastTarget(false);
-    ticketsColumn.Label("Text", Text("Mail.NoTickets"), theme::Body(60, TextAlign::Center), {900, 120})
+    ticketsColumn.Picture("Ticket", "noto/label", 140).SetRaycastTarget(false);
+    ticketsColumn.Label("Text", Text("Mail.NoTickets"), theme::Body(60, TextAlign::Center), {900, 90})
         .SetRaycastTarget(false);
+}
+
+void ScreenPopupMail::FitPanelToRows() {
+    RectTransform* panel = _pRectPopup();
+    if (!panel || !_rectTray || !_messages || !_messages->_messageList) return;
+    const MailMessageList& list = *_messages->_messageList;
+    const float tray = list._items.empty() || !list._content
+                           ? kTrayEmptyHeight
+                           : std::clamp(list._content->SizeDelta().y + kTrayMargins, kTrayLeastHeight, kTrayMostHeight);
+    _rectTray->SetSizeDelta({_rectTray->SizeDelta().x, tray});
+    if (_rectTickets) _rectTickets->SetSizeDelta({_rectTickets->SizeDelta().x, tray});
+    panel->SetSizeDelta({panel->SizeDelta().x, kAboveBody + kTrayTop + tray + kBelowTray});
 }
