@@ -5,7 +5,9 @@
 // inside the window, the freeze lesson's Tamsi stands above the star bar, the home tour's bubble and Quibby stand clear
 // of the logo, the buttons and the home's own Quibby, the daily quests' panel ends below its last card, the mail's
 // panel ends below its rows and scrolls those that do not fit, a phrase card's marks stand clear of its bubble, the
-// equipped tray leaves the items two rows, every phrase fits each bubble that
+// equipped tray leaves the items two rows, the results' players stand just below their title and their rows just
+// above their buttons at every kind of round's end, and the panel fits the window again when it is resized, every
+// phrase fits each bubble that
 // shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
@@ -15,6 +17,7 @@
 // of the score's words, the event results leave no empty band under their title, the duel wins' marker, coin, tick and
 // numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
 // below its rows, and the deck-complete popup's name stands between its tin and the line under it.
+#include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward_base.h"
@@ -686,6 +689,162 @@ TEST_P(StandingClear, TheResultsStarsStandOnTheTitlesRibbonInsideTheWindowAndCle
             << UiSystem::Current().Frame().visible.y + UiSystem::Current().Frame().visible.height;
         if (strip && strip->_pIsShowing())
             EXPECT_FALSE(Overlap(star, Bounds(strip->Object(), "InfoStrip"))) << "star " << i << " covers the strip";
+    }
+}
+
+// Where the results' lines stand: each showing line's drawn pieces, top to bottom, and the title's ribbon, the stars
+// and the buttons around them.
+struct ResultsFrame {
+    std::vector<std::pair<std::string, Rect>> lines;
+    Rect ribbon, buttons, panel;
+    std::vector<Rect> stars;
+};
+
+// Each line of the results, configured as a round of that kind ends it.
+struct ResultsCase {
+    const char* name;
+    eLevelType type;
+    bool opponent;
+    eLocalPlayer winner;
+};
+
+TEST_P(StandingClear, TheResultsPlayersStandJustBelowTheTitleAndTheRowsJustAboveTheButtons) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResults");
+    auto* popup = ScreenPopupResults::_pInstance();
+    ASSERT_TRUE(popup);
+    const auto frame = [&] {
+        UiSystem::Current().Layout();
+        ResultsFrame at{{},
+                        Bounds(popup->Object(), "Popup/Panel/Title"),
+                        Bounds(popup->Object(), "Popup/Panel/Body/Buttons"),
+                        Bounds(popup->Object(), "Popup/Panel")};
+        const SceneObject* lines = popup->Object().Find("Popup/Panel/Body/Lines");
+        for (size_t i = 0; lines && i < lines->ChildCount(); ++i) {
+            const SceneObject& line = lines->Child(i);
+            if (!line.IsActiveInHierarchy()) continue;
+            Rect all{0, 0, 0, 0};
+            std::vector<std::pair<std::string, Rect>> pieces = Drawn(line);
+            for (Label* label : line.GetComponentsInChildren<Label>())
+                if (label->Object().IsActiveInHierarchy() && !label->Text().empty())
+                    pieces.emplace_back(label->Object().Path(), Ink(*label));
+            for (const auto& [path, rect] : pieces) {
+                if (path.ends_with("/Shadow")) continue;  // a soft shadow may spread under its neighbours
+                if (all.width == 0) all = rect;
+                const float right = std::max(all.x + all.width, rect.x + rect.width);
+                const float top = std::max(all.y + all.height, rect.y + rect.height);
+                all.x = std::min(all.x, rect.x), all.y = std::min(all.y, rect.y);
+                all.width = right - all.x, all.height = top - all.y;
+            }
+            if (all.width > 0) at.lines.emplace_back(line.Name(), all);
+        }
+        if (const SceneObject* stars = popup->Object().Find("Popup/Panel/Stars"); stars && stars->IsActiveInHierarchy())
+            for (const auto& [path, rect] : Drawn(*stars)) at.stars.push_back(rect);
+        return at;
+    };
+    const auto check = [&](const std::string& what) {
+        const ResultsFrame at = frame();
+        ASSERT_FALSE(at.lines.empty()) << what;
+        const Rect& first = at.lines.front().second;
+        const Rect& last = at.lines.back().second;
+        const float above = at.ribbon.y - (first.y + first.height);
+        const float below = last.y - (at.buttons.y + at.buttons.height);
+        EXPECT_GT(above, 0) << what << ": the players run into the title";
+        EXPECT_LT(above, 0.1f * at.panel.width) << what << ": an empty band stands under the title, " << above;
+        EXPECT_GT(below, 0) << what << ": the rows run into the buttons";
+        EXPECT_LT(below, 0.1f * at.panel.width) << what << ": an empty band stands above the buttons, " << below;
+        for (size_t i = 1; i < at.lines.size(); ++i)
+            EXPECT_FALSE(Overlap(at.lines[i - 1].second, at.lines[i].second))
+                << what << ": " << at.lines[i - 1].first << " runs into " << at.lines[i].first;
+        for (const Rect& star : at.stars)
+            for (const auto& [name, line] : at.lines) EXPECT_FALSE(Overlap(star, line)) << what << ": " << name;
+        const Rect window = UiSystem::Current().Frame().visible;
+        EXPECT_TRUE(Inside(at.panel, window)) << what << ": the panel is cut off";
+        for (const Rect& star : at.stars) EXPECT_TRUE(Inside(star, window)) << what << ": a star is cut off";
+    };
+    driver.RunSeconds(3);
+    check("the gallery's win");
+
+    const ResultsPlayerInfo player{._avatarID = "AV_FOX",
+                                   ._name = "Sam",
+                                   ._displayMatches = true,
+                                   ._matches = 4,
+                                   ._displayFullMatchString = true,
+                                   ._showStars = true,
+                                   ._numStars = 2,
+                                   ._isLevelStars = true,
+                                   ._isLocalPlayer = true};
+    const ResultsPlayerInfo opponent{._avatarID = "AV_RACCOON",
+                                     ._name = "Bandit",
+                                     ._displayMatches = true,
+                                     ._matches = 5,
+                                     ._displayFullMatchString = true,
+                                     ._playerNumber = 1};
+    for (const ResultsCase& round :
+         {ResultsCase{"a lost duel", eLevelType::REGULAR, true, eLocalPlayer::PLAYER_2},
+          ResultsCase{"a won timed level", eLevelType::TIMED, false, eLocalPlayer::PLAYER_1},
+          ResultsCase{"a lost timed level", eLevelType::TIMED, false, eLocalPlayer::PLAYER_2},
+          ResultsCase{"a won boss", eLevelType::BOSS, true, eLocalPlayer::PLAYER_1}}) {
+        std::vector<ResultsPlayerInfo> lines{player};
+        if (round.opponent)
+            lines.insert(round.winner == eLocalPlayer::PLAYER_2 ? lines.begin() : lines.end(), opponent);
+        const bool won = round.winner == eLocalPlayer::PLAYER_1;
+        popup->Configure(eGameMode::SINGLE_PLAYER_STORY, round.type, &lines, round.winner, nullptr, won, won, 900,
+                         false, won, 150, false, 0, false, 0, round.opponent, 3, round.opponent ? 2 : -1, false);
+        check(round.name);
+    }
+}
+
+TEST_P(StandingClear, TheResultsPanelFitsTheWindowAgainWhenItIsResizedWhileItShows) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResults");
+    auto* popup = ScreenPopupResults::_pInstance();
+    ASSERT_TRUE(popup);
+    // The tallest results a won level shows: every row of what the round earned.
+    const ResultsPlayerInfo player{._avatarID = "AV_FOX",
+                                   ._name = "Sam",
+                                   ._displayMatches = true,
+                                   ._matches = 5,
+                                   ._displayFullMatchString = true,
+                                   ._showStars = true,
+                                   ._numStars = 3,
+                                   ._isLevelStars = true,
+                                   ._isLocalPlayer = true};
+    const ResultsPlayerInfo opponent{._avatarID = "AV_RACCOON",
+                                     ._name = "Bandit",
+                                     ._displayMatches = true,
+                                     ._matches = 2,
+                                     ._displayFullMatchString = true,
+                                     ._playerNumber = 1};
+    const std::vector<ResultsPlayerInfo> lines{player, opponent};
+    popup->Configure(eGameMode::SINGLE_PLAYER_STORY, eLevelType::REGULAR, &lines, eLocalPlayer::PLAYER_1, nullptr, true,
+                     true, 1700, true, true, 300, true, 2, true, 4, true, 4, 3, false);
+    driver.RunSeconds(3);
+    // Lower and wider windows than the one it opened in, then the first again: at each the panel stands in the
+    // middle, or as little below it as lets the stars show whole.
+    const Shape& shape = GetParam();
+    for (const auto [width, height] :
+         {std::pair{shape.width * 2, shape.width * 9 / 8}, std::pair{shape.width, shape.width * 3 / 4},
+          std::pair{shape.height * 16 / 9, shape.height}, std::pair{shape.width, shape.height}}) {
+        driver.GetApp().SetScreenPixels(width, height);
+        driver.RunSeconds(0.2);
+        UiSystem::Current().Layout();
+        const Rect window = UiSystem::Current().Frame().visible;
+        const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+        const std::string at = std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_TRUE(Inside(panel, window)) << at << ": the panel is cut off";
+        float starsTop = -std::numeric_limits<float>::max();
+        for (int i = 0; i < 3; ++i) {
+            const Rect star = Bounds(popup->Object(), "Popup/Panel/Stars/Star" + std::to_string(i) + "/Picture");
+            EXPECT_TRUE(Inside(star, window)) << at << ": star " << i << " is cut off";
+            starsTop = std::max(starsTop, star.y + star.height);
+        }
+        const float lowered = (window.y + window.height / 2) - (panel.y + panel.height / 2);
+        const float room = window.y + window.height - starsTop;
+        EXPECT_TRUE(std::abs(lowered) < 1 || room < 0.05f * panel.width)
+            << at << ": the panel stands " << lowered << " below the middle with " << room << " above its stars";
     }
 }
 

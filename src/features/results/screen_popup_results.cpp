@@ -33,6 +33,7 @@
 #include "ui/frame/floating_coin.h"
 #include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
 
 #include <algorithm>
 
@@ -40,8 +41,9 @@ namespace {
 
 constexpr eFeature kPowerUps[] = {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HAMMER, eFeature::POWERUP_WAND};
 
-// The panel's height around its lines: the ribbon and stars above them, the buttons below.
-constexpr float kPanelChrome = 780;
+// The panel's height around its lines: the ribbon above them (the body's top and the lines' own), the buttons
+// below (the lines' foot and the body's).
+constexpr float kPanelChrome = 60 + 120 + 280 + 70;
 constexpr float kPanelMinHeight = 1080;
 constexpr float kPanelMaxHeight = 1960;
 constexpr float kLineSpacing = 14;
@@ -92,8 +94,11 @@ void ScreenPopupResults::Configure(eGameMode gameMode, eLevelType levelType,
         portrait.StartUse();
     }
     const bool twoLines = lines.size() == 2;
-    // A player alone on the panel stands larger, in the room the opponent would take.
-    if (!_portraitHolders.empty()) _portraitHolders[0]->SetLocalScale(lines.size() == 1 ? 1.3f : 1.0f);
+    // A player alone on the panel stands larger, in the room the opponent would take, and the row grows with them.
+    const bool alone = lines.size() == 1;
+    if (!_portraitHolders.empty()) _portraitHolders[0]->SetLocalScale(alone ? kAloneScale : 1.0f);
+    if (_rectVersus)
+        theme::Node(_rectVersus->Object()).Size(_rectVersus->SizeDelta().x, kVersusHeight * (alone ? kAloneScale : 1));
     Show(_versus, twoLines);
     Show(_crown, twoLines && winner != eLocalPlayer::INVALID);
 
@@ -180,6 +185,7 @@ void ScreenPopupResults::FitPanelToLines() {
     panel->SetSizeDelta({panel->SizeDelta().x, height});
     // A window too short for the panel and its stars lowers the panel until the stars are whole.
     const float window = UiSystem::Exists() ? UiSystem::Current().Frame().visible.height : 0;
+    _fittedWindowHeight = window;
     const float over = window > 0 ? height / 2 + kStarsAbove + kStarsRoom - window / 2 : 0;
     panel->SetAnchoredPosition({panel->AnchoredPosition().x, -std::max(0.0f, over)});
 }
@@ -257,6 +263,7 @@ void ScreenPopupResults::OnUpdate() {
         if (!clips || !clips->IsPlaying()) _state = eState::ACTIVE;
     }
     UpdateVideoButtons();
+    if (UiSystem::Exists() && UiSystem::Current().Frame().visible.height != _fittedWindowHeight) FitPanelToLines();
 }
 
 void ScreenPopupResults::UpdateVideoButtons() {

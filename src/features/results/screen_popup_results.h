@@ -63,6 +63,9 @@ public:
     bool IsShown(const char* part) const;
 
     void BuildLayout();
+    // The players' row: as tall as a portrait over its name and pairs, taller when a player alone stands larger.
+    static constexpr float kVersusHeight = 380;
+    static constexpr float kAloneScale = 1.3f;
 
 protected:
     void OnShowScreen() override;
@@ -77,7 +80,8 @@ private:
     // A text "caption: value" into a row's caption and value.
     static void SetRowText(Label* caption, Label* value, const std::string& line);
     void Show(SceneObject* object, bool show);
-    // The panel as tall as the lines that show, so that a short results list sits in a short panel.
+    // The panel as tall as the lines that show, so that a short results list sits in a short panel, and lowered in
+    // a window too short for it and its stars. Fitted again whenever the window's height changes while it shows.
     void FitPanelToLines();
 
     eState _state = eState::OUT;
@@ -91,11 +95,13 @@ private:
     int _displayedCoins = 0;
     bool coinsAnimating = false;
     std::string _matchInfo;
+    float _fittedWindowHeight = 0;
 
     // Set by the layout.
     std::vector<ProfilePicResults*> _portraits;
     std::vector<SceneObject*> _portraitHolders;
     RectTransform* _lines = nullptr;
+    RectTransform* _rectVersus = nullptr;
     SceneObject* _versus = nullptr;
     SceneObject* _crown = nullptr;
     Label* _txtTitle = nullptr;

@@ -92,15 +92,17 @@ void ScreenPopupResults::BuildLayout() {
     _txtTitle = &ribbon.Label("Text", "", theme::Title(120), {840, 200});
 
     auto column = popup.body.Column("Lines", {.spacing = 14, .align = Alignment::MiddleCenter});
-    // The lines stop above the buttons, which take the panel's foot.
-    column.Fill(0, 190, 0, 280);
+    // The lines start just below the ribbon, with room for the winner's crown, and stop above the buttons, which
+    // take the panel's foot.
+    column.Fill(0, 280, 0, 120);
     _lines = &column.Rect();
 
     // The players face to face, the winner first, with the matches between them.
     auto versus = column.Row("Versus", {.spacing = 0});
-    versus.Size(1060, 380);
+    versus.Size(1060, kVersusHeight);
+    _rectVersus = &versus.Rect();
     for (int i = 0; i < 2; ++i) {
-        auto holder = versus.Child(i == 0 ? "Player1" : "Player2").Size(420, 380);
+        auto holder = versus.Child(i == 0 ? "Player1" : "Player2").Size(420, kVersusHeight);
         ProfilePicResults& portrait = Portrait(holder, i == 0);
         if (i == 0) {
             portrait._sceneObjectStars = &stars.Object();
