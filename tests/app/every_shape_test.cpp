@@ -1,8 +1,9 @@
 // The game at every shape of window: each screen's background reaches every edge of the frame, a popup's veil
 // covers all of the window with nothing of the screens beneath drawn over it, each transition covers it all as it
-// holds shut, the lesson popup stands over a round's table, the equipped emojis and phrases stand inside the screens'
-// column with their items, the developer screens stand on the menu background, and on every card of every set no two
-// symbols overlap, none crosses the rim, and together they fill the face well.
+// holds shut, the clouds' banks meet across the whole window, the lesson popup stands over a round's table, the
+// equipped emojis and phrases stand inside the screens' column with their items, the developer screens stand on the
+// menu background, and on every card of every set no two symbols overlap, none crosses the rim, and together they fill
+// the face well.
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
@@ -50,8 +51,8 @@ protected:
 
     // Where the frame drawn on two different grounds differs, the ground shows through: nothing opaque covers it.
     // Without `withFlatFills` plain rectangles of colour are left out, so that a flat band standing in for a
-    // background counts as a gap. Gives the first such pixel, or none.
-    std::optional<std::pair<int, int>> Uncovered(bool withFlatFills) {
+    // background counts as a gap. Gives, row by row, whether each pixel shows the ground, and the frame's width.
+    std::vector<bool> UncoveredMask(bool withFlatFills, int& width) {
         std::vector<std::pair<Picture*, Color>> flat;
         if (!withFlatFills)
             for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens())
@@ -61,14 +62,25 @@ protected:
         const Image onBlack = Shot(Color(0, 0, 0, 1));
         const Image onWhite = Shot(Color(1, 1, 1, 1));
         for (auto& [picture, colour] : flat) picture->SetColor(colour);
-        if (onBlack.width == 0 || onBlack.width != onWhite.width || onBlack.height != onWhite.height) return {{0, 0}};
+        width = onBlack.width;
+        if (onBlack.width == 0 || onBlack.width != onWhite.width || onBlack.height != onWhite.height) return {true};
+        std::vector<bool> mask(static_cast<size_t>(onBlack.width) * onBlack.height, false);
         for (int y = 0; y < onBlack.height; ++y)
             for (int x = 0; x < onBlack.width; ++x) {
                 const std::uint8_t* a = onBlack.Pixel(x, y);
                 const std::uint8_t* b = onWhite.Pixel(x, y);
                 for (int c = 0; c < 3; ++c)
-                    if (std::abs(a[c] - b[c]) > 2) return {{x, y}};
+                    if (std::abs(a[c] - b[c]) > 2) mask[static_cast<size_t>(y) * onBlack.width + x] = true;
             }
+        return mask;
+    }
+
+    // The first pixel that shows the ground, or none.
+    std::optional<std::pair<int, int>> Uncovered(bool withFlatFills) {
+        int width = 0;
+        const std::vector<bool> mask = UncoveredMask(withFlatFills, width);
+        for (size_t i = 0; i < mask.size(); ++i)
+            if (mask[i]) return {{width ? static_cast<int>(i) % width : 0, width ? static_cast<int>(i) / width : 0}};
         return std::nullopt;
     }
 
@@ -200,6 +212,38 @@ TEST_P(EveryShape, EachTransitionCoversTheWholeWindowWhileItHoldsShut) {
         ASSERT_TRUE(Showing(cover)) << cover << " is not showing";
         if (auto pixel = Uncovered(true))
             ADD_FAILURE() << cover << " leaves the window uncovered at pixel " << pixel->first << ", " << pixel->second;
+    }
+}
+
+TEST_P(EveryShape, TheCloudsTransitionsCloudsSpreadAcrossTheWholeWindowWhileItHoldsShut) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    if (std::string error; driver.GetApp().Shot(error).width == 0)
+        GTEST_SKIP() << "nothing can be drawn here: " << error;
+    Show("ScreenHome");
+    Show("ScreenPopupTransitionClouds");
+    SceneObject* clouds = Showing("ScreenPopupTransitionClouds");
+    ASSERT_TRUE(clouds);
+    // The cover alone, with the sky left out: the clouds cover most of every upright strip of the window, the banks
+    // meeting across a landscape window as across a phone, with no bare sky at its sides.
+    std::vector<SceneObject*> beneath;
+    for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens())
+        if (&screen->Object() != clouds && screen->Object().IsActiveSelf()) beneath.push_back(&screen->Object());
+    for (SceneObject* screen : beneath) screen->SetActive(false);
+    int width = 0;
+    const std::vector<bool> bare = UncoveredMask(false, width);
+    for (SceneObject* screen : beneath) screen->SetActive(true);
+    ASSERT_GT(width, 0);
+    const int height = static_cast<int>(bare.size()) / width;
+    constexpr int kStrips = 8;
+    for (int strip = 0; strip < kStrips; ++strip) {
+        const int from = strip * width / kStrips, to = (strip + 1) * width / kStrips;
+        int count = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = from; x < to; ++x) count += bare[static_cast<size_t>(y) * width + x];
+        const float share = static_cast<float>(count) / static_cast<float>((to - from) * height);
+        EXPECT_LT(share, 0.4f) << "strip " << strip << " of " << kStrips << " shows bare sky over " << share * 100
+                               << "% of its pixels";
     }
 }
 

@@ -73,15 +73,21 @@ void ScreenPopupTransitionClouds::BuildLayout() {
     theme::Node root = CoverRoot(Object());
     FillWith(root.Child("Sky"), theme::kSky.face);
 
-    // Two banks of clouds, each wide enough to cover the window alone once they meet.
+    // Two banks of clouds, each wide enough to cover the window alone once they meet. The two inner columns cover
+    // a phone; the outer ones, which stand beyond a phone's edges, carry the banks across a wide or landscape window.
     struct Puff {
         const char* name;
         float x, y, size;
     };
     static constexpr Puff kPuffs[] = {
-        {"Left0", -520, 1100, 1500},  {"Left1", -380, 250, 1700},  {"Left2", -560, -650, 1500},
-        {"Left3", -420, -1450, 1700}, {"Right0", 520, 700, 1600},  {"Right1", 420, -150, 1500},
-        {"Right2", 560, -1050, 1700}, {"Right3", 380, 1500, 1500},
+        {"Left0", -520, 1100, 1500},    {"Left1", -380, 250, 1700},    {"Left2", -560, -650, 1500},
+        {"Left3", -420, -1450, 1700},   {"Right0", 520, 700, 1600},    {"Right1", 420, -150, 1500},
+        {"Right2", 560, -1050, 1700},   {"Right3", 380, 1500, 1500},   {"Left4", -1750, 1250, 1600},
+        {"Left5", -1800, 450, 1500},    {"Left6", -1760, -350, 1700},  {"Left7", -1800, -1200, 1600},
+        {"Left8", -2650, 850, 1700},    {"Left9", -2600, 0, 1600},     {"Left10", -2700, -850, 1500},
+        {"Left11", -2600, -1600, 1700}, {"Right4", 1750, 1050, 1700},  {"Right5", 1800, 200, 1500},
+        {"Right6", 1700, -600, 1600},   {"Right7", 1800, -1450, 1700}, {"Right8", 2650, 1450, 1500},
+        {"Right9", 2600, 600, 1700},    {"Right10", 2700, -250, 1600}, {"Right11", 2600, -1100, 1500},
     };
     Clip clip{.name = kClip, .length = 1.6f};
     clip.tracks.push_back({"Sky", ClipProperty::Alpha, Curve({{0, 0}, {0.55f, 0}, {0.7f, 1}, {0.9f, 1}, {1.05f, 0}})});
