@@ -42,6 +42,7 @@
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "features/seasons/screen_popup_event_season_ended.h"
+#include "features/seasons/season_content.h"
 #include "features/shop/screen_popup_power_ups.h"
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/screen_shop.h"
@@ -1280,6 +1281,30 @@ TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveThe
             EXPECT_FALSE(Overlap(r, bar)) << entry << ": " << name << " runs under the navigation bar";
         }
     }
+}
+
+TEST_P(StandingClear, TheSeasonHomesGroundAndItsPropsStandInsideTheWindowAboveTheNavigationBar) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenEventSeasonHome");
+    driver.RunSeconds(1);
+    ScreenBase<>* home = ScreenFacade::Instance()->FindScreen("ScreenEventSeasonHome");
+    ASSERT_TRUE(home && home->_pIsShowing());
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    ASSERT_TRUE(navigation && navigation->_pIsShowing());
+    UiSystem::Current().Layout();
+    const SceneObject* background = Named(home->Object(), "Background");
+    ASSERT_TRUE(background);
+    // A wide window cuts off the picture's top and foot; what it keeps is the ground with the season's props, whole
+    // and clear of the bar, where it kept the middle of the sky and hid the props under the bar.
+    const Rect picture = background->GetComponent<RectTransform>()->WorldBounds();
+    const float top = picture.y + picture.height * (1 - SeasonContent::kGroundTop);
+    const float foot = picture.y + picture.height * (1 - SeasonContent::kGroundFoot);
+    const Rect bar = Bounds(navigation->Object(), "Bar");
+    const Rect window = UiSystem::Current().Frame().visible;
+    EXPECT_LE(top, window.y + window.height) << "the ground's props are cut off at the window's top";
+    EXPECT_GE(foot, bar.y + bar.height) << "the ground's props stand under the navigation bar, "
+                                        << bar.y + bar.height - foot << " units of them";
 }
 
 TEST_P(StandingClear, TheEventsTilesStandUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame) {

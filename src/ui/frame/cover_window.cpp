@@ -23,7 +23,13 @@ void CoverWindow::PrepareCover() const {
 
 void CoverWindow::Cover() {
     auto* rect = GetComponent<RectTransform>();
-    if (const std::optional<Vector2> size = CoverSize(); size && rect) rect->Centre(*size);
+    const std::optional<Vector2> size = CoverSize();
+    if (!size || !rect) return;
+    // The canvas is y-up: raising the picture brings its lower part to the window's middle. Only what the window's
+    // shape cuts off moves into view; the overscan stays round the picture's edges for its zoom or drift.
+    const float window = ScreenFacade::Instance()->_pMainUICamera()->visible.height;
+    const float slack = std::max(0.0f, size->y / _overscan - window) / 2;
+    rect->Centre(*size, {0, std::clamp((_focusY - 0.5f) * size->y, -slack, slack)});
 }
 
 std::optional<Vector2> CoverWindow::CoverSize() const {

@@ -10,6 +10,9 @@ class CoverWindow : public Component {
 public:
     // How much bigger than the window the picture is drawn: room for a zoom or a drift.
     float _overscan = 1;
+    // Which height of the picture, as a share of its height from its top, stands at the window's middle when the
+    // window cuts off its top and foot: a half keeps its middle; more shows more of its foot. It never leaves a gap.
+    float _focusY = 0.5f;
 
     // Has the picture read ahead at the size that covers the window now, for a screen that is about to show.
     void PrepareCover() const;
