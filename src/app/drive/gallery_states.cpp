@@ -40,7 +40,6 @@
 #include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
-#include "ui/expose/default_expose_screen.h"
 
 namespace GalleryStates {
 
@@ -105,6 +104,21 @@ void LeaveLobby(const std::string& className) {
 
 }  // namespace
 
+const Level* FirstLevelAgainstAnOpponent() {
+    const std::vector<Chapter>* chapters = GameData::_pChapters();
+    if (chapters && !chapters->empty())
+        for (const Level& level : chapters->front()._pLevels())
+            if (level._pLevelType() == eLevelType::REGULAR && level._pIsAI()) return &level;
+    return nullptr;
+}
+
+void PutFirstLessonBehind() {
+    if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule();
+        lesson && lesson->_pModuleType() == FtueModuleBase::eModuleType::ONBOARDING)
+        lesson->ForceFinish();
+    ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::ONBOARDING);
+}
+
 void Install() {
     InstallRoundEnd();
     InstallShop();
@@ -112,6 +126,7 @@ void Install() {
     InstallStory();
     InstallOnline();
     InstallParty();
+    InstallDeveloper();
     // Home opens with its zoom through the parallax layers.
     DriveScreens::SetGallerySettle("ScreenHome", 3.5);
     // What's new once its tickets have flown into coins, rather than at the moment before.
@@ -196,18 +211,11 @@ void Install() {
         ScreenGame* game = ScreenGame::_pInstance();
         ControllerDeck* decks = ControllerDeck::_pInstance();
         ScreenFacade* facade = ScreenFacade::Instance();
-        const std::vector<Chapter>* chapters = GameData::_pChapters();
-        const Level* level = nullptr;
-        if (chapters && !chapters->empty())
-            for (const Level& each : chapters->front()._pLevels())
-                if (!level && each._pLevelType() == eLevelType::REGULAR && each._pIsAI()) level = &each;
+        const Level* level = FirstLevelAgainstAnOpponent();
         if (game && decks && facade && level) {
             ScreenBaseProject<>::KillPopUps();
             // Nothing of the first lesson's hint of a new player: that lesson is long done by then.
-            if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule();
-                lesson && lesson->_pModuleType() == FtueModuleBase::eModuleType::ONBOARDING)
-                lesson->ForceFinish();
-            ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::ONBOARDING);
+            PutFirstLessonBehind();
             // The lesson comes in the first round with the freeze chosen, whose button it points at.
             const std::string freeze(PowerUpLessons::kFreeze.powerUpId);
             if (ControllerPlayerProfile::GetPowerUpCount(freeze) <= 0)
@@ -257,13 +265,6 @@ void Install() {
         if (ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance())
             dialogue->ConfigureYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), {}, {});
     });
-    // The exposed-field screen over the game's tuning, whose members are marked for remote configuration.
-    DriveScreens::SetGalleryFill("DefaultExposeScreen", [] {
-        if (auto* screen = DefaultExposeScreen::_pInstance(); screen && GameData::_pInstance())
-            screen->AddRootObject("GameData", Boxed::Ref(*GameData::_pInstance()));
-    });
-    // Its list fills in its rows, and the background turns to its colour, over the frames after it shows.
-    DriveScreens::SetGallerySettle("DefaultExposeScreen", 0.6);
     // The settings of a player who has set up, on the front end: every row of theirs shows.
     DriveScreens::SetGalleryFill("ScreenPopupSettings", [] {
         ControllerPlayerProfile::_pPlayerSetup(true);

@@ -1,6 +1,8 @@
 #pragma once
 // The filled, typical states in which the gallery draws the screens that show nothing until something configures
 // them: a message in the dialogue, a code in the redeem popup, and so on.
+class Level;
+
 namespace GalleryStates {
 
 void Install();
@@ -16,5 +18,12 @@ void InstallStory();
 void InstallOnline();
 // The online chaos table's effects, chaos controls and chat.
 void InstallParty();
+// The developer screens: the exposed fields, the debug overlay.
+void InstallDeveloper();
+
+// The first chapter's first regular level against an opponent.
+const Level* FirstLevelAgainstAnOpponent();
+// A new player's first lesson, done: the gallery's rounds are those of a player past it.
+void PutFirstLessonBehind();
 
 }  // namespace GalleryStates

@@ -18,8 +18,6 @@
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
-#include "tutorial/controller/controller_ftue.h"
-#include "tutorial/module_base/ftue_module_base.h"
 #include "ui/screens/screen_facade.h"
 
 namespace GalleryStates {
@@ -59,10 +57,7 @@ void InstallParty() {
     DriveScreens::SetGalleryFill("ScreenGame", [] {
         ScreenBaseProject<>::KillPopUps();
         // A new player's first lesson would start again on this table and put its hint over every online shot.
-        if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule();
-            lesson && lesson->_pModuleType() == FtueModuleBase::eModuleType::ONBOARDING)
-            lesson->ForceFinish();
-        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::ONBOARDING);
+        PutFirstLessonBehind();
         NetworkSessionProperties::_pRuleType(eGameRules::CHAOS);
         if (ScreenGame* screen = ScreenGame::_pInstance())
             screen->Configure(eGameMode::MULTIPLAYER, eGameRules::CHAOS, static_cast<const RoundLevel*>(nullptr));

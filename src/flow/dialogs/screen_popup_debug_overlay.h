@@ -18,6 +18,10 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // The plate behind the words takes their size, and goes while there are none.
+    void FitPlate();
+
     Ref<Label> _text;
+    Ref<SceneObject> _plate;
     std::string _gathered, _shown;
 };

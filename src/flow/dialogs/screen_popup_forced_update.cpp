@@ -1,11 +1,8 @@
-// The forced update and the developer overlay, with their looks: both are a few lines.
 #include "flow/dialogs/screen_popup_forced_update.h"
 
 #include "core/utilities/utils.h"
 #include "flow/dialogs/front_end_links.h"
-#include "flow/dialogs/screen_popup_debug_overlay.h"
 #include "platform/scene/scene_object.h"
-#include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -47,36 +44,4 @@ void ScreenPopupForcedUpdate::BuildLayout() {
                                  {.text = Text("ForcedUpdate.Update"), .id = "FORCEDUPDATE_UPDATE", .width = 620});
     theme::Node(update.Object()).Pin({0.5f, 0}, {0, 150});
     update._OnClick.Subscribe(this, &ScreenPopupForcedUpdate::OnBtnUpdate);
-}
-
-// --- The developer overlay ---
-
-void ScreenPopupDebugOverlay::AddText(const std::string& text) {
-    _gathered += (_gathered.empty() ? "" : "\n") + text;
-}
-
-void ScreenPopupDebugOverlay::OnShowScreen() {
-    ScreenBaseProject<ScreenPopupDebugOverlay>::OnShowScreen();
-    _gathered.clear();
-}
-
-void ScreenPopupDebugOverlay::OnLateUpdate() {
-    ScreenBaseProject<ScreenPopupDebugOverlay>::OnLateUpdate();
-    _shown = _gathered;
-    if (_text) _text->SetText(_shown);
-    _gathered.clear();
-}
-
-void ScreenPopupDebugOverlay::BuildLayout() {
-    _isPopup = true;
-    _popupInMovement = ePopupMovement::NONE;
-    _canvasUiScreenDepth = ScreenDepth::kCover + 60;
-    ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
-    theme::Node root(Object());
-    root.Fill();
-    auto& text = root.Label("Text", "", theme::Strong(48, TextAlign::Left), {1300, 900});
-    theme::Node(text.Object()).Pin({0, 1}, {700, -500});
-    text.SetPlain(true);
-    text.SetRaycastTarget(false);
-    _text = &text;
 }

@@ -13,13 +13,19 @@
 #include "ui/buttons/project_button.h"
 #include "ui/expose/default_expose_screen.h"
 #include "ui/lists/scrolling_pooled_list_base.h"
+#include "ui/theme/palette.h"
 #include "ui/theme/parts.h"
 
 namespace {
 
 constexpr const char* kRowTemplate = "ExposeScreenEntry";
 constexpr float kRowWidth = 1120;
-constexpr float kRowHeight = 230;
+// Room for a member's path on two lines above its box, set close (the typeface's line is 1.6 of its size): a
+// deep or long path wraps rather than shrinks.
+constexpr float kNameLineSpacing = 0.85f;
+constexpr float kNameHeight = 2 * 1.61f * kNameLineSpacing * theme::kSmallestText;
+constexpr float kBoxHeight = 110;
+constexpr float kRowHeight = 10 + kNameHeight + 4 + kBoxHeight + 16;
 // Above the game's screens and popups: a developer's view.
 constexpr int kSortingOrder = 900;
 
@@ -31,18 +37,19 @@ void RegisterRow() {
         theme::Node row(root);
         theme::Slab(row, {theme::kSand, theme::kSand},
                     {.radius = 36, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-        TextStyle nameStyle = theme::Strong(48, TextAlign::Left);
-        nameStyle.wrap = false;
-        nameStyle.autoSize = true;
-        nameStyle.minSize = 30;
-        auto& name = row.Label("Name", "", nameStyle, {kRowWidth - 60, 70});
+        // The path stands just above its box, a long one on two lines.
+        TextStyle nameStyle = theme::Strong(theme::kSmallestText, TextAlign::Left);
+        nameStyle.verticalAlign = TextVerticalAlign::Bottom;
+        nameStyle.lineSpacing = kNameLineSpacing;
+        nameStyle.wrap = true;
+        auto& name = row.Label("Name", "", nameStyle, {kRowWidth - 60, kNameHeight});
         // The rows stretch across the list: the name and the box stretch with them.
-        theme::Node(name.Object()).Fill(30, kRowHeight - 84, 30, 14);
+        theme::Node(name.Object()).Fill(30, kRowHeight - 10 - kNameHeight, 30, 10);
         name.SetPlain(true);
         entry._name = &name;
 
         // The value: a white box to type into, or a tick box for a yes or no.
-        auto box = row.Child("Input").Fill(30, 16, 30, kRowHeight - 126);
+        auto box = row.Child("Input").Fill(30, 16, 30, kRowHeight - 16 - kBoxHeight);
         theme::Slab(box, {theme::kWhite, theme::kSand}, {.radius = 28, .lip = 6, .gloss = false, .shadow = false});
         auto& typed = box.Label("Text", "", theme::Body(52, TextAlign::Left), {kRowWidth - 120, 90});
         typed.SetPlain(true);
@@ -55,7 +62,7 @@ void RegisterRow() {
         box.Object().AddComponent<Picture>().SetColor(Color::Clear());
         entry._input = &box.Object().AddComponent<TextField>(&typed, &placeholder, &caret);
 
-        auto tick = row.Child("Toggle").Pin({0, 0}, {30, 16}).Size(110, 110);
+        auto tick = row.Child("Toggle").Pin({0, 0}, {30, 16}).Size(kBoxHeight, kBoxHeight);
         theme::Slab(tick, {theme::kWhite, theme::kSand}, {.radius = 28, .lip = 6, .gloss = false, .shadow = false});
         auto& hit = tick.Object().AddComponent<Picture>();
         hit.SetColor(Color::Clear());

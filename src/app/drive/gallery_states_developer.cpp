@@ -1,0 +1,84 @@
+// The gallery's states of the developer screens: the exposed fields of the game's tuning, and the debug overlay
+// over a story round.
+#include "app/drive/drive_screens.h"
+#include "app/drive/gallery_states.h"
+#include "content/config/game_data.h"
+#include "content/config/level.h"
+#include "content/profile/controller_player_profile.h"
+#include "core/debug_menu/developer_switch.h"
+#include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/module_base/ftue_module_base.h"
+#include "ui/expose/default_expose_screen.h"
+#include "ui/screens/screen_facade.h"
+
+namespace GalleryStates {
+
+namespace {
+
+// What the overlay's entry changed, for its leaving to put back: whether the run let the developer tools be
+// reached, and the screen the popups after it stand over.
+struct BeforeTheOverlay {
+    bool developerTools = false;
+    Ref<ScreenBase<>> screen;
+    int framesToSettle = 0;
+};
+
+BeforeTheOverlay& Before() {
+    static BeforeTheOverlay before;
+    return before;
+}
+
+}  // namespace
+
+void InstallDeveloper() {
+    // The exposed-field screen over the game's tuning, whose members are marked for remote configuration.
+    DriveScreens::SetGalleryFill("DefaultExposeScreen", [] {
+        if (auto* screen = DefaultExposeScreen::_pInstance(); screen && GameData::_pInstance())
+            screen->AddRootObject("GameData", Boxed::Ref(*GameData::_pInstance()));
+    });
+    // Its list fills in its rows, and the background turns to its colour, over the frames after it shows.
+    DriveScreens::SetGallerySettle("DefaultExposeScreen", 0.6);
+
+    // The overlay over a story round against the level's opponent with the profile's debug overlay on, as the
+    // level popup starts one: the round adds its opponent's figures to the overlay in every frame. The profile's
+    // debug flags read as on only in a run that lets the developer tools be reached, as this entry's does.
+    DriveScreens::SetGalleryFill("ScreenPopupDebugOverlay", [] {
+        ScreenGame* game = ScreenGame::_pInstance();
+        ControllerRound* round = ControllerRound::_pInstance();
+        ScreenFacade* facade = ScreenFacade::Instance();
+        const Level* level = FirstLevelAgainstAnOpponent();
+        if (!game || !round || !facade || !level) return;
+        ScreenBaseProject<>::KillPopUps();
+        // A player past the lesson that introduces the opponent in the round.
+        PutFirstLessonBehind();
+        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::FACINGANOPPONENTGAMEPLAY);
+        Before() = {DeveloperSwitch::IsOn(), facade->_pCurrentScreen()};
+        DeveloperSwitch::Set(true);
+        ControllerPlayerProfile::_pDebugOverlay(true);
+        // Configured once it shows: a table shown again lets go of its background as it goes.
+        facade->ShowScreen(game, true, false);
+        game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level);
+        round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level->_pLevelIndex(), level, 10, 1);
+        ScreenGame::StartRoundOnceShown(*game);
+    });
+    // Past the count-down and the deal.
+    DriveScreens::SetGallerySettle("ScreenPopupDebugOverlay", 4);
+    // The round stops with the entry, so that its opponent plays on under no later one, and the screen from before
+    // comes back beneath the popups that follow.
+    DriveScreens::SetGalleryLeave(
+        "ScreenPopupDebugOverlay",
+        [] {
+            ControllerPlayerProfile::_pDebugOverlay(false);
+            DeveloperSwitch::Set(Before().developerTools);
+            if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::IDLE);
+            ScreenFacade* facade = ScreenFacade::Instance();
+            if (ScreenBase<>* screen = Before().screen.Get(); facade && screen) facade->ShowScreen(screen, true, false);
+            // Its page's items slide in over the second after it shows.
+            Before().framesToSettle = 60;
+        },
+        [] { return --Before().framesToSettle <= 0 && DriveScreens::Still(); });
+}
+
+}  // namespace GalleryStates

@@ -1,0 +1,150 @@
+// The developer screens at every shape of window, as the gallery fills them: every text they draw is read at the
+// smallest text's size or above and fits its box, every path of the exposed-field screen too, and the debug overlay
+// shows the round's lines over a story round, inside the window.
+#include "app/drive/drive_screens.h"
+#include "app/drive/driver.h"
+#include "core/expose/expose_screen_entry_ui.h"
+#include "flow/dialogs/screen_popup_debug_overlay.h"
+#include "platform/base/type_name.h"
+#include "platform/graphics/text_layout.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+#include "support/temp_folder.h"
+#include "support/window_shape.h"
+#include "ui/expose/default_expose_screen.h"
+#include "ui/screens/screen_base_project.h"
+#include "ui/screens/screen_facade.h"
+#include "ui/theme/palette.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Shape = WindowShape;
+
+class DeveloperScreens : public testing::TestWithParam<Shape> {
+protected:
+    DeveloperScreens() : driver(OptionsForShape(folder.Path(), GetParam())) {}
+
+    void Show(const std::string& entry) {
+        ASSERT_TRUE(DriveScreens::ShowGalleryEntry(driver, entry)) << entry;
+        UiSystem::Current().Layout();
+    }
+
+    // How many canvas units one of the label's own units is drawn at.
+    static float Scale(const Label& label) {
+        const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
+        const float width = rect.LocalRect().width;
+        return width > 0 ? rect.WorldBounds().width / width : 1;
+    }
+
+    // Where the label's words are drawn, in canvas units.
+    static Rect Ink(Label& label) {
+        const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
+        const Rect box = rect.WorldBounds();
+        const float scale = Scale(label);
+        const Rect words = label.Layout().bounds;
+        return {box.x + words.x * scale, box.y + words.y * scale, words.width * scale, words.height * scale};
+    }
+
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+
+    TempFolder folder;
+    Driver driver;
+};
+
+TEST_P(DeveloperScreens, EveryTextIsReadWholeAtTheSmallestTextSizeOrAbove) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* entry : {"DefaultExposeScreen", "ScreenPopupDebugOverlay"}) {
+        Show(entry);
+        int checked = 0;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens()) {
+            // The screen itself: the overlay stands over a round, whose texts are the round's own.
+            if (!TypeNameOf(*screen).ends_with(entry)) continue;
+            for (Label* label : screen->Object().GetComponentsInChildren<Label>()) {
+                if (!label->Object().IsActiveInHierarchy() || label->Text().empty()) continue;
+                const TextLayout& layout = label->Layout();
+                float smallest = theme::kSmallestText * 10;
+                for (const LaidGlyph& glyph : layout.glyphs) smallest = std::min(smallest, glyph.size * Scale(*label));
+                const std::string what =
+                    std::string(entry) + ": " + label->Object().Path() + " (\"" + layout.shown.substr(0, 40) + "\")";
+                EXPECT_GE(smallest, theme::kSmallestText - 0.5f) << what << " is drawn at " << smallest;
+                EXPECT_FALSE(layout.overflows) << what << " runs out of its box";
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0) << entry << " shows no text";
+    }
+}
+
+// The longest paths of the game's tuning take two lines, rather than a smaller size.
+TEST_P(DeveloperScreens, EveryExposedMembersPathIsReadWholeInItsRow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("DefaultExposeScreen");
+    DefaultExposeScreen* screen = DefaultExposeScreen::_pInstance();
+    ASSERT_TRUE(screen && screen->_list);
+    SceneObject* row = nullptr;
+    int shownIndex = -1;
+    screen->_list->ForEachActiveElement([&](SceneObject& view, int index) {
+        if (!row) row = &view, shownIndex = index;
+    });
+    ASSERT_TRUE(row);
+    Label& name = *row->GetComponent<ExposeScreenEntryUI>()->_name;
+    int twoLines = 0;
+    for (int index = 0; index < screen->_pElementCount(); ++index) {
+        screen->UninitialiseElementUI(*row, shownIndex);
+        screen->InitialiseElementUI(*row, index);
+        shownIndex = index;
+        UiSystem::Current().Layout();
+        const TextLayout& layout = name.Layout();
+        EXPECT_GE(layout.fontSize * Scale(name), theme::kSmallestText - 0.5f) << layout.shown;
+        EXPECT_FALSE(layout.overflows) << layout.shown << " runs out of its row";
+        twoLines += layout.lines.size() > 1;
+    }
+    EXPECT_GT(screen->_pElementCount(), 100);
+    EXPECT_GT(twoLines, 0) << "no path was long enough to wrap";
+}
+
+TEST_P(DeveloperScreens, TheDebugOverlayShowsTheRoundsLinesInsideTheWindow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupDebugOverlay");
+    ScreenPopupDebugOverlay* overlay = ScreenPopupDebugOverlay::_pInstance();
+    ASSERT_TRUE(overlay && overlay->_pIsShowing());
+    // The lines stand for the frame that added them: a later frame shows them again.
+    driver.Frame();
+    UiSystem::Current().Layout();
+    const std::string& shown = overlay->_pShownText();
+    EXPECT_NE(shown.find("AI BASE REACTION SPEED: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("PLAYER AVERAGE REACTION SPEED: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("LEVEL AI MODIFIER: "), std::string::npos) << shown;
+    const SceneObject* text = overlay->Object().Find("Lines/Text");
+    ASSERT_TRUE(text && text->IsActiveInHierarchy());
+    Label& label = *text->GetComponent<Label>();
+    EXPECT_EQ(label.Text(), shown);
+    EXPECT_EQ(label.Layout().lines.size(), 3u) << "each line on a line of its own";
+    const Rect window = UiSystem::Current().Frame().visible;
+    EXPECT_TRUE(Inside(Ink(label), window)) << "the lines run out of the window";
+    // In front of everything the round shows.
+    ScreenBase<>* top = nullptr;
+    for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens()) top = screen;
+    EXPECT_EQ(top, overlay);
+}
+
+// Phone shapes, a wide window for a portrait game, and landscape games on a wide and a squarer window.
+INSTANTIATE_TEST_SUITE_P(Shapes, DeveloperScreens,
+                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
+                                         Shape{"WidePortrait", 960, 540}, Shape{"Landscape", 960, 540, true},
+                                         Shape{"SquareLandscape", 640, 480, true}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace
