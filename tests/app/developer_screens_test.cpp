@@ -63,7 +63,7 @@ protected:
 TEST_P(DeveloperScreens, EveryTextIsReadWholeAtTheSmallestTextSizeOrAbove) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    for (const char* entry : {"DefaultExposeScreen", "ScreenPopupDebugOverlay"}) {
+    for (const char* entry : {"DefaultExposeScreen", "ScreenMpDev", "ScreenPopupDebugOverlay"}) {
         Show(entry);
         int checked = 0;
         for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens()) {

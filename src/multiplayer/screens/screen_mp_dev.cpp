@@ -63,6 +63,7 @@ void ScreenMpDev::OnUpdate() {
                 players->OnHidden();
         }
         if (inGame && _txtSessionInfo) _txtSessionInfo->SetText(network->GetSessionInfoString());
+        FitPanel();
     }
     Switch(_goBtnToggle.Get(), false);
     Switch(_goBtnStartGame.Get(), ControllerNetwork::_pIsMaster() && network->_pNumPlayersInSession() == 2);

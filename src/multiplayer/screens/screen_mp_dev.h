@@ -34,9 +34,12 @@ protected:
 
 private:
     static void Switch(SceneObject* object, bool on);
+    // The panel ends below what its column shows: taller in a session, shorter in the lobby.
+    void FitPanel();
 
     Ref<Label> _txtStatus, _txtSessionInfo, _txtDynamicInfo;
     Ref<SceneObject> _goNotConnected, _goWorking, _goInLobby, _goInGame, _goCard, _goBtnToggle, _goBtnStartGame;
     Ref<SessionList> _sessionList;
     Ref<PlayerListMPDev> _playerList;
+    Ref<SceneObject> _panel, _lines;
 };
