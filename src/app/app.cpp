@@ -182,7 +182,10 @@ bool App::Open(AppMode mode, std::string& error) {
         // data and backend, which need none of it, are read meanwhile on threads of their own.
         if (_options.game) GameDataLoader::ReadBuiltInAhead();
         _parts->services.OpenBackendAhead(_options);
-        if (!OpenDrawing(false, error)) return false;
+        const bool drawing = OpenDrawing(false, error);
+        // The record read ahead is made before this thread goes on with the game's own code, which it shares.
+        GameDataLoader::WaitForReadAhead();
+        if (!drawing) return false;
         _parts->windowed = true;
         // Only a game that draws its frames places what it prepares.
         _parts->pictures->AllowPreparing();

@@ -23,12 +23,13 @@ extern "C" int __lsan_is_turned_off() {
     return openedGl ? 1 : 0;
 }
 
-std::unique_ptr<App> OpenWindowed(const TempFolder& folder, std::string& error) {
+std::unique_ptr<App> OpenWindowed(const TempFolder& folder, std::string& error, bool developer = false) {
     openedGl = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     AppOptions options;
     options.data = folder.Path();
     options.seed = 3;
+    options.dev = developer;
     return App::Create(options, AppMode::Window, error);
 }
 
@@ -58,6 +59,31 @@ TEST(WindowLaunch, ShowsTheSplashFirstAndGoesOnWithTheDataAndBackendReadAhead) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_NE(ControllerGameFlow::_pGameFlowState(), eGameFlowState::INITIAL_LOADING);
+    app->Quit();
+}
+
+// The record is filled on the reading thread, but the seasons still take the dates a developer stored for them
+// from the save data, as the launch makes the record.
+TEST(WindowLaunch, TheSeasonsTakeTheirStoredDatesFromTheRecordReadAhead) {
+    TempFolder folder;
+    std::string error;
+    eEventSeason season{};
+    {
+        auto app = OpenWindowed(folder, error, true);
+        if (!app && error.starts_with("no ")) GTEST_SKIP() << error;
+        ASSERT_TRUE(app) << error;
+        ASSERT_TRUE(GameData::_pEventSeasons() && !GameData::_pEventSeasons()->empty());
+        season = GameData::_pEventSeasons()->front()._season;
+        ASSERT_NE(GameData::GetEventSeason(season)->_pStartTime(), DateTime::MinValue());
+        GameData::GetEventSeason(season)->ForceActiveState(false);
+        app->RunFrame();
+        app->Quit();
+    }
+    auto app = OpenWindowed(folder, error, true);
+    ASSERT_TRUE(app) << error;
+    ASSERT_TRUE(GameData::GetEventSeason(season));
+    EXPECT_EQ(GameData::GetEventSeason(season)->_pStartTime(), DateTime::MinValue());
+    EXPECT_FALSE(GameData::GetEventSeason(season)->_pIsActive());
     app->Quit();
 }
 

@@ -233,12 +233,20 @@ void EventSeason::SaveStartEndTimeOverrides() const {
 }
 
 void EventSeason::OnLoaded() {
+    NumberTiers();
+    FollowSaveData();
+}
+
+void EventSeason::NumberTiers() {
     for (size_t i = 0; i < _collectablesRewardTiers.size(); ++i) {
         _collectablesRewardTiers[i]._tier = static_cast<int>(i) + 1;
         _collectablesRewardTiers[i]._season = this;
     }
     for (size_t i = 0; i < _leaderboardRewardTiers.size(); ++i)
         _leaderboardRewardTiers[i]._tier = static_cast<int>(i) + 1;
+}
+
+void EventSeason::FollowSaveData() {
     HookSaveData();
     if (SaveDataFacade::_pHasLoaded()) LoadStartEndTimeOverrides();
 }

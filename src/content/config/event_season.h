@@ -136,6 +136,10 @@ struct EventSeason {
 
     // Numbers the tiers from 1, in list order, ties them to the season and reads the stored overrides.
     void OnLoaded();
+    // The two halves of OnLoaded: the numbering touches the season alone; following the save data (its stored
+    // overrides, read now and at every load and save of the store) is the main thread's.
+    void NumberTiers();
+    void FollowSaveData();
 
     static void Describe(TypeBuilder<EventSeason>& type);
 

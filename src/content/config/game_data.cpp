@@ -195,6 +195,11 @@ const std::vector<std::string>& GameData::_pMarvikLocales() {
 }
 
 void GameData::OnLoaded() {
+    LinkTables();
+    FollowSaveData();
+}
+
+void GameData::LinkTables() {
     _imageDefinitions.clear();
     for (size_t i = 0; i < _imageSetSources.size() && i < static_cast<size_t>(EnumInt(eImageSet::MAX)); ++i)
         _imageDefinitions.push_back(ImageSets::Definitions(_imageSetSources[i], static_cast<eImageSet>(i)));
@@ -206,5 +211,9 @@ void GameData::OnLoaded() {
     _imageRemaps = ImageSets::Remaps(_cardSets, _imageDefinitions);
     for (Chapter& chapter : _chapters) chapter.OnEnable();
     _collections.OnLoaded();
-    for (EventSeason& season : _eventSeasons) season.OnLoaded();
+    for (EventSeason& season : _eventSeasons) season.NumberTiers();
+}
+
+void GameData::FollowSaveData() {
+    for (EventSeason& season : _eventSeasons) season.FollowSaveData();
 }

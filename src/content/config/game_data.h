@@ -412,8 +412,13 @@ public:
     void ApplyRemoteConfig(const JsonPtr& configRoot);
 
     // Makes the symbol pictures and the card sets, links levels to their chapters, builds the collections'
-    // lookups and numbers the seasons' tiers. Runs after loading and after any change of the tables.
+    // lookups and numbers the seasons' tiers, then has the seasons follow the save data. Runs after loading and
+    // after any change of the tables.
     void OnLoaded();
+    // The two halves of OnLoaded. Linking touches nothing but the record, so a record filled on a thread of its
+    // own is linked there; the seasons' following of the save data is the main thread's.
+    void LinkTables();
+    void FollowSaveData();
 
 private:
     static GameData* Published();

@@ -73,7 +73,15 @@ ParsedFiles Parse(const FileReader& read) {
     return parsed;
 }
 
-std::shared_ptr<GameData> Fill(ParsedFiles parsed, std::vector<std::string>& problems) {
+// A record filled from the files and linked, with the problems found: all of a load that touches nothing but the
+// record, and so may be made on a thread of its own.
+struct Filled {
+    std::shared_ptr<GameData> data;
+    std::vector<std::string> problems;
+};
+
+Filled Fill(ParsedFiles parsed) {
+    std::vector<std::string> problems;
     auto data = std::make_shared<GameData>();
     for (size_t i = 0; i < Tables().size(); ++i) {
         const TableFiles& table = Tables()[i];
@@ -94,13 +102,13 @@ std::shared_ptr<GameData> Fill(ParsedFiles parsed, std::vector<std::string>& pro
         data->_namesTextAsset = std::move(*parsed.names);
     else
         problems.push_back("names.txt: the file cannot be read");
-    data->OnLoaded();
-    return data;
+    data->LinkTables();
+    return {std::move(data), std::move(problems)};
 }
 
-// The built-in files being read ahead, if they are.
-std::future<ParsedFiles>& Ahead() {
-    static std::future<ParsedFiles> ahead;
+// The built-in record being made ahead, if it is.
+std::future<Filled>& Ahead() {
+    static std::future<Filled> ahead;
     return ahead;
 }
 
@@ -111,19 +119,28 @@ FileReader BuiltInFiles() {
 }
 
 std::shared_ptr<GameData> Load(const FileReader& read, std::vector<std::string>& problems) {
-    return Fill(Parse(read), problems);
+    Filled filled = Fill(Parse(read));
+    problems.insert(problems.end(), filled.problems.begin(), filled.problems.end());
+    filled.data->FollowSaveData();
+    return filled.data;
 }
 
 void ReadBuiltInAhead() {
     // The table list is made here, before the thread reads it.
     Tables();
-    if (!Ahead().valid()) Ahead() = std::async(std::launch::async, [] { return Parse(BuiltInFiles()); });
+    if (!Ahead().valid()) Ahead() = std::async(std::launch::async, [] { return Fill(Parse(BuiltInFiles())); });
+}
+
+void WaitForReadAhead() {
+    if (Ahead().valid()) Ahead().wait();
 }
 
 std::shared_ptr<GameData> LoadBuiltIn() {
-    std::vector<std::string> problems;
-    auto data = Fill(Ahead().valid() ? Ahead().get() : Parse(BuiltInFiles()), problems);
-    for (const std::string& problem : problems) Log::Error("{}{}", GameData::DEBUG_LOG_PREFIX, problem);
+    Filled filled = Ahead().valid() ? Ahead().get() : Fill(Parse(BuiltInFiles()));
+    const std::shared_ptr<GameData>& data = filled.data;
+    // The seasons' saved dates, here in the launch as when the whole load was made here.
+    data->FollowSaveData();
+    for (const std::string& problem : filled.problems) Log::Error("{}{}", GameData::DEBUG_LOG_PREFIX, problem);
     for (const std::string& problem : ContentValidator::Check(*data))
         Log::Error("{}{}", GameData::DEBUG_LOG_PREFIX, problem);
     return data;

@@ -26,9 +26,13 @@ std::shared_ptr<GameData> Load(const FileReader& read, std::vector<std::string>&
 // Loads the built-in files, checks them, logs every problem and returns the record.
 std::shared_ptr<GameData> LoadBuiltIn();
 
-// Reads and parses the built-in files on a thread of its own, for the next LoadBuiltIn to take. Reading and
-// parsing touch nothing but the files; filling the record from them, and all that hangs on it (the event seasons'
-// saved dates), is still LoadBuiltIn's, on the main thread, in its place in the launch.
+// Reads and parses the built-in files and fills and links the record from them on a thread of its own, for the
+// next LoadBuiltIn to take. That touches nothing but the files and the new record, and the caller keeps the main
+// thread out of the game's own code until WaitForReadAhead returns (the launch reads ahead while the window
+// opens). What hangs on the save data, the event seasons' saved dates, is still LoadBuiltIn's, on the main thread,
+// in its place in the launch.
 void ReadBuiltInAhead();
+// Returns once the record read ahead, if any, is made; LoadBuiltIn takes it.
+void WaitForReadAhead();
 
 }  // namespace GameDataLoader
