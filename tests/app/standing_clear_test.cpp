@@ -11,7 +11,8 @@
 // shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
 // daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
 // navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
-// button, the rewards' and the ended season's panels end below what they show, the chapter's info bars read their
+// button, every item that can be a reward reads whole on its card, the rewards' and the ended season's panels end
+// below what they show, the chapter's info bars read their
 // counts, the chapter select's circling symbols pass clear of its title and buttons, and every open level of the map
 // and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New best!" tag stands clear
 // of the score's words, the event results leave no empty band under their title, the duel wins' marker, coin, tick and
@@ -20,6 +21,7 @@
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
+#include "content/collections/reward.h"
 #include "content/collections/reward_base.h"
 #include "content/collections/reward_manager.h"
 #include "content/config/game_data.h"
@@ -89,6 +91,7 @@
 #include "tutorial/presentation/ftue_speech.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/palette.h"
 #include "ui/theme/parts.h"
@@ -583,7 +586,8 @@ TEST_P(StandingClear, AnItemsNameOfTwoLinesStandsClearOfItsPictureAndOfThePriceO
                 }
             }
         }
-        if (std::string(entry).find("Emojis") != std::string::npos)
+        // The collections show every emoji, those owned from the start too, and the longest names take two lines.
+        if (std::string(entry) == "ScreenCollections_Emojis")
             EXPECT_GT(twoLines, 0) << entry << " shows no name of two lines";
     }
 }
@@ -640,6 +644,57 @@ TEST_P(StandingClear, RewardCardsAreLargeEnoughToReadWhereverTheyShow) {
         EXPECT_GT(cards, 0) << entry << " shows no reward card";
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(StandingClear, EveryItemThatCanBeARewardReadsWholeOnItsCard) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The cards stand where a reveal shows them, on the rewards' panel.
+    Show("ScreenPopupRewards");
+    driver.RunSeconds(4);
+    auto* popup = ScreenPopupRewards::_pInstance();
+    const CollectionDatas* collections = GameData::_pCollections();
+    ASSERT_TRUE(popup && collections);
+    SceneObject* panel = popup->Object().Find("Content/Panel");
+    ASSERT_TRUE(panel);
+    std::vector<RewardDisplay> rewards;
+    for (const CollectionItem* item : collections->GetItems())
+        if (item->_pCollectionType() != eCollectionType::MEDAL &&
+            item->_pCollectionType() != eCollectionType::SOCIAL_FX)
+            rewards.emplace_back(eRewardSource::MYSTERY_BOX, *item, "");
+    for (const eRewardType type : {eRewardType::POWERUP_FREEZE, eRewardType::POWERUP_HAMMER, eRewardType::POWERUP_WAND})
+        for (const int count : {1, 3}) rewards.emplace_back(eRewardSource::MYSTERY_BOX, type, "", count, "");
+    ASSERT_GT(rewards.size(), 100u) << "the shipped content holds fewer items than it should";
+    for (const RewardDisplay& reward : rewards) {
+        SceneObject* card = UIData::GetRewardTemplateInstance(&reward, *panel, true, true);
+        ASSERT_TRUE(card) << reward._pCollectionItemID();
+        UiSystem::Current().Layout();
+        const std::string what = std::string(EnumName(reward._pRewardType())) + " " + reward._pCollectionItemID();
+        const auto [size, where] = SmallestText(*card);
+        EXPECT_GE(size, theme::kSmallestText - 0.5f) << what << ": " << where << " is drawn at " << size;
+        const Rect bounds = card->GetComponent<RectTransform>()->WorldBounds();
+        const SceneObject* icon = Named(*card, "Icon");
+        // The card's own words, below its picture, on the face over its slab's; the rarity's tag stands across its
+        // top edge.
+        const SceneObject* anim = card->Find("Anim");
+        ASSERT_TRUE(anim) << what;
+        const SceneObject* face = nullptr;
+        for (size_t i = 0; i < anim->ChildCount(); ++i)
+            if (anim->Child(i).Name() == "Face") face = &anim->Child(i);
+        ASSERT_TRUE(face) << what;
+        for (Label* label : face->GetComponentsInChildren<Label>()) {
+            if (!label->Object().IsActiveInHierarchy() || label->Text().empty()) continue;
+            const Rect box = label->Object().GetComponent<RectTransform>()->WorldBounds();
+            EXPECT_FALSE(label->Overflows()) << what << ": \"" << label->Layout().shown << "\" runs out of its box";
+            EXPECT_TRUE(Inside(box, Inflated(bounds, 1)))
+                << what << ": \"" << label->Layout().shown << "\" leaves the card";
+            if (icon && label->Object().Name() == "Name")
+                EXPECT_FALSE(Overlap(box, icon->GetComponent<RectTransform>()->WorldBounds()))
+                    << what << ": \"" << label->Layout().shown << "\" runs onto the picture";
+        }
+        card->Destroy();
+        driver.RunSeconds(0.02);
     }
 }
 

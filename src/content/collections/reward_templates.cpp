@@ -1,5 +1,6 @@
 // The reward visuals' look: a cream card with the reward's picture over its amount or name, and for collection
 // items a rarity tag across the top. The card is the moving part; the visual's own rectangle is its slot.
+#include "content/collections/reward_caption.h"
 #include "content/collections/reward_kinds.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr float kWidth = 340;
 constexpr float kHeight = 420;
+// A caption stands this far above the face's foot; a picture this far below its top.
+constexpr float kCaptionBottom = 6;
+constexpr float kPictureTop = 26;
 
 struct Card {
     theme::Node anim;
@@ -33,19 +37,35 @@ Card MakeCard(SceneObject& root, T& visual, theme::Tone tone = theme::kCream) {
 // smallest text, its markup's smaller lines included, so the pictures give way to it.
 ::Picture& Icon(const Card& card, std::string_view picture, float size = 160) {
     auto& icon = card.face.Picture("Icon", picture, size);
-    theme::Node(icon.Object()).Pin({0.5f, 1}, {0, -26});
+    theme::Node(icon.Object()).Pin({0.5f, 1}, {0, -kPictureTop});
     icon.SetRaycastTarget(false);
     return icon;
 }
 
-// A name over its kind, or an amount over what it counts, in lines set a little closer than the font's own.
+// A name over its kind, or an amount over what it counts, in lines set a little closer than the font's own. The
+// words keep their size, so that the smaller lines of their markup stay at the smallest text's, and wrap instead.
 ::Label& Caption(const Card& card, std::string_view name, float size, float height) {
     TextStyle style = theme::Strong(size, TextAlign::Center);
     style.lineSpacing = 0.85f;
+    style.wrap = true;
+    style.minSize = style.size;
     auto& label = card.face.Label(name, "", style, {kWidth - 4, height});
-    theme::Node(label.Object()).Pin({0.5f, 0}, {0, 6});
+    theme::Node(label.Object()).Pin({0.5f, 0}, {0, kCaptionBottom});
     label.SetRaycastTarget(false);
     return label;
+}
+
+// A name's caption that grows up the card as its name wraps, the picture above giving way to it.
+::Label& NameUnder(const Card& card, SceneObject& picture, float top) {
+    auto& name = Caption(card, "Name", 60, 186);
+    auto& fit = card.face.Object().AddComponent<RewardCaption>();
+    fit._caption = &name;
+    fit._picture = &picture;
+    fit._pictureTop = top;
+    fit._pictureSize = picture.GetComponent<RectTransform>()->SizeDelta().y;
+    fit._captionHeight = 186;
+    fit._captionBottom = kCaptionBottom;
+    return name;
 }
 
 RarityTag& Rarity(const Card& card) {
@@ -88,10 +108,11 @@ void Register() {
     Add<RewardPowerUp>("RewardPowerUp", [](SceneObject& root, RewardPowerUp& visual) {
         Card card = MakeCard(root, visual);
         visual._imgIcon = &Icon(card, "noto/wrapped-gift", 152);
-        auto& amount = card.anim.Label("Amount", "", theme::Title(80), {160, 100});
-        theme::Node(amount.Object()).Pin({1, 1}, {-20, -20});
+        // Tall enough for the count at its full size, so that its "x" reads at the smallest text's.
+        auto& amount = card.anim.Label("Amount", "", theme::Title(80), {160, 130});
+        theme::Node(amount.Object()).Pin({1, 1}, {-20, -10});
         visual._txtAmount = &amount;
-        visual._txtName = &Caption(card, "Name", 60, 186);
+        visual._txtName = &NameUnder(card, visual._imgIcon->Object(), kPictureTop);
     });
     Add<RewardAvatar>("RewardAvatar", [](SceneObject& root, RewardAvatar& visual) {
         Card card = MakeCard(root, visual);
@@ -99,19 +120,19 @@ void Register() {
         auto& avatar = theme::Node(visual._imgBackground->Object()).Picture("Avatar", "noto/fox", 124);
         avatar.SetRaycastTarget(false);
         visual._imgAvatar = &avatar;
-        visual._txtName = &Caption(card, "Name", 60, 186);
+        visual._txtName = &NameUnder(card, visual._imgBackground->Object(), kPictureTop);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardFrame>("RewardFrame", [](SceneObject& root, RewardFrame& visual) {
         Card card = MakeCard(root, visual);
         visual._imgFrame = &Icon(card, "art/frames/cream", 152);
-        visual._txtName = &Caption(card, "Name", 60, 186);
+        visual._txtName = &NameUnder(card, visual._imgFrame->Object(), kPictureTop);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardBanner>("RewardBanner", [](SceneObject& root, RewardBanner& visual) {
         Card card = MakeCard(root, visual);
         visual._imgBanner = &Icon(card, "art/banners/meadow", 280);
-        visual._txtName = &Caption(card, "Name", 60, 186);
+        visual._txtName = &NameUnder(card, visual._imgBanner->Object(), kPictureTop);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardCustomisationRandom>("RewardCustomisationRandom", [](SceneObject& root, auto& visual) {
@@ -121,14 +142,17 @@ void Register() {
     Add<RewardEmoji>("RewardEmoji", [](SceneObject& root, RewardEmoji& visual) {
         Card card = MakeCard(root, visual);
         visual._imgEmoji = &Icon(card, "noto/wrapped-gift", 152);
-        visual._txtName = &Caption(card, "Name", 60, 186);
+        visual._txtName = &NameUnder(card, visual._imgEmoji->Object(), kPictureTop);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardPhrase>("RewardPhrase", [](SceneObject& root, RewardPhrase& visual) {
         Card card = MakeCard(root, visual);
         auto& bubble = card.face.Picture("Bubble", "noto/speech-balloon", 150);
         theme::Node(bubble.Object()).Pin({0.5f, 1}, {0, -20});
-        auto& phrase = card.face.Label("Phrase", "", theme::Strong(52, TextAlign::Center), {kWidth - 40, 210});
+        // A long phrase wraps to a second row rather than shrink below the smallest text.
+        TextStyle phraseStyle = theme::Strong(52, TextAlign::Center);
+        phraseStyle.wrap = true;
+        auto& phrase = card.face.Label("Phrase", "", phraseStyle, {kWidth - 40, 210});
         theme::Node(phrase.Object()).Pin({0.5f, 0}, {0, 10});
         phrase.SetPlain(false);
         visual._txtPhrase = &phrase;
@@ -146,7 +170,7 @@ void Register() {
         visual._imgBubbleFill = &fillImage;
         visual._imgIconStroke = &fill.Picture("IconStroke", "noto/speech-balloon", 110);
         visual._imgIcon = &fill.Picture("Icon", "noto/speech-balloon", 96);
-        visual._txtName = &Caption(card, "Name", 60, 186);
+        visual._txtName = &NameUnder(card, bubble.Object(), 22);
         visual._rarityTag = &Rarity(card);
     });
     Add<RewardSocialRandom>("RewardSocialRandom", [](SceneObject& root, auto& visual) {
@@ -156,7 +180,7 @@ void Register() {
     Add<RewardDeck>("RewardDeck", [](SceneObject& root, RewardDeck& visual) {
         Card card = MakeCard(root, visual);
         visual._imgDeck = &Icon(card, "art/tins/classic", 152);
-        visual._txtName = &Caption(card, "Name", 60, 186);
+        visual._txtName = &NameUnder(card, visual._imgDeck->Object(), kPictureTop);
     });
     Add<RewardDailySpin>("RewardDailySpin", [](SceneObject& root, RewardDailySpin& visual) {
         Card card = MakeCard(root, visual);
