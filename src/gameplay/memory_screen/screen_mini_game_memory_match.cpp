@@ -12,6 +12,7 @@
 #include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
+#include "gameplay/memory_screen/memory_grid_layout.h"
 #include "gameplay/minigame/memory_match_card.h"
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
@@ -20,12 +21,14 @@
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "platform/scene/scene_object.h"
-#include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "ui/frame/screen_layer_settings_button.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {
+
+constexpr float kFastMatchY = -250;
 
 template <typename Layer>
 Layer* LayerOf() {
@@ -90,10 +93,10 @@ void ScreenMiniGameMemoryMatch::OnShowScreen() {
     const auto& images = MiniGameMemoryMatch::_pCardImages();
     const int n = static_cast<int>(images.size());
     _chosenLayout = LayoutFor(n);
-    if (GridLayoutGroup* grid = _gridLayout.Get()) {
-        grid->SetCellSize(_chosenLayout._cellSize);
-        grid->SetSpacing(_chosenLayout._spacing);
-        grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, _chosenLayout._columnCount);
+    // The centre cell of a 3 x 3 or 5 x 5 grid stays empty.
+    const bool spacer = n == 8 || n == 24;
+    if (MemoryGridLayout* grid = _gridLayout.Get()) {
+        grid->Configure(_chosenLayout._cellSize, _chosenLayout._spacing, _chosenLayout._columnCount, spacer);
         _cards.clear();
         for (Ref<MemoryMatchCard>& card : _pool) card->Object().SetActive(false);
         for (int i = 0; i < n; ++i) {
@@ -102,10 +105,12 @@ void ScreenMiniGameMemoryMatch::OnShowScreen() {
             card.Configure(images[static_cast<size_t>(i)].Get());
             _cards.emplace_back(&card);
         }
-        // The centre cell of a 3 x 3 or 5 x 5 grid stays empty.
-        if (n == 8 || n == 24) CardAt(static_cast<size_t>(n)).ConfigureSpacer(n / 2);
+        if (spacer) CardAt(static_cast<size_t>(n)).ConfigureSpacer(n / 2);
     }
     if (auto* timer = LayerOf<ScreenLayerTimer>()) timer->Configure(true);
+    // The fast-match banner stands below the round-complete banner, which shows with it after the last pair,
+    // instead of wherever the last round left it.
+    if (auto* fast = LayerOf<ScreenLayerGameFastMatch>()) fast->Configure(kFastMatchY);
     if (auto* panels = LayerOf<ScreenLayerPlayerGamePanels>()) {
         PlayerProfilePanelData player1, player2;
         player1._localPlayer = eLocalPlayer::PLAYER_1;
@@ -138,6 +143,9 @@ void ScreenMiniGameMemoryMatch::OnShowScreen() {
 Routine ScreenMiniGameMemoryMatch::DealCards() {
     // One frame, so that the grid has placed the cards.
     co_await NextFrame();
+    // A screen shown late in its frame has not been laid out by the next one's routines: the cards take their
+    // cells now, so that each is dealt from the gathering point to its own.
+    if (UiSystem::Exists()) UiSystem::Current().Layout();
     // The game flies won pairs to the same point, in the grid's own space.
     const Vector2 from(_gridLayout->Object().InverseTransformPoint(_pCardMatchPos()));
     MiniGameMemoryMatch::_pCardMatchPos() = from;

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-class GridLayoutGroup;
+class MemoryGridLayout;
 class MemoryMatchCard;
 class RectTransform;
 
@@ -79,7 +79,7 @@ private:
     MemoryMatchCard& CardAt(size_t index);
 
     // --- Set by the layout ---
-    Ref<GridLayoutGroup> _gridLayout;
+    Ref<MemoryGridLayout> _gridLayout;
     Ref<RectTransform> _cardMatchPoint;
     std::vector<LayoutData> _layoutData;
     // The cards, built once and reused at every show, in grid order.

@@ -10,6 +10,7 @@
 #include "platform/base/random.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 
@@ -45,8 +46,11 @@ MemoryMatchCard& MemoryMatchCard::Build(SceneObject& parent, Vector2 size, Vecto
     auto& face = front.AddComponent<Picture>("art/cards/face");
     face.SetPreserveAspect(true);
     face.SetRaycastTarget(false);
+    // The symbol keeps its share of the face at whatever size the grid gives the card.
     SceneObject& iconObject = front.AddChild("Icon");
-    iconObject.AddComponent<RectTransform>().Stretch(size.x * 0.18f, size.y * 0.18f, size.x * 0.18f, size.y * 0.18f);
+    auto& iconRect = iconObject.AddComponent<RectTransform>();
+    iconRect.Stretch();
+    iconRect.SetAnchors({0.18f, 0.18f}, {0.82f, 0.82f});
     auto& icon = iconObject.AddComponent<Picture>();
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
@@ -58,6 +62,8 @@ MemoryMatchCard& MemoryMatchCard::Build(SceneObject& parent, Vector2 size, Vecto
     auto& flipAnimation = panel.AddComponent<ClipPlayer>();
     flipAnimation.AddClip(flip);
 
+    // Set while a won card flies, so that the grid leaves it where its flight takes it.
+    root.AddComponent<LayoutElement>();
     auto& card = root.AddComponent<MemoryMatchCard>();
     card._flipAnimation = &flipAnimation;
     flipAnimation.On(kFlipTurnEvent, [&card] { card.ShowSide(); });
@@ -109,7 +115,7 @@ void MemoryMatchCard::Deal(Vector2 gatheringPoint) {
     Vector2 place = rect->AnchoredPosition();
     Vector3 scale = back->LocalScale();
     float delay = Random::Range(0.75f, 1.35f);
-    Vector2 from = gatheringPoint - own->AnchoredPosition();
+    Vector2 from = gatheringPoint - CentreInParent();
     rect->SetAnchoredPosition(from);
     back->SetLocalScale(scale * 1.5f);
     float height = static_cast<float>(Random::Range(-100, 100));
@@ -127,6 +133,23 @@ void MemoryMatchCard::Deal(Vector2 gatheringPoint) {
         .SetEase(Ease::InOutCubic)
         .SetTarget(*back);
     Tweens::Scale(*back, scale, 0.5).SetDelay(delay);
+}
+
+Vector2 MemoryMatchCard::CentreInParent() const {
+    const auto* own = GetComponent<RectTransform>();
+    const SceneObject* parent = Object().Parent();
+    const auto* area = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!own || !area) return own ? own->AnchoredPosition() : Vector2(0);
+    // The anchored position counts from the anchor's point of the parent's rectangle, the grid's top left.
+    const Rect rect = area->LocalRect();
+    const Vector2 anchor = own->AnchorMin();
+    const Vector2 fromPivot = own->SizeDelta() * (Vector2(0.5f) - own->Pivot());
+    return Vector2(rect.x + anchor.x * rect.width, rect.y + anchor.y * rect.height) + own->AnchoredPosition() +
+           fromPivot;
+}
+
+void MemoryMatchCard::LeaveCell(bool leave) {
+    if (auto* element = GetComponent<LayoutElement>()) element->SetIgnoreLayout(leave);
 }
 
 void MemoryMatchCard::SetInteractable(bool isInteractable) {
@@ -198,6 +221,7 @@ void MemoryMatchCard::ReturnToRest() {
     }
     if (SceneObject* panel = _panel.Get())
         if (auto* rect = panel->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    LeaveCell(false);
     if (CanvasGroup* group = _canvasGroup.Get()) {
         group->SetAlpha(1);
         group->SetBlocksRaycasts(true);
@@ -229,13 +253,17 @@ void MemoryMatchCard::OnCorrectMatch(Vector2 cardMidPos, bool isLeftCard) {
     ScreenLayerEffects::EffectMakeMatch(&Object(), {0.95f, 0.83f, 1, 1}, {0.77f, 0.35f, 1, 1});
     auto* own = GetComponent<RectTransform>();
     if (!own) return;
+    // The grid leaves the card to its flight; its cell stays its own, so that no other card moves into it.
+    LeaveCell(true);
     Vector2 start = own->AnchoredPosition();
+    // The gathering point is given in the grid's space; the card moves by its anchored position.
+    const Vector2 gather = start + cardMidPos - CentreInParent();
     int drift = Random::Range(-500, 500);
     int rise = Random::Range(400, 600);
     Sequence& flight = Tweens::MakeSequence();
     flight.SetTarget(Object());
     _tweenSequence = &flight;
-    flight.Insert(0.35, Tweens::AnchorPosition(*own, cardMidPos, 1.5).SetEase(Ease::OutElastic));
+    flight.Insert(0.35, Tweens::AnchorPosition(*own, gather, 1.5).SetEase(Ease::OutElastic));
     if (SceneObject* panel = _panel.Get()) {
         flight.Insert(0, Tweens::RotateZ(*panel, isLeftCard ? 15.0f : -35.0f, 0.25));
         if (auto* panelRect = panel->GetComponent<RectTransform>())

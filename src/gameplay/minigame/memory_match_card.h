@@ -41,7 +41,7 @@ public:
     void Configure(const CardImage* cardImage);
     // An empty cell of the grid.
     void ConfigureSpacer(int siblingIndex);
-    // Flies in from the gathering point to its place.
+    // Flies in from the gathering point, given in the grid's space, to its place.
     void Deal(Vector2 gatheringPoint);
     void SetInteractable(bool isInteractable);
     void FlipCard(bool animate);
@@ -57,6 +57,10 @@ protected:
 private:
     Routine Flip(std::function<void()> onComplete);
     void ShowSide();
+    // Where the card's middle stands in its parent's space (the grid's, from its pivot).
+    Vector2 CentreInParent() const;
+    // Takes the card out of the grid's placing while it flies, or gives it back to it.
+    void LeaveCell(bool leave);
     // Ends whatever the card's last game left running on it and puts it back as built: in place, whole and opaque.
     void ReturnToRest();
 

@@ -16,6 +16,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
+#include "support/window_shape.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "ui/screens/screen_facade.h"
 
@@ -27,7 +28,12 @@
 
 class GameTable : public testing::Test {
 public:
-    static AppOptions Options(const TempFolder& folder, bool landscape) {
+    // The window the table tests use unless they name one: a tall phone, or a low landscape window.
+    static WindowShape Shape(bool landscape) {
+        return landscape ? WindowShape{"landscape", 1000, 740, true} : WindowShape{"upright", 540, 1140};
+    }
+    static AppOptions Options(const TempFolder& folder, bool landscape) { return Options(folder, Shape(landscape)); }
+    static AppOptions Options(const TempFolder& folder, const WindowShape& shape) {
         // A player past the first lesson: the game starts at player setup.
         ControllerFtue::SetModuleFactories(
             ControllerFtue::DefaultModuleFactoriesExcept({FtueModuleBase::eModuleType::ONBOARDING}));
@@ -35,9 +41,9 @@ public:
         options.data = folder.Path();
         // A fixed day and hour, so that nothing in the run depends on when it runs.
         options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-        options.width = landscape ? 1000 : 540;
-        options.height = landscape ? 740 : 1140;
-        options.landscape = landscape;
+        options.width = shape.width;
+        options.height = shape.height;
+        options.landscape = shape.landscape;
         options.seed = 7;
         return options;
     }
@@ -45,7 +51,8 @@ public:
 protected:
     using State = ControllerRound::eState;
 
-    explicit GameTable(bool landscape = false) : driver(Options(folder, landscape)) {
+    explicit GameTable(bool landscape = false) : GameTable(Shape(landscape)) {}
+    explicit GameTable(const WindowShape& shape) : driver(Options(folder, shape)) {
         EXPECT_TRUE(driver.Ready()) << driver.Error();
         LoadImageSets();
         table = CardSetCatalogue::Generate([this](eImageSet set) -> const ImageDefinitionData* {

@@ -2,19 +2,35 @@
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "game_table.h"
+#include "gameplay/layers/screen_layer_game_complete.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "gameplay/minigame/memory_match_card.h"
 #include "gameplay/minigame/mini_game.h"
 #include "gameplay/minigame/mini_game_memory_match.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "platform/widgets/graphic.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_layer_settings_button.h"
+
+#include <algorithm>
 
 namespace {
 
 class MemoryScreen : public GameTable {
 protected:
     explicit MemoryScreen(bool landscape = false) : GameTable(landscape) {}
+    explicit MemoryScreen(const WindowShape& shape) : GameTable(shape) {}
     void StartMemory(int cards) {
+        BeginMemory(cards);
+        std::string shown = driver.Command("until ScreenMiniGameMemoryMatch 10");
+        ASSERT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
+        memory = ScreenMiniGameMemoryMatch::_pInstance();
+    }
+    // Enters the mini-game; its screen comes a few frames later.
+    void BeginMemory(int cards) {
         level._levelType = eLevelType::MINI_GAME;
         level._miniGameType = EnumInt(eMiniGameType::MEMORY_MATCH);
         level._cardSet = eCardSet::CLASSIC_8;
@@ -23,9 +39,6 @@ protected:
         level._starScores = {100, 300, 500};
         round->Configure(eGameMode::MINI_GAME, eGameRules::CLASSIC, 4, &level, 10, 1);
         ControllerGameFlow::_pInstance()->SetGameFlowState(eGameFlowState::MINI_GAME);
-        std::string shown = driver.Command("until ScreenMiniGameMemoryMatch 10");
-        ASSERT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
-        memory = ScreenMiniGameMemoryMatch::_pInstance();
     }
     // The grid's children that show, in order: a card's symbol id, or "" for the empty cell.
     std::vector<std::string> Cells() {
@@ -36,8 +49,9 @@ protected:
         return cells;
     }
     // Turns every pair of the grid by taps, as a player who knows where each symbol lies would; each card must
-    // turn over when pressed. False when a card did not, or the grid was not won in time.
-    bool WinByTaps() {
+    // turn over when pressed. False when a card did not, or the grid was not won in time. With a name for them, the
+    // first pair is pictured face up and gathered.
+    bool WinByTaps(const std::string& shots = "") {
         for (int frame = 0; frame < 600 && MiniGameMemoryMatch::_pState() != MiniGameMemoryMatch::eState::RUNNING;
              ++frame)
             driver.Frame();
@@ -53,6 +67,12 @@ protected:
                     EXPECT_TRUE(card->IsFlipped()) << "a card of " << card->_pId() << " took no tap";
                     if (!card->IsFlipped()) return false;
                 }
+                if (i == 0 && !shots.empty()) {
+                    driver.RunSeconds(0.3);
+                    Shot(shots + "-face-up");
+                    driver.RunSeconds(1.6);
+                    Shot(shots + "-pair-gathered");
+                }
                 driver.RunSeconds(1.2);
             }
         for (int frame = 0; frame < 600 && MiniGameMemoryMatch::_pState() == MiniGameMemoryMatch::eState::RUNNING;
@@ -60,9 +80,49 @@ protected:
             driver.Frame();
         return MiniGameMemoryMatch::_pState() == MiniGameMemoryMatch::eState::GAME_WIN;
     }
+    void EndMemory() {
+        ControllerMiniGame::EndCurrentMiniGame();
+        ControllerRound::_pInstance()->SetState(ControllerRound::eState::IDLE);
+    }
+    // The cards that lie in the grid now, face down or up.
+    std::vector<MemoryMatchCard*> Lying() {
+        std::vector<MemoryMatchCard*> lying;
+        for (const Ref<MemoryMatchCard>& card : memory->_pCards())
+            if (card && card->Object().IsActiveInHierarchy() && card->_panel->IsActiveSelf())
+                lying.push_back(card.Get());
+        return lying;
+    }
+    static Rect Bounds(const SceneObject& object) { return object.GetComponent<RectTransform>()->WorldBounds(); }
+    // What shows around the grid: the back button, the clock, the settings and the coins, the player's panel and
+    // the star bar, each drawn part's rectangle.
+    std::vector<Rect> Surroundings() {
+        std::vector<const SceneObject*> holders = {memory->Object().FindChild("BackCorner")};
+        holders.push_back(&ScreenBaseProject<ScreenLayerTimer>::_pInstance()->Object());
+        holders.push_back(&ScreenBaseProject<ScreenLayerSettingsButton>::_pInstance()->Object());
+        holders.push_back(&ScreenBaseProject<ScreenLayerPlayerGamePanels>::_pInstance()->Object());
+        holders.push_back(&ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance()->Object());
+        std::vector<Rect> parts;
+        for (const SceneObject* holder : holders) {
+            EXPECT_TRUE(holder);
+            if (!holder) continue;
+            for (Graphic* graphic : holder->GetComponentsInChildren<Graphic>())
+                if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) parts.push_back(Bounds(graphic->Object()));
+        }
+        return parts;
+    }
     RoundLevel level;
     ScreenMiniGameMemoryMatch* memory = nullptr;
 };
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+           inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+           inner.y + inner.height <= outer.y + outer.height + 0.5f;
+}
 
 TEST_F(MemoryScreen, EightCardsLeaveTheCentreOfAThreeByThreeGridEmptyAndAreDealtAfterAFrame) {
     StartMemory(8);
@@ -170,5 +230,145 @@ TEST_F(MemoryScreenWide, TheGridLiesOnTheScreenClearOfTheClock) {
         ControllerRound::_pInstance()->SetState(ControllerRound::eState::IDLE);
     }
 }
+
+// A won pair flies to the gathering point over the grid and away, as the grid's other cards stay in their cells;
+// the deal brings each card in from that same point.
+TEST_F(MemoryScreen, AWonPairGathersOverTheGridAndFliesOffWhileTheOthersStay) {
+    BeginMemory(12);
+    for (int frame = 0; frame < 600 && (!ScreenMiniGameMemoryMatch::_pInstance() ||
+                                        ScreenMiniGameMemoryMatch::_pInstance()->_pCards().empty());
+         ++frame)
+        driver.Frame();
+    memory = ScreenMiniGameMemoryMatch::_pInstance();
+    ASSERT_TRUE(memory && !memory->_pCards().empty());
+    // The deal begins a frame after the grid has placed the cards.
+    driver.Frame();
+    driver.Frame();
+    UiSystem::Current().Layout();
+    const Vector2 gather = Vector2(memory->_pCardMatchPos());
+    for (const Ref<MemoryMatchCard>& card : memory->_pCards())
+        EXPECT_LT(glm::distance(Bounds(*card->_backPanel).Center(), gather), 40.0f) << "a card is dealt from elsewhere";
+    driver.RunSeconds(4);
+    ASSERT_EQ(MiniGameMemoryMatch::_pState(), MiniGameMemoryMatch::eState::RUNNING);
+    std::vector<Ref<MemoryMatchCard>> cards = memory->_pCards();
+    std::vector<MemoryMatchCard*> pair, others;
+    for (const Ref<MemoryMatchCard>& card : cards)
+        (card->_pId() == cards[0]->_pId() ? pair : others).push_back(card.Get());
+    ASSERT_EQ(pair.size(), 2u);
+    std::vector<Rect> cells;
+    for (MemoryMatchCard* card : others) cells.push_back(Bounds(card->Object()));
+    for (MemoryMatchCard* card : pair) {
+        UiSystem::Current().Layout();
+        Touch(UiSystem::Current().PressPoint(card->Object()));
+        driver.Frame();
+    }
+    // The gathering ends 1.85 s after the pair is turned up; the drop begins at 2.05 s.
+    driver.RunSeconds(1.95);
+    Shot("memory-pair-gathered");
+    for (MemoryMatchCard* card : pair)
+        EXPECT_LT(glm::distance(Bounds(card->Object()).Center(), gather), 40.0f) << "a won card did not gather";
+    driver.RunSeconds(1);
+    for (MemoryMatchCard* card : pair)
+        EXPECT_LT(Bounds(card->Object()).y + Bounds(card->Object()).height, UiSystem::Current().Frame().visible.y)
+            << "a won card did not fly off";
+    for (size_t i = 0; i < others.size(); ++i) {
+        const Rect now = Bounds(others[i]->Object());
+        EXPECT_NEAR(now.x, cells[i].x, 0.5f);
+        EXPECT_NEAR(now.y, cells[i].y, 0.5f);
+    }
+}
+
+// The grid at the shapes of window a player meets: every card of every grid size lies whole in the window and in
+// the screens' column, clear of the other cards and of what stands around the grid, takes a tap at its middle,
+// and is as large as the room between the header and the foot lets cards of that number be; and a whole game is
+// won by taps.
+class MemoryScreenAtShape : public MemoryScreen, public testing::WithParamInterface<WindowShape> {
+protected:
+    MemoryScreenAtShape() : MemoryScreen(GetParam()) {}
+};
+
+TEST_P(MemoryScreenAtShape, EveryCardLiesWholeClearAndAsLargeAsTheRoomAllowsAndAGameIsWonByTaps) {
+    for (int count : {8, 12, 16, 24}) {
+        SCOPED_TRACE(std::to_string(count) + " cards");
+        StartMemory(count);
+        driver.RunSeconds(4);
+        Shot(std::string("memory-") + GetParam().name + "-" + std::to_string(count));
+        UiSystem::Current().Layout();
+        const CanvasFrame& frame = UiSystem::Current().Frame();
+        const std::vector<Rect> around = Surroundings();
+        std::vector<MemoryMatchCard*> lying = Lying();
+        ASSERT_EQ(lying.size(), static_cast<size_t>(count));
+        float side = 0;
+        for (size_t i = 0; i < lying.size(); ++i) {
+            const Rect at = Bounds(lying[i]->Object());
+            side = at.width;
+            EXPECT_TRUE(Inside(at, frame.visible) && Inside(at, frame.layout)) << "card " << i << " reaches off";
+            for (size_t j = i + 1; j < lying.size(); ++j)
+                EXPECT_FALSE(Overlap(at, Bounds(lying[j]->Object()))) << "cards " << i << " and " << j << " overlap";
+            for (const Rect& part : around) EXPECT_FALSE(Overlap(at, part)) << "card " << i << " stands under a part";
+            const Graphic* top = UiSystem::Current().TopGraphic(at.Center());
+            EXPECT_TRUE(top && top->Object().IsChildOf(lying[i]->Object())) << "card " << i << " takes no tap";
+        }
+        // The room the header and the foot leave, and the largest square cards that it holds in whole rows (three
+        // or five columns where the centre stays empty) with gaps of a tenth of a card between them.
+        float head = frame.layout.y + frame.layout.height, foot = frame.layout.y;
+        for (const Rect& part : around)
+            if (part.Center().y > frame.layout.Center().y)
+                head = std::min(head, part.y);
+            else
+                foot = std::max(foot, part.y + part.height);
+        const int slots = count == 8 || count == 24 ? count + 1 : count;
+        float largest = 0;
+        for (int columns = 1; columns <= slots; ++columns) {
+            if (slots % columns != 0 || ((count == 8 || count == 24) && columns * columns != slots)) continue;
+            const int rows = slots / columns;
+            largest = std::max(largest, std::min(frame.layout.width / (columns + 0.1f * (columns - 1)),
+                                                 (head - foot) / (rows + 0.1f * (rows - 1))));
+        }
+        EXPECT_GE(side, 0.85f * largest) << "cards of " << side << " units where the room holds " << largest;
+        EndMemory();
+    }
+    // The first chapter's first memory match, from its level popup to its results.
+    const Chapter& chapter = GameData::_pChapters()->front();
+    const auto& levels = chapter._pLevels();
+    const auto first =
+        std::ranges::find_if(levels, [](const auto& l) { return l._pLevelType() == eLevelType::MINI_GAME; });
+    ASSERT_NE(first, levels.end());
+    ControllerPlayerProfile::_pCoins(5000);
+    ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
+    ASSERT_TRUE(popup);
+    popup->Configure(&*first, &chapter);
+    popup->StartMapLevel({}, 1);
+    std::string shown = driver.Command("until ScreenMiniGameMemoryMatch 10");
+    ASSERT_TRUE(shown.starts_with(R"({"ok":true)")) << shown;
+    memory = ScreenMiniGameMemoryMatch::_pInstance();
+    const std::string name = std::string("memory-") + GetParam().name;
+    EXPECT_TRUE(WinByTaps(name));
+    Shot(name + "-won");
+    // The last pair was fast: its banner still shows as the round-complete banner comes, and stands clear of it.
+    const SceneObject* complete =
+        ScreenBaseProject<ScreenLayerGameComplete>::_pInstance()->Object().FindChild("Complete");
+    const SceneObject* fast =
+        ScreenBaseProject<ScreenLayerGameFastMatch>::_pInstance()->Object().FindChild("FastMatch");
+    ASSERT_TRUE(complete && fast);
+    EXPECT_TRUE(complete->IsActiveInHierarchy() && fast->IsActiveInHierarchy());
+    UiSystem::Current().Layout();
+    // Their middles lie further apart than half of both their heights (which their turning does not change).
+    const RectTransform& completeRect = *complete->GetComponent<RectTransform>();
+    const RectTransform& fastRect = *fast->GetComponent<RectTransform>();
+    EXPECT_GE(std::abs(completeRect.WorldBounds().Center().y - fastRect.WorldBounds().Center().y),
+              (completeRect.Size().y + fastRect.Size().y) / 2)
+        << "the fast-match banner stands under the complete one";
+    std::string results = driver.Command("until ScreenPopupResults 30");
+    EXPECT_TRUE(results.starts_with(R"({"ok":true)")) << results;
+    driver.RunSeconds(2);
+    Shot(name + "-results");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MemoryScreenAtShape,
+                         testing::Values(WindowShape{"phone", 540, 960}, WindowShape{"narrow", 400, 900},
+                                         WindowShape{"wide", 1920, 1080}, WindowShape{"landscape4x3", 800, 600, true},
+                                         WindowShape{"landscape", 960, 540, true}),
+                         [](const testing::TestParamInfo<WindowShape>& info) { return info.param.name; });
 
 }  // namespace
