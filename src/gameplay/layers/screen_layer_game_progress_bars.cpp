@@ -26,6 +26,9 @@ constexpr float kStarSizeMin = 72;
 // narrowest window, and the power-up button in the corner, which begins 330 units right of it: its last star, half
 // out past its end, stays clear of both.
 constexpr float kBarX = -80;
+// Where the bar's middle stands from the window's left when it stands there: as far from the edge as upright on a
+// phone, below the name ribbon and beside the portrait.
+constexpr float kBarFromLeft = 670;
 
 // Moves `value` towards `target` by `delta` twice a second; within one step it lands.
 void Approach(float& value, float target, float delta, bool force) {
@@ -203,18 +206,31 @@ void ScreenLayerGameProgressBars::SetStars(int numStars) {
 
 void ScreenLayerGameProgressBars::OnShowScreen() {
     ScreenBaseProject<ScreenLayerGameProgressBars>::OnShowScreen();
-    if (SceneObject* place = _pSliderStarProgressBar()) {
-        // Against the computer in landscape the bar makes room for the player's panel.
-        bool landscape = false;
-        if (UiSystem::Exists()) {
-            const Rect& layout = UiSystem::Current().Frame().layout;
-            landscape = layout.width > layout.height;
-        }
-        bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
-        float x = ControllerRound::_pIsAI() && !onboarding && landscape ? 150.0f : kBarX;
-        RectTransform* rect = place->GetComponent<RectTransform>();
-        rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+    PlaceStarProgress();
+}
+
+void ScreenLayerGameProgressBars::SetStarProgressAtLeft(bool atLeft) {
+    _starProgressAtLeft = atLeft;
+    PlaceStarProgress();
+}
+
+void ScreenLayerGameProgressBars::PlaceStarProgress() {
+    SceneObject* place = _pSliderStarProgressBar();
+    if (!place) return;
+    // Against the computer in landscape the bar makes room for the player's panel.
+    bool landscape = false;
+    if (UiSystem::Exists()) {
+        const Rect& layout = UiSystem::Current().Frame().layout;
+        landscape = layout.width > layout.height;
     }
+    bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
+    float x = _starProgressAtLeft                                     ? kBarFromLeft
+              : ControllerRound::_pIsAI() && !onboarding && landscape ? 150.0f
+                                                                      : kBarX;
+    RectTransform* rect = place->GetComponent<RectTransform>();
+    const Vector2 anchor{_starProgressAtLeft ? 0.0f : 0.5f, 0};
+    if (rect->AnchorMin() != anchor || rect->AnchorMax() != anchor) rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
 }
 
 void ScreenLayerGameProgressBars::OnExitScreen() {

@@ -32,6 +32,9 @@ public:
     Vector2 GetStarSliderScreenPosition(bool isVertical) const;
     Vector2 GetStarMarkerScreenPosition() const;
     void SetStars(int numStars);
+    // Stands the star bar beside the player's portrait, below the name ribbon: along the middle of the window's
+    // foot, or at its left edge (a landscape memory match keeps the middle for its grid). Kept until changed.
+    void SetStarProgressAtLeft(bool atLeft);
 
     SceneObject* _pSliderStarProgressBar() const;
     const std::array<float, 3>& _pStarScores() const { return _starScores; }
@@ -45,6 +48,7 @@ protected:
 
 private:
     void SetStarReached(int index);
+    void PlaceStarProgress();
     static float Sliver(float fill) { return fill > 0 && fill < 0.04f ? 0.04f : fill; }
 
     std::unique_ptr<theme::ProgressBar> _sliderStarProgressBar, _sliderStarProgressBarVertical;
@@ -59,4 +63,5 @@ private:
     float _scoreDesired = 0, _scoreDelta = 0;
     float _survivalMatches = 0, _survivalMatchesDesired = 0, _survivalMatchesDelta = 0;
     bool _isInitialised = false;
+    bool _starProgressAtLeft = false;
 };

@@ -69,9 +69,20 @@ void ScreenLayerTimer::Configure(bool show) {
 }
 
 void ScreenLayerTimer::SetAcross(float x) {
+    Stand(0.5f, x);
+}
+
+void ScreenLayerTimer::SetFromLeft(float x) {
+    Stand(0, x);
+}
+
+void ScreenLayerTimer::Stand(float anchorX, float x) {
     SceneObject* clock = _sceneObjectTimer.Get();
     auto* rect = clock ? clock->GetComponent<RectTransform>() : nullptr;
-    if (rect) rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+    if (!rect) return;
+    const Vector2 anchor{anchorX, 1};
+    if (rect->AnchorMin() != anchor || rect->AnchorMax() != anchor) rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
 }
 
 void ScreenLayerTimer::InitialiseTimerPosition() {

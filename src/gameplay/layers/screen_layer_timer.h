@@ -14,6 +14,9 @@ public:
     // Moves the clock along the top of the screen, from the middle by `x`: a wide screen whose cards stand one
     // above the other has it beside the top card, not over it.
     void SetAcross(float x);
+    // Stands the clock along the top of the screen `x` from its left edge: a landscape memory match keeps it
+    // beside the back button, clear of the grid.
+    void SetFromLeft(float x);
     void InitialiseTimerPosition();
     void SetTime(float time, bool doLowTimePulse);
     void ExtraTimePulse();
@@ -29,6 +32,9 @@ public:
     void BuildLayout();
 
 private:
+    // Stands the clock at the top, `x` from the point of the top edge at `anchorX` of its width.
+    void Stand(float anchorX, float x);
+
     Ref<SceneObject> _sceneObjectTimer;
     Ref<RectTransform> _rectTransTimer;
     Ref<RectTransform> _rectTransScreenCentre;

@@ -131,6 +131,7 @@ void ScreenMiniGameMemoryMatch::OnShowScreen() {
         bars->Configure(ControllerRound::_pLevel(), true);
         bars->InitialiseStarProgress(ControllerRound::_pLevel());
     }
+    StandForWindow();
     // The round counts down and keeps the clock on this screen.
     ControllerRound::_pScreen(this);
     if (ControllerRound* round = ControllerRound::_pInstance();
@@ -170,6 +171,8 @@ void ScreenMiniGameMemoryMatch::OnBtnBack() {
 
 void ScreenMiniGameMemoryMatch::OnExitScreen() {
     ScreenBaseProject<ScreenMiniGameMemoryMatch>::OnExitScreen();
+    // The star bar goes back to where the rounds have it.
+    if (auto* bars = LayerOf<ScreenLayerGameProgressBars>()) bars->SetStarProgressAtLeft(false);
     if (ControllerRound::_pScreen() == this) ControllerRound::_pScreen(nullptr);
 }
 

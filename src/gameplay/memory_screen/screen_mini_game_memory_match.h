@@ -76,11 +76,14 @@ protected:
 
 private:
     Routine DealCards();
+    // Places the grid's room, the clock and the star bar for the window's shape.
+    void StandForWindow();
     MemoryMatchCard& CardAt(size_t index);
 
     // --- Set by the layout ---
     Ref<MemoryGridLayout> _gridLayout;
     Ref<RectTransform> _cardMatchPoint;
+    Ref<RectTransform> _room;
     std::vector<LayoutData> _layoutData;
     // The cards, built once and reused at every show, in grid order.
     std::vector<Ref<MemoryMatchCard>> _pool;

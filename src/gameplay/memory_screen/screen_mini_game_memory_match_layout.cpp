@@ -1,23 +1,52 @@
-// The memory screen's look: the grid of cards filling the table between its header and its foot, the point where
-// won pairs gather over the grid's top, and the back button at the top left.
+// The memory screen's look: the grid of cards filling the table between its header and its foot (or, in a landscape
+// window, between the clock and panel at its left and the settings at its right), the point where won pairs gather
+// over the grid's top, and the back button at the top left.
 #include "gameplay/layers/layer_canvas.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
+#include "gameplay/layers/screen_layer_timer.h"
 #include "gameplay/memory_screen/memory_grid_layout.h"
 #include "gameplay/memory_screen/screen_mini_game_memory_match.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
 
 namespace {
 
-// The room kept clear of the grid at the window's top, foot and sides.
-constexpr float kHead = 400;
-constexpr float kFoot = 400;
-constexpr float kSide = 60;
 // How far below the top of the grid's room won pairs gather.
 constexpr float kGatherBelowTop = 250;
+// What the grid's room keeps clear of the window's edges. Upright: the header's and the foot's height. In a
+// landscape window: at the left the back button and clock above, the portrait and star bar below; at the right the
+// settings and the coins.
+constexpr Padding kUprightRoom{.left = 60, .right = 60, .top = 400, .bottom = 400};
+constexpr Padding kWideRoom{.left = 1105, .right = 490, .top = 100, .bottom = 100};
+// Where the clock's middle stands from the left edge in a landscape window: beside the back button.
+constexpr float kWideClockX = 600;
 
 }  // namespace
+
+void ScreenMiniGameMemoryMatch::StandForWindow() {
+    if (!UiSystem::Exists()) return;
+    const Rect& layout = UiSystem::Current().Frame().layout;
+    const bool wide = layout.width > layout.height;
+    // Upright the grid's room lies between the header (the back button, the clock, the settings and the coins
+    // beneath them) and the player's panel and star bar at the foot, across the whole width. A landscape window
+    // has more room across than down: the clock stands beside the back button and the star bar beside the
+    // portrait, all at the left, the settings and the coins at the right, and the grid takes the whole height
+    // between them.
+    if (RectTransform* room = _room.Get()) {
+        const Padding& clear = wide ? kWideRoom : kUprightRoom;
+        room->Stretch(clear.left, clear.bottom, clear.right, clear.top);
+    }
+    if (auto* clock = ScreenBaseProject<ScreenLayerTimer>::_pInstance()) {
+        if (wide)
+            clock->SetFromLeft(kWideClockX);
+        else
+            clock->SetAcross(0);
+    }
+    if (auto* bars = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance()) bars->SetStarProgressAtLeft(wide);
+}
 
 void ScreenMiniGameMemoryMatch::BuildLayout() {
     _canvasUiScreenDepth = LayerCanvas::kTable;
@@ -33,9 +62,9 @@ void ScreenMiniGameMemoryMatch::BuildLayout() {
                    {12, {360, 360}, {50, 50}, 3},
                    {16, {320, 320}, {40, 40}, 4},
                    {24, {250, 250}, {30, 30}, 5}};
-    // The grid's room lies between the header (the back button, the clock, the settings and the coins beneath
-    // them) and the player's panel and star bar at the foot, across the whole width.
-    auto room = root.Child("Room").Fill(kSide, kFoot, kSide, kHead);
+    // The grid's room: placed for the window as the screen shows.
+    auto room = root.Child("Room").Fill();
+    _room = &room.Rect();
     auto grid = room.Child("Grid").Fill();
     auto& layout = grid.Object().AddComponent<MemoryGridLayout>();
     layout.SetChildAlignment(Alignment::MiddleCenter);

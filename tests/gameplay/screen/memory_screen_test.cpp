@@ -231,6 +231,58 @@ TEST_F(MemoryScreenWide, TheGridLiesOnTheScreenClearOfTheClock) {
     }
 }
 
+// A landscape memory match stands the clock and the star bar at the window's left; a timed round played after it
+// stands them where it stood them before.
+TEST_F(MemoryScreenWide, ARoundAfterTheMatchStandsItsClockAndStarBarAsBefore) {
+    auto places = [] {
+        UiSystem::Current().Layout();
+        const Rect clock = ScreenBaseProject<ScreenLayerTimer>::_pInstance()
+                               ->_pSceneObjectTimer()
+                               ->GetComponent<RectTransform>()
+                               ->WorldBounds();
+        const Rect bar = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance()
+                             ->_pSliderStarProgressBar()
+                             ->GetComponent<RectTransform>()
+                             ->WorldBounds();
+        return std::pair{clock.Center(), bar.Center()};
+    };
+    const RoundLevel timed = Level(eLevelType::TIMED, false);
+    Start(eGameMode::SINGLE_PLAYER_STORY, timed);
+    const auto before = places();
+    round->SetState(State::IDLE);
+    StartMemory(8);
+    driver.RunSeconds(4);
+    const auto memoryPlaces = places();
+    const float left = UiSystem::Current().Frame().layout.x;
+    EXPECT_LT(memoryPlaces.first.x, left + 1000) << "the clock stands in the grid's way";
+    EXPECT_LT(memoryPlaces.second.x, left + 1000) << "the star bar stands in the grid's way";
+    EndMemory();
+    Start(eGameMode::SINGLE_PLAYER_STORY, timed);
+    const auto after = places();
+    EXPECT_NEAR(after.first.x, before.first.x, 0.5f);
+    EXPECT_NEAR(after.second.x, before.second.x, 0.5f);
+}
+
+// A landscape window resized taller than wide while the match shows, and back: at each size the grid fits its room
+// again, every card whole in the window and clear of what stands around it.
+TEST_F(MemoryScreenWide, AWindowResizedWhileTheMatchShowsKeepsEveryCardWholeAndClear) {
+    StartMemory(12);
+    driver.RunSeconds(4);
+    for (auto [width, height] : {std::pair{600, 1000}, std::pair{1000, 740}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        driver.GetApp().SetScreenPixels(width, height);
+        driver.Frame();
+        driver.Frame();
+        UiSystem::Current().Layout();
+        const std::vector<Rect> around = Surroundings();
+        for (MemoryMatchCard* card : Lying()) {
+            const Rect at = Bounds(card->Object());
+            EXPECT_TRUE(Inside(at, UiSystem::Current().Frame().visible));
+            for (const Rect& part : around) EXPECT_FALSE(Overlap(at, part));
+        }
+    }
+}
+
 // A won pair flies to the gathering point over the grid and away, as the grid's other cards stay in their cells;
 // the deal brings each card in from that same point.
 TEST_F(MemoryScreen, AWonPairGathersOverTheGridAndFliesOffWhileTheOthersStay) {
@@ -309,22 +361,35 @@ TEST_P(MemoryScreenAtShape, EveryCardLiesWholeClearAndAsLargeAsTheRoomAllowsAndA
             const Graphic* top = UiSystem::Current().TopGraphic(at.Center());
             EXPECT_TRUE(top && top->Object().IsChildOf(lying[i]->Object())) << "card " << i << " takes no tap";
         }
-        // The room the header and the foot leave, and the largest square cards that it holds in whole rows (three
-        // or five columns where the centre stays empty) with gaps of a tenth of a card between them.
-        float head = frame.layout.y + frame.layout.height, foot = frame.layout.y;
-        for (const Rect& part : around)
-            if (part.Center().y > frame.layout.Center().y)
+        // The room that what stands around leaves: the whole width between the header and the foot, or the
+        // whole height between what stands at the left and at the right, when nothing stands between them. The
+        // largest square cards that either holds in whole rows (three or five columns where the centre stays
+        // empty), with gaps of a tenth of a card between them.
+        const Rect& layout = frame.layout;
+        float head = layout.y + layout.height, foot = layout.y, left = layout.x, right = layout.x + layout.width;
+        for (const Rect& part : around) {
+            if (part.Center().y > layout.Center().y)
                 head = std::min(head, part.y);
             else
                 foot = std::max(foot, part.y + part.height);
+            if (part.Center().x < layout.Center().x)
+                left = std::max(left, part.x + part.width);
+            else
+                right = std::min(right, part.x);
+        }
+        std::vector<Vector2> rooms = {{layout.width, head - foot}};
+        if (std::ranges::none_of(around,
+                                 [&](const Rect& part) { return part.x < right && left < part.x + part.width; }))
+            rooms.push_back({right - left, layout.height});
         const int slots = count == 8 || count == 24 ? count + 1 : count;
         float largest = 0;
-        for (int columns = 1; columns <= slots; ++columns) {
-            if (slots % columns != 0 || ((count == 8 || count == 24) && columns * columns != slots)) continue;
-            const int rows = slots / columns;
-            largest = std::max(largest, std::min(frame.layout.width / (columns + 0.1f * (columns - 1)),
-                                                 (head - foot) / (rows + 0.1f * (rows - 1))));
-        }
+        for (const Vector2& room : rooms)
+            for (int columns = 1; columns <= slots; ++columns) {
+                if (slots % columns != 0 || ((count == 8 || count == 24) && columns * columns != slots)) continue;
+                const int rows = slots / columns;
+                largest = std::max(
+                    largest, std::min(room.x / (columns + 0.1f * (columns - 1)), room.y / (rows + 0.1f * (rows - 1))));
+            }
         EXPECT_GE(side, 0.85f * largest) << "cards of " << side << " units where the room holds " << largest;
         EndMemory();
     }
