@@ -43,7 +43,7 @@ constexpr eFeature kPowerUps[] = {eFeature::POWERUP_FREEZE, eFeature::POWERUP_HA
 
 // The panel's height around its lines: the ribbon above them (the body's top and the lines' own), the buttons
 // below (the lines' foot and the body's).
-constexpr float kPanelChrome = 60 + 120 + 280 + 70;
+constexpr float kPanelChrome = 60 + 140 + 280 + 70;
 constexpr float kPanelMinHeight = 1080;
 constexpr float kPanelMaxHeight = 1960;
 constexpr float kLineSpacing = 14;

@@ -94,7 +94,7 @@ void ScreenPopupResults::BuildLayout() {
     auto column = popup.body.Column("Lines", {.spacing = 14, .align = Alignment::MiddleCenter});
     // The lines start just below the ribbon, with room for the winner's crown, and stop above the buttons, which
     // take the panel's foot.
-    column.Fill(0, 280, 0, 120);
+    column.Fill(0, 280, 0, 140);
     _lines = &column.Rect();
 
     // The players face to face, the winner first, with the matches between them.
