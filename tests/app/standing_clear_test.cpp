@@ -724,6 +724,24 @@ TEST_P(StandingClear, TheOnlineGameInfosPlayersStandClearOfTheStakeButtonsAtEver
     }
 }
 
+TEST_P(StandingClear, TheOnlineGameInfosPlayButtonsStandJustBelowItsDeckWithOrWithoutTheHeader) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupOnlineGameInfo");
+    auto* popup = ScreenPopupOnlineGameInfo::_pInstance();
+    ASSERT_TRUE(popup);
+    driver.RunSeconds(2);
+    UiSystem::Current().Layout();
+    // A landscape game shows no header: the panel is as much shorter, so that no empty band stands in its place
+    // between the deck and the play buttons.
+    const Rect deck = Bounds(popup->Object(), "Popup/Panel/Body/Lines/Deck");
+    const Rect play = Bounds(popup->Object(), "Popup/Panel/Play");
+    const Rect panel = popup->_pRectPopup()->WorldBounds();
+    EXPECT_GT(deck.y, play.y + play.height) << "the deck runs into the play buttons";
+    EXPECT_LT(deck.y - (play.y + play.height), 0.12f * panel.width) << "an empty band stands above the play buttons";
+    EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << "the panel is cut off";
+}
+
 TEST_P(StandingClear, TheResultsStarsStandOnTheTitlesRibbonInsideTheWindowAndClearOfThePlayersStrip) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

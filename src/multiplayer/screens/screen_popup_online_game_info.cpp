@@ -85,6 +85,8 @@ void ScreenPopupOnlineGameInfo::Configure(eGameType gameType) {
     const CanvasFrame* frame = _pUiCamera();
     const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
     if (_sceneObjectHeaderContainer) _sceneObjectHeaderContainer->SetActive(!landscape);
+    if (RectTransform* panel = _pRectPopup())
+        panel->SetSizeDelta({panel->SizeDelta().x, kPanelHeight - (landscape ? kHeaderHeight + kLineSpacing : 0)});
     if (_imgHeader && !info->_header.empty()) _imgHeader->SetPicture(info->_header);
     if (_imgBackground && !info->_background.empty()) _imgBackground->SetPicture(info->_background);
     if (_imgDeckPanel && !info->_deckPanel.empty()) _imgDeckPanel->SetPicture(info->_deckPanel);

@@ -71,6 +71,12 @@ private:
     void StartMPGame(eGameType gameType, int coinRewardMultiplier);
     static void Punch(SceneObject& object, float amount, double duration, int vibrato, float elasticity);
 
+    // The panel's height with the header, the header's, and the spacing of the panel's lines: without the header, in
+    // a landscape game, the panel is shorter by the header and one spacing.
+    static constexpr float kPanelHeight = 2050;
+    static constexpr float kHeaderHeight = 260;
+    static constexpr float kLineSpacing = 36;
+
     Ref<Label> _txtTitle;
     Ref<SceneObject> _sceneObjectHeaderContainer;
     Ref<Picture> _imgHeader, _imgBackground;

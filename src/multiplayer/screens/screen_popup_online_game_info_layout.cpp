@@ -56,7 +56,7 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("GameInfo.Classic.Name"), .width = 1200, .height = 2050});
+    auto popup = theme::Popup(root, {.title = Text("GameInfo.Classic.Name"), .width = 1200, .height = kPanelHeight});
     _rectPopup = &popup.panel.Rect();
     _txtTitle = popup.title;
     if (popup.close) {
@@ -70,11 +70,11 @@ void ScreenPopupOnlineGameInfo::BuildLayout() {
         {eGameType::TOURNAMENT, "GameInfo.Tournaments.Name", "", "noto/trophy", "", ""},
     };
 
-    auto column = popup.body.Column("Lines", {.spacing = 36, .align = Alignment::UpperCenter});
+    auto column = popup.body.Column("Lines", {.spacing = kLineSpacing, .align = Alignment::UpperCenter});
     column.Fill(0, 300, 0, 20);
 
     // The header: the game's picture on a light disc, between fans of cards leaning out to either side.
-    auto header = column.Child("Header").Size(1060, 260);
+    auto header = column.Child("Header").Size(1060, kHeaderHeight);
     theme::Slab(header, theme::kSky, {.radius = 50, .lip = 12});
     for (const auto& [x, y, size] :
          {std::tuple{-420.f, -12.f, 170.f}, {-280.f, 6.f, 210.f}, {420.f, -12.f, 170.f}, {280.f, 6.f, 210.f}}) {
