@@ -74,6 +74,7 @@
 #include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -1354,6 +1355,38 @@ TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveThe
             EXPECT_FALSE(Overlap(r, bar)) << entry << ": " << name << " runs under the navigation bar";
         }
     }
+}
+
+TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPlayer2Setup");
+    driver.RunSeconds(2);
+    ScreenBase<>* setup = ScreenFacade::Instance()->FindScreen("ScreenPlayer2Setup");
+    ASSERT_TRUE(setup && setup->_pIsShowing());
+    UiSystem::Current().Layout();
+    const SceneObject* carousel = Named(setup->Object(), "Carousel");
+    ASSERT_TRUE(carousel);
+    // Where the row's clip draws its faces at full strength, inside its soft edges.
+    const Rect view = carousel->GetComponent<RectTransform>()->WorldBounds();
+    const float soft = carousel->GetComponent<RectClip>()->Softness().x;
+    const Rect clear{view.x + soft, view.y, view.width - 2 * soft, view.height};
+    int whole = 0;
+    const SceneObject* content = Named(*carousel, "Content");
+    ASSERT_TRUE(content);
+    for (size_t i = 0; i < content->ChildCount(); ++i) {
+        const SceneObject& item = content->Child(i);
+        const SceneObject* face = item.IsActiveInHierarchy() ? Named(item, "Portrait") : nullptr;
+        if (!face) continue;
+        const Rect at = face->GetComponent<RectTransform>()->WorldBounds();
+        // At rest a look stands whole in the row or wholly beyond it: none shows as a sliver at its edge.
+        if (Inside(at, clear))
+            ++whole;
+        else
+            EXPECT_LE(std::min(at.x + at.width, view.x + view.width) - std::max(at.x, view.x), 0.0f)
+                << "look " << i << " shows cut off at the row's edge";
+    }
+    EXPECT_EQ(whole, 1) << "the row rests with one look whole in its middle";
 }
 
 TEST_P(StandingClear, TheSeasonHomesGroundAndItsPropsStandInsideTheWindowAboveTheNavigationBar) {

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kFaceSize = 380;
 constexpr float kFaceGap = 60;
+constexpr float kClipSoftness = 60;
 
 }  // namespace
 
@@ -43,11 +44,13 @@ void ScreenPlayer2Setup::BuildLayout() {
     _nameValidator = field.validator;
     _nameValidator->_animRoot = Ref<SceneObject>(&name.Object());
 
-    // The faces: a clipped row that always comes to rest with one face in the middle.
+    // The faces: a clipped row that always comes to rest with one face in the middle. The row is as wide as that face
+    // and its soft edges, so that at rest its neighbours stand wholly beyond it, where slivers of them showed; they
+    // slide in as the row is dragged.
     auto avatar = SetupParts::Panel(body, "Avatar", -250, 700, Text("Player2Setup.AvatarHeading"));
-    auto view = avatar.Child("Carousel").At(0, -60).Size(740, kFaceSize + 40);
+    auto view = avatar.Child("Carousel").At(0, -60).Size(kFaceSize + 2 * kClipSoftness, kFaceSize + 40);
     view.Object().AddComponent<Picture>().SetColor(Color::Clear());
-    view.Object().AddComponent<RectClip>().SetSoftness({60, 0});
+    view.Object().AddComponent<RectClip>().SetSoftness({kClipSoftness, 0});
     auto content = view.Child("Content");
     RectTransform& contentRect = content.Rect();
     contentRect.SetAnchors({0, 0}, {0, 1});
