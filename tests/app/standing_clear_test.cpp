@@ -1357,6 +1357,30 @@ TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveThe
     }
 }
 
+TEST_P(StandingClear, TheUpdatesTicketsAndCoinsCountsStandClearOfTheirIconsInsideTheirPanels) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupNewVersion");
+    driver.RunSeconds(8);
+    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupNewVersion");
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    UiSystem::Current().Layout();
+    const SceneObject* exchange = Named(popup->Object(), "Exchange");
+    ASSERT_TRUE(exchange);
+    for (const char* panelName : {"Tickets", "Coins"}) {
+        const SceneObject* panel = Named(*exchange, panelName);
+        ASSERT_TRUE(panel) << panelName;
+        const Rect box = panel->GetComponent<RectTransform>()->WorldBounds();
+        const Rect icon = Bounds(*panel, "Icon");
+        const SceneObject* count = Named(*panel, "Count");
+        ASSERT_TRUE(count) << panelName;
+        const Rect words = Ink(*count->GetComponent<Label>());
+        EXPECT_LE(icon.x + icon.width, words.x) << panelName << ": the count runs onto the icon";
+        EXPECT_TRUE(Inside(icon, box)) << panelName << ": the icon runs past its panel";
+        EXPECT_LE(words.x + words.width, box.x + box.width) << panelName << ": the count runs past its panel";
+    }
+}
+
 TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

@@ -34,7 +34,7 @@ void ScreenPopupNewVersion::BuildLayout() {
     _contentLayoutGroup = Ref<ProjectHorizontalOrVerticalLayoutGroup>(&turns);
     auto tickets = exchange.Child("Tickets").Size(360, 260);
     theme::Slab(tickets, theme::kSun, {.radius = 40, .lip = 10});
-    tickets.Picture("Icon", "noto/admission-tickets", 150).Object().SetLocalPosition({-85, 0, 0});
+    theme::Node(tickets.Picture("Icon", "noto/admission-tickets", 150).Object()).At(-85, 0);
     _txtTickets = &tickets.Label("Count", "0", theme::Title(90), {160, 140});
     theme::Node(_txtTickets->Object()).At(105, 0);
     _panelTickets = &tickets.Object();
@@ -42,8 +42,7 @@ void ScreenPopupNewVersion::BuildLayout() {
     _plusSign = &exchange.Picture("Arrow", "noto/right-arrow", 130).Object();
     auto coins = exchange.Child("Coins").Size(420, 260);
     theme::Slab(coins, theme::kCream, {.radius = 40, .lip = 10});
-    _rectTransCoin = coins.Picture("Icon", "noto/coin", 150).Object().GetComponent<RectTransform>();
-    _rectTransCoin->Object().SetLocalPosition({-115, 0, 0});
+    _rectTransCoin = &theme::Node(coins.Picture("Icon", "noto/coin", 150).Object()).At(-115, 0).Rect();
     _txtCoins = &coins.Label("Count", "0", theme::Title(90), {220, 140});
     theme::Node(_txtCoins->Object()).At(95, 0);
     _panelConverted = &coins.Object();
