@@ -1,10 +1,12 @@
 // The developer screens at every shape of window, as the gallery fills them: every text they draw is read at the
-// smallest text's size or above and fits its box, every path of the exposed-field screen too, and the debug overlay
-// shows the round's lines over a story round, inside the window.
+// smallest text's size or above and fits its box, the online screen's in a session too, every path of the
+// exposed-field screen, and the debug overlay shows the round's lines over a story round, inside the window.
 #include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
 #include "core/expose/expose_screen_entry_ui.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
+#include "multiplayer/screens/mp_dev_lists.h"
+#include "multiplayer/screens/screen_mp_dev.h"
 #include "platform/base/type_name.h"
 #include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
@@ -56,6 +58,28 @@ protected:
                inner.y + inner.height <= outer.y + outer.height;
     }
 
+    // Every text of the showing screen of that class, read at the smallest text's size or above and whole.
+    void ExpectEveryTextReadable(const std::string& className, const std::string& state) {
+        UiSystem::Current().Layout();
+        int checked = 0;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens()) {
+            // The screen itself: the overlay stands over a round, whose texts are the round's own.
+            if (!TypeNameOf(*screen).ends_with(className)) continue;
+            for (Label* label : screen->Object().GetComponentsInChildren<Label>()) {
+                if (!label->Object().IsActiveInHierarchy() || label->Text().empty()) continue;
+                const TextLayout& layout = label->Layout();
+                float smallest = theme::kSmallestText * 10;
+                for (const LaidGlyph& glyph : layout.glyphs) smallest = std::min(smallest, glyph.size * Scale(*label));
+                const std::string what =
+                    state + ": " + label->Object().Path() + " (\"" + layout.shown.substr(0, 40) + "\")";
+                EXPECT_GE(smallest, theme::kSmallestText - 0.5f) << what << " is drawn at " << smallest;
+                EXPECT_FALSE(layout.overflows) << what << " runs out of its box";
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0) << state << " shows no text";
+    }
+
     TempFolder folder;
     Driver driver;
 };
@@ -63,26 +87,21 @@ protected:
 TEST_P(DeveloperScreens, EveryTextIsReadWholeAtTheSmallestTextSizeOrAbove) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    for (const char* entry : {"DefaultExposeScreen", "ScreenMpDev", "ScreenPopupDebugOverlay"}) {
+    for (const char* entry : {"DefaultExposeScreen", "ScreenPopupDebugOverlay"}) {
         Show(entry);
-        int checked = 0;
-        for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens()) {
-            // The screen itself: the overlay stands over a round, whose texts are the round's own.
-            if (!TypeNameOf(*screen).ends_with(entry)) continue;
-            for (Label* label : screen->Object().GetComponentsInChildren<Label>()) {
-                if (!label->Object().IsActiveInHierarchy() || label->Text().empty()) continue;
-                const TextLayout& layout = label->Layout();
-                float smallest = theme::kSmallestText * 10;
-                for (const LaidGlyph& glyph : layout.glyphs) smallest = std::min(smallest, glyph.size * Scale(*label));
-                const std::string what =
-                    std::string(entry) + ": " + label->Object().Path() + " (\"" + layout.shown.substr(0, 40) + "\")";
-                EXPECT_GE(smallest, theme::kSmallestText - 0.5f) << what << " is drawn at " << smallest;
-                EXPECT_FALSE(layout.overflows) << what << " runs out of its box";
-                ++checked;
-            }
-        }
-        EXPECT_GT(checked, 0) << entry << " shows no text";
+        ExpectEveryTextReadable(entry, entry);
     }
+    // The online screen in the gallery lists another player's session; in a session of its own it shows the
+    // session's description, its figures and its player.
+    Show("ScreenMpDev");
+    ExpectEveryTextReadable("ScreenMpDev", "ScreenMpDev");
+    const SceneObject* row = ScreenMpDev::_pInstance()->Object().Find("Panel/Lines/Sessions");
+    ASSERT_TRUE(row && row->IsActiveInHierarchy() && row->GetComponentInChildren<SessionListEntry>())
+        << "the lobby lists no session";
+    ASSERT_EQ(driver.Command("tap MPDEV_NEW_SESSION"), R"({"ok":true})");
+    driver.RunSeconds(2);
+    ASSERT_TRUE(ScreenMpDev::_pInstance()->_pInGameShown());
+    ExpectEveryTextReadable("ScreenMpDev", "ScreenMpDev in a session");
 }
 
 // The longest paths of the game's tuning take two lines, rather than a smaller size.

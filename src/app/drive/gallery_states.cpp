@@ -75,29 +75,6 @@ void HoldTransitionShut(const std::string& name) {
         });
 }
 
-// Makes a session as the developer screen's New button does, once the lobby is joined: tries again every tenth of a
-// second, `tries` times at most.
-void NewSessionOnceInLobby(int tries) {
-    Tweens::DelayedCall(0.1, [tries] {
-        ControllerNetwork* network = ControllerNetwork::_pInstance();
-        if (!network) return;
-        if (network->_pStatus() == ControllerNetwork::eConnectionStatus::IN_LOBBY)
-            network->CreateNewSessionMpFromLocalProperties(false);
-        else if (tries > 1)
-            NewSessionOnceInLobby(tries - 1);
-    }).SetUnscaled(true);
-}
-
-// A lobby's session is shut and its controller gone before the next screen builds one of its own.
-void LeaveNetwork(const std::string& className) {
-    DriveScreens::SetGalleryLeave(
-        className,
-        [] {
-            if (ControllerNetwork* network = ControllerNetwork::_pInstance()) network->Shutdown(true);
-        },
-        [] { return ControllerNetwork::_pInstance() == nullptr; });
-}
-
 // A lobby screen leaves by its own back button, as a player does: its way out (the session shut, the cover to the
 // front end) is over before the next screen shows, where a session shut under it would send the front end over
 // the next screen.
@@ -177,14 +154,6 @@ void Install() {
     });
     LeaveLobby<ScreenMpAutoMatchMaking>("ScreenMpAutoMatchMaking");
     DriveScreens::SetGallerySettle("ScreenMpAutoMatchMaking", 1);
-    // The developer screen in a session it made by hand on this machine's relay, as its Lobby and New buttons make
-    // one: the session's description and figures, its player with the test input's pips, and the lobby's sessions.
-    DriveScreens::SetGalleryFill("ScreenMpDev", [] {
-        ControllerNetwork::BuildNetworkObject().GetComponent<ControllerNetwork>()->JoinLobby("");
-        NewSessionOnceInLobby(40);
-    });
-    LeaveNetwork("ScreenMpDev");
-    DriveScreens::SetGallerySettle("ScreenMpDev", 3);
     // The online hub once its tiles have slid in, and its game-info popup for a party of three.
     DriveScreens::SetGallerySettle("ScreenOnline", 1.2);
     DriveScreens::SetGalleryFill("ScreenPopupOnlineGameInfo", [] {

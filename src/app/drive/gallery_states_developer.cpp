@@ -1,5 +1,5 @@
-// The gallery's states of the developer screens: the exposed fields of the game's tuning, and the debug overlay
-// over a story round.
+// The gallery's states of the developer screens: the exposed fields of the game's tuning, the debug overlay over a
+// story round, and the developer online screen in a lobby with another player's session.
 #include "app/drive/drive_screens.h"
 #include "app/drive/gallery_states.h"
 #include "content/config/game_data.h"
@@ -8,6 +8,10 @@
 #include "core/debug_menu/developer_switch.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
+#include "multiplayer/session/controller_network.h"
+#include "multiplayer/session/network_session_properties.h"
+#include "platform/scene/scene_object.h"
+#include "platform/session/session_runner.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/module_base/ftue_module_base.h"
 #include "ui/expose/default_expose_screen.h"
@@ -28,6 +32,22 @@ struct BeforeTheOverlay {
 BeforeTheOverlay& Before() {
     static BeforeTheOverlay before;
     return before;
+}
+
+// Another player, a session runner of its own on this machine's relay, who has opened a classic duel that waits
+// for a second player.
+Ref<SceneObject>& OtherPlayer() {
+    static Ref<SceneObject> other;
+    return other;
+}
+
+void OpenAnotherPlayersSession() {
+    SceneObject& other = SceneObject::Create("OtherPlayer");
+    OtherPlayer() = &other;
+    NetworkSessionProperties::_pRuleType(eGameRules::CLASSIC);
+    other.AddComponent<SessionRunner>().StartGame(
+        {.sessionName = "ANN42", .playerCount = 2, .properties = NetworkSessionProperties::GetSessionPropertyDict()},
+        {});
 }
 
 }  // namespace
@@ -79,6 +99,23 @@ void InstallDeveloper() {
             Before().framesToSettle = 60;
         },
         [] { return --Before().framesToSettle <= 0 && DriveScreens::Still(); });
+
+    // The developer online screen in the lobby of this machine's relay, as its Lobby button enters it, listing
+    // another player's open session with its Join.
+    DriveScreens::SetGalleryFill("ScreenMpDev", [] {
+        OpenAnotherPlayersSession();
+        ControllerNetwork::BuildNetworkObject().GetComponent<ControllerNetwork>()->JoinLobby("");
+    });
+    DriveScreens::SetGallerySettle("ScreenMpDev", 1.5);
+    // Both sessions are shut, and the controller gone, before the next screen builds one of its own.
+    DriveScreens::SetGalleryLeave(
+        "ScreenMpDev",
+        [] {
+            if (ControllerNetwork* network = ControllerNetwork::_pInstance()) network->Shutdown(true);
+            if (SceneObject* other = OtherPlayer().Get())
+                if (auto* runner = other->GetComponent<SessionRunner>()) runner->Shutdown(ShutdownReason::Ok, true);
+        },
+        [] { return ControllerNetwork::_pInstance() == nullptr && !OtherPlayer(); });
 }
 
 }  // namespace GalleryStates

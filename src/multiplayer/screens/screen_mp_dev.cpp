@@ -65,6 +65,12 @@ void ScreenMpDev::OnUpdate() {
         if (inGame && _txtSessionInfo) _txtSessionInfo->SetText(network->GetSessionInfoString());
         FitPanel();
     }
+    // The lobby's sessions are listed only in the lobby: elsewhere their tray would stand empty.
+    if (SceneObject* tray = _sessionList ? &_sessionList->Object() : nullptr;
+        tray && tray->IsActiveSelf() != (status == Status::IN_LOBBY)) {
+        tray->SetActive(status == Status::IN_LOBBY);
+        FitPanel();
+    }
     Switch(_goBtnToggle.Get(), false);
     Switch(_goBtnStartGame.Get(), ControllerNetwork::_pIsMaster() && network->_pNumPlayersInSession() == 2);
     if (inGame && _txtDynamicInfo) _txtDynamicInfo->SetText(network->GetDynamicInfoString());

@@ -293,13 +293,16 @@ void ControllerNetwork::JoinExistingSession(const SessionInfo* info) {
     if (_statusCurrent != eConnectionStatus::IN_LOBBY || !info) return;
     Log::Info("{} request to join a Session", DEBUG_LOG_PREFIX);
     State()._singlePlayer = false;
+    // Leaving the lobby empties its session list, and a list's rows then let go of the records they hold, the one
+    // `info` points to among them: the session is read before that.
+    SessionInfo session = *info;
     SwitchToState(eConnectionStatus::JOINING_SESSION);
     JoinSession({.gameMode = SessionGameMode::Shared,
                  .how = SessionStartHow::JoinOnly,
-                 .sessionName = info->name,
-                 .playerCount = info->maxPlayers,
-                 .properties = info->properties,
-                 .fixedRegion = info->region});
+                 .sessionName = std::move(session.name),
+                 .playerCount = session.maxPlayers,
+                 .properties = std::move(session.properties),
+                 .fixedRegion = std::move(session.region)});
 }
 
 void ControllerNetwork::JoinOrCreateSessionByNameAndRegion(const std::string& sessionName, const std::string& region) {
