@@ -1689,6 +1689,9 @@ TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowIt
         const Rect panel = chat->_transPanel->WorldBounds();
         EXPECT_TRUE(Inside(panel, window)) << name << ": the panel is cut off";
         EXPECT_FALSE(Overlap(panel, Bounds(panels->Object(), "Player1"))) << name << ": the panel covers the player";
+        // The name's pill stands a little above the rest of the player's panel.
+        EXPECT_FALSE(Overlap(panel, Bounds(panels->Object(), "Player1/Ribbon")))
+            << name << ": the panel covers the player's name";
         const SceneObject* page =
             Named(chat->_transPanel->Object(), tab == ChatInterface::eTab::EMOJIS ? "Emojis" : "Phrases");
         ASSERT_TRUE(page);

@@ -127,8 +127,8 @@ void NetworkOnlineMatch::BuildTableParts(const theme::Node& root, Ref<ChaosBubbl
     overlay = &game;
     game.BuildLayout();
     // Online only: it switches itself off elsewhere. Upright its panel opens above the player's own panel at the
-    // bottom left, which it would cover; in a landscape window it stands beside it.
-    ChatInterface::Build(root, {-130, 420}, "CHAT", 340);
+    // bottom left and its name, which stands a little above the rest of it; in a landscape window it stands beside it.
+    ChatInterface::Build(root, {-130, 420}, "CHAT", 390);
 }
 
 void NetworkOnlineMatch::ResetChaosControls(ChaosBubble* bubble, ChaosButton* button) {
