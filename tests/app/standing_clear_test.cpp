@@ -5,19 +5,18 @@
 // inside the window, the freeze lesson's Tamsi stands above the star bar, the home tour's bubble and Quibby stand clear
 // of the logo, the buttons and the home's own Quibby, the daily quests' panel ends below its last card, the mail's
 // panel ends below its rows and scrolls those that do not fit, a phrase card's marks stand clear of its bubble, the
-// equipped tray leaves the items two rows, the results' players stand just below their title and their rows just
-// above their buttons at every kind of round's end, and the panel fits the window again when it is resized, every
-// phrase fits each bubble that
-// shows it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the
-// daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
-// navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
-// button, every item that can be a reward reads whole on its card, the rewards' and the ended season's panels end
-// below what they show, the chapter's info bars read their
-// counts, the chapter select's circling symbols pass clear of its title and buttons, and every open level of the map
-// and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New best!" tag stands clear
-// of the score's words, the event results leave no empty band under their title, the duel wins' marker, coin, tick and
-// numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
-// below its rows, and the deck-complete popup's name stands between its tin and the line under it.
+// equipped tray leaves the items two rows, the results' players stand just below their title and their rows just above
+// their buttons at every kind of round's end, and the panel fits the window again when it is resized, every phrase fits
+// each bubble that shows it at a size that can be read, the item pages of the shop and the collections spread across a
+// wide window, the daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's
+// tiles stand above the navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats
+// stand clear of its Start button, every item that can be a reward reads whole on its card, the rewards' and the ended
+// season's panels end below what they show, the chapter's info bars read their counts, the chapter select's circling
+// symbols pass clear of its title and buttons, the words on a popup's plates and buttons stand off their edges, and
+// every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New
+// best!" tag stands clear of the score's words, the event results leave no empty band under their title, the duel wins'
+// marker, coin, tick and numbers stand clear of one another, and the open chat panel stands clear of the player's own
+// panel and ends just below its rows, and the deck-complete popup's name stands between its tin and the line under it.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -1732,6 +1731,68 @@ TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewar
     EXPECT_GE(base.y + 0.5f, words.y + words.height) << "the deck's name lies over its tin";
     EXPECT_GE(words.y + 0.5f, under.y + under.height) << "the name runs into the line under it";
     EXPECT_GE(under.y + 0.5f, shelf.y + shelf.height) << "the line under the name runs into the rewards";
+}
+
+// Where a label's letters are drawn, across and up, in canvas units.
+Rect Letters(Label& label) {
+    const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
+    const Rect box = rect.WorldBounds();
+    const float scale = rect.LocalRect().width > 0 ? box.width / rect.LocalRect().width : 1;
+    float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
+    for (const LaidGlyph& glyph : label.Layout().glyphs)
+        for (const Vector2& corner : glyph.corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+    if (right < left) return {box.x, box.y, 0, 0};
+    return {box.x + left * scale, box.y + bottom * scale, (right - left) * scale, (top - bottom) * scale};
+}
+
+TEST_P(StandingClear, TheWordsOnAPopupsPlatesAndButtonsStandOffTheirEdges) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // A gallery entry, the plate or button the words stand on, and what holds the words (the plate itself, or the
+    // level popup's page of the kind shown, which lies over its picture).
+    struct Plate {
+        const char* entry;
+        const char* frame;
+        const char* words;
+    };
+    const Plate plates[] = {
+        {"ScreenPopupLevelInfo", "PanelImage", "PanelRegular"},
+        {"ScreenPopupLevelInfo_Timed", "PanelImage", "PanelTimed"},
+        {"ScreenPopupLevelInfo_Survival", "PanelImage", "PanelSurvival"},
+        {"ScreenPopupLevelInfo_Boss", "PanelImage", "PanelBoss"},
+        {"ScreenPopupLevelInfo_MemoryMatch", "PanelImage", "PanelMemoryMatch"},
+        {"ScreenPopupFeatureUnlocked", "Description", "Description"},
+        {"ScreenPopupMedalInfo", "ToUnlockOrUpgrade", "ToUnlockOrUpgrade"},
+        {"ScreenPopupOutOfCoins", "FreeCoinsButton", "FreeCoinsButton"},
+    };
+    // Letters keep the smallest letters' height of room at either side, and a third of it above and below.
+    constexpr float kAcross = theme::kSmallestText, kUp = theme::kSmallestText / 3;
+    for (const Plate& plate : plates) {
+        Show(plate.entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        const SceneObject *frame = nullptr, *holder = nullptr;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            if (screen->_pIsShowing() && (frame = Named(screen->Object(), plate.frame)) &&
+                (holder = Named(screen->Object(), plate.words)))
+                break;
+        ASSERT_TRUE(frame && holder) << plate.entry << " shows no " << plate.frame << " or " << plate.words;
+        const Rect edges = frame->GetComponent<RectTransform>()->WorldBounds();
+        const Rect room = {edges.x + kAcross, edges.y + kUp, edges.width - 2 * kAcross, edges.height - 2 * kUp};
+        int shown = 0;
+        for (Label* label : holder->GetComponentsInChildren<Label>()) {
+            if (!label->Object().IsActiveInHierarchy() || label->Layout().shown.empty()) continue;
+            ++shown;
+            EXPECT_TRUE(Inside(Letters(*label), room))
+                << plate.entry << ": \"" << label->Layout().shown << "\" runs to the edge of its " << plate.frame;
+        }
+        EXPECT_GT(shown, 0) << plate.entry << " shows no words on its " << plate.frame;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StandingClear,

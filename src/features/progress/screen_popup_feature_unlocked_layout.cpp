@@ -73,7 +73,10 @@ void ScreenPopupFeatureUnlocked::BuildLayout() {
     auto description = content.Child("Description").At(0, -330).Size(1200, 260);
     auto plate = description.Child("Plate").Fill();
     theme::Slab(plate, theme::kCream, {.radius = 60, .lip = 16, .gloss = false});
-    _txtDescription = &description.Label("Text", "", theme::Strong(72, TextAlign::Center), {1120, 230});
+    // A long description takes a second line, clear of the plate's sides, rather than shrinking to one.
+    TextStyle descriptionStyle = theme::Strong(72, TextAlign::Center);
+    descriptionStyle.wrap = true;
+    _txtDescription = &description.Label("Text", "", descriptionStyle, {1060, 230});
 
     _anim = &content.Object().AddComponent<ClipPlayer>();
     _anim->AddClip(UnlockClip());

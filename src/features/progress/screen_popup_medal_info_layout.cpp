@@ -40,7 +40,10 @@ void ScreenPopupMedalInfo::BuildLayout() {
     auto lines = card.Column("Lines", {.spacing = 16});
     lines.Fill(30, 30, 30, 30);
     _txtHeading = &lines.Label("Heading", "", theme::Title(64), {960, 80});
-    _txtRequirement = &lines.Label("Requirement", "", theme::Title(56), {960, 150});
+    // A long deed takes a second line, clear of the card's sides, rather than shrinking to one.
+    TextStyle requirementStyle = theme::Title(56);
+    requirementStyle.wrap = true;
+    _txtRequirement = &lines.Label("Requirement", "", requirementStyle, {720, 150});
     _txtProgress = &lines.Label("Progress", "", theme::Title(72), {400, 90});
     auto& cta = theme::Button(lines, "CallToAction", theme::kSky,
                               {.text = " ", .id = "MEDALINFO_GO", .width = 600, .height = 160, .textSize = 68});

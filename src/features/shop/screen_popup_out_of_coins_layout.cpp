@@ -38,8 +38,11 @@ void ScreenPopupOutOfCoins::BuildLayout() {
     _freeCoinsButtonGroup = &freeCoins.Object();
     theme::Node face(freeCoins.Object());
     face.Child("Icon").Pin({0, 0.5f}, {110, 8}).Size(150, 150).Object().AddComponent<Picture>("noto/clapper-board");
-    // The words take the room right of the clapper board, clear of it.
-    _txtGetFreeCoins = &face.Label("Text", "", theme::Title(70), {620, 160});
+    // The words take the room right of the clapper board, clear of it and of the button's end, in two lines
+    // where one would have to shrink.
+    TextStyle offerStyle = theme::Title(70);
+    offerStyle.wrap = true;
+    _txtGetFreeCoins = &face.Label("Text", "", offerStyle, {420, 180});
     theme::Node(_txtGetFreeCoins->Object()).Pin({0.5f, 0.5f}, {125, 8});
     _txtGetFreeCoins->SetRaycastTarget(false);
     freeCoins._OnClick.Subscribe(this, &ScreenPopupOutOfCoins::OnBtnFreeCoins);

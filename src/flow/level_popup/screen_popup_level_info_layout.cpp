@@ -59,7 +59,8 @@ void ScreenPopupLevelInfo::BuildLayout() {
 
     // One panel per kind of level, each with its own texts, opponent and the place the lessons point at.
     static constexpr const char* kPanelNames[] = {"Regular", "Timed", "Survival", "Boss", "MemoryMatch"};
-    static constexpr float kPanelHeights[] = {420, 500, 500, 520, 300};
+    // Tall enough that the lowest line's letters stand clear of the picture's foot.
+    static constexpr float kPanelHeights[] = {420, 500, 500, 560, 340};
     for (int i = 0; i < kPanelCount; ++i) {
         auto panel = centre.Column(std::string("Panel") + kPanelNames[i], {.spacing = 14});
         panel.Size(1000, kPanelHeights[i]);
@@ -110,7 +111,9 @@ void ScreenPopupLevelInfo::BuildLayout() {
                 break;
             }
             case kPanelMemoryMatch:
-                _txtFindPairsMemoryMatch = &addLine("FindPairs", 130, 60);
+                // In two lines, clear of the picture's sides.
+                _txtFindPairsMemoryMatch =
+                    &panel.Label("FindPairs", "", theme::Body(60, TextAlign::Center), {680, 170});
                 _txtTimeMemoryMatch = &addTime();
                 break;
             default: break;
