@@ -1320,6 +1320,9 @@ TEST_P(StandingClear, TheDailySpinsWheelTitleAndButtonsStandInsideTheWindowClear
     const Rect wheel = Bounds(spin->Object(), "WheelPlace/WheelPanel/Rim");
     for (const char* path : {"TitlePlace/Title", "SpinPlace/SpinPanel/Buttons"})
         EXPECT_FALSE(Overlap(wheel, Bounds(spin->Object(), path))) << path << " stands over the wheel";
+    EXPECT_FALSE(
+        Overlap(Bounds(spin->Object(), "WheelPlace/WheelPanel/Pointer"), Bounds(spin->Object(), "TitlePlace/Title")))
+        << "the wheel's pointer reaches up over the title";
 }
 
 TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveTheNavigationBar) {

@@ -93,7 +93,8 @@ void ScreenDailySpin::BuildLayout() {
         bulb.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kSun.face);
         _lights.push_back(&bulb.Object().AddComponent<DailySpinLight>());
     }
-    auto pointer = panel.Child("Pointer").At(0, kWheel / 2 + 40).Size(220, 220);
+    // The pointer's tip on the rim's inner edge, its hand below the title's ribbon.
+    auto pointer = panel.Child("Pointer").At(0, kWheel / 2 + 20).Size(180, 180);
     pointer.Rect().SetPivot({0.5f, 0.2f});
     pointer.Object().AddComponent<Picture>("noto/backhand-index-pointing-down").SetPreserveAspect(true);
     _pointer = &pointer.Object();
