@@ -1,6 +1,6 @@
 // The memory screen's look: the grid of cards filling the table between its header and its foot (or, in a landscape
 // window, between the clock and panel at its left and the settings at its right), the point where won pairs gather
-// over the grid's top, and the back button at the top left.
+// over the grid's middle, and the back button at the top left.
 #include "gameplay/layers/layer_canvas.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/layers/screen_layer_timer.h"
@@ -14,8 +14,6 @@
 
 namespace {
 
-// How far below the top of the grid's room won pairs gather.
-constexpr float kGatherBelowTop = 250;
 // What the grid's room keeps clear of the window's edges. Upright: the header's and the foot's height. In a
 // landscape window: at the left the back button and clock above, the portrait and star bar below; at the right the
 // settings and the coins.
@@ -70,8 +68,9 @@ void ScreenMiniGameMemoryMatch::BuildLayout() {
     layout.SetChildAlignment(Alignment::MiddleCenter);
     _gridLayout = &layout;
 
-    // Won pairs gather over the top of the grid, clear of the banners in the middle of the table.
-    auto point = room.Child("CardMatchPoint").Pin({0.5f, 1}, {0, -kGatherBelowTop}).Size(10, 10);
+    // Won pairs gather over the middle of the grid, where rising they stay below the header, above the fast-match
+    // banner.
+    auto point = room.Child("CardMatchPoint").Size(10, 10);
     _cardMatchPoint = &point.Rect();
 
     auto corner = root.Child("BackCorner").Pin({0, 1}, {130, -130}).Size(170, 170);
