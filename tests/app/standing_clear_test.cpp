@@ -1383,6 +1383,26 @@ TEST_P(StandingClear, TheUpdatesTicketsAndCoinsCountsStandClearOfTheirIconsInsid
     }
 }
 
+TEST_P(StandingClear, TheNewSeasonsGoStandsJustBelowTheTimeItHasLeft) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupNewEventSeason");
+    driver.RunSeconds(2);
+    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupNewEventSeason");
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    UiSystem::Current().Layout();
+    const SceneObject* endsIn = Named(popup->Object(), "EndsIn");
+    const SceneObject* go = Named(popup->Object(), "Go");
+    const SceneObject* panel = Named(popup->Object(), "Panel");
+    ASSERT_TRUE(endsIn && go && panel);
+    const Rect time = endsIn->GetComponent<RectTransform>()->WorldBounds();
+    const Rect button = go->GetComponent<RectTransform>()->WorldBounds();
+    const Rect box = panel->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_GT(time.y, button.y + button.height) << "the time left runs into Go";
+    EXPECT_LT(time.y - (button.y + button.height), 0.12f * box.width) << "an empty band stands above Go";
+    EXPECT_TRUE(Inside(button, box)) << "Go runs past the panel";
+}
+
 TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

@@ -362,7 +362,7 @@ void BuildNewSeason(SceneObject& root, eEventSeason season) {
     theme::Node content(root);
     content.Fill();
     auto& behaviour = root.AddComponent<ScreenPopupNewEventSeason_Content>();
-    auto popup = theme::Popup(content, {.title = art.name, .width = 1200, .height = 1800});
+    auto popup = theme::Popup(content, {.title = art.name, .width = 1200, .height = 1650});
     popup.close->_id = "NEWSEASON_CLOSE";
     popup.close->_OnClick.Subscribe(&behaviour, &ScreenPopupNewEventSeason_Content::OnBtnClose);
     auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
