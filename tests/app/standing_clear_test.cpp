@@ -1403,6 +1403,33 @@ TEST_P(StandingClear, TheNewSeasonsGoStandsJustBelowTheTimeItHasLeft) {
     EXPECT_TRUE(Inside(button, box)) << "Go runs past the panel";
 }
 
+TEST_P(StandingClear, TheUnlockedDecksNameStandsBelowItsTinAndItsLinesBelowTheName) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupDeckUnlockedOrDiscovered");
+    driver.RunSeconds(2);
+    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupDeckUnlockedOrDiscovered");
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    UiSystem::Current().Layout();
+    const SceneObject* tin = popup->Object().Find("Popup/Panel/Body/Tin/Picture");
+    ASSERT_TRUE(tin);
+    // The tin's picture as drawn, at its own proportions inside its square.
+    const Rect box = tin->GetComponent<RectTransform>()->WorldBounds();
+    const Vector2 native = tin->GetComponent<Picture>()->PictureSize();
+    ASSERT_GT(native.x, 0);
+    const float drawn = std::min(box.height, box.width * native.y / native.x);
+    const float tinFoot = box.y + (box.height - drawn) / 2;
+    const Rect name = Bounds(popup->Object(), "Popup/Panel/Body/Name");
+    const Rect first = Ink(*popup->Object().Find("Popup/Panel/Body/Description1")->GetComponent<Label>());
+    const Rect next = Bounds(popup->Object(), "Popup/Panel/Body/Continue");
+    EXPECT_LE(name.y + name.height, tinFoot) << "the name stands over the tin's foot";
+    // The first line's words, a line of body text, stand a little below the name's ribbon.
+    const float lineTop = first.y + first.height / 2 + 45;
+    EXPECT_LE(lineTop + 20, name.y) << "the first line touches the name";
+    const Rect second = Bounds(popup->Object(), "Popup/Panel/Body/Description2");
+    EXPECT_GE(second.y + second.height / 2 - 45, next.y + next.height) << "the second line runs into Continue";
+}
+
 TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

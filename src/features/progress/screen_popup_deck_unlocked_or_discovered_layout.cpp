@@ -31,7 +31,7 @@ void ScreenPopupDeckUnlockedOrDiscovered::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = " ", .width = 1200, .height = 1520, .close = false});
+    auto popup = theme::Popup(root, {.title = " ", .width = 1200, .height = 1660, .close = false});
     _rectPopup = &popup.panel.Rect();
     _txtTitle = popup.title;
     auto body = popup.body;
@@ -48,13 +48,14 @@ void ScreenPopupDeckUnlockedOrDiscovered::BuildLayout() {
     _imgTinShimmerMask = &tin.Picture("Shimmer", "art/tins/classic", 440);
     _imgTinShimmerMask->SetColor(theme::kWhite.WithAlpha(0));
 
-    auto name = body.Child("Name").Pin({0.5f, 1}, {0, -540}).Size(900, 150);
+    // The name stands below the tin's foot, and the two lines below the name.
+    auto name = body.Child("Name").Pin({0.5f, 1}, {0, -740}).Size(900, 150);
     theme::Slab(name, theme::kSun, {.radius = 44, .lip = 14});
     _txtDeckName = &name.Label("Text", "", theme::Title(88), {860, 130});
     _txtDescription1 = &body.Label("Description1", "", theme::Body(58, TextAlign::Center), {1040, 140});
-    theme::Node(_txtDescription1->Object()).Pin({0.5f, 1}, {0, -680});
+    theme::Node(_txtDescription1->Object()).Pin({0.5f, 1}, {0, -890});
     _txtDescription2 = &body.Label("Description2", "", theme::Body(58, TextAlign::Center), {1040, 140});
-    theme::Node(_txtDescription2->Object()).Pin({0.5f, 1}, {0, -830});
+    theme::Node(_txtDescription2->Object()).Pin({0.5f, 1}, {0, -1030});
 
     auto& next = theme::Button(body, "Continue", theme::kLeaf,
                                {.text = ProjectLocalisationFacade::GetLocalisedText("General.Continue"),
