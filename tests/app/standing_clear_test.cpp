@@ -1430,6 +1430,41 @@ TEST_P(StandingClear, TheUnlockedDecksNameStandsBelowItsTinAndItsLinesBelowTheNa
     EXPECT_GE(second.y + second.height / 2 - 45, next.y + next.height) << "the second line runs into Continue";
 }
 
+TEST_P(StandingClear, EachDailyDealsCountdownStandsInsideItsCardBelowThePrice) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenShop");
+    driver.RunSeconds(2);
+    auto* shop = ScreenShop::_pInstance();
+    ASSERT_TRUE(shop && shop->_pIsShowing());
+    UiSystem::Current().Layout();
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Deal" + std::to_string(i);
+        const SceneObject* card = Named(shop->Object(), name);
+        ASSERT_TRUE(card) << name;
+        const Rect box = card->GetComponent<RectTransform>()->WorldBounds();
+        const SceneObject* endsIn = Named(*card, "EndsIn");
+        ASSERT_TRUE(endsIn) << name;
+        Label& label = *endsIn->GetComponent<Label>();
+        ASSERT_FALSE(label.Text().empty()) << name << " shows no countdown";
+        // The words across, and their line's height, a body line's, about the label's middle.
+        const Rect words = Ink(label);
+        const float middle = words.y + words.height / 2, half = label.Layout().bounds.height / 2;
+        // Clear of the card's outline by as much again, and of its lip below.
+        constexpr float kOutline = 10, kLip = 18, kMargin = 30;
+        EXPECT_GE(words.x, box.x + kOutline + kMargin) << name << ": the countdown reaches the card's left edge";
+        EXPECT_LE(words.x + words.width, box.x + box.width - kOutline - kMargin)
+            << name << ": it reaches the right edge";
+        EXPECT_GE(middle - half, box.y + kLip + kOutline + kMargin) << name << ": it reaches the card's foot";
+        // A free deal shows a video's button in the price's place.
+        const SceneObject* price = Named(*card, "Price");
+        if (!price) price = Named(*card, "Video");
+        ASSERT_TRUE(price) << name << " shows no price";
+        EXPECT_LE(middle + half, price->GetComponent<RectTransform>()->WorldBounds().y)
+            << name << ": it runs into the price";
+    }
+}
+
 TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
