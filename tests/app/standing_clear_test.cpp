@@ -175,6 +175,23 @@ protected:
         return {box.x + words.x * scale, box.y, words.width * scale, box.height};
     }
 
+    // Where a label's letters are drawn, across and up, in canvas units.
+    static Rect Letters(Label& label) {
+        const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
+        const Rect box = rect.WorldBounds();
+        const float scale = rect.LocalRect().width > 0 ? box.width / rect.LocalRect().width : 1;
+        float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
+        for (const LaidGlyph& glyph : label.Layout().glyphs)
+            for (const Vector2& corner : glyph.corners) {
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+                bottom = std::min(bottom, corner.y);
+                top = std::max(top, corner.y);
+            }
+        if (right < left) return {box.x, box.y, 0, 0};
+        return {box.x + left * scale, box.y + bottom * scale, (right - left) * scale, (top - bottom) * scale};
+    }
+
     static bool Overlap(const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
@@ -542,7 +559,7 @@ TEST_P(StandingClear, TheEquippedTrayLeavesTheItemsTwoWholeRows) {
     }
 }
 
-TEST_P(StandingClear, AnItemsNameOfTwoLinesStandsClearOfItsPictureAndOfThePriceOrTickBelowIt) {
+TEST_P(StandingClear, AnItemsNameOfTwoLinesStandsClearOfItsPictureThePriceOrTickBelowItAndTheCardsSides) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
     // Emojis and phrases have the longest names: the shop's carry prices, the collections' the ticks of those owned; a
@@ -559,23 +576,16 @@ TEST_P(StandingClear, AnItemsNameOfTwoLinesStandsClearOfItsPictureAndOfThePriceO
                 const SceneObject& face = card->Object();
                 Label* name = face.FindChild("Name") ? face.FindChild("Name")->GetComponent<Label>() : nullptr;
                 if (!face.IsActiveInHierarchy() || !name || name->Text().empty()) continue;
-                // Where the name's letters are drawn, from the label's box and the glyphs laid out in it.
+                if (name->Layout().glyphs.empty()) continue;
                 const TextLayout& layout = name->Layout();
-                if (layout.glyphs.empty()) continue;
-                const RectTransform* box = name->Object().GetComponent<RectTransform>();
-                const Rect at = box->WorldBounds();
-                const float scale = at.height / box->SizeDelta().y;
-                float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-                float bottom = left, top = right;
-                for (const LaidGlyph& glyph : layout.glyphs)
-                    for (const Vector2& corner : glyph.corners) {
-                        left = std::min(left, at.x + corner.x * scale);
-                        right = std::max(right, at.x + corner.x * scale);
-                        bottom = std::min(bottom, at.y + corner.y * scale);
-                        top = std::max(top, at.y + corner.y * scale);
-                    }
+                const Rect letters = Letters(*name);
                 twoLines += layout.lines.size() > 1;
-                const Rect ink = Inflated({left, bottom, right - left, top - bottom}, 12);
+                // Off the card's sides by half the smallest letters' height.
+                const Rect sides = face.GetComponent<RectTransform>()->WorldBounds();
+                EXPECT_TRUE(letters.x >= sides.x + theme::kSmallestText / 2 &&
+                            letters.x + letters.width <= sides.x + sides.width - theme::kSmallestText / 2)
+                    << entry << ": " << card->_id << "'s name \"" << layout.shown << "\" runs to the card's side";
+                const Rect ink = Inflated(letters, 12);
                 for (const char* piece : {"Stage", "Stage/Visual/Bubble/Outline", "Stage/Visual/Tail/Outline", "Owned",
                                           "NotOwned/Outline", "Selected/Outline"}) {
                     const SceneObject* shown = face.Find(piece);
@@ -1816,23 +1826,6 @@ TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewar
     EXPECT_GE(base.y + 0.5f, words.y + words.height) << "the deck's name lies over its tin";
     EXPECT_GE(words.y + 0.5f, under.y + under.height) << "the name runs into the line under it";
     EXPECT_GE(under.y + 0.5f, shelf.y + shelf.height) << "the line under the name runs into the rewards";
-}
-
-// Where a label's letters are drawn, across and up, in canvas units.
-Rect Letters(Label& label) {
-    const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
-    const Rect box = rect.WorldBounds();
-    const float scale = rect.LocalRect().width > 0 ? box.width / rect.LocalRect().width : 1;
-    float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
-    for (const LaidGlyph& glyph : label.Layout().glyphs)
-        for (const Vector2& corner : glyph.corners) {
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            bottom = std::min(bottom, corner.y);
-            top = std::max(top, corner.y);
-        }
-    if (right < left) return {box.x, box.y, 0, 0};
-    return {box.x + left * scale, box.y + bottom * scale, (right - left) * scale, (top - bottom) * scale};
 }
 
 TEST_P(StandingClear, TheWordsOnAPopupsPlatesAndButtonsStandOffTheirEdges) {

@@ -77,11 +77,11 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         button._imgContent = &Layer(visual, "Picture", "", kPicture);
     }
     // A long name takes two lines, set a little closer than the font's own spacing, so that they stand clear of the
-    // stage above and of the price or the tick below.
+    // stage above and of the price or the tick below, and as wide as about the stage, off the card's sides.
     TextStyle nameStyle = theme::Strong(48, TextAlign::Center);
     nameStyle.wrap = true;
     nameStyle.lineSpacing = 0.8f;
-    button._txtName = &node.Label("Name", "", nameStyle, {380, 140});
+    button._txtName = &node.Label("Name", "", nameStyle, {348, 140});
     theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 126});
     button._txtName->SetRaycastTarget(false);
 
