@@ -17,7 +17,7 @@ namespace {
 // What the grid's room keeps clear of the window's edges. Upright: the header's and the foot's height. In a
 // landscape window: at the left the back button and clock above, the portrait and star bar below; at the right the
 // settings and the coins.
-constexpr Padding kUprightRoom{.left = 60, .right = 60, .top = 400, .bottom = 400};
+constexpr Padding kUprightRoom{.left = 35, .right = 35, .top = 400, .bottom = 400};
 constexpr Padding kWideRoom{.left = 1105, .right = 490, .top = 100, .bottom = 100};
 // Where the clock's middle stands from the left edge in a landscape window: beside the back button.
 constexpr float kWideClockX = 600;
@@ -58,8 +58,8 @@ void ScreenMiniGameMemoryMatch::BuildLayout() {
     // them larger.
     _layoutData = {{8, {400, 400}, {60, 60}, 3},
                    {12, {360, 360}, {50, 50}, 3},
-                   {16, {320, 320}, {40, 40}, 4},
-                   {24, {250, 250}, {30, 30}, 5}};
+                   {16, {320, 320}, {30, 30}, 4},
+                   {24, {250, 250}, {24, 24}, 5}};
     // The grid's room: placed for the window as the screen shows.
     auto room = root.Child("Room").Fill();
     _room = &room.Rect();
