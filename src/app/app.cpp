@@ -27,6 +27,7 @@
 #include "platform/base/log.h"
 #include "platform/device/launch_link.h"
 #include "platform/device/safe_area.h"
+#include "platform/files/files.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/canvas_frame.h"
@@ -55,8 +56,12 @@
 #include "storage/savedata/save_slot_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -182,13 +187,15 @@ bool App::Open(AppMode mode, std::string& error) {
         // data and backend, which need none of it, are read meanwhile on threads of their own.
         if (_options.game) GameDataLoader::ReadBuiltInAhead();
         _parts->services.OpenBackendAhead(_options);
+        // Only a game that draws its frames places what it prepares. The pictures that the last launch's first
+        // frame drew are read meanwhile too, for this one's.
+        _parts->pictures->AllowPreparing();
+        ReadAheadFirstPictures();
         const bool drawing = OpenDrawing(false, error);
         // The record read ahead is made before this thread goes on with the game's own code, which it shares.
         GameDataLoader::WaitForReadAhead();
         if (!drawing) return false;
         _parts->windowed = true;
-        // Only a game that draws its frames places what it prepares.
-        _parts->pictures->AllowPreparing();
         // The player's reminders reach the desktop only from the game in a window, never from a test's game.
         NotificationsKit::UseDesktop(NotifierProgram());
     }
@@ -254,6 +261,50 @@ bool App::OpenDrawing(bool offscreen, std::string& error) {
     return true;
 }
 
+// The pictures a first frame draws depend on the window's size and the orientation, which the list is kept for.
+std::filesystem::path App::FirstPicturesFile() const {
+    return Folders::Cache() / "first-pictures";
+}
+
+std::string App::FirstPicturesKey() const {
+    return fmt::format("{} {} {}", _options.width, _options.height, _options.landscape ? "landscape" : "portrait");
+}
+
+void App::ReadAheadFirstPictures() {
+    _parts->pictures->NoteDrawn();
+    const std::optional<std::string> text = Files::Read(FirstPicturesFile());
+    if (!text) return;
+    std::istringstream lines(*text);
+    std::string line;
+    if (!std::getline(lines, line) || line != FirstPicturesKey()) return;
+    // A damaged list reads no further: what it names is only read ahead, and a name that is no picture is none.
+    constexpr size_t kMostPictures = 64;
+    while (_firstPictures.size() < kMostPictures && std::getline(lines, line)) {
+        const size_t space = line.rfind(' ');
+        if (space == std::string::npos || space + 2 != line.size() || line[space + 1] < '0' || line[space + 1] > '2')
+            break;
+        _firstPictures.push_back({line.substr(0, space), static_cast<size_t>(line[space + 1] - '0')});
+    }
+    _parts->pictures->ReadAhead(_firstPictures);
+}
+
+void App::KeepFirstPictures() {
+    _parts->pictures->DropReadAhead();
+    const std::vector<Pictures::Drawn> drawn = _parts->pictures->TakeNoted();
+    if (drawn == _firstPictures) return;
+    // Replaced whole, but not synced to the disk: a list lost reads nothing ahead, and one cut short reads less.
+    const std::filesystem::path file = FirstPicturesFile(), written = file.string() + ".new";
+    std::error_code failure;
+    std::filesystem::create_directories(file.parent_path(), failure);
+    {
+        std::ofstream out(written, std::ios::trunc);
+        out << FirstPicturesKey() << '\n';
+        for (const Pictures::Drawn& picture : drawn) out << picture.name << ' ' << picture.scale << '\n';
+        if (!out.flush()) return;
+    }
+    std::filesystem::rename(written, file, failure);
+}
+
 void App::SetScreenPixels(int width, int height) {
     _parts->ui->SetFrame(CanvasFrame::Fit(width, height, _parts->orientation));
     // A desktop window has no insets: all of it is safe.
@@ -265,6 +316,10 @@ void App::RunFrame() {
     if (_parts->windowed) _parts->window->PollEvents();
     _parts->engine->RunFrame();
     if (_parts->windowed && FramesShown() > 0) _parts->mixer->OpenDevice();
+    if (_parts->windowed && !_firstPicturesKept && FramesShown() > 0) {
+        _firstPicturesKept = true;
+        KeepFirstPictures();
+    }
     SaveWhenDue();
     if (_parts->windowed && InternetTime::_pExists())
         NotificationsKit::ShowDue(InternetTime::_pFallbackNowLocal(), !_paused && _parts->window->Focused());

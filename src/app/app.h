@@ -11,6 +11,7 @@
 #include "app/app_options.h"
 #include "platform/base/math.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/pictures.h"
 
 #include <memory>
 #include <optional>
@@ -74,6 +75,12 @@ private:
     bool Open(AppMode mode, std::string& error);
     bool OpenDrawing(bool offscreen, std::string& error);
     static std::filesystem::path NotifierProgram();
+    // The pictures that a launch's first frame draws are kept in the cache folder, to be read ahead while the next
+    // launch's window opens, and noted afresh at each launch.
+    std::filesystem::path FirstPicturesFile() const;
+    std::string FirstPicturesKey() const;
+    void ReadAheadFirstPictures();
+    void KeepFirstPictures();
     void DrawFrame();
     void SaveWhenDue();
 
@@ -86,4 +93,6 @@ private:
     double _lastSave = 0;
     double _launched = 0;  // real seconds
     int _lastDrawCalls = 0;
+    std::vector<Pictures::Drawn> _firstPictures;  // read ahead for the first frame
+    bool _firstPicturesKept = false;
 };

@@ -4,6 +4,8 @@
 #include "app/drive/drive_screens.h"
 #include "content/config/game_data.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "platform/graphics/pictures.h"
+#include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -23,13 +27,16 @@ extern "C" int __lsan_is_turned_off() {
     return openedGl ? 1 : 0;
 }
 
-std::unique_ptr<App> OpenWindowed(const TempFolder& folder, std::string& error, bool developer = false) {
+std::unique_ptr<App> OpenWindowed(const TempFolder& folder, std::string& error, bool developer = false, int width = 540,
+                                  int height = 960) {
     openedGl = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     AppOptions options;
     options.data = folder.Path();
     options.seed = 3;
     options.dev = developer;
+    options.width = width;
+    options.height = height;
     return App::Create(options, AppMode::Window, error);
 }
 
@@ -85,6 +92,45 @@ TEST(WindowLaunch, TheSeasonsTakeTheirStoredDatesFromTheRecordReadAhead) {
     EXPECT_EQ(GameData::GetEventSeason(season)->_pStartTime(), DateTime::MinValue());
     EXPECT_FALSE(GameData::GetEventSeason(season)->_pIsActive());
     app->Quit();
+}
+
+// What a launch's first frame draws is kept for the next launch at the same size, which reads it while its window
+// opens; at another size the list is not read, and is kept anew.
+TEST(WindowLaunch, ReadsThePicturesOfTheLastFirstFrameWhileTheWindowOpens) {
+    TempFolder folder;
+    std::string error;
+    const auto list = folder.Path() / "cache" / "first-pictures";
+    {
+        auto app = OpenWindowed(folder, error);
+        if (!app && error.starts_with("no ")) GTEST_SKIP() << error;
+        ASSERT_TRUE(app) << error;
+        EXPECT_FALSE(app->Ui().PictureSet().Preparing());
+        app->RunFrame();
+        app->Quit();
+    }
+    std::ifstream kept(list);
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(text.starts_with("540 960 portrait\n")) << text;
+    EXPECT_NE(text.find("\nart/logo "), std::string::npos) << text;
+    {
+        auto app = OpenWindowed(folder, error);
+        ASSERT_TRUE(app) << error;
+        EXPECT_TRUE(app->Ui().PictureSet().Preparing());
+        app->RunFrame();
+        EXPECT_FALSE(app->Ui().PictureSet().Preparing()) << "drawn, or let go once the first frame is shown";
+        app->Quit();
+    }
+    {
+        auto app = OpenWindowed(folder, error, false, 1280, 800);
+        ASSERT_TRUE(app) << error;
+        EXPECT_FALSE(app->Ui().PictureSet().Preparing());
+        app->RunFrame();
+        app->Quit();
+    }
+    std::ifstream again(list);
+    std::string line;
+    std::getline(again, line);
+    EXPECT_EQ(line, "1280 800 portrait");
 }
 
 TEST(WindowLaunch, ABackendThatCannotOpenStopsTheLaunchWithItsReason) {

@@ -44,6 +44,7 @@ struct Pictures::Prepared {
     std::string error;
     bool leaving = false;  // the pictures go: what is read is let go
     int filled = 0;        // rows placed in the atlas
+    bool ahead = false;    // read whole for a draw to come, and placed by that draw alone
     std::thread reader;
 };
 
@@ -227,6 +228,7 @@ const AtlasRegion& Pictures::Region(PictureId id, float texelsPerUnit, float* sc
     }
     const size_t chosen = ChooseScale(entry, texelsPerUnit);
     if (scale) *scale = kScales[chosen];
+    if (_noted && !entry.regions[chosen].Valid()) _noted->push_back({entry.name, chosen});
     entry.drawn[chosen] = true;
     AtlasRegion& region = entry.regions[chosen];
     // A picture being prepared is placed whole now, from the rows its thread has read and is still reading.
@@ -285,12 +287,23 @@ void Pictures::Prepare(PictureId id, float texelsPerUnit) {
     const size_t chosen = ChooseScale(entry, texelsPerUnit);
     if (entry.regions[chosen].Valid()) return;
     for (const auto& prepared : _preparing)
-        if (prepared->entry == id.index && prepared->scale == chosen) return;
+        if (prepared->entry == id.index && prepared->scale == chosen) {
+            // Read ahead already: it is placed a few bands a frame from now on, as any picture prepared.
+            std::lock_guard<std::mutex> held(prepared->lock);
+            prepared->ahead = false;
+            return;
+        }
+    StartReading(id.index, chosen, false);
+}
+
+void Pictures::StartReading(int index, size_t scale, bool ahead) {
+    const Entry& entry = *_entries.at(static_cast<size_t>(index));
     auto made = std::make_unique<Prepared>();
-    made->entry = id.index;
-    made->scale = chosen;
+    made->entry = index;
+    made->scale = scale;
+    made->ahead = ahead;
     Prepared* prepared = made.get();
-    prepared->reader = std::thread([prepared, file = File(entry.name, chosen)] {
+    prepared->reader = std::thread([prepared, file = File(entry.name, scale)] {
         std::string error;
         const bool read = ReadPngBands(
             file, kPreparedBandRows,
@@ -303,8 +316,9 @@ void Pictures::Prepare(PictureId id, float texelsPerUnit) {
             },
             [prepared](int firstRow, Image rows) {
                 std::unique_lock<std::mutex> held(prepared->lock);
-                prepared->changed.wait(held,
-                                       [prepared] { return prepared->leaving || prepared->bands.size() < kHeldBands; });
+                prepared->changed.wait(held, [prepared] {
+                    return prepared->leaving || prepared->ahead || prepared->bands.size() < kHeldBands;
+                });
                 if (!prepared->leaving) prepared->bands.emplace_back(firstRow, std::move(rows));
                 prepared->changed.notify_all();
             },
@@ -318,9 +332,57 @@ void Pictures::Prepare(PictureId id, float texelsPerUnit) {
     _preparing.push_back(std::move(made));
 }
 
+void Pictures::NoteDrawn() {
+    _noted.emplace();
+}
+
+std::vector<Pictures::Drawn> Pictures::TakeNoted() {
+    std::vector<Drawn> noted = _noted.value_or(std::vector<Drawn>{});
+    _noted.reset();
+    return noted;
+}
+
+void Pictures::ReadAhead(const std::vector<Drawn>& pictures) {
+    if (!_preparingAllowed) return;
+    for (const Drawn& picture : pictures) {
+        const std::optional<PictureId> id = Find(picture.name);
+        if (!id || picture.scale >= kScales.size()) continue;
+        const Entry& entry = *_entries[static_cast<size_t>(id->index)];
+        // A soft picture has its smallest scale alone.
+        if (entry.made || (entry.soft && picture.scale != 0) || entry.regions[picture.scale].Valid()) continue;
+        const bool reading = std::any_of(_preparing.begin(), _preparing.end(), [&](const auto& prepared) {
+            return prepared->entry == id->index && prepared->scale == picture.scale;
+        });
+        if (!reading) StartReading(id->index, picture.scale, true);
+    }
+}
+
+void Pictures::DropReadAhead() {
+    bool dropped = false;
+    for (auto prepared = _preparing.begin(); prepared != _preparing.end();) {
+        if (!(*prepared)->ahead) {
+            ++prepared;
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> held((*prepared)->lock);
+            (*prepared)->leaving = true;
+        }
+        (*prepared)->changed.notify_all();
+        (*prepared)->reader.join();
+        prepared = _preparing.erase(prepared);
+        dropped = true;
+    }
+    if (dropped) ProcessMemory::ReturnFreeMemory();
+}
+
 void Pictures::PlacePrepared(int bands) {
     for (size_t i = 0; i < _preparing.size() && bands > 0;) {
         Prepared& prepared = *_preparing[i];
+        if (prepared.ahead) {
+            ++i;
+            continue;
+        }
         if (!Place(prepared, bands, false)) {
             ++i;
             continue;

@@ -94,6 +94,22 @@ public:
     void PlacePrepared(int bands);
     bool Preparing() const { return !_preparing.empty(); }
 
+    // A picture drawn, by name, at the place in kScales of the scale it was drawn at.
+    struct Drawn {
+        std::string name;
+        size_t scale = 0;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    // Between the two calls, every picture drawn from a file is noted once, in the order first drawn: a launch notes
+    // what its first frame draws, to read ahead at the next launch while its window opens.
+    void NoteDrawn();
+    std::vector<Drawn> TakeNoted();
+    // Reads each of these (a name that is not a baked picture, or a scale out of range, is passed over) whole on a
+    // thread of its own, for Region to place when it first draws it at that scale. Unlike Prepare, nothing places
+    // them meanwhile; those that no draw has taken by DropReadAhead go then, unplaced. Needs AllowPreparing.
+    void ReadAhead(const std::vector<Drawn>& pictures);
+    void DropReadAhead();
+
     Atlas& PictureAtlas() { return _atlas; }
 
     // Called once a frame is drawn, with the real time: the pictures on pages of their own (the large ones) that
@@ -105,6 +121,8 @@ private:
     struct Prepared;
     std::filesystem::path File(const std::string& name, size_t scale) const;
     size_t ChooseScale(const Entry& entry, float texelsPerUnit) const;
+    // Starts a thread that reads the picture at that scale; one read ahead holds every band it reads.
+    void StartReading(int index, size_t scale, bool ahead);
     // Places read rows, as many bands as `bands` allows (counted down), waiting for them when asked to; true once
     // the picture is whole.
     bool Place(Prepared& prepared, int& bands, bool wait);
@@ -127,6 +145,7 @@ private:
     int _assetLister = -1;
     std::vector<std::unique_ptr<Prepared>> _preparing;
     bool _preparingAllowed = false;
+    std::optional<std::vector<Drawn>> _noted;
 };
 
 // The folder of a scale: "0.25", "0.5" or "1".

@@ -256,6 +256,47 @@ TEST_F(PreparedPicturesTest, DrawnBeforeItIsPlacedItIsPlacedWholeAtOnce) {
     EXPECT_EQ(_pictures.Region(_tall, 0.2f).height, 300);
 }
 
+// A launch notes what its first frame draws, and the next reads those pictures ahead: nothing places them until a
+// draw asks for one at the scale it was read at, and those no draw asked for go unplaced.
+TEST_F(PreparedPicturesTest, ReadAheadIsPlacedOnlyByTheDrawThatTakesIt) {
+    _pictures.AllowPreparing();
+    _pictures.NoteDrawn();
+    // A name that is no picture and a scale that is none are passed over.
+    _pictures.ReadAhead({{"test/tall", 2}, {"test/missing", 0}, {"../test/tall", 0}, {"test/half", 3}});
+    ASSERT_TRUE(_pictures.Preparing());
+    for (int frame = 0; frame < 20; ++frame) {
+        _pictures.PlacePrepared(100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
+    const AtlasRegion& region = _pictures.Region(_tall, 1);
+    EXPECT_FALSE(_pictures.Preparing());
+    EXPECT_EQ(RowsSent(_atlas.TakeUploads(), region).pixels, ReadAtDraw(1).second.pixels);
+    _pictures.Region(_pictures.Get("test/half"), 0.2f);
+    _pictures.Region(_tall, 1);
+    const std::vector<Pictures::Drawn> noted = _pictures.TakeNoted();
+    EXPECT_EQ(noted, (std::vector<Pictures::Drawn>{{"test/tall", 2}, {"test/half", 0}})) << "each once, first first";
+    EXPECT_TRUE(_pictures.TakeNoted().empty()) << "noting ends when the notes are taken";
+    _atlas.TakeUploads();
+
+    _pictures.ReadAhead({{"test/tall", 1}});
+    ASSERT_TRUE(_pictures.Preparing());
+    _pictures.DropReadAhead();
+    EXPECT_FALSE(_pictures.Preparing());
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
+    // Asked for by Prepare meanwhile, a picture read ahead is placed as any prepared one.
+    _pictures.ReadAhead({{"test/tall", 1}});
+    _pictures.Prepare(_tall, 0.5f);
+    _pictures.DropReadAhead();
+    ASSERT_TRUE(_pictures.Preparing());
+    for (int frames = 0; _pictures.Preparing() && frames < 100000; ++frames) {
+        _pictures.PlacePrepared(4);
+        if (_pictures.Preparing()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_FALSE(_pictures.Preparing());
+    EXPECT_FALSE(_atlas.TakeUploads().empty());
+}
+
 TEST_F(PreparedPicturesTest, NothingIsPreparedWithoutFramesNorForWhatIsLoaded) {
     _pictures.Prepare(_tall, 1);
     EXPECT_FALSE(_pictures.Preparing());
