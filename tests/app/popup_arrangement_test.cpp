@@ -1,7 +1,7 @@
 // Popups whose pieces stand as the eye expects, at portrait and landscape shapes of window: the new stickers' short
 // last row in the middle beneath the full rows, the parental controls' Confirm a little below their row, with the
-// panel ending a little below Confirm, a level popup's goal, opponent and time on the picture of its kind, and the
-// power-ups' panel ending a little below their buy buttons.
+// panel ending a little below Confirm, a level popup's goal, opponent and time on the picture of its kind and its
+// Play just below them, and the power-ups' panel ending a little below their buy buttons.
 #include "app/drive/driver.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/scene_object.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -115,6 +116,35 @@ TEST_P(PopupArrangement, ALevelPopupsGoalOpponentAndTimeStandOnThePictureOfItsKi
             }
         }
         EXPECT_GE(lines, 2) << entry;
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
+}
+
+TEST_P(PopupArrangement, ALevelPopupsPlayStandsJustBelowWhatItShowsAboveIt) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* entry : {"ScreenPopupLevelInfo", "ScreenPopupLevelInfo_Timed", "ScreenPopupLevelInfo_Survival",
+                              "ScreenPopupLevelInfo_Boss", "ScreenPopupLevelInfo_MemoryMatch"}) {
+        const std::string answer = driver.Command(std::string("show ") + entry);
+        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+        UiSystem::Current().Layout();
+        const ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupLevelInfo");
+        ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
+        const SceneObject& screen = popup->Object();
+        // The lowest of the goal's picture, the power-ups and the best score, whichever show.
+        float lowest = Bounds(screen, "Popup/Panel/Body/Lines/Centre/PanelImage").y;
+        for (const char* path : {"Popup/Panel/Body/Lines/Centre/Stack/PowerUps", "Popup/Panel/Body/Lines/HighScore"})
+            if (const SceneObject* piece = screen.Find(path); piece && piece->IsActiveInHierarchy())
+                lowest = std::min(lowest, piece->GetComponent<RectTransform>()->WorldBounds().y);
+        const Rect play = Bounds(screen, "Popup/Panel/Body/Buttons/Play");
+        const Rect panel = Bounds(screen, "Popup/Panel");
+        const float band = lowest - (play.y + play.height);
+        EXPECT_GE(band, 0.08f * play.height) << entry << ": Play stands against what is above it";
+        EXPECT_LE(band, 0.3f * play.height)
+            << entry << ": an empty band of " << band / play.height << " of Play's height stands above Play";
+        EXPECT_GE(play.y - panel.y, 0.15f * play.height) << entry << ": Play runs off the panel";
+        EXPECT_LE(play.y - panel.y, 0.6f * play.height) << entry << ": the panel is empty below Play";
         ScreenBaseProject<>::KillPopUps();
         driver.RunSeconds(0.5);
     }

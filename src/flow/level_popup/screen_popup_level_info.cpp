@@ -127,8 +127,9 @@ constexpr Vector2 kClose{40, 40};
 constexpr PanelLayout kPanelLayouts[] = {
     {kClose, 0, 0, 20}, {kClose, 0, 0, 20}, {kClose, 0, 0, 20}, {kClose, 0, 0, 20}, {kClose, 0, 0, 20}};
 
-// The popup's height around its centre: the ribbon, the stars and the play buttons.
-constexpr float kPopupChrome = 860;
+// The popup's height around its centre: the ribbon, the stars and the play buttons, which stand a little below the
+// centre.
+constexpr float kPopupChrome = 775;
 constexpr float kHighScoreRow = 140;
 
 }  // namespace

@@ -39,7 +39,7 @@ public:
     std::string _pDescription() const override { return "Facing An Opponent"; }
 
 protected:
-    Lesson _pLesson() const override { return {0, "Ftue.FacingAnOpponent.01SL2", 900, true, -770}; }
+    Lesson _pLesson() const override { return {0, "Ftue.FacingAnOpponent.01SL2", 900, true, -685}; }
 };
 
 class FtueModuleBeatFirstOpponent : public FtueModuleLevelPopupLesson {
@@ -48,7 +48,7 @@ public:
     std::string _pDescription() const override { return "Beat First Opponent"; }
 
 protected:
-    Lesson _pLesson() const override { return {1, "Ftue.BeatFirstOpponent.01", 900, true, -770}; }
+    Lesson _pLesson() const override { return {1, "Ftue.BeatFirstOpponent.01", 900, true, -685}; }
 };
 
 class FtueModuleBoss : public FtueModuleLevelPopupLesson {
