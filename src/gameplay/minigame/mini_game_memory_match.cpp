@@ -176,6 +176,11 @@ void MiniGameMemoryMatch::SwitchState(eState next) {
 
 void MiniGameMemoryMatch::OnUpdate() {
     Statics& state = State();
+    // The score bar moves on while the grid shows; a round after a lost game moves its own.
+    ScreenMiniGameMemoryMatch* screen = ScreenMiniGameMemoryMatch::_pInstance();
+    if (ScreenLayerGameProgressBars* scoreBar = ScreenLayerGameProgressBars::_pInstance();
+        scoreBar && screen && screen->_pIsShowing())
+        scoreBar->UpdateStarProgress(false);
     // Without the mini-game screen and its countdown (a table of its own), play starts once the round deals.
     if (state._state == eState::INITIALISE && state._level && !ScreenMiniGameMemoryMatch::_pInstance() &&
         ControllerRound::_pState() == ControllerRound::eState::DEAL)
@@ -260,9 +265,12 @@ Routine MiniGameMemoryMatch::TakePair(std::string id) {
         if (tapped) UnregisterCard(*tapped);
     }
     s._tappedCards.clear();
-    ControllerRound::_pScore() = static_cast<float>(_pScore());
+    // The score bar counts the shown score up to the new one, lighting each star it passes; with no bar (a table of
+    // its own) the score shows at once.
     if (ScreenLayerGameProgressBars* scoreBar = ScreenLayerGameProgressBars::_pInstance())
         scoreBar->SetDesiredScore(static_cast<float>(_pScore()));
+    else
+        ControllerRound::_pScore() = static_cast<float>(_pScore());
     OnCorrectMatch(id);
     s._fastMatchTimer = 0;
     if (s._remainingCards.empty()) {

@@ -390,17 +390,21 @@ Routine ControllerRound::MemoryMatchBonus() {
         target += _gameTimer * static_cast<float>(gap) / (_level->_memoryMatchBonusPercentage * _level->_roundTime);
     }
     RoundAudio::PlayLooping("GAME_CLOCK_BONUS_TICK");
+    float shownScore = _player1Score;
     float shownClock = _gameTimer;
     float scoreStep = (target - _player1Score) / 2.5f;
     float clockStep = _gameTimer / 2.5f;
     for (float elapsed = 0; elapsed < 2.5f; elapsed += Time::Delta()) {
         float dt = Time::Delta();
-        _pScore() = Mathf::MoveTowards(_pScore(), target, std::abs(scoreStep) * dt);
+        shownScore = Mathf::MoveTowards(shownScore, target, std::abs(scoreStep) * dt);
         shownClock = Mathf::MoveTowards(shownClock, 0, clockStep * dt);
         if (IRoundScreen* screen = _pScreen()) screen->SetTime(shownClock, false);
+        // The bar takes the shown score from where it stood, so that each star the bonus passes lights.
         if (ScreenLayerGameProgressBars* bars = ScreenLayerGameProgressBars::_pInstance()) {
-            bars->SetDesiredScore(_pScore());
+            bars->SetDesiredScore(shownScore);
             bars->UpdateStarProgress(true);
+        } else {
+            _pScore() = shownScore;
         }
         ShowClockScore();
         co_await NextFrame();

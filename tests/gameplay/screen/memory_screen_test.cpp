@@ -12,6 +12,7 @@
 #include "gameplay/minigame/mini_game_memory_match.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "platform/widgets/graphic.h"
+#include "platform/widgets/picture.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_layer_settings_button.h"
 
@@ -197,6 +198,34 @@ TEST_F(MemoryScreen, AGridWonAndPlayedAgainFromItsResultsTakesATapOnEveryCard) {
         driver.Frame();
     ASSERT_EQ(memory->_pCards().size(), 12u);
     EXPECT_TRUE(WinByTaps()) << "the game played again";
+}
+
+TEST_F(MemoryScreen, TheStarBarLightsEachStarAsThePairsAndTheTimeBonusReachIt) {
+    // Four pairs of 100 pass the first two thresholds; the time left carries the score past the third.
+    level._memoryMatchScorePerCard = 100;
+    level._memoryMatchBonusPercentage = 0.2f;
+    StartMemory(8);
+    const SceneObject& bar = ScreenBaseProject<ScreenLayerGameProgressBars>::_pInstance()->Object();
+    auto lit = [&bar] {
+        int stars = 0;
+        for (int i = 0; i < 3; ++i) {
+            const SceneObject* star = bar.Find("StarProgress/Marker" + std::to_string(i) + "/Star");
+            EXPECT_TRUE(star) << i;
+            stars += star && star->GetComponent<Picture>()->PictureName() == "art/stars/gold";
+        }
+        return stars;
+    };
+    EXPECT_EQ(lit(), 0);
+    ASSERT_TRUE(WinByTaps());
+    driver.RunSeconds(0.6);
+    EXPECT_EQ(ControllerRound::_pScore(), 400) << "the bar counts the won pairs up";
+    EXPECT_EQ(lit(), 2) << "the stars the pairs reached are lit";
+    Shot("memory-two-stars");
+    for (int frame = 0; frame < 1200 && ControllerRound::_pState() != State::WINNER; ++frame) driver.Frame();
+    ASSERT_EQ(ControllerRound::_pState(), State::WINNER);
+    EXPECT_EQ(round->_pStars(), 3);
+    EXPECT_EQ(lit(), 3) << "the time bonus lights the third star";
+    EXPECT_NEAR(ControllerRound::_pScore(), round->_pPlayer1Score(), 1) << "the bar stops on the level's score";
 }
 
 class MemoryScreenWide : public MemoryScreen {
