@@ -1475,6 +1475,29 @@ TEST_P(StandingClear, EachDailyDealsCountdownStandsInsideItsCardBelowThePrice) {
     }
 }
 
+TEST_P(StandingClear, TheOpponentLeftsContinueStandsJustBelowItsMessage) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenGame_OnlineChaosDuel");
+    Show("ScreenPopupLostOpponentMp");
+    driver.RunSeconds(2);
+    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupLostOpponentMp");
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    UiSystem::Current().Layout();
+    const SceneObject* message = Named(popup->Object(), "Message");
+    const SceneObject* next = Named(popup->Object(), "Continue");
+    ASSERT_TRUE(message && next);
+    Label& label = *message->GetComponent<Label>();
+    const Rect words = Ink(label);
+    const float foot = words.y + words.height / 2 - label.Layout().bounds.height / 2;
+    const Rect button = next->GetComponent<RectTransform>()->WorldBounds();
+    const SceneObject* box = Named(popup->Object(), "Panel");
+    ASSERT_TRUE(box);
+    const Rect panel = box->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_GT(foot, button.y + button.height) << "the message runs into Continue";
+    EXPECT_LT(foot - (button.y + button.height), 0.12f * panel.width) << "an empty band stands above Continue";
+}
+
 TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

@@ -30,12 +30,12 @@ void ScreenPopupLostOpponentMp::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
     auto popup =
-        theme::Popup(root, {.title = Text("LostOpponent.Title"), .width = 1160, .height = 1400, .close = false});
+        theme::Popup(root, {.title = Text("LostOpponent.Title"), .width = 1160, .height = 1090, .close = false});
     _rectPopup = &popup.panel.Rect();
     auto column = popup.body.Column("Lines", {.spacing = 40, .align = Alignment::UpperCenter});
     column.Fill(0, 380, 0, 60);
     column.Picture("Wave", "noto/waving-hand", 280).SetRaycastTarget(false);
-    _txtWinner = &column.Label("Message", Text("LostOpponent.Message"), theme::Body(62, TextAlign::Center), {980, 300});
+    _txtWinner = &column.Label("Message", Text("LostOpponent.Message"), theme::Body(62, TextAlign::Center), {980, 180});
     auto& next = theme::Button(popup.panel, "Continue", theme::kLeaf,
                                {.text = Text("General.Continue"), .id = "LOSTOPPONENT_CONTINUE", .width = 620});
     theme::Node(next.Object()).Pin({0.5f, 0}, {0, 150});
