@@ -200,6 +200,52 @@ protected:
                inner.y + inner.height <= outer.y + outer.height;
     }
 
+    // The open chat panel, on each tab, inside the window, clear of the player's own panel and name, and ending just
+    // below its rows.
+    void ExpectTheChatPanelClearOfThePlayerAndFitted() {
+        ASSERT_TRUE(driver.Ready()) << driver.Error();
+        driver.Command("run 3");
+        Show("ScreenGame_ChatPanel");
+        driver.RunSeconds(1);
+        ChatInterface* chat = nullptr;
+        for (ChatInterface* found : Scenes::FindComponents<ChatInterface>())
+            if (found->Object().IsActiveInHierarchy() && found->_pShowing()) chat = found;
+        ASSERT_TRUE(chat) << "no chat panel is open";
+        auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+        ASSERT_TRUE(panels);
+        const Rect window = UiSystem::Current().Frame().visible;
+        // The emojis fill one row and the phrases three: the panel fits each tab as it is chosen.
+        for (const auto tab : {ChatInterface::eTab::EMOJIS, ChatInterface::eTab::PHRASES}) {
+            chat->SetTab(tab, false);
+            UiSystem::Current().Layout();
+            const char* name = tab == ChatInterface::eTab::EMOJIS ? "emojis" : "phrases";
+            const Rect panel = chat->_transPanel->WorldBounds();
+            EXPECT_TRUE(Inside(panel, window)) << name << ": the panel is cut off";
+            EXPECT_FALSE(Overlap(panel, Bounds(panels->Object(), "Player1")))
+                << name << ": the panel covers the player";
+            // The name's pill stands a little above the rest of the player's panel.
+            EXPECT_FALSE(Overlap(panel, Bounds(panels->Object(), "Player1/Ribbon")))
+                << name << ": the panel covers the player's name";
+            const SceneObject* page =
+                Named(chat->_transPanel->Object(), tab == ChatInterface::eTab::EMOJIS ? "Emojis" : "Phrases");
+            ASSERT_TRUE(page);
+            const SceneObject* grid = Named(*page, "Grid");
+            ASSERT_TRUE(grid);
+            const Rect sheet = Bounds(*page, "Sheet");
+            float lowest = std::numeric_limits<float>::max();
+            int items = 0;
+            for (size_t i = 0; i < grid->ChildCount(); ++i)
+                if (const SceneObject& item = grid->Child(i); item.IsActiveInHierarchy()) {
+                    const Rect at = item.GetComponent<RectTransform>()->WorldBounds();
+                    EXPECT_TRUE(Inside(at, sheet)) << name << ": item " << i << " runs past the sheet";
+                    lowest = std::min(lowest, at.y);
+                    ++items;
+                }
+            ASSERT_GT(items, 0) << name << ": the gallery's player has none on";
+            EXPECT_LT(lowest - sheet.y, 0.05f * panel.width) << name << ": an empty band stands under the rows";
+        }
+    }
+
     TempFolder folder;
     Driver driver;
 };
@@ -1787,48 +1833,19 @@ TEST_P(StandingClear, EveryOpenLevelOfTheMapAndTheFindQuibbyButtonStandClearOfTh
 }
 
 TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenGame_ChatPanel");
-    driver.RunSeconds(1);
-    ChatInterface* chat = nullptr;
-    for (ChatInterface* found : Scenes::FindComponents<ChatInterface>())
-        if (found->Object().IsActiveInHierarchy() && found->_pShowing()) chat = found;
-    ASSERT_TRUE(chat) << "no chat panel is open";
-    auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
-    ASSERT_TRUE(panels);
-    const Rect window = UiSystem::Current().Frame().visible;
-    // The emojis fill one row and the phrases three: the panel fits each tab as it is chosen.
-    for (const auto tab : {ChatInterface::eTab::EMOJIS, ChatInterface::eTab::PHRASES}) {
-        chat->SetTab(tab, false);
-        UiSystem::Current().Layout();
-        const char* name = tab == ChatInterface::eTab::EMOJIS ? "emojis" : "phrases";
-        const Rect panel = chat->_transPanel->WorldBounds();
-        EXPECT_TRUE(Inside(panel, window)) << name << ": the panel is cut off";
-        EXPECT_FALSE(Overlap(panel, Bounds(panels->Object(), "Player1"))) << name << ": the panel covers the player";
-        // The name's pill stands a little above the rest of the player's panel.
-        EXPECT_FALSE(Overlap(panel, Bounds(panels->Object(), "Player1/Ribbon")))
-            << name << ": the panel covers the player's name";
-        const SceneObject* page =
-            Named(chat->_transPanel->Object(), tab == ChatInterface::eTab::EMOJIS ? "Emojis" : "Phrases");
-        ASSERT_TRUE(page);
-        const SceneObject* grid = Named(*page, "Grid");
-        ASSERT_TRUE(grid);
-        const Rect sheet = Bounds(*page, "Sheet");
-        float lowest = std::numeric_limits<float>::max();
-        int items = 0;
-        for (size_t i = 0; i < grid->ChildCount(); ++i)
-            if (const SceneObject& item = grid->Child(i); item.IsActiveInHierarchy()) {
-                const Rect at = item.GetComponent<RectTransform>()->WorldBounds();
-                EXPECT_TRUE(Inside(at, sheet)) << name << ": item " << i << " runs past the sheet";
-                lowest = std::min(lowest, at.y);
-                ++items;
-            }
-        ASSERT_GT(items, 0) << name << ": the gallery's player has none on";
-        EXPECT_LT(lowest - sheet.y, 0.05f * panel.width) << name << ": an empty band stands under the rows";
-    }
+    ExpectTheChatPanelClearOfThePlayerAndFitted();
 }
 
+// A portrait game in a window wider than it is tall lays its round out as an upright one, the player's panel at the
+// foot of the column in the window's middle.
+class ChatInAWideWindow : public StandingClear {};
+
+TEST_P(ChatInAWideWindow, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {
+    ExpectTheChatPanelClearOfThePlayerAndFitted();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChatInAWideWindow, testing::Values(Shape{"PortraitGameInAWideWindow", 1920, 1080}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewards) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

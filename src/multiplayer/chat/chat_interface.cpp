@@ -11,6 +11,7 @@
 #include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/layout/landscape_manager.h"
 
 #include <algorithm>
 
@@ -25,6 +26,10 @@ void ChatInterface::OnShowScreen() {
         return;
     }
     Object().SetActive(true);
+    // A landscape game has room for the panel beside the player's own; a portrait game's player stands at the foot
+    // of its column, however wide the window, under the panel's lift.
+    if (RectTransform* dock = _transDock.Get())
+        dock->SetAnchoredPosition({0, LandscapeManager::_pLaysOutLow() ? 0 : _uprightLift});
     if (ChatInterfacePhrasesTab* phrases = _tabPhrases.Get()) phrases->PopulateFromProfile();
     if (ChatInterfaceEmojisTab* emojis = _tabEmojis.Get()) emojis->PopulateFromProfile();
     SetTab(eTab::PHRASES, false);

@@ -38,8 +38,9 @@ public:
     eTab _pTab() const { return _tab; }
 
     // The chat's open button at `buttonAt` (pinned to the bottom right) and its panel along the bottom of `root`,
-    // `uprightLift` above the foot in an upright window (clear of what stands there) and at the foot in a landscape
-    // one; its buttons' ids begin with `ids` ("CHAT" gives "CHAT_SHOW", "CHAT_TAB_EMOJIS", ...).
+    // `uprightLift` above the foot where the screens lay out upright (clear of what stands there), a portrait game in
+    // a wide window too, and at the foot in a landscape game; its buttons' ids begin with `ids` ("CHAT" gives
+    // "CHAT_SHOW", "CHAT_TAB_EMOJIS", ...).
     static ChatInterface& Build(const theme::Node& root, Vector2 buttonAt, const std::string& ids, float uprightLift);
 
     // --- Set by the layout ---
@@ -48,6 +49,8 @@ public:
     Ref<ChatInterfaceEmojisTab> _tabEmojis;
     Ref<ProjectButton> _btnShow;
     float _panelFrame = 0;  // the panel's height besides the rows of items of its tab
+    Ref<RectTransform> _transDock;
+    float _uprightLift = 0;
 
 protected:
     void OnUpdate() override;

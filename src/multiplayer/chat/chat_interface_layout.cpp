@@ -9,7 +9,6 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
-#include "ui/layout/alternate_layout_for_landscape.h"
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"
 
@@ -125,9 +124,8 @@ ChatInterface& ChatInterface::Build(const theme::Node& root, Vector2 buttonAt, c
     dock.Rect().SetSizeDelta({0, 6000});
     dock.Rect().SetAnchoredPosition({0, uprightLift});
     dock.Object().AddComponent<RectClip>();
-    auto& lift = dock.Object().AddComponent<AlternateLayoutForLandscape>();
-    lift._setAnchoredPosY = true;
-    lift._anchoredPosY = 0;
+    chat._transDock = &dock.Rect();
+    chat._uprightLift = uprightLift;
     theme::Node panel = dock.Child("Panel");
     panel.Size(kPanelWidth, kPanelHeight);
     panel.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
