@@ -38,6 +38,7 @@
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/progress/screen_popup_medal_info.h"
 #include "features/quests/screen_popup_daily_quests.h"
+#include "features/results/results_player_info.h"
 #include "features/results/screen_popup_results.h"
 #include "features/results/screen_popup_results_event.h"
 #include "features/results/screen_popup_results_local_2player.h"
@@ -1168,6 +1169,55 @@ TEST_P(StandingClear, TheDuelWinsMarkerCoinTickAndNumbersStandClearOfOneAnother)
         const Rect number = Bounds(*streak, "Win" + std::to_string(i));
         EXPECT_FALSE(Overlap(number, tick)) << "the tick lies over win " << i;
         EXPECT_FALSE(Overlap(number, coin)) << "the coin lies over win " << i;
+    }
+}
+
+TEST_P(StandingClear, TheOnlineResultsRankBadgeStandsClearOfThePortraitsInsideThePanel) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResultsOnline");
+    driver.RunSeconds(2);
+    auto* results = ScreenPopupResultsOnline::_pInstance();
+    ASSERT_TRUE(results);
+    auto row = [](std::string name, bool local, int number) {
+        ResultsPlayerInfo info;
+        info._name = std::move(name);
+        info._avatarID = local ? "AV_FOX" : "AV_PANDA";
+        info._displayMatches = true;
+        info._matches = info._score = 3 - number;
+        info._showPosition = true;
+        info._isLocalPlayer = local;
+        info._playerNumber = number;
+        return info;
+    };
+    // The player's duel won, as the gallery draws it, and lost, where their portrait stands second.
+    for (const bool won : {true, false}) {
+        if (!won) {
+            results->Configure(eGameMode::MULTIPLAYER, {row("Ziblie", false, 0), row("SAM", true, 1)}, true, 100, true,
+                               10, false, true, 3, false, "DUEL_CLASSIC_DAILY");
+            driver.RunSeconds(2);
+        }
+        UiSystem::Current().Layout();
+        const SceneObject* badge = Named(results->Object(), "RankBadge");
+        ASSERT_TRUE(badge) << (won ? "won" : "lost") << ": no rank badge shows";
+        const SceneObject* players = results->Object().Find("Popup/Panel/Body/Lines/Players");
+        ASSERT_TRUE(players);
+        Label* time = badge->FindChild("Time")->GetComponent<Label>();
+        ASSERT_FALSE(time->Layout().shown.empty());
+        const Rect disc = Bounds(*badge, "Body/Disc");
+        const Rect letters = Letters(*time);
+        const Rect panel = Bounds(results->Object(), "Popup/Panel");
+        for (const Rect& part : {disc, letters})
+            EXPECT_TRUE(Inside(part, Inflated(panel, -30)))
+                << (won ? "won" : "lost") << ": the badge runs off the panel";
+        for (size_t i = 0; i < players->ChildCount(); ++i) {
+            const SceneObject& player = players->Child(i);
+            if (!player.IsActiveSelf()) continue;
+            const Rect ring = Bounds(player, "Portrait/Ring");
+            for (const Rect& part : {disc, letters})
+                EXPECT_FALSE(Overlap(Inflated(part, 0.2f * ring.width), ring))
+                    << (won ? "won" : "lost") << ": the badge all but touches " << player.Name() << "'s ring";
+        }
     }
 }
 

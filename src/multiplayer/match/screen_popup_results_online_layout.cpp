@@ -39,9 +39,10 @@ ProfilePicResultsOnline& Portrait(const theme::Node& holder, int place) {
     auto disc = theme::Portrait(holder, "Portrait", "noto/fox", first ? 230 : 190, first);
     disc.Pin({0.5f, 1}, {0, -10});
     portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
-    // The local player's rank on the match's board stands at the portrait's left.
+    // The local player's rank on the match's board stands clear beside the portrait, on the side away from the
+    // others: the winner's left, where the row begins, and a later player's right.
     auto& badge = LeaderboardPlayerRankBadge::Build(disc, "RankBadge");
-    theme::Node(badge.Object()).Pin({0, 0.5f}, {-215, -20});
+    theme::Node(badge.Object()).Pin({first ? 0.0f : 1.0f, 0.5f}, {first ? -250.0f : 250.0f, -20});
     constexpr float kBadgeScale = 0.62f;
     badge.Object().SetLocalScale(kBadgeScale);
     // Drawn smaller than it is built, so its rank and time are built larger: on screen neither is ever under the
