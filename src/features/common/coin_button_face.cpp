@@ -7,15 +7,15 @@
 #include "ui/cost/coins_on_button.h"
 #include "ui/theme/parts.h"
 
-CoinsOnButton& CoinButtonFace(ProjectButton& button, const std::string& word, float wordWidth) {
+CoinsOnButton& CoinButtonFace(ProjectButton& button, const std::string& word, float wordWidth, float costHeight) {
     theme::Node face(button.Object());
     auto& text = face.Label("Text", word, theme::Title(80), {wordWidth, 100});
     theme::Node(text.Object()).Pin({0.5f, 1}, {0, -22});
     text.SetRaycastTarget(false);
     auto costRow = face.Row("Cost", {.spacing = 12});
-    costRow.Pin({0.5f, 0}, {0, 34}).Size(300, 66);
-    costRow.Picture("Coin", "noto/coin", 58).SetRaycastTarget(false);
-    auto& amount = costRow.Label("Amount", "0", theme::Title(54), {150, 66});
+    costRow.Pin({0.5f, 0}, {0, 34}).Size(300, costHeight);
+    costRow.Picture("Coin", "noto/coin", costHeight - 8).SetRaycastTarget(false);
+    auto& amount = costRow.Label("Amount", "0", theme::Title(costHeight - 12), {150, costHeight});
     amount.SetRaycastTarget(false);
     auto& cost = costRow.Object().AddComponent<CoinsOnButton>();
     cost._txtCost = &amount;

@@ -26,6 +26,9 @@ constexpr float kContentHeight = 2 * kHalfY + kHalfHeight;
 constexpr float kMargin = 250;
 // The portrait's middle within its half; its disc stands at its top.
 constexpr float kPortraitY = 15, kPortraitHeight = 520, kDisc = 320;
+// The name, the wins and the play-again cost are drawn at the smallest text's size or above even when a low window
+// shrinks the halves to about 0.85 of their units: their boxes are tall enough for that.
+constexpr float kNameHeight = 104, kWinsHeight = 106, kCostHeight = 96;
 
 Clip IntroClip() {
     Clip clip{.name = "ScreenPopupResultsLocal2Player_In", .length = 0.6f};
@@ -76,13 +79,13 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
         auto disc = theme::Portrait(portraitHolder, "Disc", i == 0 ? "noto/fox" : "noto/raccoon", kDisc, i == 0);
         disc.Pin({0.5f, 1}, {0, 0});
         portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
-        portrait._txtName = &portraitHolder.Label("Name", "", theme::Strong(72, TextAlign::Center), {600, 90});
-        theme::Node(portrait._txtName->Object()).Pin({0.5f, 0}, {0, 80});
+        portrait._txtName = &portraitHolder.Label("Name", "", theme::Strong(72, TextAlign::Center), {600, kNameHeight});
+        theme::Node(portrait._txtName->Object()).Pin({0.5f, 0}, {0, kWinsHeight});
         portrait._txtName->SetPlain(true);
         // The series' wins in white on an ink pill.
-        auto wins = portraitHolder.Child("WinsPill").Pin({0.5f, 0}, {0, 0}).Size(420, 72);
-        theme::Slab(wins, theme::kInkTone, {.radius = 36, .lip = 0, .gloss = false, .shadow = false});
-        portrait._txtMatches = &wins.Label("Wins", "", theme::Title(52), {400, 66});
+        auto wins = portraitHolder.Child("WinsPill").Pin({0.5f, 0}, {0, 0}).Size(480, kWinsHeight);
+        theme::Slab(wins, theme::kInkTone, {.radius = kWinsHeight / 2, .lip = 0, .gloss = false, .shadow = false});
+        portrait._txtMatches = &wins.Label("Wins", "", theme::Title(62), {440, kWinsHeight - 6});
         side.portrait = &portrait;
         // Each title stands at the top of its panel, which is the middle of the window for both players.
         auto banner = half.Child("Banner").At(0, kHalfHeight / 2 - 95).Size(680, 150);
@@ -101,10 +104,10 @@ void ScreenPopupResultsLocal2Player::BuildLayout() {
 
         auto& again =
             theme::Button(half, "PlayAgain", theme::kSky,
-                          {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 200});
+                          {.id = i == 0 ? "RESULTS2P_REPLAY_1" : "RESULTS2P_REPLAY_2", .width = 520, .height = 230});
         // Clear of the wins pill above it and of the panel's edge below.
-        theme::Node(again.Object()).At(0, -kHalfHeight / 2 + 145);
-        CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 460);
+        theme::Node(again.Object()).At(0, -kHalfHeight / 2 + 150);
+        CoinButtonFace(again, Text("ScreenPopupResults.PlayAgain"), 460, kCostHeight);
         again._coinsPlacement = "START_GAME";
         again._OnClick.Subscribe(*this, [this] { OnBtnTryAgain(); });
         side.playAgain = &again;
