@@ -120,9 +120,11 @@ void PlayerGamePanel::BuildLayout(bool top) {
         nameStyle.wrap = false;
         nameText = &nameNode.Object().AddComponent<Label>("", nameStyle);
         nameText->SetPlain(true);
+        // The count's target, after its slash, is drawn at two thirds of the count's size: at the smallest text's
+        // size or above.
         theme::Node countNode = node.Child("Count");
-        countNode.Pin({1, 0.5f}, {-28, 0}).Size(150, 110);
-        count = &countNode.Object().AddComponent<Label>("", theme::Title(64, TextAlign::Right));
+        countNode.Pin({1, 0.5f}, {-28, 0}).Size(150, 120);
+        count = &countNode.Object().AddComponent<Label>("", theme::Title(74, TextAlign::Right));
         return node;
     };
     // The player's pill sits above the star bar; the opponent's beside its portrait.
@@ -145,9 +147,9 @@ void PlayerGamePanel::BuildLayout(bool top) {
         _sceneObjectAIScore = &_txtAIScore->Object();
         // An online opponent's pairs, where the ribbon's own count would be.
         theme::Node score = root.Child("Score");
-        score.Pin({0, 0.5f}, {170 + 540 - 28 - 150, 0}).Size(150, 110);
+        score.Pin({0, 0.5f}, {170 + 540 - 28 - 150, 0}).Size(150, 120);
         _sceneObjectScore = &score.Object();
-        _txtScore = &_sceneObjectScore->AddComponent<Label>("", theme::Title(64, TextAlign::Right));
+        _txtScore = &_sceneObjectScore->AddComponent<Label>("", theme::Title(74, TextAlign::Right));
     } else {
         _sceneObjectScore = &_txtScore->Object();
         _sceneObjectAIScore = &root.Child("AIScore").Object();
