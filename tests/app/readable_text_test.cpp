@@ -2,9 +2,10 @@
 // title on the rewards popup, for each of its tiers, with its smaller lines; the short shorthand beside a number (a
 // level's "Lv", a point's "+", a second's "s", a key's "x"); every medal's name on its collection card, clear of the
 // card's edges; the lines under the play-with-friends choices, clear of their buttons' edges; and no line of any text
-// of any picture of the gallery wider than the box it is drawn in.
+// of any picture of the gallery wider than the box it is drawn in, nor drawn under the smallest text's size.
 #include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
+#include "app/drive/showing_components.h"
 #include "content/collections/collection_datas.h"
 #include "content/config/game_data.h"
 #include "content/medals/medal_extensions.h"
@@ -15,6 +16,7 @@
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
@@ -26,9 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,37 @@ protected:
     }
 
     static Rect Bounds(const SceneObject& piece) { return piece.GetComponent<RectTransform>()->WorldBounds(); }
+
+    // How many canvas units one of a label's own units is drawn at, measured along its own edges so that a turned
+    // label, as on a wheel, reads at its true scale.
+    static float DrawnScale(const Label& label) {
+        const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
+        const Corners corners = rect.WorldCorners();
+        const Rect local = rect.LocalRect();
+        if (local.width > 0) return glm::length(corners[3] - corners[0]) / local.width;
+        if (local.height > 0) return glm::length(corners[1] - corners[0]) / local.height;
+        return 1;
+    }
+
+    // The smallest size a label's glyphs are drawn at, markup's smaller sizes included, in canvas units.
+    static float DrawnSize(Label& label) {
+        const float scale = DrawnScale(label);
+        float smallest = std::numeric_limits<float>::max();
+        for (const LaidGlyph& glyph : label.Layout().glyphs) smallest = std::min(smallest, glyph.size * scale);
+        return smallest;
+    }
+
+    // How opaque a label is drawn: its colour's alpha through the groups that fade it.
+    static float DrawnAlpha(const Label& label) {
+        float alpha = label.Alpha();
+        for (const SceneObject* piece = &label.Object(); piece; piece = piece->Parent()) {
+            const CanvasGroup* group = piece->GetComponent<CanvasGroup>();
+            if (!group) continue;
+            alpha *= group->Alpha();
+            if (group->IgnoreParentGroups()) break;
+        }
+        return alpha;
+    }
 
     // `inner` lies inside `outer` with at least `margin` to spare on every side.
     static bool InsideBy(const Rect& inner, const Rect& outer, float margin) {
@@ -179,35 +214,58 @@ TEST_P(ReadableText, ThePlayWithFriendsChoicesLinesStandWholeInsideTheirButtons)
     }
 }
 
-TEST_P(ReadableText, NoLineOfAnyTextInTheGalleryRunsWiderThanItsBox) {
+TEST_P(ReadableText, NoTextInTheGalleryRunsWiderThanItsBoxOrIsDrawnUnderTheSmallestTextSize) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    // Each label once, where it first shows: a button's words, a caption beside a button, a line on a card.
-    std::set<const Label*> seen;
-    int checked = 0, failed = 0;
-    std::string first;
+    // Each label's width once, where it first shows: a button's words, a caption beside a button, a line on a card.
+    // Its size in every picture it shows in, as a picture may fill it or scale it otherwise.
+    std::set<const Label*> seen, small;
+    int checked = 0, wide = 0;
+    std::string first, smallest;
     for (const std::string& entry : DriveScreens::GalleryEntries()) {
         ASSERT_TRUE(DriveScreens::ShowGalleryEntry(driver, entry)) << entry;
         UiSystem::Current().Layout();
+        // Every text the enabled canvases draw. A piece faded out, or shrunk to a point as it pops in or away, shows
+        // no text.
+        std::vector<std::pair<Label*, float>> under;
+        for (Label* label : DriveScreens::ShowingComponents<Label>()) {
+            if (!label->Object().IsActiveInHierarchy() || label->Text().empty() || small.contains(label)) continue;
+            const float scale = DrawnScale(*label);
+            if (DrawnAlpha(*label) > 0.05f && scale > 0.1f && DrawnSize(*label) < theme::kSmallestText - 0.5f)
+                under.emplace_back(label, scale);
+        }
+        // A text still growing in, as a lesson's bubble that opens as the picture settles, is read once it rests.
+        if (!under.empty()) {
+            driver.Frame();
+            UiSystem::Current().Layout();
+        }
+        for (const auto& [label, scale] : under) {
+            if (std::fabs(DrawnScale(*label) - scale) > 0.001f * scale) continue;
+            small.insert(label);
+            if (small.size() <= 8)
+                smallest += entry + ": " + label->Object().Path() + " (\"" + label->Layout().shown.substr(0, 30) +
+                            "\") at " + std::to_string(DrawnSize(*label)) + "; ";
+        }
         for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
             if (!screen->_pIsShowing()) continue;
             for (Label* label : screen->Object().GetComponentsInChildren<Label>()) {
-                if (!label->Object().IsActiveInHierarchy() || label->Text().empty() || !seen.insert(label).second)
-                    continue;
+                if (!label->Object().IsActiveInHierarchy() || label->Text().empty()) continue;
+                const TextLayout& layout = label->Layout();
+                if (!seen.insert(label).second) continue;
                 // A label given no width is laid out as wide as its words, which a parent measures for it.
                 const float room = label->Rect().Size().x;
                 if (room <= 0) continue;
-                const TextLayout& layout = label->Layout();
                 ++checked;
                 if (layout.bounds.width <= room + 1) continue;
-                if (failed++ < 5)
+                if (wide++ < 5)
                     first += entry + ": \"" + layout.shown + "\" is " + std::to_string(layout.bounds.width) +
                              " wide in " + std::to_string(room) + "; ";
             }
         }
     }
     EXPECT_GT(checked, 500);
-    EXPECT_EQ(failed, 0) << failed << " texts run past their boxes: " << first;
+    EXPECT_EQ(wide, 0) << wide << " texts run past their boxes: " << first;
+    EXPECT_TRUE(small.empty()) << small.size() << " texts are drawn under " << theme::kSmallestText << ": " << smallest;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ReadableText,
