@@ -72,7 +72,6 @@ void Engine::RunFrame() {
     _routines->RunPass(true);
     _scenes->Step();
     RunDestruction();
-    Time::EndFrame();
 }
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::string name, std::function<void()> hook) {

@@ -46,10 +46,3 @@ void Time::BeginFrame() {
             "[Time] The clock did not move before the first frame: start-up work that waits for real time "
             "would never begin");
 }
-
-void Time::EndFrame() {
-    // Nothing was on screen until the first frame was shown: the next frame counts from then, not from when the
-    // first began, or the first screen's animations would skip the time its building and first drawing took.
-    Values& values = State();
-    if (values.frame == 1) values.lastReal = std::max(values.lastReal, Realtime());
-}

@@ -45,5 +45,4 @@ private:
     // Starts counting again from the clock's present reading.
     static void Reset();
     static void BeginFrame();
-    static void EndFrame();
 };

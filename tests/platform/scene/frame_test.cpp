@@ -50,25 +50,15 @@ TEST_F(FrameTest, TimeComesFromTheClockAndTheScaleSlowsOnlyGameTime) {
 }
 
 // The time spent before the first frame (a window opening, the game loading) is not the first frame's: the first
-// screen's animations begin from their start. Nor is the time the first frame itself takes to build and draw
-// what it shows, which nobody has seen yet: the second frame counts from the first one's end. The frames after it
-// take the real time since the one before, however long they took.
+// screen's animations begin from their start. The frames after it take the real time since the one before.
 TEST_F(FrameTest, TheFirstFrameLastsOneFrameHoweverLongTheStartTook) {
-    bool slow = true;
-    engine.AddHook(FramePhase::Drawing, "slow drawing", [&] {
-        if (slow) clock->Advance(0.05);
-    });
     clock->Advance(0.4);
     engine.RunFrame();
     EXPECT_FLOAT_EQ(Time::Delta(), 1 / 60.0f);
     EXPECT_DOUBLE_EQ(Time::UnscaledElapsed(), 1 / 60.0);
     clock->Advance(0.25);
     engine.RunFrame();
-    EXPECT_FLOAT_EQ(Time::Delta(), 0.25f) << "counted from the end of the first frame, not from its start";
-    slow = false;
-    clock->Advance(0.02);
-    engine.RunFrame();
-    EXPECT_FLOAT_EQ(Time::Delta(), 0.07f) << "a later frame counts from the start of the one before";
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.25f);
 }
 
 TEST_F(FrameTest, AFirstFrameWithoutRealTimeIsReported) {
