@@ -4,19 +4,20 @@
 // the items, the screens' titles stand clear of the back button, the story button zoomed by the first lesson stays
 // inside the window, the freeze lesson's Tamsi stands above the star bar, the home tour's bubble and Quibby stand clear
 // of the logo, the buttons and the home's own Quibby, the daily quests' panel ends below its last card, the mail's
-// panel ends below its rows and scrolls those that do not fit, a phrase card's marks stand clear of its bubble, the
-// equipped tray leaves the items two rows, the results' players stand just below their title and their rows just above
-// their buttons at every kind of round's end, and the panel fits the window again when it is resized, every phrase fits
-// each bubble that shows it at a size that can be read, the item pages of the shop and the collections spread across a
-// wide window, the daily spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's
-// tiles stand above the navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats
-// stand clear of its Start button, every item that can be a reward reads whole on its card, the rewards' and the ended
-// season's panels end below what they show, the chapter's info bars read their counts, the chapter select's circling
-// symbols pass clear of its title and buttons, the words on a popup's plates and buttons stand off their edges, and
-// every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New
-// best!" tag stands clear of the score's words, the event results leave no empty band under their title, the duel wins'
-// marker, coin, tick and numbers stand clear of one another, and the open chat panel stands clear of the player's own
-// panel and ends just below its rows, and the deck-complete popup's name stands between its tin and the line under it.
+// panel ends below its rows and scrolls those that do not fit, a phrase card's marks stand clear of its bubble, a
+// phrase's bubble, tail and style's icon stand inside its card, slot or popup's tray, the equipped tray leaves the
+// items two rows, the results' players stand just below their title and their rows just above their buttons at every
+// kind of round's end, and the panel fits the window again when it is resized, every phrase fits each bubble that shows
+// it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the daily
+// spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
+// navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
+// button, every item that can be a reward reads whole on its card, the rewards' and the ended season's panels end below
+// what they show, the chapter's info bars read their counts, the chapter select's circling symbols pass clear of its
+// title and buttons, the words on a popup's plates and buttons stand off their edges, and every open level of the map
+// and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New best!" tag stands clear of
+// the score's words, the event results leave no empty band under their title, the duel wins' marker, coin, tick and
+// numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
+// below its rows, and the deck-complete popup's name stands between its tin and the line under it.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -584,6 +585,44 @@ TEST_P(StandingClear, TheMarksOfAPhraseOrChatStyleCardStandClearOfItsBubble) {
         }
         EXPECT_GT(checked, 2) << page << " shows too few marks to tell";
         EXPECT_GT(equipped, 0) << page << " shows nothing equipped";
+    }
+}
+
+TEST_P(StandingClear, APhrasesBubbleItsTailAndItsStylesIconStandInsideWhatHoldsThem) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's player speaks in a chat style with an icon, which stands over its bubble's corner: on a card it
+    // stays inside the card, in the equipped tray inside its slot, and on the purchase popup inside the picture's tray.
+    for (const char* entry :
+         {"ScreenShop_Phrases", "ScreenCollections_Phrases", "ScreenPopupSoftPurchaseConfirm_Phrase"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        int bubbles = 0, icons = 0;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            for (PhraseBubble* bubble : screen->Object().GetComponentsInChildren<PhraseBubble>(false)) {
+                const SceneObject* drawnOn = bubble->Object().Parent();
+                // The card, the slot, or the popup's tray the bubble stands on.
+                const SceneObject* holder = nullptr;
+                for (const SceneObject* up = drawnOn; up && !holder; up = up->Parent()) {
+                    if (up->GetComponent<CollectionItemButton>() || up->Name() == "Curve")
+                        holder = up;
+                    else if (up->Name() == "Item" && up->Find("Stage"))
+                        holder = up->Find("Stage");
+                }
+                ASSERT_TRUE(holder) << entry << ": " << bubble->Object().Path() << " stands on nothing known";
+                const Rect room = holder->GetComponent<RectTransform>()->WorldBounds();
+                for (const auto& [piece, at] : Drawn(*drawnOn)) {
+                    if (piece.ends_with("/Shadow")) continue;
+                    EXPECT_TRUE(Inside(at, room))
+                        << entry << ": " << piece << " runs out of " << holder->Path() << " (" << at.y << " to "
+                        << at.y + at.height << " in " << room.y << " to " << room.y + room.height << ")";
+                    if (piece.ends_with("/Icon")) ++icons;
+                }
+                ++bubbles;
+            }
+        EXPECT_GT(bubbles, 0) << entry << " shows no phrase";
+        EXPECT_GT(icons, 0) << entry << " shows no style's icon on a phrase";
     }
 }
 

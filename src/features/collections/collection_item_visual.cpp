@@ -53,13 +53,15 @@ PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& wor
     bubble._imgBubbleFill = FaceOf(&body.Object());
 
     // A style's icon, outlined in the style's stroke: at the bubble's left before the words, or on its corner.
-    const float icon = height * (iconBeforeWords ? 0.62f : 0.5f);
+    const float icon = height * (iconBeforeWords ? 0.62f : 0.34f);
     auto iconNode = body.Child("Icon").Size(icon, icon);
     if (iconBeforeWords)
         iconNode.Pin({0, 0.5f}, {size * 0.06f, 0});
     else
-        // Half outside the bubble, where the bubble's rounded corner leaves its words room beside it.
-        iconNode.Pin({0, 1}, {-icon * 0.45f, icon * 0.45f});
+        // In the bubble's rounded corner, a little less than half outside its left edge and no higher than its top,
+        // so that it stands inside the card, the slot or the popup's tray the bubble is drawn on, and above a line of
+        // words in the bubble's middle.
+        iconNode.Pin({0, 1}, {icon * 0.1f, -icon * 0.5f});
     auto& iconPicture = iconNode.Object().AddComponent<Picture>();
     iconPicture.SetPreserveAspect(true);
     iconPicture.SetRaycastTarget(false);
@@ -87,6 +89,15 @@ void StyleBubble(PhraseBubble& bubble, const SocialChatStyle* style) {
     bubble.SetStyle(style);
     if (Picture* tail = FaceOf(bubble.Object().Parent() ? bubble.Object().Parent()->Find("Tail") : nullptr))
         tail->SetColor(style->_pColorBubbleFill());
+    // A phrase's words stand in the bubble's middle, or as far right as the bubble's edge lets them beside the style's
+    // icon in its corner when it shows one: a line of words in the bubble's middle stands below the icon.
+    Label* words = bubble._txtTitle.Get();
+    Picture* icon = bubble._imgIcon.Get();
+    auto* iconRect = icon ? icon->Object().GetComponent<RectTransform>() : nullptr;
+    auto* bubbleRect = bubble.Object().GetComponent<RectTransform>();
+    if (!words || !iconRect || !bubbleRect || iconRect->AnchorMin() != Vector2{0, 1}) return;
+    const float aside = icon->Object().IsActiveSelf() ? bubbleRect->SizeDelta().x * 0.045f : 0;
+    words->Rect().SetAnchoredPosition({aside, 0});
 }
 
 std::string PictureOf(const CollectionItem& item) {

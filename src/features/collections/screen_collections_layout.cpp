@@ -135,7 +135,7 @@ T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& 
 // words at a size that reads, and its style's icon stands out over its corner: three of them with their buttons beside
 // them would touch in a row as wide as the narrowest phone's, so the phrases stand in three rows of two.
 constexpr float kEquipEmojisHeight = 460;
-constexpr float kPhraseSlotHeight = 240;
+constexpr float kPhraseSlotHeight = 244;
 // The title's band above the slots, and a margin below them.
 constexpr float kEquipTitleRoom = 95, kEquipFootRoom = 20;
 constexpr float kEquipSpacing = 14;
@@ -164,9 +164,9 @@ EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection
     area.Rect().SetAnchoredPosition({0, phrases ? (kEquipFootRoom - kEquipTitleRoom) / 2 : -45});
     // The picture's place: a square, as the item's visual is drawn in one.
     constexpr float kEmoji = 140, kPhrase = 300, kRemove = 140;
-    // A phrase's bubble with its icon, which stands out over its left corner by about a seventh of its width, and
-    // the button beside it stand together in the middle of the slot, a little apart. The bubble stands a little low,
-    // as its icon reaches higher above it than its tail below.
+    // A phrase's bubble with its icon, which stands out over its left corner by less than a seventh of its width, and
+    // the button beside it stand together in the middle of the slot, a little apart; its top and its tail's tip stand
+    // about as far above and below the slot's middle, both inside the slot.
     constexpr float kPhraseIcon = kPhrase * 0.14f, kPhraseGap = 40;
     const float phraseMargin = (slot.x - kPhraseIcon - kPhrase - kPhraseGap - kRemove) / 2;
     for (int i = 0; i < slots; ++i) {
@@ -185,7 +185,7 @@ EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection
         auto picture = equipped.Child("Picture");
         auto& remove = theme::RoundButton(equipped, "Remove", theme::kCoral, "mingcute/close-fill", kRemove);
         if (phrases) {
-            picture.Pin({0, 0.5f}, {phraseMargin + kPhraseIcon, -22}).Size(kPhrase, kPhrase);
+            picture.Pin({0, 0.5f}, {phraseMargin + kPhraseIcon, 0}).Size(kPhrase, kPhrase);
             theme::Node(remove.Object()).Pin({1, 0.5f}, {-phraseMargin, 0});
         } else {
             picture.Pin({0.5f, 1}, {0, -10}).Size(kEmoji, kEmoji);
