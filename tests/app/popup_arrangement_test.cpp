@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,21 @@ protected:
         const SceneObject* piece = screen.Find(path);
         EXPECT_TRUE(piece && piece->IsActiveInHierarchy()) << path << " does not show";
         return piece ? piece->GetComponent<RectTransform>()->WorldBounds() : Rect{};
+    }
+
+    // Shows the level popup of each kind of level as the gallery draws it, hands it to `check`, and closes it.
+    void ForEachKindOfLevelPopup(const std::function<void(const char* entry, const SceneObject& popup)>& check) {
+        for (const char* entry : {"ScreenPopupLevelInfo", "ScreenPopupLevelInfo_Timed", "ScreenPopupLevelInfo_Survival",
+                                  "ScreenPopupLevelInfo_Boss", "ScreenPopupLevelInfo_MemoryMatch"}) {
+            const std::string answer = driver.Command(std::string("show ") + entry);
+            ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+            UiSystem::Current().Layout();
+            const ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupLevelInfo");
+            ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
+            check(entry, popup->Object());
+            ScreenBaseProject<>::KillPopUps();
+            driver.RunSeconds(0.5);
+        }
     }
 
     TempFolder folder;
@@ -92,16 +108,10 @@ TEST_P(PopupArrangement, TheParentalControlsConfirmStandsALittleBelowTheirRowAnd
 TEST_P(PopupArrangement, ALevelPopupsGoalOpponentAndTimeStandOnThePictureOfItsKind) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    for (const char* entry : {"ScreenPopupLevelInfo", "ScreenPopupLevelInfo_Timed", "ScreenPopupLevelInfo_Survival",
-                              "ScreenPopupLevelInfo_Boss", "ScreenPopupLevelInfo_MemoryMatch"}) {
-        const std::string answer = driver.Command(std::string("show ") + entry);
-        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
-        UiSystem::Current().Layout();
-        const ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupLevelInfo");
-        ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
-        const SceneObject* stack = popup->Object().Find("Popup/Panel/Body/Lines/Centre/Stack");
+    ForEachKindOfLevelPopup([&](const char* entry, const SceneObject& screen) {
+        const SceneObject* stack = screen.Find("Popup/Panel/Body/Lines/Centre/Stack");
         ASSERT_TRUE(stack);
-        const Rect picture = Bounds(popup->Object(), "Popup/Panel/Body/Lines/Centre/PanelImage");
+        const Rect picture = Bounds(screen, "Popup/Panel/Body/Lines/Centre/PanelImage");
         int lines = 0;
         for (size_t i = 0; i < stack->ChildCount(); ++i) {
             const SceneObject& panel = stack->Child(i);
@@ -116,22 +126,13 @@ TEST_P(PopupArrangement, ALevelPopupsGoalOpponentAndTimeStandOnThePictureOfItsKi
             }
         }
         EXPECT_GE(lines, 2) << entry;
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
-    }
+    });
 }
 
 TEST_P(PopupArrangement, ALevelPopupsPlayStandsJustBelowWhatItShowsAboveIt) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    for (const char* entry : {"ScreenPopupLevelInfo", "ScreenPopupLevelInfo_Timed", "ScreenPopupLevelInfo_Survival",
-                              "ScreenPopupLevelInfo_Boss", "ScreenPopupLevelInfo_MemoryMatch"}) {
-        const std::string answer = driver.Command(std::string("show ") + entry);
-        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
-        UiSystem::Current().Layout();
-        const ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupLevelInfo");
-        ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
-        const SceneObject& screen = popup->Object();
+    ForEachKindOfLevelPopup([&](const char* entry, const SceneObject& screen) {
         // The lowest of the goal's picture, the power-ups and the best score, whichever show.
         float lowest = Bounds(screen, "Popup/Panel/Body/Lines/Centre/PanelImage").y;
         for (const char* path : {"Popup/Panel/Body/Lines/Centre/Stack/PowerUps", "Popup/Panel/Body/Lines/HighScore"})
@@ -145,9 +146,7 @@ TEST_P(PopupArrangement, ALevelPopupsPlayStandsJustBelowWhatItShowsAboveIt) {
             << entry << ": an empty band of " << band / play.height << " of Play's height stands above Play";
         EXPECT_GE(play.y - panel.y, 0.15f * play.height) << entry << ": Play runs off the panel";
         EXPECT_LE(play.y - panel.y, 0.6f * play.height) << entry << ": the panel is empty below Play";
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
-    }
+    });
 }
 
 TEST_P(PopupArrangement, ThePowerUpsPanelEndsALittleBelowTheirBuyButtons) {
