@@ -166,6 +166,28 @@ protected:
         return drawn;
     }
 
+    // The results' line of the local player, Sam, with the pairs they found and the level's stars they won.
+    static ResultsPlayerInfo ResultsPlayer(int matches, int stars) {
+        return {._avatarID = "AV_FOX",
+                ._name = "Sam",
+                ._displayMatches = true,
+                ._matches = matches,
+                ._displayFullMatchString = true,
+                ._showStars = true,
+                ._numStars = stars,
+                ._isLevelStars = true,
+                ._isLocalPlayer = true};
+    }
+    // The results' line of the opponent, Bandit, with the pairs they found.
+    static ResultsPlayerInfo ResultsOpponent(int matches) {
+        return {._avatarID = "AV_RACCOON",
+                ._name = "Bandit",
+                ._displayMatches = true,
+                ._matches = matches,
+                ._displayFullMatchString = true,
+                ._playerNumber = 1};
+    }
+
     static Rect Inflated(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
     // Where a label's words are drawn, across, and the height of its box.
@@ -936,21 +958,8 @@ TEST_P(StandingClear, TheResultsPlayersStandJustBelowTheTitleAndTheRowsJustAbove
     driver.RunSeconds(3);
     check("the gallery's win");
 
-    const ResultsPlayerInfo player{._avatarID = "AV_FOX",
-                                   ._name = "Sam",
-                                   ._displayMatches = true,
-                                   ._matches = 4,
-                                   ._displayFullMatchString = true,
-                                   ._showStars = true,
-                                   ._numStars = 2,
-                                   ._isLevelStars = true,
-                                   ._isLocalPlayer = true};
-    const ResultsPlayerInfo opponent{._avatarID = "AV_RACCOON",
-                                     ._name = "Bandit",
-                                     ._displayMatches = true,
-                                     ._matches = 5,
-                                     ._displayFullMatchString = true,
-                                     ._playerNumber = 1};
+    const ResultsPlayerInfo player = ResultsPlayer(4, 2);
+    const ResultsPlayerInfo opponent = ResultsOpponent(5);
     for (const ResultsCase& round :
          {ResultsCase{"a lost duel", eLevelType::REGULAR, true, eLocalPlayer::PLAYER_2},
           ResultsCase{"a won timed level", eLevelType::TIMED, false, eLocalPlayer::PLAYER_1},
@@ -973,21 +982,8 @@ TEST_P(StandingClear, TheResultsPanelFitsTheWindowAgainWhenItIsResizedWhileItSho
     auto* popup = ScreenPopupResults::_pInstance();
     ASSERT_TRUE(popup);
     // The tallest results a won level shows: every row of what the round earned.
-    const ResultsPlayerInfo player{._avatarID = "AV_FOX",
-                                   ._name = "Sam",
-                                   ._displayMatches = true,
-                                   ._matches = 5,
-                                   ._displayFullMatchString = true,
-                                   ._showStars = true,
-                                   ._numStars = 3,
-                                   ._isLevelStars = true,
-                                   ._isLocalPlayer = true};
-    const ResultsPlayerInfo opponent{._avatarID = "AV_RACCOON",
-                                     ._name = "Bandit",
-                                     ._displayMatches = true,
-                                     ._matches = 2,
-                                     ._displayFullMatchString = true,
-                                     ._playerNumber = 1};
+    const ResultsPlayerInfo player = ResultsPlayer(5, 3);
+    const ResultsPlayerInfo opponent = ResultsOpponent(2);
     const std::vector<ResultsPlayerInfo> lines{player, opponent};
     popup->Configure(eGameMode::SINGLE_PLAYER_STORY, eLevelType::REGULAR, &lines, eLocalPlayer::PLAYER_1, nullptr, true,
                      true, 1700, true, true, 300, true, 2, true, 4, true, 4, 3, false);
