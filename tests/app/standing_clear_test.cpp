@@ -18,6 +18,7 @@
 // the score's words, the event results leave no empty band under their title, the duel wins' marker, coin, tick and
 // numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
 // below its rows, and the deck-complete popup's name stands between its tin and the line under it.
+// The two-player results' parts keep their room, and a landscape game draws their halves whole.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -94,6 +95,7 @@
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
+#include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/palette.h"
 #include "ui/theme/parts.h"
@@ -314,6 +316,52 @@ TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDividerAndItsHalvesLe
         EXPECT_TRUE(Inside(again, within)) << half << "'s Replay touches its panel's edge";
         EXPECT_FALSE(Overlap(again, Bounds(popup->Object(), "Room/Fit/Content/" + half + "/Portrait/WinsPill")))
             << half << "'s Replay stands on its wins";
+    }
+}
+
+TEST_P(StandingClear, TheTwoPlayerResultsPartsEachHaveTheirRoomAndALandscapeGameDrawsTheHalvesWhole) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupResultsLocal2Player");
+    auto* popup = ScreenPopupResultsLocal2Player::_pInstance();
+    ASSERT_TRUE(popup);
+    const bool low = LandscapeManager::_pLaysOutLow();
+    const ResultsPlayerInfo first{._avatarID = "AV_FOX", ._name = "Sam", ._totalWins = 3};
+    const ResultsPlayerInfo second{._avatarID = "AV_PANDA", ._name = "Alex", ._totalWins = 1, ._playerNumber = 1};
+    // Either player's win: the winner's half shows its glow and stars.
+    for (const eLocalPlayer winner : {eLocalPlayer::PLAYER_1, eLocalPlayer::PLAYER_2}) {
+        popup->Configure({first, second}, winner);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        const SceneObject& content = *popup->Object().Find("Room/Fit/Content");
+        const RectTransform& rect = *content.GetComponent<RectTransform>();
+        // How many window units one of the halves' own is drawn at.
+        const float scale = rect.WorldBounds().height / rect.LocalRect().height;
+        const float middle = Bounds(content, "Divider").Center().y;
+        if (low) EXPECT_GT(scale, 0.98f) << "a landscape window shrinks the halves";
+        for (int i = 0; i < 2; ++i) {
+            const std::string half = i == 0 ? "Player1" : "Player2";
+            const std::string name = half + (EnumInt(winner) == i ? " (winner)" : " (other)");
+            const SceneObject& side = *content.Find(half);
+            const Rect panel = Bounds(side, "Panel");
+            const Rect title = Bounds(side, EnumInt(winner) == i ? "Banner" : "LoserBanner");
+            const Rect wins = Bounds(side, "Portrait/WinsPill");
+            const Rect again = Bounds(side, "PlayAgain");
+            for (const Rect& part : {title, Bounds(side, "Portrait/Disc"), wins, again})
+                EXPECT_TRUE(Inside(part, panel)) << name << ": a part runs off the panel";
+            EXPECT_FALSE(Overlap(again, wins)) << name << ": Replay stands on the wins";
+            if (EnumInt(winner) == i) EXPECT_FALSE(Overlap(again, Bounds(side, "Stars"))) << name;
+            if (!low) continue;
+            // A landscape game has the width to keep each part clear of the next.
+            const float room = 20 * scale;
+            EXPECT_GT(std::abs(title.Center().y - middle) - title.height / 2, 100 * scale)
+                << name << ": the title stands close to the divider";
+            if (EnumInt(winner) != i) continue;
+            const Rect letters = Letters(*side.Find("Portrait/Name")->GetComponent<Label>());
+            const Rect glow = Bounds(side, "Glow");
+            for (const Rect& part : {Bounds(side, "Stars"), title, letters})
+                EXPECT_FALSE(Overlap(Inflated(part, room), glow)) << name << ": the glow touches its neighbours";
+        }
     }
 }
 
