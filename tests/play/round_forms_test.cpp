@@ -8,9 +8,12 @@
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
+#include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/controller_round.h"
 #include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
 #include "support/own_process.h"
 #include "support/table_by_taps.h"
 #include "support/temp_folder.h"
@@ -29,6 +32,19 @@ namespace {
 using State = ControllerRound::eState;
 
 const std::set<State>& kEnded = kRoundEnded;
+
+// The stars lit on the round's star bar, or -1 while the bar does not show (a boss's or a survival level's round).
+int LitStars() {
+    const ScreenLayerGameProgressBars* bars = ScreenLayerGameProgressBars::_pInstance();
+    const SceneObject* bar = bars ? bars->Object().Find("StarProgress") : nullptr;
+    if (!bar || !bar->IsActiveInHierarchy()) return -1;
+    int lit = 0;
+    for (int i = 0; i < 3; ++i) {
+        const SceneObject* star = bar->Find("Marker" + std::to_string(i) + "/Star");
+        lit += star && star->GetComponent<Picture>()->PictureName() == "art/stars/gold";
+    }
+    return lit;
+}
 
 // A story level from the first chapter, played in a launch of its own.
 struct StoryCase {
@@ -68,6 +84,10 @@ void PlayStory(const StoryCase& round) {
             table.Do("run 0.25");
         }
         ASSERT_EQ(ControllerRound::_pState(), State::WINNER);
+        // The star bar, where it shows, has lit each star the round gives, those the time bonus passed too.
+        const int lit = LitStars();
+        if (type == eLevelType::TIMED) EXPECT_GE(lit, 0) << "a timed level shows no star bar";
+        if (round.win && lit >= 0) EXPECT_EQ(lit, controller->_pStars()) << "the star bar lights another count";
         // Settled: the stars follow the level's star scores and pay the level's coins for them.
         const int score = controller->_pScoreToDisplay();
         const int matches = ControllerRound::_pPlayer1Matches();

@@ -351,7 +351,12 @@ Routine ControllerRound::TimeBonus() {
         if ((screen = _pScreen())) screen->SetTime(_gameTimer, false);
         float factor = _keepPlayingUsedAds > 0 || _keepPlayingUsedCoins > 0 ? 0.1f : 1;
         _player1Score += a * factor * static_cast<float>(GameData::_pScorePerSecondLeft());
-        _pScore() = _player1Score;
+        // The bar counts the shown score up to the new one, lighting each star it passes; with no bar showing the
+        // score shows at once.
+        if (ScreenLayerGameProgressBars* bars = ScreenLayerGameProgressBars::_pInstance(); bars && bars->_pIsShowing())
+            bars->SetDesiredScore(_player1Score);
+        else
+            _pScore() = _player1Score;
         ShowClockScore();
         co_await NextFrame();
     }
