@@ -1,13 +1,17 @@
 #include "tutorial/presentation/screen_popup_ftue.h"
 
 #include "platform/animation/clip.h"
+#include "platform/graphics/fonts.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "tutorial/presentation/ftue_text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +36,19 @@ void ScreenPopupFtue::Initialise(float fontSize, float yOffset, float xOffset) {
 
 void ScreenPopupFtue::SetBubbleWidth(float width) {
     if (_rectBubble) _rectBubble->SetSizeDelta({width, _rectBubble->SizeDelta().y});
+    FitBubble();
+}
+
+void ScreenPopupFtue::FitBubble() {
+    if (!_rectBubble || !_txtSpeech || !UiSystem::Exists()) return;
+    const float width = _rectBubble->SizeDelta().x;
+    const float words =
+        _txtSpeech->Text().empty()
+            ? 0
+            : UiSystem::Current().FontSet().Measure(_txtSpeech->Text(), _txtSpeech->Style(), width - 2 * kTextInsetX).y;
+    const float height = std::max(kBubbleLeastHeight, words + kTextInsetTop + kTextInsetFoot);
+    _rectBubble->SetSizeDelta({width, height});
+    _rectBubble->SetAnchoredPosition({_rectBubble->AnchoredPosition().x, kBubbleFoot + height / 2});
 }
 
 void ScreenPopupFtue::SetCharacterX(float x) {
@@ -105,6 +122,7 @@ void ScreenPopupFtue::ShowPage(float tapDelay) {
     _shownText = std::move(_strings->front());
     _strings->pop_front();
     if (_txtSpeech) _txtSpeech->SetText(_shownText);
+    FitBubble();
     int pose = EnumInt(_poses->front());
     _poses->pop_front();
     // A pose with no picture keeps the one showing.

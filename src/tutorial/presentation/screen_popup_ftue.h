@@ -43,6 +43,11 @@ public:
     static constexpr const char* kClipOut = "ScreenPopupFtue_Out";
     // The bubble's width and where its centre stands across the panel, whose centre the offset places.
     static constexpr float kBubbleWidth = 1180, kBubbleX = 60;
+    // The bubble's foot stands this far up the panel, just over the character's head, and the bubble grows up from
+    // it as tall as its page's words need, never shorter than the least height. Its words stand this far inside
+    // it, above the tap indicator at its foot.
+    static constexpr float kBubbleFoot = 80, kBubbleLeastHeight = 280;
+    static constexpr float kTextInsetX = 70, kTextInsetTop = 60, kTextInsetFoot = 90;
     // Where the character's centre stands across and up the panel, and half its width and height.
     static constexpr float kCharacterX = -300, kCharacterHalfWidth = 380;
     static constexpr float kCharacterY = -330, kCharacterHalfHeight = 380;
@@ -83,6 +88,8 @@ protected:
 
 private:
     void ShowPage(float tapDelay);
+    // Makes the bubble as tall as the page's words need at its width and size.
+    void FitBubble();
 
     // --- Set by the layout ---
     Ref<ClipPlayer> _anim;

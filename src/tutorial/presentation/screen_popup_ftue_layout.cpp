@@ -56,7 +56,8 @@ void ScreenPopupFtue::BuildLayout() {
                  "art/characters/tamsi"};
 
     // The tail sits behind the bubble, so that only its point shows below the bubble's edge.
-    auto speech = panel.Child("Bubble").At(kBubbleX, 360).Size(kBubbleWidth, 560);
+    auto speech =
+        panel.Child("Bubble").At(kBubbleX, kBubbleFoot + kBubbleLeastHeight / 2).Size(kBubbleWidth, kBubbleLeastHeight);
     _rectBubble = &speech.Rect();
     auto tail = speech.Child("Tail").Pin({0.3f, 0}, {0, -45}).Size(120, 120);
     tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
@@ -65,11 +66,11 @@ void ScreenPopupFtue::BuildLayout() {
     bubble.Fill();
     theme::Slab(bubble, theme::kCream, {.radius = 70, .lip = 18});
     auto text = bubble.Child("Text");
-    text.Fill(70, 60, 70, 50);
+    text.Fill(kTextInsetX, kTextInsetFoot, kTextInsetX, kTextInsetTop);
     auto& label = text.Object().AddComponent<Label>("", theme::Body(60, TextAlign::Center));
     _txtSpeech = &label;
 
-    auto indicator = bubble.Child("TapIndicator").Pin({1, 0}, {-70, 60}).Size(96, 96);
+    auto indicator = bubble.Child("TapIndicator").Pin({1, 0}, {-56, 30}).Size(80, 80);
     indicator.Object().AddComponent<Picture>("noto/backhand-index-pointing-down").SetPreserveAspect(true);
     _sceneObjectTap = &indicator.Object();
     indicator.Object().SetActive(false);

@@ -119,6 +119,42 @@ TEST_F(PresentationTest, TapsTurnThePagesAndTheLastPlaysThePopupOut) {
     EXPECT_EQ(popup->_pCharacterTransform()->Object().Parent()->LocalScale(), Vector3(1));
 }
 
+// The popup's bubble is as tall as its page's words need, with no empty band over them: it grows up from its foot,
+// over the character's head, for a longer page and shrinks again for a shorter one.
+TEST_F(PresentationTest, ThePopupsBubbleFitsEachPagesWords) {
+    ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance();
+    popup->Initialise(50, {0, -600});
+    const std::string two = "Tap the freeze to stop your opponent in their tracks for a while.";
+    const std::string many = two + " " + two + " " + two + " " + two;
+    for (const std::string* page : {&two, &many, &two}) popup->AddText(*page, eFtueCharacter::TAMSI_STANDARD);
+    ScreenFacade::Instance()->ShowPopupOverlay(popup);
+    const SceneObject* bubble = popup->Object().Find("Panel/Bubble");
+    const SceneObject* words = popup->Object().Find("Panel/Bubble/Face/Text");
+    ASSERT_TRUE(bubble && words);
+    std::vector<float> heights, feet;
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        UntilWaiting();
+        driver->RunSeconds(0.2);
+        UiSystem::Current().Layout();
+        const auto* label = words->GetComponent<Label>();
+        const Vector2 area = words->GetComponent<RectTransform>()->Size();
+        const float needed = UiSystem::Current().FontSet().Measure(label->Text(), label->Style(), area.x).y;
+        const float height = bubble->GetComponent<RectTransform>()->SizeDelta().y;
+        EXPECT_GE(area.y + 0.5f, needed) << "the words run out of the bubble";
+        EXPECT_LE(height, std::max(ScreenPopupFtue::kBubbleLeastHeight,
+                                   needed + ScreenPopupFtue::kTextInsetTop + ScreenPopupFtue::kTextInsetFoot) +
+                              0.5f)
+            << "an empty band stands in the bubble";
+        heights.push_back(height);
+        feet.push_back(bubble->GetComponent<RectTransform>()->AnchoredPosition().y - height / 2);
+        ASSERT_EQ(driver->Command("tap FTUE_CLOSE"), R"({"ok":true})");
+    }
+    EXPECT_GT(heights[1], heights[0] + 100);
+    EXPECT_FLOAT_EQ(heights[2], heights[0]);
+    for (float foot : feet) EXPECT_FLOAT_EQ(foot, ScreenPopupFtue::kBubbleFoot);
+}
+
 TEST_F(PresentationTest, TheBackButtonTurnsAPageOnlyWhenTheLessonAllowsIt) {
     for (bool allow : {false, true}) {
         SCOPED_TRACE(allow);
