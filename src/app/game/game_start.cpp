@@ -57,8 +57,11 @@ namespace {
 
 // Popups open in flows of their own; this many may be open at once, the main flow included.
 constexpr int kScreenFlows = 10;
-// The screens built in each frame after the first, while the splash plays.
-constexpr int kScreensPerFrame = 4;
+// The screens registered in each frame after the second, while the splash plays. Most build their layouts only
+// when first wanted, so that a registration costs little, and the list is registered in a few frames: the game
+// flow's step waits for them, and must be free to start as soon as the splash's intro ends, even on a machine
+// that runs ten frames a second.
+constexpr int kScreensPerFrame = 32;
 
 // The interface's root: the main canvas that every screen goes under, the screen facade and the back button.
 
@@ -151,8 +154,8 @@ void BuildStartup() {
     questsStep.AddInitialisationDependency(&gameData);
 
     // The splash shows on the first frame: its few screens are built and registered in that frame, and it is shown
-    // at once. The others follow a few a frame while it plays, so that no frame builds them all; everything that
-    // needs a screen waits for them.
+    // at once. The others follow in the next few frames while it plays; everything that needs a screen waits for
+    // them.
     SceneObject& firstScreens = startup.AddChild("FirstScreens");
     firstScreens.SetActive(false);
     auto& firstLoader = firstScreens.AddComponent<ScreenLoader>();

@@ -231,6 +231,42 @@ TEST(GameFlowLaunches, ASecondLaunchRemembersThePlayerAndLandsOnHome) {
     for (const std::string& answer : second) EXPECT_EQ(answer.find("ScreenPlayerSetup"), std::string::npos) << answer;
 }
 
+namespace {
+
+// One frame as a slow or busy machine runs it: `seconds` of the clock pass before it.
+void FrameOf(Driver& driver, double seconds) {
+    dynamic_cast<ManualClock&>(Clock::Current()).Advance(seconds - 1.0 / 60);
+    driver.Frame();
+}
+
+}  // namespace
+
+// The cover that takes a returning player home comes in as the splash's intro ends, on a machine as slow as one
+// of thirty frames a second: the screens that the game flow's step waits for are all registered by then.
+TEST_F(GameFlowTest, AReturningPlayersCoverComesInAsTheSplashsIntroEndsOnASlowMachine) {
+    ASSERT_NO_FATAL_FAILURE(LandOnHome());
+    driver->Command("quit");
+    driver.reset();
+    for (const double frame : {1.0 / 60, 0.03}) {
+        SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
+        // A game's end forgets the lessons it was given.
+        ControllerFtue::SetModuleFactories({});
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        int frames = 0;
+        while (!ScreenSplash::_pAnimComplete() && frames < 100) {
+            FrameOf(*driver, frame);
+            ++frames;
+        }
+        EXPECT_FALSE(Showing("ScreenPopupTransition"));
+        FrameOf(*driver, frame);
+        EXPECT_TRUE(Showing("ScreenPopupTransition")) << "after " << frames + 1 << " frames";
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})") << driver->Command("state");
+        driver->Command("quit");
+        driver.reset();
+    }
+}
+
 TEST_F(GameFlowTest, LandingOnHomeZoomsTheMeadowIn) {
     LandOnHome();
     // The landing's zoom runs for three seconds from half in.
