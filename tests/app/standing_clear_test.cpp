@@ -19,6 +19,7 @@
 // numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
 // below its rows, and the deck-complete popup's name stands between its tin and the line under it.
 // The two-player results' parts keep their room, and a landscape game draws their halves whole.
+// Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -50,6 +51,7 @@
 #include "features/shop/screen_popup_power_ups.h"
 #include "features/shop/screen_popup_purchase_power_up.h"
 #include "features/shop/screen_shop.h"
+#include "features/spin/daily_spin_parts.h"
 #include "features/spin/screen_daily_spin.h"
 #include "flow/chapter_info/chapter_info_buttons.h"
 #include "flow/chapter_info/chapter_info_popups.h"
@@ -1512,6 +1514,69 @@ TEST_P(StandingClear, TheDailySpinsWheelTitleAndButtonsStandInsideTheWindowClear
     EXPECT_FALSE(
         Overlap(Bounds(spin->Object(), "WheelPlace/WheelPanel/Pointer"), Bounds(spin->Object(), "TitlePlace/Title")))
         << "the wheel's pointer reaches up over the title";
+}
+
+TEST_P(StandingClear, EachPrizeCountOnTheDailySpinsWheelHasRoomFromItsPictureTheHubAndItsSlicesEdges) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenDailySpin");
+    driver.RunSeconds(2);
+    auto* spin = ScreenDailySpin::_pInstance();
+    ASSERT_TRUE(spin);
+    UiSystem::Current().Layout();
+    const SceneObject* hub = spin->Object().Find("WheelPlace/WheelPanel/Hub");
+    const SceneObject* slices = spin->Object().Find("WheelPlace/WheelPanel/Wheel/Segment0");
+    ASSERT_TRUE(hub && slices);
+    constexpr float kRoom = 36, kHalfSpan = 30;
+    int counts = 0;
+    for (const DailySpinReward* reward : spin->Object().GetComponentsInChildren<DailySpinReward>()) {
+        Label* count = reward->_txtReward;
+        if (!count || !count->Object().IsActiveInHierarchy() || count->Text().empty()) continue;
+        ++counts;
+        // Everything is measured along the prize's own slice, which the wheel turns: up is out from the hub.
+        const SceneObject& slice = reward->Object();
+        auto along = [&slice](Vector2 world) {
+            const Vector3 local = slice.InverseTransformPoint({world.x, world.y, 0});
+            return Vector2{local.x, local.y};
+        };
+        auto bounds = [](std::vector<Vector2> points) {
+            Vector2 low = points.front(), high = low;
+            for (const Vector2& at : points) low = glm::min(low, at), high = glm::max(high, at);
+            return Rect::FromMinMax(low, high);
+        };
+        // Round things have a radius of half their side, however the wheel stands.
+        auto radius = [&along](const SceneObject& round) {
+            const auto corners = round.GetComponent<RectTransform>()->WorldCorners();
+            return glm::length(along(corners[1]) - along(corners[0])) / 2;
+        };
+        const auto frame = count->Object().GetComponent<RectTransform>()->WorldCorners();
+        const Rect box = count->Object().GetComponent<RectTransform>()->LocalRect();
+        std::vector<Vector2> ink;
+        for (const LaidGlyph& glyph : count->Layout().glyphs)
+            for (const Vector2& corner : glyph.corners)
+                ink.push_back(along(frame[0] + (frame[3] - frame[0]) * (corner.x / box.width) +
+                                    (frame[1] - frame[0]) * (corner.y / box.height)));
+        ASSERT_FALSE(ink.empty());
+        const Rect letters = bounds(ink);
+        const auto corners = reward->_imgReward->Object().GetComponent<RectTransform>()->WorldCorners();
+        const Rect picture = bounds({along(corners[0]), along(corners[1]), along(corners[2]), along(corners[3])});
+        const std::string what = "\"" + count->Text() + "\"";
+        EXPECT_FALSE(Overlap(Inflated(letters, kRoom), picture))
+            << what << " stands within " << kRoom << " units of its picture";
+        const float nearest = glm::length(glm::clamp(Vector2{0, 0}, Vector2{letters.x, letters.y},
+                                                     Vector2{letters.x + letters.width, letters.y + letters.height}));
+        EXPECT_GE(nearest, radius(*hub) + kRoom)
+            << what << " stands " << nearest - radius(*hub) << " units from the hub";
+        float farthest = 0;
+        for (const Vector2& at : ink) farthest = std::max(farthest, glm::length(at));
+        EXPECT_LE(farthest, radius(*slices) - kRoom)
+            << what << " stands " << radius(*slices) - farthest << " units from the slice's rim";
+        // The slice's edges run out from the hub at half its span either side of up.
+        EXPECT_LE(std::max(-letters.x, letters.x + letters.width),
+                  letters.y * std::tan(kHalfSpan * 3.14159265f / 180) - kRoom)
+            << what << " runs near its slice's edge";
+    }
+    EXPECT_EQ(counts, 2) << "the wheel shows the counts of its two coin prizes";
 }
 
 TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveTheNavigationBar) {

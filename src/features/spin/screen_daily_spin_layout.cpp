@@ -22,6 +22,10 @@
 namespace {
 
 constexpr float kWheel = 1120;
+// A prize picture's side at its data's scale of 1.
+constexpr float kPrize = 210;
+// The slices' circle, a little inside the wheel's rim.
+constexpr float kSlice = kWheel - 24;
 
 // The cost on the spin button's coin row. The button shows the row while a spin costs coins and hides it while
 // the spin is free.
@@ -181,7 +185,7 @@ void ScreenDailySpin::SegmentsLayout(int index, float start, float span, float c
                                      const std::string& rewardId, float scale, float offset) {
     theme::Node wheel(*_wheel);
     // The slice goes first among the wheel's children, under every prize.
-    auto slice = wheel.Child("Segment" + std::to_string(index)).Size(kWheel - 24, kWheel - 24);
+    auto slice = wheel.Child("Segment" + std::to_string(index)).Size(kSlice, kSlice);
     slice.Object().SetSiblingIndex(0);
     slice.Object().SetLocalRotation(EulerDegrees(0, 0, -start));
     auto& segment = slice.Object().AddComponent<DailySpinSegment>();
@@ -212,11 +216,12 @@ void ScreenDailySpin::SegmentsLayout(int index, float start, float span, float c
             count = amount;
         }
     }
-    auto prize = holder.Child("Prize").At(0, offset).Size(210 * scale, 210 * scale);
+    auto prize = holder.Child("Prize").At(0, offset).Size(kPrize * scale, kPrize * scale);
     reward._imgReward = &prize.Object().AddComponent<Picture>(picture);
     reward._imgReward->SetPreserveAspect(true);
     reward._imgReward->SetRaycastTarget(false);
+    // The count stands halfway between the picture's top and the slice's rim, where the slice is widest.
     reward._txtReward = &holder.Label("Count", count ? std::to_string(count) : "", theme::Title(64), {300, 80});
-    theme::Node(reward._txtReward->Object()).At(0, offset - 150 * scale);
+    theme::Node(reward._txtReward->Object()).At(0, (offset + kPrize * scale / 2 + kSlice / 2) / 2);
     reward._txtReward->Object().SetActive(count != 0);
 }
