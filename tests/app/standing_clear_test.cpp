@@ -20,6 +20,7 @@
 // below its rows, and the deck-complete popup's name stands between its tin and the line under it.
 // The two-player results' parts keep their room, and a landscape game draws their halves whole.
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
+// The message box's words stand between even bands under its heading and over its buttons.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -96,6 +97,7 @@
 #include "tutorial/presentation/ftue_speech.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/screen_popup_dialogue.h"
 #include "ui/frame/ui_data.h"
 #include "ui/layout/landscape_manager.h"
 #include "ui/screens/screen_facade.h"
@@ -1740,6 +1742,49 @@ TEST_P(StandingClear, TheOpponentLeftsContinueStandsJustBelowItsMessage) {
     const Rect panel = box->GetComponent<RectTransform>()->WorldBounds();
     EXPECT_GT(foot, button.y + button.height) << "the message runs into Continue";
     EXPECT_LT(foot - (button.y + button.height), 0.12f * panel.width) << "an empty band stands above Continue";
+}
+
+TEST_P(StandingClear, TheMessageBoxsWordsStandBetweenEvenBandsUnderItsHeadingAndOverItsButtons) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupDialogue");
+    driver.RunSeconds(2);
+    auto* dialogue = ScreenPopupDialogue::_pInstance();
+    ASSERT_TRUE(dialogue && dialogue->_pIsShowing());
+    const std::string longBody =
+        "Quibby will miss you! Your stars, your coins and every sticker you found wait for you here, just as you "
+        "left them, and tomorrow's spin, quests and gift box will be ready when you come back. Do you want to close "
+        "the game now, or play a little longer?";
+    struct Message {
+        const char* what;
+        std::string heading, body;
+    };
+    for (const Message& message : {Message{"the quit question", Text("Quit.App.Title"), Text("Quit.App.Body")},
+                                   Message{"a long question", Text("Quit.App.Title"), longBody},
+                                   Message{"a question with no heading", "", Text("Quit.App.Body")}}) {
+        dialogue->ConfigureYesNo(message.heading, message.body, {}, {});
+        UiSystem::Current().Layout();
+        const Rect panel = Bounds(dialogue->Object(), "Popup/Panel");
+        const Rect buttons = Bounds(dialogue->Object(), "Popup/Panel/Buttons/YesNo/Yes");
+        const SceneObject* body = Named(dialogue->Object(), "Message");
+        ASSERT_TRUE(body) << message.what;
+        Label& label = *body->GetComponent<Label>();
+        const Rect words = Letters(label);
+        const float top =
+            message.heading.empty() ? panel.y + panel.height : Bounds(dialogue->Object(), "Popup/Panel/Title").y;
+        const float above = top - (words.y + words.height), below = words.y - (buttons.y + buttons.height);
+        const float foot = buttons.y - panel.y;
+        EXPECT_FALSE(label.Overflows()) << message.what << ": the words do not fit their box";
+        EXPECT_GT(below, 0) << message.what << ": the words run into the buttons";
+        EXPECT_GT(above, 0) << message.what << ": the words run into the heading";
+        // The bands under the heading (or the panel's top), between the words and the buttons and under them are
+        // about as tall, none of them a gap.
+        for (const float band : {above, below})
+            EXPECT_LT(std::abs(band - foot), 0.05f * panel.width)
+                << message.what << ": a band of " << band << " units where the buttons stand " << foot
+                << " above the foot";
+        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << message.what << ": the panel is cut off";
+    }
 }
 
 TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {

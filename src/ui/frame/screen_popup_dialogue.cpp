@@ -1,7 +1,10 @@
 #include "ui/frame/screen_popup_dialogue.h"
 
+#include "platform/graphics/fonts.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "ui/screens/screen_facade.h"
 
 namespace {
@@ -53,12 +56,15 @@ void ScreenPopupDialogue::Configure(const std::string& heading, const std::strin
     if (_txtHeading) _txtHeading->SetText(heading);
     SetActive(_headingGroup, !heading.empty());
     const bool titleFace = font == eFont::LUCKIEST_GUY;
+    Label* shownBody = nullptr;
     for (auto [label, shown] :
          {std::pair{&_txtBody_LuckiestGuy, titleFace}, std::pair{&_txtBody_PassionOne, !titleFace}}) {
         if (!*label) continue;
         (*label)->SetText(body);
         (*label)->Object().SetActive(shown && !body.empty());
+        if (shown && !body.empty()) shownBody = label->Get();
     }
+    FitPanel(shownBody);
     _yesAction = std::move(yesAction);
     _noAction = std::move(noAction);
     _okAction = std::move(okAction);
@@ -71,6 +77,20 @@ void ScreenPopupDialogue::Configure(const std::string& heading, const std::strin
     SetActive(_yesNoGroup, showYesNo);
     SetActive(_okGroup, showOk);
     SetActive(_whiteButtonGroup, showWhiteButton);
+}
+
+void ScreenPopupDialogue::FitPanel(Label* body) {
+    if (!_rectPopup) return;
+    float height = _heading.empty() ? kBand : kRibbonFoot + kBand;
+    if (body && UiSystem::Exists()) {
+        // A body too long for the tallest box shrinks its words to fit it.
+        const float text =
+            std::min(UiSystem::Current().FontSet().Measure(body->Text(), body->Style(), kBodyWidth).y, kLongestBody);
+        body->Rect().SetSizeDelta({kBodyWidth, text});
+        body->Rect().SetAnchoredPosition({0, -height});
+        height += text + kBand;
+    }
+    _rectPopup->SetSizeDelta({_rectPopup->SizeDelta().x, height + kButtonsHeight + kButtonsFoot});
 }
 
 void ScreenPopupDialogue::Answer(const Action& action, bool close) {

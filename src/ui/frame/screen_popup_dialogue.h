@@ -53,6 +53,15 @@ public:
     void BuildLayout();
 
 private:
+    // The panel's measures, in units: the body's width and its tallest, the band between the heading's ribbon and
+    // the body, the body and the buttons, and the buttons and the panel's foot (as wide as the panel's edge without a
+    // heading), and the buttons' height.
+    static constexpr float kBodyWidth = 1000, kLongestBody = 1300, kBand = 150, kRibbonFoot = 100;
+    static constexpr float kButtonsFoot = 150, kButtonsHeight = 200;
+
+    // Hangs the shown body below the heading, or the panel's top without one, and makes the panel as tall as the
+    // heading, the body and the buttons, with a band of one height between them.
+    void FitPanel(Label* body);
     // Closes and then runs the action, or runs it at once and stays.
     void Answer(const Action& action, bool close);
 

@@ -25,15 +25,18 @@ void ScreenPopupDialogue::BuildLayout() {
     popup.close->_sound = ProjectButton::eSound::BACK;
     popup.close->_OnClick.Subscribe(this, &ScreenPopupDialogue::OnBtnClose);
 
-    auto column = popup.body.Column("Lines", {.spacing = 40});
-    column.Fill(0, 250, 0, 30);
-    // The title face of the body is a message too: it wraps to the box, as the body face does.
+    // The body hangs from the panel's top, where Configure places it and fits the panel to it.
     TextStyle titleFace = theme::Strong(70, TextAlign::Center);
+    // The title face of the body is a message too: it wraps to the box, as the body face does.
     titleFace.wrap = true;
-    _txtBody_LuckiestGuy = &column.Label("BodyTitleFace", "", titleFace, {1000, 480});
-    _txtBody_PassionOne = &column.Label("Body", "", theme::Body(60, TextAlign::Center), {1000, 480});
+    for (auto [label, name, style] :
+         {std::tuple{&_txtBody_LuckiestGuy, "MessageTitleFace", titleFace},
+          std::tuple{&_txtBody_PassionOne, "Message", theme::Body(60, TextAlign::Center)}}) {
+        *label = &popup.panel.Label(name, "", style, {kBodyWidth, 480});
+        theme::Node((*label)->Object()).Pin({0.5f, 1});
+    }
 
-    auto buttons = popup.panel.Child("Buttons").Pin({0.5f, 0}, {0, 150}).Size(1040, 200);
+    auto buttons = popup.panel.Child("Buttons").Pin({0.5f, 0}, {0, kButtonsFoot}).Size(1040, kButtonsHeight);
     auto yesNo = buttons.Row("YesNo", {.spacing = 60});
     yesNo.Fill();
     _yesNoGroup = &yesNo.Object();
