@@ -8,16 +8,17 @@
 // phrase's bubble, tail and style's icon stand inside its card, slot or popup's tray, the equipped tray leaves the
 // items two rows, the results' players stand just below their title and their rows just above their buttons at every
 // kind of round's end, and the panel fits the window again when it is resized, every phrase fits each bubble that shows
-// it at a size that can be read, the item pages of the shop and the collections spread across a wide window, the daily
-// spin's wheel, title and buttons stand clear of the bars, the events' and the online hub's tiles stand above the
-// navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's seats stand clear of its Start
-// button, every item that can be a reward reads whole on its card, the rewards' and the ended season's panels end below
-// what they show, the chapter's info bars read their counts, the chapter select's circling symbols pass clear of its
-// title and buttons, the words on a popup's plates and buttons stand off their edges, and every open level of the map
-// and its find-Quibby button can be tapped clear of the chapter's strip, the results' "New best!" tag stands clear of
-// the score's words, the event results leave no empty band under their title, the duel wins' marker, coin, tick and
-// numbers stand clear of one another, and the open chat panel stands clear of the player's own panel and ends just
-// below its rows, and the deck-complete popup's name stands between its tin and the line under it.
+// it at a size that can be read and clear of its style's icon, the item pages of the shop and the collections spread
+// across a wide window, the daily spin's wheel, title and buttons stand clear of the bars, the events' and the online
+// hub's tiles stand above the navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's
+// seats stand clear of its Start button, every item that can be a reward reads whole on its card, the rewards' and the
+// ended season's panels end below what they show, the chapter's info bars read their counts, the chapter select's
+// circling symbols pass clear of its title and buttons, the words on a popup's plates and buttons stand off their
+// edges, and every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip, the
+// results' "New best!" tag stands clear of the score's words, the event results leave no empty band under their title,
+// the duel wins' marker, coin, tick and numbers stand clear of one another, and the open chat panel stands clear of the
+// player's own panel and ends just below its rows, and the deck-complete popup's name stands between its tin and the
+// line under it.
 // The two-player results' parts keep their room, and a landscape game draws their halves whole.
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 // The message box's words stand between even bands under its heading and over its buttons.
@@ -220,6 +221,27 @@ protected:
             }
         if (right < left) return {box.x, box.y, 0, 0};
         return {box.x + left * scale, box.y + bottom * scale, (right - left) * scale, (top - bottom) * scale};
+    }
+
+    // The words of every phrase there is.
+    static std::vector<std::string> EveryPhrase() {
+        std::vector<std::string> phrases;
+        if (const CollectionDatas* collections = GameData::_pCollections())
+            for (const SocialPhrase& phrase : collections->_pPhrases()->_pItems()) phrases.push_back(phrase._pName());
+        return phrases;
+    }
+
+    // Where each of a label's letters is drawn, in canvas units.
+    static std::vector<Rect> Glyphs(Label& label) {
+        const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
+        const Rect box = rect.WorldBounds();
+        const float scale = rect.LocalRect().width > 0 ? box.width / rect.LocalRect().width : 1;
+        std::vector<Rect> letters;
+        for (const LaidGlyph& glyph : label.Layout().glyphs)
+            letters.push_back({box.x + glyph.corners[0].x * scale, box.y + glyph.corners[0].y * scale,
+                               (glyph.corners[2].x - glyph.corners[0].x) * scale,
+                               (glyph.corners[2].y - glyph.corners[0].y) * scale});
+        return letters;
     }
 
     static bool Overlap(const Rect& a, const Rect& b) {
@@ -1413,10 +1435,7 @@ TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNaviga
 TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    const CollectionDatas* collections = GameData::_pCollections();
-    ASSERT_TRUE(collections);
-    std::vector<std::string> phrases;
-    for (const SocialPhrase& phrase : collections->_pPhrases()->_pItems()) phrases.push_back(phrase._pName());
+    const std::vector<std::string> phrases = EveryPhrase();
     ASSERT_FALSE(phrases.empty());
     // Every place a phrase is drawn: the collections' and the shop's pages of phrases and chat styles with the
     // equipped tray, the purchase of one, the deals and the round's chat bubbles.
@@ -1452,6 +1471,50 @@ TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
             }
         EXPECT_GT(checked, 0) << entry << " holds no phrase bubble";
         EXPECT_EQ(failed, 0) << failed << " phrases are too small to read or do not fit: " << first;
+    }
+}
+
+TEST_P(StandingClear, EveryPhrasesWordsStandClearOfItsStylesIconInsideItsBubble) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    const std::vector<std::string> phrases = EveryPhrase();
+    ASSERT_FALSE(phrases.empty());
+    // The gallery's player speaks in a style with an icon, which stands in the bubble's corner on the cards, in the
+    // equipped tray and on the purchase popup. Each bubble says each phrase in turn, every bubble a different one.
+    for (const char* entry :
+         {"ScreenShop_Phrases", "ScreenCollections_Phrases", "ScreenPopupSoftPurchaseConfirm_Phrase"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        std::vector<PhraseBubble*> bubbles;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            for (PhraseBubble* bubble : screen->Object().GetComponentsInChildren<PhraseBubble>(false))
+                if (bubble->_txtTitle.Get() && bubble->_imgIcon.Get() &&
+                    bubble->_imgIcon->Object().IsActiveInHierarchy())
+                    bubbles.push_back(bubble);
+        ASSERT_FALSE(bubbles.empty()) << entry << " shows no phrase with its style's icon";
+        int failed = 0;
+        std::string first;
+        for (size_t turn = 0; turn < phrases.size(); ++turn) {
+            for (size_t i = 0; i < bubbles.size(); ++i) bubbles[i]->_pTextPhrase(phrases[(i + turn) % phrases.size()]);
+            UiSystem::Current().Layout();
+            for (PhraseBubble* bubble : bubbles) {
+                Label& words = *bubble->_txtTitle;
+                const Rect icon = bubble->_imgIcon->Object().GetComponent<RectTransform>()->WorldBounds();
+                const Rect body = bubble->Object().GetComponent<RectTransform>()->WorldBounds();
+                bool touches = false;
+                for (const Rect& letter : Glyphs(words)) touches = touches || Overlap(letter, icon);
+                const bool inside = Inside(Letters(words), body);
+                if (!touches && inside && words.Layout().fontSize >= theme::kSmallestText && !words.Layout().overflows)
+                    continue;
+                if (failed++ < 3)
+                    first += "\"" + words.Text() + "\" in " + bubble->Object().Path() +
+                             (touches  ? " touches the icon; "
+                              : inside ? " is small; "
+                                       : " runs out; ");
+            }
+        }
+        EXPECT_EQ(failed, 0) << entry << ": " << failed << " phrases stand badly: " << first;
     }
 }
 

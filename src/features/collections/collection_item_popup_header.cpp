@@ -4,6 +4,7 @@
 #include "content/collections/collection_item.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_visual.h"
+#include "features/collections/phrase_bubble.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -91,12 +92,13 @@ void CollectionItemPopupHeader::Fill() {
             break;
         case eCollectionType::SOCIAL_PHRASE:
             // The words, drawn as they stand, in the player's own chat style.
-            if (_txtPhrase) {
+            if (_phraseBubble) {
+                _phraseBubble->_pTextPhrase(item._pName());
+                CollectionItemVisual::StyleBubble(*_phraseBubble, ControllerPlayerProfile::_pPlayerChatStyle());
+            } else if (_txtPhrase) {
                 _txtPhrase->SetPlain(true);
                 _txtPhrase->SetText(item._pName());
             }
-            if (_phraseBubble)
-                CollectionItemVisual::StyleBubble(*_phraseBubble, ControllerPlayerProfile::_pPlayerChatStyle());
             shown = _goPhrase;
             break;
         case eCollectionType::SOCIAL_CHAT_STYLE:

@@ -74,7 +74,7 @@ CollectionItemPopupHeader& CollectionItemPopupHeader::Build(const theme::Node& c
 
     // A phrase's words are in its bubble; a line beneath would only repeat them.
     auto phrase = Group(header, "Phrase", nullptr, width);
-    self._phraseBubble = &CollectionItemVisual::Bubble(Middle(phrase, stageHeight), size * 1.5f, "", false);
+    self._phraseBubble = &CollectionItemVisual::Bubble(Middle(phrase, stageHeight), size * 1.45f, "", false);
     self._txtPhrase = self._phraseBubble->_txtTitle.Get();
     self._goPhrase = &phrase.Object();
 

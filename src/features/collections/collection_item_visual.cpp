@@ -12,6 +12,7 @@
 #include "ui/theme/parts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace CollectionItemVisual {
 
@@ -48,20 +49,23 @@ PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& wor
     theme::Slab(tail, {theme::kWhite, theme::kWhite}, {.radius = 10, .lip = 0, .gloss = false, .shadow = false});
     auto body = node.Child("Bubble").Size(size, height);
     body.Rect().SetAnchoredPosition({0, size * 0.06f});
-    theme::Slab(body, {theme::kWhite, theme::kWhite}, {.radius = size * 0.2f, .lip = 0, .gloss = false});
+    const float radius = size * 0.2f;
+    theme::Slab(body, {theme::kWhite, theme::kWhite}, {.radius = radius, .lip = 0, .gloss = false});
     auto& bubble = body.Object().AddComponent<PhraseBubble>();
     bubble._imgBubbleFill = FaceOf(&body.Object());
 
     // A style's icon, outlined in the style's stroke: at the bubble's left before the words, or on its corner.
-    const float icon = height * (iconBeforeWords ? 0.62f : 0.34f);
+    const float icon = height * (iconBeforeWords ? 0.62f : 0.28f);
     auto iconNode = body.Child("Icon").Size(icon, icon);
-    if (iconBeforeWords)
+    if (iconBeforeWords) {
         iconNode.Pin({0, 0.5f}, {size * 0.06f, 0});
-    else
-        // In the bubble's rounded corner, a little less than half outside its left edge and no higher than its top,
-        // so that it stands inside the card, the slot or the popup's tray the bubble is drawn on, and above a line of
-        // words in the bubble's middle.
-        iconNode.Pin({0, 1}, {icon * 0.1f, -icon * 0.5f});
+    } else {
+        // A badge on the middle of the bubble's rounded corner, standing out of it by little enough to stay inside
+        // the card, the slot or the popup's tray the bubble is drawn on, and small enough that two lines of words
+        // have room below it.
+        const float onCorner = radius * (1 - 1 / std::sqrt(2.0f));
+        iconNode.Pin({0, 1}, {onCorner - icon / 2, icon / 2 - onCorner});
+    }
     auto& iconPicture = iconNode.Object().AddComponent<Picture>();
     iconPicture.SetPreserveAspect(true);
     iconPicture.SetRaycastTarget(false);
@@ -76,8 +80,11 @@ PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& wor
     text.autoSize = true;
     text.minSize = theme::kSmallestText;
     text.rich = false;
+    // A phrase's lines a little closer than the font's own, as an item's name: the words stand beside the icon in
+    // the corner, below it, or around it when they pass it by, and a long phrase takes two lines below it.
+    if (!iconBeforeWords) text.lineSpacing = 0.8f;
     const float iconRoom = iconBeforeWords ? icon + size * 0.06f : 0;
-    auto& label = body.Label("Text", words, text, {size * 0.9f - iconRoom, height * 0.86f});
+    auto& label = body.Label("Text", words, text, {size * 0.9f - iconRoom, height * (iconBeforeWords ? 0.86f : 0.94f)});
     theme::Node(label.Object()).Pin({0.5f, 0.5f}, {iconRoom * 0.5f, 0});
     label.SetRaycastTarget(false);
     bubble._txtTitle = &label;
@@ -89,15 +96,6 @@ void StyleBubble(PhraseBubble& bubble, const SocialChatStyle* style) {
     bubble.SetStyle(style);
     if (Picture* tail = FaceOf(bubble.Object().Parent() ? bubble.Object().Parent()->Find("Tail") : nullptr))
         tail->SetColor(style->_pColorBubbleFill());
-    // A phrase's words stand in the bubble's middle, or as far right as the bubble's edge lets them beside the style's
-    // icon in its corner when it shows one: a line of words in the bubble's middle stands below the icon.
-    Label* words = bubble._txtTitle.Get();
-    Picture* icon = bubble._imgIcon.Get();
-    auto* iconRect = icon ? icon->Object().GetComponent<RectTransform>() : nullptr;
-    auto* bubbleRect = bubble.Object().GetComponent<RectTransform>();
-    if (!words || !iconRect || !bubbleRect || iconRect->AnchorMin() != Vector2{0, 1}) return;
-    const float aside = icon->Object().IsActiveSelf() ? bubbleRect->SizeDelta().x * 0.045f : 0;
-    words->Rect().SetAnchoredPosition({aside, 0});
 }
 
 std::string PictureOf(const CollectionItem& item) {

@@ -25,7 +25,7 @@ Picture& Layer(const theme::Node& node, std::string_view name, const std::string
 void Assign(Picture* layer, const std::string& picture);
 // A white speech bubble, `size` wide, with a little tail beneath its left side and its words (`words`). A chat
 // style's icon stands before the words when `iconBeforeWords` (a style's sample: an icon and "Aa"), or else as a
-// badge on the bubble's corner, leaving the words the whole bubble (a phrase).
+// badge in the bubble's corner, which the words keep clear of (a phrase).
 PhraseBubble& Bubble(const theme::Node& node, float size, const std::string& words, bool iconBeforeWords);
 // Dresses the bubble in a chat style: its fill (the tail's too), its icon and the colour of its words.
 void StyleBubble(PhraseBubble& bubble, const SocialChatStyle* style);

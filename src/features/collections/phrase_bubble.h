@@ -2,7 +2,9 @@
 // The bubble over a player's picture that shows a phrase they sent, drawn in their chat style. The collection
 // screens and the daily deals show it too, as a preview of a phrase or a style.
 #include "features/collections/chat_bubble_base.h"
+#include "platform/base/math.h"
 
+#include <optional>
 #include <string_view>
 
 class Label;
@@ -11,6 +13,9 @@ struct SocialChatStyle;
 struct SocialPhrase;
 class TextAnimator_Animation;
 
+// The words never stand under the style's icon: where the icon shows over the room the layout gave them, they take
+// the whole room when they pass the icon by there, or else its part beside, above or below the icon where they read
+// largest. They are placed again whenever the words or the style change.
 class PhraseBubble : public ChatBubbleBase {
 public:
     const SocialPhrase* _pPhrase() const { return _phrase; }
@@ -30,5 +35,9 @@ protected:
     void OnAnimatedShowing(bool showing) override;
 
 private:
+    void KeepWordsClearOfIcon();
+
     const SocialPhrase* _phrase = nullptr;
+    // The room the layout gave the words, in the bubble's own rectangle, taken when they are first placed.
+    std::optional<Rect> _wordsRoom;
 };

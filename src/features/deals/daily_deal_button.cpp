@@ -101,12 +101,13 @@ void DailyDealButton::SetCollectionItem(const CollectionItem* item) {
             shown = _goEmoji;
             break;
         case eCollectionType::SOCIAL_PHRASE:
-            if (_txtPhrase) {
+            if (_phraseBubble) {
+                _phraseBubble->_pTextPhrase(item->_pName());
+                CollectionItemVisual::StyleBubble(*_phraseBubble, ControllerPlayerProfile::_pPlayerChatStyle());
+            } else if (_txtPhrase) {
                 _txtPhrase->SetPlain(true);
                 _txtPhrase->SetText(item->_pName());
             }
-            if (_phraseBubble)
-                CollectionItemVisual::StyleBubble(*_phraseBubble, ControllerPlayerProfile::_pPlayerChatStyle());
             shown = _goPhrase;
             break;
         case eCollectionType::SOCIAL_CHAT_STYLE:
