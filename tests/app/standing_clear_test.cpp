@@ -22,6 +22,7 @@
 // The two-player results' parts keep their room, and a landscape game draws their halves whole.
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 // The message box's words stand between even bands under its heading and over its buttons.
+// The quests' toast stands clear of the back button too.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -298,26 +299,35 @@ protected:
         }
     }
 
+    // The quests' toast, come in over the daily quests popup, inside the window and clear of the player's strip, the
+    // popup's title and the back button under the veil.
+    void ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton() {
+        ASSERT_TRUE(driver.Ready()) << driver.Error();
+        driver.Command("run 3");
+        Show("ScreenEvents");
+        // The gallery's popup has a quest newly done, so the toast comes in and rests while its bar takes the step.
+        Show("ScreenPopupDailyQuests");
+        auto* popup = ScreenPopupDailyQuests::_pInstance();
+        auto* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+        ASSERT_TRUE(popup && strip && strip->_pIsShowing());
+        auto* back = ScreenLayerBackButton::_pInstance();
+        ASSERT_TRUE(back && back->_pIsShowing());
+        UiSystem::Current().Layout();
+        const Rect toast = Bounds(popup->Object(), "Toast/Panel");
+        const Rect band = Bounds(strip->Object(), "InfoStrip");
+        const Rect title = Bounds(popup->Object(), "Popup/Panel/Title");
+        EXPECT_TRUE(Inside(toast, UiSystem::Current().Frame().visible));
+        EXPECT_FALSE(Overlap(toast, band)) << "the toast lies over the coins and the buttons";
+        EXPECT_FALSE(Overlap(toast, title)) << "the toast lies over the popup's title";
+        EXPECT_FALSE(Overlap(toast, Bounds(back->Object(), "Holder/Back"))) << "the toast lies over the back button";
+    }
+
     TempFolder folder;
     Driver driver;
 };
 
 TEST_P(StandingClear, TheAllQuestsToastRestsBelowThePlayersStripAndAboveThePopupsTitle) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenEvents");
-    // The gallery's popup has a quest newly done, so the toast comes in and rests while its bar takes the step.
-    Show("ScreenPopupDailyQuests");
-    auto* popup = ScreenPopupDailyQuests::_pInstance();
-    auto* strip = ScreenLayerPlayerInfoStrip::_pInstance();
-    ASSERT_TRUE(popup && strip && strip->_pIsShowing());
-    UiSystem::Current().Layout();
-    const Rect toast = Bounds(popup->Object(), "Toast/Panel");
-    const Rect band = Bounds(strip->Object(), "InfoStrip");
-    const Rect title = Bounds(popup->Object(), "Popup/Panel/Title");
-    EXPECT_TRUE(Inside(toast, UiSystem::Current().Frame().visible));
-    EXPECT_FALSE(Overlap(toast, band)) << "the toast lies over the coins and the buttons";
-    EXPECT_FALSE(Overlap(toast, title)) << "the toast lies over the popup's title";
+    ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton();
 }
 
 TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDividerAndItsHalvesLeaveTheTableRoom) {
@@ -2142,15 +2152,19 @@ TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowIt
     ExpectTheChatPanelClearOfThePlayerAndFitted();
 }
 
-// A portrait game in a window wider than it is tall lays its round out as an upright one, the player's panel at the
-// foot of the column in the window's middle.
-class ChatInAWideWindow : public StandingClear {};
+// A portrait game in a window wider than it is tall lays out as an upright one in the column in the window's middle:
+// the round's player panel at the column's foot, and the quests' toast above the popup's title.
+class InAWideWindow : public StandingClear {};
 
-TEST_P(ChatInAWideWindow, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {
+TEST_P(InAWideWindow, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {
     ExpectTheChatPanelClearOfThePlayerAndFitted();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ChatInAWideWindow, testing::Values(Shape{"PortraitGameInAWideWindow", 1920, 1080}),
+TEST_P(InAWideWindow, TheAllQuestsToastRestsBelowThePlayersStripAndAboveThePopupsTitle) {
+    ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InAWideWindow, testing::Values(Shape{"PortraitGameInAWideWindow", 1920, 1080}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewards) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();

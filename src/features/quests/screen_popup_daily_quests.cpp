@@ -12,7 +12,10 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
+#include "ui/layout/landscape_manager.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -26,16 +29,30 @@ bool BonusDue() {
 }  // namespace
 
 void ScreenPopupDailyQuests::PlaceBonusToast() {
-    // Over the middle of a tall window the toast rests below the player's strip, above the panel's title. A wide
-    // window has no room there, but has it beside the panel: the toast rests at its left, a little smaller.
+    // Over the middle of an upright layout the toast rests below the player's strip, above the panel's title, and a
+    // little right of the middle where the layout is too narrow for it to clear the back button there. A layout as
+    // low as a landscape game's has no room above the title, but has it beside the panel: the toast rests at its
+    // left, a little smaller, and below the back button's lowest place. A portrait game in a wide window lays out a
+    // full height, and keeps the middle.
     RectTransform* panel = _bonusToast->_animRoot;
-    if (!panel || !_rectPopup) return;
+    RectTransform* holder = _bonusToast->Object().GetComponent<RectTransform>();
     const CanvasFrame* frame = _pUiCamera();
-    const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
+    if (!panel || !holder || !_rectPopup || !frame) return;
+    using Back = BackButtonPlace;
     constexpr float kBesideScale = 0.9f, kGap = 30;
-    const float x = landscape ? -(_rectPopup->SizeDelta().x + panel->SizeDelta().x * kBesideScale) / 2 - kGap : 0;
+    const bool low = LandscapeManager::_pLaysOutLow();
+    const float width = panel->SizeDelta().x;
+    const float clearOfBack = Back::kLeft + Back::kSize + kGap - (frame->layout.width - width) / 2;
+    const float x = low ? -(_rectPopup->SizeDelta().x + width * kBesideScale) / 2 - kGap : std::max(0.0f, clearOfBack);
     panel->SetAnchoredPosition({x, panel->AnchoredPosition().y});
-    panel->Object().SetLocalScale(Vector3(landscape ? kBesideScale : 1));
+    panel->Object().SetLocalScale(Vector3(low ? kBesideScale : 1));
+    if (!low) return;
+    // Lowered, it waits out of sight as far above the window's top as before.
+    const float top = -holder->OffsetMax().y;
+    const float belowBack = Back::kTop + Back::kSize + Back::kLowerInLandscape + kGap;
+    if (top >= belowBack) return;
+    holder->SetOffsetMax({holder->OffsetMax().x, -belowBack});
+    _bonusToast->_hiddenY += belowBack - top;
 }
 
 void ScreenPopupDailyQuests::OnShowScreen() {

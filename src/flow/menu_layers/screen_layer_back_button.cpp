@@ -5,6 +5,7 @@
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/scene/scene_object.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
@@ -77,8 +78,9 @@ void ScreenLayerBackButton::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
     // Below the info strip's corner, so that both show on the map.
-    auto holder = root.Child("Holder").Pin({0, 1}, {50, -300}).Size(170, 170);
-    _btnBack = &theme::RoundButton(holder, "Back", theme::kCoral, "mingcute/left-fill", 170);
+    using Place = BackButtonPlace;
+    auto holder = root.Child("Holder").Pin({0, 1}, {Place::kLeft, -Place::kTop}).Size(Place::kSize, Place::kSize);
+    _btnBack = &theme::RoundButton(holder, "Back", theme::kCoral, "mingcute/left-fill", Place::kSize);
     _btnBack->_id = "BACK";
     _btnBack->_sound = ProjectButton::eSound::BACK;
     _btnBack->_isDeviceBackButtonHandler = true;
