@@ -492,7 +492,13 @@ TEST_P(StandingClear, TheHomeToursBubbleAndQuibbyStandInsideTheWindowAndInAWideO
     UiSystem::Current().Layout();
     const Rect bubble = Bounds(lesson->Object(), "Panel/Bubble");
     const Rect quibby = Bounds(lesson->Object(), "Panel/Character");
-    EXPECT_TRUE(Inside(bubble, UiSystem::Current().Frame().visible)) << "the bubble is cut off";
+    // As a bubble beside what it teaches keeps a margin from every edge of the window, its outline and all.
+    const Rect window = UiSystem::Current().Frame().visible;
+    const Rect drawn = Bounds(lesson->Object(), "Panel/Bubble/Face/Outline");
+    EXPECT_TRUE(Inside(drawn, Inflated(window, -FtueSpeech::kWindowMargin)))
+        << "the bubble stands " << window.x + window.width - (drawn.x + drawn.width)
+        << " units from the window's right, " << drawn.x - window.x << " from its left and "
+        << window.y + window.height - (drawn.y + drawn.height) << " from its top";
     if (GetParam().landscape) {
         EXPECT_FALSE(Overlap(bubble, Bounds(home->Object(), "Logo"))) << "the bubble covers part of the logo";
         EXPECT_TRUE(Inside(quibby, UiSystem::Current().Frame().visible)) << "Quibby is cut off";

@@ -12,8 +12,10 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
+#include "tutorial/presentation/ftue_speech.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 #include "ui/buttons/project_button.h"
+#include "ui/theme/palette.h"
 
 #include <algorithm>
 
@@ -116,9 +118,11 @@ Routine FtueModuleHomeScreen::Module() {
         const Rect& window = UiSystem::Current().Frame().visible;
         const Rect shown = logo->GetComponent<RectTransform>()->WorldBounds();
         const Rect row = buttons->GetComponent<RectTransform>()->WorldBounds();
-        constexpr float kGap = 60, kMargin = 30, kNarrowest = 900;
+        constexpr float kGap = 60, kNarrowest = 700;
         const float left = shown.x + shown.width + kGap;
-        width = std::clamp(window.x + window.width - kMargin - left, kNarrowest, ScreenPopupFtue::kBubbleWidth);
+        // The bubble's outline stands outside its rectangle.
+        const float right = window.x + window.width - FtueSpeech::kWindowMargin - theme::kOutline;
+        width = std::clamp(right - left, kNarrowest, ScreenPopupFtue::kBubbleWidth);
         offset = {left + width / 2 - ScreenPopupFtue::kBubbleX, 150};
         const float clear = row.x + row.width + ScreenPopupFtue::kCharacterHalfWidth;
         characterX = std::max(characterX, clear - offset.x);

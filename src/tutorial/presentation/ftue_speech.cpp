@@ -14,6 +14,7 @@
 #include "tutorial/presentation/ftue_text.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
+#include "ui/theme/palette.h"
 #include "ui/theme/parts.h"
 
 #include <algorithm>
@@ -123,13 +124,14 @@ void FtueSpeech::OnLateUpdate() {
     const Rect rest{pivot.x + (now.x - pivot.x) / spring, pivot.y + (now.y - pivot.y) / spring, now.width / spring,
                     now.height / spring};
     const Rect& window = UiSystem::Current().Frame().visible;
-    constexpr float kMargin = 30;
     auto shift = [](float low, float size, float from, float to) {
         if (size > to - from) return (from + to) / 2 - (low + size / 2);
         if (low < from) return from - low;
         if (low + size > to) return to - (low + size);
         return 0.0f;
     };
+    // The face's outline stands outside the bubble's own rectangle.
+    constexpr float kMargin = kWindowMargin + theme::kOutline;
     const Vector2 move{shift(rest.x, rest.width, window.x + kMargin, window.x + window.width - kMargin),
                        shift(rest.y, rest.height, window.y + kMargin, window.y + window.height - kMargin)};
     if (std::abs(move.x) < 0.5f && std::abs(move.y) < 0.5f) return;

@@ -24,6 +24,8 @@ class SceneObject;
 class FtueSpeech : public Component {
 public:
     static constexpr const char* kTemplate = "FtueSpeech";
+    // A lesson's bubble keeps what it draws, its outline and all, this far inside every edge of the window.
+    static constexpr float kWindowMargin = 30;
 
     // None without an anchor or a template.
     static FtueSpeech* Show(SceneObject* trans, Vector2 offset, const std::string& text, float fontSize, float width,

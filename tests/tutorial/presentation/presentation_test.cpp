@@ -227,7 +227,7 @@ TEST_F(PresentationTest, ABubbleTakesItsWidthAndFlipsAndIsGoneOnceDismissed) {
 }
 
 // A bubble hung beside something at the window's edge, as the opponent's lesson hangs one beside the opponent's
-// picture in the top corner, is moved back inside the window rather than cut off.
+// picture in the top corner, is moved back inside the window rather than cut off, its outline a margin from the edge.
 TEST_F(PresentationTest, ABubbleBesideTheWindowsEdgeStaysInsideIt) {
     const Rect window = UiSystem::Current().Frame().visible;
     const Vector2 corners[] = {{window.x, window.y + window.height},
@@ -240,11 +240,14 @@ TEST_F(PresentationTest, ABubbleBesideTheWindowsEdgeStaysInsideIt) {
         FtueSpeech* bubble = FtueSpeech::Show(&anchor, {100, -40}, "Hello {0}", 88, 1400, true, true);
         ASSERT_NE(bubble, nullptr);
         driver->RunSeconds(1);
-        const Rect shown = bubble->_rectTransSpeechBubble->WorldBounds();
-        EXPECT_GE(shown.x, window.x) << corner.x << "," << corner.y;
-        EXPECT_GE(shown.y, window.y) << corner.x << "," << corner.y;
-        EXPECT_LE(shown.x + shown.width, window.x + window.width) << corner.x << "," << corner.y;
-        EXPECT_LE(shown.y + shown.height, window.y + window.height) << corner.x << "," << corner.y;
+        const SceneObject* outline = bubble->_rectTransSpeechBubble->Object().Find("Face/Outline");
+        ASSERT_TRUE(outline);
+        const Rect shown = outline->GetComponent<RectTransform>()->WorldBounds();
+        const float margin = FtueSpeech::kWindowMargin - 0.5f;
+        EXPECT_GE(shown.x, window.x + margin) << corner.x << "," << corner.y;
+        EXPECT_GE(shown.y, window.y + margin) << corner.x << "," << corner.y;
+        EXPECT_LE(shown.x + shown.width, window.x + window.width - margin) << corner.x << "," << corner.y;
+        EXPECT_LE(shown.y + shown.height, window.y + window.height - margin) << corner.x << "," << corner.y;
         anchor.Destroy();
         driver->Frame();
     }
