@@ -30,8 +30,12 @@ void ScreenSplash::OnShowScreen() {
 void ScreenSplash::OnAnimComplete() {
     AnimComplete() = true;
     if (Scenes::Active().Name() != "Main") return;
+    // The frame that ends the intro may run past its end: the exit, which the loading screen's show begins, goes on
+    // from there, so that the two clips together last the splash's one second.
+    const float overrun = _anim ? _anim->Overrun() : 0;
     if (ScreenFacade* facade = ScreenFacade::Instance(); facade && ScreenLoading::_pInstance())
         facade->ShowScreen(ScreenLoading::_pInstance(), false, true);
+    if (_anim && _anim->IsPlaying(kExitClip)) _anim->SetTime(overrun);
 }
 
 void ScreenSplash::OnScreenExitComplete() {

@@ -130,11 +130,14 @@ void ClipPlayer::Advance(double seconds) {
     float to = from + static_cast<float>(seconds) * _speed;
     if (clip->length <= 0) to = 0;
     if (to >= clip->length && !clip->loop) {
+        _overrun = std::max(0.0f, to - clip->length);
         Apply(*clip, clip->length);
         Fire(*clip, from, clip->length);
-        if (_playing != clip) return;
-        _playing = nullptr;
-        _OnClipEnd.Raise(clip->name);
+        if (_playing == clip) {
+            _playing = nullptr;
+            _OnClipEnd.Raise(clip->name);
+        }
+        _overrun = 0;
         return;
     }
     if (clip->loop && clip->length > 0) {

@@ -60,6 +60,9 @@ public:
     // The playing clip's time in seconds; setting it jumps there (skipping the events between).
     float Time() const { return _time; }
     void SetTime(float seconds);
+    // While the handlers of a clip's end run (its last events and `_OnClipEnd`), how far this frame's time ran past
+    // that end, so that a clip they start may go on from there; 0 at any other time.
+    float Overrun() const { return _overrun; }
     // Sets every track of a clip as at that time, without playing it.
     void Sample(std::string_view name, float time);
     // The clip of that name, or none.
@@ -90,6 +93,7 @@ private:
     std::vector<Clip> _clips;
     const Clip* _playing = nullptr;
     float _time = 0;
+    float _overrun = 0;
     float _speed = 1;
     bool _unscaled = false;
     std::map<std::string, std::function<void()>, std::less<>> _handlers;

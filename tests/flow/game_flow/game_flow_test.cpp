@@ -10,6 +10,7 @@
 #include "platform/base/json.h"
 #include "platform/base/loaded_assets.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "support/log_lines.h"
@@ -262,6 +263,27 @@ TEST_F(GameFlowTest, AReturningPlayersCoverComesInAsTheSplashsIntroEndsOnASlowMa
         FrameOf(*driver, frame);
         EXPECT_TRUE(Showing("ScreenPopupTransition")) << "after " << frames + 1 << " frames";
         ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})") << driver->Command("state");
+        driver->Command("quit");
+        driver.reset();
+    }
+}
+
+// The splash's intro and exit last its one second together, and at most a frame more, whatever a frame's length:
+// the exit goes on from as far as the frame that ended the intro ran past its end.
+TEST_F(GameFlowTest, TheSplashLastsItsSecondAndAtMostAFrameMoreAtAnyFrameRate) {
+    driver.reset();
+    for (const double frame : {1.0 / 60, 0.04, 0.072}) {
+        SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
+        ControllerFtue::SetModuleFactories({});
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        FrameOf(*driver, frame);
+        ASSERT_TRUE(Showing("ScreenSplash"));
+        while (Showing("ScreenSplash") && Time::UnscaledElapsed() < 2) FrameOf(*driver, frame);
+        // On the splash's own clock, whose first frame lasts 1/60 s: the frame that no longer shows it.
+        const double gone = Time::UnscaledElapsed();
+        EXPECT_GE(gone, ScreenSplash::kSeconds - 1e-4);
+        EXPECT_LT(gone, ScreenSplash::kSeconds + frame + 1e-4);
         driver->Command("quit");
         driver.reset();
     }
