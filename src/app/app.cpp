@@ -192,8 +192,10 @@ bool App::Open(AppMode mode, std::string& error) {
         _parts->pictures->AllowPreparing();
         ReadAheadFirstPictures();
         const bool drawing = OpenDrawing(false, error);
-        // The record read ahead is made before this thread goes on with the game's own code, which it shares.
+        // The record read ahead is made before this thread goes on with the game's own code, which it shares, and
+        // the pictures' readers have all started before anything else asks for a picture.
         GameDataLoader::WaitForReadAhead();
+        if (_firstPicturesStarter.joinable()) _firstPicturesStarter.join();
         if (!drawing) return false;
         _parts->windowed = true;
         // The player's reminders reach the desktop only from the game in a window, never from a test's game.
@@ -285,7 +287,11 @@ void App::ReadAheadFirstPictures() {
             break;
         _firstPictures.push_back({line.substr(0, space), static_cast<size_t>(line[space + 1] - '0')});
     }
-    _parts->pictures->ReadAhead(_firstPictures);
+    // Finding each picture reads its file's header, and each reader is a thread of its own to start: a few
+    // milliseconds that this thread spends opening the window instead.
+    if (!_firstPictures.empty())
+        _firstPicturesStarter =
+            std::thread([pictures = _parts->pictures.get(), list = _firstPictures] { pictures->ReadAhead(list); });
 }
 
 void App::KeepFirstPictures() {

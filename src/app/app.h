@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 class Engine;
 class EventSystem;
@@ -94,5 +95,7 @@ private:
     double _launched = 0;  // real seconds
     int _lastDrawCalls = 0;
     std::vector<Pictures::Drawn> _firstPictures;  // read ahead for the first frame
+    // Starts the reading of those pictures while the window opens, and alone touches the pictures until it is joined.
+    std::thread _firstPicturesStarter;
     bool _firstPicturesKept = false;
 };
