@@ -137,11 +137,15 @@ PopupParts Popup(const Node& root, const PopupOptions& options) {
     auto& panelHit = parts.panel.Object().AddComponent<Picture>();
     panelHit.SetColor(Color::Clear());
 
+    // The close stands out over the panel's top-right corner; on a narrow panel the ribbon is narrower, so that the
+    // close keeps a gap from its end.
+    constexpr float kCloseSize = 140, kCloseOut = 40, kCloseGap = 40;
+    const float clearOfClose = options.close ? width - 2 * (kCloseSize - kCloseOut + kCloseGap) : width;
     float top = 60;
     if (!options.title.empty() || options.ribbon) {
         Node ribbon = parts.panel.Child("Title");
         ribbon.Pin({0.5f, 1}, {0, 70});
-        ribbon.Size(std::min(width - 120, 880.0f), 170);
+        ribbon.Size(std::min({width - 120, 880.0f, clearOfClose}), 170);
         Slab(ribbon, kTeal, {.radius = 46, .lip = 16});
         auto& title = ribbon.Label("Text", options.title, Title(96), {ribbon.Rect().SizeDelta().x - 80, 140});
         title.Rect().SetAnchoredPosition({0, 8});
@@ -149,12 +153,12 @@ PopupParts Popup(const Node& root, const PopupOptions& options) {
         top = 150;
     }
     if (options.close) {
-        auto& close = RoundButton(parts.panel, "Close", kCoral, "mingcute/close-fill", 140);
+        auto& close = RoundButton(parts.panel, "Close", kCoral, "mingcute/close-fill", kCloseSize);
         // A popup's close is its back button: Escape and the device's back key click it.
         close._isDeviceBackButtonHandler = true;
         close._sound = ProjectButton::eSound::BACK;
         Node closeNode(close.Object());
-        closeNode.Pin({1, 1}, {40, 40});
+        closeNode.Pin({1, 1}, {kCloseOut, kCloseOut});
         parts.close = &close;
     }
     parts.body = parts.panel.Child("Body");

@@ -7,6 +7,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/temp_folder.h"
+#include "ui/buttons/project_button.h"
 #include "ui/theme/parts.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,31 @@ TEST(Theme, AResultsPopupIsMadeOfReachableButtonsAndReadableText) {
     if (const char* shots = std::getenv("QUIBBO_SHOTS")) {
         std::string answer = driver.Command(std::string("shot ") + shots + "/theme-results.png");
         EXPECT_TRUE(answer.starts_with(R"({"ok":true)")) << answer;
+    }
+}
+
+TEST(Theme, APopupsCloseStandsClearOfItsTitlesRibbonAtEveryWidth) {
+    TempFolder folder;
+    AppOptions options;
+    options.data = folder.Path();
+    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+    options.game = false;
+    Driver driver(options);
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    // The narrowest popups the game shows and the widest a popup may be.
+    for (const float width : {1000.0f, 1100.0f, 1160.0f, 1300.0f}) {
+        auto& canvas = SceneObject::Create("Popup" + std::to_string(static_cast<int>(width)));
+        canvas.AddComponent<Canvas>();
+        theme::Node root(canvas);
+        root.Fill();
+        const theme::PopupParts popup = theme::Popup(root, {.title = "Freeze", .width = width, .height = 1100});
+        ASSERT_TRUE(popup.close);
+        driver.Command("run 1");
+        const Rect ribbon = popup.panel.Object().Find("Title")->GetComponent<RectTransform>()->WorldBounds();
+        const Rect close = popup.close->Object().GetComponent<RectTransform>()->WorldBounds();
+        // Their outlines are drawn over their edges: a gap of less than the two outlines reads as touching.
+        EXPECT_GE(close.x - (ribbon.x + ribbon.width), 30) << "a popup " << width << " wide";
+        canvas.SetActive(false);
     }
 }
 
