@@ -23,6 +23,7 @@
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 // The message box's words stand between even bands under its heading and over its buttons.
 // The quests' toast stands clear of the back button too.
+// The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -1531,6 +1532,40 @@ TEST_P(StandingClear, EveryPhrasesWordsStandClearOfItsStylesIconInsideItsBubble)
             }
         }
         EXPECT_EQ(failed, 0) << entry << ": " << failed << " phrases stand badly: " << first;
+    }
+}
+
+TEST_P(StandingClear, TheItemPurchaseLeavesNoEmptyBandWhereAPhraseHasNoName) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Most kinds show their name between the stage and Buy; a phrase's words are in its bubble. Whichever shows, the
+    // panel ends as far below Buy, and Buy stands just below what stands above it.
+    struct Drawn {
+        float gap, foot;
+    };
+    std::vector<std::pair<std::string, Drawn>> seen;
+    for (const char* entry : {"ScreenPopupSoftPurchaseConfirm", "ScreenPopupSoftPurchaseConfirm_Frame",
+                              "ScreenPopupSoftPurchaseConfirm_Phrase", "ScreenPopupSoftPurchaseConfirm_ChatStyle",
+                              "ScreenPopupSoftPurchaseConfirm_Deck"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupSoftPurchaseConfirm");
+        ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
+        UiSystem::Current().Layout();
+        const std::string lines = "Popup/Panel/Body/Lines/";
+        const Rect buy = Bounds(popup->Object(), lines + "Buy");
+        const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+        // The lowest of what shows above Buy: the stage, or a name beneath it.
+        float above = Bounds(popup->Object(), lines + "Item/Stage").y;
+        for (Label* label : popup->Object().Find(lines + "Item")->GetComponentsInChildren<Label>(false))
+            if (!label->Text().empty() && label->Object().Parent()->Name() != "Bubble")
+                above = std::min(above, Ink(*label).y);
+        seen.push_back({entry, {above - (buy.y + buy.height), buy.y - panel.y}});
+    }
+    const Drawn& avatar = seen.front().second;
+    for (const auto& [entry, drawn] : seen) {
+        EXPECT_LT(drawn.gap, avatar.gap + 1) << entry << ": an empty band stands above Buy";
+        EXPECT_NEAR(drawn.foot, avatar.foot, 1) << entry << ": the panel ends at another distance below Buy";
     }
 }
 

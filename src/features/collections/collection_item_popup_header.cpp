@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 
 using CollectionItemVisual::Assign;
 using CollectionItemVisual::PictureOf;
@@ -30,6 +31,10 @@ void SetColour(Label* label, const ContentColour& colour) {
 
 void CollectionItemPopupHeader::SetCollectionItem(const CollectionItem* item) {
     _item = item;
+    if (auto* rect = Object().GetComponent<RectTransform>(); rect && item) {
+        const bool named = item->_pCollectionType() != eCollectionType::SOCIAL_PHRASE;
+        theme::Node(Object()).Size(rect->SizeDelta().x, named ? _pHeightWithName() : _stageHeight);
+    }
     if (Object().IsActiveInHierarchy()) Fill();
 }
 

@@ -48,8 +48,14 @@ public:
     Picture* _imgDeckCard = nullptr;
     Picture* _imgDeckCardOutline = nullptr;
 
+    // Also sets the header's height for the item's kind at once, shown or not: a phrase, whose words are in its
+    // bubble, has no name beneath the stage and no room kept for one.
     void SetCollectionItem(const CollectionItem* item);
     const CollectionItem* _pItem() const { return _item; }
+    // The name's line beneath the stage and the gap above it.
+    static constexpr float kNameRoom = 110 + 10;
+    // The header's height with the name beneath the stage, as most kinds show it.
+    float _pHeightWithName() const { return _stageHeight + kNameRoom; }
 
     // The header's look, `width` wide: a sand stage of `stageHeight` for the picture, the name beneath.
     static CollectionItemPopupHeader& Build(const theme::Node& column, float width, float stageHeight);
@@ -64,4 +70,5 @@ private:
 
     const CollectionItem* _item = nullptr;
     const CollectableDeck* _deck = nullptr;
+    float _stageHeight = 0;
 };

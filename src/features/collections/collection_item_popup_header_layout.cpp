@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kNameHeight = 110;
+constexpr float kNameHeight = CollectionItemPopupHeader::kNameRoom - 10;
 
 // A group filling the header, hidden until its kind is shown; `name` is its line beneath the stage.
 theme::Node Group(const theme::Node& header, std::string_view group, Label** name, float width) {
@@ -40,11 +40,12 @@ Picture& Outline(const theme::Node& node, std::string_view name, float size) {
 
 CollectionItemPopupHeader& CollectionItemPopupHeader::Build(const theme::Node& column, float width, float stageHeight) {
     using CollectionItemVisual::Layer;
-    auto header = column.Child("Item").Size(width, stageHeight + kNameHeight + 10);
+    auto header = column.Child("Item").Size(width, stageHeight + kNameRoom);
     auto stage = header.Child("Stage").Pin({0.5f, 1}).Size(width * 0.92f, stageHeight);
     theme::Slab(stage, {theme::kSand, theme::kCream.lip},
                 {.radius = 56, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     auto& self = header.Object().AddComponent<CollectionItemPopupHeader>();
+    self._stageHeight = stageHeight;
     const float size = stageHeight * 0.84f;
 
     auto avatar = Group(header, "Avatar", &self._txtAvatarName, width);

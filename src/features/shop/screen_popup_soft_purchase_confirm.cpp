@@ -4,6 +4,8 @@
 #include "content/medals/medals_progress_manager.h"
 #include "content/profile/controller_player_profile.h"
 #include "features/collections/collection_item_popup_header.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
 #include "ui/cost/coin_cost.h"
 
@@ -13,6 +15,12 @@ void ScreenPopupSoftPurchaseConfirm::Configure(const CollectionItem& item, std::
     if (_collectionItemHeader) {
         _collectionItemHeader->SetCollectionItem(&item);
         _collectionItemHeader->Object().SetActive(true);
+        // The panel ends as far below the buy button whatever the header shows: one without the name's line is as
+        // much shorter.
+        const float header = _collectionItemHeader->Object().GetComponent<RectTransform>()->SizeDelta().y;
+        if (RectTransform* panel = _pRectPopup())
+            panel->SetSizeDelta(
+                {panel->SizeDelta().x, kPanelHeight - (_collectionItemHeader->_pHeightWithName() - header)});
     }
     _cost = coinCostOverride.value_or(item._pCoinCost());
     if (_coinCost) _coinCost->SetCost(_cost);

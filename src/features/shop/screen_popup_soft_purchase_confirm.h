@@ -26,6 +26,9 @@ public:
     void BuildLayout();
 
 private:
+    // The panel's height with a header that shows the item's name.
+    static constexpr float kPanelHeight = 1300;
+
     CollectionItemPopupHeader* _collectionItemHeader = nullptr;
     CoinCost* _coinCost = nullptr;
     ProjectButton* _btnPurchase = nullptr;

@@ -16,9 +16,9 @@ void ScreenPopupSoftPurchaseConfirm::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(
-        root,
-        {.title = ProjectLocalisationFacade::GetLocalisedText("Shop.BuyItem.Title"), .width = 1100, .height = 1300});
+    auto popup = theme::Popup(root, {.title = ProjectLocalisationFacade::GetLocalisedText("Shop.BuyItem.Title"),
+                                     .width = 1100,
+                                     .height = kPanelHeight});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "SOFTPURCHASE_CLOSE";
     popup.close->_OnClick.Subscribe(*this, [this] {
