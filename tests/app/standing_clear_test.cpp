@@ -22,7 +22,7 @@
 // The two-player results' parts keep their room, and a landscape game draws their halves whole.
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 // The message box's words stand between even bands under its heading and over its buttons.
-// The quests' toast stands clear of the back button too.
+// The quests' toast and the new mail's notice stand clear of the back button too.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 #include "app/app.h"
 #include "app/drive/driver.h"
@@ -92,6 +92,7 @@
 #include "social/mail/controller_mail.h"
 #include "social/mail/mail_base.h"
 #include "social/mail/screen_popup_mail.h"
+#include "social/mail/screen_popup_mail_notification.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -329,6 +330,26 @@ protected:
 
 TEST_P(StandingClear, TheAllQuestsToastRestsBelowThePlayersStripAndAboveThePopupsTitle) {
     ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton();
+}
+
+TEST_P(StandingClear, TheNewMailNoticeStandsClearOfTheBackButtonAndReadsWhole) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenOnline");
+    Show("ScreenPopupMailNotification");
+    driver.RunSeconds(1);
+    auto* notice = ScreenPopupMailNotification::_pInstance();
+    auto* back = ScreenLayerBackButton::_pInstance();
+    ASSERT_TRUE(notice && notice->_pIsShowing() && back && back->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect banner = Bounds(notice->Object(), "Banner");
+    EXPECT_TRUE(Inside(banner, UiSystem::Current().Frame().visible));
+    EXPECT_FALSE(Overlap(banner, Bounds(back->Object(), "Holder/Back"))) << "the notice lies over the back button";
+    for (const char* line : {"Banner/Subject", "Banner/Sender"}) {
+        Label& label = *notice->Object().Find(line)->GetComponent<Label>();
+        ASSERT_FALSE(label.Text().empty()) << line;
+        EXPECT_FALSE(label.Overflows()) << line << " is cut off";
+    }
 }
 
 TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDividerAndItsHalvesLeaveTheTableRoom) {

@@ -10,13 +10,17 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "social/mail/mail_base.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/menu_layer_parts.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr float kWidth = 1300;
 
 // Takes the banner's drags for the notice.
 class NotificationDrag : public Component, public IBeginDragHandler {
@@ -46,7 +50,7 @@ void ScreenPopupMailNotification::BuildLayout() {
     root.Fill();
     // A banner under the top bar; the rest of the screen stays free to use.
     auto banner = root.Child("Banner");
-    banner.Pin({0.5f, 1}, {0, -330}).Size(1300, 300);
+    banner.Pin({0.5f, 1}, {0, -330}).Size(kWidth, 300);
     _rectPopup = &banner.Rect();
     Slab(banner, theme::kCream, {.radius = 60, .lip = 18});
     auto& hit = banner.Object().AddComponent<Picture>();
@@ -57,14 +61,14 @@ void ScreenPopupMailNotification::BuildLayout() {
     tap._OnClick.Subscribe(this, &ScreenPopupMailNotification::OnTapped);
     banner.Object().AddComponent<NotificationDrag>().popup = this;
     auto icon = banner.Child("Icon");
-    icon.Pin({0, 0.5f}, {40, 8}).Size(200, 200);
+    icon.Pin({0, 0.5f}, {40, 8}).Size(170, 170);
     icon.Object().AddComponent<Picture>("noto/incoming-envelope").SetRaycastTarget(false);
     auto subject = banner.Child("Subject");
-    subject.Fill(270, 140, 190, 40);
+    subject.Fill(240, 140, 190, 40);
     _txtMessageSubject = &subject.Object().AddComponent<Label>("", theme::Strong(64));
     _txtMessageSubject->SetRaycastTarget(false);
     auto sender = banner.Child("Sender");
-    sender.Fill(270, 50, 190, 150);
+    sender.Fill(240, 50, 190, 150);
     _txtSender = &sender.Object().AddComponent<Label>("", theme::Body(56));
     _txtSender->SetPlain(true);
     _txtSender->SetRaycastTarget(false);
@@ -92,6 +96,12 @@ void ScreenPopupMailNotification::Unbind() {
 
 void ScreenPopupMailNotification::OnShowScreen() {
     ScreenBaseProject<ScreenPopupMailNotification>::OnShowScreen();
+    // As wide as the layout lets it stand clear of the back button on either side, and no wider than its own width.
+    if (const CanvasFrame* frame = _pUiCamera(); frame && _rectPopup) {
+        constexpr float kGap = 30;
+        const float clear = frame->layout.width - 2 * (BackButtonPlace::kLeft + BackButtonPlace::kSize + kGap);
+        _rectPopup->SetSizeDelta({std::min(kWidth, clear), _rectPopup->SizeDelta().y});
+    }
     HapticManager::DoVibrate();
     const int showing = ++_showing;
     Invoke(
