@@ -23,6 +23,7 @@
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 // The message box's words stand between even bands under its heading and over its buttons.
 // The quests' toast and the new mail's notice stand clear of the back button too.
+// Each season's props stand clear of its home's buttons and counters.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 #include "app/app.h"
 #include "app/drive/driver.h"
@@ -30,15 +31,18 @@
 #include "content/collections/reward.h"
 #include "content/collections/reward_base.h"
 #include "content/collections/reward_manager.h"
+#include "content/config/event_season.h"
 #include "content/config/game_data.h"
 #include "content/config/game_tables.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
+#include "content/profile/event_season_save_data.h"
 #include "features/collections/collection_item_button.h"
 #include "features/collections/deck_symbols_panel.h"
 #include "features/collections/phrase_bubble.h"
 #include "features/collections/screen_collections.h"
 #include "features/collections/unlock_method.h"
+#include "features/events_screen/screen_event_season_home.h"
 #include "features/events_screen/screen_events.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_deck_complete.h"
@@ -112,8 +116,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1976,6 +1983,86 @@ TEST_P(StandingClear, TheSeasonHomesGroundAndItsPropsStandInsideTheWindowAboveTh
     EXPECT_LE(top, window.y + window.height) << "the ground's props are cut off at the window's top";
     EXPECT_GE(foot, bar.y + bar.height) << "the ground's props stand under the navigation bar, "
                                         << bar.y + bar.height - foot << " units of them";
+}
+
+// Each season's props on its home's picture, as the picture's own file places them: the season's name, and each
+// prop's name and box in the picture's units, from its top-left corner.
+struct SeasonProp {
+    std::string name;
+    Rect box;
+};
+std::vector<SeasonProp> PropsOfPicture(const std::string& picture, Vector2& size) {
+    std::ifstream file(std::string(QUIBBO_SOURCE_DIR) + "/assets/" + picture + ".svg");
+    const std::string svg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    auto number = [&svg](size_t from, const std::string& key) {
+        const size_t at = svg.find(key + "=\"", from);
+        return at == std::string::npos ? 0.0f : std::stof(svg.substr(at + key.size() + 2));
+    };
+    const size_t box = svg.find("viewBox=\"");
+    if (box != std::string::npos) {
+        std::istringstream view(svg.substr(box + 9));
+        float x = 0, y = 0;
+        view >> x >> y >> size.x >> size.y;
+    }
+    std::vector<SeasonProp> props;
+    for (size_t at = svg.find("<image "); at != std::string::npos; at = svg.find("<image ", at + 1)) {
+        const size_t name = svg.find("picture:", at) + 8;
+        props.push_back({svg.substr(name, svg.find('"', name) - name),
+                         {number(at, "x"), number(at, "y"), number(at, "width"), number(at, "height")}});
+    }
+    return props;
+}
+
+TEST_P(StandingClear, EachSeasonsPropsStandClearOfItsHomesButtonsAndCounters) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenEventSeasonHome");
+    driver.RunSeconds(1);
+    auto* home = ScreenEventSeasonHome::_pInstance();
+    ASSERT_TRUE(home);
+    for (const eEventSeason season :
+         {eEventSeason::CHRISTMAS_2023, eEventSeason::EASTER_2024, eEventSeason::HALLOWEEN_2024,
+          eEventSeason::VALENTINES_2024, eEventSeason::NEWYEARS_2024}) {
+        EventSeason* data = GameData::GetEventSeason(season);
+        ASSERT_TRUE(data);
+        // A later visit, with the season's info already read.
+        data->GetPlayerSaveData().SetHasHomeScreenInfoPopupShown(true, false);
+        Show("ScreenEvents");
+        GameData::ForceOnlyEventSeasonActive(season);
+        home->_pEventSeasonToLoadOnShowScreen(season);
+        ScreenFacade::Instance()->ShowScreen(home, false, true);
+        driver.RunSeconds(1.5);
+        ASSERT_TRUE(home->_pIsShowing());
+        UiSystem::Current().Layout();
+        const std::string seasonName(EnumName(season));
+        const SceneObject* background = Named(home->Object(), "Background");
+        ASSERT_TRUE(background) << seasonName;
+        Vector2 size;
+        const std::vector<SeasonProp> props = PropsOfPicture(data->_pBackgroundAssetRef(), size);
+        ASSERT_FALSE(props.empty()) << seasonName << "'s picture has no props";
+        ASSERT_GT(size.x * size.y, 0) << seasonName;
+        // What the player reads and presses on the home: its name and time left, the counter and the info, the boss
+        // and its Fight, the track and the board, and the bars along the window's top and foot.
+        std::vector<std::pair<std::string, Rect>> pieces;
+        for (const char* name : {"Title", "EndsIn", "Collectables", "Info", "Art", "Fight", "Rewards", "Leaderboard"}) {
+            const SceneObject* piece = Named(home->Object(), name);
+            ASSERT_TRUE(piece) << seasonName << "'s home shows no " << name;
+            pieces.emplace_back(name, piece->GetComponent<RectTransform>()->WorldBounds());
+        }
+        pieces.emplace_back("the navigation bar", Bounds(ScreenLayerNavigation::_pInstance()->Object(), "Bar"));
+        pieces.emplace_back("the player's strip",
+                            Bounds(ScreenLayerPlayerInfoStrip::_pInstance()->Object(), "InfoStrip"));
+        pieces.emplace_back("the back button", Bounds(ScreenLayerBackButton::_pInstance()->Object(), "Holder/Back"));
+        const Rect picture = background->GetComponent<RectTransform>()->WorldBounds();
+        const Vector2 scale{picture.width / size.x, picture.height / size.y};
+        for (const SeasonProp& prop : props) {
+            const Rect at{picture.x + prop.box.x * scale.x,
+                          picture.y + picture.height - (prop.box.y + prop.box.height) * scale.y,
+                          prop.box.width * scale.x, prop.box.height * scale.y};
+            for (const auto& [what, piece] : pieces)
+                EXPECT_FALSE(Overlap(at, piece)) << seasonName << "'s " << prop.name << " stands behind " << what;
+        }
+    }
 }
 
 TEST_P(StandingClear, TheEventsTilesStandUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame) {
