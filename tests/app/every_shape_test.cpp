@@ -1,9 +1,9 @@
 // The game at every shape of window: each screen's background reaches every edge of the frame, a popup's veil
 // covers all of the window with nothing of the screens beneath drawn over it, each transition covers it all as it
-// holds shut, the clouds' banks meet across the whole window, the lesson popup stands over a round's table, the
-// equipped emojis and phrases stand inside the screens' column with their items, the developer screens stand on the
-// menu background, and on every card of every set no two symbols overlap, none crosses the rim, and together they fill
-// the face well.
+// holds shut, the card transition's teal disc reaching past every corner, the clouds' banks meet across the whole
+// window, the lesson popup stands over a round's table, the equipped emojis and phrases stand inside the screens'
+// column with their items, the developer screens stand on the menu background, and on every card of every set no two
+// symbols overlap, none crosses the rim, and together they fill the face well.
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
 #include "gameplay/cards/card.h"
@@ -213,6 +213,26 @@ TEST_P(EveryShape, EachTransitionCoversTheWholeWindowWhileItHoldsShut) {
         if (auto pixel = Uncovered(true))
             ADD_FAILURE() << cover << " leaves the window uncovered at pixel " << pixel->first << ", " << pixel->second;
     }
+}
+
+TEST_P(EveryShape, TheCardTransitionsDiscReachesPastEveryCornerOfTheWindowWhileItHoldsShut) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenHome");
+    Show("ScreenPopupTransition");
+    SceneObject* cover = Showing("ScreenPopupTransition");
+    ASSERT_TRUE(cover);
+    SceneObject* disc = Named(*cover, "Disc");
+    ASSERT_TRUE(disc);
+    // The ink behind the card shows only where the disc does not reach: the teal must reach every corner.
+    const Rect bounds = disc->GetComponent<RectTransform>()->WorldBounds();
+    const Rect window = UiSystem::Current().Frame().visible;
+    const float radius = bounds.width / 2;
+    const float centreX = bounds.x + radius, centreY = bounds.y + bounds.height / 2;
+    for (float x : {window.x, window.x + window.width})
+        for (float y : {window.y, window.y + window.height})
+            EXPECT_GE(radius, std::hypot(x - centreX, y - centreY))
+                << "the disc, " << bounds.width << " units across, leaves the window's corner at " << x << ", " << y;
 }
 
 TEST_P(EveryShape, TheCloudsTransitionsCloudsSpreadAcrossTheWholeWindowWhileItHoldsShut) {

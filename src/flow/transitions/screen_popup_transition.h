@@ -11,7 +11,13 @@ protected:
     void OnShowScreen() override;
 
 private:
+    // The disc's side as drawn, and how many times that it grows to: at show it is sized so that, grown, it covers
+    // the window's diagonal whatever the window's shape.
+    static constexpr float kDiscSide = 240;
+    static constexpr float kDiscGrowth = 19;
+
     SceneObject* _blackout = nullptr;
+    SceneObject* _disc = nullptr;
 };
 
 // The clouds transition: clouds roll in from both sides, meet, and roll away again. It plays faster than the card

@@ -46,16 +46,18 @@ void ScreenPopupTransition::BuildLayout() {
     FillWith(blackout, theme::kInk);
     _blackout = &blackout.Object();
 
-    // A disc 240 units across grows to cover the widest window's diagonal.
-    auto disc = root.Child("Disc").Size(240, 240);
+    // A disc grows from nothing to cover the window's diagonal; its show sizes it to the window.
+    auto disc = root.Child("Disc").Size(kDiscSide, kDiscSide);
     disc.Object().AddComponent<Picture>("art/ui/circle").SetColor(theme::kTeal.face);
+    _disc = &disc.Object();
     auto card = root.Child("Card").Size(1060, 1060);
     card.Object().AddComponent<Picture>("art/card-backs/classic").SetPreserveAspect(true);
     _spinner = &Spinner(root);
 
     Clip clip{.name = kClip, .length = 1.0f};
     clip.tracks.push_back({"Blackout", ClipProperty::Alpha, Curve({{0, 0}, {0.3f, 1}, {0.6f, 1}, {0.9f, 0}})});
-    clip.tracks.push_back({"Disc", ClipProperty::Scale, Curve({{0, 0}, {0.4f, 19}, {0.55f, 19}, {0.95f, 0}})});
+    clip.tracks.push_back(
+        {"Disc", ClipProperty::Scale, Curve({{0, 0}, {0.4f, kDiscGrowth}, {0.55f, kDiscGrowth}, {0.95f, 0}})});
     clip.tracks.push_back(
         {"Card", ClipProperty::Scale, Curve({{0, 0}, {0.3f, 1.15f}, {0.42f, 1}, {0.55f, 1}, {0.85f, 0}})});
     clip.tracks.push_back({"Card", ClipProperty::RotationZ, Curve({{0, -200}, {0.42f, 0}, {0.55f, 0}, {0.85f, 200}})});
