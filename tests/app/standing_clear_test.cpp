@@ -17,8 +17,8 @@
 // edges, and every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip, the
 // results' "New best!" tag stands clear of the score's words, the event results leave no empty band under their title,
 // the duel wins' marker, coin, tick and numbers stand clear of one another, and the open chat panel stands clear of the
-// player's own panel and ends just below its rows, and the deck-complete popup's name stands between its tin and the
-// line under it.
+// player's own panel and ends just below its rows, the online chaos banner stands clear of the symbols of cards side
+// by side, and the deck-complete popup's name stands between its tin and the line under it.
 // The two-player results' parts keep their room, and a landscape game draws their halves whole.
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 // The message box's words stand between even bands under its heading and over its buttons.
@@ -74,10 +74,14 @@
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "flow/settings_popups/screen_popup_advanced_settings.h"
 #include "flow/settings_popups/screen_popup_settings.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/cards/card_image.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
+#include "gameplay/screen/screen_game.h"
 #include "multiplayer/chat/chat_interface.h"
+#include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/base/clock.h"
@@ -2299,6 +2303,36 @@ TEST_P(StandingClear, EveryOpenLevelOfTheMapAndTheFindQuibbyButtonStandClearOfTh
 
 TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {
     ExpectTheChatPanelClearOfThePlayerAndFitted();
+}
+
+TEST_P(StandingClear, TheChaosBannerStandsInsideTheWindowClearOfEverySymbolOfBothCards) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenGame_OnlineChaosDuel");
+    ScreenGame* game = ScreenGame::_pInstance();
+    ASSERT_TRUE(game && game->_pMpGameLayer());
+    // Upright the two cards' rims meet in the middle with no room between them: the banner stands across them there.
+    if (!game->IsLandscape()) GTEST_SKIP() << "the cards stand one over the other";
+    const SceneObject* banner = Named(game->_pMpGameLayer()->Object(), "ChaosEvent");
+    ASSERT_TRUE(banner) << "the chaos banner does not show";
+    const Rect box = banner->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_TRUE(Inside(box, UiSystem::Current().Frame().visible)) << "the banner is cut off";
+    int symbols = 0;
+    for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+        ASSERT_TRUE(card);
+        for (const Ref<CardImage>& image : card->_pCardImages()) {
+            if (!image || !image->_image) continue;
+            // A symbol turns on its card: the disc inside its box stands for it at any angle.
+            const Rect symbol = image->_image->Object().GetComponent<RectTransform>()->WorldBounds();
+            const float radius = std::min(symbol.width, symbol.height) * 0.4f;
+            const float nearX = std::clamp(symbol.x + symbol.width / 2, box.x, box.x + box.width);
+            const float nearY = std::clamp(symbol.y + symbol.height / 2, box.y, box.y + box.height);
+            EXPECT_GT(std::hypot(symbol.x + symbol.width / 2 - nearX, symbol.y + symbol.height / 2 - nearY), radius)
+                << "the banner covers " << image->_id;
+            ++symbols;
+        }
+    }
+    EXPECT_GT(symbols, 0);
 }
 
 // A portrait game in a window wider than it is tall lays out as an upright one in the column in the window's middle:

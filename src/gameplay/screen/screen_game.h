@@ -210,6 +210,8 @@ public:
     IOpponentFinger* Finger() override;
 
     // --- Properties ---
+    // The two cards stand side by side: the screens lay out wider than tall.
+    bool IsLandscape() const;
     RectTransform* _pRectTransCardBottom() const { return _rectTransCardBottom.Get(); }
     SceneObject* _pTransCardBottom() const { return _transCardBottomTransform.Get(); }
     SceneObject* _pTransCardTop() const { return _transCardTopTransform.Get(); }
@@ -260,7 +262,6 @@ private:
     void UnloadChaos(const AssetReference& assetRef, Ref<T>& instance);
     void FillPanels(PlayerProfilePanelData& player1, PlayerProfilePanelData& player2, bool hasOpponent);
     bool IsOnboardingFlow() const;
-    bool IsLandscape() const;
 
     // --- Authored references (BuildLayout) ---
     Ref<RectTransform> _rectTransCardBottom, _rectTransCardTop;

@@ -11,6 +11,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/frame/ui_data.h"
 
@@ -25,6 +26,9 @@ Ref<MultiplayerGame>& Instance() {
 
 // How long the chaos banner stays up.
 constexpr float kChaosEventSeconds = 3.0f;
+// Where the banner stands below the middle when the cards stand side by side: their feet are 750 units below it, and
+// the window's foot at least 1250.
+constexpr float kChaosEventBelowSideBySideCards = -1000.0f;
 
 std::string AbilityText(const char* key, eChaosAbility ability) {
     std::string text = ProjectLocalisationFacade::GetLocalisedText(key);
@@ -167,8 +171,13 @@ void MultiplayerGame::ShowChaosEventMessage(const std::string& txtEvent, const s
             copy->SetStyle(style);
         }
     }
-    // A newer message replaces the one on screen: the banner starts again.
+    // A newer message replaces the one on screen: the banner starts again. It stands in the gap between the cards
+    // over each other, and below cards side by side, where across the middle it covered both cards' inner symbols.
     if (SceneObject* banner = _animChaosEvent.Get()) {
+        const ScreenGame* screen = ScreenGame::_pInstance();
+        const bool sideBySide = screen && screen->IsLandscape();
+        banner->GetComponent<RectTransform>()->SetAnchoredPosition(
+            {0, sideBySide ? kChaosEventBelowSideBySideCards : 0});
         banner->SetActive(false);
         banner->SetActive(true);
         _chaosEventTimer = kChaosEventSeconds;
