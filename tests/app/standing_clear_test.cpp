@@ -1412,6 +1412,26 @@ TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWi
     EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Quibby/Picture"))) << "the bubble hides Quibby";
 }
 
+TEST_P(StandingClear, AMedalRewardsMedalStandsBetweenTheTitleAndYouReceiveClearOfBoth) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupRewards_Medal");
+    driver.RunSeconds(3);
+    auto* rewards = ScreenPopupRewards::_pInstance();
+    ASSERT_TRUE(rewards);
+    UiSystem::Current().Layout();
+    const Rect title = Bounds(rewards->Object(), "Content/Title");
+    const Rect medal = Bounds(rewards->Object(), "Content/Medal/Background");
+    auto* words = rewards->Object().Find("Content/YouReceive/Text");
+    ASSERT_TRUE(words);
+    const Rect receive = Letters(*words->GetComponent<Label>());
+    constexpr float kClear = 30;
+    EXPECT_GE(title.y - (medal.y + medal.height), kClear)
+        << "the medal's top at " << medal.y + medal.height << ", the title's foot at " << title.y;
+    EXPECT_GE(medal.y - (receive.y + receive.height), kClear)
+        << "\"You receive\" reaches " << receive.y + receive.height << ", the medal's foot at " << medal.y;
+}
+
 TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

@@ -128,10 +128,11 @@ void ScreenPopupRewards::ArrangeForMedal(bool medal) {
         style.minSize = medal ? style.size : theme::kSmallestText;
         _txtTitle->SetStyle(style);
     }
-    if (auto* rect = _medalUI->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, medal ? -565.0f : -420.0f});
+    // The medal hangs a little below the ribbon's foot, and "You receive" a little below the medal's.
+    if (auto* rect = _medalUI->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, medal ? -580.0f : -420.0f});
     _medalUI->Object().SetLocalScale(medal ? 0.7f : 1.0f);
     if (auto* rect = _cgYouReceive ? _cgYouReceive->GetComponent<RectTransform>() : nullptr)
-        rect->SetAnchoredPosition({0, medal ? 250.0f : 590.0f});
+        rect->SetAnchoredPosition({0, medal ? 215.0f : 590.0f});
 }
 
 void ScreenPopupRewards::SetBoxOpen(bool open) {
@@ -196,7 +197,7 @@ void ScreenPopupRewards::ArrangePanel() {
     // The cards of the last reveal are still going as this one's are made, so they are counted as they are made.
     const int rows = std::max(1, (_numRewards + kRewardColumns - 1) / kRewardColumns);
     const float rowsHeight = rows * kRewardCellHeight + (rows - 1) * kRewardSpacing;
-    const float rowsTop = _arrangedForMedal ? 190.0f : 510.0f;
+    const float rowsTop = _arrangedForMedal ? 155.0f : 510.0f;
     if (_rectTransPanel) {
         _rectTransPanel->SetSizeDelta({_rectTransPanel->SizeDelta().x, rowsHeight + kRewardSpacing});
         // A medal's cards hang from their top; the others stand about their middle, where they fly out from.
