@@ -692,6 +692,37 @@ TEST_P(StandingClear, TheFreezeLessonOfTheGalleryShowsTheButtonItTeaches) {
     EXPECT_TRUE(pointed) << "no finger points at the button";
 }
 
+TEST_P(StandingClear, TheLockOrVideoOfAPhraseOrChatStyleCardInTheShopStandsClearOfItsPrice) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // Their bubble fills the stage, so the lock stands at the card's foot beside the price.
+    for (const char* page : {"Phrases", "ChatStyles"}) {
+        Show(std::string("ScreenShop_") + page);
+        driver.RunSeconds(1);
+        auto* shop = ScreenShop::_pInstance();
+        ASSERT_TRUE(shop);
+        UiSystem::Current().Layout();
+        int checked = 0;
+        for (const CollectionItemButton* card : shop->Object().GetComponentsInChildren<CollectionItemButton>(false)) {
+            const SceneObject& face = card->Object();
+            const SceneObject* price = face.Find("NotOwned");
+            if (!face.IsActiveInHierarchy() || !price || !price->IsActiveInHierarchy()) continue;
+            for (const char* mark : {"Marks/Padlock", "Marks/Video"}) {
+                const SceneObject* shown = face.Find(mark);
+                if (!shown || !shown->IsActiveInHierarchy()) continue;
+                const Rect at = shown->GetComponent<RectTransform>()->WorldBounds();
+                // The price's slab draws its outline and lip a little beyond its rectangle.
+                EXPECT_FALSE(Overlap(at, Inflated(Bounds(face, "NotOwned"), 12)))
+                    << page << ": " << card->_id << "'s " << mark << " touches its price";
+                EXPECT_TRUE(Inside(at, face.GetComponent<RectTransform>()->WorldBounds()))
+                    << page << ": " << card->_id << "'s " << mark << " stands off its card";
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 2) << page << " shows too few locked cards to tell";
+    }
+}
+
 TEST_P(StandingClear, TheMarksOfAPhraseOrChatStyleCardStandClearOfItsBubble) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

@@ -113,13 +113,14 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
     button._transSelected = &selected.Object();
     if (bubbleSize > 0) {
         // A bubble reaches the stage's corners, where the marks would hide its edge and its words: they stand at the
-        // card's foot instead, the lock right of the price, which gives them room. The equipped mark stands over the
-        // owned tick, so that an equipped card shows one tick, as the other cards do, and not two side by side.
+        // card's foot instead, the lock right of the price, which gives them room, clear of the price's outline. The
+        // equipped mark stands over the owned tick, so that an equipped card shows one tick, as the other cards do,
+        // and not two side by side.
         selected.Pin({0.5f, 0}, {0, 32});
-        marks.Pin({1, 0}, {-20, 20});
+        marks.Pin({1, 0}, {-12, 20});
         if (withPrice) {
-            notOwned.Pin({0, 0}, {30, 32}).Size(250, 90);
-            if (button._coinCost) button._coinCost->Object().GetComponent<RectTransform>()->SetSizeDelta({230, 80});
+            notOwned.Pin({0, 0}, {22, 32}).Size(236, 90);
+            if (button._coinCost) button._coinCost->Object().GetComponent<RectTransform>()->SetSizeDelta({216, 80});
         }
     }
     AddPip(button, {0, 1}, {40, -40});
