@@ -65,6 +65,27 @@ TEST_F(Clips, EventsAndEndsFireAtTheirTimes) {
     EXPECT_FLOAT_EQ(object.LocalScale().x, 1);
 }
 
+// So that a clip begun at another's end may go on from where the frame's time reached.
+TEST_F(Clips, TheHandlersOfAClipsEndHearHowFarTheFrameRanPastIt) {
+    auto& player = SceneObject::Create("Logo").AddComponent<ClipPlayer>();
+    Clip intro{.name = "Intro", .length = 0.5f};
+    intro.events.push_back({0.5f, "Landed"});
+    player.AddClip(intro);
+    std::vector<float> heard;
+    player.On("Landed", [&] { heard.push_back(player.Overrun()); });
+    player._OnClipEnd.Subscribe(player, [&](const std::string&) { heard.push_back(player.Overrun()); });
+    ASSERT_TRUE(player.Play("Intro"));
+    Frames(1);
+    EXPECT_EQ(player.Overrun(), 0);
+    // A long frame: 1/60 s in, it runs on 0.5 s and a frame more.
+    clock->Advance(0.5);
+    Frames(1);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NEAR(heard[0], 2 * kFrame, 1e-4);
+    EXPECT_NEAR(heard[1], 2 * kFrame, 1e-4);
+    EXPECT_EQ(player.Overrun(), 0);
+}
+
 TEST_F(Clips, AnAnimatorFollowsItsParameters) {
     auto& object = SceneObject::Create("Quibby");
     auto& player = object.AddComponent<ClipPlayer>();
