@@ -25,6 +25,7 @@
 // The quests' toast and the new mail's notice stand clear of the back button too.
 // Each season's props stand clear of its home's buttons and counters.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
+// The background's flowers stand clear of the buttons at a screen's foot.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -360,6 +361,36 @@ TEST_P(StandingClear, TheNewMailNoticeStandsClearOfTheBackButtonAndReadsWhole) {
         Label& label = *notice->Object().Find(line)->GetComponent<Label>();
         ASSERT_FALSE(label.Text().empty()) << line;
         EXPECT_FALSE(label.Overflows()) << line << " is cut off";
+    }
+}
+
+TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfTheButtonsAtTheScreensFoot) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* entry : {"ScreenPlayerSetup", "ScreenPlayer2Setup", "ScreenMpLobby", "ScreenGameSetup"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        UiSystem::Current().Layout();
+        const SceneObject* scenery = nullptr;
+        std::vector<ProjectButton*> buttons;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing()) continue;
+            if (const SceneObject* found = Named(screen->Object(), "Scenery")) scenery = found;
+            if (!screen->_pIsLayer())
+                for (ProjectButton* button : screen->Object().GetComponentsInChildren<ProjectButton>())
+                    if (button->Object().IsActiveInHierarchy()) buttons.push_back(button);
+        }
+        ASSERT_TRUE(scenery) << entry << " shows no background";
+        ASSERT_FALSE(buttons.empty()) << entry;
+        for (size_t i = 0; i < scenery->ChildCount(); ++i) {
+            const SceneObject& prop = scenery->Child(i);
+            if (prop.Name() != "Prop" || !prop.IsActiveInHierarchy()) continue;
+            const Rect flower = prop.GetComponent<RectTransform>()->WorldBounds();
+            for (ProjectButton* button : buttons)
+                EXPECT_FALSE(Overlap(flower, button->Object().GetComponent<RectTransform>()->WorldBounds()))
+                    << entry << ": " << prop.GetComponent<Picture>()->PictureName() << " stands under "
+                    << button->Object().Path();
+        }
     }
 }
 

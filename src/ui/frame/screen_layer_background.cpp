@@ -123,15 +123,16 @@ void ScreenLayerBackground::BuildLayout() {
     };
     _imgHillsBack = &hills("HillsBack", 1100, true);
     _imgHillsFront = &hills("HillsFront", 700, false);
-    // A few flowers on the front hills, at the window's lower corners, clear of the navigation bar.
+    // A few flowers on the front hills, each pinned by its corner nearest the window's lower corner, clear of the
+    // navigation bar and, on the narrowest phones, of the wide buttons that screens stand at their foot.
     struct Prop {
         const char* picture;
         Vector2 corner, offset;
         float size;
     };
-    static constexpr Prop kProps[] = {{"noto/tulip", {0, 0}, {150, 520}, 170},
-                                      {"noto/mushroom", {0, 0}, {330, 440}, 120},
-                                      {"noto/sunflower", {1, 0}, {-170, 560}, 190}};
+    static constexpr Prop kProps[] = {{"noto/tulip", {0, 0}, {50, 540}, 170},
+                                      {"noto/mushroom", {0, 0}, {190, 430}, 110},
+                                      {"noto/sunflower", {1, 0}, {-110, 580}, 180}};
     for (const Prop& prop : kProps) {
         auto node = scenery.Child("Prop").Pin(prop.corner, prop.offset).Size(prop.size, prop.size);
         auto& picture = node.Object().AddComponent<Picture>(prop.picture);
