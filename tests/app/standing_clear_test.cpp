@@ -24,6 +24,7 @@
 // The message box's words stand between even bands under its heading and over its buttons.
 // The quests' toast and the new mail's notice stand clear of the back button too.
 // Each season's props stand clear of its home's buttons and counters.
+// The gift box ends just below what it shows, ready or waiting.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 // The background's flowers stand clear of the buttons at a screen's foot.
 #include "app/app.h"
@@ -1864,6 +1865,31 @@ TEST_P(StandingClear, TheUpdatesTicketsAndCoinsCountsStandClearOfTheirIconsInsid
         EXPECT_LE(icon.x + icon.width, words.x) << panelName << ": the count runs onto the icon";
         EXPECT_TRUE(Inside(icon, box)) << panelName << ": the icon runs past its panel";
         EXPECT_LE(words.x + words.width, box.x + box.width) << panelName << ": the count runs past its panel";
+    }
+}
+
+TEST_P(StandingClear, TheGiftBoxEndsJustBelowCollectWhileReadyAndJustBelowTheTimeToTheNextGiftWhileNot) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupGiftBox");
+    driver.RunSeconds(2);
+    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupGiftBox");
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    for (const bool ready : {true, false}) {
+        if (!ready) {
+            // Collected a moment ago: the popup counts down to the next gift in its place.
+            ControllerPlayerProfile::ResetGiftBoxTimer();
+            driver.RunSeconds(0.5);
+        }
+        ASSERT_EQ(ControllerPlayerProfile::_pIsGiftBoxReady(), ready);
+        UiSystem::Current().Layout();
+        const char* what = ready ? "ready" : "waiting";
+        const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+        const Rect last =
+            Bounds(popup->Object(), ready ? "Popup/Panel/Body/Ready/Collect" : "Popup/Panel/Body/NotReady/Timer");
+        EXPECT_TRUE(Inside(last, panel)) << what << ": the panel ends above its last piece";
+        EXPECT_LT(last.y - panel.y, 0.15f * panel.width) << what << ": an empty band stands under its last piece";
+        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << what << ": the panel is cut off";
     }
 }
 

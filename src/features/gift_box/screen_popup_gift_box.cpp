@@ -10,6 +10,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/buttons/project_button.h"
+#include "ui/theme/node.h"
 
 void ScreenPopupGiftBox::OnRegisterScreen() {
     ScreenBaseProject<ScreenPopupGiftBox>::OnRegisterScreen();
@@ -21,6 +22,7 @@ void ScreenPopupGiftBox::OnShowScreen() {
     if (_txtCoins) _txtCoins->SetText(std::to_string(GameData::_pGiftBoxCoins()));
     if (_sceneObjectCoins) _sceneObjectCoins->SetActive(true);
     RefreshPanel();
+    FitPanel(ControllerPlayerProfile::_pIsGiftBoxReady());
 }
 
 void ScreenPopupGiftBox::OnUpdate() {
@@ -30,11 +32,22 @@ void ScreenPopupGiftBox::OnUpdate() {
 
 void ScreenPopupGiftBox::RefreshPanel() {
     const bool ready = ControllerPlayerProfile::_pIsGiftBoxReady();
-    if (_transReady && _transReady->IsActiveSelf() != ready) _transReady->SetActive(ready);
-    if (_transNotReady && _transNotReady->IsActiveSelf() == ready) _transNotReady->SetActive(!ready);
+    if (_transReady && _transNotReady && _transReady->IsActiveSelf() != ready) {
+        _transReady->SetActive(ready);
+        _transNotReady->SetActive(!ready);
+        FitPanel(ready);
+    }
     if (!ready && _txtTimer)
         _txtTimer->SetText(
             GlobalDefines::TimeSpanToFormattedTimeString(ControllerPlayerProfile::_pTimeUntilGiftBoxReady()));
+}
+
+void ScreenPopupGiftBox::FitPanel(bool ready) {
+    RectTransform* panel = _rectPopup.Get();
+    SceneObject* column = ready ? _transReady : _transNotReady;
+    if (!panel || !column) return;
+    const float top = ready ? kReadyTop : kNotReadyTop;
+    panel->SetSizeDelta({panel->SizeDelta().x, top + theme::Node(*column).ColumnHeight() + kFoot});
 }
 
 void ScreenPopupGiftBox::OnBtnCollect() {

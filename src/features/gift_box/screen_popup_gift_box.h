@@ -22,7 +22,13 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Where each state's column starts below the panel's top (the body's top under the title, and the column's own
+    // gap), and the band the panel keeps below the column.
+    static constexpr float kReadyTop = 150 + 40, kNotReadyTop = 150 + 80, kFoot = 150;
+
     void RefreshPanel();
+    // Ends the panel a band below the shown state's column.
+    void FitPanel(bool ready);
     void OnClosedAfterCollect();
 
     Label* _txtCoins = nullptr;
