@@ -993,6 +993,13 @@ TEST_P(StandingClear, EveryItemThatCanBeARewardReadsWholeOnItsCard) {
             EXPECT_FALSE(label->Overflows()) << what << ": \"" << label->Layout().shown << "\" runs out of its box";
             EXPECT_TRUE(Inside(box, Inflated(bounds, 1)))
                 << what << ": \"" << label->Layout().shown << "\" leaves the card";
+            // The words keep clear of the card's outline by as much again as it is thick.
+            constexpr float kOutline = 10;
+            const Rect letters = Letters(*label);
+            EXPECT_GE(letters.x, bounds.x + 2 * kOutline)
+                << what << ": \"" << label->Layout().shown << "\" touches the card's left edge";
+            EXPECT_LE(letters.x + letters.width, bounds.x + bounds.width - 2 * kOutline)
+                << what << ": \"" << label->Layout().shown << "\" touches the card's right edge";
             if (icon && label->Object().Name() == "Name")
                 EXPECT_FALSE(Overlap(box, icon->GetComponent<RectTransform>()->WorldBounds()))
                     << what << ": \"" << label->Layout().shown << "\" runs onto the picture";

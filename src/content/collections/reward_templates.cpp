@@ -16,6 +16,8 @@ constexpr float kHeight = 420;
 // A caption stands this far above the face's foot; a picture this far below its top.
 constexpr float kCaptionBottom = 6;
 constexpr float kPictureTop = 26;
+// A caption's words keep clear of the card's outline by as much again: a longer name wraps.
+constexpr float kCaptionWidth = kWidth - 40;
 
 struct Card {
     theme::Node anim;
@@ -49,7 +51,7 @@ Card MakeCard(SceneObject& root, T& visual, theme::Tone tone = theme::kCream) {
     style.lineSpacing = 0.85f;
     style.wrap = true;
     style.minSize = style.size;
-    auto& label = card.face.Label(name, "", style, {kWidth - 4, height});
+    auto& label = card.face.Label(name, "", style, {kCaptionWidth, height});
     theme::Node(label.Object()).Pin({0.5f, 0}, {0, kCaptionBottom});
     label.SetRaycastTarget(false);
     return label;
