@@ -15,7 +15,9 @@
 // ended season's panels end below what they show, the chapter's info bars read their counts, the chapter select's
 // circling symbols pass clear of its title and buttons, the words on a popup's plates and buttons stand off their
 // edges, and every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip, the
-// results' "New best!" tag stands clear of the score's words, the event results leave no empty band under their title,
+// results' "New best!" tag stands clear of the score's words, the rewards', the level popups' and the map's lesson
+// bubbles point their tails at who speaks them, the level popups' clear of the popup and the navigation bar, and the
+// map's lesson leaves the first level's number in view, the event results leave no empty band under their title,
 // the duel wins' marker, coin, tick and numbers stand clear of one another, and the open chat panel stands clear of the
 // player's own panel and ends just below its rows, the online chaos banner stands clear of the symbols of cards side
 // by side, and the deck-complete popup's name stands between its tin and the line under it.
@@ -68,6 +70,7 @@
 #include "flow/chapter_select/chapter_select_portal.h"
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "flow/home/screen_home.h"
+#include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/map_content.h"
 #include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
@@ -266,6 +269,28 @@ protected:
     static bool Inside(const Rect& inner, const Rect& outer) {
         return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
                inner.y + inner.height <= outer.y + outer.height;
+    }
+
+    // A bubble's tail points at whom it speaks for (at their head, this far across and up their picture): it stands
+    // out of the bubble's edge that faces them, and along that edge no further from them than the bubble's middle.
+    static void ExpectTailAt(const FtueSpeech& bubble, const Rect& whom, std::string_view who) {
+        constexpr float kHead = 0.7f;
+        const Rect face = bubble._rectTransSpeechBubble->WorldBounds();
+        const Rect tail = bubble._rectTransTail->WorldBounds();
+        const float tx = tail.x + tail.width / 2, ty = tail.y + tail.height / 2;
+        const float wx = whom.x + whom.width / 2, wy = whom.y + kHead * whom.height;
+        const float dx = wx - std::clamp(wx, face.x, face.x + face.width);
+        const float dy = wy - std::clamp(wy, face.y, face.y + face.height);
+        ASSERT_TRUE(dx != 0 || dy != 0) << "the bubble stands over " << who;
+        if (std::abs(dy) >= std::abs(dx)) {
+            EXPECT_TRUE(dy < 0 ? tail.y < face.y : tail.y + tail.height > face.y + face.height)
+                << "the tail points away from " << who;
+            EXPECT_LE(std::abs(tx - wx), std::abs(face.x + face.width / 2 - wx) + 0.5f) << "the tail is off " << who;
+        } else {
+            EXPECT_TRUE(dx < 0 ? tail.x < face.x : tail.x + tail.width > face.x + face.width)
+                << "the tail points away from " << who;
+            EXPECT_LE(std::abs(ty - wy), std::abs(face.y + face.height / 2 - wy) + 0.5f) << "the tail is off " << who;
+        }
     }
 
     // The open chat panel, on each tab, inside the window, clear of the player's own panel and name, and ending just
@@ -1480,6 +1505,71 @@ TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWi
     EXPECT_FALSE(Overlap(face, Bounds(navigation->Object(), "Bar"))) << "the bubble hangs over the navigation bar";
     // Beside Quibby upright, over his head beside the panel in a landscape game: never in front of him.
     EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Quibby/Picture"))) << "the bubble hides Quibby";
+    ExpectTailAt(*bubble, Bounds(rewards->Object(), "Content/Quibby/Picture"), "Quibby");
+}
+
+TEST_P(StandingClear, TheLevelPopupsLessonHangsClearOfThePopupItsTailAtWhoSpeaks) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's round ends the first lesson, and the map's is heard out, before the first level's popup.
+    Show("ScreenGame");
+    Show("ScreenMap");
+    if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
+    ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
+    driver.RunSeconds(1);
+    Show("ScreenPopupLevelInfo");
+    driver.RunSeconds(1.5);
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::FACINGANOPPONENT);
+    FtueSpeech* bubble = nullptr;
+    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
+        if (speech->_pActive()) bubble = speech;
+    ASSERT_TRUE(bubble) << "the lesson shows no bubble";
+    UiSystem::Current().Layout();
+    auto* popup = ScreenPopupLevelInfo::_pInstance();
+    const RectTransform* figure = ScreenPopupLevelInfo::_pFtueFigure();
+    ASSERT_TRUE(popup && figure) << "no lesson figure speaks on the popup";
+    const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
+    EXPECT_TRUE(Inside(face, UiSystem::Current().Frame().visible)) << "the bubble is cut off";
+    EXPECT_FALSE(Overlap(face, popup->_pRectPopup()->WorldBounds())) << "the bubble hides the popup's goal or Play";
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    ASSERT_TRUE(navigation && navigation->_pIsShowing());
+    EXPECT_FALSE(Overlap(face, Bounds(navigation->Object(), "Bar"))) << "the bubble hangs over the navigation bar";
+    // The figure's picture has room around it; its middle shows.
+    const Rect body = figure->WorldBounds();
+    EXPECT_FALSE(Overlap(face, Inflated(body, -0.25f * body.width))) << "the bubble hides Quibby";
+    ExpectTailAt(*bubble, body, "Quibby");
+}
+
+TEST_P(StandingClear, TheMapsFirstLessonLeavesTheFirstLevelsNumberInView) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenGame");
+    Show("ScreenMap");
+    driver.RunSeconds(2);
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::INTRO);
+    UiSystem::Current().Layout();
+    const ProjectButton* level = ProjectButton::GetButtonById("MAP1QUIBBYSVILLAGE");
+    ASSERT_TRUE(level);
+    auto* number = level->Object().Find("Number")->GetComponent<Label>();
+    ASSERT_TRUE(number && number->Object().IsActiveInHierarchy() && !number->Text().empty());
+    const Rect letters = Letters(*number);
+    bool pointed = false;
+    for (const FtueFinger* finger : Scenes::FindComponents<FtueFinger>()) {
+        if (!finger->Object().IsActiveInHierarchy()) continue;
+        pointed = true;
+        EXPECT_FALSE(Overlap(letters, Bounds(finger->Object(), "Position/Root/Finger")))
+            << "the hand hides the level's number";
+    }
+    EXPECT_TRUE(pointed) << "no hand points at the first level";
+    // Quibby, who stands on the level, says it.
+    FtueSpeech* bubble = nullptr;
+    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
+        if (speech->_pActive()) bubble = speech;
+    ASSERT_TRUE(bubble) << "the lesson shows no bubble";
+    const MapQuibbyMarker* quibby = ScreenMap::_pInstance()->_pQuibbyMarker();
+    ASSERT_TRUE(quibby && quibby->_imgQuibby);
+    EXPECT_FALSE(Overlap(letters, bubble->_rectTransSpeechBubble->WorldBounds())) << "the bubble hides the number";
+    ExpectTailAt(*bubble, quibby->_imgQuibby->Rect().WorldBounds(), "Quibby");
 }
 
 TEST_P(StandingClear, AMedalRewardsMedalStandsBetweenTheTitleAndYouReceiveClearOfBoth) {

@@ -75,6 +75,13 @@ const Chapter* ScreenPopupLevelInfo::_pChapter() {
 RectTransform* ScreenPopupLevelInfo::_pTransFtue() {
     return _pInstance() ? _pInstance()->_transFtue : nullptr;
 }
+RectTransform* ScreenPopupLevelInfo::_pFtueFigure() {
+    ScreenPopupLevelInfo* popup = _pInstance();
+    if (!popup) return nullptr;
+    for (SceneObject* figure : {popup->_quibbyFtue, popup->_tamsiFtue})
+        if (figure && figure->IsActiveSelf()) return figure->GetComponent<RectTransform>();
+    return nullptr;
+}
 eLevelType ScreenPopupLevelInfo::_pLevelType() {
     return _pInstance() && _pInstance()->_level ? _pInstance()->_level->_pLevelType() : eLevelType::INVALID;
 }

@@ -36,6 +36,8 @@ public:
     static bool _pPowerUpSelected();
     static const Chapter* _pChapter();
     static RectTransform* _pTransFtue();
+    // The lessons' figure that shows, none while neither does.
+    static RectTransform* _pFtueFigure();
     static eLevelType _pLevelType();
 
     ScreenPopupLevelInfo();

@@ -2,15 +2,22 @@
 
 #include "features/shop/shop_panel.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/screen_map.h"
+#include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/effects/ai_finger.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "ui/screens/screen_facade.h"
+
+#include <algorithm>
 
 namespace LessonTools {
 
@@ -63,6 +70,56 @@ bool OpenPopup(float fontSize, Vector2 offset, const std::vector<std::pair<std::
     for (const auto& [text, pose] : pages) popup->AddText(text, pose);
     facade->ShowPopupOverlay(popup);
     return true;
+}
+
+void HangBelowTheLevelPopup(FtueSpeech* speech) {
+    ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
+    RectTransform* panel = popup ? popup->_pRectPopup() : nullptr;
+    if (!speech || !panel || !speech->_rectTransSpeechBubble || !UiSystem::Exists()) return;
+    // Worked out in the bubble's own units, in which the popup springing in changes nothing.
+    const SceneObject& root = speech->Object();
+    auto local = [&root](Vector2 world) { return Vector2(root.InverseTransformPoint({world.x, world.y, 0})); };
+    const Rect shown = panel->WorldBounds();
+    const Vector2 low = local({shown.x, shown.y}), high = local({shown.x + shown.width, shown.y + shown.height});
+    const Rect& window = UiSystem::Current().Frame().visible;
+    // The navigation bar is as much in the way as the window's foot.
+    float floor = local({window.x, window.y}).y;
+    const ScreenLayerNavigation* navigation = ScreenLayerNavigation::_pInstance();
+    if (const SceneObject* bar = navigation && navigation->_pIsShowing() ? navigation->Object().Find("Bar") : nullptr) {
+        const Rect top = bar->GetComponent<RectTransform>()->WorldBounds();
+        floor = std::max(floor, local({top.x, top.y + top.height}).y);
+    }
+    // Room for the tail's point between the popup, or the figure, and the bubble.
+    constexpr float kGap = 60;
+    // Where a figure's head stands in its picture.
+    constexpr Vector2 kHead{0.5f, 0.75f};
+    RectTransform* figure = ScreenPopupLevelInfo::_pFtueFigure();
+    Vector2 size = speech->_rectTransSpeechBubble->SizeDelta();
+    if (!figure) {
+        speech->_pOffset({(low.x + high.x) / 2, low.y - kGap - size.y / 2});
+        return;
+    }
+    speech->TailToward(figure, kHead);
+    const Rect body = figure->WorldBounds();
+    const Vector2 head = local({body.x + kHead.x * body.width, body.y + kHead.y * body.height});
+    if (low.y - kGap - size.y >= floor + kGap) {
+        // Below the popup, its near end under the figure.
+        speech->_pOffset({head.x - FtueSpeech::kTailFromCorner + size.x / 2, low.y - kGap - size.y / 2});
+        return;
+    }
+    // A low window has no room below: the bubble stands beside the popup above the figure's head, as wide as the
+    // room left of the popup lets it be, clear of the map's side buttons there.
+    float left = local({window.x, window.y}).x + kGap;
+    const ScreenMap* map = ScreenMap::_pInstance();
+    if (const SceneObject* side = map ? map->Object().Find("SideButtons") : nullptr;
+        side && side->IsActiveInHierarchy()) {
+        const Rect column = side->GetComponent<RectTransform>()->WorldBounds();
+        left = std::max(left, local({column.x + column.width, column.y}).x + kGap);
+    }
+    constexpr float kNarrowest = 600;
+    speech->SetWidth(std::clamp(low.x - kGap - left, kNarrowest, size.x));
+    size = speech->_rectTransSpeechBubble->SizeDelta();
+    speech->_pOffset({low.x - kGap - size.x / 2, head.y + kGap + size.y / 2});
 }
 
 void Dismiss(Ref<FtueFinger>& finger) {

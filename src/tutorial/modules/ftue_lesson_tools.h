@@ -52,6 +52,11 @@ bool PopupGone();
 // Initialises the tutorial popup, queues the pages and opens it above everything. False without the popup.
 bool OpenPopup(float fontSize, Vector2 offset, const std::vector<std::pair<std::string, eFtueCharacter>>& pages);
 
+// Hangs a level popup lesson's bubble just below the popup, its near end under the figure that speaks it and its
+// tail pointing up at the figure's head, so that it hides nothing the popup shows; a window too low for it there
+// stands it beside the popup over the figure's head instead. A bubble on no level popup stays where it is.
+void HangBelowTheLevelPopup(FtueSpeech* speech);
+
 // Dismisses a finger or bubble that may have gone with its anchor.
 void Dismiss(Ref<FtueFinger>& finger);
 void Dismiss(Ref<FtueSpeech>& speech);

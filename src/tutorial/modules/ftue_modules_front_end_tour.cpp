@@ -6,9 +6,11 @@
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/home/screen_home.h"
 #include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/map_markers.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
@@ -20,6 +22,10 @@
 #include <algorithm>
 
 namespace {
+
+// Where the intro's finger stands from the first level's middle: turned to point left, its tip then rests on the
+// level's right rim.
+constexpr Vector2 kFingerOnTheFirstLevel{190, 48};
 
 bool NoPopupInTheWay() {
     return !LessonTools::IsShowing<ScreenPopupFtue>() && !ScreenBaseProject<>::ArePopupsShowing() &&
@@ -46,6 +52,23 @@ void HoldMapOnFirstLevel() {
     ScreenMap::SetMapScrollable(false);
 }
 
+// Quibby, who stands on the level, says the intro: its bubble stands just over his head, however large the map
+// draws him, its tail pointing down at him.
+void StandOverQuibby(FtueSpeech* speech) {
+    const ScreenMap* map = ScreenMap::_pInstance();
+    const MapQuibbyMarker* quibby = map ? map->_pQuibbyMarker() : nullptr;
+    if (!speech || !quibby || !quibby->_imgQuibby || !speech->_rectTransSpeechBubble) return;
+    RectTransform& picture = quibby->_imgQuibby->Rect();
+    speech->TailToward(&picture, {0.5f, 0.75f});
+    const Rect body = picture.WorldBounds();
+    // His picture has room above his head; the tail's point needs a little more.
+    constexpr float kHeadTop = 0.88f, kGap = 50;
+    const Vector3 top =
+        speech->Object().InverseTransformPoint({body.x + body.width / 2, body.y + kHeadTop * body.height, 0});
+    const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta();
+    speech->_pOffset({top.x, top.y + kGap + size.y / 2});
+}
+
 }  // namespace
 
 // --- Intro ---
@@ -70,7 +93,9 @@ Routine FtueModuleIntro::Module() {
     // Our map's marker is the button itself, and its parent is the whole pass of ten markers: on the parent the
     // bubble would float halfway up the map, far from the level. It goes on the marker, over Quibby's head.
     _speech = ShowFtueSpeech("MAP1QUIBBYSVILLAGE", {40, 560}, "Ftue.Intro.01New", 60, 850, false, true, false);
-    _finger = ShowFtueFinger("MAP1QUIBBYSVILLAGE", {50, 0}, 0, eFtueFingerMode::QUIBBY_CLICK);
+    StandOverQuibby(_speech.Get());
+    // His hand presses the level's rim from its right, turned to point left, so that its number shows.
+    _finger = ShowFtueFinger("MAP1QUIBBYSVILLAGE", kFingerOnTheFirstLevel, 90, eFtueFingerMode::QUIBBY_CLICK);
     // The map may be left without the level (the window closing, a forced jump): the lesson is then given again.
     co_await Until(
         [] { return LessonTools::IsShowing<ScreenPopupLevelInfo>() || !LessonTools::IsShowing<ScreenMap>(); });

@@ -55,8 +55,9 @@ Routine FtueModulePowerUpIntroduction::Module() {
     if (popup && _lesson.clearsChoice) popup->ForcePowerUpSelect(-1);
     co_await Seconds(0.3);
     RectTransform* anchor = ScreenPopupLevelInfo::_pTransFtue();
-    // Hung higher than the other level popup lessons, so that the power-up it asks for shows below it.
-    FtueSpeech::Show(anchor ? &anchor->Object() : nullptr, {0, kBubbleLift}, _lesson.introText, 50, 900, false, false);
+    // Below the popup as the other level popup lessons, clear of the goal and of the power-up it asks for.
+    LessonTools::HangBelowTheLevelPopup(
+        FtueSpeech::Show(anchor ? &anchor->Object() : nullptr, {0, 0}, _lesson.introText, 50, 900, false, false));
     _finger = ShowFtueFinger(_lesson.choiceButtonId, {20, -20}, 0, eFtueFingerMode::TAMSI_CLICK);
     const char* powerUp = _lesson.powerUpId;
     // The popup may go without a choice (the window closing): the lesson lets go and is given again.

@@ -20,9 +20,6 @@ struct PowerUpLesson {
 
 class FtueModulePowerUpIntroduction : public FtueModuleBase {
 public:
-    // How far above the level popup's goal panel's middle the bubble hangs.
-    static constexpr float kBubbleLift = 190;
-
     explicit FtueModulePowerUpIntroduction(PowerUpLesson lesson) : _lesson(lesson) {}
     bool CanStart() override;
 

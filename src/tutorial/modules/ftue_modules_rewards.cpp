@@ -20,6 +20,8 @@ namespace {
 
 constexpr Vector2 kBubbleOffset{-250, 0};
 constexpr float kBubbleWidth = 900;
+// Where Quibby's head stands in his picture.
+constexpr Vector2 kQuibbysHead{0.5f, 0.7f};
 
 // The reward popup's mascot, faded in, and the anchor of his bubble.
 SceneObject* ShowQuibbyOnRewards() {
@@ -43,6 +45,8 @@ FtueSpeech* HangBelowThePanel(FtueSpeech* speech) {
     const SceneObject* panel = popup ? popup->Object().Find("Content/Panel") : nullptr;
     const SceneObject* quibby = popup ? popup->Object().Find("Content/Quibby/Picture") : nullptr;
     if (!speech || !panel || !quibby || !speech->_rectTransSpeechBubble) return speech;
+    // Quibby speaks: the tail points at his head, beside the bubble upright and below it in a landscape game.
+    speech->TailToward(quibby->GetComponent<RectTransform>(), kQuibbysHead);
     const Rect below = panel->GetComponent<RectTransform>()->WorldBounds();
     const float perUnit = speech->Object().LossyScale().x;
     constexpr float kGap = 40;

@@ -44,10 +44,9 @@ Routine FtueModuleLevelPopupLesson::Module() {
     if (ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance())
         popup->SetCharactersEnabled(false, true, false);
     co_await Seconds(0.3);
-    // The bubble hangs on the popup's anchor and goes with the popup; below it, it is turned over so that its tail
-    // points up.
-    FtueSpeech::Show(ObjectOf(ScreenPopupLevelInfo::_pTransFtue()), {0, lesson.lift}, lesson.text, 50, lesson.width,
-                     false, lesson.lift < 0);
+    // The bubble hangs on the popup's anchor and goes with the popup.
+    LessonTools::HangBelowTheLevelPopup(FtueSpeech::Show(ObjectOf(ScreenPopupLevelInfo::_pTransFtue()), {0, 0},
+                                                         lesson.text, 50, lesson.width, false, false));
     co_await Until([] { return ScreenPopupLevelInfo::_pExitingOrClosed(); });
     if (ScreenPopupLevelInfo::_pPlay())
         Finish();
@@ -94,6 +93,7 @@ Routine FtueModuleFacingAnOpponentGamePlay::Module() {
         const Vector2 centre{picture.x + size.x / 2, picture.y - kTailRoom * perUnit - size.y / 2};
         const Vector3 root = speech->Object().Position();
         speech->_pOffset((centre - Vector2(root.x, root.y)) / perUnit);
+        speech->TailToward(&anchor->Rect());
     }
     co_await Seconds(1.5);
     // The countdown and the deal begin while the bubble still shows.

@@ -17,10 +17,6 @@ public:
         const char* text;
         float width;
         bool allowsBack;
-        // How far above the goal panel's middle the bubble hangs. On a regular level's popup it hangs below the
-        // popup (a negative lift), its tail pointing up at the play button, leaving the opponent and the goal it
-        // talks about in view; over the boss's panel it rises over the empty stars, its tail pointing at the boss.
-        float lift = 0;
     };
 
     void Initialise() override;
@@ -39,7 +35,7 @@ public:
     std::string _pDescription() const override { return "Facing An Opponent"; }
 
 protected:
-    Lesson _pLesson() const override { return {0, "Ftue.FacingAnOpponent.01SL2", 900, true, -685}; }
+    Lesson _pLesson() const override { return {0, "Ftue.FacingAnOpponent.01SL2", 900, true}; }
 };
 
 class FtueModuleBeatFirstOpponent : public FtueModuleLevelPopupLesson {
@@ -48,7 +44,7 @@ public:
     std::string _pDescription() const override { return "Beat First Opponent"; }
 
 protected:
-    Lesson _pLesson() const override { return {1, "Ftue.BeatFirstOpponent.01", 900, true, -685}; }
+    Lesson _pLesson() const override { return {1, "Ftue.BeatFirstOpponent.01", 900, true}; }
 };
 
 class FtueModuleBoss : public FtueModuleLevelPopupLesson {
@@ -57,7 +53,7 @@ public:
     std::string _pDescription() const override { return "Boss Fight Intro"; }
 
 protected:
-    Lesson _pLesson() const override { return {9, "Ftue.Boss.01", 1100, false, 680}; }
+    Lesson _pLesson() const override { return {9, "Ftue.Boss.01", 1100, false}; }
 };
 
 // A lesson given in the first round of one level of the first chapter.

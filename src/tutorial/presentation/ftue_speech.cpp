@@ -18,6 +18,7 @@
 #include "ui/theme/parts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -111,12 +112,54 @@ void FtueSpeech::OnUpdate() {
 }
 
 void FtueSpeech::OnLateUpdate() {
+    if (!_active) return;
+    KeepInsideTheWindow();
+    PlaceTail();
+}
+
+void FtueSpeech::TailToward(RectTransform* target, Vector2 at) {
+    _tailTarget = target;
+    _tailAt = at;
+    PlaceTail();
+}
+
+void FtueSpeech::PlaceTail() {
+    // Worked out in the bubble's own units, where a flipped bubble is already turned: the tail stands out of the
+    // edge the target lies beyond, as near the target along it as the rounded corners let it.
+    RectTransform* bubble = _rectTransSpeechBubble.Get();
+    RectTransform* tail = _rectTransTail.Get();
+    RectTransform* target = _tailTarget.Get();
+    if (!bubble || !tail || !target) return;
+    const Rect shown = target->WorldBounds();
+    const Vector2 point = bubble->WorldToLocal({shown.x + _tailAt.x * shown.width, shown.y + _tailAt.y * shown.height});
+    const Rect face = bubble->LocalRect();
+    const Vector2 centre{face.x + face.width / 2, face.y + face.height / 2};
+    const float dx = point.x - std::clamp(point.x, face.x, face.x + face.width);
+    const float dy = point.y - std::clamp(point.y, face.y, face.y + face.height);
+    if (dx == 0 && dy == 0) return;
+    auto along = [](float at, float low, float size) {
+        if (size <= 2 * kTailFromCorner) return low + size / 2;
+        return std::clamp(at, low + kTailFromCorner, low + size - kTailFromCorner);
+    };
+    // The tail is a square turned on its corner, centred this far inside the edge, so that its point shows.
+    const float inside = kTailSize * std::sqrt(0.5f) - kTailOut;
+    Vector2 at;
+    if (std::abs(dy) >= std::abs(dx))
+        at = {along(point.x, face.x, face.width), dy < 0 ? face.y + inside : face.y + face.height - inside};
+    else
+        at = {dx < 0 ? face.x + inside : face.x + face.width - inside, along(point.y, face.y, face.height)};
+    tail->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    tail->SetPivot({0.5f, 0.5f});
+    tail->SetAnchoredPosition(at - centre);
+}
+
+void FtueSpeech::KeepInsideTheWindow() {
     // A bubble placed beside something near the window's edge would be cut off there: it is moved back inside,
     // with a margin, by as much as it stands out. The bubble springs in from its anchor, so its size at rest is
     // worked out from its size now and the spring's scale.
     RectTransform* bubble = _rectTransSpeechBubble.Get();
     RectTransform* position = _rectTransPosition.Get();
-    if (!bubble || !position || !UiSystem::Exists() || !_active) return;
+    if (!bubble || !position || !UiSystem::Exists()) return;
     const float spring = position->Object().LocalScale().x;
     const Rect now = bubble->WorldBounds();
     if (spring < 0.05f || bubble->SizeDelta().x <= 0 || now.width <= 0) return;
@@ -150,7 +193,7 @@ void FtueSpeech::BuildTemplate(SceneObject& root) {
     auto position = node.Child("Position").Size(0, 0);
     auto bubble = position.Child("Bubble").Size(900, kBubbleHeight);
     // The tail sits behind the face, so that only its point shows; flipping the bubble turns it too.
-    auto tail = bubble.Child("Tail").Pin({0.5f, 0}, {0, -38}).Size(100, 100);
+    auto tail = bubble.Child("Tail").Pin({0.5f, 0}, {0, -38}).Size(kTailSize, kTailSize);
     tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
     theme::Slab(tail, theme::kCream, {.radius = 14, .lip = 0, .gloss = false, .shadow = false});
     auto face = bubble.Child("Face");
@@ -173,5 +216,6 @@ void FtueSpeech::BuildTemplate(SceneObject& root) {
     speech._rectTransPosition = &position.Rect();
     speech._rectTransSpeechBubble = &bubble.Rect();
     speech._rectTransTxtSpeech = &textNode.Rect();
+    speech._rectTransTail = &tail.Rect();
     speech._txtSpeech = &label;
 }

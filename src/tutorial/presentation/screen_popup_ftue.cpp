@@ -37,6 +37,7 @@ void ScreenPopupFtue::Initialise(float fontSize, float yOffset, float xOffset) {
 void ScreenPopupFtue::SetBubbleWidth(float width) {
     if (_rectBubble) _rectBubble->SetSizeDelta({width, _rectBubble->SizeDelta().y});
     FitBubble();
+    PlaceTail();
 }
 
 void ScreenPopupFtue::FitBubble() {
@@ -53,6 +54,15 @@ void ScreenPopupFtue::FitBubble() {
 
 void ScreenPopupFtue::SetCharacterX(float x) {
     if (_rectCharacter) _rectCharacter->SetAnchoredPosition({x, _rectCharacter->AnchoredPosition().y});
+    PlaceTail();
+}
+
+void ScreenPopupFtue::PlaceTail() {
+    if (!_rectTail || !_rectBubble || !_rectCharacter) return;
+    constexpr float kFromCorner = 130;
+    const float reach = std::max(0.0f, _rectBubble->SizeDelta().x / 2 - kFromCorner);
+    const float across = _rectCharacter->AnchoredPosition().x - _rectBubble->AnchoredPosition().x;
+    _rectTail->SetAnchoredPosition({std::clamp(across, -reach, reach), _rectTail->AnchoredPosition().y});
 }
 
 void ScreenPopupFtue::AddText(const std::string& text, eFtueCharacter pose) {

@@ -90,12 +90,15 @@ private:
     void ShowPage(float tapDelay);
     // Makes the bubble as tall as the page's words need at its width and size.
     void FitBubble();
+    // Stands the bubble's tail over the character's head, as near it as the bubble's rounded corners let it.
+    void PlaceTail();
 
     // --- Set by the layout ---
     Ref<ClipPlayer> _anim;
     Ref<RectTransform> _rectTrans;
     Ref<RectTransform> _rectBubble;
     Ref<RectTransform> _rectCharacter;
+    Ref<RectTransform> _rectTail;
     Ref<Label> _txtSpeech;
     Ref<Picture> _imgCharacter;
     std::vector<std::string> _sprPoses;

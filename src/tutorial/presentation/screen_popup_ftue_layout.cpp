@@ -59,7 +59,8 @@ void ScreenPopupFtue::BuildLayout() {
     auto speech =
         panel.Child("Bubble").At(kBubbleX, kBubbleFoot + kBubbleLeastHeight / 2).Size(kBubbleWidth, kBubbleLeastHeight);
     _rectBubble = &speech.Rect();
-    auto tail = speech.Child("Tail").Pin({0.3f, 0}, {0, -45}).Size(120, 120);
+    auto tail = speech.Child("Tail").Pin({0.5f, 0}, {0, -45}).Size(120, 120);
+    _rectTail = &tail.Rect();
     tail.Object().SetLocalRotation(EulerDegrees(0, 0, 45));
     theme::Slab(tail, theme::kCream, {.radius = 16, .lip = 0, .gloss = false, .shadow = false});
     auto bubble = speech.Child("Face");

@@ -253,4 +253,42 @@ TEST_F(PresentationTest, ABubbleBesideTheWindowsEdgeStaysInsideIt) {
     }
 }
 
+// A bubble told whom it speaks for points its tail at them, out of the edge that faces them and along that edge
+// towards them, whichever way it was flipped.
+TEST_F(PresentationTest, ABubblesTailPointsAtWhomItSpeaksFor) {
+    const Vector2 targets[] = {{900, 100}, {-900, -60}, {150, 700}, {-200, -700}};
+    for (bool flip : {false, true}) {
+        for (const Vector2& at : targets) {
+            SCOPED_TRACE(testing::Message() << flip << " " << at.x << "," << at.y);
+            auto& anchor = ScreenFacade::Instance()->Object().AddChild("Anchor");
+            anchor.AddComponent<RectTransform>();
+            auto& speaker = anchor.AddChild("Speaker");
+            speaker.AddComponent<RectTransform>().SetSizeDelta({200, 200});
+            speaker.GetComponent<RectTransform>()->SetAnchoredPosition(at);
+            FtueSpeech* bubble = FtueSpeech::Show(&anchor, {0, 0}, "Hello", 50, 900, flip, flip);
+            ASSERT_NE(bubble, nullptr);
+            bubble->TailToward(speaker.GetComponent<RectTransform>());
+            driver->RunSeconds(1);
+            const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
+            const Rect tail = bubble->_rectTransTail->WorldBounds();
+            const Rect whom = speaker.GetComponent<RectTransform>()->WorldBounds();
+            const Vector2 middle{face.x + face.width / 2, face.y + face.height / 2};
+            const Vector2 point{tail.x + tail.width / 2, tail.y + tail.height / 2};
+            const Vector2 target{whom.x + whom.width / 2, whom.y + whom.height / 2};
+            if (std::abs(at.y) > 400) {
+                // Above or below: out of the top or the foot, nearer the speaker across than the middle is.
+                EXPECT_TRUE(at.y > 0 ? tail.y + tail.height > face.y + face.height : tail.y < face.y);
+                EXPECT_LT(std::abs(point.x - target.x), std::abs(middle.x - target.x));
+            } else {
+                EXPECT_TRUE(at.x > 0 ? tail.x + tail.width > face.x + face.width : tail.x < face.x);
+                EXPECT_LE(std::abs(point.y - target.y), std::abs(middle.y - target.y) + 0.5f);
+            }
+            EXPECT_TRUE(point.x > face.x && point.x < face.x + face.width) << "the tail stands off the bubble";
+            EXPECT_TRUE(point.y > face.y && point.y < face.y + face.height) << "the tail stands off the bubble";
+            anchor.Destroy();
+            driver->Frame();
+        }
+    }
+}
+
 }  // namespace
