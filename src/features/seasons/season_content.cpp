@@ -129,8 +129,8 @@ void BuildHomeHeader(theme::Node& content, ScreenEventSeasonHome_Content& home, 
     auto& cover = background.Object().AddComponent<CoverWindow>();
     cover._overscan = 1.02f;
     // A window wider than the picture cuts off its top and foot: it keeps the ground where the season's props stand,
-    // above the navigation bar, instead of the middle of the sky.
-    cover._focusY = 0.64f;
+    // above the navigation bar, and as much of the sky above the hills as that leaves.
+    cover._focusY = 0.6f;
 
     // Narrow enough to stand clear of the back button on the narrowest windows.
     auto title = content.Child("Title").Pin({0.5f, 1}, {0, -330}).Size(920, 210);

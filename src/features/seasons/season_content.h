@@ -10,7 +10,7 @@ namespace SeasonContent {
 // The band of each season's home picture where its ground and the props on it stand, as shares of the picture's
 // height from its top.
 inline constexpr float kGroundTop = 0.47f;
-inline constexpr float kGroundFoot = 0.78f;
+inline constexpr float kGroundFoot = 0.75f;
 
 void RegisterTemplates();
 AssetReference HomeReference(eEventSeason season);
