@@ -184,6 +184,13 @@ bool ShowsHome() {
     return std::find(screens.begin(), screens.end(), "ScreenHome") != screens.end();
 }
 
+// Whether a transition's cover still stands over the screens.
+bool Covered() {
+    auto screens = DriveScreens::ShowingScreens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const std::string& name) { return name.starts_with("ScreenPopupTransition"); });
+}
+
 }  // namespace
 
 int BenchProcessChild(int argc, char** argv) {
@@ -215,6 +222,12 @@ int BenchProcessChild(int argc, char** argv) {
         return shownAtHome >= 0 && app->FramesShown() > shownAtHome;
     });
     std::printf("home %f\n", ProcessStats::ThisThreadCpuSeconds() * 1e3);
+    std::fflush(stdout);
+    // The home counts above as the screen the game shows, which it becomes under the transition's closed cover;
+    // the player sees all of it once the cover has opened and gone.
+    const auto landed = Steady::now();
+    RunWindowLoop(*app, [&] { return !Covered() || Steady::now() - landed > std::chrono::seconds(5); });
+    if (!Covered()) std::printf("uncovered\n");
     std::fflush(stdout);
     if (mode == "home-cpu") {
         // Let the home screen's entrance finish first.
@@ -293,19 +306,23 @@ void BenchProcess() {
     for (const auto& [width, height] : kHomeSizes) {
         const std::string w = std::to_string(width), h = std::to_string(height);
         const std::string size = fmt::format("{}x{}", width, height);
-        std::vector<double> home, homeCpu;
+        std::vector<double> home, homeCpu, uncovered;
         for (int run = 0; run < kRuns; ++run) {
             const auto lines = RunChild({self.string(), "--child", "home", returning.string(), w, h}, 60);
             if (auto line = Find(lines, "home")) {
                 home.push_back(line->milliseconds);
                 if (!Numbers(*line).empty()) homeCpu.push_back(Numbers(*line)[0]);
             }
+            if (auto line = Find(lines, "uncovered")) uncovered.push_back(line->milliseconds);
             if (auto line = Find(lines, "peak")) peaks[size] = std::max(peaks[size], Numbers(*line).at(0));
         }
         if (home.empty()) continue;
         PrintMilliseconds(fmt::format("process: a returning player's home screen, {}", size), Median(home), 1200);
         fmt::print("{:<52} {:>9.0f} ms  of the main thread's CPU by then\n",
                    fmt::format("process: a returning player's home screen, {}", size), Median(homeCpu));
+        if (!uncovered.empty())
+            fmt::print("{:<52} {:>9.0f} ms  (the transition's cover opened and gone)\n",
+                       fmt::format("process: a returning player's home uncovered, {}", size), Median(uncovered));
     }
 
     // The home screen left alone, and minimised, against an empty window drawing 60 frames a second at the same
