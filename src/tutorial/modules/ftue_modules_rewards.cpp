@@ -60,10 +60,21 @@ FtueSpeech* HangBelowThePanel(FtueSpeech* speech) {
         speech->_pOffset({(at.x - root.x) / perUnit, (at.y - root.y) / perUnit});
         return speech;
     }
-    // As wide as the room between the window's edge and Quibby lets it be, up to its own width; a narrow window's
-    // bubble is a little taller.
+    const Rect him = quibby->GetComponent<RectTransform>()->WorldBounds();
+    if (him.y >= below.y) {
+        // Quibby peeks in above the panel's foot, so the bubble below may pass under him: its near end stands
+        // under his head, for its tail to rise to him.
+        speech->SetWidth(kBubbleWidth);
+        const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta() * perUnit;
+        const float head = him.x + kQuibbysHead.x * him.width;
+        speech->_pOffset({(head + FtueSpeech::kTailFromCorner * perUnit - size.x / 2 - root.x) / perUnit,
+                          (below.y - kGap * perUnit - size.y / 2 - root.y) / perUnit});
+        return speech;
+    }
+    // Below him: as wide as the room between the window's edge and Quibby lets it be, up to its own width; a narrow
+    // window's bubble is a little taller.
     constexpr float kNarrowest = 600;
-    const float right = quibby->GetComponent<RectTransform>()->WorldBounds().x - kGap * perUnit;
+    const float right = him.x - kGap * perUnit;
     const float room = (right - UiSystem::Current().Frame().visible.x) / perUnit - kGap;
     speech->SetWidth(std::clamp(room, kNarrowest, kBubbleWidth));
     const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta() * perUnit;
