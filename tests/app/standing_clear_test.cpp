@@ -29,6 +29,7 @@
 // The gift box ends just below what it shows, ready or waiting.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 // The background's flowers stand clear of the buttons at a screen's foot.
+// What the players say stands clear of their names, and the player's own words clear of the open chat panel.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -86,6 +87,7 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/chat/chat_interface.h"
+#include "multiplayer/chat/emoji_bubble.h"
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
@@ -337,6 +339,25 @@ protected:
             ASSERT_GT(items, 0) << name << ": the gallery's player has none on";
             EXPECT_LT(lowest - sheet.y, 0.05f * panel.width) << name << ": an empty band stands under the rows";
         }
+        // The emoji the player has just sent from the panel shows over their picture, whole and clear of the open
+        // panel: above it where the panel stands over the picture, upright; once the panel has gone it comes back down.
+        EmojiBubble* sent = panels->Object().Find("Player1")->GetComponentInChildren<EmojiBubble>(false);
+        ASSERT_TRUE(sent) << "the player's emoji does not show";
+        // It follows the panel as it grows with its tab.
+        driver.RunSeconds(0.1);
+        UiSystem::Current().Layout();
+        const auto bubble = [&] { return sent->Object().GetComponent<RectTransform>()->WorldBounds(); };
+        const Rect panel = chat->_transPanel->WorldBounds();
+        EXPECT_FALSE(Overlap(bubble(), panel)) << "the panel covers the player's emoji";
+        EXPECT_TRUE(Inside(bubble(), window)) << "the player's emoji is cut off";
+        chat->SetShowing(false, true);
+        driver.RunSeconds(0.5);
+        UiSystem::Current().Layout();
+        ASSERT_TRUE(sent->Object().IsActiveInHierarchy()) << "the player's emoji went with the panel";
+        // Back off the picture's corner, less than the picture's height above it.
+        const Rect portrait =
+            Named(*panels->Object().Find("Player1"), "Chat")->Parent()->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_LT(bubble().y, portrait.y + 2 * portrait.height) << "the player's emoji stays up where the panel was";
     }
 
     // The quests' toast, come in over the daily quests popup, inside the window and clear of the player's strip, the
@@ -2504,6 +2525,29 @@ TEST_P(StandingClear, EveryOpenLevelOfTheMapAndTheFindQuibbyButtonStandClearOfTh
         EXPECT_FALSE(Overlap(find->GetComponent<RectTransform>()->WorldBounds(),
                              strip->GetComponent<RectTransform>()->WorldBounds()))
             << "the find-Quibby button stands under the chapter strip";
+}
+
+TEST_P(StandingClear, WhatThePlayersSayStandsClearOfTheirNames) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The opponent has said a phrase and the player an emoji, each over their own picture.
+    Show("ScreenGame_ChatBubbles");
+    driver.RunSeconds(1);
+    UiSystem::Current().Layout();
+    auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    ASSERT_TRUE(panels);
+    int bubbles = 0;
+    for (const char* player : {"Player1", "Player2"}) {
+        const SceneObject* chat = Named(*panels->Object().Find(player), "Chat");
+        ASSERT_TRUE(chat) << player << " has no chat bubbles";
+        for (const char* name : {"Player1/Ribbon", "Player2/Ribbon"})
+            for (const auto& [piece, at] : Drawn(*chat)) {
+                if (piece.ends_with("/Shadow")) continue;
+                EXPECT_FALSE(Overlap(at, Bounds(panels->Object(), name))) << piece << " lies over " << name;
+                ++bubbles;
+            }
+    }
+    EXPECT_GT(bubbles, 0) << "nobody has said anything";
 }
 
 TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {

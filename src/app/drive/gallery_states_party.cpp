@@ -15,6 +15,7 @@
 #include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/chat/chat_interface_tabs.h"
 #include "multiplayer/chat/controller_chat.h"
+#include "multiplayer/chat/player_chat_bubbles.h"
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
@@ -42,6 +43,14 @@ ScreenGame* ChaosTable() {
     screen->DealTopCard(true, -1, nullptr, false);
     screen->DealBottomCard(true, -1, nullptr);
     return screen;
+}
+
+// The panel shows the networked player of that number, and its bubbles answer what they say.
+void Speaking(PlayerGamePanel* panel, int playerNumber) {
+    if (!panel) return;
+    if (PlayerChatBubbles* chat = panel->Object().GetComponentInChildren<PlayerChatBubbles>(true))
+        chat->StartUse(static_cast<eRemotePlayer>(playerNumber));
+    panel->_pRemotePlayerNumber(playerNumber);
 }
 
 void Effect(const char* suffix, void (ScreenGame::*start)()) {
@@ -83,16 +92,17 @@ void InstallParty() {
         ScreenGame* screen = ChaosTable();
         const CollectionDatas* collections = GameData::_pCollections();
         if (!screen || !collections) return;
-        if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->_pRemotePlayerNumber(0);
-        if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->_pRemotePlayerNumber(1);
+        Speaking(screen->_pPlayer1Profile(), 0);
+        Speaking(screen->_pPlayer2Profile(), 1);
         ControllerChat::_OnShowPhrase().Raise(eRemotePlayer::PLAYER_2, collections->GetPhrase("PH_GOOD_LUCK", true),
                                               collections->GetChatStyle("CS_OCEAN", true));
         ControllerChat::_OnShowEmoji().Raise(eRemotePlayer::PLAYER_1, collections->GetEmoji("EM_PARTYING_FACE", true));
     });
-    // The chat open on its emojis.
+    // The chat open on its emojis, with the one the player has just sent from it.
     DriveScreens::AddGalleryVariant("ScreenGame", "ChatPanel", [] {
         ScreenGame* screen = ChaosTable();
-        if (!screen) return;
+        const CollectionDatas* collections = GameData::_pCollections();
+        if (!screen || !collections) return;
         if (ChatInterface* chat = screen->Object().GetComponentInChildren<ChatInterface>(true)) {
             chat->Object().SetActive(true);
             chat->_tabPhrases->PopulateFromProfile();
@@ -100,6 +110,8 @@ void InstallParty() {
             chat->SetTab(ChatInterface::eTab::EMOJIS, false);
             chat->SetShowing(true, false);
         }
+        Speaking(screen->_pPlayer1Profile(), 0);
+        ControllerChat::_OnShowEmoji().Raise(eRemotePlayer::PLAYER_1, collections->GetEmoji("EM_GRINNING_FACE", true));
     });
 }
 

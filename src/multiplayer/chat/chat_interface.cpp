@@ -15,6 +15,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// The interface whose panel opened last.
+Ref<ChatInterface>& LastOpened() {
+    static Ref<ChatInterface> opened;
+    return opened;
+}
+
+}  // namespace
+
+std::optional<Rect> ChatInterface::VisiblePanel() {
+    ChatInterface* chat = LastOpened().Get();
+    if (!chat || !chat->Object().IsActiveInHierarchy() || !chat->_transPanel || !chat->_transDock) return std::nullopt;
+    // The dock shows nothing below its foot, where the hidden panel waits.
+    const Rect shown = chat->_transPanel->WorldBounds().Intersect(chat->_transDock->WorldBounds());
+    if (shown.width <= 0 || shown.height <= 0) return std::nullopt;
+    return shown;
+}
+
 void ChatInterface::OnRegisterScreen() {
     if (RectTransform* panel = _transPanel.Get())
         panel->SetAnchoredPosition({panel->AnchoredPosition().x, PANEL_Y_HIDDEN});
@@ -86,6 +105,7 @@ void ChatInterface::SetShowing(bool showing, bool doAnimate) {
     RectTransform* panel = _transPanel.Get();
     if (!panel || showing == _showing) return;
     _showing = showing;
+    if (showing) LastOpened() = this;
     Tweens::Kill(*panel);
     const float y = showing ? PANEL_Y_SHOWING : PANEL_Y_HIDDEN;
     if (!doAnimate) {

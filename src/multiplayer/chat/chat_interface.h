@@ -4,10 +4,12 @@
 // above the open panel, its hide button or the screen's exit slide it away again. Outside the online screens the
 // whole interface is switched off.
 #include "platform/base/enum.h"
+#include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "platform/scene/component.h"
 #include "ui/screens/screen_base_project.h"
 
+#include <optional>
 #include <string>
 
 class ChatInterfaceEmojisTab;
@@ -36,6 +38,9 @@ public:
     void SetShowing(bool showing, bool doAnimate);
     bool _pShowing() const { return _showing; }
     eTab _pTab() const { return _tab; }
+    // Where the panel opened last shows on the screen, in canvas units, while any of it shows: as it slides up, stands
+    // open and slides away. None once it has gone or its screen has.
+    static std::optional<Rect> VisiblePanel();
 
     // The chat's open button at `buttonAt` (pinned to the bottom right) and its panel along the bottom of `root`,
     // `uprightLift` above the foot where the screens lay out upright (clear of what stands there), a portrait game in

@@ -2,9 +2,20 @@
 
 #include "content/config/game_data.h"
 #include "features/collections/phrase_bubble.h"
+#include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/chat/controller_chat.h"
 #include "multiplayer/chat/emoji_bubble.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+
+#include <optional>
+
+namespace {
+
+// A little air between a raised bubble's foot and the panel's top.
+constexpr float kAbovePanel = 24;
+
+}  // namespace
 
 void PlayerChatBubbles::HideBoth() {
     if (EmojiBubble* emoji = _emojiBubble.Get()) emoji->SetShowing(false, false);
@@ -44,4 +55,31 @@ void PlayerChatBubbles::OnPhraseRequested(eRemotePlayer player, const SocialPhra
     bubble->_pPhrase(phrase);
     bubble->SetStyle(style);
     bubble->Show(true, GameData::_pTimeShowChat());
+}
+
+float PlayerChatBubbles::LiftClearOfChatPanel() const {
+    RectTransform* holder = _transHolder.Get();
+    const std::optional<Rect> panel = ChatInterface::VisiblePanel();
+    if (!holder || !panel) return 0;
+    ChatBubbleBase* bubble = nullptr;
+    if (EmojiBubble* emoji = _emojiBubble.Get(); emoji && emoji->Object().IsActiveInHierarchy()) bubble = emoji;
+    if (PhraseBubble* phrase = _phraseBubble.Get(); phrase && phrase->Object().IsActiveInHierarchy()) bubble = phrase;
+    if (!bubble) return 0;
+    // Where the bubble stands at rest, whole, unraised and unscaled by its spring: its box off the holder's corner.
+    const RectTransform& box = *bubble->Object().GetComponent<RectTransform>();
+    const Rect over = holder->WorldBounds();
+    const Vector2 size = holder->LocalRect().Size();
+    const float scale = size.x > 0 ? over.width / size.x : 1;
+    const Vector2 at = box.AnchorMin() * size + box.OffsetMin();
+    const Rect rest{over.x + at.x * scale, over.y + (at.y - holder->AnchoredPosition().y) * scale,
+                    box.SizeDelta().x * scale, box.SizeDelta().y * scale};
+    if (!rest.Overlaps(*panel)) return 0;
+    return (panel->y + panel->height + kAbovePanel * scale - rest.y) / scale;
+}
+
+void PlayerChatBubbles::OnLateUpdate() {
+    RectTransform* holder = _transHolder.Get();
+    if (!holder) return;
+    const float lift = LiftClearOfChatPanel();
+    if (holder->AnchoredPosition().y != lift) holder->SetAnchoredPosition({holder->AnchoredPosition().x, lift});
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The two chat bubbles beside a picture that stands for an online player: a panel in a match, a lobby slot, a
 // results portrait. While in use it answers the chat hub's messages from the player it shows, with the emoji or
-// the phrase in the sender's style for the show time; a new message replaces the one showing.
+// the phrase in the sender's style for the show time; a new message replaces the one showing. A bubble that the open
+// chat panel would cover, as the player's own does over their picture, stands just above the panel while it shows,
+// following it as it slides, and comes back down to the picture as it goes.
 //
 //     PlayerChatBubbles& chat = PlayerChatBubbles::Build(portrait, {1, 1});
 //     chat.StartUse(eRemotePlayer::PLAYER_2);   // and StopUse() when the picture no longer shows them
@@ -12,6 +14,7 @@
 
 class EmojiBubble;
 class PhraseBubble;
+class RectTransform;
 struct SocialChatStyle;
 struct SocialEmoji;
 struct SocialPhrase;
@@ -32,17 +35,22 @@ public:
     void OnPhraseRequested(eRemotePlayer player, const SocialPhrase* phrase, const SocialChatStyle* style);
 
     // The bubbles beside the picture `portrait`, towards `side` (x and y each -1 or 1: the bubble sits off that
-    // corner, its tail pointing back at the picture).
-    static PlayerChatBubbles& Build(const theme::Node& portrait, Vector2 side);
+    // corner, `away` across and up or down from it, its tail pointing back at the picture).
+    static PlayerChatBubbles& Build(const theme::Node& portrait, Vector2 side, Vector2 away = {40, 40});
 
     Ref<EmojiBubble> _emojiBubble;
     Ref<PhraseBubble> _phraseBubble;
+    // What holds both bubbles, over the picture; raised to clear the open chat panel.
+    Ref<RectTransform> _transHolder;
 
 protected:
+    void OnLateUpdate() override;
     void OnDestroy() override { StopUse(); }
 
 private:
     void HideBoth();
+    // How far the holder must rise for the showing bubble to stand clear above the open chat panel, in its own units.
+    float LiftClearOfChatPanel() const;
 
     eRemotePlayer _playerNumber = eRemotePlayer::UNKNOWN;
     bool _inUse = false;

@@ -55,11 +55,12 @@ BubbleBody Body(const theme::Node& node, Vector2 side, Color fill) {
 
 }  // namespace
 
-PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2 side) {
+PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2 side, Vector2 away) {
     auto& chat = portrait.Object().AddComponent<PlayerChatBubbles>();
     // Above whatever else the portrait's screen draws, so that a bubble is never hidden under a card.
     theme::Node holder = portrait.Child("Chat");
     holder.Fill();
+    chat._transHolder = &holder.Rect();
     Canvas& canvas = holder.Object().AddComponent<Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(45);
@@ -68,7 +69,7 @@ PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2
     const Vector2 corner{side.x < 0 ? 0.0f : 1.0f, side.y < 0 ? 0.0f : 1.0f};
 
     theme::Node emojiNode = holder.Child("EmojiBubble");
-    emojiNode.Size(230, 210).Pin(corner, {side.x * 40, side.y * 40});
+    emojiNode.Size(230, 210).Pin(corner, side * away);
     emojiNode.Rect().SetPivot({side.x < 0 ? 0.78f : 0.22f, side.y < 0 ? 1.0f : 0.0f});
     auto& emoji = emojiNode.Object().AddComponent<EmojiBubble>();
     Body(emojiNode, side, theme::kWhite);
@@ -83,7 +84,7 @@ PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2
     chat._emojiBubble = &emoji;
 
     theme::Node phraseNode = holder.Child("PhraseBubble");
-    phraseNode.Size(520, 190).Pin(corner, {side.x * 40, side.y * 40});
+    phraseNode.Size(520, 190).Pin(corner, side * away);
     phraseNode.Rect().SetPivot({side.x < 0 ? 0.78f : 0.22f, side.y < 0 ? 1.0f : 0.0f});
     auto& phrase = phraseNode.Object().AddComponent<PhraseBubble>();
     BubbleBody body = Body(phraseNode, side, theme::kWhite);

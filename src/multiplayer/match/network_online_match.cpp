@@ -196,8 +196,8 @@ Vector2 NetworkOnlineMatch::PlayRemotePlayerMatch(eRemotePlayer player) {
 void NetworkOnlineMatch::BuildPanelParts(const theme::Node& portrait, bool top, Ref<PlayerChatBubbles>& chat,
                                          Ref<ChaosAvatarFx>& chaos) {
     // The chat bubbles speak from the portrait's inner corner: down and out from the top panel, up from the
-    // bottom one.
-    chat = &PlayerChatBubbles::Build(portrait, {1, top ? -1.0f : 1.0f});
+    // bottom one, clear above the name's pill, which stands a little above the portrait.
+    chat = top ? &PlayerChatBubbles::Build(portrait, {1, -1}) : &PlayerChatBubbles::Build(portrait, {1, 1}, {40, 95});
     chaos = &ChaosAvatarFx::Build(portrait, 220);
 }
 
