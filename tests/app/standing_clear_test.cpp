@@ -27,6 +27,7 @@
 // The quests' toast and the new mail's notice stand clear of the back button too.
 // Each season's props stand clear of its home's buttons and counters.
 // The gift box ends just below what it shows, ready or waiting.
+// Each day of the login bonus stands its name, prize, count and tick clear of one another.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 // The background's flowers stand clear of the buttons at a screen's foot.
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel.
@@ -2008,6 +2009,39 @@ TEST_P(StandingClear, TheGiftBoxEndsJustBelowCollectWhileReadyAndJustBelowTheTim
         EXPECT_TRUE(Inside(last, panel)) << what << ": the panel ends above its last piece";
         EXPECT_LT(last.y - panel.y, 0.15f * panel.width) << what << ": an empty band stands under its last piece";
         EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << what << ": the panel is cut off";
+    }
+}
+
+TEST_P(StandingClear, EachDayOfTheLoginBonusStandsItsNamePrizeCountAndTickClearOfOneAnother) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupDailyLoginBonus");
+    driver.RunSeconds(2);
+    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupDailyLoginBonus");
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    constexpr float kGap = 20;
+    for (int day = 1; day <= 7; ++day) {
+        const std::string name = "Day" + std::to_string(day);
+        const SceneObject* tile = Named(popup->Object(), name);
+        ASSERT_TRUE(tile) << name;
+        // As on a collected day.
+        SceneObject* tick = const_cast<SceneObject*>(tile)->Find("Icon/Tick");
+        ASSERT_TRUE(tick) << name;
+        tick->SetActive(true);
+        UiSystem::Current().Layout();
+        const Rect box = tile->GetComponent<RectTransform>()->WorldBounds();
+        const Rect label = Letters(*tile->Find("Label")->GetComponent<Label>());
+        const Rect count = Letters(*tile->Find("Count")->GetComponent<Label>());
+        const Rect icon = tile->Find("Icon")->GetComponent<RectTransform>()->WorldBounds();
+        const Rect mark = tick->GetComponent<RectTransform>()->WorldBounds();
+        const float scale = box.width / tile->GetComponent<RectTransform>()->SizeDelta().x;
+        const float gap = kGap * scale;
+        EXPECT_GT(label.y - (icon.y + icon.height), gap) << name << ": its name stands on its prize";
+        EXPECT_GT(icon.y - (count.y + count.height), gap) << name << ": its count stands on its prize";
+        for (const auto& [what, words] : {std::pair{"name", label}, std::pair{"count", count}})
+            EXPECT_FALSE(Overlap(mark, words)) << name << ": the tick covers its " << what;
+        for (const Rect& piece : {label, count, icon, mark}) EXPECT_TRUE(Inside(piece, box)) << name;
+        tick->SetActive(false);
     }
 }
 

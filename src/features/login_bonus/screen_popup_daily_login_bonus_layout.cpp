@@ -41,16 +41,18 @@ void ScreenPopupDailyLoginBonus::BuildLayout() {
         auto panel = rows[i / 3].Child("Day" + std::to_string(i + 1)).Size(last ? 1140 : 360, 400);
         theme::Slab(panel, last ? theme::kSun : theme::kSky, {.radius = 44, .lip = 12});
         _sceneObjectPanels[at] = &panel.Object();
+        // The day, its prize and the prize's count stand one over another with a gap between each; a collected
+        // day's tick stands on the prize's lower corner, clear of both words.
         auto& day = panel.Label("Label", "", theme::Title(58), {last ? 600.0f : 330.0f, 80});
-        theme::Node(day.Object()).Pin({0.5f, 1}, {0, -50});
+        theme::Node(day.Object()).Pin({0.5f, 1}, {0, -35});
         _txtDays[at] = &day;
         _txtDaysCopy[at] = &day;
-        auto icon = panel.Child("Icon").Pin({0.5f, 0.5f}, {0, 0}).Size(180, 180);
+        auto icon = panel.Child("Icon").Pin({0.5f, 0.5f}, {0, 2}).Size(150, 150);
         icon.Object().AddComponent<Picture>(kDayIcons[i]).SetPreserveAspect(true);
         auto& count = panel.Label("Count", "", theme::Title(64), {330, 90});
-        theme::Node(count.Object()).Pin({0.5f, 0}, {0, 60});
+        theme::Node(count.Object()).Pin({0.5f, 0}, {0, 33});
         _txtRewardCounts[at] = &count;
-        auto tick = panel.Child("Tick").Pin({1, 1}, {-40, -40}).Size(130, 130);
+        auto tick = icon.Child("Tick").Pin({1, 0}, {45, 15}).Size(100, 100);
         tick.Object().AddComponent<Picture>("noto/check-mark-button").SetPreserveAspect(true);
         _sceneObjectTicks[at] = &tick.Object();
         tick.Object().SetActive(false);
