@@ -415,7 +415,8 @@ TEST_P(StandingClear, TheNewMailNoticeStandsClearOfTheBackButtonAndReadsWhole) {
 TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfTheButtonsAtTheScreensFoot) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
-    for (const char* entry : {"ScreenPlayerSetup", "ScreenPlayer2Setup", "ScreenMpLobby", "ScreenGameSetup"}) {
+    for (const char* entry :
+         {"ScreenPlayerSetup", "ScreenPlayer2Setup", "ScreenMpLobby", "ScreenGameSetup", "ScreenShop"}) {
         Show(entry);
         driver.RunSeconds(1);
         UiSystem::Current().Layout();
@@ -2100,11 +2101,18 @@ TEST_P(StandingClear, EachDailyDealsCountdownStandsInsideItsCardBelowThePrice) {
     auto* shop = ScreenShop::_pInstance();
     ASSERT_TRUE(shop && shop->_pIsShowing());
     UiSystem::Current().Layout();
+    // The cards and the mystery box keep a margin from the window's sides, the narrowest phone's too.
+    const Rect window = UiSystem::Current().Frame().visible;
+    constexpr float kSideMargin = 50;
+    const Rect inner{window.x + kSideMargin, window.y, window.width - 2 * kSideMargin, window.height};
+    EXPECT_TRUE(Inside(Bounds(shop->Object(), "Pages/Featured/Column/Offers/MysteryBox"), inner))
+        << "the mystery box reaches the window's sides";
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Deal" + std::to_string(i);
         const SceneObject* card = Named(shop->Object(), name);
         ASSERT_TRUE(card) << name;
         const Rect box = card->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_TRUE(Inside(box, inner)) << name << " reaches the window's sides";
         const SceneObject* endsIn = Named(*card, "EndsIn");
         ASSERT_TRUE(endsIn) << name;
         Label& label = *endsIn->GetComponent<Label>();

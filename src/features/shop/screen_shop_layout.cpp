@@ -55,15 +55,17 @@ ProjectButton& BigButton(const theme::Node& parent, std::string_view name, theme
     return button;
 }
 
-// A deal's card, and the width of the row of three and of the mystery box.
-constexpr float kDealWidth = 440;
+// A deal's card, and the width of the row of three and of the mystery box: as wide as the pages' area on the
+// narrowest phones.
+constexpr float kDealWidth = 420;
+constexpr float kDealHeight = 840;
 constexpr float kDealSpacing = 30;
 constexpr float kOffersWidth = 3 * kDealWidth + 2 * kDealSpacing;
 
 // A card of the featured page: a deal, with its discount badge, picture, name, price and countdown.
 DailyDealButton& DealCard(const theme::Node& parent, int index) {
     auto node = parent.Child("Deal" + std::to_string(index));
-    node.Size(kDealWidth, 760);
+    node.Size(kDealWidth, kDealHeight);
     theme::Slab(node, theme::kCream, {.radius = 52, .lip = 18});
     auto& hit = node.Object().AddComponent<Picture>();
     hit.SetColor(Color::Clear());
@@ -116,18 +118,21 @@ DailyDealButton& DealCard(const theme::Node& parent, int index) {
     button._goPowerUp = &powerUp.Object();
     powerUp.Object().SetActive(false);
     button._txtName = &node.Label("Name", "", theme::Strong(52, TextAlign::Center), {370, 80});
-    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 272});
-    auto costSlot = node.Child("Price").Pin({0.5f, 0}, {0, 150}).Size(340, 110);
+    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 326});
+    auto costSlot = node.Child("Price").Pin({0.5f, 0}, {0, 206}).Size(340, 110);
     theme::Slab(costSlot, theme::kLeaf, {.radius = 40, .lip = 10});
     button._goCost = &costSlot.Object();
     button._txtCost = &ShopLayout::Price(costSlot, "Cost", 60, {300, 90});
-    auto rv = node.Child("Video").Pin({0.5f, 0}, {0, 150}).Size(340, 110);
+    auto rv = node.Child("Video").Pin({0.5f, 0}, {0, 206}).Size(340, 110);
     theme::Slab(rv, theme::kSky, {.radius = 40, .lip = 10});
     rv.Picture("Icon", "noto/clapper-board", 80);
     button._goRV = &rv.Object();
     rv.Object().SetActive(false);
-    // The countdown, the card's longest line, stands clear of its outline and above its lip.
-    button._txtEndsIn = &node.Label("EndsIn", "", theme::Body(48, TextAlign::Center), {kDealWidth - 60, 70});
+    // The countdown, the card's longest words, stands clear of its outline and above its lip: its time on a line of
+    // its own under "Ends in".
+    TextStyle countdown = theme::Body(48, TextAlign::Center);
+    countdown.lineSpacing = 0.85f;
+    button._txtEndsIn = &node.Label("EndsIn", "", countdown, {kDealWidth - 120, 130});
     theme::Node(button._txtEndsIn->Object()).Pin({0.5f, 0}, {0, 64});
     button._txtEndsIn->SetColor(theme::kInk);
     auto taken = node.Child("Purchased").Fill();
@@ -162,23 +167,23 @@ ShopTabButton& Tab(const theme::Node& tabs, std::string_view name, const std::st
 void FeaturedPage(const theme::Node& pages) {
     auto page = PageArea(pages, "Featured");
     auto& panel = page.Object().AddComponent<ShopPanel_Featured>();
-    auto column = page.Column("Column", {.spacing = 50, .align = Alignment::UpperCenter});
+    auto column = page.Column("Column", {.spacing = 30, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 40);
     column.Label("Heading", Text("Shop.DailyDeal.Title"), theme::Title(84), {1200, 110});
     auto offers = column.Child("Offers").Size(2 * kOffersWidth + 50, 0);
     auto& turning = offers.Object().AddComponent<ProjectHorizontalOrVerticalLayoutGroup>();
     turning._isVertical = true;
     turning._flipOrientationIfLandscape = true;
-    turning.SetSpacing(50);
+    turning.SetSpacing(30);
     turning.SetChildAlignment(Alignment::MiddleCenter);
     auto deals = offers.Row("Deals", {.spacing = kDealSpacing});
-    deals.Size(kOffersWidth, 800);
+    deals.Size(kOffersWidth, kDealHeight + 40);
     for (int i = 0; i < 3; ++i) {
         DailyDealButton& deal = DealCard(deals, i);
         deal._OnClick.Subscribe(panel, [&panel, d = &deal] { panel.OnBtnDailyDeal(d); });
         panel._dailyDeals.push_back(&deal);
     }
-    auto box = offers.Child("MysteryBox").Size(kOffersWidth, 520);
+    auto box = offers.Child("MysteryBox").Size(kOffersWidth, 480);
     theme::Slab(box, theme::kSun, {.radius = 60, .lip = 20});
     box.Object().AddComponent<Picture>().SetColor(Color::Clear());
     auto& boxButton = box.Object().AddComponent<MysteryBoxButton>();

@@ -132,7 +132,7 @@ void ScreenLayerBackground::BuildLayout() {
     };
     static constexpr Prop kProps[] = {{"noto/tulip", {0, 0}, {50, 540}, 170},
                                       {"noto/mushroom", {0, 0}, {190, 430}, 110},
-                                      {"noto/sunflower", {1, 0}, {-110, 580}, 180}};
+                                      {"noto/sunflower", {1, 0}, {-110, 550}, 180}};
     for (const Prop& prop : kProps) {
         auto node = scenery.Child("Prop").Pin(prop.corner, prop.offset).Size(prop.size, prop.size);
         auto& picture = node.Object().AddComponent<Picture>(prop.picture);
