@@ -31,6 +31,8 @@
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 // The background's flowers stand clear of the buttons at a screen's foot.
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel.
+// The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
+// its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -2501,6 +2503,33 @@ TEST_P(StandingClear, TheSymbolsCirclingTheCentredPortalPassClearOfTheChapterSel
                                   << at.y + at.height << ", which stands at " << piece.y << ".."
                                   << piece.y + piece.height;
         }
+    }
+}
+
+TEST_P(StandingClear, TheFirstLevelsMarkerStandsWholeAboveTheNavigationBarAtTheMapsFoot) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // A new player's map, brought down to its foot, where the first level stands.
+    Show("ScreenMap");
+    driver.RunSeconds(1);
+    ScreenMap* map = ScreenMap::_pInstance();
+    ASSERT_TRUE(map && map->_pContent());
+    map->CentreOnMapMarker(0, false);
+    ScreenBaseProject<>::KillPopUps();
+    driver.RunSeconds(0.5);
+    UiSystem::Current().Layout();
+    const MapLevelMarker* marker = map->_pContent()->GetMapMarker(0);
+    ASSERT_TRUE(marker);
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    ASSERT_TRUE(navigation && navigation->_pIsShowing());
+    const Rect bar = Bounds(navigation->Object(), "Bar");
+    // Its ink lip below the disc and, as the current level, the glowing ring round it.
+    for (const char* part : {"Lip", "ActiveRing"}) {
+        const SceneObject* shown = marker->Object().Find(part);
+        if (!shown || !shown->IsActiveInHierarchy()) continue;
+        const Rect at = shown->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_GE(at.y, bar.y + bar.height) << "the first level's " << part << " reaches down to " << at.y
+                                            << ", under the navigation bar's top at " << bar.y + bar.height;
     }
 }
 
