@@ -33,6 +33,7 @@
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel.
 // The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
+// The blizzard's ice covers the frozen card and its prompt stands on the card's rim.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -85,6 +86,7 @@
 #include "flow/settings_popups/screen_popup_settings.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
+#include "gameplay/chaos/chaos_blizzard.h"
 #include "gameplay/layers/screen_layer_game_progress_bars.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
@@ -2623,6 +2625,35 @@ TEST_P(StandingClear, WhatThePlayersSayStandsClearOfTheirNames) {
 
 TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {
     ExpectTheChatPanelClearOfThePlayerAndFitted();
+}
+
+TEST_P(StandingClear, TheBlizzardsIceCoversTheFrozenCardAndItsPromptStandsOnTheRimClearOfThePanels) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenGame_ChaosBlizzard");
+    ScreenGame* game = ScreenGame::_pInstance();
+    ASSERT_TRUE(game && game->_pCardBottom());
+    const ChaosBlizzard* shown = nullptr;
+    for (ChaosBlizzard* blizzard : Scenes::FindComponents<ChaosBlizzard>())
+        if (blizzard->Object().IsActiveInHierarchy()) shown = blizzard;
+    ASSERT_TRUE(shown) << "the blizzard does not show";
+    const Rect card = game->_pCardBottom()->Object().GetComponent<RectTransform>()->WorldBounds();
+    const Rect ice = Bounds(shown->Object(), "Main/Ice");
+    EXPECT_TRUE(Inside(card, Inflated(ice, 1))) << "the ice, " << ice.width << " units across, leaves the edge of the "
+                                                << card.width << " units of the frozen card bare";
+    const SceneObject* prompt = Named(shown->Object(), "Prompt");
+    ASSERT_TRUE(prompt) << "the blizzard's prompt does not show";
+    const Rect box = prompt->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_TRUE(Inside(box, UiSystem::Current().Frame().visible)) << "the prompt is cut off";
+    // On the rim's top, standing over no more of the card than its rim.
+    const float top = card.y + card.height;
+    EXPECT_GE(box.y, top - 120) << "the prompt's foot at " << box.y << " stands well inside the card, whose top is at "
+                                << top;
+    EXPECT_LE(box.y, top) << "the prompt stands off the card, whose top is at " << top;
+    auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    ASSERT_TRUE(panels);
+    for (const char* panel : {"Player1", "Player2"})
+        EXPECT_FALSE(Overlap(box, Bounds(panels->Object(), panel))) << "the prompt covers " << panel << "'s panel";
 }
 
 TEST_P(StandingClear, TheChaosBannerStandsInsideTheWindowClearOfEverySymbolOfBothCards) {

@@ -18,6 +18,11 @@ float MoveTowards(float value, float target, float step) {
     return std::abs(target - value) <= step ? target : value + (target > value ? step : -step);
 }
 
+// The ice reaches a little past the frozen card's rim, and the tap prompt stands on the rim's top, its middle this far
+// above it: upright that is across the narrow gap to the card above.
+constexpr float kIceOverTheFace = 1250.0f / 1200.0f;
+constexpr float kPromptOverTheRim = 30;
+
 }  // namespace
 
 void ChaosBlizzard::Initialise(Card* card, float tapStrength) {
@@ -46,6 +51,13 @@ void ChaosBlizzard::PlaceOnCard() {
         const Vector3 local = parent->InverseTransformPoint(cardPlace->Object().Position());
         place->SetAnchoredPosition({local.x, local.y});
     }
+    // The card stands in its place at the bottom card's scale, larger side by side than upright: the ice and the
+    // prompt follow its size, where ice of one size left a landscape card's outer symbols bare and the prompt hid the
+    // top of the ice.
+    const float face = cardPlace->WorldBounds().height * screen->_pCardBottomScale();
+    if (RectTransform* ice = _rectTransImgBlizzard.Get()) ice->SetSizeDelta(Vector2(face * kIceOverTheFace));
+    if (CanvasGroup* prompt = _canvasGroupTap.Get())
+        prompt->GetComponent<RectTransform>()->SetAnchoredPosition({0, face / 2 + kPromptOverTheRim});
 }
 
 void ChaosBlizzard::OnUpdate() {
