@@ -1,10 +1,16 @@
 // Popups whose pieces stand as the eye expects, at portrait and landscape shapes of window: the new stickers' short
 // last row in the middle beneath the full rows, the parental controls' Confirm a little below their row, with the
 // panel ending a little below Confirm, a level popup's goal, opponent and time on the picture of its kind and its
-// Play just below them, and the power-ups' panel ending a little below their buy buttons.
+// Play just below them, the power-ups' panel ending a little below their buy buttons, and a power-up's description's
+// panel a little below its words.
 #include "app/drive/driver.h"
+#include "content/config/game_data.h"
+#include "content/config/game_tables.h"
+#include "features/shop/screen_popup_power_ups.h"
 #include "platform/base/date_time.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
@@ -163,6 +169,38 @@ TEST_P(PopupArrangement, ThePowerUpsPanelEndsALittleBelowTheirBuyButtons) {
         EXPECT_LE(tile.y + tile.height, title.y) << "power-up " << i << " runs under the title";
         EXPECT_GE(buy.y - panel.y, 60) << "power-up " << i << "'s buy button runs off the panel";
         EXPECT_LE(buy.y - panel.y, 200) << "the panel is empty below power-up " << i << ", " << buy.y - panel.y;
+    }
+}
+
+TEST_P(PopupArrangement, APowerUpsDescriptionPanelEndsALittleBelowItsWords) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    const SceneObject* popup = Show("ScreenPopupPowerUpInfo");
+    auto* info = ScreenPopupPowerUpInfo::_pInstance();
+    ASSERT_TRUE(popup && info);
+    driver.RunSeconds(1);
+    // Each power-up's words, and the words of one still locked: the gallery's player has only some unlocked.
+    const std::vector<PowerUp> powerUps = GameData::_pPowerUps();
+    ASSERT_GE(powerUps.size(), 3u);
+    for (const PowerUp& powerUp : powerUps) {
+        info->Configure(&powerUp);
+        UiSystem::Current().Layout();
+        const Rect panel = Bounds(*popup, "Popup/Panel");
+        const SceneObject* description = popup->Find("Popup/Panel/Body/Lines/Description");
+        ASSERT_TRUE(description);
+        Label& label = *description->GetComponent<Label>();
+        ASSERT_FALSE(label.Text().empty());
+        EXPECT_FALSE(label.Overflows()) << "\"" << label.Text() << "\" is cut off";
+        // The lowest of its letters, in canvas units.
+        const RectTransform& rect = *description->GetComponent<RectTransform>();
+        const Rect box = rect.WorldBounds();
+        const float scale = rect.LocalRect().height > 0 ? box.height / rect.LocalRect().height : 1;
+        float lowest = box.height / scale;
+        for (const LaidGlyph& glyph : label.Layout().glyphs)
+            for (const Vector2& corner : glyph.corners) lowest = std::min(lowest, corner.y);
+        const float foot = box.y + lowest * scale;
+        EXPECT_GE(foot - panel.y, 60) << "\"" << label.Text() << "\" runs off the panel";
+        EXPECT_LE(foot - panel.y, 200) << "the panel is empty below \"" << label.Text() << "\", " << foot - panel.y;
     }
 }
 

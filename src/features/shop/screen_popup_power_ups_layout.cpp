@@ -57,7 +57,8 @@ void ScreenPopupPowerUpInfo::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.ribbon = true, .width = 1100, .height = 1140});
+    // As tall as the picture and two lines of description, with a little room below them.
+    auto popup = theme::Popup(root, {.ribbon = true, .width = 1100, .height = 900});
     _rectPopup = &popup.panel.Rect();
     _txtName = popup.title;
     popup.close->_id = "POWERUPINFO_CLOSE";
@@ -72,5 +73,5 @@ void ScreenPopupPowerUpInfo::BuildLayout() {
     auto lock = stage.Child("Lock").Pin({1, 0}, {-20, 20}).Size(140, 140);
     lock.Object().AddComponent<Picture>("noto/locked");
     _lock = &lock.Object();
-    _txtDesc = &column.Label("Description", "", theme::Body(60, TextAlign::Center), {960, 300});
+    _txtDesc = &column.Label("Description", "", theme::Body(60, TextAlign::Center), {960, 170});
 }
