@@ -12,6 +12,7 @@
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/chaos/chaos_bubble.h"
+#include "multiplayer/chaos/chaos_button.h"
 #include "multiplayer/chat/chat_interface.h"
 #include "multiplayer/chat/chat_interface_tabs.h"
 #include "multiplayer/chat/controller_chat.h"
@@ -35,6 +36,9 @@ ScreenGame* ChaosTable() {
          std::initializer_list<ChaosBase*>{screen->_pChaosClouds(), screen->_pChaosBlizzard(), screen->_pChaosWhoosh(),
                                            screen->_pChaosLightning(), screen->_pChaosWhirlpool()})
         if (effect) effect->Hide();
+    // Nor a bubble or an ability left from the picture before, with their pointing fingers.
+    if (ChaosBubble* bubble = screen->_pChaosBubble()) bubble->Hide();
+    if (ChaosButton* button = screen->_pChaosButton()) button->Initialise();
     // Nothing of the duel shown before it: neither its chaos banner nor the first lesson's hint of a new player.
     if (MultiplayerGame* overlay = screen->_pMpGameLayer()) overlay->OnShowScreen();
     screen->HideOnboardingText();
