@@ -28,6 +28,7 @@
 // Each season's props stand clear of its home's buttons and counters.
 // The gift box ends just below what it shows, ready or waiting.
 // Each day of the login bonus stands its name, prize, count and tick clear of one another.
+// Each daily quest's words keep room from its coins.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 // The background's flowers stand clear of the buttons at a screen's foot.
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel.
@@ -682,6 +683,34 @@ TEST_P(StandingClear, TheDailyQuestsPanelEndsBelowItsLastCardWithNoEmptyBand) {
         << "the panel is empty between its last card and the countdown, " << last.y - (foot.y + foot.height);
     EXPECT_TRUE(Inside(foot, panel));
     EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible));
+}
+
+TEST_P(StandingClear, EachDailyQuestsWordsKeepRoomFromItsCoins) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupDailyQuests");
+    driver.RunSeconds(1);
+    auto* popup = ScreenPopupDailyQuests::_pInstance();
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    UiSystem::Current().Layout();
+    for (int quest = 1; quest <= 3; ++quest) {
+        // A quest's words may run to the end of their box, whichever quest the day brings.
+        const std::string card = "Popup/Panel/Body/Quests/Quest" + std::to_string(quest);
+        const Rect words = Bounds(popup->Object(), card + "/Objective");
+        const Rect coin = Bounds(popup->Object(), card + "/Coins/Coin");
+        const float scale =
+            coin.width / popup->Object().Find(card + "/Coins/Coin")->GetComponent<RectTransform>()->SizeDelta().x;
+        EXPECT_GT(coin.x - (words.x + words.width), 40 * scale)
+            << "quest " << quest << "'s words may run up to its coin, " << (coin.x - (words.x + words.width)) / scale
+            << " units from it";
+        // The longest of the quests' words still fit at their full size.
+        Label& label = *popup->Object().Find(card + "/Objective")->GetComponent<Label>();
+        const std::string shown = label.Text();
+        label.SetText("Find 25: balloon bubble or bowling ball");
+        ASSERT_FALSE(label.Layout().glyphs.empty());
+        EXPECT_EQ(label.Layout().glyphs.front().size, label.Style().size) << "the longest quest's words shrink";
+        label.SetText(shown);
+    }
 }
 
 TEST_P(StandingClear, TheMailPanelEndsJustBelowItsRowsAndScrollsThoseThatDoNotFit) {

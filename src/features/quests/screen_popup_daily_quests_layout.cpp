@@ -34,8 +34,9 @@ void BuildRow(DailyQuestButton& row, ProjectButton& button, int index) {
     // Pinned by their corners: the badge at the left, the wording and the bar beside it, the coins at the right.
     auto badge = face.Child("Difficulty").Pin({0, 0.5f}, {40, 0}).Size(150, 150);
     badge.Object().AddComponent<Picture>(kDifficultyIcons[index]).SetPreserveAspect(true);
-    auto& objective = face.Label("Objective", "", theme::Body(56, TextAlign::Left), {640, 150});
-    theme::Node(objective.Object()).Pin({0, 1}, {220, -30});
+    // Two lines of words, a little short of the coins.
+    auto& objective = face.Label("Objective", "", theme::Body(56, TextAlign::Left), {600, 180});
+    theme::Node(objective.Object()).Pin({0, 1}, {220, -20});
     objective.SetRaycastTarget(false);
     row._txtObjective = &objective;
 
@@ -46,7 +47,7 @@ void BuildRow(DailyQuestButton& row, ProjectButton& button, int index) {
     row._transCoin = &coin.Rect();
     row._txtCoins = &coins.Label("Amount", "0", theme::Strong(64, TextAlign::Left), {140, 90});
 
-    auto progress = face.Child("Progress").Pin({0, 0}, {220, 40}).Size(640, 84);
+    auto progress = face.Child("Progress").Pin({0, 0}, {220, 30}).Size(640, 84);
     row._goProgress = &progress.Object();
     row._progressSlider = std::make_unique<theme::ProgressBar>(progress, "Bar", 640, 84, theme::kSun);
     row._txtProgress = &progress.Label("Text", "0/0", theme::Title(56), {400, 84});
