@@ -17,7 +17,8 @@
 // edges, and every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip, the
 // results' "New best!" tag stands clear of the score's words, the rewards', the level popups' and the map's lesson
 // bubbles point their tails at who speaks them, the level popups' clear of the popup and the navigation bar, and the
-// map's lesson leaves the first level's number in view, the event results leave no empty band under their title,
+// map's lesson leaves the first level's number in view, the online game-info's lesson stands inside the window and
+// in a landscape game beside the popup, the event results leave no empty band under their title,
 // the duel wins' marker, coin, tick and numbers stand clear of one another, and the open chat panel stands clear of the
 // player's own panel and ends just below its rows, the online chaos banner stands clear of the symbols of cards side
 // by side, and the deck-complete popup's name stands between its tin and the line under it.
@@ -1594,6 +1595,38 @@ TEST_P(StandingClear, TheLevelPopupsLessonHangsClearOfThePopupItsTailAtWhoSpeaks
     const Rect body = figure->WorldBounds();
     EXPECT_FALSE(Overlap(face, Inflated(body, -0.25f * body.width))) << "the bubble hides Quibby";
     ExpectTailAt(*bubble, body, "Quibby");
+}
+
+TEST_P(StandingClear, TheOnlineGameInfosLessonStandsInsideTheWindowClearOfThePopup) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's round ends the first lesson; the gallery draws the popup as a player sees it after its lesson,
+    // which a player new to it hears first.
+    Show("ScreenGame");
+    Show("ScreenPopupOnlineGameInfo");
+    ControllerFtue::_pInstance()->ResetModules();
+    std::vector<FtueModuleBase::eModuleType> others;
+    for (const auto& lesson : ControllerFtue::_pModules())
+        if (lesson->_pModuleType() != FtueModuleBase::eModuleType::ONLINEGAMEINFO)
+            others.push_back(lesson->_pModuleType());
+    for (FtueModuleBase::eModuleType other : others) ControllerFtue::CompleteModuleByType(other);
+    driver.RunSeconds(3);
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::ONLINEGAMEINFO);
+    auto* lesson = ScreenPopupFtue::_pInstance();
+    auto* popup = ScreenPopupOnlineGameInfo::_pInstance();
+    ASSERT_TRUE(lesson && lesson->_pIsShowing() && popup);
+    UiSystem::Current().Layout();
+    const Rect window = UiSystem::Current().Frame().visible;
+    const Rect bubble = Bounds(lesson->Object(), "Panel/Bubble");
+    const Rect quibby = Bounds(lesson->Object(), "Panel/Character");
+    EXPECT_TRUE(Inside(bubble, window)) << "the bubble is cut off";
+    // His picture has room around him.
+    EXPECT_TRUE(Inside(Inflated(quibby, -0.15f * quibby.width), window)) << "Quibby stands out of the window";
+    // Upright the lesson stands low over the popup's foot, below what it talks about; in a landscape game beside
+    // the popup.
+    if (GetParam().landscape) {
+        EXPECT_FALSE(Overlap(bubble, popup->_pRectPopup()->WorldBounds())) << "the bubble covers the popup";
+    }
 }
 
 TEST_P(StandingClear, TheMapsFirstLessonLeavesTheFirstLevelsNumberInView) {

@@ -122,6 +122,31 @@ void HangBelowTheLevelPopup(FtueSpeech* speech) {
     speech->_pOffset({low.x - kGap - size.x / 2, head.y + kGap + size.y / 2});
 }
 
+PopupPlace LeftOf(const RectTransform& panel, float y) {
+    PopupPlace place{{0, y}, ScreenPopupFtue::kBubbleWidth, ScreenPopupFtue::kCharacterX};
+    if (!UiSystem::Exists()) return place;
+    UiSystem::Current().Layout();
+    const Rect& window = UiSystem::Current().Frame().visible;
+    const Rect beside = panel.WorldBounds();
+    constexpr float kGap = 60, kMargin = 30, kNarrowest = 700;
+    // The character's picture has room around it: this share of its half width is Quibby himself.
+    constexpr float kDrawn = 0.85f;
+    const float left = window.x + kMargin, right = beside.x - kGap;
+    place.bubbleWidth = std::clamp(right - left, kNarrowest, ScreenPopupFtue::kBubbleWidth);
+    const float centre = std::max(right - place.bubbleWidth / 2, left + place.bubbleWidth / 2);
+    place.offset.x = centre - ScreenPopupFtue::kBubbleX;
+    place.characterX =
+        std::max(ScreenPopupFtue::kCharacterX, left + kDrawn * ScreenPopupFtue::kCharacterHalfWidth - place.offset.x);
+    return place;
+}
+
+void Arrange(const PopupPlace& place) {
+    if (ScreenPopupFtue* popup = ScreenPopupFtue::_pInstance()) {
+        popup->SetBubbleWidth(place.bubbleWidth);
+        popup->SetCharacterX(place.characterX);
+    }
+}
+
 void Dismiss(Ref<FtueFinger>& finger) {
     if (finger) finger->Dismiss();
     finger = nullptr;

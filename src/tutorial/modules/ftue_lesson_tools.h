@@ -21,6 +21,7 @@
 
 class FtueFinger;
 class FtueSpeech;
+class RectTransform;
 
 namespace LessonTools {
 
@@ -56,6 +57,17 @@ bool OpenPopup(float fontSize, Vector2 offset, const std::vector<std::pair<std::
 // tail pointing up at the figure's head, so that it hides nothing the popup shows; a window too low for it there
 // stands it beside the popup over the figure's head instead. A bubble on no level popup stays where it is.
 void HangBelowTheLevelPopup(FtueSpeech* speech);
+
+// Where the lesson popup stands left of another popup's panel in a wide window, at a height: its bubble as wide as
+// the room there lets it be, up to its usual width, and its character inside the window below the bubble.
+struct PopupPlace {
+    Vector2 offset;
+    float bubbleWidth;
+    float characterX;
+};
+PopupPlace LeftOf(const RectTransform& panel, float y);
+// Gives the opened lesson popup the place's bubble width and character.
+void Arrange(const PopupPlace& place);
 
 // Dismisses a finger or bubble that may have gone with its anchor.
 void Dismiss(Ref<FtueFinger>& finger);

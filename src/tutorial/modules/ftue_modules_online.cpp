@@ -2,6 +2,7 @@
 
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/scene/scene_object.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
 #include "tutorial/presentation/ftue_finger.h"
@@ -35,6 +36,7 @@ Routine FtueModuleOnlineTour::Tour(float fontSize, Vector2 popupOffset,
     DisableAllButtonsExcept(enabled);
     co_await Seconds(0.5);
     LessonTools::OpenPopup(fontSize, popupOffset, pages);
+    ArrangePopup();
     std::string lifted;
     for (const Stop& stop : stops) {
         // The waits also end when the popup goes by other means, so that the lesson never waits for ever.
@@ -96,11 +98,23 @@ bool FtueModuleOnlineGameInfo::CanStart() {
 }
 
 Routine FtueModuleOnlineGameInfo::Module() {
-    const Vector2 offset = LessonTools::IsLandscape() ? Vector2{-1100, 460} : Vector2{0, -600};
+    Vector2 offset = LessonTools::IsLandscape() ? Vector2{-1100, 460} : Vector2{0, -600};
+    // Left of the popup, clear of it and inside the window, however near square the window is: at its usual place
+    // in a window of 4:3 the bubble stood over the popup's edge and Quibby stood half out of the window.
+    _place.reset();
+    const ScreenPopupOnlineGameInfo* popup = ScreenPopupOnlineGameInfo::_pInstance();
+    if (LessonTools::IsLandscape() && popup && popup->_pRectPopup()) {
+        _place = LessonTools::LeftOf(*popup->_pRectPopup(), offset.y);
+        offset = _place->offset;
+    }
     co_await Tour(60, offset,
                   {{"Ftue.OnlineGameInfo.01", eFtueCharacter::QUIBBY_STANDARD},
                    {"Ftue.OnlineGameInfo.02", eFtueCharacter::QUIBBY_JOY}},
                   {{1, "ONLINEGAMEINFO_STAKE", {20, -20}, 0}}, {});
+}
+
+void FtueModuleOnlineGameInfo::ArrangePopup() {
+    if (_place) LessonTools::Arrange(*_place);
 }
 
 // --- Daily tournaments ---

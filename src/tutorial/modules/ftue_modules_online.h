@@ -4,8 +4,10 @@
 // boards. Each opens the tutorial popup with the mascot and moves the finger from button to button as the player
 // reads on.
 #include "tutorial/module_base/ftue_module_base.h"
+#include "tutorial/modules/ftue_lesson_tools.h"
 #include "tutorial/presentation/screen_popup_ftue.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ protected:
     // Opens the popup, walks the stops and finishes; `usable` are the buttons left usable besides the popup's.
     Routine Tour(float fontSize, Vector2 popupOffset, std::vector<std::pair<std::string, eFtueCharacter>> pages,
                  std::vector<Stop> stops, std::vector<std::string> usable);
+    // Called once the popup is open, to fit it to the screen it teaches.
+    virtual void ArrangePopup() {}
 
 private:
     void KeepOpenedPopupsUsable(const std::vector<std::string>& enabled);
@@ -50,6 +54,11 @@ public:
 
 protected:
     Routine Module() override;
+    void ArrangePopup() override;
+
+private:
+    // In a landscape window, where the lesson stands left of the game-info popup.
+    std::optional<LessonTools::PopupPlace> _place;
 };
 
 class FtueModuleDailyTournaments : public FtueModuleOnlineTour {
