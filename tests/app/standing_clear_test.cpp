@@ -520,6 +520,58 @@ TEST_P(StandingClear, TheTwoPlayerResultsPartsEachHaveTheirRoomAndALandscapeGame
     }
 }
 
+TEST_P(StandingClear, TheRoundsPairCountsReadWholeInTheirPillsAtLargeNumbers) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenGame");
+    auto* game = ScreenGame::_pInstance();
+    ASSERT_TRUE(game);
+    PlayerGamePanel* player = game->_pPlayer1Profile();
+    PlayerGamePanel* opponent = game->_pPlayer2Profile();
+    ASSERT_TRUE(player && opponent);
+    // The count with its target after the slash, and the opponent's pairs, from one digit to two and back.
+    const struct {
+        int matches, target;
+    } counts[] = {{0, 3}, {9, 10}, {10, 50}, {48, 50}, {99, 99}, {0, 3}};
+    player->SetMatches(0, 3);
+    UiSystem::Current().Layout();
+    const float builtPill = player->_pRibbon()->GetComponent<RectTransform>()->WorldBounds().width;
+    for (const auto& count : counts) {
+        player->SetMatches(count.matches, count.target);
+        opponent->SetMatches(count.matches, count.target);
+        opponent->SetScore(count.matches);
+        UiSystem::Current().Layout();
+        const std::string shown = std::to_string(count.matches) + "/" + std::to_string(count.target);
+        for (const PlayerGamePanel* side : {player, opponent}) {
+            int read = 0;
+            // A pill's own count, or an online opponent's pairs over the name's pill.
+            for (const auto& [pill, path] : {std::pair{"Ribbon", "Ribbon/Count"},
+                                             {"NameAlternative", "NameAlternative/Count"},
+                                             {"Ribbon", "Score"}}) {
+                const SceneObject* holder = side->Object().Find(pill);
+                const SceneObject* text = side->Object().Find(path);
+                if (!holder || !text || !holder->IsActiveInHierarchy() || !text->IsActiveInHierarchy()) continue;
+                Label& label = *text->GetComponent<Label>();
+                const std::string where = side->Object().Name() + "/" + path + " at " + shown;
+                const auto [smallest, what] = SmallestText(const_cast<SceneObject&>(*text));
+                EXPECT_GE(smallest, theme::kSmallestText - 0.5f) << where << ": " << what;
+                const Rect letters = Letters(label);
+                const Rect pillBox = holder->GetComponent<RectTransform>()->WorldBounds();
+                const Rect box = text->GetComponent<RectTransform>()->WorldBounds();
+                EXPECT_TRUE(Inside(letters, pillBox)) << where << ": the count runs off its pill";
+                EXPECT_TRUE(Inside(letters, Inflated(box, 1))) << where << ": the count overflows its box";
+                if (const SceneObject* name = holder->FindChild("Name"))
+                    if (Label* words = name->GetComponent<Label>(); words && !words->Text().empty())
+                        EXPECT_FALSE(Overlap(Letters(*words), letters)) << where << ": the count runs onto the name";
+                ++read;
+            }
+            EXPECT_GE(read, 1) << side->Object().Name() << " shows no count";
+        }
+    }
+    // A new round's short count stands on the pill as it was built again.
+    EXPECT_EQ(player->_pRibbon()->GetComponent<RectTransform>()->WorldBounds().width, builtPill);
+}
+
 TEST_P(StandingClear, TheEquippedTraysButtonsStandClearOfTheirItems) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

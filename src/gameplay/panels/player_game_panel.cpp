@@ -27,6 +27,9 @@ namespace {
 constexpr const char* kDefaultAvatar = "noto/fox";
 constexpr Color kHealthColour{0.35f, 0.79f, 0.29f, 1};
 constexpr Color kHealthLowColour{1.0f, 0.42f, 0.37f, 1};
+// A pill's count stands in a box at its right end, as wide as a one-digit count and target need; the name and the
+// banner behind it end short of the box.
+constexpr float kCountWidth = 150, kCountRight = 28, kNameRight = 150, kBannerRight = 132;
 
 Picture* AvatarOf(const theme::Node& portrait) {
     SceneObject* face = portrait.Object().FindChild("Avatar");
@@ -114,7 +117,7 @@ void PlayerGamePanel::BuildLayout(bool top) {
         node.Pin({0, 0.5f}, offset).Size(width, 120);
         theme::Slab(node, theme::kInkTone, {.radius = 60, .lip = 0, .gloss = false, .shadow = true});
         theme::Node nameNode = node.Child("Name");
-        nameNode.Fill(70, 0, 150, 0);
+        nameNode.Fill(70, 0, kNameRight, 0);
         TextStyle nameStyle = theme::Title(58, TextAlign::Left);
         nameStyle.autoSize = true;
         nameStyle.wrap = false;
@@ -123,18 +126,19 @@ void PlayerGamePanel::BuildLayout(bool top) {
         // The count's target, after its slash, is drawn at two thirds of the count's size: at the smallest text's
         // size or above.
         theme::Node countNode = node.Child("Count");
-        countNode.Pin({1, 0.5f}, {-28, 0}).Size(150, 120);
+        countNode.Pin({1, 0.5f}, {-kCountRight, 0}).Size(kCountWidth, 120);
         count = &countNode.Object().AddComponent<Label>("", theme::Title(74, TextAlign::Right));
         return node;
     };
     // The player's pill sits above the star bar; the opponent's beside its portrait.
     Vector2 pillAt = top ? Vector2{170, 0} : Vector2{170, 105};
     Ref<Label> unusedCount;
-    theme::Node ribbon = pill("Ribbon", pillAt, top ? 540 : 470, _txtName, top ? unusedCount : _txtScore);
+    _ribbonWidth = top ? 540 : 470;
+    theme::Node ribbon = pill("Ribbon", pillAt, _ribbonWidth, _txtName, top ? unusedCount : _txtScore);
     _sceneObjectRibbon = &ribbon.Object();
     // The side's banner lies on the pill behind the name, clear of the count at its right end.
     theme::Node banner = ribbon.Child("Banner");
-    banner.Fill(10, 6, 132, 6);
+    banner.Fill(10, 6, kBannerRight, 6);
     banner.Object().SetSiblingIndex(_txtName->Object().SiblingIndex());
     auto& bannerPicture = banner.Object().AddComponent<Picture>();
     bannerPicture.SetRaycastTarget(false);
@@ -147,7 +151,7 @@ void PlayerGamePanel::BuildLayout(bool top) {
         _sceneObjectAIScore = &_txtAIScore->Object();
         // An online opponent's pairs, where the ribbon's own count would be.
         theme::Node score = root.Child("Score");
-        score.Pin({0, 0.5f}, {170 + 540 - 28 - 150, 0}).Size(150, 120);
+        score.Pin({0, 0.5f}, {170 + 540 - kCountRight - kCountWidth, 0}).Size(kCountWidth, 120);
         _sceneObjectScore = &score.Object();
         _txtScore = &_sceneObjectScore->AddComponent<Label>("", theme::Title(74, TextAlign::Right));
     } else {
@@ -328,7 +332,28 @@ void PlayerGamePanel::SetMatches(int matches, int matchesToWin) {
                     ControllerRound::_pLevelType() == eLevelType::SURVIVAL;
     std::string shown =
         survival ? fmt::format("{}", matches) : fmt::format("{}<size=66%><#80c0f0>/{}", matches, matchesToWin);
-    if (text->Text() != shown) text->SetText(shown);
+    if (text->Text() == shown) return;
+    text->SetText(shown);
+    FitCountOnRibbon(*text);
+}
+
+void PlayerGamePanel::FitCountOnRibbon(Label& count) {
+    SceneObject* ribbon = _sceneObjectRibbon.Get();
+    if (!ribbon || count.Object().Parent() != ribbon) return;
+    // The target after the slash is drawn at two thirds of the count's size, already the smallest text's: a count
+    // too wide for its box, two digits and two, widens the box instead of shrinking. The name keeps its width and
+    // ends where the count's letters begin, and the pill grows at its right end to hold both.
+    const float wanted = std::ceil(count.PreferredSize(0) + 2 * count.Style().outlineWidth);
+    const float nameRight = std::max(kNameRight, kCountRight + wanted);
+    RectTransform& box = *count.Object().GetComponent<RectTransform>();
+    const float width = std::max(kCountWidth, wanted);
+    if (box.SizeDelta().x == width) return;
+    box.SetSizeDelta({width, box.SizeDelta().y});
+    RectTransform& pill = *ribbon->GetComponent<RectTransform>();
+    pill.SetSizeDelta({_ribbonWidth + nameRight - kNameRight, pill.SizeDelta().y});
+    if (Label* name = _txtName.Get()) theme::Node(name->Object()).Fill(70, 0, nameRight, 0);
+    if (Picture* banner = _imgBanner.Get())
+        theme::Node(banner->Object()).Fill(10, 6, kBannerRight + nameRight - kNameRight, 6);
 }
 
 void PlayerGamePanel::SetMatchesSeasonEvent(int matches) {

@@ -84,6 +84,8 @@ protected:
 private:
     // The ribbon's banner picture, loaded by address; an unknown id shows a banner owned by default.
     void LoadBanner(const std::string& bannerId);
+    // A count on the name's pill too wide for its box widens the box and the pill with it.
+    void FitCountOnRibbon(Label& count);
     // Player 2's panel of an offline local game plays the second bubble set; every other panel the first.
     bool UsesSecondMatchBubble() const;
 
@@ -104,5 +106,6 @@ private:
     eLocalPlayer _localPlayer = eLocalPlayer::PLAYER_1;
     float _healthShown = 0, _healthDesired = 0, _healthMax = 0, _healthDelta = 0;
     float _shownFill = -1;
+    float _ribbonWidth = 0;  // the name's pill as it was built, for a one-digit count
     AssetReference _bannerRef;
 };
