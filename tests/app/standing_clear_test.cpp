@@ -1552,16 +1552,27 @@ TEST_P(StandingClear, TheOnlineResultsRankBadgeStandsClearOfThePortraitsInsideTh
         info._playerNumber = number;
         return info;
     };
-    // The player's duel won, as the gallery draws it, and lost, where their portrait stands second.
-    for (const bool won : {true, false}) {
-        if (!won) {
-            results->Configure(eGameMode::MULTIPLAYER, {row("Ziblie", false, 0), row("SAM", true, 1)}, true, 100, true,
-                               10, false, true, 3, false, "DUEL_CLASSIC_DAILY");
+    // The player's duel won, as the gallery draws it, and lost, where their portrait stands second; a party of three
+    // or four on the match's board, the player in each place.
+    struct Case {
+        const char* name;
+        int players, place;  // place -1: as the gallery draws it
+    };
+    for (const Case& match :
+         {Case{"won", 2, -1}, Case{"lost", 2, 1}, Case{"party first", 4, 0}, Case{"party second", 4, 1},
+          Case{"party third", 4, 2}, Case{"party last", 4, 3}, Case{"party of three, last", 3, 2}}) {
+        if (match.place >= 0) {
+            std::vector<ResultsPlayerInfo> rows;
+            const char* names[] = {"Ziblie", "Kitpo69", "Bandit"};
+            for (int i = 0, other = 0; i < match.players; ++i)
+                rows.push_back(i == match.place ? row("SAM", true, i) : row(names[other++], false, i));
+            results->Configure(match.players > 2 ? eGameMode::MULTIPLAYER_3PLUS : eGameMode::MULTIPLAYER, rows, true,
+                               100, true, 10, false, match.players == 2, 3, false, "DUEL_CLASSIC_DAILY");
             driver.RunSeconds(2);
         }
         UiSystem::Current().Layout();
         const SceneObject* badge = Named(results->Object(), "RankBadge");
-        ASSERT_TRUE(badge) << (won ? "won" : "lost") << ": no rank badge shows";
+        ASSERT_TRUE(badge) << match.name << ": no rank badge shows";
         const SceneObject* players = results->Object().Find("Popup/Panel/Body/Lines/Players");
         ASSERT_TRUE(players);
         Label* time = badge->FindChild("Time")->GetComponent<Label>();
@@ -1570,16 +1581,27 @@ TEST_P(StandingClear, TheOnlineResultsRankBadgeStandsClearOfThePortraitsInsideTh
         const Rect letters = Letters(*time);
         const Rect panel = Bounds(results->Object(), "Popup/Panel");
         for (const Rect& part : {disc, letters})
-            EXPECT_TRUE(Inside(part, Inflated(panel, -30)))
-                << (won ? "won" : "lost") << ": the badge runs off the panel";
+            EXPECT_TRUE(Inside(part, Inflated(panel, -30))) << match.name << ": the badge runs off the panel";
         for (size_t i = 0; i < players->ChildCount(); ++i) {
             const SceneObject& player = players->Child(i);
             if (!player.IsActiveSelf()) continue;
             const Rect ring = Bounds(player, "Portrait/Ring");
-            for (const Rect& part : {disc, letters})
+            for (const Rect& part : {disc, letters}) {
                 EXPECT_FALSE(Overlap(Inflated(part, 0.2f * ring.width), ring))
-                    << (won ? "won" : "lost") << ": the badge all but touches " << player.Name() << "'s ring";
+                    << match.name << ": the badge all but touches " << player.Name() << "'s ring";
+                for (const char* line : {"Name", "Matches"})
+                    if (Label* words = player.FindChild(line)->GetComponent<Label>(); !words->Text().empty())
+                        EXPECT_FALSE(Overlap(part, Letters(*words)))
+                            << match.name << ": the badge covers " << player.Name() << "'s " << line;
+            }
         }
+        // The rows below the players stand clear of it.
+        for (const char* line : {"Coins", "Points", "DuelWins"})
+            if (const SceneObject* shown = results->Object().Find(std::string("Popup/Panel/Body/Lines/") + line);
+                shown && shown->IsActiveInHierarchy())
+                for (const Rect& part : {disc, letters})
+                    EXPECT_FALSE(Overlap(part, shown->GetComponent<RectTransform>()->WorldBounds()))
+                        << match.name << ": the badge covers the " << line << " row";
     }
 }
 

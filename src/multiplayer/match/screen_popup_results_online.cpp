@@ -100,6 +100,9 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
     if (playerInfo.empty()) return;
     for (const Ref<SceneObject>& holder : _portraitHolders)
         if (holder) holder->SetActive(false);
+    // More than two players fill the row: a rank badge then hangs below the player's lines.
+    const bool party = playerInfo.size() > 2;
+    bool partyRank = false;
     for (size_t i = 0; i < _profilePics.size(); ++i) {
         ProfilePicResultsOnline* pic = _profilePics[i].Get();
         if (!pic || i >= playerInfo.size()) continue;
@@ -113,9 +116,13 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
         pic->ShowPosition(row._showPosition);
         pic->SetStars(row._showStars, row._numStars, row._isLevelStars);
         pic->_pPlayerNumber(row._playerNumber);
-        pic->ShowRank(row._isLocalPlayer && !leaderboardID.empty(), leaderboardID);
+        const bool rank = row._isLocalPlayer && !leaderboardID.empty();
+        pic->ShowRank(rank, leaderboardID);
+        if (rank) PlaceRankBadge(static_cast<int>(i), party);
+        partyRank = partyRank || (rank && party);
         pic->StartUse();
     }
+    if (SceneObject* room = _sceneObjectRankRoom.Get()) room->SetActive(partyRank);
     const bool won = playerInfo.front()._isLocalPlayer;
     if (NetworkGame::_pExists()) _stringFanfareSfx = won ? "GAME_RESULTS_WIN" : "GAME_RESULTS_LOSE";
     if (Label* title = _txtTitle.Get())
@@ -158,6 +165,9 @@ void ScreenPopupResultsOnline::FitPanelToRows() {
     RectTransform* panel = _rectPopup.Get();
     if (!panel) return;
     float unused = 0;
+    // The panel as built holds no band for a party's rank badge: a shown band adds its room.
+    if (const SceneObject* room = _sceneObjectRankRoom.Get(); room && room->IsActiveSelf())
+        if (const auto* rect = room->GetComponent<RectTransform>()) unused -= rect->SizeDelta().y + kRowSpacing;
     for (const Ref<SceneObject>& row : {_sceneObjectCoins, _sceneObjectLeaderboardPoints, _sceneObjectDuelWinStreak})
         if (SceneObject* shown = row.Get(); shown && !shown->IsActiveSelf())
             if (const auto* rect = shown->GetComponent<RectTransform>()) unused += rect->SizeDelta().y + kRowSpacing;

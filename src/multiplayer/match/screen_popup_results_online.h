@@ -79,12 +79,16 @@ private:
     void Leave(bool replay);
     // The panel gives up the room of each row the match does not show, so that it holds no empty middle.
     void FitPanelToRows();
+    // Stands the local player's rank badge clear of the other players: beside the portrait in a duel, below the
+    // player's lines in a party, whose band for it then shows.
+    void PlaceRankBadge(int place, bool party);
     // Every portrait stops answering chat: the players are leaving.
     void StopUsingPortraits();
 
     Ref<ClipPlayer> _anim;
     std::vector<Ref<ProfilePicResultsOnline>> _profilePics;
     std::vector<Ref<SceneObject>> _portraitHolders;
+    Ref<SceneObject> _sceneObjectRankRoom;
     Ref<SceneObject> _sceneObjectCoins;
     Ref<Label> _txtCoins;
     Ref<SceneObject> _sceneObjectLeaderboardPoints;

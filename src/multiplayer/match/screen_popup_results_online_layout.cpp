@@ -20,6 +20,16 @@ namespace {
 
 constexpr int kPortraits = 4;
 constexpr float kBarWidth = 820;
+// A player's box in the row: the disc at its top, the name and matches at its foot.
+constexpr float kHolderHeight = 360, kDiscTop = 10;
+// The rank badge is drawn smaller than it is built.
+constexpr float kBadgeScale = 0.62f;
+// The band under a party's players where the rank badge hangs below the player's lines: its disc and time.
+constexpr float kRankRoomHeight = 250;
+
+float DiscSize(int place) {
+    return place == 0 ? 230 : 190;
+}
 
 Clip IntroClip() {
     // Long enough for the last portrait's pop to settle back to its size.
@@ -36,14 +46,11 @@ Clip IntroClip() {
 ProfilePicResultsOnline& Portrait(const theme::Node& holder, int place) {
     const bool first = place == 0;
     auto& portrait = holder.Object().AddComponent<ProfilePicResultsOnline>();
-    auto disc = theme::Portrait(holder, "Portrait", "noto/fox", first ? 230 : 190, first);
-    disc.Pin({0.5f, 1}, {0, -10});
+    auto disc = theme::Portrait(holder, "Portrait", "noto/fox", DiscSize(place), first);
+    disc.Pin({0.5f, 1}, {0, -kDiscTop});
     portrait._imgAvatar = disc.Object().Find("Avatar")->GetComponent<Picture>();
-    // The local player's rank on the match's board stands clear beside the portrait, on the side away from the
-    // others: the winner's left, where the row begins, and a later player's right.
+    // The local player's rank on the match's board; where it stands is chosen as the players are shown.
     auto& badge = LeaderboardPlayerRankBadge::Build(disc, "RankBadge");
-    theme::Node(badge.Object()).Pin({first ? 0.0f : 1.0f, 0.5f}, {first ? -250.0f : 250.0f, -20});
-    constexpr float kBadgeScale = 0.62f;
     badge.Object().SetLocalScale(kBadgeScale);
     // Drawn smaller than it is built, so its rank and time are built larger: on screen neither is ever under the
     // smallest text. The time gets the room that takes.
@@ -98,7 +105,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     auto players = column.Row("Players", {.spacing = 10});
     players.Size(1060, 360);
     for (int i = 0; i < kPortraits; ++i) {
-        auto holder = players.Child("Player" + std::to_string(i + 1)).Size(i == 0 ? 330 : 240, 360);
+        auto holder = players.Child("Player" + std::to_string(i + 1)).Size(i == 0 ? 330 : 240, kHolderHeight);
         ProfilePicResultsOnline& portrait = Portrait(holder, i);
         if (i == 0) {
             auto crown = holder.Child("Crown").Pin({0.5f, 1}, {-90, -5}).Size(130, 130);
@@ -108,6 +115,10 @@ void ScreenPopupResultsOnline::BuildLayout() {
         _profilePics.emplace_back(&portrait);
         _portraitHolders.emplace_back(&holder.Object());
     }
+
+    auto rankRoom = column.Child("RankRoom").Size(1060, kRankRoomHeight);
+    rankRoom.Object().SetActive(false);
+    _sceneObjectRankRoom = &rankRoom.Object();
 
     auto coins = theme::InfoRow(column, "Coins", "noto/coin", Text("ResultsOnline.Coins"), "0");
     _sceneObjectCoins = &coins.node.Object();
@@ -184,4 +195,23 @@ void ScreenPopupResultsOnline::BuildLayout() {
     auto& next = theme::Button(buttons, "Continue", theme::kLeaf,
                                {.text = Text("General.Continue"), .id = "RESULTSONLINE_CONTINUE", .width = 480});
     next._OnClick.Subscribe(*this, [this] { OnBtnContinue(); });
+}
+
+void ScreenPopupResultsOnline::PlaceRankBadge(int place, bool party) {
+    ProfilePicResultsOnline* pic = place < static_cast<int>(_profilePics.size()) ? _profilePics[place].Get() : nullptr;
+    LeaderboardPlayerRankBadge* badge = pic ? pic->_leaderboardPlayerRankBadge.Get() : nullptr;
+    if (!badge) return;
+    RectTransform& rect = *badge->Object().GetComponent<RectTransform>();
+    if (party) {
+        // A party's row has no room beside a portrait: the badge hangs in the band below the player's lines, within
+        // the width of the player's own box.
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetPivot({0.5f, 1});
+        rect.SetAnchoredPosition({0, -(kHolderHeight - kDiscTop - DiscSize(place))});
+        return;
+    }
+    // A duel's two players leave room beside each: the winner's badge stands at their left, where the row begins,
+    // and the other's at their right, away from the winner.
+    const bool first = place == 0;
+    theme::Node(badge->Object()).Pin({first ? 0.0f : 1.0f, 0.5f}, {first ? -250.0f : 250.0f, -20});
 }
