@@ -1,10 +1,13 @@
 // The developer screens at every shape of window, as the gallery fills them: every text they draw is read at the
 // smallest text's size or above and fits its box, the online screen's in a session too, every path of the
-// exposed-field screen, and the debug overlay shows the round's lines over a story round, inside the window.
+// exposed-field screen, and the debug overlay shows the round's lines over a story round, inside the window, and clear
+// of its cards wherever the window leaves room.
 #include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
 #include "core/expose/expose_screen_entry_ui.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
+#include "gameplay/cards/card.h"
+#include "gameplay/screen/screen_game.h"
 #include "multiplayer/screens/mp_dev_lists.h"
 #include "multiplayer/screens/screen_mp_dev.h"
 #include "platform/base/type_name.h"
@@ -53,6 +56,15 @@ protected:
         return {box.x + words.x * scale, box.y + words.y * scale, words.width * scale, words.height * scale};
     }
 
+    // The first descendant of that name, searched depth first.
+    static const SceneObject* Named(const SceneObject& under, std::string_view name) {
+        for (size_t i = 0; i < under.ChildCount(); ++i) {
+            const SceneObject& child = under.Child(i);
+            if (child.Name() == name) return &child;
+            if (const SceneObject* found = Named(child, name)) return found;
+        }
+        return nullptr;
+    }
     static bool Inside(const Rect& inner, const Rect& outer) {
         return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
                inner.y + inner.height <= outer.y + outer.height;
@@ -146,7 +158,9 @@ TEST_P(DeveloperScreens, TheDebugOverlayShowsTheRoundsLinesInsideTheWindow) {
     EXPECT_NE(shown.find("AI BASE REACTION SPEED: "), std::string::npos) << shown;
     EXPECT_NE(shown.find("PLAYER AVERAGE REACTION SPEED: "), std::string::npos) << shown;
     EXPECT_NE(shown.find("LEVEL AI MODIFIER: "), std::string::npos) << shown;
-    const SceneObject* text = overlay->Object().Find("Lines/Text");
+    const SceneObject* lines = Named(overlay->Object(), "Lines");
+    ASSERT_TRUE(lines);
+    const SceneObject* text = lines->FindChild("Text");
     ASSERT_TRUE(text && text->IsActiveInHierarchy());
     Label& label = *text->GetComponent<Label>();
     EXPECT_EQ(label.Text(), shown);
@@ -157,6 +171,27 @@ TEST_P(DeveloperScreens, TheDebugOverlayShowsTheRoundsLinesInsideTheWindow) {
     ScreenBase<>* top = nullptr;
     for (ScreenBase<>* screen : ScreenFacade::Instance()->ActiveScreens()) top = screen;
     EXPECT_EQ(top, overlay);
+    // A landscape game's top bar, and the band beside an upright game in a wide window, hold the lines clear of
+    // both cards. A phone has no such room: its lines hang over the corner of the opponent's card.
+    const Shape& shape = GetParam();
+    if (!shape.landscape && shape.width * 4 < shape.height * 3) return;
+    const Rect plate = lines->FindChild("Plate")->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_TRUE(Inside(plate, window)) << "the plate runs out of the window";
+    ScreenGame* game = ScreenGame::_pInstance();
+    ASSERT_TRUE(game);
+    int cards = 0;
+    for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+        if (!card) continue;
+        ++cards;
+        // A card is round, and may stand turned: its disc is as wide as its box's side.
+        const auto corners = card->Object().GetComponent<RectTransform>()->WorldCorners();
+        const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        const float radius = glm::length(corners[1] - corners[0]) / 2;
+        const Vector2 nearest =
+            glm::clamp(centre, Vector2{plate.x, plate.y}, Vector2{plate.x + plate.width, plate.y + plate.height});
+        EXPECT_GT(glm::length(nearest - centre), radius) << "the plate covers a card";
+    }
+    EXPECT_EQ(cards, 2) << "the round deals no cards under the overlay";
 }
 
 // Phone shapes, a wide window for a portrait game, and landscape games on a wide and a squarer window.

@@ -18,10 +18,12 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // The lines stand where the window's shape leaves the cards clear, if it leaves such a place.
+    void PlaceLines();
     // The plate behind the words takes their size, and goes while there are none.
     void FitPlate();
 
     Ref<Label> _text;
-    Ref<SceneObject> _plate;
+    Ref<SceneObject> _lines, _plate;
     std::string _gathered, _shown;
 };
