@@ -125,7 +125,9 @@ TEST_P(EveryShape, EachScreensBackgroundReachesEveryEdge) {
                                 "ScreenGame_OnlineChaosDuel",
                                 "ScreenMiniGameMemoryMatch",
                                 "ScreenEventSeasonHome",
-                                "ScreenDailySpin"};
+                                "ScreenDailySpin",
+                                "ScreenPopupFtue",
+                                "ScreenPopupDebugOverlay"};
     for (const char* screen : landscapes) {
         Show(screen);
         if (auto pixel = Uncovered(false))

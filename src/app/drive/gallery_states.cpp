@@ -102,6 +102,13 @@ const Level* FirstLevelAgainstAnOpponent() {
     return nullptr;
 }
 
+void StandInItsLandscape(const Level& level) {
+    if (auto* background = ScreenLayerGameBackground::_pInstance()) {
+        const RoundLevel round = RoundLevel::From(level);
+        background->Configure(eGameMode::SINGLE_PLAYER_STORY, &round, true);
+    }
+}
+
 void PutFirstLessonBehind() {
     if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule();
         lesson && lesson->_pModuleType() == FtueModuleBase::eModuleType::ONBOARDING)
@@ -208,12 +215,7 @@ void Install() {
             // Configured once it shows: a table shown again lets go of its background as it goes.
             facade->ShowScreen(game, true, false);
             game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level);
-            // The gallery's player is still new, and a new player's first round stands on the plain sky: a later
-            // level stands in its chapter's landscape.
-            if (auto* background = ScreenLayerGameBackground::_pInstance()) {
-                const RoundLevel round = RoundLevel::From(*level);
-                background->Configure(eGameMode::SINGLE_PLAYER_STORY, &round, true);
-            }
+            StandInItsLandscape(*level);
             game->HideOnboardingText();
             game->DestroyPersistingCards();
             decks->CreateDeck(eCardSet::CLASSIC_8, 11);

@@ -25,5 +25,8 @@ void InstallDeveloper();
 const Level* FirstLevelAgainstAnOpponent();
 // A new player's first lesson, done: the gallery's rounds are those of a player past it.
 void PutFirstLessonBehind();
+// The table configured for `level` stands in its chapter's landscape, as it does for a player past the first round:
+// the gallery's player is still new, and a new player's first round stands on the plain sky.
+void StandInItsLandscape(const Level& level);
 
 }  // namespace GalleryStates

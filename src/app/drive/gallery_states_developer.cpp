@@ -80,6 +80,7 @@ void InstallDeveloper() {
         // Configured once it shows: a table shown again lets go of its background as it goes.
         facade->ShowScreen(game, true, false);
         game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level);
+        StandInItsLandscape(*level);
         round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level->_pLevelIndex(), level, 10, 1);
         ScreenGame::StartRoundOnceShown(*game);
     });
