@@ -2,10 +2,12 @@
 // covers all of the window with nothing of the screens beneath drawn over it, each transition covers it all as it
 // holds shut, the card transition's teal disc reaching past every corner, the clouds' banks meet across the whole
 // window, the lesson popup stands over a round's table, the equipped emojis and phrases stand inside the screens'
-// column with their items, the developer screens stand on the menu background, and on every card of every set no two
-// symbols overlap, none crosses the rim, and together they fill the face well.
+// column with their items, which spread across a landscape window beside them, the developer screens stand on the
+// menu background, and on every card of every set no two symbols overlap, none crosses the rim, and together they fill
+// the face well.
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
+#include "features/collections/collection_item_button.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/cards/symbol_packing.h"
@@ -328,7 +330,7 @@ TEST_P(EveryShape, TheQuestToastOverTheResultsRestsClearOfTheirTitleStarsAndButt
     }
 }
 
-TEST_P(EveryShape, TheEquippedTraysAndTheItemsBesideOrAboveThemStandInsideTheLayout) {
+TEST_P(EveryShape, TheEquippedTraysAndTheItemsBesideOrAboveThemStandInsideTheLayoutAndSpreadAcrossALowOne) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
     for (const char* page : {"Emojis", "Phrases"}) {
@@ -346,6 +348,21 @@ TEST_P(EveryShape, TheEquippedTraysAndTheItemsBesideOrAboveThemStandInsideTheLay
                 << page << "'s " << piece << " reach from " << r.x << " to " << r.x + r.width
                 << ", out of the screens' column from " << layout.x << " to " << layout.x + layout.width;
         }
+        // Beside the tray in a landscape game, the item cards take the width it leaves them, as the other pages'
+        // cards reach across the window.
+        if (layout.height >= layout.width) continue;
+        const Rect tray =
+            screen->Find(std::string("Pages/") + page + "/Equipped")->GetComponent<RectTransform>()->WorldBounds();
+        float left = tray.x, right = tray.x + tray.width;
+        for (const CollectionItemButton* card :
+             screen->Find(std::string("Pages/") + page + "/Items")->GetComponentsInChildren<CollectionItemButton>()) {
+            if (!card->Object().IsActiveInHierarchy()) continue;
+            const Rect r = card->Object().GetComponent<RectTransform>()->WorldBounds();
+            left = std::min(left, r.x);
+            right = std::max(right, r.x + r.width);
+        }
+        EXPECT_GT(right - left, layout.width * 0.8f)
+            << page << "'s cards and tray stand " << right - left << " wide in a window " << layout.width << " wide";
     }
 }
 

@@ -21,6 +21,8 @@
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
 
+#include <algorithm>
+
 void ScreenCollections::OnNewScreensRegistered() {
     ScreenBaseProject<ScreenCollections>::OnNewScreensRegistered();
     if (auto* layer = ScreenLayerSettingsButton::_pInstance()) AddLayer(layer);
@@ -53,17 +55,21 @@ void ScreenCollections::OnShowScreen() {
 }
 
 void ScreenCollections::PlaceEquipTrays(bool beside) {
-    // Beside, the items' three columns and the tray stand side by side across the page's middle, the tray level with
-    // the items' top; each landscape window is wide enough for both.
-    constexpr float kItemsTop = 200, kItemsWidth = 1300, kGap = 80;
+    // Beside, the items and the tray stand side by side across the page, the tray level with the items' top: the items
+    // take the width the tray leaves them, three columns at least, where they kept three columns in the middle of a
+    // wide window, with bare bands at both sides, and left most of their rows to be scrolled to.
+    constexpr float kItemsTop = 200, kLeastItemsWidth = 1300, kGap = 80, kSides = 60;
+    const CanvasFrame* frame = _pUiCamera();
     for (const EquipTray& each : _equipTrays) {
         const float trayWidth = each.tray->SizeDelta().x;
         if (beside) {
+            const float itemsWidth =
+                std::max(kLeastItemsWidth, (frame ? frame->layout.width : 0) - 2 * kSides - kGap - trayWidth);
             each.items->SetAnchors({0.5f, 0}, {0.5f, 1});
             each.items->SetPivot({0.5f, 0.5f});
-            each.items->SetSizeDelta({kItemsWidth, -kItemsTop});
+            each.items->SetSizeDelta({itemsWidth, -kItemsTop});
             each.items->SetAnchoredPosition({-(kGap + trayWidth) / 2, -kItemsTop / 2});
-            theme::Node(each.tray->Object()).Pin({0.5f, 1}, {(kItemsWidth + kGap) / 2, -kItemsTop});
+            theme::Node(each.tray->Object()).Pin({0.5f, 1}, {(itemsWidth + kGap) / 2, -kItemsTop});
         } else {
             each.items->Stretch(0, each.below, 0, kItemsTop);
             theme::Node(each.tray->Object()).Pin({0.5f, 0}, {0, 0});
