@@ -1485,6 +1485,22 @@ TEST_P(StandingClear, TheEventResultsPlayersStandJustBelowTheTitleAndTheirRowsJu
     EXPECT_LT(below, 0.45f * players) << "an empty band stands between the rows and the buttons";
 }
 
+TEST_P(StandingClear, TheGallerysEventResultsOfferTheBossAgainForItsCostWhicheverSeasonRanBefore) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // An earlier picture may leave no season running.
+    GameData::ForceOnlyEventSeasonActive(static_cast<eEventSeason>(-1));
+    Show("ScreenPopupResultsEvent");
+    auto* results = ScreenPopupResultsEvent::_pInstance();
+    ASSERT_TRUE(results);
+    const SceneObject* again = Named(results->Object(), "TryAgain");
+    ASSERT_TRUE(again) << "the boss cannot be fought again";
+    std::string cost;
+    for (Label* label : again->GetComponentsInChildren<Label>())
+        if (label->Object().IsActiveInHierarchy() && label->Object().Name() == "Amount") cost = label->Text();
+    EXPECT_EQ(cost, std::to_string(GameData::_pCoinCostEventSeasonBoss()));
+}
+
 TEST_P(StandingClear, TheNewBestTagStandsClearOfTheScoresCaptionAndValue) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

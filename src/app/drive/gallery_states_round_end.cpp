@@ -141,8 +141,10 @@ void InstallRoundEnd() {
     DriveScreens::SetGalleryFill("ScreenPopupResultsEvent", [] {
         ResultsPlayerInfo player{._avatarID = "AV_FOX", ._name = "Sam", ._matches = 14};
         ResultsPlayerInfo boss{._avatarID = "AV_SEASON_CHRISTMAS", ._name = "Jack Frost", ._playerNumber = 1};
+        // The boss's own season runs, whichever season an earlier picture ran, so that its boss can be fought again.
+        GameData::ForceOnlyEventSeasonActive(eEventSeason::CHRISTMAS_2023);
         if (auto* popup = ScreenPopupResultsEvent::_pInstance())
-            popup->Configure({player, boss}, GameData::GetActiveEventSeason(), 23, 120);
+            popup->Configure({player, boss}, GameData::GetEventSeason(eEventSeason::CHRISTMAS_2023), 23, 120);
     });
     DriveScreens::SetGalleryFill("ScreenPopupKeepPlaying", [] {
         if (ScreenPopupKeepPlaying* offer = ScreenPopupKeepPlaying::_pInstance())
