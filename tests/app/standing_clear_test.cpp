@@ -36,6 +36,7 @@
 // The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
 // The blizzard's ice covers the frozen card and its prompt stands on the card's rim.
+// The reminders' question stands just above its buttons.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -2289,6 +2290,28 @@ TEST_P(StandingClear, EachDailyDealsCountdownStandsInsideItsCardBelowThePrice) {
         EXPECT_LE(middle + half, price->GetComponent<RectTransform>()->WorldBounds().y)
             << name << ": it runs into the price";
     }
+}
+
+TEST_P(StandingClear, TheRemindersQuestionStandsJustAboveItsButtons) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupNotifications");
+    driver.RunSeconds(2);
+    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupNotifications");
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    UiSystem::Current().Layout();
+    const SceneObject* lines = Named(popup->Object(), "Lines");
+    const SceneObject* buttons = Named(popup->Object(), "Buttons");
+    const SceneObject* box = Named(popup->Object(), "Panel");
+    ASSERT_TRUE(lines && buttons && box);
+    const SceneObject* body = lines->Find("Body");
+    ASSERT_TRUE(body && body->GetComponent<Label>());
+    const float foot = Letters(*body->GetComponent<Label>()).y;
+    const Rect row = buttons->GetComponent<RectTransform>()->WorldBounds();
+    const float band = foot - (row.y + row.height);
+    EXPECT_GT(band, 0) << "the question runs into its buttons";
+    EXPECT_LT(band, 0.12f * box->GetComponent<RectTransform>()->WorldBounds().width)
+        << "an empty band " << band << " units tall stands above the buttons";
 }
 
 TEST_P(StandingClear, TheOpponentLeftsContinueStandsJustBelowItsMessage) {

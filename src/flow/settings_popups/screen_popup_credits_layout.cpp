@@ -48,8 +48,9 @@ void ScreenPopupNotifications::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
+    // The question's two lines stand a button's gap above Yes and No.
     auto popup =
-        theme::Popup(root, {.title = Text("Notifications.Title"), .width = 1160, .height = 1360, .close = false});
+        theme::Popup(root, {.title = Text("Notifications.Title"), .width = 1160, .height = 1240, .close = false});
     _rectPopup = &popup.panel.Rect();
     auto column = popup.body.Column("Lines", {.spacing = 40, .align = Alignment::UpperCenter});
     column.Fill(0, 240, 0, 30);
