@@ -17,6 +17,16 @@
 
 namespace {
 
+// A run with no game in it, for the theme's parts alone, on a fixed day and hour so that nothing in it depends on
+// when it runs.
+AppOptions ThemeOnly(const TempFolder& folder) {
+    AppOptions options;
+    options.data = folder.Path();
+    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
+    options.game = false;
+    return options;
+}
+
 // A results popup as the game shows one, made of the theme's parts alone.
 void BuildResults(SceneObject& canvasObject) {
     theme::Node root(canvasObject);
@@ -48,11 +58,7 @@ void BuildResults(SceneObject& canvasObject) {
 
 TEST(Theme, AResultsPopupIsMadeOfReachableButtonsAndReadableText) {
     TempFolder folder;
-    AppOptions options;
-    options.data = folder.Path();
-    // A fixed day and hour, so that nothing in the run depends on when it runs.
-    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-    options.game = false;
+    AppOptions options = ThemeOnly(folder);
     options.width = 720;
     options.height = 1520;
     Driver driver(options);
@@ -86,11 +92,7 @@ TEST(Theme, AResultsPopupIsMadeOfReachableButtonsAndReadableText) {
 
 TEST(Theme, APopupsCloseStandsClearOfItsTitlesRibbonAtEveryWidth) {
     TempFolder folder;
-    AppOptions options;
-    options.data = folder.Path();
-    options.clock = DateTime::ParseIso("2027-03-01T12:00:00Z");
-    options.game = false;
-    Driver driver(options);
+    Driver driver(ThemeOnly(folder));
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     // The narrowest popups the game shows and the widest a popup may be.
     for (const float width : {1000.0f, 1100.0f, 1160.0f, 1300.0f}) {
