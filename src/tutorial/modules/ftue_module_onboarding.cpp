@@ -6,8 +6,11 @@
 #include "gameplay/cards/card.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
+#include "tutorial/presentation/ftue_finger.h"
 
 namespace {
 
@@ -27,6 +30,21 @@ void SetText(std::string_view key) {
 
 void StopPulse(RoutineHandle& pulse) {
     if (RoutineHelper* helper = RoutineHelper::_pInstance()) helper->EndRoutine(pulse);
+}
+
+// Quibby's hand, turned to point up and right, presses the symbol from below its left side, its tip on the symbol's
+// rim, so that the hand leaves in view the picture it teaches; at its usual offset it lay over the symbol whole.
+void RestTipBelowLeftOf(FtueFinger* finger, const SceneObject* symbol) {
+    const RectTransform* rect = symbol ? symbol->GetComponent<RectTransform>() : nullptr;
+    if (!finger || !rect) return;
+    const float scale = finger->Object().LossyScale().x;
+    if (scale <= 0) return;
+    // Where the tip of the hand turned 45 degrees stands from the finger's place, in the finger's units.
+    constexpr Vector2 kTip{30, 98};
+    // How far the symbol's rim stands below and left of its middle, as a share of its drawn width.
+    constexpr float kRim = 0.3f;
+    const float reach = kRim * rect->WorldBounds().width / scale;
+    finger->_pOffset({-reach - kTip.x, -reach - kTip.y});
 }
 
 }  // namespace
@@ -74,6 +92,7 @@ Routine FtueModuleOnboarding::Module() {
         Card* bottom = game->_pCardBottom();
         SceneObject* anchor = bottom ? bottom->GetTransformForSymbol(ControllerRound::_pMatchingSymbolID()) : nullptr;
         _finger = FtueFinger::Show(anchor, {20, -20}, -45, eFtueFingerMode::QUIBBY_CLICK);
+        RestTipBelowLeftOf(_finger.Get(), anchor);
     }
     co_await Until(matchFound(1));
     LessonTools::Dismiss(_finger);

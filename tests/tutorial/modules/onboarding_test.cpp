@@ -2,7 +2,9 @@
 #include "content/profile/controller_player_profile.h"
 #include "gameplay/round/controller_round.h"
 #include "lesson_game.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/rect_transform.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/modules/ftue_module_onboarding.h"
 #include "tutorial/presentation/ftue_finger.h"
@@ -50,6 +52,29 @@ TEST_F(OnboardingTest, TeachesTheFirstThreeMatchesAndIsRecordedAfterTheThird) {
     EXPECT_TRUE(ControllerPlayerProfile::_pPlayedOnboarding());
     EXPECT_EQ(Stored("COMPLETEDFTUEMODULES"), R"({"_completedModules":[0]})");
     EXPECT_EQ(Errors(), 0u) << driver->Command("state");
+}
+
+// Quibby's hand presses the symbol to tap from below its side, leaving the symbol's middle in view, upright and in a
+// landscape game, whose cards are drawn smaller.
+TEST_F(OnboardingTest, TheHandLeavesTheSymbolItPointsAtInView) {
+    ControllerFtue::SetModuleFactories({[] { return std::make_shared<FtueModuleOnboarding>(); }});
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape);
+        driver.reset();
+        Boot(landscape ? 960 : 540, landscape ? 540 : 960, false, landscape);
+        ASSERT_TRUE(RunUntil([&] { return Round() == "WAIT_CLICK"; }, 15)) << driver->Command("state");
+        Run(1.5);
+        const FtueFinger* shown = nullptr;
+        for (FtueFinger* finger : Scenes::FindComponents<FtueFinger>())
+            if (finger->_pActive()) shown = finger;
+        ASSERT_TRUE(shown);
+        const SceneObject* symbol = shown->Object().Parent();
+        const SceneObject* hand = shown->Object().Find("Position/Root/Finger");
+        ASSERT_TRUE(symbol && hand);
+        const Rect drawn = symbol->GetComponent<RectTransform>()->WorldBounds();
+        const Vector2 middle{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+        EXPECT_FALSE(hand->GetComponent<RectTransform>()->ContainsWorldPoint(middle)) << "the hand hides the symbol";
+    }
 }
 
 }  // namespace
