@@ -303,6 +303,34 @@ protected:
         }
     }
 
+    // The gallery's round ends the first lesson, and the map's own lesson is heard out, as a player has before the
+    // first rewards and the first level's popup.
+    void HearOutTheFirstLessons() {
+        driver.Command("run 3");
+        Show("ScreenGame");
+        Show("ScreenMap");
+        if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
+        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
+        driver.RunSeconds(1);
+    }
+
+    // The bubble a lesson speaks in now, if it says words starting as `said` does (any, when empty).
+    static FtueSpeech* SpeakingBubble(const std::string& said = {}) {
+        FtueSpeech* bubble = nullptr;
+        for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
+            if (speech->_pActive() && (said.empty() || speech->_pText().substr(0, 12) == said.substr(0, 12)))
+                bubble = speech;
+        return bubble;
+    }
+
+    // A lesson's bubble whole in the window and off the navigation bar.
+    static void ExpectInTheWindowOffTheBar(const Rect& face) {
+        EXPECT_TRUE(Inside(face, UiSystem::Current().Frame().visible)) << "the bubble is cut off";
+        auto* navigation = ScreenLayerNavigation::_pInstance();
+        ASSERT_TRUE(navigation && navigation->_pIsShowing());
+        EXPECT_FALSE(Overlap(face, Bounds(navigation->Object(), "Bar"))) << "the bubble hangs over the navigation bar";
+    }
+
     // The open chat panel, on each tab, inside the window, clear of the player's own panel and name, and ending just
     // below its rows.
     void ExpectTheChatPanelClearOfThePlayerAndFitted() {
@@ -1624,33 +1652,20 @@ TEST_P(StandingClear, TheOnlineResultsRankBadgeStandsClearOfThePortraitsInsideTh
 
 TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWindow) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    // The gallery's rewards hold an avatar and a key, whose lessons talk about them once the first lesson is over
-    // (the gallery's round ends it), over the map.
-    Show("ScreenGame");
-    Show("ScreenMap");
-    // The map's own lesson, which a player has heard out before the first rewards come.
-    if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
-    ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
-    driver.RunSeconds(1);
+    // The gallery's rewards hold an avatar and a key, whose lessons talk about them over the map.
+    HearOutTheFirstLessons();
     Show("ScreenPopupRewards");
     driver.RunSeconds(4);
     auto* rewards = ScreenPopupRewards::_pInstance();
     ASSERT_TRUE(rewards);
-    FtueSpeech* bubble = nullptr;
-    const std::string said = ProjectLocalisationFacade::GetLocalisedText("Ftue.CustomisationItemReward.01");
-    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
-        if (speech->_pActive() && speech->_pText().substr(0, 12) == said.substr(0, 12)) bubble = speech;
+    FtueSpeech* bubble = SpeakingBubble(ProjectLocalisationFacade::GetLocalisedText("Ftue.CustomisationItemReward.01"));
     ASSERT_TRUE(bubble) << "no lesson talks about the rewards";
     UiSystem::Current().Layout();
     const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
-    EXPECT_TRUE(Inside(face, UiSystem::Current().Frame().visible)) << "the bubble is cut off";
     EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Panel")))
         << "the bubble hides the rewards: its top at " << face.y + face.height << ", the panel's foot at "
         << Bounds(rewards->Object(), "Content/Panel").y << ", " << bubble->_pText();
-    auto* navigation = ScreenLayerNavigation::_pInstance();
-    ASSERT_TRUE(navigation && navigation->_pIsShowing());
-    EXPECT_FALSE(Overlap(face, Bounds(navigation->Object(), "Bar"))) << "the bubble hangs over the navigation bar";
+    ExpectInTheWindowOffTheBar(face);
     // Beside Quibby upright, over his head beside the panel in a landscape game: never in front of him.
     EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Quibby/Picture"))) << "the bubble hides Quibby";
     ExpectTailAt(*bubble, Bounds(rewards->Object(), "Content/Quibby/Picture"), "Quibby");
@@ -1658,30 +1673,19 @@ TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWi
 
 TEST_P(StandingClear, TheLevelPopupsLessonHangsClearOfThePopupItsTailAtWhoSpeaks) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    // The gallery's round ends the first lesson, and the map's is heard out, before the first level's popup.
-    Show("ScreenGame");
-    Show("ScreenMap");
-    if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
-    ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
-    driver.RunSeconds(1);
+    HearOutTheFirstLessons();
     Show("ScreenPopupLevelInfo");
     driver.RunSeconds(1.5);
     ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::FACINGANOPPONENT);
-    FtueSpeech* bubble = nullptr;
-    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
-        if (speech->_pActive()) bubble = speech;
+    FtueSpeech* bubble = SpeakingBubble();
     ASSERT_TRUE(bubble) << "the lesson shows no bubble";
     UiSystem::Current().Layout();
     auto* popup = ScreenPopupLevelInfo::_pInstance();
     const RectTransform* figure = ScreenPopupLevelInfo::_pFtueFigure();
     ASSERT_TRUE(popup && figure) << "no lesson figure speaks on the popup";
     const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
-    EXPECT_TRUE(Inside(face, UiSystem::Current().Frame().visible)) << "the bubble is cut off";
     EXPECT_FALSE(Overlap(face, popup->_pRectPopup()->WorldBounds())) << "the bubble hides the popup's goal or Play";
-    auto* navigation = ScreenLayerNavigation::_pInstance();
-    ASSERT_TRUE(navigation && navigation->_pIsShowing());
-    EXPECT_FALSE(Overlap(face, Bounds(navigation->Object(), "Bar"))) << "the bubble hangs over the navigation bar";
+    ExpectInTheWindowOffTheBar(face);
     // The figure's picture has room around it; its middle shows.
     const Rect body = figure->WorldBounds();
     EXPECT_FALSE(Overlap(face, Inflated(body, -0.25f * body.width))) << "the bubble hides Quibby";
@@ -1742,9 +1746,7 @@ TEST_P(StandingClear, TheMapsFirstLessonLeavesTheFirstLevelsNumberInView) {
     }
     EXPECT_TRUE(pointed) << "no hand points at the first level";
     // Quibby, who stands on the level, says it.
-    FtueSpeech* bubble = nullptr;
-    for (FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
-        if (speech->_pActive()) bubble = speech;
+    FtueSpeech* bubble = SpeakingBubble();
     ASSERT_TRUE(bubble) << "the lesson shows no bubble";
     const MapQuibbyMarker* quibby = ScreenMap::_pInstance()->_pQuibbyMarker();
     ASSERT_TRUE(quibby && quibby->_imgQuibby);
