@@ -246,6 +246,9 @@ std::optional<std::string> RemoteConfigFacade::AssignSegmentId() {
         if (CheckCleanInstallOptions(segment._cleanInstallOnly, segment._upgradeFromVersionId, _previousVersionId))
             candidates.push_back(&segment);
     if (candidates.empty()) return std::nullopt;
+    // A draw among one would choose it whatever the number: none is taken from the shared sequence, which the
+    // game's own draws then find as they would without a segment index.
+    if (candidates.size() == 1) return candidates.front()->_segmentId;
     float total = 0;
     for (const SegmentData* segment : candidates) total += segment->_chance;
     if (total <= 0) return candidates[size_t(Random::Range(0, int(candidates.size())))]->_segmentId;

@@ -4,6 +4,7 @@
 #include "core/debug_menu/vorn_debug_menu.h"
 #include "core/debug_menu/vorn_debug_menu_button.h"
 #include "core/debug_menu/vorn_debug_menu_manager.h"
+#include "platform/base/random.h"
 #include "platform/device/reachability.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
@@ -231,6 +232,27 @@ TEST_F(RemoteConfig, TheDebugPagesForgetSegmentDeletesTheSavedOne) {
     }
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(PlayerPrefsFacade::HasKey("RCM_SID"));
+}
+
+// The index the game serves has one segment, for everyone: taking it draws nothing from the game's shared random
+// numbers, whatever its weight, and two candidates are drawn between as before.
+TEST_F(RemoteConfig, ALoneSegmentIsTakenWithoutADraw) {
+    Serve("versions.json", R"({"Versions": []})");
+    for (const char* index : {R"({"Segments": [{"SegmentID": "DEFAULT"}]})",
+                              R"({"Segments": [{"SegmentID": "A", "Chance": 2}, {"SegmentID": "B", "Chance": 0}]})"}) {
+        Serve("segments.json", index);
+        PlayerPrefsFacade::DeleteKey("RCM_SID");
+        Random::InitState(11);
+        RandomGenerator untouched = Random::Shared();
+        ASSERT_GE(Run(), 0) << index;
+        EXPECT_TRUE(facade->_pHasValidSegmentData()) << index;
+        EXPECT_EQ(Random::Shared().NextUInt(), untouched.NextUInt()) << index;
+    }
+    Serve("segments.json", R"({"Segments": [{"SegmentID": "A", "Chance": 1}, {"SegmentID": "B", "Chance": 1}]})");
+    PlayerPrefsFacade::DeleteKey("RCM_SID");
+    RandomGenerator untouched = Random::Shared();
+    ASSERT_GE(Run(), 0);
+    EXPECT_NE(Random::Shared().NextUInt(), untouched.NextUInt());
 }
 
 TEST_F(RemoteConfig, ASegmentIdStaysOnePathElement) {
