@@ -170,7 +170,8 @@ bool App::Open(AppMode mode, std::string& error) {
         _parts->events->Process();
     });
     engine.AddHook(FramePhase::WebResults, "http", [this] {
-        Http::Poll();
+        // Enough for the remote configuration's whole chain, with a retry and a side file or two, in one frame.
+        Http::PollSettled(16);
         _parts->services.Poll();
     });
     engine.AddHook(FramePhase::Tweens, "tweens and clips", [] {

@@ -42,6 +42,9 @@ std::int32_t WebRequestQueue::AddRequest(std::shared_ptr<IWebRequest> request, A
                 if (alive.expired()) return;
                 _actionQueue.OnActionComplete(id);
                 Release(id);
+                // The next in line goes now, not at the next frame's pump: a chain of requests, each queued by
+                // the one before it, loses no frame a link.
+                if (!_isPaused) _actionQueue.DoActions([this] { return _canStartNextRequest(); });
             });
         },
         true, std::move(name), groupId, start);

@@ -1,7 +1,8 @@
 #pragma once
 // Sends queued web requests in order while fewer than a maximum are in flight (one by default), on top of an
 // action queue. It can be paused by several requesters, groups requests and cancels them; a request that fails ends
-// its entry just as one that succeeds. Request ids are the action queue's ids.
+// its entry just as one that succeeds, and lets the next waiting one go at once. Request ids are the action queue's
+// ids.
 //
 //     WebRequestQueue uploads("Uploads");
 //     int id = uploads.SendRequest(request);        // waits its turn

@@ -54,6 +54,10 @@ using LocalHandler = std::function<void(const HttpRequest&, Respond respond)>;
 HttpTransfer Send(HttpRequest request, Done done = {});
 // Moves every transfer on and delivers the results that are due.
 void Poll();
+// Polls, then polls again while a request to this machine (the in-process handler or a file) or a result waits
+// for the next poll, at most `maxPolls` times in all: a caller that sends again from every answer still lets the
+// frame go on.
+void PollSettled(int maxPolls);
 
 // The handler of local:// addresses; none refuses them.
 void SetLocalHandler(LocalHandler handler);

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 using namespace HttpInternal;
 using Phase = State::Phase;
@@ -131,7 +133,7 @@ void Http::Poll() {
 
     // Handlers may send, abort or drop transfers, so the list is walked as it stood. What this machine answers is
     // answered and delivered in the same poll: a chain of requests, each sent once the one before it has
-    // arrived, takes a frame a link rather than two.
+    // arrived, takes a poll a link rather than two.
     std::vector<std::shared_ptr<State>> due;
     for (const auto& state : std::vector(client.transfers)) {
         if (state->sentAfterPoll >= client.polls) continue;  // sent during this poll, by a callback
@@ -146,6 +148,17 @@ void Http::Poll() {
     }
     std::erase_if(client.transfers,
                   [](const auto& state) { return state->phase == Phase::Delivered || state->phase == Phase::Aborted; });
+}
+
+void Http::PollSettled(int maxPolls) {
+    Client& client = TheClient();
+    auto waiting = [&client] {
+        return std::ranges::any_of(client.transfers, [](const auto& state) {
+            const std::string_view url = state->request.url;
+            return state->phase == Phase::Finished || (state->phase == Phase::Queued && (IsLocal(url) || IsFile(url)));
+        });
+    };
+    for (int polls = 0; polls < maxPolls && (polls == 0 || waiting()); ++polls) Poll();
 }
 
 void Http::SetLocalHandler(LocalHandler handler) {

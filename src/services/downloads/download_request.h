@@ -3,7 +3,8 @@
 // the same file from the persistent data folder, then from the built-in data folder, and keeps a copy only while it
 // is fresh by the DATE and CACHE-CONTROL headers stored beside it. A remote body can be kept as the persistent copy
 // with a side file of its headers ("<name>_headerInfo.txt"), so that the next run finds it. Frames drive it through
-// a small scene object; it ends with exactly one of `onSuccessCallBack` and `onFailCallback`.
+// a small scene object, which counts stalls; an answer is taken up as the client delivers it, in the frame's web
+// results, and it ends with exactly one of `onSuccessCallBack` and `onFailCallback`, always from the frame loop.
 //
 //     auto request = std::make_shared<DownloadRequest>();
 //     request->requestUrl("local://backend/config/streams.json");
@@ -158,7 +159,11 @@ private:
     void Update();
     bool updateTimeout(std::uint64_t progress);
     void resetTimeout();
-    void UpdateWebRequestDownload();
+    // `arrived`: called as the answer is delivered, rather than by the frame's poll, so no stall time is counted.
+    void UpdateWebRequestDownload(bool arrived = false);
+    // The HTTP client's result callback of the main request, which moves the request on as soon as its answer is
+    // delivered: a chain of answers that this machine gives at once then runs through in one frame.
+    Http::Done Arrival(bool headerInfo);
     std::string JudgeResponse(const HttpResponse& response) const;
     bool StoreRemoteCopy(const HttpResponse& response);
     void retryOrFail();

@@ -92,7 +92,7 @@ void DownloadRequest::startLocalDownload() {
     ensureUpdateObject();
     // The built-in folder is a plain read-only folder here, not an archive, so its files need no archive scheme.
     const std::string url = Files::FileUrl(persistent ? _localFilePath : _builtInFilePath);
-    _webRequest = Http::Send({.url = url, .timeoutSeconds = kWholeRequestLimitSeconds});
+    _webRequest = Http::Send({.url = url, .timeoutSeconds = kWholeRequestLimitSeconds}, Arrival(false));
     CreateBodyReceiver();
 }
 
@@ -124,8 +124,18 @@ void DownloadRequest::startRemoteDownload() {
         };
     }
     Log("Request sent [" + _requestURL + "]");
-    _webRequest = Http::Send(std::move(request));
+    _webRequest = Http::Send(std::move(request), Arrival(false));
     CreateBodyReceiver();
+}
+
+Http::Done DownloadRequest::Arrival(bool headerInfo) {
+    // The transfer belongs to this request and never calls back once dropped, so `this` outlives every call.
+    return [this, headerInfo](const HttpResponse&) {
+        if (headerInfo)
+            UpdateLocalHeaderInfo();
+        else if (_currentStatus == DownloadStatus::DOWNLOADING)
+            UpdateWebRequestDownload(true);
+    };
 }
 
 void DownloadRequest::Update() {
@@ -174,7 +184,7 @@ bool DownloadRequest::StoreRemoteCopy(const HttpResponse& response) {
     return true;
 }
 
-void DownloadRequest::UpdateWebRequestDownload() {
+void DownloadRequest::UpdateWebRequestDownload(bool arrived) {
     if (!_webRequest) {
         if (_currentStatus == DownloadStatus::DOWNLOADING) {
             _currentStatus = DownloadStatus::FAILED;
@@ -185,7 +195,7 @@ void DownloadRequest::UpdateWebRequestDownload() {
         }
         return;
     }
-    const bool timedOut = updateTimeout(_webRequest.BytesReceived());
+    const bool timedOut = !arrived && updateTimeout(_webRequest.BytesReceived());
     if (doVerboseDebug) Log("Updating progress [" + NumberText::Format(_pDecimalProgress() * 100) + "%]");
     if (!timedOut && !_webRequest.IsDone()) {
         _currentStatus = DownloadStatus::DOWNLOADING;
@@ -288,7 +298,7 @@ void DownloadRequest::fetchLocalHeaderInfo() {
     const bool builtIn = _downloadLocation == DownloadLocation::LOCAL_BUILT_IN;
     const std::string url = Files::FileUrl(builtIn ? _builtInHeaderInfoFilePath : _persistantHeaderInfoFilePath);
     Log("Fetching local header info from [" + url + "]");
-    _localHeaderInfoWebRequest = Http::Send({.url = url, .timeoutSeconds = kWholeRequestLimitSeconds});
+    _localHeaderInfoWebRequest = Http::Send({.url = url, .timeoutSeconds = kWholeRequestLimitSeconds}, Arrival(true));
 }
 
 void DownloadRequest::UpdateLocalHeaderInfo() {

@@ -60,6 +60,27 @@ TEST(WebRequestQueue, SendsOneAtATimeByDefault) {
     EXPECT_TRUE(w.queue.IsAllResponsesReceived());
 }
 
+// A chain whose every request is queued by the answer of the one before it loses no pump a link; a pause still
+// holds the next one.
+TEST(WebRequestQueue, TheNextWaitingRequestGoesAsOneEnds) {
+    for (bool paused : {false, true}) {
+        Watched w;
+        Tracked holder;
+        auto first = std::make_shared<FakeRequest>();
+        auto second = std::make_shared<FakeRequest>();
+        first->_pOnResult([&] { w.queue.SendRequest(second); });
+        w.queue.SendRequest(first);
+        w.queue.Update();
+        ASSERT_EQ(first->sends, 1);
+        if (paused) w.queue.PauseRequests(true, holder);
+        first->Answer();
+        EXPECT_EQ(second->sends, paused ? 0 : 1) << paused;
+        if (paused) w.queue.PauseRequests(false, holder);
+        w.queue.Update();
+        EXPECT_EQ(second->sends, 1) << paused;
+    }
+}
+
 TEST(WebRequestQueue, NowSkipsTheLimitFlushSendsEverythingAndPauseHolds) {
     Watched w;
     auto busy = std::make_shared<FakeRequest>();

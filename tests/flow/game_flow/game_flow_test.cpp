@@ -13,6 +13,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "services/remote_config/remote_config_facade.h"
 #include "support/log_lines.h"
 #include "support/player_at_home.h"
 #include "support/temp_folder.h"
@@ -262,6 +263,35 @@ TEST_F(GameFlowTest, AReturningPlayersCoverComesInAsTheSplashsIntroEndsOnASlowMa
         EXPECT_FALSE(Showing("ScreenPopupTransition"));
         FrameOf(*driver, frame);
         EXPECT_TRUE(Showing("ScreenPopupTransition")) << "after " << frames + 1 << " frames";
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})") << driver->Command("state");
+        driver->Command("quit");
+        driver.reset();
+    }
+}
+
+// A returning player's configuration is asked of the game's own backend file by file, each request queued by the
+// answer before it: the whole chain is answered in the frames that the launch's first steps take, not a frame a
+// link, and the backend has every file of it, so nothing falls back to a copy that was never kept.
+TEST_F(GameFlowTest, AReturningPlayersConfigurationIsReadyInItsFirstFramesAtAnyFrameRate) {
+    ASSERT_NO_FATAL_FAILURE(LandOnHome());
+    driver->Command("quit");
+    driver.reset();
+    for (const double frame : {1.0 / 60, 0.1}) {
+        SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
+        ControllerFtue::SetModuleFactories({});
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        int frames = 0;
+        while (!RemoteConfigFacade::_pIsConfigDataReady() && frames < 60) {
+            FrameOf(*driver, frame);
+            ++frames;
+        }
+        EXPECT_LE(frames, 4);
+        RemoteConfigFacade* config = RemoteConfigFacade::_pInstance();
+        ASSERT_NE(config, nullptr);
+        EXPECT_TRUE(config->_pHasValidSegmentData());
+        EXPECT_EQ(config->_pSegmentCount(), 1);
+        EXPECT_EQ(config->BuildFullConfigID().rfind("LIVE-1-DEFAULT-", 0), 0u) << config->BuildFullConfigID();
         ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})") << driver->Command("state");
         driver->Command("quit");
         driver.reset();

@@ -259,6 +259,33 @@ TEST_F(HttpTest, AChainOfLocalRequestsTakesOnePollALinkAndNeverTheOneThatSentIt)
     EXPECT_EQ(arrivals, (std::vector<int>{1, 2, 3}));
 }
 
+// The frame loop's settled poll runs such a chain through in one frame, and stops at its limit for a caller that
+// would send again from every answer for ever.
+TEST_F(HttpTest, ASettledPollAnswersAChainOfThisMachinesRequestsInOneGoWithinItsLimit) {
+    Http::SetLocalHandler(
+        [](const HttpRequest& request, Http::Respond respond) { respond({.status = 200, .body = request.url}); });
+    ASSERT_TRUE(Files::WriteAtomically(Folders::Data() / "copy.txt", "kept"));
+    int answers = 0;
+    HttpTransfer link;
+    std::function<void(int)> send = [&](int until) {
+        const std::string url = answers % 2 ? Files::FileUrl(Folders::Data() / "copy.txt") : "local://backend/x";
+        link = Http::Send({.url = url}, [&, until](const HttpResponse& response) {
+            EXPECT_TRUE(response.Ok()) << response.error;
+            if (++answers < until) send(until);
+        });
+    };
+    send(5);
+    Http::PollSettled(16);
+    EXPECT_EQ(answers, 5);
+
+    answers = 0;
+    send(1000);
+    Http::PollSettled(16);
+    EXPECT_EQ(answers, 16);
+    Http::PollSettled(16);
+    EXPECT_EQ(answers, 32);
+}
+
 TEST_F(HttpTest, FileAddressesReadTheDataFoldersThroughTheSameMachinery) {
     ASSERT_TRUE(Files::Write("copy.json", "{\"cached\":true}"));
     HttpTransfer copy = Http::Send({.url = Files::FileUrl(Folders::Data() / "copy.json")});

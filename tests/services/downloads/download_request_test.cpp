@@ -172,6 +172,30 @@ TEST_F(DownloadTest, AFailingServerIsAskedOneTimeMoreThanTheAttempts) {
     }
 }
 
+// An answer is taken up as it is delivered, not at the next frame's poll of the request: with the frame loop's
+// settled poll a whole series (a copy and its side file, or a server asked again after each failure) ends in the
+// frame it began, each step still after the call that started it.
+TEST_F(DownloadTest, AnAnswerIsTakenUpInThePollThatDeliversIt) {
+    engine.AddHook(FramePhase::WebResults, "settled", [] { Http::PollSettled(16); });
+    auto copy = Make();
+    Keep(*copy, "kept", "max-age=3600", TimeSpan::FromMinutes(10));
+    copy->Send();
+    EXPECT_EQ(successes, 0);
+    Frames(1);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(text, "kept");
+
+    answer.status = 503;
+    auto failing = Make(std::make_shared<DownloadRequest_RemoteOnly>());
+    failing->maxAttempts = 3;
+    sent = failures = 0;
+    failing->Send();
+    EXPECT_EQ(sent, 0);
+    Frames(1);
+    EXPECT_EQ(sent, 4);
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(DownloadTest, ALocalOnlyRequestWithNoCopyFailsOnce) {
     auto request = Make(std::make_shared<DownloadRequest_LocalOnly>());
     request->Send();
