@@ -249,7 +249,7 @@ TEST_F(GameFlowTest, AReturningPlayersCoverComesInAsTheSplashsIntroEndsOnASlowMa
     ASSERT_NO_FATAL_FAILURE(LandOnHome());
     driver->Command("quit");
     driver.reset();
-    for (const double frame : {1.0 / 60, 0.03}) {
+    for (const double frame : {1.0 / 60, 0.03, 0.05, 0.08}) {
         SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
         // A game's end forgets the lessons it was given.
         ControllerFtue::SetModuleFactories({});
