@@ -37,6 +37,8 @@
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
 // The blizzard's ice covers the frozen card and its prompt stands on the card's rim.
 // The reminders' question stands just above its buttons.
+// An online board being joined stands its trophy, words, row and button with no empty band between them, and the
+// ended season's row shows the player's face beside their name.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -112,10 +114,13 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/leaderboards/leaderboard_entry_display.h"
+#include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "social/mail/controller_mail.h"
 #include "social/mail/mail_base.h"
 #include "social/mail/screen_popup_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
+#include "social/shared/profile_pic.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -2145,6 +2150,67 @@ TEST_P(StandingClear, TheUpdatesTicketsAndCoinsCountsStandClearOfTheirIconsInsid
         EXPECT_TRUE(Inside(icon, box)) << panelName << ": the icon runs past its panel";
         EXPECT_LE(words.x + words.width, box.x + box.width) << panelName << ": the count runs past its panel";
     }
+}
+
+TEST_P(StandingClear, AnOnlineBoardBeingJoinedStandsItsTrophyWordsRowAndButtonWithNoEmptyBandsBetweenThem) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's player has played too few duels to be on the daily board.
+    Show("ScreenPopupOnlineLeaderboard");
+    driver.RunSeconds(1);
+    auto* popup = ScreenPopupOnlineLeaderboard::_pInstance();
+    ASSERT_TRUE(popup && !popup->_pLeaderboardActive());
+    UiSystem::Current().Layout();
+    const SceneObject& root = popup->Object();
+    const Rect panel = Bounds(root, "Popup/Panel");
+    const Rect caption = Letters(*Named(root, "Caption")->GetComponent<Label>());
+    const Rect trophy = Bounds(root, "Popup/Panel/Body/Inactive/Lines/Trophy");
+    const Rect words = Letters(*Named(root, "PlayMore")->GetComponent<Label>());
+    const Rect row = Bounds(root, "Popup/Panel/Body/Player");
+    const Rect button = Bounds(root, "Popup/Panel/Body/Buttons/Main");
+    const float band = 0.08f * panel.width;
+    // One over another, top to bottom, each a little below the one before.
+    const std::vector<std::pair<const char*, Rect>> column = {{"the caption", caption},
+                                                              {"the trophy", trophy},
+                                                              {"the words", words},
+                                                              {"the player's row", row},
+                                                              {"the button", button}};
+    for (size_t i = 1; i < column.size(); ++i) {
+        const auto& [above, upper] = column[i - 1];
+        const auto& [below, lower] = column[i];
+        const float gap = upper.y - (lower.y + lower.height);
+        EXPECT_GE(gap, 0) << below << " runs into " << above;
+        EXPECT_LT(gap, band) << "an empty band stands between " << above << " and " << below;
+    }
+    EXPECT_TRUE(Inside(button, panel)) << "the panel ends above its button";
+    EXPECT_LT(button.y - panel.y, 0.15f * panel.width) << "an empty band stands under the button";
+    EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << "the panel is cut off";
+}
+
+TEST_P(StandingClear, TheEndedSeasonsUnrankedRowShowsThePlayersFaceBesideTheirNameOnTheBoardsOwnRow) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupEventSeasonEnded");
+    driver.RunSeconds(2);
+    ScreenPopupEventSeasonEnded_Content* content = nullptr;
+    for (auto* found : Scenes::FindComponents<ScreenPopupEventSeasonEnded_Content>())
+        if (found->Object().IsActiveInHierarchy()) content = found;
+    ASSERT_TRUE(content && content->_playerRow && content->_playerRow->IsActiveInHierarchy());
+    UiSystem::Current().Layout();
+    LeaderboardEntryDisplayOnline* entry = content->_leaderboardEntryPlayer;
+    ASSERT_TRUE(entry && entry->_profilePic && entry->_txtName);
+    // The gallery's player is on no place of the board: their face and name, and no rank, score or prize.
+    EXPECT_EQ(entry->_txtName->Text(), ControllerPlayerProfile::_pPlayerName());
+    EXPECT_EQ(entry->_profilePic->_pAvatarID(), ControllerPlayerProfile::_pPlayerAvatarID());
+    EXPECT_TRUE(entry->_txtRank->Text().empty() && entry->_txtScore->Text().empty());
+    const Rect row = content->_playerRow->GetComponent<RectTransform>()->WorldBounds();
+    ASSERT_TRUE(entry->_profilePic->Object().IsActiveInHierarchy()) << "the player's face does not show";
+    const Rect face = entry->_profilePic->Object().GetComponent<RectTransform>()->WorldBounds();
+    const Rect name = Letters(*entry->_txtName);
+    EXPECT_TRUE(Inside(face, Inflated(row, 1))) << "the face runs past the row";
+    EXPECT_TRUE(Inside(name, row)) << "the name runs past the row";
+    EXPECT_FALSE(Overlap(face, name)) << "the face lies over the name";
+    EXPECT_LT(name.x - (face.x + face.width), 0.1f * row.width) << "the name stands far from the face";
 }
 
 TEST_P(StandingClear, TheGiftBoxEndsJustBelowCollectWhileReadyAndJustBelowTheTimeToTheNextGiftWhileNot) {

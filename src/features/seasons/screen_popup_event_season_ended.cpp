@@ -14,11 +14,13 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/leaderboard_readers.h"
 #include "social/sign_in/us_authentication_controller.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/node.h"
+#include "ui/theme/palette.h"
 
 namespace {
 
@@ -105,14 +107,13 @@ void ScreenPopupEventSeasonEnded_Content::UpdateScores(bool showUnranked) {
         _playerRewardID = board->GetRewardID(rank);
         _playerRewardCoins = board->GetCoinReward(rank);
     }
-    // Unranked, the row holds the player's name alone: no rank, no score and no prize.
-    if (_txtRowRank) _txtRowRank->SetText(rank == -1 ? "" : std::to_string(rank));
-    if (_txtRowName) _txtRowName->SetText(ControllerPlayerProfile::_pPlayerName());
-    if (_txtRowScore) _txtRowScore->SetText(rank == -1 ? "" : NumberText::Grouped(_reader->_pPlayerScore()));
-    if (_txtRowCoins) {
-        _txtRowCoins->SetText(NumberText::Grouped(_playerRewardCoins));
-        if (SceneObject* coins = _txtRowCoins->Object().Parent()) coins->SetActive(rank != -1);
-    }
+    // Unranked, the row holds the player's face and name alone: no rank, no score and no prize.
+    if (_leaderboardEntryPlayer)
+        _leaderboardEntryPlayer->SetEntry(
+            1, rank == -1 ? "" : std::to_string(rank), ControllerPlayerProfile::_pPlayerName(),
+            rank == -1 ? "" : NumberText::Grouped(_reader->_pPlayerScore()),
+            ControllerPlayerProfile::_pPlayerAvatarID(), ControllerPlayerProfile::_pPlayerFrameID(), _playerRewardID,
+            _playerRewardCoins, theme::kWhite, false);
     if (_txtCurrentRank) _txtCurrentRank->SetText(RankText(rank));
 }
 
@@ -126,9 +127,9 @@ void ScreenPopupEventSeasonEnded_Content::OnBtnPrizes() {
     if (_playerRewardCoins > 0)
         ControllerPlayerProfile::_pCoins(ControllerPlayerProfile::_pCoins() + _playerRewardCoins);
     ScreenLayerPlayerInfoStrip* strip = ScreenLayerPlayerInfoStrip::_pInstance();
-    if (_playerRewardCoins > 0 && strip && _txtRowCoins) {
-        const Corners corners = _txtRowCoins->Rect().WorldCorners();
-        strip->CoinExplosion(_playerRewardCoins, 20, (corners[0] + corners[2]) * 0.5f);
+    if (_playerRewardCoins > 0 && strip && _leaderboardEntryPlayer) {
+        const Vector3 from = _leaderboardEntryPlayer->GetCoinPosition();
+        strip->CoinExplosion(_playerRewardCoins, 20, Vector2(from.x, from.y));
     }
     if (!_playerRewardID.empty()) {
         RewardManager::InitRewards();

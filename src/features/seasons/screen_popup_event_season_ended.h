@@ -13,6 +13,7 @@
 #include <string>
 
 class Label;
+class LeaderboardEntryDisplayOnline;
 class LeaderboardResultsReader;
 class ProjectButton;
 struct EventSeason;
@@ -37,10 +38,7 @@ public:
     Label* _txtTotalCollectables = nullptr;
     Label* _txtCurrentRank = nullptr;
     SceneObject* _playerRow = nullptr;
-    Label* _txtRowRank = nullptr;
-    Label* _txtRowName = nullptr;
-    Label* _txtRowScore = nullptr;
-    Label* _txtRowCoins = nullptr;
+    LeaderboardEntryDisplayOnline* _leaderboardEntryPlayer = nullptr;
     ProjectButton* _btnCollect = nullptr;
     RectTransform* _rectPanel = nullptr;
     LeaderboardResultsReader* _reader = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/leaderboard_readers.h"
 #include "ui/buttons/project_button.h"
 #include "ui/cost/coins_on_button.h"
@@ -401,21 +402,11 @@ void BuildEnded(SceneObject& root, eEventSeason season) {
     total.Picture("Icon", art.collectable, 200).SetRaycastTarget(false);
     behaviour._txtTotalCollectables = &total.Label("Count", "0", theme::Strong(120), {360, 200});
     behaviour._txtCurrentRank = &column.Label("Rank", "", theme::Body(64, TextAlign::Center), {1000, 110});
+    // The player's place on the season's board, as a row of the board's own.
     auto row = column.Child("PlayerRow").Size(1040, 170);
-    theme::Slab(row, {theme::kSand, theme::kSand},
-                {.radius = 40, .lip = 0, .outline = false, .gloss = false, .shadow = false});
-    behaviour._txtRowRank = &row.Label("Rank", "", theme::Strong(64), {140, 140});
-    theme::Node(behaviour._txtRowRank->Object()).Pin({0, 0.5f}, {30, 0});
-    behaviour._txtRowName = &row.Label("Name", "", theme::Body(58, TextAlign::Left), {400, 140});
-    behaviour._txtRowName->SetPlain(true);
-    theme::Node(behaviour._txtRowName->Object()).Pin({0, 0.5f}, {190, 0});
-    behaviour._txtRowScore = &row.Label("Score", "", theme::Strong(60), {170, 140});
-    theme::Node(behaviour._txtRowScore->Object()).Pin({1, 0.5f}, {-250, 0});
-    auto coins = row.Row("Coins", {.spacing = 8});
-    coins.Pin({1, 0.5f}, {-30, 0}).Size(210, 120);
-    coins.Picture("Coin", "noto/coin", 70).SetRaycastTarget(false);
-    behaviour._txtRowCoins = &coins.Label("Amount", "0", theme::Strong(56), {120, 100});
     behaviour._playerRow = &row.Object();
+    behaviour._leaderboardEntryPlayer = &LeaderboardEntryDisplayOnline::BuildOnline(row, "SeasonRow");
+    theme::Node(behaviour._leaderboardEntryPlayer->Object()).Fill();
     auto& prizes =
         theme::Button(popup.body, "Prizes", theme::kLeaf,
                       {.text = Text("ScreenPopupEventSeasonEnded.Prizes"), .id = "SEASONENDED_PRIZES", .width = 700});

@@ -186,6 +186,7 @@ void ScreenPopupOnlineLeaderboard::OnShowScreen() {
     if (_txtMyRank) _txtMyRank->SetText(caption);
     if (_txtBtn) _txtBtn->SetText(label);
     if (_seasonEvent && _sceneObjectBtn) _sceneObjectBtn->SetActive(false);
+    FitPanel();
 }
 
 void ScreenPopupOnlineLeaderboard::OnUpdate() {

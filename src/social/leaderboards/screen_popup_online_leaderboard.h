@@ -45,6 +45,9 @@ private:
     void ShowSpinner(bool visible);
     void ShowClaimElements(bool visible);
     void ShowUnrankedRow();
+    // Ends the panel below what it shows: a board the player is on keeps its tray's full height, one they are not on
+    // yet is as tall as what it takes to join, and the player's row and the button follow it up.
+    void FitPanel();
     static Routine Claim(Ref<ScreenPopupOnlineLeaderboard> popup, std::string leaderboardID, std::string rewardID,
                          int coins, bool hadOwnRow);
 
@@ -59,6 +62,7 @@ private:
     SceneObject* _sceneObjectLeaderboardActive = nullptr;
     SceneObject* _sceneObjectLeaderboardInactive = nullptr;
     SceneObject* _sceneObjectEventBasket = nullptr;
+    SceneObject* _sceneObjectInactiveLines = nullptr;  // the trophy, what it takes and the basket, one over another
     RectTransform* _transLeaderboardEntries = nullptr;
     ScrollView* _scrollRect = nullptr;
     ProjectButton* _btnMain = nullptr;

@@ -24,9 +24,13 @@ using SocialLayout::Band;
 constexpr float kWidth = 1240;
 constexpr float kHeight = 2250;
 constexpr float kBodyWidth = kWidth - 140;
+constexpr float kTrayTop = 360;
 constexpr float kTrayHeight = 1240;
+// The player's row and the button below the tray, each below the top of the band above it.
+constexpr float kPlayerGap = 30, kPlayerHeight = 150, kButtonsGap = 30, kButtonsHeight = 200;
+// The room a board the player is not on yet keeps above and below what it takes to join.
+constexpr float kInactivePad = 30;
 
-// A node pinned below the body's top edge, `top` units down, `height` tall and centred across.
 }  // namespace
 
 void ScreenPopupOnlineLeaderboard::BuildLayout() {
@@ -87,7 +91,7 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
                       .AddComponent<Label>("", theme::Strong(62, TextAlign::Center));
 
     // The ranked rows, in a sunken tray that scrolls.
-    auto tray = Band(popup.body, "Tray", 360, kBodyWidth, kTrayHeight);
+    auto tray = Band(popup.body, "Tray", kTrayTop, kBodyWidth, kTrayHeight);
     _sceneObjectLeaderboardActive = &tray.Object();
     const theme::ScrollingTrayParts list = theme::ScrollingTray(tray, 14, {1060, 164});
     _scrollRect = list.scroll;
@@ -104,12 +108,13 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     _sceneObjectSpinner = &spinner.Object();
 
     // A board the player is not on yet: what it takes to join.
-    auto inactive = Band(popup.body, "Inactive", 360, kBodyWidth, kTrayHeight);
+    auto inactive = Band(popup.body, "Inactive", kTrayTop, kBodyWidth, kTrayHeight);
     _sceneObjectLeaderboardInactive = &inactive.Object();
     auto column = inactive.Column("Lines", {.spacing = 50});
     column.Fill();
+    _sceneObjectInactiveLines = &column.Object();
     column.Picture("Trophy", "noto/trophy", 460).SetRaycastTarget(false);
-    _txtPlayMoreGames = &column.Label("PlayMore", "", theme::Body(64, TextAlign::Center), {980, 300});
+    _txtPlayMoreGames = &column.Label("PlayMore", "", theme::Body(64, TextAlign::Center), {980, 200});
     auto basket = column.Row("Basket", {.spacing = 24});
     basket.Size(400, 150);
     _sceneObjectEventBasket = &basket.Object();
@@ -117,14 +122,36 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     _txtBasketCount = &basket.Label("Count", "0", theme::Strong(84), {200, 130});
 
     // The player's own place, pinned below the rows.
-    auto pinned = Band(popup.body, "Player", 360 + kTrayHeight + 30, 1040, 150);
+    auto pinned = Band(popup.body, "Player", kTrayTop + kTrayHeight + kPlayerGap, 1040, kPlayerHeight);
     _sceneObjectEntryPlayer = &pinned.Object();
     _leaderboardEntryPlayer = &LeaderboardEntryDisplayOnline::BuildOnline(pinned, "Row");
     theme::Node(_leaderboardEntryPlayer->Object()).Fill();
 
-    auto buttons = Band(popup.body, "Buttons", 360 + kTrayHeight + 210, kBodyWidth, 200);
+    auto buttons = Band(popup.body, "Buttons", kTrayTop + kTrayHeight + kPlayerGap + kPlayerHeight + kButtonsGap,
+                        kBodyWidth, kButtonsHeight);
     _sceneObjectBtn = &buttons.Object();
     _btnMain = &theme::Button(buttons, "Main", theme::kLeaf, {.text = " ", .id = "LEADERBOARD_MAIN", .width = 720});
     _btnMain->_OnClick.Subscribe(this, &ScreenPopupOnlineLeaderboard::OnBtnMain);
     _txtBtn = _btnMain->Object().GetComponentInChildren<Label>(true);
+}
+
+void ScreenPopupOnlineLeaderboard::FitPanel() {
+    RectTransform* panel = _rectPopup.Get();
+    if (!panel || !_sceneObjectLeaderboardInactive || !_sceneObjectInactiveLines || !_sceneObjectEntryPlayer ||
+        !_sceneObjectBtn)
+        return;
+    const bool joining = !_leaderboardActive;
+    const float body =
+        joining ? theme::Node(*_sceneObjectInactiveLines).ColumnHeight() + 2 * kInactivePad : kTrayHeight;
+    auto* inactive = _sceneObjectLeaderboardInactive->GetComponent<RectTransform>();
+    inactive->SetSizeDelta({inactive->SizeDelta().x, body});
+    const float playerTop = kTrayTop + body + kPlayerGap;
+    _sceneObjectEntryPlayer->GetComponent<RectTransform>()->SetAnchoredPosition({0, -playerTop});
+    const float buttonsTop = playerTop + kPlayerHeight + kButtonsGap;
+    _sceneObjectBtn->GetComponent<RectTransform>()->SetAnchoredPosition({0, -buttonsTop});
+    // A board being joined without its button (a season's, played from the events) ends below the player's row.
+    const float fullFoot = kTrayTop + kTrayHeight + kPlayerGap + kPlayerHeight + kButtonsGap + kButtonsHeight;
+    const float foot =
+        joining && !_sceneObjectBtn->IsActiveSelf() ? playerTop + kPlayerHeight : buttonsTop + kButtonsHeight;
+    panel->SetSizeDelta({panel->SizeDelta().x, kHeight - (fullFoot - foot)});
 }
