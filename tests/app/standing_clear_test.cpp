@@ -753,6 +753,33 @@ TEST_P(StandingClear, TheSettingsPanelEndsBelowItsLastRowWithNoEmptyBand) {
     }
 }
 
+TEST_P(StandingClear, TheSettingsSmallButtonsStandAsFarApartAsOtherButtonRowsInsideTheRowsWidth) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenEvents");
+    Show("ScreenPopupSettings");
+    auto* settings = ScreenPopupSettings::_pInstance();
+    ASSERT_TRUE(settings);
+    UiSystem::Current().Layout();
+    // Canvas units per unit of the panel, which is 1200 across at any shape.
+    const Rect panel = Bounds(settings->Object(), "Popup/Panel");
+    const float unit = panel.width / 1200;
+    const SceneObject* row = Named(settings->Object(), "Buttons");
+    ASSERT_TRUE(row);
+    std::vector<Rect> faces;
+    // Which show depends on the player; the gallery's shows all three.
+    for (const char* name : {"Credits", "Privacy", "Advanced"})
+        if (const SceneObject* holder = row->Find(name); holder && holder->IsActiveInHierarchy())
+            faces.push_back(Bounds(*row, std::string(name) + "/Button"));
+    ASSERT_GE(faces.size(), 2u);
+    for (size_t i = 1; i < faces.size(); ++i)
+        EXPECT_GE(faces[i].x - (faces[i - 1].x + faces[i - 1].width), 39 * unit)
+            << "button " << i << " stands too close";
+    const Rect name = Bounds(settings->Object(), "Popup/Panel/Body/Rows/Name");
+    EXPECT_GE(faces.front().x, name.x - unit) << "the buttons run wider than the rows";
+    EXPECT_LE(faces.back().x + faces.back().width, name.x + name.width + unit) << "the buttons run wider than the rows";
+}
+
 TEST_P(StandingClear, TheDailyQuestsPanelEndsBelowItsLastCardWithNoEmptyBand) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");

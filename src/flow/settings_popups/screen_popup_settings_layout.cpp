@@ -28,6 +28,8 @@ struct SliderRelease : Component, IPointerUpHandler {
 };
 
 constexpr float kRowWidth = 1040;
+// The small buttons at the foot of the rows, three abreast across a row's width with the gap that button rows keep.
+constexpr float kSmallGap = 40, kSmallWidth = (kRowWidth - 2 * kSmallGap) / 3;
 
 theme::Node Row(const theme::Node& parent, std::string_view name, std::string_view icon, const std::string& caption,
                 float height = 150) {
@@ -67,7 +69,7 @@ Slider& VolumeSlider(const theme::Node& row, std::string_view name) {
                          {.text = text,
                           .id = std::move(id),
                           .icon = std::string(icon),
-                          .width = 330,
+                          .width = kSmallWidth,
                           .height = 170,
                           .textSize = 52,
                           .iconSize = 70});
@@ -168,17 +170,17 @@ void ScreenPopupSettings::BuildLayout() {
     _rowLeaveStory = &leaveStory.Object();
     leaveStory.Object().SetActive(false);
 
-    auto buttons = column.Row("Buttons", {.spacing = 25});
+    auto buttons = column.Row("Buttons", {.spacing = kSmallGap});
     buttons.Size(kRowWidth, 190);
-    auto credits = buttons.Child("Credits").Size(330, 180);
+    auto credits = buttons.Child("Credits").Size(kSmallWidth, 180);
     _rowCredits = &credits.Object();
     SmallButton(credits, "Button", "noto/clapper-board", Text("Settings.Credits"), "SETTINGS_CREDITS")
         ._OnClick.Subscribe(this, &ScreenPopupSettings::OnBtnCredits);
-    auto privacy = buttons.Child("Privacy").Size(330, 180);
+    auto privacy = buttons.Child("Privacy").Size(kSmallWidth, 180);
     _rowPrivacy = &privacy.Object();
     SmallButton(privacy, "Button", "noto/shield", Text("Settings.Privacy"), "SETTINGS_PRIVACY")
         ._OnClick.Subscribe(this, &ScreenPopupSettings::OnBtnPrivacyPolicy);
-    auto advanced = buttons.Child("Advanced").Size(330, 180);
+    auto advanced = buttons.Child("Advanced").Size(kSmallWidth, 180);
     _rowAdvancedSettings = &advanced.Object();
     SmallButton(advanced, "Button", "noto/gear", Text("Settings.More"), "SETTINGS_ADVANCED")
         ._OnClick.Subscribe(this, &ScreenPopupSettings::OnBtnAdvancedSettings);
