@@ -1604,6 +1604,9 @@ TEST_P(StandingClear, TheDuelWinsMarkerCoinTickAndNumbersStandClearOfOneAnother)
     EXPECT_FALSE(Overlap(marker, coin)) << "the marker lies over the coin";
     EXPECT_FALSE(Overlap(marker, tick)) << "the marker lies over the tick";
     EXPECT_FALSE(Overlap(marker, Bounds(*streak, "Caption"))) << "the marker lies over the caption";
+    // The tick stands beside the coin with a gap, where touching its rim it read as a flaw of the coin.
+    const float unit = Bounds(*streak, "Bar").width / 820;
+    EXPECT_GE(tick.x - (coin.x + coin.width), 8 * unit) << "the tick touches the coin";
     for (int i = 0; i <= 5; ++i) {
         const Rect number = Bounds(*streak, "Win" + std::to_string(i));
         EXPECT_FALSE(Overlap(number, tick)) << "the tick lies over win " << i;

@@ -149,8 +149,8 @@ void ScreenPopupResultsOnline::BuildLayout() {
     auto coin = streak.Child("Coin").At(-kBarWidth / 2 + kBarWidth * 0.6f, kBarY).Size(110, 110);
     coin.Picture("Picture", "noto/coin", 100).SetRaycastTarget(false);
     info._sceneObjectCoin = &coin.Object();
-    // The tick sits on the coin's lower right, above the numbers.
-    auto tick = coin.Child("Tick").Size(60, 60).At(62, -18);
+    // The tick stands on the bar just right of the coin, above the numbers, with a gap between the two.
+    auto tick = coin.Child("Tick").Size(60, 60).At(96, 0);
     tick.Picture("Picture", "noto/check-mark-button", 54).SetRaycastTarget(false);
     info._sceneObjectCoinTick = &tick.Object();
     // The marker rides above the bar, pointing down at the wins so far.
