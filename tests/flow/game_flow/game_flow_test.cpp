@@ -70,6 +70,19 @@ protected:
         ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})");
         driver->RunSeconds(0.5);
     }
+    // Launches the game again on the data the last one kept, as a player starts it again. A game's end forgets the
+    // lessons it was given.
+    void Relaunch() {
+        ControllerFtue::SetModuleFactories({});
+        driver = std::make_unique<Driver>(options);
+        ASSERT_TRUE(driver->Ready()) << driver->Error();
+    }
+    // Goes on to home, then quits the game.
+    void HomeAndQuit() {
+        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})") << driver->Command("state");
+        driver->Command("quit");
+        driver.reset();
+    }
     size_t Count(const std::vector<std::string>& lines, std::string_view text) {
         return static_cast<size_t>(std::count_if(
             lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
@@ -251,10 +264,7 @@ TEST_F(GameFlowTest, AReturningPlayersCoverComesInAsTheSplashsIntroEndsOnASlowMa
     driver.reset();
     for (const double frame : {1.0 / 60, 0.03, 0.05, 0.08}) {
         SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
-        // A game's end forgets the lessons it was given.
-        ControllerFtue::SetModuleFactories({});
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
         int frames = 0;
         while (!ScreenSplash::_pAnimComplete() && frames < 100) {
             FrameOf(*driver, frame);
@@ -263,9 +273,7 @@ TEST_F(GameFlowTest, AReturningPlayersCoverComesInAsTheSplashsIntroEndsOnASlowMa
         EXPECT_FALSE(Showing("ScreenPopupTransition"));
         FrameOf(*driver, frame);
         EXPECT_TRUE(Showing("ScreenPopupTransition")) << "after " << frames + 1 << " frames";
-        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})") << driver->Command("state");
-        driver->Command("quit");
-        driver.reset();
+        ASSERT_NO_FATAL_FAILURE(HomeAndQuit());
     }
 }
 
@@ -278,9 +286,7 @@ TEST_F(GameFlowTest, AReturningPlayersConfigurationIsReadyInItsFirstFramesAtAnyF
     driver.reset();
     for (const double frame : {1.0 / 60, 0.1}) {
         SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
-        ControllerFtue::SetModuleFactories({});
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
         int frames = 0;
         while (!RemoteConfigFacade::_pIsConfigDataReady() && frames < 60) {
             FrameOf(*driver, frame);
@@ -292,9 +298,7 @@ TEST_F(GameFlowTest, AReturningPlayersConfigurationIsReadyInItsFirstFramesAtAnyF
         EXPECT_TRUE(config->_pHasValidSegmentData());
         EXPECT_EQ(config->_pSegmentCount(), 1);
         EXPECT_EQ(config->BuildFullConfigID().rfind("LIVE-1-DEFAULT-", 0), 0u) << config->BuildFullConfigID();
-        ASSERT_EQ(driver->Command("until ScreenHome 10"), R"({"ok":true})") << driver->Command("state");
-        driver->Command("quit");
-        driver.reset();
+        ASSERT_NO_FATAL_FAILURE(HomeAndQuit());
     }
 }
 
@@ -304,9 +308,7 @@ TEST_F(GameFlowTest, TheSplashLastsItsSecondAndAtMostAFrameMoreAtAnyFrameRate) {
     driver.reset();
     for (const double frame : {1.0 / 60, 0.04, 0.072}) {
         SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
-        ControllerFtue::SetModuleFactories({});
-        driver = std::make_unique<Driver>(options);
-        ASSERT_TRUE(driver->Ready()) << driver->Error();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
         FrameOf(*driver, frame);
         ASSERT_TRUE(Showing("ScreenSplash"));
         while (Showing("ScreenSplash") && Time::UnscaledElapsed() < 2) FrameOf(*driver, frame);
