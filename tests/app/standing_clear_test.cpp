@@ -30,6 +30,7 @@
 // The gift box ends just below what it shows, ready or waiting.
 // Each day of the login bonus stands its name, prize, count and tick clear of one another.
 // Each daily quest's words keep room from its coins.
+// The quests' toast takes a quest's words on two lines at their full size, clear of its coins and its bar.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 // The background's flowers stand clear of the buttons at a screen's foot.
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel.
@@ -62,6 +63,7 @@
 #include "features/progress/screen_popup_deck_complete.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
 #include "features/progress/screen_popup_medal_info.h"
+#include "features/quests/daily_quest_progress_toast.h"
 #include "features/quests/screen_popup_daily_quests.h"
 #include "features/results/results_player_info.h"
 #include "features/results/screen_popup_results.h"
@@ -824,6 +826,35 @@ TEST_P(StandingClear, EachDailyQuestsWordsKeepRoomFromItsCoins) {
         ASSERT_FALSE(label.Layout().glyphs.empty());
         EXPECT_EQ(label.Layout().glyphs.front().size, label.Style().size) << "the longest quest's words shrink";
         label.SetText(shown);
+    }
+}
+
+TEST_P(StandingClear, TheQuestToastsWordsTakeTwoLinesAtTheirFullSizeClearOfItsCoinsAndBar) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The toast that follows a round, over the results, and the one of the "all quests" progress.
+    for (const char* entry : {"ScreenPopupResults", "ScreenPopupDailyQuests"}) {
+        Show(entry);
+        driver.RunSeconds(1);
+        ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen(entry);
+        ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
+        auto* toast = popup->Object().GetComponentInChildren<DailyQuestProgressToast>(true);
+        ASSERT_TRUE(toast && toast->_txtObjective && toast->_txtCoins) << entry;
+        toast->Object().SetActive(true);
+        if (SceneObject* coins = toast->_txtCoins->Object().Parent()) coins->SetActive(true);
+        Label& words = *toast->_txtObjective;
+        words.SetText("Find 25: balloon bubble or bowling ball");
+        UiSystem::Current().Layout();
+        ASSERT_FALSE(words.Layout().glyphs.empty()) << entry;
+        EXPECT_EQ(words.Layout().glyphs.front().size, words.Style().size)
+            << entry << ": a quest of two lines shrinks its words";
+        const SceneObject& panel = toast->_animRoot->Object();
+        const Rect letters = Letters(words);
+        const Rect coin = Bounds(panel, "Coins/Coin");
+        const float scale = coin.width / panel.Find("Coins/Coin")->GetComponent<RectTransform>()->SizeDelta().x;
+        EXPECT_GT(coin.x - (letters.x + letters.width), 40 * scale) << entry << ": the words run up to the coin";
+        EXPECT_TRUE(Inside(letters, toast->_animRoot->WorldBounds())) << entry << ": the words run off the toast";
+        EXPECT_FALSE(Overlap(letters, Bounds(panel, "Progress"))) << entry << ": the words run onto the bar";
     }
 }
 

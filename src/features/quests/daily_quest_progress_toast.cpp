@@ -109,12 +109,13 @@ DailyQuestProgressToast& BuildAt(SceneObject& parent, bool top, float clearance)
     // The panel rests at the holder's edge, so the clearance keeps it off whatever stays at that edge of the screen.
     toastObject.Fill(0, top ? 0 : clearance, 0, top ? clearance : 0);
     auto& toast = toastObject.Object().AddComponent<DailyQuestProgressToast>();
-    auto root = toastObject.Child("Panel").Pin({0.5f, top ? 1.0f : 0.0f}, {0, 0}).Size(1100, 260);
+    auto root = toastObject.Child("Panel").Pin({0.5f, top ? 1.0f : 0.0f}, {0, 0}).Size(1100, 330);
     toast._animRoot = &root.Rect();
     toast._hiddenY = top ? DailyQuestProgressToast::Y_HIDDEN : -DailyQuestProgressToast::Y_HIDDEN;
     root.Rect().SetAnchoredPosition({0, toast._hiddenY});
     theme::Slab(root, theme::kCream, {.radius = 48, .lip = 14});
-    auto& objective = root.Label("Objective", "", theme::Body(56, TextAlign::Left), {760, 110});
+    // Room for a quest's words on two lines at their full size, a little short of the coins.
+    auto& objective = root.Label("Objective", "", theme::Body(56, TextAlign::Left), {720, 180});
     theme::Node(objective.Object()).Pin({0, 1}, {40, -20});
     objective.Rect().SetPivot({0, 1});
     toast._txtObjective = &objective;
