@@ -29,6 +29,7 @@
 // Each season's props stand clear of its home's buttons and counters.
 // The gift box ends just below what it shows, ready or waiting.
 // Each day of the login bonus stands its name, prize, count and tick clear of one another.
+// The login bonus's ring for today keeps room from the other days, as it breathes too.
 // Each daily quest's words keep room from its coins.
 // The quests' toast takes a quest's words on two lines at their full size, clear of its coins and its bar.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
@@ -2329,6 +2330,38 @@ TEST_P(StandingClear, EachDayOfTheLoginBonusStandsItsNamePrizeCountAndTickClearO
             EXPECT_FALSE(Overlap(mark, words)) << name << ": the tick covers its " << what;
         for (const Rect& piece : {label, count, icon, mark}) EXPECT_TRUE(Inside(piece, box)) << name;
         tick->SetActive(false);
+    }
+}
+
+TEST_P(StandingClear, TheLoginBonussRingForTodayKeepsRoomFromTheOtherDaysAsItBreathes) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupDailyLoginBonus");
+    driver.RunSeconds(2);
+    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupDailyLoginBonus");
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    const SceneObject* today = nullptr;
+    for (int day = 1; day <= 7 && !today; ++day)
+        if (const SceneObject* tile = Named(popup->Object(), "Day" + std::to_string(day));
+            tile && Named(*tile, "Today"))
+            today = tile;
+    ASSERT_TRUE(today) << "no day is marked as today";
+    const float scale = today->GetComponent<RectTransform>()->WorldBounds().height /
+                        today->GetComponent<RectTransform>()->SizeDelta().y;
+    // Each slab's ink outline stands outside its box; the ring keeps this much more room from the other days' outlines
+    // at the largest of its breath.
+    const float outline = theme::kOutline * scale, room = 16 * scale;
+    for (int step = 0; step < 14; ++step) {
+        driver.RunSeconds(0.1);
+        UiSystem::Current().Layout();
+        const Rect ring = Inflated(Bounds(*today, "Today"), outline + room);
+        for (int day = 1; day <= 7; ++day) {
+            const SceneObject* tile = Named(popup->Object(), "Day" + std::to_string(day));
+            ASSERT_TRUE(tile);
+            if (tile == today) continue;
+            EXPECT_FALSE(Overlap(ring, Inflated(tile->GetComponent<RectTransform>()->WorldBounds(), outline)))
+                << "the ring for " << today->Name() << " comes within " << room / scale << " units of Day" << day;
+        }
     }
 }
 

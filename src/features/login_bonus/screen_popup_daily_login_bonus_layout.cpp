@@ -16,6 +16,14 @@ namespace {
 constexpr const char* kDayIcons[] = {"noto/coin", "noto/coin",      "noto/magic-wand",  "noto/money-bag",
                                      "noto/key",  "noto/money-bag", "noto/wrapped-gift"};
 
+// The week's cards: three in a row with a gap between them, the seventh as wide as the row.
+constexpr float kWeekWidth = 1140;
+constexpr float kDayGap = 70;
+constexpr float kDayWidth = (kWeekWidth - 2 * kDayGap) / 3;
+constexpr float kDayHeight = 390;
+// How far today's ring stands out around its card.
+constexpr float kRing = 18;
+
 }  // namespace
 
 void ScreenPopupDailyLoginBonus::BuildLayout() {
@@ -30,26 +38,27 @@ void ScreenPopupDailyLoginBonus::BuildLayout() {
     popup.close->_OnClick.Subscribe(this, &ScreenPopupDailyLoginBonus::OnBtnClose);
     _sceneObjectCloseButton = &popup.close->Object();
 
-    auto column = popup.body.Column("Week", {.spacing = 30, .align = Alignment::UpperCenter});
+    // The days stand far enough apart that today's ring keeps clear of the next day as it breathes.
+    auto column = popup.body.Column("Week", {.spacing = kDayGap, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 30);
-    theme::Node rows[] = {column.Row("Row1", {.spacing = 30}), column.Row("Row2", {.spacing = 30}),
-                          column.Row("Row3", {.spacing = 30})};
-    for (const theme::Node& row : rows) row.Size(1140, 400);
+    theme::Node rows[] = {column.Row("Row1", {.spacing = kDayGap}), column.Row("Row2", {.spacing = kDayGap}),
+                          column.Row("Row3", {.spacing = kDayGap})};
+    for (const theme::Node& row : rows) row.Size(kWeekWidth, kDayHeight);
     for (int i = 0; i < kDays; ++i) {
         const size_t at = static_cast<size_t>(i);
         const bool last = i == kDays - 1;
-        auto panel = rows[i / 3].Child("Day" + std::to_string(i + 1)).Size(last ? 1140 : 360, 400);
+        auto panel = rows[i / 3].Child("Day" + std::to_string(i + 1)).Size(last ? kWeekWidth : kDayWidth, kDayHeight);
         theme::Slab(panel, last ? theme::kSun : theme::kSky, {.radius = 44, .lip = 12});
         _sceneObjectPanels[at] = &panel.Object();
         // The day, its prize and the prize's count stand one over another with a gap between each; a collected
         // day's tick stands on the prize's lower corner, clear of both words.
-        auto& day = panel.Label("Label", "", theme::Title(58), {last ? 600.0f : 330.0f, 80});
+        auto& day = panel.Label("Label", "", theme::Title(58), {last ? 600.0f : 300.0f, 80});
         theme::Node(day.Object()).Pin({0.5f, 1}, {0, -35});
         _txtDays[at] = &day;
         _txtDaysCopy[at] = &day;
         auto icon = panel.Child("Icon").Pin({0.5f, 0.5f}, {0, 2}).Size(150, 150);
         icon.Object().AddComponent<Picture>(kDayIcons[i]).SetPreserveAspect(true);
-        auto& count = panel.Label("Count", "", theme::Title(64), {330, 90});
+        auto& count = panel.Label("Count", "", theme::Title(64), {300, 90});
         theme::Node(count.Object()).Pin({0.5f, 0}, {0, 33});
         _txtRewardCounts[at] = &count;
         auto tick = icon.Child("Tick").Pin({1, 0}, {45, 15}).Size(100, 100);
@@ -58,7 +67,7 @@ void ScreenPopupDailyLoginBonus::BuildLayout() {
         tick.Object().SetActive(false);
         // Today's day stands in a sun ring, behind the panel's own slab.
         auto today = panel.Child("Today");
-        today.Fill(-28, -28, -28, -28);
+        today.Fill(-kRing, -kRing, -kRing, -kRing);
         today.Object().SetSiblingIndex(0);
         theme::Slab(today, theme::kSun, {.radius = 68, .lip = 0, .gloss = false, .shadow = false});
         _sceneObjectToday[at] = &today.Object();
