@@ -26,7 +26,7 @@
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 // The message box's words stand between even bands under its heading and over its buttons.
 // The quests' toast and the new mail's notice stand clear of the back button too.
-// Each season's props stand clear of its home's buttons and counters.
+// Each season's props stand whole inside the window, clear of its home's buttons and counters.
 // The gift box ends just below what it shows, ready or waiting.
 // Each day of the login bonus stands its name, prize, count and tick clear of one another.
 // The login bonus's ring for today keeps room from the other days, as it breathes too.
@@ -2626,7 +2626,7 @@ std::vector<SeasonProp> PropsOfPicture(const std::string& picture, Vector2& size
     return props;
 }
 
-TEST_P(StandingClear, EachSeasonsPropsStandClearOfItsHomesButtonsAndCounters) {
+TEST_P(StandingClear, EachSeasonsPropsStandWholeInTheWindowClearOfItsHomesButtonsAndCounters) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     driver.Command("run 3");
     Show("ScreenEventSeasonHome");
@@ -2668,10 +2668,14 @@ TEST_P(StandingClear, EachSeasonsPropsStandClearOfItsHomesButtonsAndCounters) {
         pieces.emplace_back("the back button", Bounds(ScreenLayerBackButton::_pInstance()->Object(), "Holder/Back"));
         const Rect picture = background->GetComponent<RectTransform>()->WorldBounds();
         const Vector2 scale{picture.width / size.x, picture.height / size.y};
+        const Rect window = UiSystem::Current().Frame().visible;
         for (const SeasonProp& prop : props) {
             const Rect at{picture.x + prop.box.x * scale.x,
                           picture.y + picture.height - (prop.box.y + prop.box.height) * scale.y,
                           prop.box.width * scale.x, prop.box.height * scale.y};
+            // A narrow window cuts off the picture's sides: every prop stands whole inside it.
+            EXPECT_TRUE(at.x >= window.x && at.x + at.width <= window.x + window.width)
+                << seasonName << "'s " << prop.name << " is cut off at the window's side";
             for (const auto& [what, piece] : pieces)
                 EXPECT_FALSE(Overlap(at, piece)) << seasonName << "'s " << prop.name << " stands behind " << what;
         }
