@@ -8,6 +8,7 @@
 #include "app/drive/driver.h"
 #include "content/config/card_set_catalogue.h"
 #include "features/collections/collection_item_button.h"
+#include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/cards/card.h"
 #include "gameplay/cards/card_image.h"
 #include "gameplay/cards/symbol_packing.h"
@@ -237,6 +238,34 @@ TEST_P(EveryShape, TheCardTransitionsDiscReachesPastEveryCornerOfTheWindowWhileI
         for (float y : {window.y, window.y + window.height})
             EXPECT_GE(radius, std::hypot(x - centreX, y - centreY))
                 << "the disc, " << bounds.width << " units across, leaves the window's corner at " << x << ", " << y;
+}
+
+TEST_P(EveryShape, TheCardTransitionChangesTheGameOnceItHidesTheWindowAndShowsTheNewScreenSoonAfter) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenHome");
+    auto* cover = ScreenPopupTransition::_pInstance();
+    ASSERT_TRUE(cover);
+    bool changed = false;
+    cover->Configure(std::nullopt, [&changed] { changed = true; }, true);
+    ScreenFacade::Instance()->ShowPopupOverlay(cover);
+    int frame = 0;
+    for (; frame < 120 && !changed; ++frame) driver.Frame();
+    ASSERT_TRUE(changed) << "the cover never asked for the change";
+    // The game changes in the frame the cover first hides everything, and not before.
+    EXPECT_TRUE(cover->_pHidesWindow()) << "the game changed while the window showed around the cover";
+    if (std::string error; driver.GetApp().Shot(error).width > 0)
+        if (auto pixel = Uncovered(true))
+            ADD_FAILURE() << "the game changed with the window bare at pixel " << pixel->first << ", " << pixel->second;
+    // It opens after its two frames' pause and a short beat: the new screen shows at the window's edges a handful
+    // of frames later, where the cover went on hiding it for a fifth of a second.
+    int hidden = 0;
+    while (cover->_pHidesWindow() && hidden < 60) {
+        driver.Frame();
+        ++hidden;
+    }
+    EXPECT_LE(hidden, 6) << "the new screen stayed hidden for " << hidden << " frames after the change";
+    EXPECT_GE(hidden, 2) << "the cover opened before its pause";
 }
 
 TEST_P(EveryShape, TheCloudsTransitionsCloudsSpreadAcrossTheWholeWindowWhileItHoldsShut) {

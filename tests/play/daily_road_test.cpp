@@ -348,6 +348,8 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         day.Tap("DAILYSPIN_SPIN", 12);
         day.CollectRewards();
         EXPECT_TRUE(day.ShowsText("Free spin in")) << "the next free spin waits for UTC midnight";
+        // The spin's coins may pass the sum at which the coin shop's lesson speaks up: heard out, it lets go.
+        for (int line = 0; line < 4 && day.CanTap("FTUE_CLOSE"); ++line) day.Tap("FTUE_CLOSE");
         day.Tap("BACK", 2);
 
         day.ToEvents();

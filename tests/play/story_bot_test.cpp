@@ -87,6 +87,9 @@ public:
         // Player setup: a name, then on.
         if (Has(screens, "ScreenPlayerSetup") && state->Get("fields")->Count() && !named) {
             Run(kReaction);
+            // Where the field stands once the player has looked: its panel may have been sliding in.
+            state = State();
+            if (!state->Get("fields")->Count()) return true;
             Press(state->Get("fields")->At(0));
             driver.Command("type Sam");
             driver.Command("enter");

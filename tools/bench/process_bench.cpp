@@ -8,6 +8,7 @@
 #include "app/drive/driver.h"
 #include "app/window_loop.h"
 #include "bench.h"
+#include "flow/transitions/screen_popup_transition.h"
 #include "process_stats.h"
 #include "road.h"
 
@@ -191,6 +192,12 @@ bool Covered() {
                        [](const std::string& name) { return name.starts_with("ScreenPopupTransition"); });
 }
 
+// Whether the card transition's cover hides the whole window.
+bool HidesWindow() {
+    const auto* cover = ScreenPopupTransition::_pInstance();
+    return cover && cover->_pHidesWindow();
+}
+
 }  // namespace
 
 int BenchProcessChild(int argc, char** argv) {
@@ -224,8 +231,12 @@ int BenchProcessChild(int argc, char** argv) {
     std::printf("home %f\n", ProcessStats::ThisThreadCpuSeconds() * 1e3);
     std::fflush(stdout);
     // The home counts above as the screen the game shows, which it becomes under the transition's closed cover;
-    // the player sees all of it once the cover has opened and gone.
+    // the player first sees it in the frame the opening cover no longer hides the whole window, and all of it once
+    // the cover has gone.
     const auto landed = Steady::now();
+    RunWindowLoop(*app, [&] { return !HidesWindow() || Steady::now() - landed > std::chrono::seconds(5); });
+    if (!HidesWindow()) std::printf("seen\n");
+    std::fflush(stdout);
     RunWindowLoop(*app, [&] { return !Covered() || Steady::now() - landed > std::chrono::seconds(5); });
     if (!Covered()) std::printf("uncovered\n");
     std::fflush(stdout);
@@ -306,13 +317,14 @@ void BenchProcess() {
     for (const auto& [width, height] : kHomeSizes) {
         const std::string w = std::to_string(width), h = std::to_string(height);
         const std::string size = fmt::format("{}x{}", width, height);
-        std::vector<double> home, homeCpu, uncovered;
+        std::vector<double> home, homeCpu, seen, uncovered;
         for (int run = 0; run < kRuns; ++run) {
             const auto lines = RunChild({self.string(), "--child", "home", returning.string(), w, h}, 60);
             if (auto line = Find(lines, "home")) {
                 home.push_back(line->milliseconds);
                 if (!Numbers(*line).empty()) homeCpu.push_back(Numbers(*line)[0]);
             }
+            if (auto line = Find(lines, "seen")) seen.push_back(line->milliseconds);
             if (auto line = Find(lines, "uncovered")) uncovered.push_back(line->milliseconds);
             if (auto line = Find(lines, "peak")) peaks[size] = std::max(peaks[size], Numbers(*line).at(0));
         }
@@ -320,6 +332,9 @@ void BenchProcess() {
         PrintMilliseconds(fmt::format("process: a returning player's home screen, {}", size), Median(home), 1200);
         fmt::print("{:<52} {:>9.0f} ms  of the main thread's CPU by then\n",
                    fmt::format("process: a returning player's home screen, {}", size), Median(homeCpu));
+        if (!seen.empty())
+            fmt::print("{:<52} {:>9.0f} ms  (the transition's cover opening over it)\n",
+                       fmt::format("process: a returning player's home first seen, {}", size), Median(seen));
         if (!uncovered.empty())
             fmt::print("{:<52} {:>9.0f} ms  (the transition's cover opened and gone)\n",
                        fmt::format("process: a returning player's home uncovered, {}", size), Median(uncovered));

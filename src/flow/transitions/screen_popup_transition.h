@@ -7,10 +7,16 @@ class ScreenPopupTransition : public ScreenPopupTransitionBase<ScreenPopupTransi
 public:
     void BuildLayout();
 
+    // Whether the cover hides the whole window as it stands now: the disc reaches past every corner, or in a wide
+    // window the blackout behind it is opaque.
+    bool _pHidesWindow() const;
+
 protected:
     void OnShowScreen() override;
 
 private:
+    // When the clip asks for the next state: the first moment the grown disc hides the window.
+    static constexpr float kCoveredAt = 0.41f;
     // The disc's side as drawn, and how many times that it grows to: at show it is sized so that, grown, it covers
     // the window's diagonal whatever the window's shape.
     static constexpr float kDiscSide = 240;

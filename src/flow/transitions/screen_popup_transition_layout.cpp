@@ -54,14 +54,17 @@ void ScreenPopupTransition::BuildLayout() {
     card.Object().AddComponent<Picture>("art/card-backs/classic").SetPreserveAspect(true);
     _spinner = &Spinner(root);
 
-    Clip clip{.name = kClip, .length = 1.0f};
-    clip.tracks.push_back({"Blackout", ClipProperty::Alpha, Curve({{0, 0}, {0.3f, 1}, {0.6f, 1}, {0.9f, 0}})});
+    // The disc has covered the window by 0.4 s and the card has settled; the game changes underneath at once, and
+    // the cover opens after the pause's two frames and a short beat, so the new screen is hidden no longer than it
+    // must be. Past 0.4 s the disc's curve only swells above its full size until it starts to shrink at 0.45 s.
+    Clip clip{.name = kClip, .length = 0.9f};
+    clip.tracks.push_back({"Blackout", ClipProperty::Alpha, Curve({{0, 0}, {0.3f, 1}, {0.45f, 1}, {0.75f, 0}})});
     clip.tracks.push_back(
-        {"Disc", ClipProperty::Scale, Curve({{0, 0}, {0.4f, kDiscGrowth}, {0.55f, kDiscGrowth}, {0.95f, 0}})});
+        {"Disc", ClipProperty::Scale, Curve({{0, 0}, {0.4f, kDiscGrowth}, {0.45f, kDiscGrowth}, {0.85f, 0}})});
     clip.tracks.push_back(
-        {"Card", ClipProperty::Scale, Curve({{0, 0}, {0.3f, 1.15f}, {0.42f, 1}, {0.55f, 1}, {0.85f, 0}})});
-    clip.tracks.push_back({"Card", ClipProperty::RotationZ, Curve({{0, -200}, {0.42f, 0}, {0.55f, 0}, {0.85f, 200}})});
-    AddEvents(clip, 0.45f, 1.0f);
+        {"Card", ClipProperty::Scale, Curve({{0, 0}, {0.3f, 1.15f}, {0.4f, 1}, {0.45f, 1}, {0.75f, 0}})});
+    clip.tracks.push_back({"Card", ClipProperty::RotationZ, Curve({{0, -200}, {0.4f, 0}, {0.45f, 0}, {0.75f, 200}})});
+    AddEvents(clip, kCoveredAt, 0.9f);
     _anim = &Object().AddComponent<ClipPlayer>();
     _anim->AddClip(clip);
     _anim->Sample(kClip, 0);
