@@ -2831,8 +2831,7 @@ TEST_P(StandingClear, TheSymbolsCirclingTheCentredPortalPassClearOfTheChapterSel
     std::vector<std::pair<std::string, Rect>> pieces{{"the info buttons", Bounds(select->Object(), "Lower/Info")},
                                                      {"the stars", Bounds(select->Object(), "Lower/Stars")},
                                                      {"Go", Bounds(select->Object(), "Lower/Go")}};
-    // A landscape window is too low for the title to stand clear of the circle's top.
-    if (!GetParam().landscape) pieces.emplace_back("the title", Bounds(select->Object(), "Title"));
+    pieces.emplace_back("the title", Bounds(select->Object(), "Title"));
     // Once round the circle, a little at a time: every symbol passes each point of it.
     std::set<std::string> met;
     for (double t = 0; t < 1 / ChapterPortalButtonOrbitingSymbol::ORBIT_RPS; t += 0.5) {

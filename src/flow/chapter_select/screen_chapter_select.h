@@ -81,6 +81,8 @@ private:
     RectClip* _scrollRectMask = nullptr;
     // The info buttons, the stars and Go (or the locked message) below the portals.
     RectTransform* _rectLower = nullptr;
+    // The ribbon with the chapter's name, above the portals.
+    RectTransform* _rectTitle = nullptr;
 
     // The portals in chapter order, copied from the template once the chapters are known.
     std::vector<ChapterSelectScreenPortal*> _portals;

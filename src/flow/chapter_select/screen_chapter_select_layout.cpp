@@ -96,6 +96,7 @@ void ScreenChapterSelect::BuildLayout() {
 
     // Narrow enough to stand clear of the back button on the narrowest windows; a long name shrinks to fit.
     auto ribbon = root.Child("Title").Pin({0.5f, 1}, {0, -380}).Size(920, 200);
+    _rectTitle = &ribbon.Rect();
     theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 16});
     _txtChapterName = &ribbon.Label("Name", "", theme::Title(96), {860, 170});
     auto& titleHit = ribbon.Object().AddComponent<Picture>();
