@@ -146,6 +146,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1887,6 +1888,7 @@ TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNaviga
                 const SceneObject& page = pages->Child(p);
                 const SceneObject* grid = page.IsActiveInHierarchy() ? page.FindChild("Grid") : nullptr;
                 float lowest = std::numeric_limits<float>::max();
+                std::map<int, int> inRow;
                 for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {
                     const SceneObject& button = grid->Child(i);
                     if (!button.IsActiveInHierarchy()) continue;
@@ -1894,7 +1896,16 @@ TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNaviga
                     EXPECT_FALSE(Overlap(at, bar))
                         << entry << ": " << button.Name() << " runs under the navigation bar";
                     lowest = std::min(lowest, at.y);
+                    ++inRow[static_cast<int>(std::lround(at.y))];
                     ++checked;
+                }
+                // Buttons that wrap share the rows out evenly: no last row holds a lone button under a full one.
+                if (!inRow.empty()) {
+                    const auto [fewest, most] = std::minmax_element(
+                        inRow.begin(), inRow.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+                    EXPECT_LE(most->second - fewest->second, 1)
+                        << entry << ": " << inRow.size() << " rows of buttons, one of " << fewest->second
+                        << " and one of " << most->second;
                 }
                 // A landscape game's buttons fill less of the page's height than an upright one's: they leave no
                 // empty lower half between them and the navigation bar.

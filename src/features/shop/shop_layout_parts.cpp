@@ -48,12 +48,13 @@ theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell) {
     auto& layout = grid.Object().AddComponent<ProjectGridLayoutGroup>();
     layout.SetCellSize(cell);
     layout.SetSpacing({40, 40});
-    // As many columns as the page is wide enough for, two upright and a row across a wide window, an unfinished
-    // last row centred beneath. Upright the rows stand at the page's top; a landscape game's fill less of its
-    // height, and stand in its middle.
+    // As many columns as the page is wide enough for, two upright and a row across a wide window; buttons that
+    // wrap share the rows out evenly, each row centred. Upright the rows stand at the page's top; a landscape
+    // game's fill less of its height, and stand in its middle.
     layout.SetConstraint(GridLayoutGroup::Constraint::Flexible);
     layout.SetChildAlignment(Alignment::UpperCenter);
     layout._middleWhenLow = true;
+    layout._evenRows = true;
     return grid;
 }
 

@@ -91,6 +91,31 @@ void ProjectGridLayoutGroup::Arrange() {
     if (_middleWhenLow && LandscapeManager::_pLaysOutLow())
         offset.y = GetPadding().top + (size.y - PaddingAlong(1) - full.y) / 2;
 
+    const bool fromRight = StartCorner() == Corner::UpperRight || StartCorner() == Corner::LowerRight;
+    const bool fromBottom = StartCorner() == Corner::LowerLeft || StartCorner() == Corner::LowerRight;
+    if (_evenRows && !vertical && n > cx) {
+        // As many rows as full ones would take, each holding its share: the longer rows first, each aligned on
+        // its own.
+        const int rows = CeilDiv(n, cx);
+        const int share = n / rows, longer = n % rows;
+        const Vector2 whole = block(share + (longer > 0 ? 1 : 0), rows);
+        const float top = _middleWhenLow && LandscapeManager::_pLaysOutLow()
+                              ? GetPadding().top + (size.y - PaddingAlong(1) - whole.y) / 2
+                              : StartOffset(1, whole.y);
+        int i = 0;
+        for (int row = 0; row < rows; ++row) {
+            const int inRow = share + (row < longer ? 1 : 0);
+            const float left = StartOffset(0, block(inRow, 1).x);
+            for (int column = 0; column < inRow; ++column, ++i) {
+                const int across = fromRight ? inRow - 1 - column : column;
+                const int down = fromBottom ? rows - 1 - row : row;
+                Place(*children[i], 0, left + (cell.x + spacing.x) * across, cell.x);
+                Place(*children[i], 1, top + (cell.y + spacing.y) * down, cell.y);
+            }
+        }
+        return;
+    }
+
     const int inLast = n % perLine == 0 ? perLine : n % perLine;
     Vector2 lastOffset = offset;
     if (!vertical)
@@ -98,8 +123,6 @@ void ProjectGridLayoutGroup::Arrange() {
     else
         lastOffset.y = StartOffset(1, block(ax, inLast).y);
 
-    const bool fromRight = StartCorner() == Corner::UpperRight || StartCorner() == Corner::LowerRight;
-    const bool fromBottom = StartCorner() == Corner::LowerLeft || StartCorner() == Corner::LowerRight;
     for (int i = 0; i < n; ++i) {
         int column = vertical ? i / perLine : i % perLine;
         int row = vertical ? i % perLine : i / perLine;
