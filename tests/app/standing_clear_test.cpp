@@ -41,6 +41,7 @@
 // The reminders' question stands just above its buttons.
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
 // ended season's row shows the player's face beside their name.
+// The unlocked feature's disc stands between its ribbon and its line at every showing.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -63,6 +64,7 @@
 #include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_deck_complete.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
+#include "features/progress/screen_popup_feature_unlocked.h"
 #include "features/progress/screen_popup_medal_info.h"
 #include "features/quests/daily_quest_progress_toast.h"
 #include "features/quests/screen_popup_daily_quests.h"
@@ -3071,6 +3073,31 @@ TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewar
     EXPECT_GE(base.y + 0.5f, words.y + words.height) << "the deck's name lies over its tin";
     EXPECT_GE(words.y + 0.5f, under.y + under.height) << "the name runs into the line under it";
     EXPECT_GE(under.y + 0.5f, shelf.y + shelf.height) << "the line under the name runs into the rewards";
+}
+
+TEST_P(StandingClear, TheUnlockedFeaturesDiscStandsBetweenItsRibbonAndItsLine) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    auto* popup = ScreenPopupFeatureUnlocked::_pInstance();
+    ASSERT_TRUE(popup);
+    // Shown twice, as the landing shows one feature after another: the second showing starts where the first did,
+    // not where the first one's picture flew off to.
+    for (int showing = 1; showing <= 2; ++showing) {
+        Show("ScreenPopupFeatureUnlocked");
+        UiSystem::Current().Layout();
+        const SceneObject* feature = Named(popup->Object(), "Feature");
+        const SceneObject* ribbon = Named(popup->Object(), "Ribbon");
+        const SceneObject* description = Named(popup->Object(), "Description");
+        ASSERT_TRUE(feature && ribbon && description) << "at showing " << showing;
+        const Rect disc = Bounds(*feature, "Disc");
+        const Rect plate = Bounds(*description, "Plate");
+        const Rect band = ribbon->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_GE(disc.y + 0.5f, plate.y + plate.height) << "the disc lies over the line at showing " << showing;
+        EXPECT_GE(band.y + 0.5f, disc.y + disc.height) << "the disc lies over the ribbon at showing " << showing;
+        // The picture flies off to its button and the popup closes itself.
+        driver.RunSeconds(3);
+        ASSERT_FALSE(popup->_pIsShowing()) << "at showing " << showing;
+    }
 }
 
 TEST_P(StandingClear, TheWordsOnAPopupsPlatesAndButtonsStandOffTheirEdges) {

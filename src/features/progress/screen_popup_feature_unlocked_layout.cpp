@@ -49,7 +49,9 @@ void ScreenPopupFeatureUnlocked::BuildLayout() {
     ribbon.Label("Text", ProjectLocalisationFacade::GetLocalisedText("ScreenPopupFeatureUnlocked.Title"),
                  theme::Title(100), {900, 180});
 
-    auto feature = content.Child("Feature").At(0, 150).Size(560, 560);
+    // The picture springs up on a stage over the rays' middle: each showing puts it back at the stage's origin, and
+    // from there it flies off to its button.
+    auto feature = content.Child("Stage").At(0, 150).Child("Feature").At(0, 0).Size(560, 560);
     _rectTransFeature = &feature.Rect();
     theme::Slab(feature.Child("Disc").Fill(), theme::kSun, {.radius = 280, .lip = 26});
     struct Look {
