@@ -42,6 +42,7 @@
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
+// A player's pill that shows no count ends just past its banner.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -610,6 +611,35 @@ TEST_P(StandingClear, TheRoundsPairCountsReadWholeInTheirPillsAtLargeNumbers) {
     }
     // A new round's short count stands on the pill as it was built again.
     EXPECT_EQ(player->_pRibbon()->GetComponent<RectTransform>()->WorldBounds().width, builtPill);
+}
+
+// A player's pill with no count on it (the memory match's, a boss's or a battle's) ends just past its banner, and the
+// next round that counts pairs has the count's room on it again.
+TEST_P(StandingClear, APlayersPillWithNoCountEndsJustPastItsBanner) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenGame");
+    auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+    ASSERT_TRUE(panels && panels->_pPlayer1GamePanel());
+    PlayerGamePanel& player = *panels->_pPlayer1GamePanel();
+    const auto right = [](const Rect& r) { return r.x + r.width; };
+    UiSystem::Current().Layout();
+    const float counted = player._pRibbon()->GetComponent<RectTransform>()->WorldBounds().width;
+    for (const char* entry : {"ScreenMiniGameMemoryMatch", "ScreenGame"}) {
+        Show(entry);
+        UiSystem::Current().Layout();
+        const Rect pill = player._pRibbon()->GetComponent<RectTransform>()->WorldBounds();
+        const Rect banner = player._pImgBanner()->Object().GetComponent<RectTransform>()->WorldBounds();
+        const SceneObject* count = player._pRibbon()->FindChild("Count");
+        ASSERT_TRUE(count);
+        if (count->IsActiveInHierarchy()) {
+            EXPECT_EQ(pill.width, counted) << entry << ": the pill has lost its count's room";
+        } else {
+            // As far as the pill's round end needs to keep the banner's corners on it, and no further.
+            EXPECT_LE(right(pill) - right(banner), pill.height / 2) << entry << ": an empty band ends the pill";
+            EXPECT_GE(right(pill) - right(banner), pill.height / 4) << entry << ": the banner runs off the pill";
+        }
+    }
 }
 
 TEST_P(StandingClear, TheEquippedTraysButtonsStandClearOfTheirItems) {

@@ -30,6 +30,8 @@ constexpr Color kHealthLowColour{1.0f, 0.42f, 0.37f, 1};
 // A pill's count stands in a box at its right end, as wide as a one-digit count and target need; the name and the
 // banner behind it end short of the box.
 constexpr float kCountWidth = 150, kCountRight = 28, kNameRight = 150, kBannerRight = 132;
+// With no count the pill ends this far past its banner, the banner's end clear of the pill's round end.
+constexpr float kBareBannerRight = 40;
 
 Picture* AvatarOf(const theme::Node& portrait) {
     SceneObject* face = portrait.Object().FindChild("Avatar");
@@ -214,6 +216,7 @@ void PlayerGamePanel::Configure(const PlayerProfilePanelData& data) {
     if (SceneObject* score = _sceneObjectScore.Get()) score->SetActive(data._showScore);
     if (SceneObject* aiScore = _sceneObjectAIScore.Get()) aiScore->SetActive(data._showAIScore);
     if (data._showScore) SetScore(0);
+    if (Label* count = _txtScore.Get()) FitCountOnRibbon(*count);
     if (data._showHealth) {
         _healthShown = _healthDesired = _healthMax = data._maxHealth;
         _healthDelta = 0;
@@ -342,15 +345,20 @@ void PlayerGamePanel::FitCountOnRibbon(Label& count) {
     if (!ribbon || count.Object().Parent() != ribbon) return;
     // The target after the slash is drawn at two thirds of the count's size, already the smallest text's: a count
     // too wide for its box, two digits and two, widens the box instead of shrinking. The name keeps its width and
-    // ends where the count's letters begin, and the pill grows at its right end to hold both.
-    const float wanted = std::ceil(count.PreferredSize(0) + 2 * count.Style().outlineWidth);
-    const float nameRight = std::max(kNameRight, kCountRight + wanted);
-    RectTransform& box = *count.Object().GetComponent<RectTransform>();
-    const float width = std::max(kCountWidth, wanted);
-    if (box.SizeDelta().x == width) return;
-    box.SetSizeDelta({width, box.SizeDelta().y});
+    // ends where the count's letters begin, and the pill grows at its right end to hold both. A panel that shows no
+    // count (a boss's or a battle's health, the memory match) keeps no room for one: its pill ends past the banner.
+    float nameRight = kNameRight - (kBannerRight - kBareBannerRight);
+    if (count.Object().IsActiveSelf()) {
+        const float wanted = std::ceil(count.PreferredSize(0) + 2 * count.Style().outlineWidth);
+        nameRight = std::max(kNameRight, kCountRight + wanted);
+        RectTransform& box = *count.Object().GetComponent<RectTransform>();
+        const float width = std::max(kCountWidth, wanted);
+        if (box.SizeDelta().x != width) box.SetSizeDelta({width, box.SizeDelta().y});
+    }
     RectTransform& pill = *ribbon->GetComponent<RectTransform>();
-    pill.SetSizeDelta({_ribbonWidth + nameRight - kNameRight, pill.SizeDelta().y});
+    const float pillWidth = _ribbonWidth + nameRight - kNameRight;
+    if (pill.SizeDelta().x == pillWidth) return;
+    pill.SetSizeDelta({pillWidth, pill.SizeDelta().y});
     if (Label* name = _txtName.Get()) theme::Node(name->Object()).Fill(70, 0, nameRight, 0);
     if (Picture* banner = _imgBanner.Get())
         theme::Node(banner->Object()).Fill(10, 6, kBannerRight + nameRight - kNameRight, 6);
