@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -171,6 +173,51 @@ TEST(ShippedContent, NoMedalsTierNameSaysATier) {
             for (const char* said : {"MedalTier.Bronze", "MedalTier.Silver", "MedalTier.Gold", "MedalTier.Diamond"})
                 EXPECT_EQ(name.find(EnglishText(table, said)), std::string::npos)
                     << tier._nameLocNode << ": \"" << name << "\"";
+        }
+}
+
+// A deck's name says it is a deck ("Farmyard Deck"): each text that names a deck, filled with every deck's name, says
+// no word twice in a row ("to earn the Farmyard Deck deck!").
+TEST(ShippedContent, ATextThatNamesADeckSaysNoWordTwice) {
+    const JsonPtr table = TextTable();
+    ASSERT_TRUE(table);
+    std::vector<std::string> problems;
+    auto data = LoadShipped(problems);
+    ASSERT_FALSE(data->_collections._deckData._items.empty());
+    std::vector<std::pair<std::string, std::string>> texts;
+    const std::function<void(const JsonPtr&, const std::string&)> walk = [&](const JsonPtr& at,
+                                                                             const std::string& key) {
+        if (!at || !at->IsObject()) return;
+        if (const JsonPtr english = Extensions::TryGet(at, "EN-GB"); english && english->IsString()) {
+            if (english->String().find("{DECK_NAME}") != std::string::npos) texts.emplace_back(key, english->String());
+            return;
+        }
+        for (const auto& [name, child] : at->Members()) walk(child, key.empty() ? name : key + "." + name);
+    };
+    walk(table, "");
+    ASSERT_FALSE(texts.empty());
+    auto words = [](const std::string& text) {
+        std::vector<std::string> said;
+        std::string word;
+        for (const char c : text + " ") {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            } else if (!word.empty()) {
+                said.push_back(word);
+                word.clear();
+            }
+        }
+        return said;
+    };
+    for (const auto& [key, text] : texts)
+        for (const CollectableDeck& deck : data->_collections._deckData._items) {
+            std::string filled = text;
+            filled.replace(filled.find("{DECK_NAME}"), 11, EnglishText(table, deck._nameLocNode));
+            // The text's other blanks are filled with numbers, which say no word.
+            for (size_t open = filled.find('{'); open != std::string::npos; open = filled.find('{', open))
+                filled.replace(open, filled.find('}', open) - open + 1, "9");
+            const std::vector<std::string> said = words(filled);
+            for (size_t i = 1; i < said.size(); ++i) EXPECT_NE(said[i - 1], said[i]) << key << ": \"" << filled << "\"";
         }
 }
 
