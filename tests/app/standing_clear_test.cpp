@@ -34,6 +34,7 @@
 // The quests' toast takes a quest's words on two lines at their full size, clear of its coins and its bar.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
 // The background's flowers stand clear of the buttons at a screen's foot.
+// The chapter select's Go stands off the navigation bar.
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel.
 // The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
@@ -2871,10 +2872,15 @@ TEST_P(StandingClear, TheSymbolsCirclingTheCentredPortalPassClearOfTheChapterSel
         portal->_pRectTransOrbitingSymbols()->Object().GetComponentsInChildren<ChapterPortalButtonOrbitingSymbol>();
     ASSERT_FALSE(symbols.empty()) << "no symbol circles the portal";
     UiSystem::Current().Layout();
-    std::vector<std::pair<std::string, Rect>> pieces{{"the info buttons", Bounds(select->Object(), "Lower/Info")},
-                                                     {"the stars", Bounds(select->Object(), "Lower/Stars")},
-                                                     {"Go", Bounds(select->Object(), "Lower/Go")}};
-    pieces.emplace_back("the title", Bounds(select->Object(), "Title"));
+    const std::vector<std::pair<std::string, Rect>> pieces{{"the info buttons", Bounds(select->Object(), "Lower/Info")},
+                                                           {"the stars", Bounds(select->Object(), "Lower/Stars")},
+                                                           {"Go", Bounds(select->Object(), "Lower/Go")},
+                                                           {"the title", Bounds(select->Object(), "Title")}};
+    // Go stands off the navigation bar beneath it, not on its edge.
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    ASSERT_TRUE(navigation && navigation->_pIsShowing());
+    const Rect bar = Bounds(navigation->Object(), "Bar");
+    EXPECT_GE(pieces[2].second.y - (bar.y + bar.height), 40) << "Go stands on the navigation bar's edge";
     // Once round the circle, a little at a time: every symbol passes each point of it.
     std::set<std::string> met;
     for (double t = 0; t < 1 / ChapterPortalButtonOrbitingSymbol::ORBIT_RPS; t += 0.5) {

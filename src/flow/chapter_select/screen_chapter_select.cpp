@@ -116,10 +116,11 @@ void ScreenChapterSelect::OnShowScreen() {
     _index = std::clamp(_index, 0, std::max(0, static_cast<int>(_portals.size()) - 1));
     // A wide screen is short: the portals and their circling symbols keep clear of the title and the info buttons.
     // There the portal is smaller and the title stands higher, as high as the other screens' titles, clear of the
-    // symbols' tops. Upright, the portal's symbols circle down past where the info buttons would stand: those, the
-    // stars and Go stand lower, in the taller window's room, out of their way.
+    // symbols' tops; the info buttons, the stars and Go stand a little higher too, Go off the navigation bar's edge.
+    // Upright, the portal's symbols circle down past where the info buttons would stand: those, the stars and Go
+    // stand lower, in the taller window's room, out of their way.
     for (ChapterSelectScreenPortal* portal : _portals) portal->Object().SetLocalScale(landscape ? 0.65f : 0.9f);
-    if (_rectLower) _rectLower->SetAnchoredPosition({0, landscape ? 0.0f : -120.0f});
+    if (_rectLower) _rectLower->SetAnchoredPosition({0, landscape ? 40.0f : -120.0f});
     if (_rectTitle) _rectTitle->SetAnchoredPosition({0, landscape ? -280.0f : -380.0f});
     if (_portalsScrollRect) {
         // The row is measured before it is moved, so that it comes up already on the chapter.
