@@ -119,6 +119,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/leaderboards/leaderboard_entry_display.h"
@@ -815,6 +816,43 @@ TEST_P(StandingClear, TheSettingsSmallButtonsStandAsFarApartAsOtherButtonRowsIns
     const Rect name = Bounds(settings->Object(), "Popup/Panel/Body/Rows/Name");
     EXPECT_GE(faces.front().x, name.x - unit) << "the buttons run wider than the rows";
     EXPECT_LE(faces.back().x + faces.back().width, name.x + name.width + unit) << "the buttons run wider than the rows";
+}
+
+TEST_P(StandingClear, TheVolumeSlidersKnobsStayInsideTheirRowsAsTheSwitchesDo) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenEvents");
+    Show("ScreenPopupSettings");
+    auto* settings = ScreenPopupSettings::_pInstance();
+    ASSERT_TRUE(settings);
+    UiSystem::Current().Layout();
+    const Rect panel = Bounds(settings->Object(), "Popup/Panel");
+    const float unit = panel.width / 1200;
+    const SceneObject* rows = Named(settings->Object(), "Rows");
+    ASSERT_TRUE(rows);
+    // The switches' right edges: where the rows' controls end.
+    const Rect row = Bounds(*rows, "Vibration");
+    const Rect toggle = Bounds(*rows, "Vibration/Switch");
+    const float margin = row.x + row.width - (toggle.x + toggle.width);
+    ASSERT_GT(margin, 20 * unit);
+    for (const char* name : {"Music", "Sfx"}) {
+        const SceneObject* holder = rows->Find(name);
+        ASSERT_TRUE(holder);
+        auto* slider = holder->Find("Slider")->GetComponent<Slider>();
+        ASSERT_TRUE(slider);
+        const Rect own = Bounds(*rows, name);
+        // At no volume and at full: the knob follows the value as the frame ends.
+        for (float value : {-1e6f, 1e6f}) {
+            slider->SetValue(value, false);
+            driver.RunSeconds(0.1);
+            UiSystem::Current().Layout();
+            value = slider->NormalizedValue();
+            const Rect knob = Bounds(*rows, std::string(name) + "/Slider/Handle");
+            EXPECT_LE(knob.x + knob.width, own.x + own.width - margin + unit)
+                << name << " at " << value << ": the knob runs nearer the row's edge than the switches";
+            EXPECT_GE(knob.y, own.y) << name << " at " << value << ": the knob runs off the row";
+        }
+    }
 }
 
 TEST_P(StandingClear, TheDailyQuestsPanelEndsBelowItsLastCardWithNoEmptyBand) {

@@ -38,8 +38,10 @@ theme::Node Row(const theme::Node& parent, std::string_view name, std::string_vi
     return row.node;
 }
 
+// A volume's track, far enough from the row's right edge that its knob, at full volume half beyond the track's
+// end, ends where the switches below end.
 Slider& VolumeSlider(const theme::Node& row, std::string_view name) {
-    auto track = row.Child(name).Pin({1, 0.5f}, {-60, 0}).Size(440, 56);
+    auto track = row.Child(name).Pin({1, 0.5f}, {-95, 0}).Size(440, 56);
     theme::Slab(track, theme::kInkTone, {.radius = 28, .lip = 0, .outline = false, .gloss = false, .shadow = false});
     auto& hit = track.Object().AddComponent<Picture>();
     hit.SetColor(Color::Clear());
