@@ -73,7 +73,8 @@ void ScreenMiniGameMemoryMatch::BuildLayout() {
     auto point = room.Child("CardMatchPoint").Size(10, 10);
     _cardMatchPoint = &point.Rect();
 
-    auto corner = root.Child("BackCorner").Pin({0, 1}, {130, -130}).Size(170, 170);
+    // In the top corner, level with the settings button in the other and the clock between them.
+    auto corner = root.Child("BackCorner").Pin({0, 1}, {50, -65}).Size(170, 170);
     ProjectButton& back = theme::RoundButton(corner, "Back", theme::kCoral, "mingcute/left-fill", 160);
     back._id = "MEMORY_BACK";
     back._isDeviceBackButtonHandler = true;

@@ -459,6 +459,24 @@ TEST_P(MemoryScreenAtShape, EveryCardLiesWholeClearAndAsLargeAsTheRoomAllowsAndA
     Shot(name + "-results");
 }
 
+// The back button, the clock and the settings button stand in one row along the window's top, as a round's top
+// bar does, rather than stepping down from the clock to the back button.
+TEST_P(MemoryScreenAtShape, TheBackButtonTheClockAndTheSettingsStandInOneRowAtTheTop) {
+    StartMemory(8);
+    driver.RunSeconds(4);
+    UiSystem::Current().Layout();
+    const SceneObject* back = memory->Object().Find("BackCorner/Back");
+    const SceneObject* clock = ScreenBaseProject<ScreenLayerTimer>::_pInstance()->Object().Find("Timer/Clock");
+    const SceneObject* settings =
+        ScreenBaseProject<ScreenLayerSettingsButton>::_pInstance()->Object().FindChild("SettingsTR");
+    ASSERT_TRUE(back && clock && settings);
+    const float row = Bounds(*settings).Center().y;
+    EXPECT_NEAR(Bounds(*back).Center().y, row, 20) << "the back button stands off the settings' row";
+    EXPECT_NEAR(Bounds(*clock).Center().y, row, 20) << "the clock stands off the settings' row";
+    EXPECT_FALSE(Overlap(Bounds(*back), Bounds(*clock))) << "the back button stands under the clock";
+    EndMemory();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MemoryScreenAtShape,
                          testing::Values(WindowShape{"phone", 540, 960}, WindowShape{"narrow", 400, 900},
                                          WindowShape{"wide", 1920, 1080}, WindowShape{"landscape4x3", 800, 600, true},
