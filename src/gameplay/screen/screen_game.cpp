@@ -45,6 +45,12 @@ struct CardLayout {
     float fastMatchY;
 };
 
+// Where the onboarding bubble stands: in the gap between cards over each other, and above cards side by side, whose
+// tops are 750 units above the middle and the window's top at least 1250, where across the middle it covered the
+// inner symbols of the player's card.
+constexpr Vector2 kOnboardingBetweenCards{0, 130};
+constexpr Vector2 kOnboardingAboveSideBySideCards{0, 1000};
+
 // Where the two cards stand and how large, by mode and orientation.
 std::optional<CardLayout> LayoutFor(eGameMode mode, const RoundLevel* level, bool onboarding, bool landscape) {
     const CardLayout sideBySide{1.5f, 1.5f, {900, 0}, {-900, 0}, 0};
@@ -174,6 +180,9 @@ void ScreenGame::Configure(eGameMode gameMode, eGameRules gameRules, const Round
         _cardYSpacing = 1300;
     }
     if (SceneObject* glow = _sceneObjectCardBottomGlow.Get()) glow->SetLocalScale(_cardBottomScale);
+    if (SceneObject* bubble = _sceneObjectOnboarding.Get())
+        bubble->GetComponent<RectTransform>()->SetAnchoredPosition(IsLandscape() ? kOnboardingAboveSideBySideCards
+                                                                                 : kOnboardingBetweenCards);
 
     if (PowerUpButton* powerUp = _btnPowerUp.Get()) {
         powerUp->Configure(false, {}, eLocalPlayer::PLAYER_1);

@@ -1,10 +1,13 @@
 // The first lesson in a new game: it rides the onboarding round and is recorded after its third match.
 #include "content/profile/controller_player_profile.h"
+#include "gameplay/cards/card.h"
 #include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
 #include "lesson_game.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/modules/ftue_module_onboarding.h"
 #include "tutorial/presentation/ftue_finger.h"
@@ -12,6 +15,10 @@
 namespace {
 
 using Type = FtueModuleBase::eModuleType;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 bool FingerShows() {
     for (FtueFinger* finger : Scenes::FindComponents<FtueFinger>())
@@ -74,6 +81,43 @@ TEST_F(OnboardingTest, TheHandLeavesTheSymbolItPointsAtInView) {
         const Rect drawn = symbol->GetComponent<RectTransform>()->WorldBounds();
         const Vector2 middle{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
         EXPECT_FALSE(hand->GetComponent<RectTransform>()->ContainsWorldPoint(middle)) << "the hand hides the symbol";
+    }
+}
+
+// What Quibby says stands clear of the picture he asks the player to find, on both cards, whether the cards stand one
+// above the other or side by side, and inside the window.
+TEST_F(OnboardingTest, TheLessonsWordsLeaveTheSymbolTheyAskAboutInViewOnBothCards) {
+    ControllerFtue::SetModuleFactories({[] { return std::make_shared<FtueModuleOnboarding>(); }});
+    struct Shape {
+        int width, height;
+        bool landscape;
+    };
+    for (const Shape shape : {Shape{540, 960, false}, Shape{400, 900, false}, Shape{960, 540, true},
+                              Shape{800, 600, true}, Shape{1600, 900, true}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        driver.reset();
+        Boot(shape.width, shape.height, false, shape.landscape);
+        ASSERT_TRUE(RunUntil([&] { return Round() == "WAIT_CLICK"; }, 15)) << driver->Command("state");
+        Run(1.5);
+        ASSERT_TRUE(ShowsText("Tap the picture that both cards share!"));
+        ScreenGame* game = ScreenGame::_pInstance();
+        ASSERT_TRUE(game && game->_pCardTop() && game->_pCardBottom());
+        const SceneObject* bubble = game->Object().Find("Onboarding");
+        ASSERT_TRUE(bubble && bubble->IsActiveInHierarchy());
+        UiSystem::Current().Layout();
+        const Rect words = bubble->GetComponent<RectTransform>()->WorldBounds();
+        const Rect& window = UiSystem::Current().Frame().visible;
+        EXPECT_TRUE(words.x >= window.x && words.y >= window.y && words.x + words.width <= window.x + window.width &&
+                    words.y + words.height <= window.y + window.height)
+            << "the bubble is cut off";
+        for (const Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+            const SceneObject* symbol = card->GetTransformForSymbol(ControllerRound::_pMatchingSymbolID());
+            ASSERT_TRUE(symbol);
+            const Rect shown = symbol->GetComponent<RectTransform>()->WorldBounds();
+            EXPECT_FALSE(Overlap(words, shown))
+                << "the bubble covers the symbol on " << card->Object().Name() << ": the bubble's foot at " << words.y
+                << ", the symbol's top at " << shown.y + shown.height;
+        }
     }
 }
 
