@@ -7,6 +7,8 @@
 #include "content/config/game_data.h"
 #include "content/config/game_text_lookups.h"
 #include "features/progress/medal_ui.h"
+#include "flow/map/map_markers.h"
+#include "flow/map/screen_map.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
@@ -317,6 +319,15 @@ void ScreenPopupRewards::OnUpdate() {
     const float step = 4 * Time::Delta();
     const float alpha = _canvasGroupQuibby->Alpha();
     _canvasGroupQuibby->SetAlpha(std::abs(target - alpha) <= step ? target : alpha + (target > alpha ? step : -step));
+    // Ours talks in place of the map's own, who fades out as ours fades in, rather than stand beside or behind him
+    // under the veil; he is back once the popup has gone, whose last update may come after its exit.
+    ShowTheMapsQuibby(_pIsShowing() ? 1 - _canvasGroupQuibby->Alpha() : 1);
+}
+
+void ScreenPopupRewards::ShowTheMapsQuibby(float alpha) {
+    const ScreenMap* map = ScreenMap::_pInstance();
+    if (MapQuibbyMarker* quibby = map ? map->_pQuibbyMarker() : nullptr; quibby && quibby->_pAlpha() != alpha)
+        quibby->_pAlpha(alpha);
 }
 
 void ScreenPopupRewards::OnBtnCollect() {
@@ -328,6 +339,7 @@ void ScreenPopupRewards::OnBtnCollect() {
 
 void ScreenPopupRewards::OnScreenExitComplete() {
     ScreenBaseProject<ScreenPopupRewards>::OnScreenExitComplete();
+    ShowTheMapsQuibby(1);
     StopRoutine(_sequence);
     if (_imgChestVisualClosed) _imgChestVisualClosed->SetPicture("");
     if (_imgChestVisualOpen) _imgChestVisualOpen->SetPicture("");

@@ -70,6 +70,8 @@ private:
     // Stands the rows of cards and the collect button, and sizes the cream panel behind the reveal to what it holds
     // this time.
     void ArrangePanel();
+    // How much of the map's own Quibby shows under the popup, from 0 to 1.
+    static void ShowTheMapsQuibby(float alpha);
     // The cards' grid.
     static constexpr int kRewardColumns = 3;
     static constexpr float kRewardCellWidth = 340;

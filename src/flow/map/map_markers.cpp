@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -175,6 +176,14 @@ void MapQuibbyMarker::JumpToPosition(Vector2 localPosition, SceneObject& parent,
 
 void MapQuibbyMarker::SetCrownVisible(bool visible) {
     if (_crown) _crown->SetActive(visible);
+}
+
+float MapQuibbyMarker::_pAlpha() const {
+    return _group ? _group->Alpha() : 1.0f;
+}
+
+void MapQuibbyMarker::_pAlpha(float alpha) {
+    if (_group) _group->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 
 void MapQuibbyMarker::SetSprite_Jump() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CanvasGroup;
 class Chapter;
 class ClipPlayer;
 class MapMarkerRewards;
@@ -80,6 +81,8 @@ class MapQuibbyMarker : public Component {
 public:
     Picture* _imgQuibby = nullptr;
     SceneObject* _crown = nullptr;
+    // Fades Quibby and his crown together.
+    CanvasGroup* _group = nullptr;
     // The idle bob, and the hop whose events turn the picture to the jumping one and back.
     ClipPlayer* _animation = nullptr;
     std::string _animClipIdle = "Idle";
@@ -89,6 +92,9 @@ public:
     // Moves under `parent` to a local position there, hopping when asked; `onComplete` runs on arrival.
     void JumpToPosition(Vector2 localPosition, SceneObject& parent, bool doJumpAnim, std::function<void()> onComplete);
     void SetCrownVisible(bool visible);
+    // How much of him shows, from 0 to 1: a lesson's Quibby who talks over the map stands in for him meanwhile.
+    float _pAlpha() const;
+    void _pAlpha(float alpha);
     void SetSprite_Jump();
     void SetSprite_Default();
     bool _pIsJumping() const { return _jumping; }

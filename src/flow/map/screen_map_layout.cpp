@@ -6,6 +6,7 @@
 #include "flow/map/screen_map.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
@@ -92,6 +93,7 @@ void ScreenMap::BuildLayout() {
     crown.Object().AddComponent<Picture>("noto/crown").SetPreserveAspect(true);
     crown.Object().SetActive(false);
     _quibbyMarker->_crown = &crown.Object();
+    _quibbyMarker->_group = &quibby.Object().AddComponent<CanvasGroup>();
     // Quibby breathes while he stands, and crouches, stretches and lands on a hop between markers.
     auto& quibbyClips = quibby.Object().AddComponent<ClipPlayer>();
     Clip idle{.name = _quibbyMarker->_animClipIdle, .length = 1.6f, .loop = true};

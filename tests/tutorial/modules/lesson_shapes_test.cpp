@@ -1,0 +1,153 @@
+// The lessons of the front end at phone, desktop and landscape shapes of window, with what they point at drawn
+// clear of what they leave under the veil: the rewards lesson's Quibby is never in front of the map's own.
+#include "app/drive/driver.h"
+#include "features/rewards/screen_popup_rewards.h"
+#include "flow/home/screen_home.h"
+#include "flow/level_popup/screen_popup_level_info.h"
+#include "flow/map/map_markers.h"
+#include "flow/map/screen_map.h"
+#include "platform/graphics/pictures.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+#include "support/temp_folder.h"
+#include "support/window_shape.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/module_base/ftue_module_base.h"
+#include "tutorial/presentation/ftue_speech.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Shape = WindowShape;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string Text(const Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
+           std::to_string(r.height);
+}
+
+// Where a picture draws what is not transparent, in canvas units: its pictures have room around what they show.
+Rect Ink(const Picture& picture) {
+    Rect drawn = picture.Rect().WorldBounds();
+    const Vector2 size = picture.PictureSize();
+    if (picture.PreserveAspect() && size.x > 0 && size.y > 0) {
+        const float scale = std::min(drawn.width / size.x, drawn.height / size.y);
+        drawn = Rect::FromCenter(drawn.Center(), size * scale);
+    }
+    const std::optional<PictureId> id = UiSystem::Current().PictureSet().Find(picture.PictureName());
+    if (!id) return drawn;
+    const AlphaMask& mask = UiSystem::Current().PictureSet().Mask(*id);
+    float left = 1, right = 0, bottom = 1, top = 0;
+    for (int row = 0; row < mask.height; ++row)
+        for (int column = 0; column < mask.width; ++column) {
+            if (mask.alpha[static_cast<size_t>(row) * mask.width + column] < 128) continue;
+            const float u = (column + 0.5f) / mask.width, v = 1 - (row + 0.5f) / mask.height;
+            left = std::min(left, u);
+            right = std::max(right, u);
+            bottom = std::min(bottom, v);
+            top = std::max(top, v);
+        }
+    if (right < left) return {drawn.x, drawn.y, 0, 0};
+    return {drawn.x + left * drawn.width, drawn.y + bottom * drawn.height, (right - left) * drawn.width,
+            (top - bottom) * drawn.height};
+}
+
+// How much of a piece shows, through the groups that fade it and its own colour.
+float ShownAlpha(const SceneObject& piece) {
+    const Graphic* graphic = piece.GetComponent<Graphic>();
+    float alpha = graphic ? graphic->Alpha() : 1;
+    for (const SceneObject* at = &piece; at; at = at->Parent())
+        if (const CanvasGroup* group = at->GetComponent<CanvasGroup>()) {
+            alpha *= group->Alpha();
+            if (group->IgnoreParentGroups()) break;
+        }
+    return alpha;
+}
+
+class LessonShapes : public testing::TestWithParam<Shape> {
+protected:
+    LessonShapes() : driver(OptionsForShape(folder.Path(), GetParam())) {}
+
+    // Shows a screen or popup as the gallery draws it.
+    void Show(const std::string& entry) {
+        const std::string answer = driver.Command("show " + entry);
+        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+    }
+
+    // The first showing descendant of that name, searched depth first.
+    static const SceneObject* Named(const SceneObject& under, std::string_view name) {
+        for (size_t i = 0; i < under.ChildCount(); ++i) {
+            const SceneObject& child = under.Child(i);
+            if (!child.IsActiveInHierarchy()) continue;
+            if (child.Name() == name) return &child;
+            if (const SceneObject* found = Named(child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    static Rect Bounds(const SceneObject& piece) { return piece.GetComponent<RectTransform>()->WorldBounds(); }
+
+    // The gallery's round ends the first lesson, and the map's own lesson is heard out, as a player has before the
+    // first rewards and the first level's popup.
+    void HearOutTheFirstLessons() {
+        driver.Command("run 3");
+        Show("ScreenGame");
+        Show("ScreenMap");
+        if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
+        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
+        driver.RunSeconds(1);
+    }
+
+    TempFolder folder;
+    Driver driver;
+};
+
+TEST_P(LessonShapes, TheRewardsLessonsQuibbyTalksInPlaceOfTheMapsOwn) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    // The gallery's rewards hold an avatar and a key, whose lessons talk about them over the map.
+    HearOutTheFirstLessons();
+    Show("ScreenPopupRewards");
+    driver.RunSeconds(4);
+    auto* rewards = ScreenPopupRewards::_pInstance();
+    auto* map = ScreenMap::_pInstance();
+    ASSERT_TRUE(rewards && map && map->_pQuibbyMarker());
+    const SceneObject* lessonQuibby = rewards->Object().Find("Content/Quibby/Picture");
+    ASSERT_TRUE(lessonQuibby);
+    ASSERT_GT(ShownAlpha(*lessonQuibby), 0.99f) << "no lesson's Quibby talks about the rewards";
+    UiSystem::Current().Layout();
+    const Picture& mapQuibby = *map->_pQuibbyMarker()->_imgQuibby;
+    const Rect talking = Ink(*lessonQuibby->GetComponent<Picture>());
+    if (ShownAlpha(mapQuibby.Object()) > 0)
+        EXPECT_FALSE(Overlap(talking, Ink(mapQuibby)))
+            << "the lesson's Quibby, " << Text(talking) << ", stands in front of the map's, " << Text(Ink(mapQuibby));
+    // Once the popup has gone, the map's Quibby stands on his level again.
+    driver.Command("tap REWARDS_COLLECT");
+    driver.RunSeconds(3);
+    EXPECT_FALSE(rewards->_pIsShowing());
+    EXPECT_GT(ShownAlpha(mapQuibby.Object()), 0.99f) << "the map's Quibby does not come back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LessonShapes,
+                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
+                                         Shape{"PortraitGameInAWideWindow", 1280, 800},
+                                         Shape{"PortraitGameOnADesktop", 1920, 1080},
+                                         Shape{"Landscape", 960, 540, true}, Shape{"SquareLandscape", 800, 600, true},
+                                         Shape{"TallLandscape", 1024, 900, true},
+                                         Shape{"DesktopLandscape", 1920, 1080, true}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace
