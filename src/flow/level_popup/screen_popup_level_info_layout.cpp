@@ -129,7 +129,7 @@ void ScreenPopupLevelInfo::BuildLayout() {
     _profilePicSurvival = _centrePanels[kPanelSurvival].profilePic;
     _profilePicBoss = _centrePanels[kPanelBoss].profilePic;
 
-    // The lessons' figures lean in at the panel's left edge while they speak over the goal.
+    // The lessons' figures, whom a lesson stands beside the panel while they speak.
     for (auto [name, picture, figure] : {std::tuple{"QuibbyFtue", "art/quibby/pointing", &_quibbyFtue},
                                          std::tuple{"TamsiFtue", "art/characters/tamsi-pointing", &_tamsiFtue}}) {
         auto node = popup.panel.Child(name).Pin({0, 0}, {-150, 120}).Size(460, 460);

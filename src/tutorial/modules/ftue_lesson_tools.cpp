@@ -16,6 +16,7 @@
 #include "tutorial/presentation/ftue_finger.h"
 #include "tutorial/presentation/ftue_speech.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/palette.h"
 
 #include <algorithm>
 
@@ -76,14 +77,19 @@ void HangBelowTheLevelPopup(FtueSpeech* speech) {
     ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
     RectTransform* panel = popup ? popup->_pRectPopup() : nullptr;
     if (!speech || !panel || !speech->_rectTransSpeechBubble || !UiSystem::Exists()) return;
+    // The popup's column places the goal, on which the bubble hangs, at its next layout: the places below are taken
+    // from where the layout leaves them.
+    UiSystem::Current().Layout();
     // Worked out in the bubble's own units, in which the popup springing in changes nothing.
     const SceneObject& root = speech->Object();
     auto local = [&root](Vector2 world) { return Vector2(root.InverseTransformPoint({world.x, world.y, 0})); };
     const Rect shown = panel->WorldBounds();
     const Vector2 low = local({shown.x, shown.y}), high = local({shown.x + shown.width, shown.y + shown.height});
     const Rect& window = UiSystem::Current().Frame().visible;
+    const Vector2 windowLow = local({window.x, window.y});
+    const Vector2 windowHigh = local({window.x + window.width, window.y + window.height});
     // The navigation bar is as much in the way as the window's foot.
-    float floor = local({window.x, window.y}).y;
+    float floor = windowLow.y;
     const ScreenLayerNavigation* navigation = ScreenLayerNavigation::_pInstance();
     if (const SceneObject* bar = navigation && navigation->_pIsShowing() ? navigation->Object().Find("Bar") : nullptr) {
         const Rect top = bar->GetComponent<RectTransform>()->WorldBounds();
@@ -91,8 +97,9 @@ void HangBelowTheLevelPopup(FtueSpeech* speech) {
     }
     // Room for the tail's point between the popup, or the figure, and the bubble.
     constexpr float kGap = 60;
-    // Where a figure's head stands in its picture.
+    // Where a figure's head stands in its picture, and how much of the picture's width is room beside the figure.
     constexpr Vector2 kHead{0.5f, 0.75f};
+    constexpr float kRoomBeside = 0.1f;
     RectTransform* figure = ScreenPopupLevelInfo::_pFtueFigure();
     Vector2 size = speech->_rectTransSpeechBubble->SizeDelta();
     if (!figure) {
@@ -100,16 +107,34 @@ void HangBelowTheLevelPopup(FtueSpeech* speech) {
         return;
     }
     speech->TailToward(figure, kHead);
+    // The figure stands beside the popup, never over its panel: below its left end where the window has room under
+    // it for the figure, else left of it on the panel's foot.
     const Rect body = figure->WorldBounds();
-    const Vector2 head = local({body.x + kHead.x * body.width, body.y + kHead.y * body.height});
-    if (low.y - kGap - size.y >= floor + kGap) {
-        // Below the popup, its near end under the figure.
-        speech->_pOffset({head.x - FtueSpeech::kTailFromCorner + size.x / 2, low.y - kGap - size.y / 2});
+    const Vector2 figureSize = local({body.x + body.width, body.y + body.height}) - local({body.x, body.y});
+    const SceneObject* parent = figure->Object().Parent();
+    const RectTransform* holder = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    auto standFigure = [&](Vector2 lowerLeft) {
+        if (!holder) return;
+        const Vector3 world = root.TransformPoint({lowerLeft.x, lowerLeft.y, 0});
+        figure->SetAnchoredPosition(holder->WorldToLocal({world.x, world.y}) - holder->LocalRect().Min());
+    };
+    const bool under = low.y - kGap / 2 - figureSize.y >= floor + kGap / 2;
+    const Vector2 feet = under ? Vector2{low.x, low.y - kGap / 2 - figureSize.y}
+                               : Vector2{low.x - kGap / 2 - (1 - kRoomBeside) * figureSize.x, low.y};
+    standFigure(feet);
+    if (under) {
+        // Beside the figure below the popup, as wide as the room right of him lets it be, its tail pointing at him.
+        const float left = feet.x + (1 - kRoomBeside) * figureSize.x + kGap;
+        const float right = windowHigh.x - FtueSpeech::kWindowMargin - theme::kOutline;
+        constexpr float kNarrowest = 600;
+        speech->SetWidth(std::clamp(right - left, kNarrowest, size.x));
+        size = speech->_rectTransSpeechBubble->SizeDelta();
+        speech->_pOffset({left + size.x / 2, std::max(low.y - kGap - size.y / 2, floor + kGap + size.y / 2)});
         return;
     }
-    // A low window has no room below: the bubble stands beside the popup above the figure's head, as wide as the
+    // A low window has no room below: the bubble stands beside the popup above the figure, as wide as the
     // room left of the popup lets it be, clear of the map's side buttons there.
-    float left = local({window.x, window.y}).x + kGap;
+    float left = windowLow.x + kGap;
     const ScreenMap* map = ScreenMap::_pInstance();
     if (const SceneObject* side = map ? map->Object().Find("SideButtons") : nullptr;
         side && side->IsActiveInHierarchy()) {
@@ -119,7 +144,8 @@ void HangBelowTheLevelPopup(FtueSpeech* speech) {
     constexpr float kNarrowest = 600;
     speech->SetWidth(std::clamp(low.x - kGap - left, kNarrowest, size.x));
     size = speech->_rectTransSpeechBubble->SizeDelta();
-    speech->_pOffset({low.x - kGap - size.x / 2, head.y + kGap + size.y / 2});
+    // Tamsi reaches to the top of her picture: the bubble stands above it, its tail's point at its edge.
+    speech->_pOffset({low.x - kGap - size.x / 2, feet.y + figureSize.y + kGap / 2 + size.y / 2});
 }
 
 PopupPlace LeftOf(const RectTransform& panel, float y) {

@@ -53,9 +53,10 @@ bool PopupGone();
 // Initialises the tutorial popup, queues the pages and opens it above everything. False without the popup.
 bool OpenPopup(float fontSize, Vector2 offset, const std::vector<std::pair<std::string, eFtueCharacter>>& pages);
 
-// Hangs a level popup lesson's bubble just below the popup, its near end under the figure that speaks it and its
-// tail pointing up at the figure's head, so that it hides nothing the popup shows; a window too low for it there
-// stands it beside the popup over the figure's head instead. A bubble on no level popup stays where it is.
+// Stands the figure that speaks a level popup lesson just below the popup's left end, and hangs its bubble beside
+// the figure, just below the popup, its tail pointing at the figure's head, so that neither hides anything the popup
+// shows; in a window too low for them there the figure stands left of the popup on its foot, and the bubble over the
+// figure's head. A bubble on no level popup stays where it is.
 void HangBelowTheLevelPopup(FtueSpeech* speech);
 
 // Where the lesson popup stands left of another popup's panel in a wide window, at a height: its bubble as wide as

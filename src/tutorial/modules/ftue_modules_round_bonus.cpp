@@ -59,7 +59,9 @@ Routine FtueModuleTamsisBonus::Module() {
         popup->SetCharactersEnabled(false, false, true);
     co_await Seconds(0.3);
     RectTransform* anchor = ScreenPopupLevelInfo::_pTransFtue();
-    FtueSpeech::Show(anchor ? &anchor->Object() : nullptr, {0, 0}, "Ftue.TamsisBonus.01New", 50, 900, false, false);
+    // Beside Tamsi below the popup, as the other level popup lessons, clear of the goal.
+    LessonTools::HangBelowTheLevelPopup(FtueSpeech::Show(anchor ? &anchor->Object() : nullptr, {0, 0},
+                                                         "Ftue.TamsisBonus.01New", 50, 900, false, false));
     co_await Until([] { return ScreenPopupLevelInfo::_pExitingOrClosed(); });
     if (ScreenPopupLevelInfo::_pPlay())
         Finish();

@@ -1,6 +1,8 @@
 // The lessons of the front end at phone, desktop and landscape shapes of window, with what they point at drawn
-// clear of what they leave under the veil: the rewards lesson's Quibby is never in front of the map's own.
+// clear of what they leave under the veil: the level popup's speaking Quibby or Tamsi stands beside the popup's panel
+// with the bubble clear of both, and the rewards lesson's Quibby is never in front of the map's own.
 #include "app/drive/driver.h"
+#include "content/permissions/controller_permissions.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/home/screen_home.h"
 #include "flow/level_popup/screen_popup_level_info.h"
@@ -115,6 +117,51 @@ protected:
     TempFolder folder;
     Driver driver;
 };
+
+// The level popup's figure and bubble clear of the popup's panel and of each other, and the figure inside the window.
+void ExpectTheLevelPopupsLessonClearOfThePanel(std::string_view who) {
+    auto* popup = ScreenPopupLevelInfo::_pInstance();
+    const RectTransform* figure = ScreenPopupLevelInfo::_pFtueFigure();
+    ASSERT_TRUE(popup && figure) << "no lesson figure speaks on the popup";
+    UiSystem::Current().Layout();
+    const Picture* picture = figure->Object().GetComponent<Picture>();
+    ASSERT_TRUE(picture);
+    const Rect shown = Ink(*picture);
+    const Rect panel = popup->_pRectPopup()->WorldBounds();
+    EXPECT_FALSE(Overlap(shown, panel)) << who << ", " << Text(shown) << ", stands over the popup, " << Text(panel);
+    const Rect& window = UiSystem::Current().Frame().visible;
+    EXPECT_TRUE(shown.x >= window.x && shown.y >= window.y && shown.x + shown.width <= window.x + window.width &&
+                shown.y + shown.height <= window.y + window.height)
+        << who << ", " << Text(shown) << ", is cut off by the window, " << Text(window);
+    const FtueSpeech* bubble = nullptr;
+    for (const FtueSpeech* speech : Scenes::FindComponents<FtueSpeech>())
+        if (speech->_pActive()) bubble = speech;
+    ASSERT_TRUE(bubble && bubble->_rectTransSpeechBubble) << "the lesson shows no bubble";
+    const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
+    EXPECT_FALSE(Overlap(face, shown)) << "the bubble, " << Text(face) << ", hides " << who << ", " << Text(shown);
+    EXPECT_FALSE(Overlap(face, panel)) << "the bubble, " << Text(face) << ", hides the popup, " << Text(panel);
+}
+
+TEST_P(LessonShapes, TheLevelPopupsLessonQuibbyStandsClearOfThePopupsPanel) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    HearOutTheFirstLessons();
+    Show("ScreenPopupLevelInfo");
+    driver.RunSeconds(1.5);
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::FACINGANOPPONENT);
+    ExpectTheLevelPopupsLessonClearOfThePanel("Quibby");
+}
+
+// Tamsi tells of her bonus on the level popup of a player who has the feature.
+TEST_P(LessonShapes, TheTamsisBonusLessonStandsTamsiAndHerBubbleClearOfThePopup) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    HearOutTheFirstLessons();
+    ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::FACINGANOPPONENT);
+    ControllerPermissions::SetPermission(eFeature::TAMSIS_BONUS, true, false);
+    Show("ScreenPopupLevelInfo");
+    driver.RunSeconds(1.5);
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::TAMSISBONUS);
+    ExpectTheLevelPopupsLessonClearOfThePanel("Tamsi");
+}
 
 TEST_P(LessonShapes, TheRewardsLessonsQuibbyTalksInPlaceOfTheMapsOwn) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
