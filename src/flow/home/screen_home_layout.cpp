@@ -84,13 +84,21 @@ void ScreenHome::BuildLayout() {
                                 .height = 270,
                                 .textSize = 110,
                                 .iconSize = 190});
-    theme::Node(_btnStory->Object()).Pin({0.5f, 1}, {0, 0});
+    // At the holder's top, zoomed about its middle: the lesson's zoom reaches as far up as down into the gap above
+    // the row, and stays clear of the row's tops.
+    theme::Node story(_btnStory->Object());
+    story.Pin({0.5f, 1}, {0, -270 / 2.0f});
+    story.Rect().SetPivot({0.5f, 0.5f});
     auto row = buttons.Row("Row", {.spacing = 40});
     row.Pin({0.5f, 0}, {0, 0}).Size(1180, 360);
     _btnPlayOnline = &TallButton(row, "Online", theme::kCoral, "noto/globe-showing-europe-africa",
                                  Text("ScreenHome.Online"), "HOME_DUEL");
     _btnPlayWithFriends =
         &TallButton(row, "Friends", theme::kSky, "noto/video-game", Text("ScreenHome.Friends"), "HOME_FRIENDS");
+    // Each zooms about its side next to the other, so that the lesson's zoom grows away from its neighbour, not over
+    // it; the row places them where it would all the same.
+    theme::Node(_btnPlayOnline->Object()).Rect().SetPivot({1, 0.5f});
+    theme::Node(_btnPlayWithFriends->Object()).Rect().SetPivot({0, 0.5f});
 
     _btnStory->_OnClick.Subscribe(this, &ScreenHome::OnBtnStory);
     _btnPlayOnline->_OnClick.Subscribe(this, &ScreenHome::OnBtnPlayOnline);

@@ -153,6 +153,16 @@ Routine FtueModuleHomeScreen::Module() {
         characterX = std::max(characterX, clear - offset.x);
     } else if (home) {
         home->ShowLogo(false);
+        // Quibby's feet rest on the story button as the tour zooms it, about its middle, where at his usual place it
+        // hid his lower half.
+        if (const SceneObject* story = home->Object().Find("Across/Buttons/Story"); story && UiSystem::Exists()) {
+            UiSystem::Current().Layout();
+            const Rect button = story->GetComponent<RectTransform>()->WorldBounds();
+            // How far the zoom takes the button's top up, and where Quibby's feet stand above the panel's middle.
+            constexpr float kZoom = 1.3f;
+            constexpr float kFeet = ScreenPopupFtue::kCharacterY - 0.82f * ScreenPopupFtue::kCharacterHalfHeight;
+            offset.y = button.y + button.height / 2 + kZoom * button.height / 2 - kFeet;
+        }
     }
     if (home) home->ShowMascot(false);
     LessonTools::OpenPopup(60, offset,

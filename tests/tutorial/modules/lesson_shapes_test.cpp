@@ -1,6 +1,7 @@
 // The lessons of the front end at phone, desktop and landscape shapes of window, with what they point at drawn
-// clear of what they leave under the veil: the level popup's speaking Quibby or Tamsi stands beside the popup's panel
-// with the bubble clear of both, and the rewards lesson's Quibby is never in front of the map's own.
+// clear of what they leave under the veil: each button the home tour zooms stands clear of the other ways to play, the
+// level popup's speaking Quibby or Tamsi stands beside the popup's panel with the bubble clear of
+// both, and the rewards lesson's Quibby is never in front of the map's own.
 #include "app/drive/driver.h"
 #include "content/permissions/controller_permissions.h"
 #include "features/rewards/screen_popup_rewards.h"
@@ -21,6 +22,7 @@
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/module_base/ftue_module_base.h"
 #include "tutorial/presentation/ftue_speech.h"
+#include "tutorial/presentation/screen_popup_ftue.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,63 @@ protected:
     Driver driver;
 };
 
+TEST_P(LessonShapes, EachButtonTheHomeTourZoomsStandsClearOfTheOtherWaysToPlay) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's home is a new player's, whose tour points at the story button first and zooms it, then at the
+    // online and the friends buttons as its pages turn.
+    Show("ScreenHome");
+    driver.RunSeconds(2);
+    auto* home = ScreenHome::_pInstance();
+    ASSERT_TRUE(home);
+    constexpr const char* kButtons[] = {"Story", "Online", "Friends"};
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(kButtons[page]);
+        if (page > 0) {
+            // The back button turns the page as a tap does; in a wide window the lifted button stands where a tap
+            // on the window's middle would land.
+            ASSERT_EQ(driver.Command("back"), R"({"ok":true})");
+            driver.RunSeconds(2);
+        }
+        UiSystem::Current().Layout();
+        const SceneObject* zoomed = Named(home->Object(), kButtons[page]);
+        ASSERT_TRUE(zoomed && zoomed->Find("Outline"));
+        ASSERT_GT(zoomed->LocalScale().x, 1.25f) << "the tour has not zoomed the button";
+        const Rect grown = Bounds(*zoomed->Find("Outline"));
+        for (const char* name : kButtons) {
+            const SceneObject* other = Named(home->Object(), name);
+            ASSERT_TRUE(other && other->Find("Outline")) << name;
+            if (other == zoomed) continue;
+            const Rect beside = Bounds(*other->Find("Outline"));
+            EXPECT_FALSE(Overlap(grown, beside))
+                << "the zoomed button, " << Text(grown) << ", covers " << name << ", " << Text(beside);
+        }
+        auto* lesson = ScreenPopupFtue::_pInstance();
+        ASSERT_TRUE(lesson && lesson->_pCharacterTransform());
+        const Rect quibby = Ink(*lesson->_pCharacterTransform()->Object().GetComponent<Picture>());
+        // Beside the buttons in a landscape window, the lesson's Quibby stands clear of the one zoomed; upright he
+        // stands above the story button, his feet on its top rather than hidden behind it.
+        if (GetParam().landscape)
+            EXPECT_FALSE(Overlap(grown, quibby))
+                << "the zoomed button, " << Text(grown) << ", covers Quibby, " << Text(quibby);
+        else if (page == 0)
+            EXPECT_GT(quibby.y, grown.y + grown.height - 0.1f * quibby.height)
+                << "the story button, " << Text(grown) << ", hides Quibby's lower half, " << Text(quibby);
+        // The bubble, narrower where the room beside the logo is short, keeps its margin from every edge of the
+        // window, however square a landscape window is.
+        const SceneObject* outline = lesson->Object().Find("Panel/Bubble/Face/Outline");
+        ASSERT_TRUE(outline);
+        const Rect drawn = Bounds(*outline);
+        const Rect& window = UiSystem::Current().Frame().visible;
+        constexpr float kMargin = FtueSpeech::kWindowMargin;
+        EXPECT_TRUE(drawn.x >= window.x + kMargin && drawn.y >= window.y + kMargin &&
+                    drawn.x + drawn.width <= window.x + window.width - kMargin &&
+                    drawn.y + drawn.height <= window.y + window.height - kMargin)
+            << "the bubble, " << Text(drawn) << ", stands within " << kMargin << " units of the window's edge, "
+            << Text(window);
+    }
+}
+
 // The level popup's figure and bubble clear of the popup's panel and of each other, and the figure inside the window.
 void ExpectTheLevelPopupsLessonClearOfThePanel(std::string_view who) {
     auto* popup = ScreenPopupLevelInfo::_pInstance();
@@ -194,6 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LessonShapes,
                                          Shape{"PortraitGameOnADesktop", 1920, 1080},
                                          Shape{"Landscape", 960, 540, true}, Shape{"SquareLandscape", 800, 600, true},
                                          Shape{"TallLandscape", 1024, 900, true},
+                                         Shape{"NearlySquareLandscape", 1100, 1000, true},
                                          Shape{"DesktopLandscape", 1920, 1080, true}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
