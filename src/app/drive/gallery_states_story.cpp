@@ -82,6 +82,8 @@ void InstallStory() {
     // The first chapter's first level, and its first level of each other kind: a boss with what its chaos does, a
     // timed level, a survival level and a memory match.
     DriveScreens::SetGalleryFill("ScreenPopupLevelInfo", [] { ShowFirstLevelOf(eLevelType::REGULAR); });
+    // The first level's lesson speaks a moment after the popup has come.
+    DriveScreens::SetGallerySettle("ScreenPopupLevelInfo", 1);
     DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Boss", [] { ShowFirstLevelOf(eLevelType::BOSS); });
     DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Timed", [] { ShowFirstLevelOf(eLevelType::TIMED); });
     DriveScreens::AddGalleryVariant("ScreenPopupLevelInfo", "Survival", [] { ShowFirstLevelOf(eLevelType::SURVIVAL); });

@@ -73,12 +73,51 @@ bool OpenPopup(float fontSize, Vector2 offset, const std::vector<std::pair<std::
     return true;
 }
 
+namespace {
+
+// Room for the tail's point between the popup, or the figure, and the bubble.
+constexpr float kGap = 60;
+// How much of a level popup figure's picture is room beside the figure, as a share of its width.
+constexpr float kRoomBeside = 0.1f;
+
+// The top of what stands at the window's foot, in canvas units: the navigation bar where it shows, else the foot.
+float Floor() {
+    float floor = UiSystem::Current().Frame().visible.y;
+    const ScreenLayerNavigation* navigation = ScreenLayerNavigation::_pInstance();
+    if (const SceneObject* bar = navigation && navigation->_pIsShowing() ? navigation->Object().Find("Bar") : nullptr) {
+        const Rect top = bar->GetComponent<RectTransform>()->WorldBounds();
+        floor = std::max(floor, top.y + top.height);
+    }
+    return floor;
+}
+
+}  // namespace
+
+void StandBesideTheLevelPopup() {
+    ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
+    RectTransform* panel = popup ? popup->_pRectPopup() : nullptr;
+    RectTransform* figure = ScreenPopupLevelInfo::_pFtueFigure();
+    if (!panel || !figure || !UiSystem::Exists()) return;
+    UiSystem::Current().Layout();
+    // Worked out where the popup comes to rest, as it may still be springing in: its panel at its own size about its
+    // pivot. The figure stands in the panel's units from its lower left corner.
+    const Vector3 pivot = panel->Object().Position();
+    const Rect own = panel->LocalRect();
+    const float foot = pivot.y + own.y;
+    const Vector2 size = figure->SizeDelta();
+    const bool under = foot - kGap / 2 - size.y >= Floor() + kGap / 2;
+    figure->SetAnchoredPosition(under ? Vector2{0, -kGap / 2 - size.y}
+                                      : Vector2{-kGap / 2 - (1 - kRoomBeside) * size.x, 0});
+    UiSystem::Current().Layout();
+}
+
 void HangBelowTheLevelPopup(FtueSpeech* speech) {
     ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
     RectTransform* panel = popup ? popup->_pRectPopup() : nullptr;
     if (!speech || !panel || !speech->_rectTransSpeechBubble || !UiSystem::Exists()) return;
     // The popup's column places the goal, on which the bubble hangs, at its next layout: the places below are taken
     // from where the layout leaves them.
+    StandBesideTheLevelPopup();
     UiSystem::Current().Layout();
     // Worked out in the bubble's own units, in which the popup springing in changes nothing.
     const SceneObject& root = speech->Object();
@@ -88,18 +127,9 @@ void HangBelowTheLevelPopup(FtueSpeech* speech) {
     const Rect& window = UiSystem::Current().Frame().visible;
     const Vector2 windowLow = local({window.x, window.y});
     const Vector2 windowHigh = local({window.x + window.width, window.y + window.height});
-    // The navigation bar is as much in the way as the window's foot.
-    float floor = windowLow.y;
-    const ScreenLayerNavigation* navigation = ScreenLayerNavigation::_pInstance();
-    if (const SceneObject* bar = navigation && navigation->_pIsShowing() ? navigation->Object().Find("Bar") : nullptr) {
-        const Rect top = bar->GetComponent<RectTransform>()->WorldBounds();
-        floor = std::max(floor, local({top.x, top.y + top.height}).y);
-    }
-    // Room for the tail's point between the popup, or the figure, and the bubble.
-    constexpr float kGap = 60;
-    // Where a figure's head stands in its picture, and how much of the picture's width is room beside the figure.
+    const float floor = local({window.x, Floor()}).y;
+    // Where a figure's head stands in its picture.
     constexpr Vector2 kHead{0.5f, 0.75f};
-    constexpr float kRoomBeside = 0.1f;
     RectTransform* figure = ScreenPopupLevelInfo::_pFtueFigure();
     Vector2 size = speech->_rectTransSpeechBubble->SizeDelta();
     if (!figure) {
@@ -107,23 +137,12 @@ void HangBelowTheLevelPopup(FtueSpeech* speech) {
         return;
     }
     speech->TailToward(figure, kHead);
-    // The figure stands beside the popup, never over its panel: below its left end where the window has room under
-    // it for the figure, else left of it on the panel's foot.
     const Rect body = figure->WorldBounds();
-    const Vector2 figureSize = local({body.x + body.width, body.y + body.height}) - local({body.x, body.y});
-    const SceneObject* parent = figure->Object().Parent();
-    const RectTransform* holder = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    auto standFigure = [&](Vector2 lowerLeft) {
-        if (!holder) return;
-        const Vector3 world = root.TransformPoint({lowerLeft.x, lowerLeft.y, 0});
-        figure->SetAnchoredPosition(holder->WorldToLocal({world.x, world.y}) - holder->LocalRect().Min());
-    };
-    const bool under = low.y - kGap / 2 - figureSize.y >= floor + kGap / 2;
-    const Vector2 feet = under ? Vector2{low.x, low.y - kGap / 2 - figureSize.y}
-                               : Vector2{low.x - kGap / 2 - (1 - kRoomBeside) * figureSize.x, low.y};
-    standFigure(feet);
-    if (under) {
-        // Beside the figure below the popup, as wide as the room right of him lets it be, its tail pointing at him.
+    const Vector2 feet = local({body.x, body.y});
+    const Vector2 figureSize = local({body.x + body.width, body.y + body.height}) - feet;
+    if (feet.y + figureSize.y <= low.y) {
+        // The figure stands below the popup: the bubble beside him, as wide as the room right of him lets it be,
+        // its tail pointing at him.
         const float left = feet.x + (1 - kRoomBeside) * figureSize.x + kGap;
         const float right = windowHigh.x - FtueSpeech::kWindowMargin - theme::kOutline;
         constexpr float kNarrowest = 600;
@@ -132,8 +151,8 @@ void HangBelowTheLevelPopup(FtueSpeech* speech) {
         speech->_pOffset({left + size.x / 2, std::max(low.y - kGap - size.y / 2, floor + kGap + size.y / 2)});
         return;
     }
-    // A low window has no room below: the bubble stands beside the popup above the figure, as wide as the
-    // room left of the popup lets it be, clear of the map's side buttons there.
+    // A low window has no room below: the figure stands left of the popup and the bubble beside the popup above the
+    // figure, as wide as the room left of the popup lets it be, clear of the map's side buttons there.
     float left = windowLow.x + kGap;
     const ScreenMap* map = ScreenMap::_pInstance();
     if (const SceneObject* side = map ? map->Object().Find("SideButtons") : nullptr;

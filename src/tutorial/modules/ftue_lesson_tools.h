@@ -53,10 +53,12 @@ bool PopupGone();
 // Initialises the tutorial popup, queues the pages and opens it above everything. False without the popup.
 bool OpenPopup(float fontSize, Vector2 offset, const std::vector<std::pair<std::string, eFtueCharacter>>& pages);
 
-// Stands the figure that speaks a level popup lesson just below the popup's left end, and hangs its bubble beside
-// the figure, just below the popup, its tail pointing at the figure's head, so that neither hides anything the popup
-// shows; in a window too low for them there the figure stands left of the popup on its foot, and the bubble over the
-// figure's head. A bubble on no level popup stays where it is.
+// Stands the figure that speaks a level popup lesson just below the popup's left end, or in a window too low for it
+// there left of the popup on its foot, so that it hides nothing the popup shows.
+void StandBesideTheLevelPopup();
+// Stands the figure so and hangs its bubble beside it just below the popup, its tail pointing at the figure's head;
+// beside the popup over the figure's head where the figure stands left of it. A bubble on no level popup stays where
+// it is.
 void HangBelowTheLevelPopup(FtueSpeech* speech);
 
 // Where the lesson popup stands left of another popup's panel in a wide window, at a height: its bubble as wide as

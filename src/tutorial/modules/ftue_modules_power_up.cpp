@@ -52,6 +52,7 @@ Routine FtueModulePowerUpIntroduction::Module() {
     GrantOneIfNone(_lesson.powerUpId);
     ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance();
     if (popup) popup->SetCharactersEnabled(false, false, true);
+    LessonTools::StandBesideTheLevelPopup();
     if (popup && _lesson.clearsChoice) popup->ForcePowerUpSelect(-1);
     co_await Seconds(0.3);
     RectTransform* anchor = ScreenPopupLevelInfo::_pTransFtue();

@@ -57,6 +57,7 @@ Routine FtueModuleTamsisBonus::Module() {
     _pAllowsDeviceBackButtonDuringFtue(true);
     if (ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance())
         popup->SetCharactersEnabled(false, false, true);
+    LessonTools::StandBesideTheLevelPopup();
     co_await Seconds(0.3);
     RectTransform* anchor = ScreenPopupLevelInfo::_pTransFtue();
     // Beside Tamsi below the popup, as the other level popup lessons, clear of the goal.

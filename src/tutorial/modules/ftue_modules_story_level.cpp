@@ -43,6 +43,7 @@ Routine FtueModuleLevelPopupLesson::Module() {
     if (lesson.allowsBack) _pAllowsDeviceBackButtonDuringFtue(true);
     if (ScreenPopupLevelInfo* popup = ScreenPopupLevelInfo::_pInstance())
         popup->SetCharactersEnabled(false, true, false);
+    LessonTools::StandBesideTheLevelPopup();
     co_await Seconds(0.3);
     // The bubble hangs on the popup's anchor and goes with the popup.
     LessonTools::HangBelowTheLevelPopup(FtueSpeech::Show(ObjectOf(ScreenPopupLevelInfo::_pTransFtue()), {0, 0},
