@@ -154,9 +154,11 @@ TEST_P(LessonShapes, EachButtonTheHomeTourZoomsStandsClearOfTheOtherWaysToPlay) 
         auto* lesson = ScreenPopupFtue::_pInstance();
         ASSERT_TRUE(lesson && lesson->_pCharacterTransform());
         const Rect quibby = Ink(*lesson->_pCharacterTransform()->Object().GetComponent<Picture>());
-        // Beside the buttons in a landscape window, the lesson's Quibby stands clear of the one zoomed; upright he
-        // stands above the story button, his feet on its top rather than hidden behind it.
-        if (GetParam().landscape)
+        // Beside the buttons in a landscape game, the lesson's Quibby stands clear of the one zoomed; upright (a square
+        // window lays a landscape game out upright) he stands above the story button, his feet on its top rather than
+        // hidden behind it.
+        const Rect& layout = UiSystem::Current().Frame().layout;
+        if (layout.width > layout.height)
             EXPECT_FALSE(Overlap(grown, quibby))
                 << "the zoomed button, " << Text(grown) << ", covers Quibby, " << Text(quibby);
         else if (page == 0)
@@ -247,14 +249,13 @@ TEST_P(LessonShapes, TheRewardsLessonsQuibbyTalksInPlaceOfTheMapsOwn) {
     EXPECT_GT(ShownAlpha(mapQuibby.Object()), 0.99f) << "the map's Quibby does not come back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LessonShapes,
-                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
-                                         Shape{"PortraitGameInAWideWindow", 1280, 800},
-                                         Shape{"PortraitGameOnADesktop", 1920, 1080},
-                                         Shape{"Landscape", 960, 540, true}, Shape{"SquareLandscape", 800, 600, true},
-                                         Shape{"TallLandscape", 1024, 900, true},
-                                         Shape{"NearlySquareLandscape", 1100, 1000, true},
-                                         Shape{"DesktopLandscape", 1920, 1080, true}),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LessonShapes,
+    testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
+                    Shape{"PortraitGameInAWideWindow", 1280, 800}, Shape{"PortraitGameOnADesktop", 1920, 1080},
+                    Shape{"Landscape", 960, 540, true}, Shape{"SquareLandscape", 800, 600, true},
+                    Shape{"TallLandscape", 1024, 900, true}, Shape{"NearlySquareLandscape", 1100, 1000, true},
+                    Shape{"SquareWindowLandscape", 1000, 1000, true}, Shape{"DesktopLandscape", 1920, 1080, true}),
+    [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace
