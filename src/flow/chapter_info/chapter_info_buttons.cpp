@@ -61,6 +61,11 @@ void ChapterInfoButtons::SetChapter(const Chapter* chapter) {
         AssetAddressLoader::SetAddressedSprite(_imgDeckReward, &_refDeck);
         AssetAddressLoader::SetAddressedSprite(_imgDeckRewardOutline, &_refDeck);
     }
+    if (!coins && !deck->_pTinLidRenderForCurrentLocale().empty()) {
+        _refDeckLid = AssetReference(EAssetReferenceKind::SPRITE, deck->_pTinLidRenderForCurrentLocale());
+        AssetAddressLoader::SetAddressedSprite(_imgDeckRewardLid, &_refDeckLid);
+        AssetAddressLoader::SetAddressedSprite(_imgDeckRewardLidOutline, &_refDeckLid);
+    }
     if (_btnCompletionRewards)
         _btnCompletionRewards->SetProgress(chapter->_pHighestCompletedMapLevelIndex() + 1, chapter->_pNumLevels());
 
@@ -131,6 +136,7 @@ void ChapterInfoButtons::OnDisable() {
 }
 
 void ChapterInfoButtons::ReleaseImages() {
-    for (Picture* image : {_imgDeckReward, _imgDeckRewardOutline, _imgChestPreview, _imgMedalIcon})
+    for (Picture* image : {_imgDeckReward, _imgDeckRewardOutline, _imgDeckRewardLid, _imgDeckRewardLidOutline,
+                           _imgChestPreview, _imgMedalIcon})
         AssetAddressLoader::UnsetAddressedSprite(image);
 }

@@ -50,6 +50,9 @@ public:
     SceneObject* _goCoinsCompletionReward = nullptr;
     Picture* _imgDeckReward = nullptr;
     Picture* _imgDeckRewardOutline = nullptr;
+    // The deck's lid, closing the tin on the button: the tin alone is its open base.
+    Picture* _imgDeckRewardLid = nullptr;
+    Picture* _imgDeckRewardLidOutline = nullptr;
     Picture* _imgMedalBG = nullptr;
     Picture* _imgMedalIcon = nullptr;
     Picture* _imgStickerOutline = nullptr;
@@ -63,5 +66,5 @@ private:
     void ReleaseImages();
 
     const Chapter* _chapter = nullptr;
-    AssetReference _refDeck, _refChest, _refMedal;
+    AssetReference _refDeck, _refDeckLid, _refChest, _refMedal;
 };

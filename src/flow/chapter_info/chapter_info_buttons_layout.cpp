@@ -67,7 +67,10 @@ ChapterInfoButtons& ChapterInfoButtons::Build(const theme::Node& parent, const s
     strip._goDeckCompletionReward = &deck.Object();
     strip._imgDeckRewardOutline = &Icon(deck, "Outline", "art/tins/classic-base", 180);
     strip._imgDeckRewardOutline->SetColor(theme::kInk);
+    strip._imgDeckRewardLidOutline = &Icon(deck, "LidOutline", "art/tins/classic-lid", 180);
+    strip._imgDeckRewardLidOutline->SetColor(theme::kInk);
     strip._imgDeckReward = &Icon(deck, "Tin", "art/tins/classic-base", 165);
+    strip._imgDeckRewardLid = &Icon(deck, "Lid", "art/tins/classic-lid", 165);
     auto coins = reward.Child("Coins").Fill();
     strip._goCoinsCompletionReward = &coins.Object();
     Icon(coins, "Coin", "noto/coin", 150);

@@ -1,6 +1,6 @@
 // The chapter-info popups and the strip of buttons that opens them: what each says about a chapter in each state
-// of the player's progress, the buttons a chapter without a deck or medal hides, and the way to the call-to-action
-// area and back.
+// of the player's progress, the buttons a chapter without a deck or medal hides, the deck to be won shown as its
+// closed tin, and the way to the call-to-action area and back.
 #include "app/drive/driver.h"
 #include "content/collections/collectable_deck.h"
 #include "content/config/chapter.h"
@@ -12,6 +12,7 @@
 #include "flow/chapter_select/screen_chapter_select.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
 #include "support/player_at_home.h"
 #include "support/temp_folder.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -164,6 +165,32 @@ TEST_F(ChapterInfoTest, TheStripHidesTheButtonsAChapterHasNothingFor) {
     EXPECT_FALSE(strip->_btnMedal->Object().IsActiveSelf());
     EXPECT_FALSE(strip->_btnRewards->Object().IsActiveSelf());
     EXPECT_TRUE(strip->_goCoinsCompletionReward->IsActiveSelf()) << "without a deck the chapter gives coins";
+}
+
+// A deck to be won stands on its tile as the deck's tin closed by its lid, each on its outline, where the tin alone is
+// the tin's open base.
+TEST_F(ChapterInfoTest, ADeckPrizeStandsOnItsTileAsItsTinClosedByItsLid) {
+    ChapterInfoButtons* strip =
+        ScreenChapterSelect::_pInstance()->Object().GetComponentInChildren<ChapterInfoButtons>(true);
+    ASSERT_TRUE(strip);
+    const CollectableDeck* deck = second->_pDeck();
+    ASSERT_TRUE(deck && !deck->_pIsOwned());
+    strip->SetChapter(second);
+    driver->RunSeconds(0.5);
+    ASSERT_TRUE(strip->_goDeckCompletionReward->IsActiveSelf());
+    const struct {
+        const Picture* picture;
+        const std::string& shows;
+    } parts[] = {{strip->_imgDeckRewardOutline, deck->_pTinRenderForCurrentLocale()},
+                 {strip->_imgDeckReward, deck->_pTinRenderForCurrentLocale()},
+                 {strip->_imgDeckRewardLidOutline, deck->_pTinLidRenderForCurrentLocale()},
+                 {strip->_imgDeckRewardLid, deck->_pTinLidRenderForCurrentLocale()}};
+    for (const auto& part : parts) {
+        ASSERT_TRUE(part.picture);
+        EXPECT_TRUE(part.picture->Object().IsActiveSelf()) << part.picture->Object().Name();
+        EXPECT_EQ(part.picture->PictureName(), part.shows) << part.picture->Object().Name();
+    }
+    EXPECT_NE(deck->_pTinRenderForCurrentLocale(), deck->_pTinLidRenderForCurrentLocale());
 }
 
 TEST_F(ChapterInfoTest, ThePortalCirclesTheChaptersSymbolsUnlessAnotherChapterLocksIt) {
