@@ -38,6 +38,7 @@
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel.
 // The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
+// The house ad's Quibby stands clear of its cards' rims and of its headline.
 // The blizzard's ice covers the frozen card and its prompt stands on the card's rim.
 // The reminders' question stands just above its buttons.
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
@@ -111,6 +112,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
 #include "platform/graphics/fonts.h"
+#include "platform/graphics/pictures.h"
 #include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
@@ -214,6 +216,26 @@ protected:
                 drawn.emplace_back(picture->Object().Path(),
                                    picture->Object().GetComponent<RectTransform>()->WorldBounds());
         return drawn;
+    }
+
+    // Where a picture puts its ink, as points in canvas units: the middles of its alpha mask's pixels that are more
+    // than half opaque, drawn at its own proportions where it keeps them.
+    static std::vector<Vector2> InkPoints(const Picture& picture) {
+        const Rect box = picture.Object().GetComponent<RectTransform>()->WorldBounds();
+        const Vector2 size = picture.PictureSize();
+        Vector2 drawn{box.width, box.height};
+        if (picture.PreserveAspect() && size.x > 0 && size.y > 0)
+            drawn = size * std::min(box.width / size.x, box.height / size.y);
+        const float left = box.x + (box.width - drawn.x) / 2, bottom = box.y + (box.height - drawn.y) / 2;
+        Pictures& pictures = UiSystem::Current().PictureSet();
+        const AlphaMask& mask = pictures.Mask(pictures.Get(picture.PictureName()));
+        std::vector<Vector2> points;
+        for (int row = 0; row < mask.height; ++row)
+            for (int column = 0; column < mask.width; ++column)
+                if (mask.alpha[static_cast<size_t>(row * mask.width + column)] > 127)
+                    points.push_back({left + (column + 0.5f) / mask.width * drawn.x,
+                                      bottom + (1 - (row + 0.5f) / mask.height) * drawn.y});
+        return points;
     }
 
     // The results' line of the local player, Sam, with the pairs they found and the level's stars they won.
@@ -2793,6 +2815,47 @@ TEST_P(StandingClear, TheEventsTilesStandUnderTheBackButtonUprightAndInTheMiddle
         else
             EXPECT_NEAR(above, 0, 60) << "the tiles stand off the back button's foot";
     }
+}
+
+TEST_P(StandingClear, TheHouseAdsQuibbyStandsClearOfItsCardsAndItsHeadline) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenPopupHouseAd");
+    driver.RunSeconds(1);
+    ScreenBase<>* ad = ScreenFacade::Instance()->FindScreen("ScreenPopupHouseAd");
+    ASSERT_TRUE(ad && ad->_pIsShowing());
+    UiSystem::Current().Layout();
+    const SceneObject* poster = Named(ad->Object(), "Poster");
+    const SceneObject* quibby = poster ? Named(*poster, "Quibby") : nullptr;
+    const SceneObject* headline = poster ? Named(*poster, "Headline") : nullptr;
+    ASSERT_TRUE(quibby && headline);
+    const RectTransform& posterRect = *poster->GetComponent<RectTransform>();
+    const float scale = posterRect.WorldBounds().width / posterRect.SizeDelta().x;
+    // The room Quibby keeps from a card's ink outline, in the poster's units.
+    const float room = 24 * scale;
+    const std::vector<Vector2> ink = InkPoints(*quibby->GetComponent<Picture>());
+    ASSERT_FALSE(ink.empty());
+    const Rect window = UiSystem::Current().Frame().visible;
+    for (const Vector2& point : ink)
+        ASSERT_TRUE(Inside({point.x, point.y, 0, 0}, window)) << "Quibby is cut off at the window's edge";
+    // A card is a disc with its outline around it.
+    for (const char* side : {"Cards/Left", "Cards/Right"}) {
+        const Rect card = Bounds(*poster, side);
+        const Vector2 middle{card.x + card.width / 2, card.y + card.height / 2};
+        const float rim = card.width / 2 + theme::kOutline * scale;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vector2& point : ink)
+            nearest = std::min(nearest, std::hypot(point.x - middle.x, point.y - middle.y));
+        EXPECT_GT(nearest - rim, room) << "Quibby stands " << (nearest - rim) / scale << " units from the rim of "
+                                       << side;
+    }
+    const Rect words = Letters(*headline->GetComponent<Label>());
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vector2& point : ink)
+        nearest = std::min(nearest, std::hypot(point.x - std::clamp(point.x, words.x, words.x + words.width),
+                                               point.y - std::clamp(point.y, words.y, words.y + words.height)));
+    // The letters' thick outline stands outside their boxes, and a headline reads best with air above it.
+    EXPECT_GT(nearest, 80 * scale) << "Quibby stands " << nearest / scale << " units from the headline's letters";
 }
 
 TEST_P(StandingClear, TheCutscenesBalloonStandsInsideTheWindowAboveQuibbysHead) {

@@ -87,7 +87,7 @@ void ScreenPopupHouseAd::BuildLayout() {
     auto logo = poster.Child("Logo").Pin({0.5f, 1}, {0, -170}).Size(980, 340);
     logo.Object().AddComponent<Picture>("art/logo").SetPreserveAspect(true);
 
-    auto cards = poster.Child("Cards").At(0, 230).Size(1300, 900);
+    auto cards = poster.Child("Cards").At(0, 260).Size(1300, 900);
     _sceneObjectShared = Card(cards, "Left", -290, 80,
                               {{{kShared, 40, 40, 220, -12},
                                 {"noto/pizza", -150, 170, 170, 20},
@@ -100,7 +100,8 @@ void ScreenPopupHouseAd::BuildLayout() {
            {"noto/crown", -40, -40, 190, -18},
            {"noto/octopus", -170, -180, 160, 12},
            {"noto/pineapple", 170, -150, 170, -30}}});
-    auto quibby = cards.Child("Quibby").At(-470, -330).Size(400, 400);
+    // Quibby stands under the left card, clear of its rim and above the headline, pointing at the right card.
+    auto quibby = cards.Child("Quibby").At(-470, -350).Size(340, 340);
     auto& quibbyPicture = quibby.Object().AddComponent<Picture>("art/quibby/pointing");
     quibbyPicture.SetPreserveAspect(true);
     quibbyPicture.SetRaycastTarget(false);
