@@ -39,7 +39,8 @@
 // The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
 // The house ad's Quibby stands clear of its cards' rims and of its headline.
-// The blizzard's ice covers the frozen card and its prompt stands on the card's rim.
+// The blizzard's ice covers the frozen card; its prompt and the online chaos banner stand at an upright window's foot,
+// clear of both cards, where it has room, and on a phone across the cards' rims as before.
 // The reminders' question stands just above its buttons.
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
 // ended season's row shows the player's face beside their name.
@@ -453,6 +454,106 @@ protected:
         EXPECT_FALSE(Overlap(toast, band)) << "the toast lies over the coins and the buttons";
         EXPECT_FALSE(Overlap(toast, title)) << "the toast lies over the popup's title";
         EXPECT_FALSE(Overlap(toast, Bounds(back->Object(), "Holder/Back"))) << "the toast lies over the back button";
+    }
+
+    // Whether an upright round's window is 3:4 or wider: the foot beside the player's panel then has room for a
+    // message at a size that can be read, where a phone's has not.
+    bool UprightWithRoomAtTheFoot() const {
+        const Rect layout = UiSystem::Current().Frame().layout;
+        return layout.height > layout.width && 4 * layout.width >= 3 * layout.height - 1;
+    }
+
+    // A message over the round stands inside the window at a size that can be read, clear of both players' panels,
+    // and, where `clear` is set, of both cards, rims included.
+    static void ExpectTheRoundsMessageClear(SceneObject& message, bool clear, std::string_view what) {
+        const Rect box = message.GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_TRUE(Inside(box, UiSystem::Current().Frame().visible)) << what << " is cut off";
+        EXPECT_GE(SmallestText(message).first, theme::kSmallestText - 0.5f) << what << " is too small to read";
+        auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+        ASSERT_TRUE(panels);
+        for (const char* panel : {"Player1", "Player2"})
+            EXPECT_FALSE(Overlap(box, Bounds(panels->Object(), panel))) << what << " covers " << panel << "'s panel";
+        if (!clear) return;
+        ScreenGame* game = ScreenGame::_pInstance();
+        ASSERT_TRUE(game && game->_pCardTop() && game->_pCardBottom());
+        for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+            const Rect place = card->Object().GetComponent<RectTransform>()->WorldBounds();
+            const Vector2 middle{place.x + place.width / 2, place.y + place.height / 2};
+            const float rim = place.height / 2 + theme::kOutline;
+            const float dx = middle.x - std::clamp(middle.x, box.x, box.x + box.width);
+            const float dy = middle.y - std::clamp(middle.y, box.y, box.y + box.height);
+            EXPECT_GT(std::hypot(dx, dy), rim)
+                << what << " stands on the " << (card == game->_pCardTop() ? "top" : "bottom") << " card, "
+                << rim - std::hypot(dx, dy) << " units over its rim";
+        }
+    }
+
+    // The blizzard's ice over the whole of the player's card, and its prompt clear of the card above and the panels.
+    void ExpectTheBlizzardsIceOnTheCardAndItsPromptClear() {
+        ASSERT_TRUE(driver.Ready()) << driver.Error();
+        driver.Command("run 3");
+        Show("ScreenGame_ChaosBlizzard");
+        const ChaosBlizzard* shown = nullptr;
+        for (ChaosBlizzard* blizzard : Scenes::FindComponents<ChaosBlizzard>())
+            if (blizzard->Object().IsActiveInHierarchy()) shown = blizzard;
+        ASSERT_TRUE(shown) << "the blizzard does not show";
+        UiSystem::Current().Layout();
+        ScreenGame* game = ScreenGame::_pInstance();
+        ASSERT_TRUE(game && game->_pCardBottom());
+        const Rect card = game->_pCardBottom()->Object().GetComponent<RectTransform>()->WorldBounds();
+        const Rect ice = Bounds(shown->Object(), "Main/Ice");
+        EXPECT_TRUE(Inside(card, Inflated(ice, 1)))
+            << "the ice, " << ice.width << " units across, leaves the edge of the " << card.width
+            << " units of the frozen card bare";
+        SceneObject* prompt = const_cast<SceneObject*>(Named(shown->Object(), "Prompt"));
+        ASSERT_TRUE(prompt) << "the blizzard's prompt does not show";
+        // Where the window's foot has room the prompt stands there, clear of both cards; upright on a phone it has
+        // none, and there, as side by side, the prompt stands on the frozen card's rim, over no more of it than the
+        // rim.
+        const bool atTheFoot = UprightWithRoomAtTheFoot();
+        ExpectTheRoundsMessageClear(*prompt, atTheFoot, "the prompt");
+        if (atTheFoot) return;
+        const Rect box = prompt->GetComponent<RectTransform>()->WorldBounds();
+        const float top = card.y + card.height;
+        EXPECT_GE(box.y, top - 120) << "the prompt's foot at " << box.y
+                                    << " stands well inside the card, whose top is at " << top;
+        EXPECT_LE(box.y, top) << "the prompt stands off the card, whose top is at " << top;
+    }
+
+    // The chaos banner of the gallery's online round inside the window, clear of every symbol of both cards.
+    void ExpectTheChaosBannerClearOfTheSymbols() {
+        ASSERT_TRUE(driver.Ready()) << driver.Error();
+        driver.Command("run 3");
+        Show("ScreenGame_OnlineChaosDuel");
+        ScreenGame* game = ScreenGame::_pInstance();
+        ASSERT_TRUE(game && game->_pMpGameLayer());
+        UiSystem::Current().Layout();
+        SceneObject* banner = const_cast<SceneObject*>(Named(game->_pMpGameLayer()->Object(), "ChaosEvent"));
+        ASSERT_TRUE(banner) << "the chaos banner does not show";
+        // Side by side the banner stands below the cards, and upright at the window's foot where that has room.
+        // Upright on a phone the cards' rims meet in the middle with no room between them, the bands above and below
+        // hold the players' panels and the corner's buttons, and the foot beside the player's panel is too narrow for
+        // the banner's words at a size that can be read: it stands across the rims there, as it did.
+        const bool atTheFoot = UprightWithRoomAtTheFoot();
+        ExpectTheRoundsMessageClear(*banner, atTheFoot, "the banner");
+        if (!game->IsLandscape() && !atTheFoot) return;
+        const Rect box = banner->GetComponent<RectTransform>()->WorldBounds();
+        int symbols = 0;
+        for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+            ASSERT_TRUE(card);
+            for (const Ref<CardImage>& image : card->_pCardImages()) {
+                if (!image || !image->_image) continue;
+                // A symbol turns on its card: the disc inside its box stands for it at any angle.
+                const Rect symbol = image->_image->Object().GetComponent<RectTransform>()->WorldBounds();
+                const float radius = std::min(symbol.width, symbol.height) * 0.4f;
+                const float nearX = std::clamp(symbol.x + symbol.width / 2, box.x, box.x + box.width);
+                const float nearY = std::clamp(symbol.y + symbol.height / 2, box.y, box.y + box.height);
+                EXPECT_GT(std::hypot(symbol.x + symbol.width / 2 - nearX, symbol.y + symbol.height / 2 - nearY), radius)
+                    << "the banner covers " << image->_id;
+                ++symbols;
+            }
+        }
+        EXPECT_GT(symbols, 0);
     }
 
     TempFolder folder;
@@ -3117,63 +3218,12 @@ TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowIt
     ExpectTheChatPanelClearOfThePlayerAndFitted();
 }
 
-TEST_P(StandingClear, TheBlizzardsIceCoversTheFrozenCardAndItsPromptStandsOnTheRimClearOfThePanels) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenGame_ChaosBlizzard");
-    ScreenGame* game = ScreenGame::_pInstance();
-    ASSERT_TRUE(game && game->_pCardBottom());
-    const ChaosBlizzard* shown = nullptr;
-    for (ChaosBlizzard* blizzard : Scenes::FindComponents<ChaosBlizzard>())
-        if (blizzard->Object().IsActiveInHierarchy()) shown = blizzard;
-    ASSERT_TRUE(shown) << "the blizzard does not show";
-    const Rect card = game->_pCardBottom()->Object().GetComponent<RectTransform>()->WorldBounds();
-    const Rect ice = Bounds(shown->Object(), "Main/Ice");
-    EXPECT_TRUE(Inside(card, Inflated(ice, 1))) << "the ice, " << ice.width << " units across, leaves the edge of the "
-                                                << card.width << " units of the frozen card bare";
-    const SceneObject* prompt = Named(shown->Object(), "Prompt");
-    ASSERT_TRUE(prompt) << "the blizzard's prompt does not show";
-    const Rect box = prompt->GetComponent<RectTransform>()->WorldBounds();
-    EXPECT_TRUE(Inside(box, UiSystem::Current().Frame().visible)) << "the prompt is cut off";
-    // On the rim's top, standing over no more of the card than its rim.
-    const float top = card.y + card.height;
-    EXPECT_GE(box.y, top - 120) << "the prompt's foot at " << box.y << " stands well inside the card, whose top is at "
-                                << top;
-    EXPECT_LE(box.y, top) << "the prompt stands off the card, whose top is at " << top;
-    auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
-    ASSERT_TRUE(panels);
-    for (const char* panel : {"Player1", "Player2"})
-        EXPECT_FALSE(Overlap(box, Bounds(panels->Object(), panel))) << "the prompt covers " << panel << "'s panel";
+TEST_P(StandingClear, TheBlizzardsIceCoversTheFrozenCardAndItsPromptStandsClearOfTheCardAboveAndThePanels) {
+    ExpectTheBlizzardsIceOnTheCardAndItsPromptClear();
 }
 
 TEST_P(StandingClear, TheChaosBannerStandsInsideTheWindowClearOfEverySymbolOfBothCards) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenGame_OnlineChaosDuel");
-    ScreenGame* game = ScreenGame::_pInstance();
-    ASSERT_TRUE(game && game->_pMpGameLayer());
-    // Upright the two cards' rims meet in the middle with no room between them: the banner stands across them there.
-    if (!game->IsLandscape()) GTEST_SKIP() << "the cards stand one over the other";
-    const SceneObject* banner = Named(game->_pMpGameLayer()->Object(), "ChaosEvent");
-    ASSERT_TRUE(banner) << "the chaos banner does not show";
-    const Rect box = banner->GetComponent<RectTransform>()->WorldBounds();
-    EXPECT_TRUE(Inside(box, UiSystem::Current().Frame().visible)) << "the banner is cut off";
-    int symbols = 0;
-    for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
-        ASSERT_TRUE(card);
-        for (const Ref<CardImage>& image : card->_pCardImages()) {
-            if (!image || !image->_image) continue;
-            // A symbol turns on its card: the disc inside its box stands for it at any angle.
-            const Rect symbol = image->_image->Object().GetComponent<RectTransform>()->WorldBounds();
-            const float radius = std::min(symbol.width, symbol.height) * 0.4f;
-            const float nearX = std::clamp(symbol.x + symbol.width / 2, box.x, box.x + box.width);
-            const float nearY = std::clamp(symbol.y + symbol.height / 2, box.y, box.y + box.height);
-            EXPECT_GT(std::hypot(symbol.x + symbol.width / 2 - nearX, symbol.y + symbol.height / 2 - nearY), radius)
-                << "the banner covers " << image->_id;
-            ++symbols;
-        }
-    }
-    EXPECT_GT(symbols, 0);
+    ExpectTheChaosBannerClearOfTheSymbols();
 }
 
 // A portrait game in a window wider than it is tall lays out as an upright one in the column in the window's middle:
@@ -3186,6 +3236,14 @@ TEST_P(InAWideWindow, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowIt
 
 TEST_P(InAWideWindow, TheAllQuestsToastRestsBelowThePlayersStripAndAboveThePopupsTitle) {
     ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton();
+}
+
+TEST_P(InAWideWindow, TheBlizzardsIceCoversTheFrozenCardAndItsPromptStandsClearOfTheCardAboveAndThePanels) {
+    ExpectTheBlizzardsIceOnTheCardAndItsPromptClear();
+}
+
+TEST_P(InAWideWindow, TheChaosBannerStandsInsideTheWindowClearOfEverySymbolOfBothCards) {
+    ExpectTheChaosBannerClearOfTheSymbols();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InAWideWindow, testing::Values(Shape{"PortraitGameInAWideWindow", 1920, 1080}),

@@ -9,6 +9,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
+#include "ui/theme/palette.h"
 
 #include <cmath>
 
@@ -19,9 +20,11 @@ float MoveTowards(float value, float target, float step) {
 }
 
 // The ice reaches a little past the frozen card's rim, and the tap prompt stands on the rim's top, its middle this far
-// above it: upright that is across the narrow gap to the card above.
+// above it.
 constexpr float kIceOverTheFace = 1250.0f / 1200.0f;
 constexpr float kPromptOverTheRim = 30;
+// The prompt's words are 72 units tall: it shrinks no further than keeps them readable.
+constexpr float kPromptSmallestScale = theme::kSmallestText / 72.0f;
 
 }  // namespace
 
@@ -56,8 +59,15 @@ void ChaosBlizzard::PlaceOnCard() {
     // top of the ice.
     const float face = cardPlace->WorldBounds().height * screen->_pCardBottomScale();
     if (RectTransform* ice = _rectTransImgBlizzard.Get()) ice->SetSizeDelta(Vector2(face * kIceOverTheFace));
-    if (CanvasGroup* prompt = _canvasGroupTap.Get())
-        prompt->GetComponent<RectTransform>()->SetAnchoredPosition({0, face / 2 + kPromptOverTheRim});
+    if (CanvasGroup* prompt = _canvasGroupTap.Get()) {
+        RectTransform& place = *prompt->GetComponent<RectTransform>();
+        place.SetAnchoredPosition({0, face / 2 + kPromptOverTheRim});
+        prompt->Object().SetLocalScale(1);
+        // Upright the rim's top is the narrow gap to the card above: the prompt stands at the window's foot beside
+        // the player's panel instead, where that has room for its words at a size that can be read.
+        if (const std::optional<Rect> room = screen->UprightFootRoom())
+            ScreenGame::FitInto(place, *room, kPromptSmallestScale);
+    }
 }
 
 void ChaosBlizzard::OnUpdate() {

@@ -12,8 +12,11 @@
 #include "gameplay/screen/screen_game.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "ui/loading/asset_address_loader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,7 +25,54 @@ float MoveTowards(float value, float target, float step) {
     return std::abs(target - value) <= step ? target : value + (target > value ? step : -step);
 }
 
+// The room kept around a message at the window's foot, and how far in from the window's right edge the round
+// buttons of the foot's right corner reach (the power-up, the chaos ability and the chat above them).
+constexpr float kFootGap = 20;
+constexpr float kFootCornerButtons = 300;
+
 }  // namespace
+
+std::optional<Rect> ScreenGame::UprightFootRoom() const {
+    const RectTransform* card = _rectTransCardBottom.Get();
+    const PlayerGamePanel* player = _pPlayer1Profile();
+    if (IsLandscape() || !card || !player || !UiSystem::Exists()) return std::nullopt;
+    const Rect frame = UiSystem::Current().Frame().layout;
+    const Rect place = card->WorldBounds();
+    const float cardFoot = place.y + place.height / 2 * (1 - _cardBottomScale);
+    const Rect panel = player->Object().GetComponent<RectTransform>()->WorldBounds();
+    const float left = panel.x + panel.width + kFootGap, right = frame.x + frame.width - kFootCornerButtons;
+    const float bottom = frame.y + kFootGap, top = cardFoot - kFootGap;
+    if (right <= left || top <= bottom) return std::nullopt;
+    return Rect{left, bottom, right - left, top - bottom};
+}
+
+bool ScreenGame::FitInto(RectTransform& element, const Rect& room, float smallest) {
+    SceneObject& object = element.Object();
+    SceneObject* parent = object.Parent();
+    RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parentRect) return false;
+    // Laid out now, with the parent that may have moved in the same frame, so that it is measured where it stands.
+    if (SceneObject* grandparent = parent->Parent())
+        if (const RectTransform* above = grandparent->GetComponent<RectTransform>())
+            parentRect->Resolve(above->LocalRect());
+    element.Resolve(parentRect->LocalRect());
+    const Vector3 was = object.LocalScale();
+    object.SetLocalScale(1);
+    const Rect whole = element.WorldBounds();
+    const float scale =
+        std::min({1.0f, room.width / std::max(whole.width, 1.0f), room.height / std::max(whole.height, 1.0f)});
+    if (scale < smallest) {
+        object.SetLocalScale(was);
+        return false;
+    }
+    object.SetLocalScale(scale);
+    // Moved by the step between its middle and the room's, in its parent's units.
+    const Vector3 from = parent->InverseTransformPoint({whole.x + whole.width / 2, whole.y + whole.height / 2, 0});
+    const Vector3 to = parent->InverseTransformPoint({room.x + room.width / 2, room.y + room.height / 2, 0});
+    element.SetAnchoredPosition(element.AnchoredPosition() + Vector2(to.x - from.x, to.y - from.y));
+    element.Resolve(parentRect->LocalRect());
+    return true;
+}
 
 template <typename T>
 void ScreenGame::LoadChaos(const AssetReference& assetRef, SceneObject* container, Ref<T>& instance) {

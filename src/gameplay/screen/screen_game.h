@@ -156,6 +156,13 @@ public:
     PowerUpButton* _pPowerUpButton() const { return _btnPowerUp.Get(); }
 
     // --- Chaos effects (chaos/screen_game_chaos.cpp), always on the local player's card ---
+    // Upright, the band at the window's foot between the player's own panel and the round buttons of its right
+    // corner, under the bottom card, in canvas units: a message standing there covers neither card. None while the
+    // cards stand side by side.
+    std::optional<Rect> UprightFootRoom() const;
+    // Moves `element` to the middle of `room` at the largest scale up to 1 that fits it there, and answers true;
+    // answers false and leaves it as it is where it would have to shrink below `smallest`.
+    static bool FitInto(RectTransform& element, const Rect& room, float smallest);
     void InitialiseChaosClouds();
     void InitialiseChaosBlizzard();
     void InitialiseChaosWhoosh();
