@@ -240,7 +240,9 @@ public:
         ASSERT_EQ(TopScreen(), "ScreenMap") << driver.Command("state");
     }
     // The map's gift box: opened by its button; true when a gift was there to collect, and was.
-    bool TakeGift() {
+    // The gift box's gift, taken from the map; `paid` is what the gift alone paid, counted from the map, once
+    // whatever waited there on the way (a medal's coins, say) has been taken.
+    bool TakeGift(int* paid = nullptr) {
         ToMap();
         Tap("SIDE_GIFTBOX_MAP", 1.5);
         EXPECT_TRUE(Shows("ScreenPopupGiftBox")) << driver.Command("state");
@@ -248,7 +250,9 @@ public:
             Tap("GIFTBOX_CLOSE");
             return false;
         }
+        const int before = Coins();
         Tap("GIFTBOX_COLLECT", 3);
+        if (paid) *paid = Coins() - before;
         AnswerReminders();
         return true;
     }
@@ -337,9 +341,9 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         ASSERT_TRUE(easy->_pIsComplete()) << day.Stored("CDQ_AQ");
         EXPECT_FALSE(easy->_pClaimed()) << "a finished quest waits for the player to claim it";
 
-        coins = day.Coins();
-        ASSERT_TRUE(day.TakeGift());
-        EXPECT_EQ(day.Coins(), coins + 1000);
+        int paid = 0;
+        ASSERT_TRUE(day.TakeGift(&paid));
+        EXPECT_EQ(paid, 1000);
 
         day.ToEvents();
         day.Tap("EVENTS_DAILYSPIN", 2.5);
@@ -419,9 +423,9 @@ TEST(DailyRoad, EightDaysOfDailyFeaturesAndASeasonPayEverythingOnceAcrossRestart
         day.Tap("DAILYSPIN_SPIN", 12);
         day.CollectRewards();
         day.Tap("BACK", 2);
-        coins = day.Coins();
-        ASSERT_TRUE(day.TakeGift());
-        EXPECT_EQ(day.Coins(), coins + 1000);
+        int paid = 0;
+        ASSERT_TRUE(day.TakeGift(&paid));
+        EXPECT_EQ(paid, 1000);
         day.Do("quit");
     }));
     // The clock set back to day 1 pays no bonus, spin, gift or quest again.
