@@ -46,6 +46,7 @@
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
 // A player's pill that shows no count ends just past its banner.
+// The lost connection's buttons stand apart, just below its message and just above its foot, with Reconnect or without.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -109,6 +110,7 @@
 #include "multiplayer/chat/emoji_bubble.h"
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/screen_popup_results_online.h"
+#include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
@@ -2702,6 +2704,49 @@ TEST_P(StandingClear, TheOpponentLeftsContinueStandsJustBelowItsMessage) {
     const Rect panel = box->GetComponent<RectTransform>()->WorldBounds();
     EXPECT_GT(foot, button.y + button.height) << "the message runs into Continue";
     EXPECT_LT(foot - (button.y + button.height), 0.12f * panel.width) << "an empty band stands above Continue";
+}
+
+TEST_P(StandingClear, TheLostConnectionsButtonsStandApartJustBelowItsMessageAndJustAboveItsFoot) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenGame_OnlineChaosDuel");
+    Show("ScreenPopupLostConnectionMp");
+    auto* popup = ScreenPopupLostConnectionMp::_pInstance();
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    // From a friends lobby Reconnect shows over Continue; from a match Continue stands alone. Either message.
+    for (const bool retry : {true, false})
+        for (const bool desynced : {false, true}) {
+            const std::string what =
+                std::string(retry ? "with" : "without") + " Reconnect" + (desynced ? ", out of step" : "");
+            ScreenBaseProject<>::KillPopUps();
+            driver.RunSeconds(0.5);
+            popup->_pAllowRetry(retry);
+            popup->_pDesynced(desynced);
+            ScreenFacade::Instance()->ShowPopupOverlay(popup);
+            driver.RunSeconds(1);
+            UiSystem::Current().Layout();
+            const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+            const float unit = panel.width / 1160;
+            const SceneObject* message = Named(popup->Object(), "Message");
+            const SceneObject* next = Named(popup->Object(), "Continue");
+            ASSERT_TRUE(message && next) << what;
+            const SceneObject* again = Named(popup->Object(), "Reconnect");
+            ASSERT_EQ(again != nullptr, retry) << what;
+            Label& label = *message->GetComponent<Label>();
+            EXPECT_FALSE(label.Overflows()) << what << ": the message does not fit its box";
+            const Rect continueAt = next->GetComponent<RectTransform>()->WorldBounds();
+            const Rect top = again ? again->GetComponent<RectTransform>()->WorldBounds() : continueAt;
+            if (again)
+                EXPECT_GE(top.y - (continueAt.y + continueAt.height), 39 * unit)
+                    << what << ": Reconnect stands too close to Continue";
+            const float above = Letters(label).y - (top.y + top.height);
+            EXPECT_GT(above, 0) << what << ": the message runs into the buttons";
+            EXPECT_LT(above, 120 * unit) << what << ": an empty band " << above / unit
+                                         << " units tall stands above the buttons";
+            const float below = continueAt.y - panel.y;
+            EXPECT_LT(below, 200 * unit) << what << ": the panel is empty below Continue, " << below / unit;
+            EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << what << ": the panel is cut off";
+        }
 }
 
 TEST_P(StandingClear, TheMessageBoxsWordsStandBetweenEvenBandsUnderItsHeadingAndOverItsButtons) {

@@ -5,8 +5,10 @@
 #include "multiplayer/session/controller_network.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
 
 void ScreenPopupLostConnectionMp::_pDesynced(bool value) {
     if (Label* message = _txtMsg.Get())
@@ -17,6 +19,15 @@ void ScreenPopupLostConnectionMp::_pDesynced(bool value) {
 void ScreenPopupLostConnectionMp::OnShowScreen() {
     ScreenBaseProject<ScreenPopupLostConnectionMp>::OnShowScreen();
     if (_goReconnectBtn) _goReconnectBtn->SetActive(_allowRetry);
+    FitPanel();
+}
+
+void ScreenPopupLostConnectionMp::FitPanel() {
+    RectTransform* panel = _rectPopup.Get();
+    if (!panel || !_lines || !_buttons) return;
+    theme::Node buttons(*_buttons);
+    buttons.Size(buttons.Rect().SizeDelta().x, buttons.ColumnHeight());
+    panel->SetSizeDelta({panel->SizeDelta().x, kAboveLines + theme::Node(*_lines).ColumnHeight() + kBelowLines});
 }
 
 void ScreenPopupLostConnectionMp::OnBtnContinue() {

@@ -21,10 +21,18 @@ public:
 
     void BuildLayout();
 
+    // The panel's room above the cloud and below Continue, and the gap between what stands in its column.
+    static constexpr float kAboveLines = 210, kBelowLines = 150, kSpacing = 40;
+
 protected:
     void OnShowScreen() override;
 
 private:
+    // Fits the buttons' column and the panel to the buttons that show, so that no empty band stands under them.
+    void FitPanel();
+
+    Ref<SceneObject> _lines;
+    Ref<SceneObject> _buttons;
     Ref<Label> _txtMsg;
     Ref<SceneObject> _goReconnectBtn;
     bool _allowRetry = false;

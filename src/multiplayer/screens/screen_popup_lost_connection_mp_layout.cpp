@@ -1,5 +1,5 @@
-// The lost-connection popup's look: the cloud with its message under the title, the leaf button back to the front
-// end and, from a friends lobby, the sky button back into the room.
+// The lost-connection popup's look: the cloud with its message under the title, then, from a friends lobby, the sky
+// button back into the room over the leaf button back to the front end.
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
@@ -15,24 +15,29 @@ void ScreenPopupLostConnectionMp::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
+    // As tall as what shows, once it shows: FitPanel sets the height.
     auto popup =
-        theme::Popup(root, {.title = Text("LostConnection.Title"), .width = 1160, .height = 1500, .close = false});
+        theme::Popup(root, {.title = Text("LostConnection.Title"), .width = 1160, .height = 1200, .close = false});
     _rectPopup = &popup.panel.Rect();
 
-    auto column = popup.body.Column("Lines", {.spacing = 40, .align = Alignment::UpperCenter});
-    column.Fill(0, 520, 0, 60);
+    auto column = popup.body.Column("Lines", {.spacing = kSpacing, .align = Alignment::UpperCenter});
+    column.Fill(0, 0, 0, kAboveLines - 150);
+    _lines = &column.Object();
     column.Picture("Cloud", "noto/cloud", 300).SetRaycastTarget(false);
     _txtMsg = &column.Label("Message", Text(LOCALEID_LOST_CONNECTION), theme::Body(62, TextAlign::Center), {980, 260});
 
+    // The buttons stand as far apart as the popups' other stacked buttons do.
+    auto buttons = column.Column("Buttons", {.spacing = kSpacing});
+    buttons.Size(620, 0);
+    _buttons = &buttons.Object();
     auto& reconnect =
-        theme::Button(popup.panel, "Reconnect", theme::kSky,
+        theme::Button(buttons, "Reconnect", theme::kSky,
                       {.text = Text("LostConnection.Reconnect"), .id = "LOSTCONNECTION_RECONNECT", .width = 620});
-    theme::Node(reconnect.Object()).Pin({0.5f, 0}, {0, 360});
     reconnect._OnClick.Subscribe(this, &ScreenPopupLostConnectionMp::OnBtnReconnect);
     _goReconnectBtn = &reconnect.Object();
 
-    auto& next = theme::Button(popup.panel, "Continue", theme::kLeaf,
+    auto& next = theme::Button(buttons, "Continue", theme::kLeaf,
                                {.text = Text("General.Continue"), .id = "LOSTCONNECTION_CONTINUE", .width = 620});
-    theme::Node(next.Object()).Pin({0.5f, 0}, {0, 150});
     next._OnClick.Subscribe(this, &ScreenPopupLostConnectionMp::OnBtnContinue);
+    FitPanel();
 }
