@@ -1,7 +1,7 @@
 // The developer screens at every shape of window, as the gallery fills them: every text they draw is read at the
 // smallest text's size or above and fits its box, the online screen's in a session too, every path of the
-// exposed-field screen, and the debug overlay shows the round's lines over a story round, inside the window, and clear
-// of its cards wherever the window leaves room.
+// exposed-field screen, the online screen's buttons keep room between them, and the debug overlay shows the round's
+// lines over a story round, inside the window, and clear of its cards wherever the window leaves room.
 #include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
 #include "core/expose/expose_screen_entry_ui.h"
@@ -114,6 +114,40 @@ TEST_P(DeveloperScreens, EveryTextIsReadWholeAtTheSmallestTextSizeOrAbove) {
     driver.RunSeconds(2);
     ASSERT_TRUE(ScreenMpDev::_pInstance()->_pInGameShown());
     ExpectEveryTextReadable("ScreenMpDev", "ScreenMpDev in a session");
+}
+
+// The online screen's row of buttons keeps room between them, in the lobby and in a session of its own.
+TEST_P(DeveloperScreens, TheOnlineScreensButtonsStandApart) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    Show("ScreenMpDev");
+    // The session's own test buttons stand in a row of their own at its foot.
+    for (const char* state : {"in the lobby", "in a session", "at the session's foot"}) {
+        if (std::string_view(state) == "in a session") {
+            ASSERT_EQ(driver.Command("tap MPDEV_NEW_SESSION"), R"({"ok":true})");
+            driver.RunSeconds(2);
+            UiSystem::Current().Layout();
+        }
+        const SceneObject& screen = ScreenMpDev::_pInstance()->Object();
+        const SceneObject* panel = screen.Find("Panel");
+        const SceneObject* row = screen.Find(
+            std::string_view(state) == "at the session's foot" ? "Panel/Lines/InGame/Controls" : "Panel/Lines/Buttons");
+        ASSERT_TRUE(panel && row) << state;
+        // Canvas units per unit of the panel, which is 1320 across at any shape.
+        const float unit = panel->GetComponent<RectTransform>()->WorldBounds().width / 1320;
+        std::vector<Rect> faces;
+        for (size_t i = 0; i < row->ChildCount(); ++i)
+            if (const SceneObject& button = row->Child(i); button.IsActiveInHierarchy())
+                faces.push_back(button.GetComponent<RectTransform>()->WorldBounds());
+        ASSERT_GE(faces.size(), 2u) << state;
+        for (size_t i = 1; i < faces.size(); ++i)
+            EXPECT_GE(faces[i].x - (faces[i - 1].x + faces[i - 1].width), 39 * unit)
+                << state << ": button " << i << " stands too close to the one before";
+        const Rect lines = screen.Find("Panel/Lines")->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_GE(faces.front().x, lines.x - unit) << state << ": the buttons run off the panel";
+        EXPECT_LE(faces.back().x + faces.back().width, lines.x + lines.width + unit)
+            << state << ": the buttons run off the panel";
+    }
 }
 
 // The longest paths of the game's tuning take two lines, rather than a smaller size.

@@ -42,7 +42,7 @@ SceneObject& Lamp(const theme::Node& row, std::string_view name, theme::Tone ton
 ProjectButton& SmallButton(const theme::Node& row, std::string_view name, theme::Tone tone, std::string_view text,
                            std::string id) {
     return theme::Button(row, name, tone,
-                         {.text = std::string(text), .id = std::move(id), .width = 290, .height = 150, .textSize = 56});
+                         {.text = std::string(text), .id = std::move(id), .width = 270, .height = 150, .textSize = 56});
 }
 
 void Pip(const theme::Node& row, std::string_view name, theme::Tone tone, Ref<SceneObject>& into) {
@@ -140,7 +140,7 @@ void ScreenMpDev::BuildLayout() {
     auto toggle = head.Child("Toggle").Size(0, 0);
     _goBtnToggle = &toggle.Object();
 
-    auto buttons = column.Row("Buttons", {.spacing = 20});
+    auto buttons = column.Row("Buttons", {.spacing = 40});
     buttons.Size(kWidth, 160);
     SmallButton(buttons, "JoinLobby", theme::kSky, "Lobby", "MPDEV_JOIN_LOBBY")
         ._OnClick.Subscribe(this, &ScreenMpDev::OnBtnJoinLobby);
@@ -186,7 +186,7 @@ void ScreenMpDev::BuildLayout() {
         list._goPlayerEntryTemplate = templateRow;
     }
 
-    auto controls = game.Row("Controls", {.spacing = 20, .align = Alignment::MiddleLeft});
+    auto controls = game.Row("Controls", {.spacing = 40, .align = Alignment::MiddleLeft});
     controls.Pin({0, 0}).Size(kWidth, 180);
     auto& input = SmallButton(controls, "InputTest", theme::kSun, "Press", "MPDEV_INPUT_TEST");
     input.onPointerDown.Subscribe(*this, [this] { OnBtnInputTestDown(); });
