@@ -558,8 +558,23 @@ protected:
         EXPECT_GT(symbols, 0);
     }
 
+    // The settings popup opened over the events, as the gallery fills it, with its unit: canvas units per unit of the
+    // panel, which is 1200 across at any shape.
+    void OpenTheSettings() {
+        ASSERT_TRUE(driver.Ready()) << driver.Error();
+        driver.Command("run 3");
+        Show("ScreenEvents");
+        Show("ScreenPopupSettings");
+        settings = ScreenPopupSettings::_pInstance();
+        ASSERT_TRUE(settings);
+        UiSystem::Current().Layout();
+        unit = Bounds(settings->Object(), "Popup/Panel").width / 1200;
+    }
+
     TempFolder folder;
     Driver driver;
+    ScreenPopupSettings* settings = nullptr;
+    float unit = 0;
 };
 
 TEST_P(StandingClear, TheAllQuestsToastRestsBelowThePlayersStripAndAboveThePopupsTitle) {
@@ -917,16 +932,7 @@ TEST_P(StandingClear, TheSettingsPanelEndsBelowItsLastRowWithNoEmptyBand) {
 }
 
 TEST_P(StandingClear, TheSettingsSmallButtonsStandAsFarApartAsOtherButtonRowsInsideTheRowsWidth) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenEvents");
-    Show("ScreenPopupSettings");
-    auto* settings = ScreenPopupSettings::_pInstance();
-    ASSERT_TRUE(settings);
-    UiSystem::Current().Layout();
-    // Canvas units per unit of the panel, which is 1200 across at any shape.
-    const Rect panel = Bounds(settings->Object(), "Popup/Panel");
-    const float unit = panel.width / 1200;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSettings());
     const SceneObject* row = Named(settings->Object(), "Buttons");
     ASSERT_TRUE(row);
     std::vector<Rect> faces;
@@ -944,15 +950,7 @@ TEST_P(StandingClear, TheSettingsSmallButtonsStandAsFarApartAsOtherButtonRowsIns
 }
 
 TEST_P(StandingClear, TheVolumeSlidersKnobsStayInsideTheirRowsAsTheSwitchesDo) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenEvents");
-    Show("ScreenPopupSettings");
-    auto* settings = ScreenPopupSettings::_pInstance();
-    ASSERT_TRUE(settings);
-    UiSystem::Current().Layout();
-    const Rect panel = Bounds(settings->Object(), "Popup/Panel");
-    const float unit = panel.width / 1200;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSettings());
     const SceneObject* rows = Named(settings->Object(), "Rows");
     ASSERT_TRUE(rows);
     // The switches' right edges: where the rows' controls end.
