@@ -45,8 +45,8 @@
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
-// A player's pill that shows no count ends just past its banner.
-// The lost connection's buttons stand apart, just below its message and just above its foot, with Reconnect or without.
+// A player's pill that shows no count ends just past its banner, and the gallery's rounds against Felix count his.
+// The lost connection's buttons stand apart, just below its message and just above its foot, with or without Reconnect.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -781,6 +781,26 @@ TEST_P(StandingClear, APlayersPillWithNoCountEndsJustPastItsBanner) {
             EXPECT_LE(right(pill) - right(banner), pill.height / 2) << entry << ": an empty band ends the pill";
             EXPECT_GE(right(pill) - right(banner), pill.height / 4) << entry << ": the banner runs off the pill";
         }
+    }
+}
+
+TEST_P(StandingClear, TheGallerysRoundsAgainstFelixShowHisPairsAsARoundsStartDoes) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    for (const char* entry : {"ScreenPopupDebugOverlay", "ScreenPopupFtue"}) {
+        Show(entry);
+        driver.Frame();
+        auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+        ASSERT_TRUE(panels && panels->_pPlayer1GamePanel() && panels->_pPlayer2GamePanel()) << entry;
+        // The opponent's name and pairs stand in a pill of their own.
+        const SceneObject* pill = Named(panels->_pPlayer2GamePanel()->Object(), "NameAlternative");
+        ASSERT_TRUE(pill) << entry << ": the opponent's pill does not show";
+        const SceneObject* count = pill->FindChild("Count");
+        ASSERT_TRUE(count && count->IsActiveInHierarchy()) << entry;
+        EXPECT_EQ(count->GetComponent<Label>()->Text(), "0") << entry << ": the opponent's pill counts no pairs";
+        const SceneObject* own = panels->_pPlayer1GamePanel()->_pRibbon()->FindChild("Count");
+        ASSERT_TRUE(own && own->IsActiveInHierarchy()) << entry;
+        EXPECT_EQ(own->GetComponent<Label>()->Text().substr(0, 1), "0") << entry << ": the player's pill counts none";
     }
 }
 

@@ -11,6 +11,8 @@
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/layers/screen_layer_game_background.h"
+#include "gameplay/panels/player_game_panel.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/powerups/power_up_button.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
@@ -107,6 +109,12 @@ void StandInItsLandscape(const Level& level) {
         const RoundLevel round = RoundLevel::From(level);
         background->Configure(eGameMode::SINGLE_PLAYER_STORY, &round, true);
     }
+}
+
+void ShowTheCountsItStartsWith(const Level& level) {
+    if (auto* panels = ScreenLayerPlayerGamePanels::_pInstance())
+        for (PlayerGamePanel* panel : {panels->_pPlayer1GamePanel(), panels->_pPlayer2GamePanel()})
+            if (panel) panel->SetMatches(0, level._pMatchesToWin());
 }
 
 void PutFirstLessonBehind() {
@@ -221,6 +229,7 @@ void Install() {
             decks->CreateDeck(eCardSet::CLASSIC_8, 11);
             game->DealTopCard(true, -1, nullptr, false);
             game->DealBottomCard(true, -1, nullptr);
+            ShowTheCountsItStartsWith(*level);
             // The gallery's player is still new, whose rounds show no power-up: a player who meets this lesson is
             // past the first lesson, and the table shows the chosen freeze.
             for (PowerUpButton* button : game->Object().GetComponentsInChildren<PowerUpButton>(true))

@@ -82,6 +82,7 @@ void InstallDeveloper() {
         game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level);
         StandInItsLandscape(*level);
         round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level->_pLevelIndex(), level, 10, 1);
+        ShowTheCountsItStartsWith(*level);
         ScreenGame::StartRoundOnceShown(*game);
     });
     // Past the count-down and the deal.
