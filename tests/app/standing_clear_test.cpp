@@ -134,6 +134,7 @@
 #include "social/mail/screen_popup_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
 #include "social/shared/profile_pic.h"
+#include "support/showing_named.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -183,17 +184,6 @@ protected:
         const SceneObject* piece = screen.Find(path);
         EXPECT_TRUE(piece && piece->IsActiveInHierarchy()) << path << " does not show";
         return piece ? piece->GetComponent<RectTransform>()->WorldBounds() : Rect{};
-    }
-
-    // The first showing descendant of that name, searched depth first.
-    static const SceneObject* Named(const SceneObject& under, std::string_view name) {
-        for (size_t i = 0; i < under.ChildCount(); ++i) {
-            const SceneObject& child = under.Child(i);
-            if (!child.IsActiveInHierarchy()) continue;
-            if (child.Name() == name) return &child;
-            if (const SceneObject* found = Named(child, name)) return found;
-        }
-        return nullptr;
     }
 
     // The smallest size any showing text under `under` is drawn at, in canvas units, with the label that draws it:

@@ -17,6 +17,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
+#include "support/showing_named.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -90,17 +91,6 @@ protected:
     void Show(const std::string& entry) {
         const std::string answer = driver.Command("show " + entry);
         ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
-    }
-
-    // The first showing descendant of that name, searched depth first.
-    static const SceneObject* Named(const SceneObject& under, std::string_view name) {
-        for (size_t i = 0; i < under.ChildCount(); ++i) {
-            const SceneObject& child = under.Child(i);
-            if (!child.IsActiveInHierarchy()) continue;
-            if (child.Name() == name) return &child;
-            if (const SceneObject* found = Named(child, name)) return found;
-        }
-        return nullptr;
     }
 
     static Rect Bounds(const SceneObject& piece) { return piece.GetComponent<RectTransform>()->WorldBounds(); }
