@@ -134,6 +134,7 @@
 #include "social/mail/screen_popup_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
 #include "social/shared/profile_pic.h"
+#include "support/gallery_shape.h"
 #include "support/showing_named.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
@@ -167,17 +168,9 @@ namespace {
 
 using Shape = WindowShape;
 
-class StandingClear : public testing::TestWithParam<Shape> {
+class StandingClear : public GalleryShapeTest {
 protected:
-    StandingClear() : driver(Options()) {}
-
     AppOptions Options() const { return OptionsForShape(folder.Path(), GetParam()); }
-
-    // Shows a screen or popup as the gallery draws it.
-    void Show(const std::string& entry) {
-        const std::string answer = driver.Command("show " + entry);
-        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
-    }
 
     // Where a showing piece lies on the screen, in canvas units.
     static Rect Bounds(const SceneObject& screen, std::string_view path) {
@@ -330,17 +323,6 @@ protected:
                 << "the tail points away from " << who;
             EXPECT_LE(std::abs(ty - wy), std::abs(face.y + face.height / 2 - wy) + 0.5f) << "the tail is off " << who;
         }
-    }
-
-    // The gallery's round ends the first lesson, and the map's own lesson is heard out, as a player has before the
-    // first rewards and the first level's popup.
-    void HearOutTheFirstLessons() {
-        driver.Command("run 3");
-        Show("ScreenGame");
-        Show("ScreenMap");
-        if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
-        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
-        driver.RunSeconds(1);
     }
 
     // The bubble a lesson speaks in now, if it says words starting as `said` does (any, when empty).
@@ -561,8 +543,6 @@ protected:
         unit = Bounds(settings->Object(), "Popup/Panel").width / 1200;
     }
 
-    TempFolder folder;
-    Driver driver;
     ScreenPopupSettings* settings = nullptr;
     float unit = 0;
 };

@@ -17,6 +17,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
+#include "support/gallery_shape.h"
 #include "support/showing_named.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
@@ -83,31 +84,9 @@ float ShownAlpha(const SceneObject& piece) {
     return alpha;
 }
 
-class LessonShapes : public testing::TestWithParam<Shape> {
+class LessonShapes : public GalleryShapeTest {
 protected:
-    LessonShapes() : driver(OptionsForShape(folder.Path(), GetParam())) {}
-
-    // Shows a screen or popup as the gallery draws it.
-    void Show(const std::string& entry) {
-        const std::string answer = driver.Command("show " + entry);
-        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
-    }
-
     static Rect Bounds(const SceneObject& piece) { return piece.GetComponent<RectTransform>()->WorldBounds(); }
-
-    // The gallery's round ends the first lesson, and the map's own lesson is heard out, as a player has before the
-    // first rewards and the first level's popup.
-    void HearOutTheFirstLessons() {
-        driver.Command("run 3");
-        Show("ScreenGame");
-        Show("ScreenMap");
-        if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
-        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
-        driver.RunSeconds(1);
-    }
-
-    TempFolder folder;
-    Driver driver;
 };
 
 TEST_P(LessonShapes, EachButtonTheHomeTourZoomsStandsClearOfTheOtherWaysToPlay) {

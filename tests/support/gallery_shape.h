@@ -1,0 +1,40 @@
+#pragma once
+// A fixture for tests that lay out the gallery's screens at one shape of window: a game driven headless at that
+// shape, which shows screens and popups as the gallery draws them.
+//
+//     class PopupShapes : public GalleryShapeTest {};
+//     TEST_P(PopupShapes, Fit) { driver.Command("run 3"); Show("ScreenPopupSettings"); ... }
+#include "app/drive/driver.h"
+#include "support/temp_folder.h"
+#include "support/window_shape.h"
+#include "tutorial/controller/controller_ftue.h"
+#include "tutorial/module_base/ftue_module_base.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class GalleryShapeTest : public testing::TestWithParam<WindowShape> {
+protected:
+    GalleryShapeTest() : driver(OptionsForShape(folder.Path(), GetParam())) {}
+
+    // Shows a screen or popup as the gallery draws it.
+    void Show(const std::string& entry) {
+        const std::string answer = driver.Command("show " + entry);
+        ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+    }
+
+    // The gallery's round ends the first lesson, and the map's own lesson is heard out, as a player has before the
+    // first rewards and the first level's popup.
+    void HearOutTheFirstLessons() {
+        driver.Command("run 3");
+        Show("ScreenGame");
+        Show("ScreenMap");
+        if (FtueModuleBase* lesson = ControllerFtue::_pActiveModule()) lesson->ForceFinish();
+        ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::INTRO);
+        driver.RunSeconds(1);
+    }
+
+    TempFolder folder;
+    Driver driver;
+};
