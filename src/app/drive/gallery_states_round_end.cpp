@@ -10,7 +10,9 @@
 #include "content/config/game_data.h"
 #include "content/medals/medal_extensions.h"
 #include "features/chests/screen_popup_chest_contents.h"
+#include "features/common/reward_reveal.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
+#include "features/login_bonus/screen_popup_daily_login_bonus.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
 #include "features/progress/screen_popup_deck_complete.h"
 #include "features/progress/screen_popup_deck_unlocked_or_discovered.h"
@@ -22,6 +24,7 @@
 #include "features/results/screen_popup_results_local_2player.h"
 #include "features/rewards/screen_popup_rewards.h"
 #include "flow/chapter_popups/screen_popup_new_chapter.h"
+#include "platform/animation/tweens.h"
 
 namespace GalleryStates {
 
@@ -71,6 +74,18 @@ void InstallRoundEnd() {
         ScreenBaseProject<>::KillPopUps();
         CollectionItemSaveData_Medal_Extensions::ForceUpgrade(*medal);
         CollectionItemSaveData_Medal_Extensions::Claim(*medal, true);
+    });
+    // The day's login bonus as it is collected: its chest opened, resting under Collect, the coins out of it.
+    DriveScreens::AddGalleryVariant("ScreenPopupRewards", "Chest", [] {
+        ScreenBaseProject<>::KillPopUps();
+        RewardManager::InitRewards();
+        const eRewardSource source = eRewardSource::DAILY_LOGIN_BONUS;
+        RewardManager::ParseRewards(ScreenPopupDailyLoginBonus::GetRewardIDForDay(2), source);
+        RewardReveal::Show(source);
+        // Opened as a player opens it, once it has come in under the title.
+        Tweens::DelayedCall(1.8, [] {
+            if (ScreenPopupRewards* rewards = ScreenPopupRewards::_pInstance()) rewards->OnBtnTapBox();
+        }).SetUnscaled(true);
     });
     DriveScreens::SetGallerySettle("ScreenPopupGoldenMapMarker", 1.2);
     DriveScreens::SetGallerySettle("ScreenPopupResults", 1);

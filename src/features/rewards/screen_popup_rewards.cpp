@@ -208,8 +208,13 @@ void ScreenPopupRewards::ArrangePanel() {
     const float collect = rowsTop - rowsHeight - 220;
     if (auto* rect = _tapPrompt ? _tapPrompt->GetComponent<RectTransform>() : nullptr)
         rect->SetAnchoredPosition({0, collect});
+    // An opened box rests just below the collect button, its top a little under the button's foot, and the panel
+    // ends just below the box: a box that fell to a fixed floor left an empty band under the button and stood the
+    // panel's foot on the navigation bar. The box's layer stands 400 units above the popup's middle.
+    const float boxMiddle = collect - 110 - kBoxHeight / 2;
+    _boxFloor = boxMiddle - kBoxLayerRaise;
     const float top = _arrangedForMedal ? 1080.0f : 1000.0f;
-    const float bottom = _showBox ? std::min(-1130.0f, collect - 220) : collect - 220;
+    const float bottom = _showBox ? boxMiddle - kBoxHeight / 2 - 20 : collect - 220;
     _rectPanelBack->SetSizeDelta({1240, top - bottom});
     _rectPanelBack->SetAnchoredPosition({0, (top + bottom) / 2});
     // Quibby peeks in at the panel's lower right, his head just over its foot; in a landscape game, too low for him
@@ -218,7 +223,7 @@ void ScreenPopupRewards::ArrangePanel() {
         if (LandscapeManager::_pLaysOutLow())
             theme::Node(quibby->Object()).Pin({1, 0.5f}, {740, -500});
         else
-            theme::Node(quibby->Object()).Pin({1, 0}, {40, _showBox ? 120 : bottom + 660});
+            theme::Node(quibby->Object()).Pin({1, 0}, {40, bottom + (_showBox ? 1250 : 660)});
     }
 }
 
@@ -262,7 +267,7 @@ Routine ScreenPopupRewards::OpenBox() {
     PlaySFX("GUI_CHEST_FALL");
     RectTransform* box = _rectTransBox;
     Tweens::To([box] { return box->AnchoredPosition().y; },
-               [box](float y) { box->SetAnchoredPosition({box->AnchoredPosition().x, y}); }, -1200, 0.4)
+               [box](float y) { box->SetAnchoredPosition({box->AnchoredPosition().x, y}); }, _boxFloor, 0.4)
         .SetEase(Ease::InCubic)
         .SetTarget(box->Object());
     co_await Seconds(0.4);
@@ -286,7 +291,10 @@ void ScreenPopupRewards::InitialiseRewardMovement(float initialDelay) {
         if (!moving) continue;
         const Vector3 local = visual->Object().InverseTransformPoint(centre);
         const Vector2 hold{local.x, local.y};
-        const Vector2 start = _showBox ? hold - Vector2(0, 1000) : hold;
+        // Out of the box where it rests, when there is one.
+        const float boxY = _rectTransBox ? visual->Object().InverseTransformPoint(_rectTransBox->Object().Position()).y
+                                         : hold.y - 1000;
+        const Vector2 start = _showBox ? Vector2(hold.x, boxY) : hold;
         visual->_onFlyInStarted = [this](RewardBase&) { SpawnRewardParticle(); };
         visual->StartMovement(start, hold, delay, _showBox);
         delay += 0.5f;

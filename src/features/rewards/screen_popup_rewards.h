@@ -77,6 +77,9 @@ private:
     static constexpr float kRewardCellWidth = 340;
     static constexpr float kRewardCellHeight = 420;
     static constexpr float kRewardSpacing = 40;
+    // The box's square and how far its layer stands above the popup's middle.
+    static constexpr float kBoxHeight = 620;
+    static constexpr float kBoxLayerRaise = 400;
     struct BoxPair {
         SceneObject* closed = nullptr;
         SceneObject* open = nullptr;
@@ -102,6 +105,8 @@ private:
     bool _receivedKey = false;
     bool _arrangedForMedal = false;
     int _numRewards = 0;
+    // Where an opened box comes to rest in its layer, just below the collect button (ArrangePanel sets it).
+    float _boxFloor = -1200;
     RoutineHandle _sequence;
 
     // Set by the layout.

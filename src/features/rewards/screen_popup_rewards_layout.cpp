@@ -94,9 +94,9 @@ void ScreenPopupRewards::BuildLayout() {
     // The box layer: the chest, golden box, win-streak box, mystery box or a chest of the level's own look.
     // Raised so that the box waits where the rewards will show, and lands whole above the foot of the popup: it
     // falls 1200 units, which from the popup's middle would leave half of it below the window's edge.
-    auto boxLayer = content.Child("BoxLayer").Fill(0, 400, 0, -400);
+    auto boxLayer = content.Child("BoxLayer").Fill(0, kBoxLayerRaise, 0, -kBoxLayerRaise);
     _boxLayer = &boxLayer.Object();
-    auto box = boxLayer.Child("Box").Size(620, 620);
+    auto box = boxLayer.Child("Box").Size(kBoxHeight, kBoxHeight);
     _rectTransBox = &box.Rect();
     _animBox = &box.Object().AddComponent<ClipPlayer>();
     _animBox->AddClip(BoxLandClip());
