@@ -345,10 +345,8 @@ protected:
     // The open chat panel, on each tab, inside the window, clear of the player's own panel and name, and ending just
     // below its rows.
     void ExpectTheChatPanelClearOfThePlayerAndFitted() {
-        ASSERT_TRUE(driver.Ready()) << driver.Error();
-        driver.Command("run 3");
-        Show("ScreenGame_ChatPanel");
-        driver.RunSeconds(1);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ShowFor("ScreenGame_ChatPanel", 1);
         ChatInterface* chat = nullptr;
         for (ChatInterface* found : Scenes::FindComponents<ChatInterface>())
             if (found->Object().IsActiveInHierarchy() && found->_pShowing()) chat = found;
@@ -410,8 +408,7 @@ protected:
     // The quests' toast, come in over the daily quests popup, inside the window and clear of the player's strip, the
     // popup's title and the back button under the veil.
     void ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton() {
-        ASSERT_TRUE(driver.Ready()) << driver.Error();
-        driver.Command("run 3");
+        ASSERT_NO_FATAL_FAILURE(Start());
         Show("ScreenEvents");
         // The gallery's popup has a quest newly done, so the toast comes in and rests while its bar takes the step.
         Show("ScreenPopupDailyQuests");
@@ -464,8 +461,7 @@ protected:
 
     // The blizzard's ice over the whole of the player's card, and its prompt clear of the card above and the panels.
     void ExpectTheBlizzardsIceOnTheCardAndItsPromptClear() {
-        ASSERT_TRUE(driver.Ready()) << driver.Error();
-        driver.Command("run 3");
+        ASSERT_NO_FATAL_FAILURE(Start());
         Show("ScreenGame_ChaosBlizzard");
         const ChaosBlizzard* shown = nullptr;
         for (ChaosBlizzard* blizzard : Scenes::FindComponents<ChaosBlizzard>())
@@ -496,8 +492,7 @@ protected:
 
     // The chaos banner of the gallery's online round inside the window, clear of every symbol of both cards.
     void ExpectTheChaosBannerClearOfTheSymbols() {
-        ASSERT_TRUE(driver.Ready()) << driver.Error();
-        driver.Command("run 3");
+        ASSERT_NO_FATAL_FAILURE(Start());
         Show("ScreenGame_OnlineChaosDuel");
         ScreenGame* game = ScreenGame::_pInstance();
         ASSERT_TRUE(game && game->_pMpGameLayer());
@@ -533,8 +528,7 @@ protected:
     // The settings popup opened over the events, as the gallery fills it, with its unit: canvas units per unit of the
     // panel, which is 1200 across at any shape.
     void OpenTheSettings() {
-        ASSERT_TRUE(driver.Ready()) << driver.Error();
-        driver.Command("run 3");
+        ASSERT_NO_FATAL_FAILURE(Start());
         Show("ScreenEvents");
         Show("ScreenPopupSettings");
         settings = ScreenPopupSettings::_pInstance();
@@ -552,11 +546,9 @@ TEST_P(StandingClear, TheAllQuestsToastRestsBelowThePlayersStripAndAboveThePopup
 }
 
 TEST_P(StandingClear, TheNewMailNoticeStandsClearOfTheBackButtonAndReadsWhole) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenOnline");
-    Show("ScreenPopupMailNotification");
-    driver.RunSeconds(1);
+    ShowFor("ScreenPopupMailNotification", 1);
     auto* notice = ScreenPopupMailNotification::_pInstance();
     auto* back = ScreenLayerBackButton::_pInstance();
     ASSERT_TRUE(notice && notice->_pIsShowing() && back && back->_pIsShowing());
@@ -572,12 +564,10 @@ TEST_P(StandingClear, TheNewMailNoticeStandsClearOfTheBackButtonAndReadsWhole) {
 }
 
 TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfTheButtonsAtTheScreensFoot) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     for (const char* entry :
          {"ScreenPlayerSetup", "ScreenPlayer2Setup", "ScreenMpLobby", "ScreenGameSetup", "ScreenShop"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         const SceneObject* scenery = nullptr;
         std::vector<ProjectButton*> buttons;
@@ -603,8 +593,7 @@ TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfTheButtonsAtTheScreensFoo
 }
 
 TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDividerAndItsHalvesLeaveTheTableRoom) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupResultsLocal2Player");
     auto* popup = ScreenPopupResultsLocal2Player::_pInstance();
     ASSERT_TRUE(popup);
@@ -628,8 +617,7 @@ TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDividerAndItsHalvesLe
 }
 
 TEST_P(StandingClear, TheTwoPlayerResultsPartsEachHaveTheirRoomAndALandscapeGameDrawsTheHalvesWhole) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupResultsLocal2Player");
     auto* popup = ScreenPopupResultsLocal2Player::_pInstance();
     ASSERT_TRUE(popup);
@@ -674,8 +662,7 @@ TEST_P(StandingClear, TheTwoPlayerResultsPartsEachHaveTheirRoomAndALandscapeGame
 }
 
 TEST_P(StandingClear, TheRoundsPairCountsReadWholeInTheirPillsAtLargeNumbers) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenGame");
     auto* game = ScreenGame::_pInstance();
     ASSERT_TRUE(game);
@@ -728,8 +715,7 @@ TEST_P(StandingClear, TheRoundsPairCountsReadWholeInTheirPillsAtLargeNumbers) {
 // A player's pill with no count on it (the memory match's, a boss's or a battle's) ends just past its banner, and the
 // next round that counts pairs has the count's room on it again.
 TEST_P(StandingClear, APlayersPillWithNoCountEndsJustPastItsBanner) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenGame");
     auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
     ASSERT_TRUE(panels && panels->_pPlayer1GamePanel());
@@ -755,8 +741,7 @@ TEST_P(StandingClear, APlayersPillWithNoCountEndsJustPastItsBanner) {
 }
 
 TEST_P(StandingClear, TheGallerysRoundsAgainstFelixShowHisPairsAsARoundsStartDoes) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     for (const char* entry : {"ScreenPopupDebugOverlay", "ScreenPopupFtue"}) {
         Show(entry);
         driver.Frame();
@@ -775,11 +760,9 @@ TEST_P(StandingClear, TheGallerysRoundsAgainstFelixShowHisPairsAsARoundsStartDoe
 }
 
 TEST_P(StandingClear, TheEquippedTraysButtonsStandClearOfTheirItems) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     for (const char* page : {"Emojis", "Phrases"}) {
-        Show(std::string("ScreenCollections_") + page);
-        driver.RunSeconds(1);
+        ShowFor(std::string("ScreenCollections_") + page, 1);
         UiSystem::Current().Layout();
         const SceneObject* screen = nullptr;
         for (ScreenBase<>* shown : ScreenFacade::Instance()->Screens())
@@ -811,8 +794,7 @@ TEST_P(StandingClear, TheEquippedTraysButtonsStandClearOfTheirItems) {
 }
 
 TEST_P(StandingClear, EachScreensTitleStandsClearOfTheBackButton) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // Each screen by the piece that stands at the top, level with the back button.
     const std::pair<const char*, const char*> titles[] = {{"ScreenEvents", "ActiveEventSeason"},
                                                           {"ScreenOnline", "Title"},
@@ -822,8 +804,7 @@ TEST_P(StandingClear, EachScreensTitleStandsClearOfTheBackButton) {
                                                           {"ScreenMpAutoMatchMaking3Plus", "Title"},
                                                           {"ScreenMpLobby", "Title"}};
     for (const auto& [entry, name] : titles) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         auto* back = ScreenLayerBackButton::_pInstance();
         ASSERT_TRUE(back && back->_pIsShowing()) << entry << " shows no back button";
@@ -838,11 +819,9 @@ TEST_P(StandingClear, EachScreensTitleStandsClearOfTheBackButton) {
 }
 
 TEST_P(StandingClear, TheStoryButtonZoomedByTheFirstLessonStaysInsideTheWindow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's home is a new player's, with the lesson that points at the story button.
-    Show("ScreenHome");
-    driver.RunSeconds(1);
+    ShowFor("ScreenHome", 1);
     auto* home = ScreenHome::_pInstance();
     ASSERT_TRUE(home);
     UiSystem::Current().Layout();
@@ -853,8 +832,7 @@ TEST_P(StandingClear, TheStoryButtonZoomedByTheFirstLessonStaysInsideTheWindow) 
 }
 
 TEST_P(StandingClear, TheHomeToursBubbleAndQuibbyStandInsideTheWindowAndInAWideOneClearOfTheLogoAndButtons) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's home is a new player's, whose tour of it opens; as in the gallery, the home comes up from
     // another screen, so the tour begins in the frame the home first shows.
     Show("ScreenEvents");
@@ -893,8 +871,7 @@ TEST_P(StandingClear, TheHomeToursBubbleAndQuibbyStandInsideTheWindowAndInAWideO
 }
 
 TEST_P(StandingClear, TheSettingsPanelEndsBelowItsLastRowWithNoEmptyBand) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // In a round the settings show fewer rows than in the front end; the panel fits either.
     for (const char* before : {"ScreenGame", "ScreenEvents"}) {
         Show(before);
@@ -969,8 +946,7 @@ TEST_P(StandingClear, TheVolumeSlidersKnobsStayInsideTheirRowsAsTheSwitchesDo) {
 }
 
 TEST_P(StandingClear, TheDailyQuestsPanelEndsBelowItsLastCardWithNoEmptyBand) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenEvents");
     Show("ScreenPopupDailyQuests");
     auto* popup = ScreenPopupDailyQuests::_pInstance();
@@ -988,10 +964,8 @@ TEST_P(StandingClear, TheDailyQuestsPanelEndsBelowItsLastCardWithNoEmptyBand) {
 }
 
 TEST_P(StandingClear, EachDailyQuestsWordsKeepRoomFromItsCoins) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupDailyQuests");
-    driver.RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupDailyQuests", 1);
     auto* popup = ScreenPopupDailyQuests::_pInstance();
     ASSERT_TRUE(popup && popup->_pIsShowing());
     UiSystem::Current().Layout();
@@ -1016,12 +990,10 @@ TEST_P(StandingClear, EachDailyQuestsWordsKeepRoomFromItsCoins) {
 }
 
 TEST_P(StandingClear, TheQuestToastsWordsTakeTwoLinesAtTheirFullSizeClearOfItsCoinsAndBar) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The toast that follows a round, over the results, and the one of the "all quests" progress.
     for (const char* entry : {"ScreenPopupResults", "ScreenPopupDailyQuests"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen(entry);
         ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
         auto* toast = popup->Object().GetComponentInChildren<DailyQuestProgressToast>(true);
@@ -1045,8 +1017,7 @@ TEST_P(StandingClear, TheQuestToastsWordsTakeTwoLinesAtTheirFullSizeClearOfItsCo
 }
 
 TEST_P(StandingClear, TheMailPanelEndsJustBelowItsRowsAndScrollsThoseThatDoNotFit) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupMail");
     auto* popup = ScreenPopupMail::_pInstance();
     ControllerMail* mailbox = ControllerMail::_pInstance();
@@ -1102,8 +1073,7 @@ TEST_P(StandingClear, TheMailPanelEndsJustBelowItsRowsAndScrollsThoseThatDoNotFi
 }
 
 TEST_P(StandingClear, TheFreezeLessonOfTheGalleryShowsTheButtonItTeaches) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupFtue");
     auto* lesson = ScreenPopupFtue::_pInstance();
     ASSERT_TRUE(lesson && lesson->_pIsShowing());
@@ -1137,12 +1107,10 @@ TEST_P(StandingClear, TheFreezeLessonOfTheGalleryShowsTheButtonItTeaches) {
 }
 
 TEST_P(StandingClear, TheLockOrVideoOfAPhraseOrChatStyleCardInTheShopStandsClearOfItsPrice) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // Their bubble fills the stage, so the lock stands at the card's foot beside the price.
     for (const char* page : {"Phrases", "ChatStyles"}) {
-        Show(std::string("ScreenShop_") + page);
-        driver.RunSeconds(1);
+        ShowFor(std::string("ScreenShop_") + page, 1);
         auto* shop = ScreenShop::_pInstance();
         ASSERT_TRUE(shop);
         UiSystem::Current().Layout();
@@ -1168,13 +1136,11 @@ TEST_P(StandingClear, TheLockOrVideoOfAPhraseOrChatStyleCardInTheShopStandsClear
 }
 
 TEST_P(StandingClear, TheMarksOfAPhraseOrChatStyleCardStandClearOfItsBubble) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's player has some phrases and a chat style equipped, and others locked: a tick or a lock shows
     // on most cards of both pages.
     for (const char* page : {"Phrases", "ChatStyles"}) {
-        Show(std::string("ScreenCollections_") + page);
-        driver.RunSeconds(1);
+        ShowFor(std::string("ScreenCollections_") + page, 1);
         auto* collections = ScreenCollections::_pInstance();
         ASSERT_TRUE(collections);
         UiSystem::Current().Layout();
@@ -1209,14 +1175,12 @@ TEST_P(StandingClear, TheMarksOfAPhraseOrChatStyleCardStandClearOfItsBubble) {
 }
 
 TEST_P(StandingClear, APhrasesBubbleItsTailAndItsStylesIconStandInsideWhatHoldsThem) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's player speaks in a chat style with an icon, which stands over its bubble's corner: on a card it
     // stays inside the card, in the equipped tray inside its slot, and on the purchase popup inside the picture's tray.
     for (const char* entry :
          {"ScreenShop_Phrases", "ScreenCollections_Phrases", "ScreenPopupSoftPurchaseConfirm_Phrase"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         int bubbles = 0, icons = 0;
         for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
@@ -1247,11 +1211,9 @@ TEST_P(StandingClear, APhrasesBubbleItsTailAndItsStylesIconStandInsideWhatHoldsT
 }
 
 TEST_P(StandingClear, TheEquippedTrayLeavesTheItemsTwoWholeRows) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     for (const char* page : {"Emojis", "Phrases"}) {
-        Show(std::string("ScreenCollections_") + page);
-        driver.RunSeconds(1);
+        ShowFor(std::string("ScreenCollections_") + page, 1);
         auto* collections = ScreenCollections::_pInstance();
         ASSERT_TRUE(collections);
         UiSystem::Current().Layout();
@@ -1266,14 +1228,12 @@ TEST_P(StandingClear, TheEquippedTrayLeavesTheItemsTwoWholeRows) {
 }
 
 TEST_P(StandingClear, AnItemsNameOfTwoLinesStandsClearOfItsPictureThePriceOrTickBelowItAndTheCardsSides) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // Emojis and phrases have the longest names: the shop's carry prices, the collections' the ticks of those owned; a
     // phrase's bubble stands over its name.
     for (const char* entry :
          {"ScreenShop_Emojis", "ScreenCollections_Emojis", "ScreenShop_Avatars", "ScreenShop_Phrases"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         int twoLines = 0;
         for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
@@ -1309,8 +1269,7 @@ TEST_P(StandingClear, AnItemsNameOfTwoLinesStandsClearOfItsPictureThePriceOrTick
 }
 
 TEST_P(StandingClear, TheMoreSettingsPanelEndsBelowItsLastButtonWhicheverShow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // An adult sees the redeem code alone; a younger player the parental controls too.
     for (const bool adult : {true, false}) {
         ControllerPlayerProfile::_pPlayerDoB(Clock::Current().UtcNow().AddYears(adult ? -30 : -10));
@@ -1338,14 +1297,12 @@ TEST_P(StandingClear, TheMoreSettingsPanelEndsBelowItsLastButtonWhicheverShow) {
 }
 
 TEST_P(StandingClear, RewardCardsAreLargeEnoughToReadWhereverTheyShow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // Cards with a name, a kind and a rarity, with an amount and what it counts, and a key: the first chapter's
     // level rewards and its deck's prizes, a quest's rewards, a chest's contents and a finished deck's prizes.
     for (const char* entry : {"ScreenPopupChapterRewards", "ScreenPopupChapterStickers", "ScreenPopupRewards",
                               "ScreenPopupChestContents", "ScreenPopupDeckComplete"}) {
-        Show(entry);
-        driver.RunSeconds(3);
+        ShowFor(entry, 3);
         UiSystem::Current().Layout();
         ScreenBase<>* popup = nullptr;
         for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
@@ -1364,11 +1321,9 @@ TEST_P(StandingClear, RewardCardsAreLargeEnoughToReadWhereverTheyShow) {
 }
 
 TEST_P(StandingClear, EveryItemThatCanBeARewardReadsWholeOnItsCard) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The cards stand where a reveal shows them, on the rewards' panel.
-    Show("ScreenPopupRewards");
-    driver.RunSeconds(4);
+    ShowFor("ScreenPopupRewards", 4);
     auto* popup = ScreenPopupRewards::_pInstance();
     const CollectionDatas* collections = GameData::_pCollections();
     ASSERT_TRUE(popup && collections);
@@ -1422,8 +1377,7 @@ TEST_P(StandingClear, EveryItemThatCanBeARewardReadsWholeOnItsCard) {
 }
 
 TEST_P(StandingClear, TheOnlineGameInfosPlayersStandClearOfTheStakeButtonsAtEveryStake) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupOnlineGameInfo");
     auto* popup = ScreenPopupOnlineGameInfo::_pInstance();
     ASSERT_TRUE(popup);
@@ -1448,8 +1402,7 @@ TEST_P(StandingClear, TheOnlineGameInfosPlayersStandClearOfTheStakeButtonsAtEver
 }
 
 TEST_P(StandingClear, TheOnlineGameInfosPlayButtonsStandJustBelowItsDeckWithOrWithoutTheHeader) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupOnlineGameInfo");
     auto* popup = ScreenPopupOnlineGameInfo::_pInstance();
     ASSERT_TRUE(popup);
@@ -1466,8 +1419,7 @@ TEST_P(StandingClear, TheOnlineGameInfosPlayButtonsStandJustBelowItsDeckWithOrWi
 }
 
 TEST_P(StandingClear, TheResultsStarsStandOnTheTitlesRibbonInsideTheWindowAndClearOfThePlayersStrip) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupResults");
     auto* popup = ScreenPopupResults::_pInstance();
     ASSERT_TRUE(popup);
@@ -1506,8 +1458,7 @@ struct ResultsCase {
 };
 
 TEST_P(StandingClear, TheResultsPlayersStandJustBelowTheTitleAndTheRowsJustAboveTheButtons) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupResults");
     auto* popup = ScreenPopupResults::_pInstance();
     ASSERT_TRUE(popup);
@@ -1581,8 +1532,7 @@ TEST_P(StandingClear, TheResultsPlayersStandJustBelowTheTitleAndTheRowsJustAbove
 }
 
 TEST_P(StandingClear, TheResultsPanelFitsTheWindowAgainWhenItIsResizedWhileItShows) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupResults");
     auto* popup = ScreenPopupResults::_pInstance();
     ASSERT_TRUE(popup);
@@ -1620,13 +1570,11 @@ TEST_P(StandingClear, TheResultsPanelFitsTheWindowAgainWhenItIsResizedWhileItSho
 }
 
 TEST_P(StandingClear, APowerUpsPopupsStandItsNameOnTheTitleRibbonAsEveryPopupDoes) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery describes the freeze and sells the hammer.
     for (const auto& [entry, id] :
          {std::pair{"ScreenPopupPowerUpInfo", "FREEZE"}, {"ScreenPopupPurchasePowerUp", "HAMMER"}}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         const PowerUp* powerUp = GameData::GetPowerUp(id);
         ASSERT_TRUE(powerUp);
@@ -1646,8 +1594,7 @@ TEST_P(StandingClear, APowerUpsPopupsStandItsNameOnTheTitleRibbonAsEveryPopupDoe
 }
 
 TEST_P(StandingClear, TheNewDecksCardsStandJustBelowThePopupsTitle) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenPopupDeckUnlockedOrDiscovered");
     auto* popup = ScreenPopupDeckUnlockedOrDiscovered::_pInstance();
     ASSERT_TRUE(popup);
@@ -1665,8 +1612,7 @@ TEST_P(StandingClear, TheNewDecksCardsStandJustBelowThePopupsTitle) {
 }
 
 TEST_P(StandingClear, ALockedItemsWaysToUnlockStandWithNoEmptyBandBetweenThem) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's item is bought in the shop, found in chests (with no button) or in the vault.
     Show("ScreenPopupCollectionItemLocked");
     auto* popup = ScreenPopupCollectionItemLocked::_pInstance();
@@ -1698,8 +1644,7 @@ TEST_P(StandingClear, ALockedItemsWaysToUnlockStandWithNoEmptyBandBetweenThem) {
 }
 
 TEST_P(StandingClear, AMedalNotYetEarnedEndsItsPanelBelowWhatItAsks) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's medal is not earned yet: there is nothing to show off, and no button for it.
     Show("ScreenPopupMedalInfo");
     auto* popup = ScreenPopupMedalInfo::_pInstance();
@@ -1715,8 +1660,7 @@ TEST_P(StandingClear, AMedalNotYetEarnedEndsItsPanelBelowWhatItAsks) {
 }
 
 TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // A duel's results show every row; a party's only the players and their coins.
     for (const char* entry : {"ScreenPopupResultsOnline", "ScreenPopupResultsOnline_Party"}) {
         Show(entry);
@@ -1741,10 +1685,8 @@ TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
 }
 
 TEST_P(StandingClear, TheEventResultsPlayersStandJustBelowTheTitleAndTheirRowsJustAboveTheButtons) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupResultsEvent");
-    driver.RunSeconds(3);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupResultsEvent", 3);
     auto* results = ScreenPopupResultsEvent::_pInstance();
     ASSERT_TRUE(results);
     UiSystem::Current().Layout();
@@ -1764,8 +1706,7 @@ TEST_P(StandingClear, TheEventResultsPlayersStandJustBelowTheTitleAndTheirRowsJu
 }
 
 TEST_P(StandingClear, TheGallerysEventResultsOfferTheBossAgainForItsCostWhicheverSeasonRanBefore) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // An earlier picture may leave no season running.
     GameData::ForceOnlyEventSeasonActive(static_cast<eEventSeason>(-1));
     Show("ScreenPopupResultsEvent");
@@ -1780,10 +1721,8 @@ TEST_P(StandingClear, TheGallerysEventResultsOfferTheBossAgainForItsCostWhicheve
 }
 
 TEST_P(StandingClear, TheNewBestTagStandsClearOfTheScoresCaptionAndValue) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupResults");
-    driver.RunSeconds(3);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupResults", 3);
     auto* results = ScreenPopupResults::_pInstance();
     ASSERT_TRUE(results);
     const SceneObject* score = Named(results->Object(), "Score");
@@ -1804,10 +1743,8 @@ TEST_P(StandingClear, TheNewBestTagStandsClearOfTheScoresCaptionAndValue) {
 }
 
 TEST_P(StandingClear, TheDuelWinsMarkerCoinTickAndNumbersStandClearOfOneAnother) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupResultsOnline");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupResultsOnline", 2);
     auto* results = ScreenPopupResultsOnline::_pInstance();
     ASSERT_TRUE(results);
     UiSystem::Current().Layout();
@@ -1832,10 +1769,8 @@ TEST_P(StandingClear, TheDuelWinsMarkerCoinTickAndNumbersStandClearOfOneAnother)
 }
 
 TEST_P(StandingClear, TheOnlineResultsRankBadgeStandsClearOfThePortraitsInsideThePanel) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupResultsOnline");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupResultsOnline", 2);
     auto* results = ScreenPopupResultsOnline::_pInstance();
     ASSERT_TRUE(results);
     auto row = [](std::string name, bool local, int number) {
@@ -1906,8 +1841,7 @@ TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWi
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     // The gallery's rewards hold an avatar and a key, whose lessons talk about them over the map.
     HearOutTheFirstLessons();
-    Show("ScreenPopupRewards");
-    driver.RunSeconds(4);
+    ShowFor("ScreenPopupRewards", 4);
     auto* rewards = ScreenPopupRewards::_pInstance();
     ASSERT_TRUE(rewards);
     FtueSpeech* bubble = SpeakingBubble(ProjectLocalisationFacade::GetLocalisedText("Ftue.CustomisationItemReward.01"));
@@ -1926,8 +1860,7 @@ TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWi
 TEST_P(StandingClear, TheLevelPopupsLessonHangsClearOfThePopupItsTailAtWhoSpeaks) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     HearOutTheFirstLessons();
-    Show("ScreenPopupLevelInfo");
-    driver.RunSeconds(1.5);
+    ShowFor("ScreenPopupLevelInfo", 1.5);
     ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::FACINGANOPPONENT);
     FtueSpeech* bubble = SpeakingBubble();
     ASSERT_TRUE(bubble) << "the lesson shows no bubble";
@@ -1945,8 +1878,7 @@ TEST_P(StandingClear, TheLevelPopupsLessonHangsClearOfThePopupItsTailAtWhoSpeaks
 }
 
 TEST_P(StandingClear, TheOnlineGameInfosLessonStandsInsideTheWindowClearOfThePopup) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's round ends the first lesson; the gallery draws the popup as a player sees it after its lesson,
     // which a player new to it hears first.
     Show("ScreenGame");
@@ -1977,11 +1909,9 @@ TEST_P(StandingClear, TheOnlineGameInfosLessonStandsInsideTheWindowClearOfThePop
 }
 
 TEST_P(StandingClear, TheMapsFirstLessonLeavesTheFirstLevelsNumberInView) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenGame");
-    Show("ScreenMap");
-    driver.RunSeconds(2);
+    ShowFor("ScreenMap", 2);
     ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::INTRO);
     UiSystem::Current().Layout();
     const ProjectButton* level = ProjectButton::GetButtonById("MAP1QUIBBYSVILLAGE");
@@ -2007,10 +1937,8 @@ TEST_P(StandingClear, TheMapsFirstLessonLeavesTheFirstLevelsNumberInView) {
 }
 
 TEST_P(StandingClear, AMedalRewardsMedalStandsBetweenTheTitleAndYouReceiveClearOfBoth) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupRewards_Medal");
-    driver.RunSeconds(3);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupRewards_Medal", 3);
     auto* rewards = ScreenPopupRewards::_pInstance();
     ASSERT_TRUE(rewards);
     UiSystem::Current().Layout();
@@ -2027,8 +1955,7 @@ TEST_P(StandingClear, AMedalRewardsMedalStandsBetweenTheTitleAndYouReceiveClearO
 }
 
 TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenShop");
     auto* shop = ScreenShop::_pInstance();
     auto* navigation = ScreenLayerNavigation::_pInstance();
@@ -2054,12 +1981,10 @@ TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar
 }
 
 TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNavigationBarAndInALandscapeGameInTheMiddle) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     for (const char* entry :
          {"ScreenShop_StarShop", "ScreenShop_Social", "ScreenCollections", "ScreenCollections_Social"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         auto* navigation = ScreenLayerNavigation::_pInstance();
         ASSERT_TRUE(navigation && navigation->_pIsShowing());
         UiSystem::Current().Layout();
@@ -2106,16 +2031,14 @@ TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNaviga
 }
 
 TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<std::string> phrases = EveryPhrase();
     ASSERT_FALSE(phrases.empty());
     // Every place a phrase is drawn: the collections' and the shop's pages of phrases and chat styles with the
     // equipped tray, the purchase of one, the deals and the round's chat bubbles.
     for (const char* entry : {"ScreenCollections_Phrases", "ScreenCollections_ChatStyles", "ScreenShop_Phrases",
                               "ScreenShop", "ScreenPopupSoftPurchaseConfirm_Phrase", "ScreenGame_ChatBubbles"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         std::set<Label*> seen;
         int checked = 0, failed = 0;
@@ -2148,16 +2071,14 @@ TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
 }
 
 TEST_P(StandingClear, EveryPhrasesWordsStandClearOfItsStylesIconInsideItsBubble) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<std::string> phrases = EveryPhrase();
     ASSERT_FALSE(phrases.empty());
     // The gallery's player speaks in a style with an icon, which stands in the bubble's corner on the cards, in the
     // equipped tray and on the purchase popup. Each bubble says each phrase in turn, every bubble a different one.
     for (const char* entry :
          {"ScreenShop_Phrases", "ScreenCollections_Phrases", "ScreenPopupSoftPurchaseConfirm_Phrase"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         std::vector<PhraseBubble*> bubbles;
         for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
@@ -2192,8 +2113,7 @@ TEST_P(StandingClear, EveryPhrasesWordsStandClearOfItsStylesIconInsideItsBubble)
 }
 
 TEST_P(StandingClear, TheItemPurchaseLeavesNoEmptyBandWhereAPhraseHasNoName) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // Most kinds show their name between the stage and Buy; a phrase's words are in its bubble. Whichever shows, the
     // panel ends as far below Buy, and Buy stands just below what stands above it.
     struct Drawn {
@@ -2203,8 +2123,7 @@ TEST_P(StandingClear, TheItemPurchaseLeavesNoEmptyBandWhereAPhraseHasNoName) {
     for (const char* entry : {"ScreenPopupSoftPurchaseConfirm", "ScreenPopupSoftPurchaseConfirm_Frame",
                               "ScreenPopupSoftPurchaseConfirm_Phrase", "ScreenPopupSoftPurchaseConfirm_ChatStyle",
                               "ScreenPopupSoftPurchaseConfirm_Deck"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupSoftPurchaseConfirm");
         ASSERT_TRUE(popup && popup->_pIsShowing()) << entry;
         UiSystem::Current().Layout();
@@ -2226,12 +2145,10 @@ TEST_P(StandingClear, TheItemPurchaseLeavesNoEmptyBandWhereAPhraseHasNoName) {
 }
 
 TEST_P(StandingClear, TheItemPagesOfTheShopAndTheCollectionsSpreadAcrossAWideWindow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // Pages of one category and of several, in the collections and in the shop.
     for (const char* entry : {"ScreenCollections_Avatars", "ScreenCollections_Category", "ScreenShop_Avatars"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         const Rect layout = UiSystem::Current().Frame().layout;
         float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
@@ -2258,10 +2175,8 @@ TEST_P(StandingClear, TheItemPagesOfTheShopAndTheCollectionsSpreadAcrossAWideWin
 }
 
 TEST_P(StandingClear, TheDailySpinsWheelTitleAndButtonsStandInsideTheWindowClearOfTheBarsAndOneAnother) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenDailySpin");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenDailySpin", 2);
     auto* spin = ScreenDailySpin::_pInstance();
     auto* navigation = ScreenLayerNavigation::_pInstance();
     auto* strip = ScreenLayerPlayerInfoStrip::_pInstance();
@@ -2289,10 +2204,8 @@ TEST_P(StandingClear, TheDailySpinsWheelTitleAndButtonsStandInsideTheWindowClear
 }
 
 TEST_P(StandingClear, EachPrizeCountOnTheDailySpinsWheelHasRoomFromItsPictureTheHubAndItsSlicesEdges) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenDailySpin");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenDailySpin", 2);
     auto* spin = ScreenDailySpin::_pInstance();
     ASSERT_TRUE(spin);
     UiSystem::Current().Layout();
@@ -2352,15 +2265,13 @@ TEST_P(StandingClear, EachPrizeCountOnTheDailySpinsWheelHasRoomFromItsPictureThe
 }
 
 TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveTheNavigationBar) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // A player who has every daily feature, so that the events show all their tiles.
     for (eFeature feature :
          {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT, eFeature::MARVIK_SUNDAY})
         ControllerPermissions::SetPermission(feature, true, false);
     for (const char* entry : {"ScreenEvents", "ScreenOnline"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         auto* navigation = ScreenLayerNavigation::_pInstance();
         ASSERT_TRUE(navigation && navigation->_pIsShowing());
         UiSystem::Current().Layout();
@@ -2386,13 +2297,9 @@ TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveThe
 }
 
 TEST_P(StandingClear, TheUpdatesTicketsAndCoinsCountsStandClearOfTheirIconsInsideTheirPanels) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupNewVersion");
-    driver.RunSeconds(8);
-    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupNewVersion");
-    ASSERT_TRUE(popup && popup->_pIsShowing());
-    UiSystem::Current().Layout();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ScreenBase<>* popup = ShowLaidOut("ScreenPopupNewVersion", 8);
+    ASSERT_TRUE(popup) << "ScreenPopupNewVersion" << " does not show";
     const SceneObject* exchange = Named(popup->Object(), "Exchange");
     ASSERT_TRUE(exchange);
     for (const char* panelName : {"Tickets", "Coins"}) {
@@ -2410,11 +2317,9 @@ TEST_P(StandingClear, TheUpdatesTicketsAndCoinsCountsStandClearOfTheirIconsInsid
 }
 
 TEST_P(StandingClear, AnOnlineBoardBeingJoinedStandsItsTrophyWordsRowAndButtonWithNoEmptyBandsBetweenThem) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's player has played too few duels to be on the daily board.
-    Show("ScreenPopupOnlineLeaderboard");
-    driver.RunSeconds(1);
+    ShowFor("ScreenPopupOnlineLeaderboard", 1);
     auto* popup = ScreenPopupOnlineLeaderboard::_pInstance();
     ASSERT_TRUE(popup && !popup->_pLeaderboardActive());
     UiSystem::Current().Layout();
@@ -2445,10 +2350,8 @@ TEST_P(StandingClear, AnOnlineBoardBeingJoinedStandsItsTrophyWordsRowAndButtonWi
 }
 
 TEST_P(StandingClear, TheEndedSeasonsUnrankedRowShowsThePlayersFaceBesideTheirNameOnTheBoardsOwnRow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupEventSeasonEnded");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupEventSeasonEnded", 2);
     ScreenPopupEventSeasonEnded_Content* content = nullptr;
     for (auto* found : Scenes::FindComponents<ScreenPopupEventSeasonEnded_Content>())
         if (found->Object().IsActiveInHierarchy()) content = found;
@@ -2471,10 +2374,8 @@ TEST_P(StandingClear, TheEndedSeasonsUnrankedRowShowsThePlayersFaceBesideTheirNa
 }
 
 TEST_P(StandingClear, TheGiftBoxEndsJustBelowCollectWhileReadyAndJustBelowTheTimeToTheNextGiftWhileNot) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupGiftBox");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupGiftBox", 2);
     ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupGiftBox");
     ASSERT_TRUE(popup && popup->_pIsShowing());
     for (const bool ready : {true, false}) {
@@ -2496,10 +2397,8 @@ TEST_P(StandingClear, TheGiftBoxEndsJustBelowCollectWhileReadyAndJustBelowTheTim
 }
 
 TEST_P(StandingClear, EachDayOfTheLoginBonusStandsItsNamePrizeCountAndTickClearOfOneAnother) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupDailyLoginBonus");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupDailyLoginBonus", 2);
     ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupDailyLoginBonus");
     ASSERT_TRUE(popup && popup->_pIsShowing());
     constexpr float kGap = 20;
@@ -2529,10 +2428,8 @@ TEST_P(StandingClear, EachDayOfTheLoginBonusStandsItsNamePrizeCountAndTickClearO
 }
 
 TEST_P(StandingClear, TheLoginBonussRingForTodayKeepsRoomFromTheOtherDaysAsItBreathes) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupDailyLoginBonus");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupDailyLoginBonus", 2);
     ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupDailyLoginBonus");
     ASSERT_TRUE(popup && popup->_pIsShowing());
     const SceneObject* today = nullptr;
@@ -2561,13 +2458,9 @@ TEST_P(StandingClear, TheLoginBonussRingForTodayKeepsRoomFromTheOtherDaysAsItBre
 }
 
 TEST_P(StandingClear, TheNewSeasonsGoStandsJustBelowTheTimeItHasLeft) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupNewEventSeason");
-    driver.RunSeconds(2);
-    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupNewEventSeason");
-    ASSERT_TRUE(popup && popup->_pIsShowing());
-    UiSystem::Current().Layout();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ScreenBase<>* popup = ShowLaidOut("ScreenPopupNewEventSeason", 2);
+    ASSERT_TRUE(popup) << "ScreenPopupNewEventSeason" << " does not show";
     const SceneObject* endsIn = Named(popup->Object(), "EndsIn");
     const SceneObject* go = Named(popup->Object(), "Go");
     const SceneObject* panel = Named(popup->Object(), "Panel");
@@ -2581,13 +2474,9 @@ TEST_P(StandingClear, TheNewSeasonsGoStandsJustBelowTheTimeItHasLeft) {
 }
 
 TEST_P(StandingClear, TheUnlockedDecksNameStandsBelowItsTinAndItsLinesBelowTheName) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupDeckUnlockedOrDiscovered");
-    driver.RunSeconds(2);
-    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupDeckUnlockedOrDiscovered");
-    ASSERT_TRUE(popup && popup->_pIsShowing());
-    UiSystem::Current().Layout();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ScreenBase<>* popup = ShowLaidOut("ScreenPopupDeckUnlockedOrDiscovered", 2);
+    ASSERT_TRUE(popup) << "ScreenPopupDeckUnlockedOrDiscovered" << " does not show";
     const SceneObject* tin = popup->Object().Find("Popup/Panel/Body/Tin/Picture");
     ASSERT_TRUE(tin);
     // The tin's picture as drawn, at its own proportions inside its square.
@@ -2608,10 +2497,8 @@ TEST_P(StandingClear, TheUnlockedDecksNameStandsBelowItsTinAndItsLinesBelowTheNa
 }
 
 TEST_P(StandingClear, EachDailyDealsCountdownStandsInsideItsCardBelowThePrice) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenShop");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenShop", 2);
     auto* shop = ScreenShop::_pInstance();
     ASSERT_TRUE(shop && shop->_pIsShowing());
     UiSystem::Current().Layout();
@@ -2650,13 +2537,9 @@ TEST_P(StandingClear, EachDailyDealsCountdownStandsInsideItsCardBelowThePrice) {
 }
 
 TEST_P(StandingClear, TheRemindersQuestionStandsJustAboveItsButtons) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupNotifications");
-    driver.RunSeconds(2);
-    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupNotifications");
-    ASSERT_TRUE(popup && popup->_pIsShowing());
-    UiSystem::Current().Layout();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ScreenBase<>* popup = ShowLaidOut("ScreenPopupNotifications", 2);
+    ASSERT_TRUE(popup) << "ScreenPopupNotifications" << " does not show";
     const SceneObject* lines = Named(popup->Object(), "Lines");
     const SceneObject* buttons = Named(popup->Object(), "Buttons");
     const SceneObject* box = Named(popup->Object(), "Panel");
@@ -2672,14 +2555,10 @@ TEST_P(StandingClear, TheRemindersQuestionStandsJustAboveItsButtons) {
 }
 
 TEST_P(StandingClear, TheOpponentLeftsContinueStandsJustBelowItsMessage) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenGame_OnlineChaosDuel");
-    Show("ScreenPopupLostOpponentMp");
-    driver.RunSeconds(2);
-    ScreenBase<>* popup = ScreenFacade::Instance()->FindScreen("ScreenPopupLostOpponentMp");
-    ASSERT_TRUE(popup && popup->_pIsShowing());
-    UiSystem::Current().Layout();
+    ScreenBase<>* popup = ShowLaidOut("ScreenPopupLostOpponentMp", 2);
+    ASSERT_TRUE(popup) << "ScreenPopupLostOpponentMp" << " does not show";
     const SceneObject* message = Named(popup->Object(), "Message");
     const SceneObject* next = Named(popup->Object(), "Continue");
     ASSERT_TRUE(message && next);
@@ -2695,8 +2574,7 @@ TEST_P(StandingClear, TheOpponentLeftsContinueStandsJustBelowItsMessage) {
 }
 
 TEST_P(StandingClear, TheLostConnectionsButtonsStandApartJustBelowItsMessageAndJustAboveItsFoot) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenGame_OnlineChaosDuel");
     Show("ScreenPopupLostConnectionMp");
     auto* popup = ScreenPopupLostConnectionMp::_pInstance();
@@ -2738,10 +2616,8 @@ TEST_P(StandingClear, TheLostConnectionsButtonsStandApartJustBelowItsMessageAndJ
 }
 
 TEST_P(StandingClear, TheMessageBoxsWordsStandBetweenEvenBandsUnderItsHeadingAndOverItsButtons) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupDialogue");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupDialogue", 2);
     auto* dialogue = ScreenPopupDialogue::_pInstance();
     ASSERT_TRUE(dialogue && dialogue->_pIsShowing());
     const std::string longBody =
@@ -2781,10 +2657,8 @@ TEST_P(StandingClear, TheMessageBoxsWordsStandBetweenEvenBandsUnderItsHeadingAnd
 }
 
 TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPlayer2Setup");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPlayer2Setup", 2);
     ScreenBase<>* setup = ScreenFacade::Instance()->FindScreen("ScreenPlayer2Setup");
     ASSERT_TRUE(setup && setup->_pIsShowing());
     UiSystem::Current().Layout();
@@ -2813,10 +2687,8 @@ TEST_P(StandingClear, TheSecondPlayersLooksShowWholeOrNotAtAllInTheirRow) {
 }
 
 TEST_P(StandingClear, TheSeasonHomesGroundAndItsPropsStandInsideTheWindowAboveTheNavigationBar) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenEventSeasonHome");
-    driver.RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenEventSeasonHome", 1);
     ScreenBase<>* home = ScreenFacade::Instance()->FindScreen("ScreenEventSeasonHome");
     ASSERT_TRUE(home && home->_pIsShowing());
     auto* navigation = ScreenLayerNavigation::_pInstance();
@@ -2865,10 +2737,8 @@ std::vector<SeasonProp> PropsOfPicture(const std::string& picture, Vector2& size
 }
 
 TEST_P(StandingClear, EachSeasonsPropsStandWholeInTheWindowClearOfItsHomesButtonsAndCounters) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenEventSeasonHome");
-    driver.RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenEventSeasonHome", 1);
     auto* home = ScreenEventSeasonHome::_pInstance();
     ASSERT_TRUE(home);
     for (const eEventSeason season :
@@ -2921,18 +2791,14 @@ TEST_P(StandingClear, EachSeasonsPropsStandWholeInTheWindowClearOfItsHomesButton
 }
 
 TEST_P(StandingClear, TheEventsTilesStandUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // With every daily feature, and with those of a new player.
     for (bool every : {true, false}) {
         for (eFeature feature :
              {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT, eFeature::MARVIK_SUNDAY})
             ControllerPermissions::SetPermission(feature, every, false);
-        Show("ScreenEvents");
-        driver.RunSeconds(1);
-        ScreenBase<>* events = ScreenFacade::Instance()->FindScreen("ScreenEvents");
-        ASSERT_TRUE(events && events->_pIsShowing());
-        UiSystem::Current().Layout();
+        ScreenBase<>* events = ShowLaidOut("ScreenEvents", 1);
+        ASSERT_TRUE(events) << "ScreenEvents" << " does not show";
         float top = -std::numeric_limits<float>::infinity(), bottom = std::numeric_limits<float>::infinity();
         for (ProjectButton* button : events->Object().GetComponentsInChildren<ProjectButton>()) {
             if (!button->Object().IsActiveInHierarchy()) continue;
@@ -2952,13 +2818,9 @@ TEST_P(StandingClear, TheEventsTilesStandUnderTheBackButtonUprightAndInTheMiddle
 }
 
 TEST_P(StandingClear, TheHouseAdsQuibbyStandsClearOfItsCardsAndItsHeadline) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupHouseAd");
-    driver.RunSeconds(1);
-    ScreenBase<>* ad = ScreenFacade::Instance()->FindScreen("ScreenPopupHouseAd");
-    ASSERT_TRUE(ad && ad->_pIsShowing());
-    UiSystem::Current().Layout();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ScreenBase<>* ad = ShowLaidOut("ScreenPopupHouseAd", 1);
+    ASSERT_TRUE(ad) << "ScreenPopupHouseAd" << " does not show";
     const SceneObject* poster = Named(ad->Object(), "Poster");
     const SceneObject* quibby = poster ? Named(*poster, "Quibby") : nullptr;
     const SceneObject* headline = poster ? Named(*poster, "Headline") : nullptr;
@@ -2993,8 +2855,7 @@ TEST_P(StandingClear, TheHouseAdsQuibbyStandsClearOfItsCardsAndItsHeadline) {
 }
 
 TEST_P(StandingClear, TheCutscenesBalloonStandsInsideTheWindowAboveQuibbysHead) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenCutscene");
     // Once the balloon has grown and while it is read.
     driver.RunSeconds(2);
@@ -3011,14 +2872,10 @@ TEST_P(StandingClear, TheCutscenesBalloonStandsInsideTheWindowAboveQuibbysHead) 
 }
 
 TEST_P(StandingClear, TheFriendsLobbysSeatsStandInsideTheWindowClearOfItsPlateAndStartButton) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's lobby: the host in the first of four seats, the others waiting.
-    Show("ScreenMpLobby");
-    driver.RunSeconds(2);
-    ScreenBase<>* lobby = ScreenFacade::Instance()->FindScreen("ScreenMpLobby");
-    ASSERT_TRUE(lobby && lobby->_pIsShowing());
-    UiSystem::Current().Layout();
+    ScreenBase<>* lobby = ShowLaidOut("ScreenMpLobby", 2);
+    ASSERT_TRUE(lobby) << "ScreenMpLobby" << " does not show";
     const Rect window = UiSystem::Current().Frame().visible;
     const Rect start = Bounds(lobby->Object(), "Start/StartGame");
     const Rect plate = Bounds(lobby->Object(), "RoomName");
@@ -3038,10 +2895,8 @@ TEST_P(StandingClear, TheFriendsLobbysSeatsStandInsideTheWindowClearOfItsPlateAn
 }
 
 TEST_P(StandingClear, ADecksSymbolsKeepFiveColumnsUprightAndFillALandscapeWindow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenCollections_DeckSymbols");
-    driver.RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenCollections_DeckSymbols", 1);
     UiSystem::Current().Layout();
     const Rect layout = UiSystem::Current().Frame().layout;
     float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
@@ -3064,12 +2919,10 @@ TEST_P(StandingClear, ADecksSymbolsKeepFiveColumnsUprightAndFillALandscapeWindow
 }
 
 TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // A new player's bars are empty, so the count is all they show.
     for (const char* entry : {"ScreenMap", "ScreenChapterSelect"}) {
-        Show(entry);
-        driver.RunSeconds(1);
+        ShowFor(entry, 1);
         UiSystem::Current().Layout();
         ChapterInfoButtons* strip = nullptr;
         for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
@@ -3096,10 +2949,8 @@ TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
 }
 
 TEST_P(StandingClear, TheSymbolsCirclingTheCentredPortalPassClearOfTheChapterSelectsTitleAndButtons) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenChapterSelect");
-    driver.RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenChapterSelect", 1);
     auto* select = ScreenChapterSelect::_pInstance();
     ASSERT_TRUE(select && !select->_pPortals().empty());
     const ChapterSelectScreenPortal* portal = select->_pPortals()[static_cast<size_t>(select->_pIndex())];
@@ -3133,11 +2984,9 @@ TEST_P(StandingClear, TheSymbolsCirclingTheCentredPortalPassClearOfTheChapterSel
 }
 
 TEST_P(StandingClear, TheFirstLevelsMarkerStandsWholeAboveTheNavigationBarAtTheMapsFoot) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // A new player's map, brought down to its foot, where the first level stands.
-    Show("ScreenMap");
-    driver.RunSeconds(1);
+    ShowFor("ScreenMap", 1);
     ScreenMap* map = ScreenMap::_pInstance();
     ASSERT_TRUE(map && map->_pContent());
     map->CentreOnMapMarker(0, false);
@@ -3160,8 +3009,7 @@ TEST_P(StandingClear, TheFirstLevelsMarkerStandsWholeAboveTheNavigationBarAtTheM
 }
 
 TEST_P(StandingClear, EveryOpenLevelOfTheMapAndTheFindQuibbyButtonStandClearOfTheChapterStrip) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     const Chapter* chapter = GameData::_pChapterQuibbysVillage();
     ASSERT_TRUE(chapter);
     const int levels = static_cast<int>(chapter->_pLevels().size());
@@ -3182,8 +3030,7 @@ TEST_P(StandingClear, EveryOpenLevelOfTheMapAndTheFindQuibbyButtonStandClearOfTh
     for (const auto& lesson : ControllerFtue::_pModules()) lessons.push_back(lesson->_pModuleType());
     for (FtueModuleBase::eModuleType lesson : lessons) ControllerFtue::CompleteModuleByType(lesson);
     const auto showMap = [&] {
-        Show("ScreenMap");
-        driver.RunSeconds(1);
+        ShowFor("ScreenMap", 1);
         ScreenMap* map = ScreenMap::_pInstance();
         EXPECT_TRUE(map && map->_pContent() && map->_pIsShowing());
         return map;
@@ -3225,11 +3072,9 @@ TEST_P(StandingClear, EveryOpenLevelOfTheMapAndTheFindQuibbyButtonStandClearOfTh
 }
 
 TEST_P(StandingClear, WhatThePlayersSayStandsClearOfTheirNames) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The opponent has said a phrase and the player an emoji, each over their own picture.
-    Show("ScreenGame_ChatBubbles");
-    driver.RunSeconds(1);
+    ShowFor("ScreenGame_ChatBubbles", 1);
     UiSystem::Current().Layout();
     auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
     ASSERT_TRUE(panels);
@@ -3282,10 +3127,8 @@ TEST_P(InAWideWindow, TheChaosBannerStandsInsideTheWindowClearOfEverySymbolOfBot
 INSTANTIATE_TEST_SUITE_P(Shapes, InAWideWindow, testing::Values(Shape{"PortraitGameInAWideWindow", 1920, 1080}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewards) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
-    Show("ScreenPopupDeckComplete");
-    driver.RunSeconds(2);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupDeckComplete", 2);
     auto* popup = ScreenPopupDeckComplete::_pInstance();
     ASSERT_TRUE(popup);
     UiSystem::Current().Layout();
@@ -3304,8 +3147,7 @@ TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewar
 }
 
 TEST_P(StandingClear, TheUnlockedFeaturesDiscStandsBetweenItsRibbonAndItsLine) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     auto* popup = ScreenPopupFeatureUnlocked::_pInstance();
     ASSERT_TRUE(popup);
     // Shown twice, as the landing shows one feature after another: the second showing starts where the first did,
@@ -3329,8 +3171,7 @@ TEST_P(StandingClear, TheUnlockedFeaturesDiscStandsBetweenItsRibbonAndItsLine) {
 }
 
 TEST_P(StandingClear, TheWordsOnAPopupsPlatesAndButtonsStandOffTheirEdges) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // A gallery entry, the plate or button the words stand on, and what holds the words (the plate itself, or the
     // level popup's page of the kind shown, which lies over its picture).
     struct Plate {
@@ -3351,8 +3192,7 @@ TEST_P(StandingClear, TheWordsOnAPopupsPlatesAndButtonsStandOffTheirEdges) {
     // Letters keep the smallest letters' height of room at either side, and a third of it above and below.
     constexpr float kAcross = theme::kSmallestText, kUp = theme::kSmallestText / 3;
     for (const Plate& plate : plates) {
-        Show(plate.entry);
-        driver.RunSeconds(1);
+        ShowFor(plate.entry, 1);
         UiSystem::Current().Layout();
         const SceneObject *frame = nullptr, *holder = nullptr;
         for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())

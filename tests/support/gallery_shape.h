@@ -5,10 +5,13 @@
 //     class PopupShapes : public GalleryShapeTest {};
 //     TEST_P(PopupShapes, Fit) { driver.Command("run 3"); Show("ScreenPopupSettings"); ... }
 #include "app/drive/driver.h"
+#include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/module_base/ftue_module_base.h"
+#include "ui/screens/screen_base.h"
+#include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +21,31 @@ class GalleryShapeTest : public testing::TestWithParam<WindowShape> {
 protected:
     GalleryShapeTest() : driver(OptionsForShape(folder.Path(), GetParam())) {}
 
+    // The game up and its first seconds run, as the gallery starts before it draws anything.
+    void Start() {
+        ASSERT_TRUE(driver.Ready()) << driver.Error();
+        driver.Command("run 3");
+    }
+
     // Shows a screen or popup as the gallery draws it.
     void Show(const std::string& entry) {
         const std::string answer = driver.Command("show " + entry);
         ASSERT_EQ(answer.substr(0, 11), R"({"ok":true})") << entry << ": " << answer;
+    }
+
+    // Shows a screen or popup as the gallery draws it and lets it run for `seconds`, as a player would watch it.
+    void ShowFor(const std::string& entry, double seconds) {
+        Show(entry);
+        driver.RunSeconds(seconds);
+    }
+
+    // Shows a screen or popup for `seconds` and lays the frame out: the screen, or none where it does not show.
+    ScreenBase<>* ShowLaidOut(const std::string& entry, double seconds) {
+        ShowFor(entry, seconds);
+        ScreenBase<>* screen = ScreenFacade::Instance()->FindScreen(entry);
+        if (!screen || !screen->_pIsShowing()) return nullptr;
+        UiSystem::Current().Layout();
+        return screen;
     }
 
     // The gallery's round ends the first lesson, and the map's own lesson is heard out, as a player has before the

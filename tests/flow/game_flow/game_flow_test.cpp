@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -254,6 +255,13 @@ void FrameOf(Driver& driver, double seconds) {
     driver.Frame();
 }
 
+// Frames of `seconds` each until `done` holds, `most` at the most; how many were run.
+int FramesUntil(Driver& driver, double seconds, int most, const std::function<bool()>& done) {
+    int frames = 0;
+    for (; !done() && frames < most; ++frames) FrameOf(driver, seconds);
+    return frames;
+}
+
 }  // namespace
 
 // The cover that takes a returning player home comes in as the splash's intro ends, on a machine as slow as one
@@ -265,11 +273,7 @@ TEST_F(GameFlowTest, AReturningPlayersCoverComesInAsTheSplashsIntroEndsOnASlowMa
     for (const double frame : {1.0 / 60, 0.03, 0.05, 0.08}) {
         SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
         ASSERT_NO_FATAL_FAILURE(Relaunch());
-        int frames = 0;
-        while (!ScreenSplash::_pAnimComplete() && frames < 100) {
-            FrameOf(*driver, frame);
-            ++frames;
-        }
+        const int frames = FramesUntil(*driver, frame, 100, [] { return ScreenSplash::_pAnimComplete(); });
         EXPECT_FALSE(Showing("ScreenPopupTransition"));
         FrameOf(*driver, frame);
         EXPECT_TRUE(Showing("ScreenPopupTransition")) << "after " << frames + 1 << " frames";
@@ -287,11 +291,7 @@ TEST_F(GameFlowTest, AReturningPlayersConfigurationIsReadyInItsFirstFramesAtAnyF
     for (const double frame : {1.0 / 60, 0.1}) {
         SCOPED_TRACE(testing::Message() << 1 / frame << " frames a second");
         ASSERT_NO_FATAL_FAILURE(Relaunch());
-        int frames = 0;
-        while (!RemoteConfigFacade::_pIsConfigDataReady() && frames < 60) {
-            FrameOf(*driver, frame);
-            ++frames;
-        }
+        const int frames = FramesUntil(*driver, frame, 60, [] { return RemoteConfigFacade::_pIsConfigDataReady(); });
         EXPECT_LE(frames, 4);
         RemoteConfigFacade* config = RemoteConfigFacade::_pInstance();
         ASSERT_NE(config, nullptr);

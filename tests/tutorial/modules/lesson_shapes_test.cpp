@@ -90,12 +90,10 @@ protected:
 };
 
 TEST_P(LessonShapes, EachButtonTheHomeTourZoomsStandsClearOfTheOtherWaysToPlay) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    driver.Command("run 3");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The gallery's home is a new player's, whose tour points at the story button first and zooms it, then at the
     // online and the friends buttons as its pages turn.
-    Show("ScreenHome");
-    driver.RunSeconds(2);
+    ShowFor("ScreenHome", 2);
     auto* home = ScreenHome::_pInstance();
     ASSERT_TRUE(home);
     constexpr const char* kButtons[] = {"Story", "Online", "Friends"};
@@ -175,8 +173,7 @@ void ExpectTheLevelPopupsLessonClearOfThePanel(std::string_view who) {
 TEST_P(LessonShapes, TheLevelPopupsLessonQuibbyStandsClearOfThePopupsPanel) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     HearOutTheFirstLessons();
-    Show("ScreenPopupLevelInfo");
-    driver.RunSeconds(1.5);
+    ShowFor("ScreenPopupLevelInfo", 1.5);
     ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::FACINGANOPPONENT);
     ExpectTheLevelPopupsLessonClearOfThePanel("Quibby");
 }
@@ -187,8 +184,7 @@ TEST_P(LessonShapes, TheTamsisBonusLessonStandsTamsiAndHerBubbleClearOfThePopup)
     HearOutTheFirstLessons();
     ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::FACINGANOPPONENT);
     ControllerPermissions::SetPermission(eFeature::TAMSIS_BONUS, true, false);
-    Show("ScreenPopupLevelInfo");
-    driver.RunSeconds(1.5);
+    ShowFor("ScreenPopupLevelInfo", 1.5);
     ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::TAMSISBONUS);
     ExpectTheLevelPopupsLessonClearOfThePanel("Tamsi");
 }
@@ -197,8 +193,7 @@ TEST_P(LessonShapes, TheRewardsLessonsQuibbyTalksInPlaceOfTheMapsOwn) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
     // The gallery's rewards hold an avatar and a key, whose lessons talk about them over the map.
     HearOutTheFirstLessons();
-    Show("ScreenPopupRewards");
-    driver.RunSeconds(4);
+    ShowFor("ScreenPopupRewards", 4);
     auto* rewards = ScreenPopupRewards::_pInstance();
     auto* map = ScreenMap::_pInstance();
     ASSERT_TRUE(rewards && map && map->_pQuibbyMarker());
