@@ -46,7 +46,12 @@ void RewardBase::SetAssetAddressSprite(const std::string& picture, Picture* imag
 }
 
 void RewardBase::InitMovement() {
-    if (_canvasGroup) _canvasGroup->SetAlpha(0);
+    // A visual is made under the popup's hidden panel, before its first activation has given it its fading group:
+    // it gets one here, or it would stand in its slot, fully drawn, from the moment the panel shows until its turn.
+    if (!_canvasGroup)
+        if (!(_canvasGroup = Ref<CanvasGroup>(GetComponent<CanvasGroup>())))
+            _canvasGroup = Ref<CanvasGroup>(&Object().AddComponent<CanvasGroup>());
+    _canvasGroup->SetAlpha(0);
     _doUpdateMovement = false;
     _started = false;
 }

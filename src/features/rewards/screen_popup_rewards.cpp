@@ -18,6 +18,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
 #include "ui/layout/landscape_manager.h"
@@ -284,6 +285,9 @@ Routine ScreenPopupRewards::OpenBox() {
 
 void ScreenPopupRewards::InitialiseRewardMovement(float initialDelay) {
     if (_panel) _panel->SetActive(true);
+    // The slots stand in their rows only once the layout has run: before it they all stand at the row's middle, and
+    // every card would grow in its own slot, over its neighbours, rather than in the middle of the panel.
+    if (UiSystem::Exists()) UiSystem::Current().Layout();
     float delay = initialDelay;
     const Vector3 centre = _rectTransPanel ? _rectTransPanel->Object().Position() : Vector3(0);
     for (RewardBase* visual : RewardVisuals()) {

@@ -7,6 +7,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/json.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_transform.h"
 #include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -129,6 +130,51 @@ TEST_F(RewardsPopup, RewardsFlyInOneAfterAnotherAndCollectGrantsOnlyTheirSource)
     EXPECT_EQ(ControllerPlayerProfile::GetPowerUpCount("FREEZE"), freezes + 1);
     EXPECT_EQ(RewardManager::GetCachedRewards(eRewardSource::DAILY_SPIN).size(), 1u) << "another source still waits";
     EXPECT_TRUE(RewardManager::GetCachedRewards(eRewardSource::DAILY_QUEST_EASY).empty());
+}
+
+// A card waits unseen for its turn, and each grows in the middle of the panel before it settles in its slot: cards
+// drawn in their slots from the start stood over the card being shown, which grew in its own slot, over its
+// neighbour's.
+TEST_F(RewardsPopup, EachCardWaitsUnseenAndGrowsInThePanelsMiddle) {
+    Add(eRewardSource::LEVEL_COMPLETED, eRewardType::CUSTOMISATION_FRAME, 1, "FR_OCEAN");
+    Add(eRewardSource::LEVEL_COMPLETED, eRewardType::COINS, 50);
+    Add(eRewardSource::LEVEL_COMPLETED, eRewardType::KEY, 1);
+    Show(eRewardSource::LEVEL_COMPLETED);
+    ASSERT_GE(SecondsUntil("REWARDS_BOX", 5), 0);
+    ASSERT_EQ(driver->Command("tap REWARDS_BOX"), Ok());
+    const std::vector<RewardBase*> visuals = popup->RewardVisuals();
+    ASSERT_EQ(visuals.size(), 3u);
+    const SceneObject* rows = popup->Object().Find("Content/Rewards");
+    ASSERT_TRUE(rows);
+    auto middle = [](const SceneObject& object) {
+        return object.GetComponent<RectTransform>()->WorldBounds().Center();
+    };
+    std::vector<float> largest(3, 0);
+    std::vector<Vector2> largestAt(3);
+    std::vector<int> shownEarly(3, -1);
+    for (int frame = 0; frame < 360; ++frame) {
+        driver->Frame();
+        for (size_t i = 0; i < 3; ++i) {
+            if (!visuals[i]->_pStarted()) {
+                const CanvasGroup* fade = visuals[i]->Object().GetComponent<CanvasGroup>();
+                if (visuals[i]->Object().IsActiveInHierarchy() && (!fade || fade->Alpha() > 0) && shownEarly[i] < 0)
+                    shownEarly[i] = frame;
+                continue;
+            }
+            SceneObject& card = visuals[i]->_pRectTransAnim()->Object();
+            if (card.LocalScale().x > largest[i]) largest[i] = card.LocalScale().x, largestAt[i] = middle(card);
+        }
+    }
+    const Vector2 centre = middle(*rows);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(shownEarly[i], -1) << "card " << i << " shows in its slot before its turn";
+        EXPECT_GT(largest[i], 1.9f) << "card " << i;
+        EXPECT_NEAR(largestAt[i].x, centre.x, 10) << "card " << i << " grows away from the panel's middle";
+        EXPECT_NEAR(largestAt[i].y, centre.y, 10) << "card " << i;
+    }
+    // And each then settles in its own slot, left to right.
+    EXPECT_LT(middle(visuals[0]->_pRectTransAnim()->Object()).x, middle(visuals[1]->_pRectTransAnim()->Object()).x);
+    EXPECT_LT(middle(visuals[1]->_pRectTransAnim()->Object()).x, middle(visuals[2]->_pRectTransAnim()->Object()).x);
 }
 
 TEST_F(RewardsPopup, ClosingTheRevealAnyOtherWayGrantsNothing) {
