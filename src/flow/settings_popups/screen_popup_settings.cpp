@@ -183,6 +183,7 @@ void ScreenPopupSettings::UpdateSwitch(bool on, bool animate) {
     }
     if (_txtVibrateOn) _txtVibrateOn->SetColor(on ? onColour : offColour);
     if (_txtVibrateOff) _txtVibrateOff->SetColor(on ? offColour : onColour);
+    SetActive(_goVibrationOffTrack, !on);
 }
 
 // --- Controls ---

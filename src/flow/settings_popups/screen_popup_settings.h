@@ -60,6 +60,7 @@ private:
     Ref<RectTransform> _rectRows;
     Ref<RectTransform> _rectTransVibration;
     Ref<Label> _txtVibrateOn, _txtVibrateOff;
+    Ref<SceneObject> _goVibrationOffTrack;
     Ref<SceneObject> _rowVibration, _rowNotifications, _rowLeaveGame, _rowLeaveStory, _rowAdvancedSettings, _rowCredits,
         _rowPrivacy, _goPlayerName, _goPlayerID, _hideButton;
     Ref<SceneObject> _tickBoxNotifications;

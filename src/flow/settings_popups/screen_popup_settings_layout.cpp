@@ -112,6 +112,12 @@ void ScreenPopupSettings::BuildLayout() {
     auto& toggleButton = PressArea(toggle);
     toggleButton._id = "SETTINGS_VIBRATE";
     toggleButton._OnClick.Subscribe(this, &ScreenPopupSettings::OnBtnVibrate);
+    // Off, an ink track over the teal one, as the reminders' switch below it has: a teal track said on whichever
+    // label the knob left showing.
+    auto offTrack = toggle.Child("OffTrack");
+    offTrack.Fill();
+    theme::Slab(offTrack, theme::kInkTone, {.radius = 55, .lip = 6, .gloss = false, .shadow = false});
+    _goVibrationOffTrack = &offTrack.Object();
     _txtVibrateOn = &toggle.Label("On", Text("Settings.On"), theme::Title(48), {120, 80});
     theme::Node(_txtVibrateOn->Object()).At(-62, 4);
     _txtVibrateOff = &toggle.Label("Off", Text("Settings.Off"), theme::Title(48), {120, 80});

@@ -4,7 +4,10 @@
 #include "core/device_helpers/haptic_manager.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/settings_popups/screen_popup_settings.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/picture.h"
+#include "services/notifications/local_push_notifications_facade.h"
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/modules/lesson_game.h"
 #include "ui/screens/screen_facade.h"
@@ -46,6 +49,35 @@ TEST_F(SettingsTest, OnTheFrontEndTheSettingsOfferTheNameAndMoreButNoWayOutOfARo
     ASSERT_TRUE(Tap("SETTINGS_CLOSE"));
     Run(1);
     EXPECT_FALSE(ShowsScreen("ScreenPopupSettings"));
+}
+
+// The vibration and reminders switches stand one over the other and say on or off alike: each track is drawn in
+// the colour of its state, where the vibration's stayed teal, the colour of on, with the knob at "Off".
+TEST_F(SettingsTest, TheTwoSwitchesShowTheirStateInOneColour) {
+    OpenSettings();
+    const SceneObject* popup = &ScreenPopupSettings::_pInstance()->Object();
+    // The colour a switch's track is drawn in: the face of the last track showing, the knobs' faces aside.
+    auto track = [&](const char* row) {
+        const SceneObject* toggle = popup->Find(std::string("Popup/Panel/Body/Rows/") + row + "/Switch");
+        Color drawn = Color::Clear();
+        if (!toggle) return drawn;
+        for (Picture* picture : toggle->GetComponentsInChildren<Picture>())
+            if (picture->Object().Name() == "Face" && picture->Object().IsActiveInHierarchy() &&
+                picture->Object().Parent()->Name() != "Knob")
+                drawn = picture->GetColor();
+        return drawn;
+    };
+    for (int step = 0; step < 2; ++step) {
+        if (HapticManager::IsActive() != LocalPushNotificationsFacade::_pIsNotificationsEnabledByUser())
+            ASSERT_TRUE(Tap("SETTINGS_NOTIFICATIONS"));
+        Run(0.5);
+        const bool on = HapticManager::IsActive();
+        ASSERT_EQ(LocalPushNotificationsFacade::_pIsNotificationsEnabledByUser(), on);
+        EXPECT_EQ(track("Vibration"), track("Notifications")) << (on ? "both on" : "both off");
+        EXPECT_NE(track("Vibration"), Color::Clear());
+        ASSERT_TRUE(Tap("SETTINGS_VIBRATE"));
+        EXPECT_NE(HapticManager::IsActive(), on) << "a press on the switch turns it";
+    }
 }
 
 TEST_F(SettingsTest, InAStoryRoundTheSettingsPauseItHideTheCardsAndLeadBackToTheMap) {
