@@ -28,6 +28,7 @@
 // The quests' toast and the new mail's notice stand clear of the back button too.
 // Each season's props stand whole inside the window, clear of its home's buttons and counters.
 // The gift box ends just below what it shows, ready or waiting.
+// The chapter's popups and the share popup end as far below their last piece, button or progress.
 // Each day of the login bonus stands its name, prize, count and tick clear of one another.
 // The login bonus's ring for today keeps room from the other days, as it breathes too.
 // Each daily quest's words keep room from its coins.
@@ -2394,6 +2395,50 @@ TEST_P(StandingClear, TheGiftBoxEndsJustBelowCollectWhileReadyAndJustBelowTheTim
         EXPECT_LT(last.y - panel.y, 0.15f * panel.width) << what << ": an empty band stands under its last piece";
         EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << what << ": the panel is cut off";
     }
+}
+
+TEST_P(StandingClear, TheChapterInfoPopupsAndTheSharePopupEndAsFarBelowTheirLastPiece) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The chapter's popups end below their button, or below the progress where there is nowhere to go, whatever
+    // the height of their own picture; the share popup below Share, its social connect being hidden.
+    struct Ending {
+        const char* entry;
+        const char* last;
+    };
+    const Ending endings[] = {
+        {"ScreenPopupChapterStars", "Progress"},
+        {"ScreenPopupChapterRewards", "Progress"},
+        {"ScreenPopupChapterCompletionReward", "Progress"},
+        {"ScreenPopupChapterMedal", "CallToAction"},
+        {"ScreenPopupChapterStickers", "CallToAction"},
+        {"ScreenPopupConnect", "ShareButton"},
+    };
+    std::map<std::string, float> bands;
+    for (const Ending& ending : endings) {
+        ScreenBase<>* popup = ShowLaidOut(ending.entry, 1.5);
+        ASSERT_TRUE(popup) << ending.entry << " does not show";
+        const SceneObject* panelAt = popup->Object().Find("Popup/Panel");
+        ASSERT_TRUE(panelAt) << ending.entry;
+        const Rect panel = panelAt->GetComponent<RectTransform>()->WorldBounds();
+        const float unit = panel.width / panelAt->GetComponent<RectTransform>()->SizeDelta().x;
+        // The piece that should be last, and nothing showing lower.
+        const SceneObject* last = Named(*panelAt, ending.last);
+        ASSERT_TRUE(last) << ending.entry << " shows no " << ending.last;
+        const float lastFoot = last->GetComponent<RectTransform>()->WorldBounds().y;
+        for (const char* other : {"Progress", "CallToAction", "ConnectButton"})
+            if (const SceneObject* piece = Named(*panelAt, other); piece && piece != last)
+                EXPECT_GT(piece->GetComponent<RectTransform>()->WorldBounds().y, lastFoot)
+                    << ending.entry << ": " << other << " stands below " << ending.last;
+        const float band = (lastFoot - panel.y) / unit;
+        EXPECT_GT(band, 100) << ending.entry << ": " << ending.last << " crowds the panel's foot";
+        EXPECT_LT(band, 180) << ending.entry << ": an empty band " << band << " units tall under " << ending.last;
+        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << ending.entry << ": the panel is cut off";
+        bands[ending.entry] = band;
+    }
+    const auto [least, most] = std::minmax_element(bands.begin(), bands.end(),
+                                                   [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LT(most->second - least->second, 10) << most->first << " ends " << most->second << " units below its last "
+                                                << "piece, " << least->first << " " << least->second;
 }
 
 TEST_P(StandingClear, EachDayOfTheLoginBonusStandsItsNamePrizeCountAndTickClearOfOneAnother) {

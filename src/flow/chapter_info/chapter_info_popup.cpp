@@ -28,9 +28,18 @@ void ChapterInfoPopup::SetChapter(const Chapter* chapter) {
         _btnCTA->Object().SetActive(area != eCallToActionArea::NONE);
         if (_txtCTA && area != eCallToActionArea::NONE) _txtCTA->SetText(ProjectLocalisationFacade::Localised(area));
     }
-    // Without the button the panel ends below the progress.
+    // The panel ends the same way below its last piece, the button or, where there is nowhere to go, the progress,
+    // whatever the height of the popup's own stage.
     if (RectTransform* panel = _pRectPopup())
-        panel->SetSizeDelta({panel->SizeDelta().x, area != eCallToActionArea::NONE ? 1680.0f : 1470.0f});
+        panel->SetSizeDelta({panel->SizeDelta().x, PanelHeight(_stageHeight, area != eCallToActionArea::NONE)});
+}
+
+float ChapterInfoPopup::PanelHeight(float stageHeight, bool withButton) {
+    // The title and the padding above the stage, the message and the progress below it, and the foot.
+    constexpr float kFrame = 830;
+    // The button and the spacing above it.
+    constexpr float kButtonRow = 220;
+    return kFrame + stageHeight + (withButton ? kButtonRow : 0);
 }
 
 void ChapterInfoPopup::OnBtnClose() {
@@ -72,12 +81,14 @@ bool ChapterInfoPopup::_pShowsCallToAction() const {
 theme::Node ChapterInfoPopup::BuildInfoLayout(const std::string& titleKey, const std::string& idPrefix,
                                               float stageHeight) {
     _isPopup = true;
+    _stageHeight = stageHeight;
     _canvasUiScreenDepth = ScreenDepth::kLayer + 20;
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(
-        root, {.title = ProjectLocalisationFacade::GetLocalisedText(titleKey), .width = 1300, .height = 1680});
+    auto popup = theme::Popup(root, {.title = ProjectLocalisationFacade::GetLocalisedText(titleKey),
+                                     .width = 1300,
+                                     .height = PanelHeight(stageHeight, true)});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = idPrefix + "_CLOSE";
     popup.close->_OnClick.Subscribe(*this, [this] { OnBtnClose(); });

@@ -39,8 +39,11 @@ protected:
     theme::Node BuildInfoLayout(const std::string& titleKey, const std::string& idPrefix, float stageHeight = 600);
     // Shows this popup again over whatever shows.
     void ShowAgain();
+    // The panel's height for a stage `stageHeight` tall, with the button or without it.
+    static float PanelHeight(float stageHeight, bool withButton);
 
     const Chapter* _chapter = nullptr;
+    float _stageHeight = 0;
     Label* _txtMessage = nullptr;
     Label* _txtCTA = nullptr;
     Label* _txtProgress = nullptr;

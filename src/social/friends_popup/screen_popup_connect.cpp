@@ -4,6 +4,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "social/sharing/project_share_facade.h"
 #include "ui/buttons/project_button.h"
@@ -16,7 +17,7 @@ void ScreenPopupConnect::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("ScreenPopupConnect.Title"), .width = 1200, .height = 1200});
+    auto popup = theme::Popup(root, {.title = Text("ScreenPopupConnect.Title"), .width = 1200, .height = 1095});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "CONNECT_CLOSE";
     popup.close->_OnClick.Subscribe(this, &ScreenPopupConnect::OnBtnClose);
@@ -43,7 +44,10 @@ void ScreenPopupConnect::BuildLayout() {
 
 void ScreenPopupConnect::OnShowScreen() {
     ScreenBaseProject<ScreenPopupConnect>::OnShowScreen();
-    if (_goConnect) _goConnect->SetActive(GlobalDefines::_pShouldShowFacebookConnectButton());
+    const bool connect = GlobalDefines::_pShouldShowFacebookConnectButton();
+    if (_goConnect) _goConnect->SetActive(connect);
+    // The panel ends just below its last button, Share or the social connect under it.
+    if (RectTransform* panel = _pRectPopup()) panel->SetSizeDelta({panel->SizeDelta().x, connect ? 1360.0f : 1095.0f});
 }
 
 void ScreenPopupConnect::OnBtnShare() {
