@@ -1955,6 +1955,35 @@ TEST_P(StandingClear, AMedalRewardsMedalStandsBetweenTheTitleAndYouReceiveClearO
         << "\"You receive\" reaches " << receive.y + receive.height << ", the medal's foot at " << medal.y;
 }
 
+TEST_P(StandingClear, TheRewardsStandUnderTheirTitleAsFarAsCollectStandsUnderThem) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // A quest's rewards and the login bonus's opened chest: "You receive" and its cards hang below the title's foot
+    // by about the band that parts the cards from Collect, as the other bands of the panel are.
+    for (const char* entry : {"ScreenPopupRewards", "ScreenPopupRewards_Chest"}) {
+        ShowFor(entry, 4);
+        auto* rewards = ScreenPopupRewards::_pInstance();
+        ASSERT_TRUE(rewards && rewards->_pIsShowing()) << entry;
+        UiSystem::Current().Layout();
+        const Rect title = Bounds(rewards->Object(), "Content/Title");
+        auto* words = rewards->Object().Find("Content/YouReceive/Text");
+        ASSERT_TRUE(words) << entry;
+        const Rect receive = Letters(*words->GetComponent<Label>());
+        float cardsFoot = std::numeric_limits<float>::max();
+        for (RewardBase* card : rewards->Object().Find("Content/Rewards")->GetComponentsInChildren<RewardBase>())
+            cardsFoot = std::min(cardsFoot, card->Object().GetComponent<RectTransform>()->WorldBounds().y);
+        ASSERT_LT(cardsFoot, title.y) << entry << " shows no reward card";
+        const Rect collect = Bounds(rewards->Object(), "Content/TapPrompt/Collect");
+        const float underTitle = title.y - (receive.y + receive.height);
+        const float underCards = cardsFoot - (collect.y + collect.height);
+        EXPECT_GT(underTitle, 0) << entry << ": \"You receive\" runs onto the title";
+        EXPECT_LE(std::abs(underTitle - underCards), 0.25f * underCards)
+            << entry << ": \"You receive\" stands " << underTitle << " under the title, Collect " << underCards
+            << " under the cards";
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+    }
+}
+
 TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenShop");

@@ -131,11 +131,12 @@ void ScreenPopupRewards::ArrangeForMedal(bool medal) {
         style.minSize = medal ? style.size : theme::kSmallestText;
         _txtTitle->SetStyle(style);
     }
-    // The medal hangs a little below the ribbon's foot, and "You receive" a little below the medal's.
+    // The medal hangs a little below the ribbon's foot, and "You receive" a little below the medal's; with no medal,
+    // "You receive" stands as far below the ribbon's foot as Collect stands below the cards.
     if (auto* rect = _medalUI->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, medal ? -580.0f : -420.0f});
     _medalUI->Object().SetLocalScale(medal ? 0.7f : 1.0f);
     if (auto* rect = _cgYouReceive ? _cgYouReceive->GetComponent<RectTransform>() : nullptr)
-        rect->SetAnchoredPosition({0, medal ? 215.0f : 590.0f});
+        rect->SetAnchoredPosition({0, medal ? 215.0f : 650.0f});
 }
 
 void ScreenPopupRewards::SetBoxOpen(bool open) {
@@ -200,7 +201,7 @@ void ScreenPopupRewards::ArrangePanel() {
     // The cards of the last reveal are still going as this one's are made, so they are counted as they are made.
     const int rows = std::max(1, (_numRewards + kRewardColumns - 1) / kRewardColumns);
     const float rowsHeight = rows * kRewardCellHeight + (rows - 1) * kRewardSpacing;
-    const float rowsTop = _arrangedForMedal ? 155.0f : 510.0f;
+    const float rowsTop = _arrangedForMedal ? 155.0f : 570.0f;
     if (_rectTransPanel) {
         _rectTransPanel->SetSizeDelta({_rectTransPanel->SizeDelta().x, rowsHeight + kRewardSpacing});
         // A medal's cards hang from their top; the others stand about their middle, where they fly out from.

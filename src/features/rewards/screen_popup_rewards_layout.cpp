@@ -78,7 +78,7 @@ void ScreenPopupRewards::BuildLayout() {
     _medalUI->_imgBackground = &medal.Picture("Background", "art/medals/tiers/bronze", 420);
     _medalUI->_imgIcon = &medal.Picture("Icon", "art/medals/matches", 200);
 
-    auto youReceive = content.Child("YouReceive").Pin({0.5f, 0.5f}, {0, 590}).Size(1000, 110);
+    auto youReceive = content.Child("YouReceive").Pin({0.5f, 0.5f}, {0, 650}).Size(1000, 110);
     _cgYouReceive = &youReceive.Object().AddComponent<CanvasGroup>();
     youReceive.Label("Text", Text("ScreenPopupRewards.YouReceive"), theme::Strong(72, TextAlign::Center), {1000, 100});
 
