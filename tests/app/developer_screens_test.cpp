@@ -1,12 +1,15 @@
 // The developer screens at every shape of window, as the gallery fills them: every text they draw is read at the
 // smallest text's size or above and fits its box, the online screen's in a session too, every path of the
 // exposed-field screen, the online screen's buttons keep room between them, and the debug overlay shows the round's
-// lines over a story round, inside the window, and clear of its cards wherever the window leaves room.
+// lines over a story round, inside the window, and clear of its cards wherever the window leaves room; that round is
+// a level's, in which the opponent plays, not the first lesson's.
 #include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
 #include "core/expose/expose_screen_entry_ui.h"
 #include "flow/dialogs/screen_popup_debug_overlay.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/cards/card.h"
+#include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/screens/mp_dev_lists.h"
 #include "multiplayer/screens/screen_mp_dev.h"
@@ -229,6 +232,20 @@ TEST_P(DeveloperScreens, TheDebugOverlayShowsTheRoundsLinesInsideTheWindow) {
 }
 
 // Phone shapes, a wide window for a portrait game, and landscape games on a wide and a squarer window.
+TEST_P(DeveloperScreens, TheDebugOverlayStandsOverALevelsRoundInWhichTheOpponentPlays) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    // The gallery's player is still in the first lesson's round, whose opponent never plays.
+    ASSERT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::ONBOARDING);
+    Show("ScreenPopupDebugOverlay");
+    EXPECT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::GAME_ROUND);
+    EXPECT_EQ(ControllerRound::_pLevelType(), eLevelType::REGULAR);
+    ASSERT_TRUE(ControllerRound::_pIsAI()) << "the round has no opponent";
+    // Left to it, the opponent wins a pair before long.
+    for (int second = 0; second < 30 && ControllerRound::_pPlayer2Matches() == 0; ++second) driver.RunSeconds(1);
+    EXPECT_GT(ControllerRound::_pPlayer2Matches(), 0) << "the opponent never played";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, DeveloperScreens,
                          testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
                                          Shape{"WidePortrait", 960, 540}, Shape{"Landscape", 960, 540, true},

@@ -6,6 +6,7 @@
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
 #include "core/debug_menu/developer_switch.h"
+#include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/session/controller_network.h"
@@ -22,10 +23,12 @@ namespace GalleryStates {
 namespace {
 
 // What the overlay's entry changed, for its leaving to put back: whether the run let the developer tools be
-// reached, and the screen the popups after it stand over.
+// reached, the screen the popups after it stand over, and the game's state, which the gallery's new player keeps in
+// the first lesson's round.
 struct BeforeTheOverlay {
     bool developerTools = false;
     Ref<ScreenBase<>> screen;
+    eGameFlowState flow = eGameFlowState::INVALID;
     int framesToSettle = 0;
 };
 
@@ -62,38 +65,47 @@ void InstallDeveloper() {
     DriveScreens::SetGallerySettle("DefaultExposeScreen", 0.6);
 
     // The overlay over a story round against the level's opponent with the profile's debug overlay on, as the
-    // level popup starts one: the round adds its opponent's figures to the overlay in every frame. The profile's
-    // debug flags read as on only in a run that lets the developer tools be reached, as this entry's does.
+    // level popup starts one: the game enters its round state, and the round, configured as a level's rather than
+    // as the first lesson's, lets the opponent play and adds its figures to the overlay in every frame. The
+    // profile's debug flags read as on only in a run that lets the developer tools be reached, as this entry's does.
     DriveScreens::SetGalleryFill("ScreenPopupDebugOverlay", [] {
         ScreenGame* game = ScreenGame::_pInstance();
         ControllerRound* round = ControllerRound::_pInstance();
+        ControllerGameFlow* flow = ControllerGameFlow::_pInstance();
         ScreenFacade* facade = ScreenFacade::Instance();
         const Level* level = FirstLevelAgainstAnOpponent();
-        if (!game || !round || !facade || !level) return;
+        if (!game || !round || !flow || !facade || !level) return;
         ScreenBaseProject<>::KillPopUps();
         // A player past the lesson that introduces the opponent in the round.
         PutFirstLessonBehind();
         ControllerFtue::CompleteModuleByType(FtueModuleBase::eModuleType::FACINGANOPPONENTGAMEPLAY);
-        Before() = {DeveloperSwitch::IsOn(), facade->_pCurrentScreen()};
+        Before() = {DeveloperSwitch::IsOn(), facade->_pCurrentScreen(), ControllerGameFlow::_pGameFlowState()};
         DeveloperSwitch::Set(true);
         ControllerPlayerProfile::_pDebugOverlay(true);
-        // Configured once it shows: a table shown again lets go of its background as it goes.
-        facade->ShowScreen(game, true, false);
+        // The round state shows the table and starts the round once it shows, as Play on a level popup does; the
+        // table and the round are configured as it shows: a table shown again lets go of its background as it goes.
+        // A round whose screen is still the table's starts at once, before it is configured, and starts again.
+        round->SetState(ControllerRound::eState::IDLE);
+        flow->SetGameFlowState(eGameFlowState::GAME_ROUND);
+        const bool started = ControllerRound::_pState() != ControllerRound::eState::IDLE;
         game->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level);
         StandInItsLandscape(*level);
         round->Configure(eGameMode::SINGLE_PLAYER_STORY, eGameRules::CLASSIC, level->_pLevelIndex(), level, 10, 1);
         ShowTheCountsItStartsWith(*level);
-        ScreenGame::StartRoundOnceShown(*game);
+        if (started) round->SetState(ControllerRound::eState::START_ROUND);
     });
     // Past the count-down and the deal.
     DriveScreens::SetGallerySettle("ScreenPopupDebugOverlay", 4);
-    // The round stops with the entry, so that its opponent plays on under no later one, and the screen from before
-    // comes back beneath the popups that follow.
+    // The game goes back to its state from before and the round stops with the entry, so that its opponent plays on
+    // under no later one, and the screen from before comes back beneath the popups that follow.
     DriveScreens::SetGalleryLeave(
         "ScreenPopupDebugOverlay",
         [] {
             ControllerPlayerProfile::_pDebugOverlay(false);
             DeveloperSwitch::Set(Before().developerTools);
+            ControllerGameFlow* flow = ControllerGameFlow::_pInstance();
+            if (flow && Before().flow != eGameFlowState::INVALID && Before().flow != flow->_pGameFlowState())
+                flow->SetGameFlowState(Before().flow);
             if (ControllerRound* round = ControllerRound::_pInstance()) round->SetState(ControllerRound::eState::IDLE);
             ScreenFacade* facade = ScreenFacade::Instance();
             if (ScreenBase<>* screen = Before().screen.Get(); facade && screen) facade->ShowScreen(screen, true, false);
