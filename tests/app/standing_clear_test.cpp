@@ -1984,6 +1984,51 @@ TEST_P(StandingClear, TheRewardsStandUnderTheirTitleAsFarAsCollectStandsUnderThe
     }
 }
 
+TEST_P(StandingClear, TheLogosLettersAreJoinedByItsOutlineWithNoHoleForTheSkyToShowThrough) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    Pictures& pictures = UiSystem::Current().PictureSet();
+    const AlphaMask& mask = pictures.Mask(pictures.Get("art/logo"));
+    ASSERT_GT(mask.width, 100);
+    const int w = mask.width, h = mask.height;
+    auto ink = [&](int x, int y) { return mask.alpha[static_cast<size_t>(y * w + x)] > 127; };
+    // What of the clear around the word the picture's edges reach: any other clear pixel is a hole in the word,
+    // through which a cloud passing behind it shows.
+    std::vector<bool> reached(static_cast<size_t>(w * h), false);
+    std::vector<std::pair<int, int>> open;
+    for (int x = 0; x < w; ++x) open.insert(open.end(), {{x, 0}, {x, h - 1}});
+    for (int y = 0; y < h; ++y) open.insert(open.end(), {{0, y}, {w - 1, y}});
+    while (!open.empty()) {
+        auto [x, y] = open.back();
+        open.pop_back();
+        if (x < 0 || y < 0 || x >= w || y >= h || ink(x, y) || reached[static_cast<size_t>(y * w + x)]) continue;
+        reached[static_cast<size_t>(y * w + x)] = true;
+        open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    int holes = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) holes += !ink(x, y) && !reached[static_cast<size_t>(y * w + x)];
+    EXPECT_EQ(holes, 0) << "pixels of the sky show through the word";
+    // The word's foot runs on under its letters, from the first letter's middle to the last's: the clear never
+    // cuts up into it between two letters by more than a twentieth of its height.
+    std::vector<int> foot(static_cast<size_t>(w), -1);
+    for (int x = 0; x < w; ++x)
+        for (int y = h - 1; y >= 0 && foot[static_cast<size_t>(x)] < 0; --y)
+            if (ink(x, y)) foot[static_cast<size_t>(x)] = y;
+    const int low = *std::max_element(foot.begin(), foot.end());
+    int deepest = 0, at = 0;
+    for (int x = w / 10; x < w * 9 / 10; ++x) {
+        // The run of the foot within a letter's width either side of this column: a notch is where the foot rises
+        // above both sides.
+        const int reach = w / 12;
+        const int left = *std::max_element(foot.begin() + std::max(0, x - reach), foot.begin() + x + 1);
+        const int right = *std::max_element(foot.begin() + x, foot.begin() + std::min(w, x + reach + 1));
+        const int cut = std::min(left, right) - foot[static_cast<size_t>(x)];
+        if (cut > deepest) deepest = cut, at = x;
+    }
+    EXPECT_LE(deepest, h / 20) << "the foot cuts " << deepest << " of " << h << " pixels up into the word at " << at
+                               << " of " << w << "; its lowest row is " << low;
+}
+
 TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Show("ScreenShop");
