@@ -1338,6 +1338,7 @@ TEST_P(StandingClear, EveryItemThatCanBeARewardReadsWholeOnItsCard) {
     for (const eRewardType type : {eRewardType::POWERUP_FREEZE, eRewardType::POWERUP_HAMMER, eRewardType::POWERUP_WAND})
         for (const int count : {1, 3}) rewards.emplace_back(eRewardSource::MYSTERY_BOX, type, "", count, "");
     ASSERT_GT(rewards.size(), 100u) << "the shipped content holds fewer items than it should";
+    std::map<std::string, int> rarities;
     for (const RewardDisplay& reward : rewards) {
         SceneObject* card = UIData::GetRewardTemplateInstance(&reward, *panel, true, true);
         ASSERT_TRUE(card) << reward._pCollectionItemID();
@@ -1372,9 +1373,27 @@ TEST_P(StandingClear, EveryItemThatCanBeARewardReadsWholeOnItsCard) {
                 EXPECT_FALSE(Overlap(box, icon->GetComponent<RectTransform>()->WorldBounds()))
                     << what << ": \"" << label->Layout().shown << "\" runs onto the picture";
         }
+        // The rarity's word keeps clear of its tag's round ends, by about half the tag's height.
+        if (const SceneObject* tag = Named(*anim, "Rarity")) {
+            const RectTransform& rect = *tag->GetComponent<RectTransform>();
+            const Rect edges = rect.WorldBounds();
+            const float end = 34 * edges.height / rect.SizeDelta().y;
+            Label& word = *tag->Find("Text")->GetComponent<Label>();
+            const Rect letters = Letters(word);
+            EXPECT_GE(letters.x, edges.x + end)
+                << what << ": \"" << word.Layout().shown << "\" runs onto its tag's end";
+            EXPECT_LE(letters.x + letters.width, edges.x + edges.width - end)
+                << what << ": \"" << word.Layout().shown << "\" runs onto its tag's end";
+            EXPECT_GE(edges.x, bounds.x - 1) << what << ": the rarity's tag is wider than the card";
+            EXPECT_LE(edges.x + edges.width, bounds.x + bounds.width + 1)
+                << what << ": the rarity's tag is wider than the card";
+            ++rarities[word.Layout().shown];
+        }
         card->Destroy();
         driver.RunSeconds(0.02);
     }
+    for (const char* rarity : {"Common", "Rare", "Epic", "Legendary"})
+        EXPECT_GT(rarities[rarity], 0) << "no card shows the rarity " << rarity;
 }
 
 TEST_P(StandingClear, TheOnlineGameInfosPlayersStandClearOfTheStakeButtonsAtEveryStake) {

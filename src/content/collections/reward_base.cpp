@@ -11,6 +11,8 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 
+#include <algorithm>
+
 // --- Rarity badge ---
 
 void RarityTag::SetRarity(eRarity rarity) {
@@ -20,6 +22,15 @@ void RarityTag::SetRarity(eRarity rarity) {
     if (index < 0 || index > 3 || !_imgRarity || !_txtRarity) return;
     _imgRarity->SetPicture(*sprites[index]);
     _txtRarity->SetText(ProjectLocalisationFacade::GetLocalisedText(kKeys[index]));
+    // The tag grows with its word, which keeps clear of the tag's round ends: "Common" and "Legendary" are wider
+    // than the shortest tag leaves room for.
+    constexpr float kShortest = 250, kEnd = 40;
+    RectTransform* tag = Object().GetComponent<RectTransform>();
+    RectTransform* words = _txtRarity->Object().GetComponent<RectTransform>();
+    if (!tag || !words || _txtRarity->Object().Parent() != &Object()) return;
+    const float width = std::max(kShortest, _txtRarity->Layout().bounds.width + 2 * kEnd);
+    tag->SetSizeDelta({width, tag->SizeDelta().y});
+    words->SetSizeDelta({width - 10, words->SizeDelta().y});
 }
 
 // --- Visual ---
