@@ -48,6 +48,8 @@
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
 // A player's pill that shows no count ends just past its banner, and the gallery's rounds against Felix count his.
 // The lost connection's buttons stand apart, just below its message and just above its foot, with or without Reconnect.
+// In a landscape game's nearly square window the map keeps its own width beside the chapter strip, a deck's symbols
+// fill the width, and the quests' toast stands beside the popup, clear of its title.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -426,6 +428,52 @@ protected:
         EXPECT_FALSE(Overlap(toast, band)) << "the toast lies over the coins and the buttons";
         EXPECT_FALSE(Overlap(toast, title)) << "the toast lies over the popup's title";
         EXPECT_FALSE(Overlap(toast, Bounds(back->Object(), "Holder/Back"))) << "the toast lies over the back button";
+    }
+
+    // A deck's symbols stand in five columns in an upright window, and fill a landscape game's width with more.
+    void ExpectTheDeckSymbolsInFiveColumnsUprightAndFillingALandscapeWindow() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ShowFor("ScreenCollections_DeckSymbols", 1);
+        UiSystem::Current().Layout();
+        const Rect layout = UiSystem::Current().Frame().layout;
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        std::set<int> columns;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+            for (CollectableDeckSymbol* symbol : screen->Object().GetComponentsInChildren<CollectableDeckSymbol>()) {
+                const Rect r = symbol->Object().GetComponent<RectTransform>()->WorldBounds();
+                left = std::min(left, r.x);
+                right = std::max(right, r.x + r.width);
+                columns.insert(static_cast<int>(std::lround(r.x)));
+            }
+        }
+        ASSERT_FALSE(columns.empty()) << "the page shows no symbols";
+        EXPECT_TRUE(left >= layout.x && right <= layout.x + layout.width) << "the symbols run off the window";
+        if (GetParam().landscape)
+            EXPECT_GT(right - left, layout.width * 0.7f) << columns.size() << " columns stand in a narrow strip";
+        else
+            EXPECT_EQ(columns.size(), 5u);
+    }
+
+    // A landscape game draws the map at its own width in the window's middle, with the chapter strip in the corner
+    // beside it, where an upright one widens the map to its column and stands the strip on it.
+    void ExpectTheMapBesideTheChapterStripInALandscapeGame() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ShowFor("ScreenMap", 1);
+        ScreenMap* map = ScreenMap::_pInstance();
+        ASSERT_TRUE(map && map->_pContent());
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
+        UiSystem::Current().Layout();
+        const Rect land = Bounds(map->Object(), "Scroll/Viewport/Content/Map");
+        const Rect layout = UiSystem::Current().Frame().layout;
+        EXPECT_LT(land.width, layout.width * 0.6f) << "the map is drawn " << land.width << " wide, across the window";
+        ChapterInfoButtons* strip = map->Object().GetComponentInChildren<ChapterInfoButtons>();
+        ASSERT_TRUE(strip && strip->Object().IsActiveInHierarchy());
+        const Rect at = strip->Object().GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_TRUE(at.x >= land.x + land.width || at.x + at.width <= land.x)
+            << "the chapter strip stands on the map, from " << at.x << " to " << at.x + at.width << " over " << land.x
+            << " to " << land.x + land.width;
     }
 
     // Whether an upright round's window is 3:4 or wider: the foot beside the player's panel then has room for a
@@ -3033,27 +3081,7 @@ TEST_P(StandingClear, TheFriendsLobbysSeatsStandInsideTheWindowClearOfItsPlateAn
 }
 
 TEST_P(StandingClear, ADecksSymbolsKeepFiveColumnsUprightAndFillALandscapeWindow) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ShowFor("ScreenCollections_DeckSymbols", 1);
-    UiSystem::Current().Layout();
-    const Rect layout = UiSystem::Current().Frame().layout;
-    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-    std::set<int> columns;
-    for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
-        if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
-        for (CollectableDeckSymbol* symbol : screen->Object().GetComponentsInChildren<CollectableDeckSymbol>()) {
-            const Rect r = symbol->Object().GetComponent<RectTransform>()->WorldBounds();
-            left = std::min(left, r.x);
-            right = std::max(right, r.x + r.width);
-            columns.insert(static_cast<int>(std::lround(r.x)));
-        }
-    }
-    ASSERT_FALSE(columns.empty()) << "the page shows no symbols";
-    EXPECT_TRUE(left >= layout.x && right <= layout.x + layout.width) << "the symbols run off the window";
-    if (GetParam().landscape)
-        EXPECT_GT(right - left, layout.width * 0.7f) << columns.size() << " columns stand in a narrow strip";
-    else
-        EXPECT_EQ(columns.size(), 5u);
+    ExpectTheDeckSymbolsInFiveColumnsUprightAndFillingALandscapeWindow();
 }
 
 TEST_P(StandingClear, TheChapterInfoBarsReadTheirCountsAtAReadableSize) {
@@ -3263,6 +3291,28 @@ TEST_P(InAWideWindow, TheChaosBannerStandsInsideTheWindowClearOfEverySymbolOfBot
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InAWideWindow, testing::Values(Shape{"PortraitGameInAWideWindow", 1920, 1080}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// A landscape game in a window too tall to lay out low but wider than 3:4 lays its screens out upright in the middle,
+// with room beside them: the map keeps its own width, a deck's symbols fill the width, and the quests' toast stands
+// beside the popup, where above it the title would stand under it.
+class InANearlySquareLandscapeWindow : public StandingClear {};
+
+TEST_P(InANearlySquareLandscapeWindow, TheMapStandsBesideTheChapterStrip) {
+    ExpectTheMapBesideTheChapterStripInALandscapeGame();
+}
+
+TEST_P(InANearlySquareLandscapeWindow, ADecksSymbolsFillTheWindowsWidth) {
+    ExpectTheDeckSymbolsInFiveColumnsUprightAndFillingALandscapeWindow();
+}
+
+TEST_P(InANearlySquareLandscapeWindow, TheAllQuestsToastRestsClearOfThePlayersStripAndThePopupsTitle) {
+    ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InANearlySquareLandscapeWindow,
+                         testing::Values(Shape{"SevenBySixLandscape", 700, 600, true},
+                                         Shape{"SquareLandscape", 1000, 1000, true}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewards) {
     ASSERT_NO_FATAL_FAILURE(Start());

@@ -351,7 +351,7 @@ void ScreenCollections::BuildLayout() {
         area.Fill(0, 0, 0, 270);
         theme::Node content = ShopLayout::ScrollGrid(area, "Scroll", {240, 240}, 5, 18, true);
         // A deck's symbols keep their five columns in any upright window, and fill a landscape one.
-        content.Object().GetComponent<WideningGridLayoutGroup>()->_onlyWhenLow = true;
+        content.Object().GetComponent<WideningGridLayoutGroup>()->_onlyWhenWide = true;
         // One model symbol, which the page's pool copies for each symbol of a deck.
         Templates::Register("CollectableDeckSymbol", [](SceneObject& root) {
             theme::Node node(root);

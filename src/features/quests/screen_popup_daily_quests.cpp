@@ -30,23 +30,24 @@ bool BonusDue() {
 
 void ScreenPopupDailyQuests::PlaceBonusToast() {
     // Over the middle of an upright layout the toast rests below the player's strip, above the panel's title, and a
-    // little right of the middle where the layout is too narrow for it to clear the back button there. A layout as
-    // low as a landscape game's has no room above the title, but has it beside the panel: the toast rests at its
-    // left, a little smaller, and below the back button's lowest place. A portrait game in a wide window lays out a
-    // full height, and keeps the middle.
+    // little right of the middle where the layout is too narrow for it to clear the back button there. A landscape
+    // game's layout, low or nearly square, has too little room above the title, but has it beside the panel: the
+    // toast rests at its left, a little smaller, and below the back button's lowest place. A portrait game in a wide
+    // window lays out a full height, and keeps the middle.
     RectTransform* panel = _bonusToast->_animRoot;
     RectTransform* holder = _bonusToast->Object().GetComponent<RectTransform>();
     const CanvasFrame* frame = _pUiCamera();
     if (!panel || !holder || !_rectPopup || !frame) return;
     using Back = BackButtonPlace;
     constexpr float kBesideScale = 0.9f, kGap = 30;
-    const bool low = LandscapeManager::_pLaysOutLow();
+    const bool beside = LandscapeManager::_pLaysOutWide();
     const float width = panel->SizeDelta().x;
     const float clearOfBack = Back::kLeft + Back::kSize + kGap - (frame->layout.width - width) / 2;
-    const float x = low ? -(_rectPopup->SizeDelta().x + width * kBesideScale) / 2 - kGap : std::max(0.0f, clearOfBack);
+    const float x =
+        beside ? -(_rectPopup->SizeDelta().x + width * kBesideScale) / 2 - kGap : std::max(0.0f, clearOfBack);
     panel->SetAnchoredPosition({x, panel->AnchoredPosition().y});
-    panel->Object().SetLocalScale(Vector3(low ? kBesideScale : 1));
-    if (!low) return;
+    panel->Object().SetLocalScale(Vector3(beside ? kBesideScale : 1));
+    if (!beside) return;
     // Lowered, it waits out of sight as far above the window's top as before.
     const float top = -holder->OffsetMax().y;
     const float belowBack = Back::kTop + Back::kSize + Back::kLowerInLandscape + kGap;

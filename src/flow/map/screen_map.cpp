@@ -191,20 +191,20 @@ void ScreenMap::FitMapToWindow() {
     if (!_scrollRect || !_contentContainer || !_mapHolder) return;
     const Vector2 map = _mapHolder->SizeDelta();
     // A landscape game draws the landscape at its own width, the top bar and the info strip at the window's corners
-    // beside it. A portrait game scales it up to the width its screens lay out in: in an upright window that meets
-    // both edges, and in a wider one the top bar, the info strip and the side buttons stand on it, with the clouds
-    // beyond it.
-    const bool low = LandscapeManager::_pLaysOutLow();
+    // beside it, in a nearly square window as in a low one. A portrait game scales it up to the width its screens
+    // lay out in: in an upright window that meets both edges, and in a wider one the top bar, the info strip and the
+    // side buttons stand on it, with the clouds beyond it.
+    const bool beside = LandscapeManager::_pLaysOutWide();
     const CanvasFrame* frame = _pUiCamera();
     const float width = frame ? frame->layout.width : _scrollRect->Viewport().Size().x;
-    const float scale = low || map.x <= 0 ? 1.0f : std::max(1.0f, width / map.x);
+    const float scale = beside || map.x <= 0 ? 1.0f : std::max(1.0f, width / map.x);
     if (scale == _mapScale) return;
     // Keep the same part of the map in view as the scale changes.
     const float at = _scrollRect->NormalizedPosition().y;
     _mapScale = scale;
     _mapHolder->Object().SetLocalScale(scale);
     // Upright, the top bar and the info strip stand over the map's top; in landscape they stand beside it.
-    const float room = low ? 0.0f : _mapTopRoom;
+    const float room = beside ? 0.0f : _mapTopRoom;
     _contentContainer->SetSizeDelta({map.x * scale, map.y * scale + room});
     _scrollRect->SetNormalizedPosition({0, at});
     PlaceBorderClouds(map.x * scale / 2);

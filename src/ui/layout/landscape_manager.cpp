@@ -24,6 +24,13 @@ bool LandscapeManager::_pLaysOutLow() {
     return UiSystem::Exists() && UiSystem::Current().Frame().layout.height < 2800;
 }
 
+bool LandscapeManager::_pLaysOutWide() {
+    if (!UiSystem::Exists()) return false;
+    const Rect layout = UiSystem::Current().Frame().layout;
+    // A unit's leeway, so that a portrait game's column, narrowed to 3:4 exactly, never counts.
+    return 4 * layout.width > 3 * layout.height + 4;
+}
+
 void LandscapeManager::OnCreate() {
     if (!_canvasScaler) return;
     _initReferenceResolution = _canvasScaler->_pReferenceResolution();

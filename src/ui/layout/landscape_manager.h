@@ -18,6 +18,9 @@ public:
     // The screens lay out in less height than an upright window gives (a landscape game): a column of big parts
     // built for a phone then stands its parts side by side. A portrait game in a wide window lays out a full height.
     static bool _pLaysOutLow();
+    // The screens lay out wider than an upright 3:4 column (a landscape game in any window but a tall one): there is
+    // room beside a column built for a phone. A portrait game lays out at most that wide, whatever the window.
+    static bool _pLaysOutWide();
 
     CanvasScaler* _canvasScaler = nullptr;
     Vector2 _referenceResolutionLandscape{3400, 2500};

@@ -140,7 +140,7 @@ bool ProjectHorizontalOrVerticalLayoutGroup::IsVertical() const {
 }
 
 int WideningGridLayoutGroup::Columns() const {
-    if (_onlyWhenLow && !LandscapeManager::_pLaysOutLow()) return _leastColumns;
+    if (_onlyWhenWide && !LandscapeManager::_pLaysOutWide()) return _leastColumns;
     return ColumnsThatFit(OwnRect().Size().x - PaddingAlong(0), CellSize().x, CellSpacing().x, _leastColumns);
 }
 

@@ -14,7 +14,7 @@
 //
 // `WideningGridLayoutGroup` is a grid of at least `_leastColumns` columns that takes as many more as its width
 // holds, so that a page of cards laid out for a phone fills a wide window instead of standing in a narrow column;
-// with `_onlyWhenLow` it widens only where the screens lay out low (a landscape game).
+// with `_onlyWhenWide` it widens only where the screens lay out wider than an upright column (a landscape game).
 #include "platform/widgets/layout_group.h"
 
 // How many cells `cell` wide, `spacing` apart, a width holds; never fewer than `least`.
@@ -50,7 +50,7 @@ protected:
 class WideningGridLayoutGroup : public GridLayoutGroup {
 public:
     int _leastColumns = 1;
-    bool _onlyWhenLow = false;
+    bool _onlyWhenWide = false;
 
     void Arrange() override;
     float PreferredSize(int axis) const override;
