@@ -49,7 +49,8 @@
 // A player's pill that shows no count ends just past its banner, and the gallery's rounds against Felix count his.
 // The lost connection's buttons stand apart, just below its message and just above its foot, with or without Reconnect.
 // In a landscape game's nearly square window the map keeps its own width beside the chapter strip, a deck's symbols
-// fill the width, and the quests' toast stands beside the popup, clear of its title.
+// fill the width, the quests' toast stands beside the popup, clear of its title, and a square one shows the player's
+// name on its banner.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -3308,6 +3309,20 @@ TEST_P(InANearlySquareLandscapeWindow, ADecksSymbolsFillTheWindowsWidth) {
 
 TEST_P(InANearlySquareLandscapeWindow, TheAllQuestsToastRestsClearOfThePlayersStripAndThePopupsTitle) {
     ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton();
+}
+
+TEST_P(InANearlySquareLandscapeWindow, ThePlayersNameStandsOnItsBannerBetweenThePortraitAndTheCoins) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenCollections", 1);
+    auto* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+    ASSERT_TRUE(strip && strip->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect banner = Bounds(strip->Object(), "InfoStrip/Banner");
+    const SceneObject* name = strip->Object().Find("InfoStrip/Banner/Name");
+    ASSERT_TRUE(name && name->GetComponent<Label>());
+    EXPECT_FALSE(name->GetComponent<Label>()->Text().empty()) << "the banner shows no name";
+    EXPECT_FALSE(Overlap(banner, Bounds(strip->Object(), "InfoStrip/Coins")))
+        << "the name's banner runs under the coins";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InANearlySquareLandscapeWindow,

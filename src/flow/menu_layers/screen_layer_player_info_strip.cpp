@@ -38,7 +38,8 @@ void ScreenLayerPlayerInfoStrip::OnShowScreen() {
         changed->Subscribe(*this, [this] { UpdateMailPip(); });
     UpdatePermissions();
     UpdateMailPip();
-    const bool landscape = LandscapeManager::_pIsLandscape();
+    // A window wider than tall has room for the name's banner, and so has a landscape game's square one.
+    const bool landscape = LandscapeManager::_pIsLandscape() || LandscapeManager::_pLaysOutWide();
     if (_sceneObjectBanner) _sceneObjectBanner->SetActive(landscape);
     if (auto* coins = _rectTransCoins ? _rectTransCoins->GetComponent<RectTransform>() : nullptr)
         coins->SetAnchoredPosition({landscape ? kCoinsXLandscape : kCoinsX, coins->AnchoredPosition().y});
