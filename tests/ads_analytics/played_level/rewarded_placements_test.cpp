@@ -1,9 +1,12 @@
 // Every rewarded placement of the game, shown in the running game through its own ad stack (the facade, the
 // mediation adapter and the house-ad kit's card): skipped, it answers "no reward" once; watched to its end, it
 // answers "reward" once, and never again afterwards.
+#include "ads_analytics/ads/house_kit/screen_popup_house_ad.h"
 #include "ads_analytics/ads/project_ad_facade.h"
 #include "app/drive/driver.h"
 #include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +86,29 @@ TEST_F(RewardedPlacements, EachPaysOnceWhenWatchedAndNothingWhenSkipped) {
         driver.Command("run 5");
         EXPECT_EQ(answers, std::vector<bool>{true}) << "a watched ad pays once";
     }
+}
+
+// The card counts down to its end and leaves with the count it ended at: as it went, its count and bar started
+// again from five.
+TEST_F(RewardedPlacements, TheCardLeavesWithTheCountItEndedAt) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    driver.Command("run 3");
+    ProjectAdFacade::ShowRewardVideoAd("keep_playing_popup", [](bool) {});
+    ASSERT_TRUE(CardShows());
+    ScreenPopupHouseAd* card = ScreenPopupHouseAd::_pInstance();
+    ASSERT_NE(card, nullptr);
+    const Label* count = nullptr;
+    for (Label* label : card->Object().GetComponentsInChildren<Label>())
+        if (label->Object().Parent() && label->Object().Parent()->Name() == "Seconds") count = label;
+    ASSERT_NE(count, nullptr);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 * 8 && card->Object().IsActiveInHierarchy(); ++frame) {
+        if (shown.empty() || shown.back() != count->Text()) shown.push_back(count->Text());
+        driver.Frame();
+    }
+    ASSERT_FALSE(card->Object().IsActiveInHierarchy()) << "the card is still up";
+    std::string seen;
+    for (const std::string& text : shown) seen += text + " ";
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_LT(std::stoi(shown[i]), std::stoi(shown[i - 1])) << "the count went " << seen;
 }

@@ -60,6 +60,9 @@ void ScreenPopupHouseAd::OnUpdate() {
 
 void ScreenPopupHouseAd::Refresh() {
     const bool running = _hadAd && HouseAdKit::Exists() && HouseAdKit::Agent()._pIsShowingAd();
+    // Once its ad is over the card leaves with the count and the bar it ended at, rather than start them again from
+    // the full length as it goes.
+    if (_hadAd && !running) return;
     const float left = running ? HouseAdKit::Agent()._pSecondsLeft() : HouseAdKit::AD_LENGTH_SECS;
     if (_progress) _progress->Set(running ? 1 - HouseAdKit::Agent()._pShowProgress() : 1);
     if (_txtTimer) _txtTimer->SetText(NumberText::Format(static_cast<std::int64_t>(std::ceil(left))));
