@@ -104,6 +104,18 @@ bool CollectionItemButton_Medal::_pClaimOverlayShowing() const {
 
 void CollectionItemButton_Medal::_pClaimOverlayShowing(bool showing) {
     if (_claimOverlay) _claimOverlay->SetActive(showing);
+    ShowNewMark();
+}
+
+void CollectionItemButton_Medal::OnEnable() {
+    CollectionItemButton::OnEnable();
+    ShowNewMark();
+}
+
+void CollectionItemButton_Medal::ShowNewMark() {
+    if (!_notificationPip) return;
+    const CollectionItem* item = _pCollectionItem();
+    _pNotificationCount(_showNotifications && item && item->_pIsNotifying() && !_pClaimOverlayShowing() ? 1 : 0);
 }
 
 void CollectionItemButton_Medal::LoadAssets() {

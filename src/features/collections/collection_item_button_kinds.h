@@ -99,6 +99,13 @@ public:
     void PunchClaimOverlay();
     void LoadAssets() override;
 
+protected:
+    void OnEnable() override;
+
 private:
+    // The new mark shows only while Collect does not: Collect says all it would, and the two with the equipped
+    // mark stood over the medal's picture at once.
+    void ShowNewMark();
+
     bool _pulseQueued = false;
 };

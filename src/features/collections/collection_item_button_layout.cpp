@@ -136,7 +136,8 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         // A medal's name says its tier and often takes three lines: it has the card's foot to itself, as wide as
         // the stage and standing off the card's sides and foot, its lines a little closer than a paragraph's. Its
         // picture shows whether it is earned (a padlock on the corner when not), so it carries no owned tick, and
-        // stands a little smaller and higher on its stage, with the collect button under it rather than over it.
+        // stands a little smaller and higher on its stage, with the collect button under it, across the stage's
+        // foot just above the name, rather than over the picture's lower half.
         theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 30});
         button._txtName->Rect().SetSizeDelta({340, 210});
         TextStyle medalName = nameStyle;
@@ -144,7 +145,7 @@ CollectionItemButton& MakeCollectionItemButton(const theme::Node& grid, std::str
         button._txtName->SetStyle(medalName);
         visual.Object().SetLocalScale(0.78f);
         visual.At(0, 30);
-        auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, 38}).Size(250, 84);
+        auto claim = stage.Child("Claim").Pin({0.5f, 0}, {0, -20}).Size(250, 84);
         theme::Slab(claim, theme::kLeaf, {.radius = 40, .lip = 10});
         claim.Label("Text", ProjectLocalisationFacade::GetLocalisedText("General.Collect"), theme::Title(54),
                     {230, 76});
