@@ -43,6 +43,7 @@
 // The blizzard's ice covers the frozen card; its prompt and the online chaos banner stand at an upright window's foot,
 // clear of both cards, where it has room, and on a phone across the cards' rims as before.
 // The reminders' question stands just above its buttons.
+// A boss's ability, its icon and words, stands in the middle of its level popup's plate.
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
@@ -57,9 +58,11 @@
 #include "content/collections/reward.h"
 #include "content/collections/reward_base.h"
 #include "content/collections/reward_manager.h"
+#include "content/config/chapter.h"
 #include "content/config/event_season.h"
 #include "content/config/game_data.h"
 #include "content/config/game_tables.h"
+#include "content/config/level.h"
 #include "content/permissions/controller_permissions.h"
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
@@ -3371,6 +3374,40 @@ TEST_P(StandingClear, TheUnlockedFeaturesDiscStandsBetweenItsRibbonAndItsLine) {
         driver.RunSeconds(3);
         ASSERT_FALSE(popup->_pIsShowing()) << "at showing " << showing;
     }
+}
+
+TEST_P(StandingClear, EveryBosssAbilityStandsItsIconAndWordsTogetherInTheMiddleOfItsPlate) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPopupLevelInfo_Boss", 1);
+    auto* popup = ScreenPopupLevelInfo::_pInstance();
+    ASSERT_TRUE(popup && popup->_pIsShowing());
+    int bosses = 0;
+    for (const Chapter& chapter : *GameData::_pChapters())
+        for (const Level& level : chapter._pLevels()) {
+            if (level._pLevelType() != eLevelType::BOSS) continue;
+            popup->Configure(&level, &chapter);
+            UiSystem::Current().Layout();
+            const std::string what = chapter._pChapterID() + " level " + std::to_string(level._pLevelIndex() + 1) +
+                                     " (" + level._pAIPlayerID() + ")";
+            const SceneObject* plate = Named(popup->Object(), "PanelImage");
+            const SceneObject* row = Named(popup->Object(), "BossAbility");
+            ASSERT_TRUE(plate && row) << what;
+            Label& words = *row->Find("Text")->GetComponent<Label>();
+            if (words.Text().empty()) continue;
+            ++bosses;
+            const Rect edges = plate->GetComponent<RectTransform>()->WorldBounds();
+            const Rect icon = row->Find("Icon")->GetComponent<RectTransform>()->WorldBounds();
+            const Rect letters = Letters(words);
+            const float unit = edges.width / plate->GetComponent<RectTransform>()->SizeDelta().x;
+            EXPECT_FALSE(words.Overflows()) << what << ": \"" << words.Layout().shown << "\" does not fit its box";
+            EXPECT_LT(icon.x + icon.width, letters.x) << what << ": the words run onto the icon";
+            const float left = icon.x - edges.x, right = edges.x + edges.width - (letters.x + letters.width);
+            EXPECT_GT(right, 0) << what << ": \"" << words.Layout().shown << "\" runs off the plate";
+            EXPECT_LT(std::abs(left - right), 40 * unit)
+                << what << ": the icon stands " << left / unit << " units from the plate's left edge, the words "
+                << right / unit << " from its right";
+        }
+    EXPECT_GT(bosses, 0) << "no boss level has an ability";
 }
 
 TEST_P(StandingClear, TheWordsOnAPopupsPlatesAndButtonsStandOffTheirEdges) {

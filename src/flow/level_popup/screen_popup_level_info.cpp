@@ -18,18 +18,24 @@
 #include "flow/map/screen_map.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/base/log.h"
+#include "platform/graphics/fonts.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "services/sound/sound_facade.h"
 #include "social/shared/profile_pic.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -247,6 +253,14 @@ void ScreenPopupLevelInfo::ConfigurePanel() {
                     if (_imgChaosIconBoss && icons && at < icons->size()) _imgChaosIconBoss->SetPicture((*icons)[at]);
                 }
             set(_txtBossAbility, ability);
+            // The words take only the width they wrap to, so that the icon and the words stand together in the
+            // middle of the plate, where a wide box left the row's right end empty.
+            if (_txtBossAbility && !ability.empty()) {
+                const TextLayout wrapped = UiSystem::Current().FontSet().Layout(
+                    ability, _txtBossAbility->Style(), {kBossAbilityWidest, kBossAbilityHeight});
+                theme::Node(_txtBossAbility->Object())
+                    .Size(std::min(kBossAbilityWidest, std::ceil(wrapped.bounds.width) + 4), kBossAbilityHeight);
+            }
             break;
         }
         case kPanelMemoryMatch: {

@@ -67,6 +67,8 @@ private:
     // The panels by index: one for each kind of level that has a goal to explain.
     static constexpr int kPanelRegular = 0, kPanelTimed = 1, kPanelSurvival = 2, kPanelBoss = 3, kPanelMemoryMatch = 4,
                          kPanelCount = 5;
+    // The boss's ability's words: at most this wide, then as wide as they wrap to, and two lines tall.
+    static constexpr float kBossAbilityWidest = 800, kBossAbilityHeight = 160;
     struct CentrePanel {
         SceneObject* panel = nullptr;
         SceneObject* avatars = nullptr;  // Quibby and the opponent; none for the memory match

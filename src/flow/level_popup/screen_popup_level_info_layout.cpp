@@ -104,10 +104,12 @@ void ScreenPopupLevelInfo::BuildLayout() {
                 _txtDefeatBoss->Rect().SetAnchoredPosition({0, -6});
                 _txtDefeatBoss->SetColor(theme::kWhite.WithAlpha(0.3f));
                 _txtDefeatBossCopy = &defeat.Label("Coloured", "", theme::Title(64, TextAlign::Center), {960, 100});
+                // Two lines of the ability's words, whole.
                 auto ability = panel.Row("BossAbility", {.spacing = 24});
-                ability.Size(960, 130);
+                ability.Size(960, kBossAbilityHeight);
                 _imgChaosIconBoss = &ability.Picture("Icon", "art/chaos/darkclouds", 120);
-                _txtBossAbility = &ability.Label("Text", "", theme::Body(52, TextAlign::Left), {800, 130});
+                _txtBossAbility = &ability.Label("Text", "", theme::Body(52, TextAlign::Left),
+                                                 {kBossAbilityWidest, kBossAbilityHeight});
                 break;
             }
             case kPanelMemoryMatch:
