@@ -44,6 +44,7 @@
 // clear of both cards, where it has room, and on a phone across the cards' rims as before.
 // The reminders' question stands just above its buttons.
 // A boss's ability, its icon and words, stands in the middle of its level popup's plate.
+// A deck's words on an item popup's stage stand between its tin and the stage's foot.
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
@@ -67,6 +68,7 @@
 #include "content/profile/controller_player_profile.h"
 #include "content/profile/event_season_save_data.h"
 #include "features/collections/collection_item_button.h"
+#include "features/collections/collection_item_popup_header.h"
 #include "features/collections/deck_symbols_panel.h"
 #include "features/collections/phrase_bubble.h"
 #include "features/collections/screen_collections.h"
@@ -3373,6 +3375,49 @@ TEST_P(StandingClear, TheUnlockedFeaturesDiscStandsBetweenItsRibbonAndItsLine) {
         // The picture flies off to its button and the popup closes itself.
         driver.RunSeconds(3);
         ASSERT_FALSE(popup->_pIsShowing()) << "at showing " << showing;
+    }
+}
+
+TEST_P(StandingClear, EveryDecksWordsOnAnItemPopupsStageStandBelowItsTinAndAboveTheStagesFoot) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The locked item's popup has the lower stage, the purchase's the taller one.
+    for (const char* entry : {"ScreenPopupCollectionItemLocked", "ScreenPopupSoftPurchaseConfirm_Deck"}) {
+        ShowFor(entry, 1.5);
+        ScreenBase<>* popup = nullptr;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            if (screen->_pIsShowing() && !screen->_pIsLayer()) popup = screen;
+        ASSERT_TRUE(popup) << entry;
+        std::vector<CollectionItemPopupHeader*> headers =
+            popup->Object().GetComponentsInChildren<CollectionItemPopupHeader>();
+        ASSERT_EQ(headers.size(), 1u) << entry;
+        int decks = 0;
+        for (const CollectionItem* item : GameData::_pCollections()->GetItems()) {
+            if (item->_pCollectionType() != eCollectionType::DECK) continue;
+            ++decks;
+            headers.front()->SetCollectionItem(item);
+            UiSystem::Current().Layout();
+            const std::string what = std::string(entry) + " " + item->_pId();
+            const SceneObject* stageAt = Named(popup->Object(), "Stage");
+            const SceneObject* deck = Named(popup->Object(), "Deck");
+            ASSERT_TRUE(stageAt && deck) << what;
+            const Rect stage = stageAt->GetComponent<RectTransform>()->WorldBounds();
+            const float unit = stage.height / stageAt->GetComponent<RectTransform>()->SizeDelta().y;
+            Label& words = *deck->Find("Subtitle")->GetComponent<Label>();
+            ASSERT_FALSE(words.Text().empty()) << what;
+            const Rect letters = Letters(words);
+            EXPECT_FALSE(words.Overflows()) << what << ": \"" << words.Layout().shown << "\" does not fit its box";
+            EXPECT_GE(letters.y - stage.y, 12 * unit)
+                << what << ": \"" << words.Layout().shown << "\" runs down onto the stage's foot";
+            for (const char* picture : {"Picture/Tin", "Picture/Card"}) {
+                const Rect drawn = deck->Find(picture)->GetComponent<RectTransform>()->WorldBounds();
+                EXPECT_GE(drawn.y, letters.y + letters.height) << what << ": the words run onto the " << picture;
+                EXPECT_LE(drawn.y + drawn.height, stage.y + stage.height)
+                    << what << ": " << picture << " leaves the stage";
+            }
+        }
+        EXPECT_GT(decks, 0) << "the content holds no deck";
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/widgets/rect_transform.h"
 #include "ui/theme/parts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kNameHeight = CollectionItemPopupHeader::kNameRoom - 10;
@@ -87,13 +89,18 @@ CollectionItemPopupHeader& CollectionItemPopupHeader::Build(const theme::Node& c
     auto deck = Group(header, "Deck", nullptr, width);
     self._txtDeckName = &deck.Label("Name", "", theme::Title(76), {width, kNameHeight});
     theme::Node(self._txtDeckName->Object()).Pin({0.5f, 0});
+    // Two lines of what it holds at the smallest size, a little above the stage's foot, and the tin and its card in
+    // the middle of the room above them, whatever the stage's height.
+    constexpr float kSubtitleHeight = 160, kSubtitleFoot = 14, kPictureGap = 10;
     TextStyle subtitle = theme::Strong(48, TextAlign::Center);
     subtitle.wrap = true;
-    self._txtDeckSubtitle = &deck.Label("Subtitle", "", subtitle, {width * 0.84f, stageHeight * 0.26f});
-    theme::Node(self._txtDeckSubtitle->Object()).Pin({0.5f, 1}, {0, -stageHeight * 0.72f});
+    self._txtDeckSubtitle = &deck.Label("Subtitle", "", subtitle, {width * 0.84f, kSubtitleHeight});
+    const float subtitleTop = stageHeight - kSubtitleFoot - kSubtitleHeight;
+    theme::Node(self._txtDeckSubtitle->Object()).Pin({0.5f, 1}, {0, -subtitleTop});
+    const float room = subtitleTop - kPictureGap;
     auto deckPicture = Middle(deck, stageHeight);
-    deckPicture.Rect().SetAnchoredPosition({0, stageHeight * 0.12f});
-    const float tin = size * 0.72f;
+    deckPicture.Rect().SetAnchoredPosition({0, stageHeight / 2 - room / 2});
+    const float tin = std::min(size * 0.72f, room * 0.92f);
     auto tinNode = deckPicture.Child("Tin").Size(tin, tin);
     tinNode.Rect().SetAnchoredPosition({-tin * 0.3f, 0});
     self._imgDeckTinOutline = &Outline(tinNode, "Outline", tin);
