@@ -53,6 +53,7 @@
 // In a landscape game's nearly square window the map keeps its own width beside the chapter strip, a deck's symbols
 // fill the width, the quests' toast stands beside the popup, clear of its title, and a square one shows the player's
 // name on its banner.
+// In a landscape game the open chat panel stands at the window's foot, clear of the cards' symbols.
 #include "app/app.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
@@ -574,6 +575,38 @@ protected:
                 const float nearY = std::clamp(symbol.y + symbol.height / 2, box.y, box.y + box.height);
                 EXPECT_GT(std::hypot(symbol.x + symbol.width / 2 - nearX, symbol.y + symbol.height / 2 - nearY), radius)
                     << "the banner covers " << image->_id;
+                ++symbols;
+            }
+        }
+        EXPECT_GT(symbols, 0);
+    }
+
+    // In a landscape game the open chat panel stands at the window's foot beside the player's own panel, clear of
+    // every symbol of both cards; upright it stands lifted over the lower card, as the column's foot holds the player.
+    void ExpectTheOpenChatPanelClearOfTheSymbolsInALandscapeGame() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ShowFor("ScreenGame_ChatPanel", 1);
+        ScreenGame* game = ScreenGame::_pInstance();
+        ASSERT_TRUE(game);
+        if (!GetParam().landscape) GTEST_SKIP() << "an upright round's chat panel stands over the lower card";
+        ChatInterface* chat = nullptr;
+        for (ChatInterface* found : Scenes::FindComponents<ChatInterface>())
+            if (found->Object().IsActiveInHierarchy() && found->_pShowing()) chat = found;
+        ASSERT_TRUE(chat) << "no chat panel is open";
+        UiSystem::Current().Layout();
+        const Rect box = chat->_transPanel->WorldBounds();
+        EXPECT_NEAR(box.y, UiSystem::Current().Frame().visible.y, 1) << "the panel stands above the window's foot";
+        int symbols = 0;
+        for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+            ASSERT_TRUE(card);
+            for (const Ref<CardImage>& image : card->_pCardImages()) {
+                if (!image || !image->_image) continue;
+                const Rect symbol = image->_image->Object().GetComponent<RectTransform>()->WorldBounds();
+                const float radius = std::min(symbol.width, symbol.height) * 0.4f;
+                const float nearX = std::clamp(symbol.x + symbol.width / 2, box.x, box.x + box.width);
+                const float nearY = std::clamp(symbol.y + symbol.height / 2, box.y, box.y + box.height);
+                EXPECT_GT(std::hypot(symbol.x + symbol.width / 2 - nearX, symbol.y + symbol.height / 2 - nearY), radius)
+                    << "the open chat panel covers " << image->_id;
                 ++symbols;
             }
         }
@@ -3276,6 +3309,10 @@ TEST_P(StandingClear, TheChaosBannerStandsInsideTheWindowClearOfEverySymbolOfBot
     ExpectTheChaosBannerClearOfTheSymbols();
 }
 
+TEST_P(StandingClear, InALandscapeGameTheOpenChatPanelStandsAtTheFootClearOfTheCardsSymbols) {
+    ExpectTheOpenChatPanelClearOfTheSymbolsInALandscapeGame();
+}
+
 // A portrait game in a window wider than it is tall lays out as an upright one in the column in the window's middle:
 // the round's player panel at the column's foot, and the quests' toast above the popup's title.
 class InAWideWindow : public StandingClear {};
@@ -3314,6 +3351,10 @@ TEST_P(InANearlySquareLandscapeWindow, ADecksSymbolsFillTheWindowsWidth) {
 
 TEST_P(InANearlySquareLandscapeWindow, TheAllQuestsToastRestsClearOfThePlayersStripAndThePopupsTitle) {
     ExpectTheAllQuestsToastClearOfTheStripTheTitleAndTheBackButton();
+}
+
+TEST_P(InANearlySquareLandscapeWindow, TheOpenChatPanelStandsAtTheFootClearOfTheCardsSymbols) {
+    ExpectTheOpenChatPanelClearOfTheSymbolsInALandscapeGame();
 }
 
 TEST_P(InANearlySquareLandscapeWindow, ThePlayersNameStandsOnItsBannerBetweenThePortraitAndTheCoins) {

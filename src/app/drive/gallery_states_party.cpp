@@ -109,6 +109,7 @@ void InstallParty() {
         if (!screen || !collections) return;
         if (ChatInterface* chat = screen->Object().GetComponentInChildren<ChatInterface>(true)) {
             chat->Object().SetActive(true);
+            chat->ArrangeForWindow();
             chat->_tabPhrases->PopulateFromProfile();
             chat->_tabEmojis->PopulateFromProfile();
             chat->SetTab(ChatInterface::eTab::EMOJIS, false);

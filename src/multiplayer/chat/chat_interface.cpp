@@ -45,16 +45,20 @@ void ChatInterface::OnShowScreen() {
         return;
     }
     Object().SetActive(true);
-    // A landscape game has room for the panel beside the player's own; a portrait game's player stands at the foot
-    // of its column, however wide the window, under the panel's lift.
-    if (RectTransform* dock = _transDock.Get())
-        dock->SetAnchoredPosition({0, LandscapeManager::_pLaysOutLow() ? 0 : _uprightLift});
+    ArrangeForWindow();
     if (ChatInterfacePhrasesTab* phrases = _tabPhrases.Get()) phrases->PopulateFromProfile();
     if (ChatInterfaceEmojisTab* emojis = _tabEmojis.Get()) emojis->PopulateFromProfile();
     SetTab(eTab::PHRASES, false);
     // Hidden whatever it was: the first show finds it in place already.
     _showing = true;
     SetShowing(false, false);
+}
+
+void ChatInterface::ArrangeForWindow() {
+    // A landscape game has room for the panel beside the player's own, low or nearly square; a portrait game's
+    // player stands at the foot of its column, however wide the window, under the panel's lift.
+    if (RectTransform* dock = _transDock.Get())
+        dock->SetAnchoredPosition({0, LandscapeManager::_pLaysOutWide() ? 0 : _uprightLift});
 }
 
 void ChatInterface::OnScreenExitComplete() {

@@ -36,6 +36,9 @@ public:
     void OnBtnEmojisTab() { SetTab(eTab::EMOJIS, true); }
     void SetTab(eTab tab, bool doAnimate);
     void SetShowing(bool showing, bool doAnimate);
+    // Stands the panel's foot for the window, as the screen shows: at the window's foot in a landscape game, beside
+    // the player's own panel, and `_uprightLift` above it where the screens lay out upright.
+    void ArrangeForWindow();
     bool _pShowing() const { return _showing; }
     eTab _pTab() const { return _tab; }
     // Where the panel opened last shows on the screen, in canvas units, while any of it shows: as it slides up, stands
