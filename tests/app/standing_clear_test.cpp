@@ -45,6 +45,7 @@
 // The reminders' question stands just above its buttons.
 // A boss's ability, its icon and words, stands in the middle of its level popup's plate.
 // A deck's words on an item popup's stage stand between its tin and the stage's foot.
+// The locked item's "or"s stand apart from the ways to unlock above and below them.
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
@@ -3417,6 +3418,55 @@ TEST_P(StandingClear, TheUnlockedFeaturesDiscStandsBetweenItsRibbonAndItsLine) {
         driver.RunSeconds(3);
         ASSERT_FALSE(popup->_pIsShowing()) << "at showing " << showing;
     }
+}
+
+TEST_P(StandingClear, TheLockedItemsOrStandsApartFromTheWaysToUnlockAboveAndBelowIt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Luna is bought in the star shop, found in chests or found in the vault: two "or"s, one under a button.
+    ScreenBase<>* popup = ShowLaidOut("ScreenPopupCollectionItemLocked", 1.5);
+    ASSERT_TRUE(popup);
+    const SceneObject* ways = Named(popup->Object(), "ToUnlock");
+    ASSERT_TRUE(ways);
+    const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+    const float unit = panel.width / popup->Object().Find("Popup/Panel")->GetComponent<RectTransform>()->SizeDelta().x;
+    // What each way to unlock shows, top to bottom: its line's letters, its button, its "or"'s letters.
+    std::vector<std::pair<std::string, Rect>> pieces;
+    for (size_t i = 0; i < ways->ChildCount(); ++i) {
+        const SceneObject& way = ways->Child(i);
+        if (!way.IsActiveInHierarchy() || !way.GetComponent<UnlockMethod>()) continue;
+        for (const char* piece : {"Text", "Buttons", "Or"}) {
+            const SceneObject* shown = way.Find(piece);
+            if (!shown || !shown->IsActiveInHierarchy()) continue;
+            const std::string name = way.Name() + "/" + piece;
+            if (Label* words = shown->GetComponent<Label>()) {
+                if (!words->Text().empty()) pieces.emplace_back(name, Letters(*words));
+            } else {
+                // A button as it is drawn, its outline and lip below its face, its soft shadow aside.
+                for (const char* button : {"CallToAction", "CoinPurchase"})
+                    if (const SceneObject* at = shown->Find(button); at && at->IsActiveInHierarchy()) {
+                        Rect drawn = at->GetComponent<RectTransform>()->WorldBounds();
+                        for (const auto& [path, where] : Drawn(*at))
+                            if (!path.ends_with("/Shadow") && where.y < drawn.y) {
+                                drawn.height += drawn.y - where.y;
+                                drawn.y = where.y;
+                            }
+                        pieces.emplace_back(name, drawn);
+                    }
+            }
+        }
+    }
+    int ors = 0;
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        const bool nextToOr = pieces[i].first.ends_with("/Or") || pieces[i - 1].first.ends_with("/Or");
+        if (!nextToOr) continue;
+        ors += pieces[i].first.ends_with("/Or");
+        const float gap = pieces[i - 1].second.y - (pieces[i].second.y + pieces[i].second.height);
+        // Half the smallest letters' height.
+        EXPECT_GE(gap, theme::kSmallestText / 2 * unit)
+            << pieces[i].first << " stands " << gap / unit << " units from " << pieces[i - 1].first << " above it";
+    }
+    EXPECT_EQ(ors, 2) << "Luna's ways to unlock show two \"or\"s";
+    EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << "the panel is cut off";
 }
 
 TEST_P(StandingClear, EveryDecksWordsOnAnItemPopupsStageStandBelowItsTinAndAboveTheStagesFoot) {

@@ -63,7 +63,7 @@ void ScreenPopupCollectionItemLocked::BuildLayout() {
         method._coinCost = &cost;
         method._btnCoinPurchase = &buy;
         buy._OnClick.Subscribe(*this, [this] { OnBtnCoinPurchase(); });
-        method._txtOr = &row.Label("Or", Text("General.Or"), theme::Strong(56, TextAlign::Center), {300, 60});
+        method._txtOr = &row.Label("Or", Text("General.Or"), theme::Strong(56, TextAlign::Center), {300, 90});
         return method;
     };
 }
