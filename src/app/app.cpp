@@ -27,6 +27,7 @@
 #include "platform/base/log.h"
 #include "platform/device/launch_link.h"
 #include "platform/device/safe_area.h"
+#include "platform/device/screen_sleep.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/atlas.h"
@@ -148,7 +149,9 @@ bool App::Open(AppMode mode, std::string& error) {
     // Opening the window takes the most of a launch's time, in SDL and the GL driver on this thread, and the
     // game's own start needs none of it: the game starts meanwhile on a thread of its own, and the first frame
     // waits for the later of the two. Until that thread is joined, it alone touches the game's parts, and this one
-    // only the window and the renderer.
+    // only the window and the renderer; and SDL is this one's alone, so the screen's sleep the game asks for meanwhile
+    // waits for the join.
+    ScreenSleep::HoldWhileWindowOpens();
     bool started = false;
     std::string startError;
     std::exception_ptr thrown;
@@ -162,6 +165,7 @@ bool App::Open(AppMode mode, std::string& error) {
     });
     const bool drawing = OpenWindow(false, error);
     starter.join();
+    ScreenSleep::ApplyHeld();
     if (thrown) std::rethrow_exception(thrown);
     if (!started) {
         error = startError;

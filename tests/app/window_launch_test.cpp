@@ -6,11 +6,13 @@
 #include "content/config/game_data.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "platform/base/log.h"
+#include "platform/device/screen_sleep.h"
 #include "platform/graphics/pictures.h"
 #include "platform/store/settings_store.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +61,9 @@ TEST(WindowLaunch, ShowsTheSplashFirstAndGoesOnWithTheDataAndBackendReadAhead) {
     app->RunFrame();
     ASSERT_EQ(app->FramesShown(), 1);
     EXPECT_TRUE(Showing("ScreenSplash"));
+    // The game keeps the screen awake, as it asked while its window was opening.
+    EXPECT_EQ(ScreenSleep::Timeout(), ScreenSleep::NEVER_SLEEP);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     ASSERT_TRUE(GameData::_pChapters());
     EXPECT_FALSE(GameData::_pChapters()->empty());
     // The flow's step waits for the splash's second and for the configuration that the backend serves.
