@@ -120,8 +120,11 @@ App::~App() {
     SaveSlotFacade::Shutdown();
     SaveDataFacade::Shutdown();
     // A game that started unseen keeps its settings on the store while its objects go, so that their last changes
-    // are taken, in memory only.
-    if (!_unseen) {
+    // are taken, and then given up.
+    std::unique_ptr<SettingsStore> unseenStore;
+    if (_unseen)
+        unseenStore = std::move(_parts->store);
+    else {
         PlayerPrefsFacade::AttachStore(nullptr);
         HapticManager::SetStore(nullptr);
     }
@@ -130,8 +133,12 @@ App::~App() {
     if (_parts->mixer) _parts->mixer->WaitForDevice();
     // The interface goes before the engine whose objects it names, and the claim on the folders last.
     _parts.reset();
-    PlayerPrefsFacade::AttachStore(nullptr);
-    HapticManager::SetStore(nullptr);
+    if (unseenStore) {
+        unseenStore->DropUnflushedChanges();
+        PlayerPrefsFacade::AttachStore(nullptr);
+        HapticManager::SetStore(nullptr);
+        unseenStore.reset();
+    }
     Folders::Close();
     ForgetStatics();
 }

@@ -171,11 +171,17 @@ TEST(WindowLaunch, AWindowThatCannotOpenEndsTheLaunchAndTheGameStartedMeanwhileS
     options.data = folder.Path();
     options.seed = 3;
     Log::ClearErrors();
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Info) warnings.emplace_back(message);
+    });
     auto app = App::Create(options, AppMode::Window, error);
+    Log::RemoveListener(listener);
     EXPECT_FALSE(app);
     EXPECT_TRUE(error.starts_with("no display")) << error;
-    // Its objects went as quietly as a quit's do.
+    // Its objects went as quietly as a quit's do, and nothing of theirs was left to be written.
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    for (const std::string& warning : warnings) EXPECT_EQ(warning.find("SettingsStore"), std::string::npos) << warning;
     auto settings = SettingsStore::Open(folder.Path() / "data" / "settings.db", error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->Keys(), std::vector<std::string>{"kept"});
