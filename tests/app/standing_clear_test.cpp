@@ -34,7 +34,10 @@
 // Each daily quest's words keep room from its coins.
 // The quests' toast takes a quest's words on two lines at their full size, clear of its coins and its bar.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
-// The background's flowers stand clear of the buttons at a screen's foot.
+// The background's flowers stand clear of the buttons at a screen's foot, and of every tile and button of a screen
+// they show under, the shop's and the collections' grids of items among them.
+// The rewards' "You receive" stands as far below the title as Collect below the cards, and the logo's letters are
+// joined by its outline with no hole in it.
 // The chapter select's Go stands off the navigation bar.
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel.
 // The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
@@ -56,6 +59,7 @@
 // name on its banner.
 // In a landscape game the open chat panel stands at the window's foot, clear of the cards' symbols.
 #include "app/app.h"
+#include "app/drive/drive_screens.h"
 #include "app/drive/driver.h"
 #include "content/collections/collection_datas.h"
 #include "content/collections/reward.h"
@@ -679,6 +683,49 @@ TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfTheButtonsAtTheScreensFoo
                     << button->Object().Path();
         }
     }
+}
+
+TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfEveryTileOfTheScreensItShowsUnder) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Every screen on the menu background, each page of the shop's and the collections' grids of items among them:
+    // no flower stands behind the part of a tile or button that shows, and some flower shows where there is room.
+    int screens = 0, flowers = 0;
+    for (const std::string& entry : DriveScreens::GalleryEntries()) {
+        if (entry.find("Popup") != std::string::npos || entry.starts_with("ScreenGame")) continue;
+        ASSERT_TRUE(DriveScreens::ShowGalleryEntry(driver, entry)) << entry;
+        driver.RunSeconds(0.5);
+        UiSystem::Current().Layout();
+        const SceneObject* scenery = nullptr;
+        std::vector<std::pair<std::string, Rect>> tiles;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+            if (!screen->_pIsShowing()) continue;
+            if (const SceneObject* found = Named(screen->Object(), "Scenery"); found && found->IsActiveInHierarchy())
+                scenery = found;
+            if (screen->_pIsLayer()) continue;
+            for (ProjectButton* button : screen->Object().GetComponentsInChildren<ProjectButton>()) {
+                if (!button->Object().IsActiveInHierarchy()) continue;
+                // The part that shows inside the views that clip it.
+                Rect shown = button->Object().GetComponent<RectTransform>()->WorldBounds();
+                for (const SceneObject* up = button->Object().Parent(); up && shown.width > 0; up = up->Parent())
+                    if (const RectClip* clip = up->GetComponent<RectClip>())
+                        shown = shown.Intersect(clip->WorldArea(*up->GetComponent<RectTransform>()));
+                if (shown.width > 1 && shown.height > 1) tiles.emplace_back(button->Object().Path(), shown);
+            }
+        }
+        if (!scenery || tiles.empty()) continue;
+        ++screens;
+        for (size_t i = 0; i < scenery->ChildCount(); ++i) {
+            const SceneObject& prop = scenery->Child(i);
+            if (prop.Name() != "Prop" || !prop.IsActiveInHierarchy()) continue;
+            ++flowers;
+            const Rect flower = prop.GetComponent<RectTransform>()->WorldBounds();
+            for (const auto& [path, tile] : tiles)
+                EXPECT_FALSE(Overlap(flower, tile))
+                    << entry << ": " << prop.GetComponent<Picture>()->PictureName() << " stands behind " << path;
+        }
+    }
+    EXPECT_GT(screens, 20) << "too few screens show the menu background";
+    EXPECT_GT(flowers, screens) << "the flowers are gone from the background";
 }
 
 TEST_P(StandingClear, TheTwoPlayerResultsWayOutStandsOffTheDividerAndItsHalvesLeaveTheTableRoom) {

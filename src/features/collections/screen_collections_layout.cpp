@@ -17,6 +17,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "ui/frame/background_props.h"
 #include "ui/frame/menu_layer_parts.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/layout/project_layout_groups.h"
@@ -122,6 +123,7 @@ T& ItemPage(const theme::Node& pages, std::string_view name, const std::string& 
     auto& category = CollectionPanelCategory::Build(content, *content.Object().Parent()->GetComponent<RectTransform>(),
                                                     {400, 520}, 3, "COLLECTIONS_" + panel._pId());
     theme::Node grid(category._buttonsLayoutGroup->Object());
+    grid.Object().AddComponent<BackgroundClearArea>();
     const std::string prefix = "COLLECTION_ITEM_";
     category._makeButton = [grid, prefix, type](const CollectionItem& item) -> CollectionItemButton& {
         return MakeCollectionItemButton(grid, prefix + item._pId(), false, type);
@@ -146,6 +148,7 @@ EquipPanel& EquipRow(const theme::Node& page, EquipPanel::eCollection collection
     const float trayWidth = phrases ? 1400 : 1320;
     const float height = phrases ? kEquipPhrasesHeight : kEquipEmojisHeight;
     auto holder = page.Child("Equipped").Pin({0.5f, 0}, {0, 0}).Size(trayWidth, height);
+    holder.Object().AddComponent<BackgroundClearArea>();
     auto slide = holder.Child("Slide").Fill();
     theme::Slab(slide, theme::kCream, {.radius = 56, .lip = 18});
     auto& panel = holder.Object().AddComponent<EquipPanel>();

@@ -11,6 +11,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/background_props.h"
 #include "ui/frame/menu_layer_parts.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
@@ -59,6 +60,7 @@ void ScreenEvents::BuildLayout() {
     // Below the back button, whose corner the season's banner would cover on a narrow window.
     entries.Pin({0.5f, 1}, {0, -kEntriesTop}).Size(1300, 2420);
     entries.Object().AddComponent<CanvasGroup>();
+    entries.Object().AddComponent<BackgroundClearArea>();
     _animatableElementManager = &entries.Object();
     auto group = entries.Column("First", kColumn);
     group.Rect().SetSizeDelta({1280, 0});

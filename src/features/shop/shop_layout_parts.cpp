@@ -8,6 +8,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/cost/coin_cost.h"
+#include "ui/frame/background_props.h"
 #include "ui/layout/project_layout_groups.h"
 #include "ui/panels/panel_header.h"
 #include "ui/text/text_splitter.h"
@@ -55,6 +56,7 @@ theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell) {
     layout.SetChildAlignment(Alignment::UpperCenter);
     layout._middleWhenLow = true;
     layout._evenRows = true;
+    grid.Object().AddComponent<BackgroundClearArea>();
     return grid;
 }
 
@@ -111,6 +113,7 @@ theme::Node ScrollGrid(const theme::Node& parent, std::string_view name, Vector2
     grid->SetSpacing({spacing, spacing});
     grid->SetPadding({0, 0, 40, 160});
     grid->SetChildAlignment(Alignment::UpperCenter);
+    content.Object().AddComponent<BackgroundClearArea>();
     return content;
 }
 

@@ -15,7 +15,8 @@ theme::Node TitleRibbon(const theme::Node& root, const std::string& title);
 // A page's header `top` units below the page's top: its title on a teal slab, and a back button with the id
 // `backId` to the page before it.
 void PageHeader(const theme::Node& page, const std::string& title, std::string backId, float top, float height);
-// A grid of two columns of `cell`-sized buttons, filling the page below `top`.
+// A grid of two columns of `cell`-sized buttons, filling the page below `top`. The background's flowers keep clear of
+// its buttons, as of the scrolling grid's cells.
 theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell);
 
 // A coin and an amount in a row; the amount turns coral while the player cannot afford it.

@@ -9,6 +9,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "social/leaderboards/leaderboard_player_rank_badge.h"
 #include "ui/buttons/project_button.h"
+#include "ui/frame/background_props.h"
 #include "ui/frame/screen_canvas.h"
 #include "ui/theme/parts.h"
 
@@ -56,6 +57,7 @@ void ScreenOnline::BuildLayout() {
 
     auto column = root.Column("Elements", {.spacing = 60, .align = Alignment::UpperCenter});
     column.Pin({0.5f, 1}, {0, -380}).Size(1300, 2300);
+    column.Object().AddComponent<BackgroundClearArea>();
 
     // Narrow enough to stand clear of the back button on the narrowest windows.
     auto ribbon = Slider(column, "Title", 920, 230, _animatableElementManager);

@@ -1,4 +1,5 @@
 #include "ui/frame/screen_layer_background.h"
+#include "ui/frame/background_props.h"
 #include "ui/frame/screen_canvas.h"
 
 #include "platform/animation/tweens.h"
@@ -124,7 +125,9 @@ void ScreenLayerBackground::BuildLayout() {
     _imgHillsBack = &hills("HillsBack", 1100, true);
     _imgHillsFront = &hills("HillsFront", 700, false);
     // A few flowers on the front hills, each pinned by its corner nearest the window's lower corner, clear of the
-    // navigation bar and, on the narrowest phones, of the wide buttons that screens stand at their foot.
+    // navigation bar and, on the narrowest phones, of the wide buttons that screens stand at their foot. They move
+    // aside, or out of sight, for the tiles of a screen's grid (see BackgroundProps).
+    auto& placing = scenery.Object().AddComponent<BackgroundProps>();
     struct Prop {
         const char* picture;
         Vector2 corner, offset;
@@ -139,6 +142,7 @@ void ScreenLayerBackground::BuildLayout() {
         picture.SetPreserveAspect(true);
         picture.SetRaycastTarget(false);
         _imgScenery.push_back(&picture);
+        placing.Add({&node.Rect(), prop.corner, prop.offset, prop.size});
     }
 
     // Each scheme: a warm face colour and its pattern a shade lighter.
