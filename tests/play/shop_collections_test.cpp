@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -246,6 +248,19 @@ TEST(ShopAndCollections, ADealAndAMysteryBoxAreBoughtOnceKeptAcrossARestartAndEq
         player.Tap("COLLECTIONS_UNEQUIP_EMOJIS_0");
         EXPECT_EQ(player.EquippedSlots("EMOJIS"), equipped - 1);
         player.Tap("COLLECTION_ITEM_EM_GRINNING_FACE");
+        EXPECT_EQ(player.EquippedSlots("EMOJIS"), equipped);
+        // A double tap on one slot's X takes off one emoji, though the next slides in under it at once.
+        ASSERT_GT(equipped, 1);
+        std::vector<std::string> worn = ControllerPlayerProfile::_pEquippedEmojiIDs();
+        const std::string first = worn.front();
+        player.Do("tap COLLECTIONS_UNEQUIP_EMOJIS_0");
+        player.Do("run 0.1");
+        player.Do("tap COLLECTIONS_UNEQUIP_EMOJIS_0");
+        player.Do("run 1");
+        worn.erase(worn.begin());
+        EXPECT_EQ(ControllerPlayerProfile::_pEquippedEmojiIDs(), worn);
+        EXPECT_EQ(player.EquippedSlots("EMOJIS"), equipped - 1);
+        player.Tap("COLLECTION_ITEM_" + first);
         EXPECT_EQ(player.EquippedSlots("EMOJIS"), equipped);
         player.Shot("collections-emojis");
         EXPECT_EQ(player.State()->Get("errors")->Count(), 0u) << player.driver.Command("state");

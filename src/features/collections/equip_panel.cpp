@@ -46,6 +46,10 @@ void EquipSlot::SetItem(const CollectionItem* item, bool doAnimate) {
     if (doAnimate && _content_Equipped) Tweens::PunchScale(*_content_Equipped, Vector3(0.25f), 0.2, 10, 1);
 }
 
+bool EquipSlot::_pSettling() const {
+    return _content_Equipped && Tweens::IsTweening(*_content_Equipped);
+}
+
 void EquipPanel::OnRegisterScreen() {
     _slots = Object().GetComponentsInChildren<EquipSlot>(true);
     for (size_t i = 0; i < _slots.size(); ++i) {
@@ -90,6 +94,9 @@ void EquipPanel::SetShowing(bool showing, bool doAnimate) {
 }
 
 void EquipPanel::OnSlotRemoveClicked(EquipSlot* slot) {
+    // While a slot's removal plays, the next item has slid into it under the same button: a second press there
+    // (a double tap) takes nothing more off.
+    if (slot && slot->_pSettling()) return;
     const CollectionItem* item = slot ? slot->_pEquippedItem() : nullptr;
     SoundFacade::PlayOneShot(item ? "GUI_UNEQUIP" : "GUI_BUTTON_DECLINE");
     if (!item) return;

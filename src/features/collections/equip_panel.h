@@ -31,6 +31,8 @@ public:
     void _pIndex(int index) { _index = index; }
     const CollectionItem* _pEquippedItem() const { return _item; }
     void SetItem(const CollectionItem* item, bool doAnimate);
+    // Whether the slot's item is still springing in after a change.
+    bool _pSettling() const;
     void OnRemoveClicked() { _OnRemoveClicked.Raise(this); }
 
 protected:
