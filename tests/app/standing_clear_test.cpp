@@ -44,7 +44,8 @@
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
 // The house ad's Quibby stands clear of its cards' rims and of its headline.
 // The blizzard's ice covers the frozen card; its prompt and the online chaos banner stand at an upright window's foot,
-// clear of both cards, where it has room, and on a phone across the cards' rims as before.
+// clear of both cards, a phone's too, with their words wrapped where it is narrow, the banner reads whole for every
+// ability and name, and the prompt waits while the banner stands where it stands.
 // The reminders' question stands just above its buttons.
 // A boss's ability, its icon and words, stands in the middle of its level popup's plate.
 // A deck's words on an item popup's stage stand between its tin and the stage's foot.
@@ -134,6 +135,7 @@
 #include "platform/graphics/text_layout.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -488,30 +490,40 @@ protected:
             << " to " << land.x + land.width;
     }
 
-    // Whether an upright round's window is 3:4 or wider: the foot beside the player's panel then has room for a
-    // message at a size that can be read, where a phone's has not.
-    bool UprightWithRoomAtTheFoot() const {
-        const Rect layout = UiSystem::Current().Frame().layout;
-        return layout.height > layout.width && 4 * layout.width >= 3 * layout.height - 1;
+    // A card's face as a disc, rim included, in canvas units: the middle of its place and half its side, however
+    // it is turned (a turned card's bounds are wider than its face).
+    static std::pair<Vector2, float> Disc(const Card& card) {
+        const RectTransform& place = *card.Object().GetComponent<RectTransform>();
+        const auto corners = place.WorldCorners();
+        const Vector2 middle = (corners[0] + corners[2]) * 0.5f;
+        const Vector2 side = corners[1] - corners[0];
+        return {middle, std::sqrt(side.x * side.x + side.y * side.y) / 2 + theme::kOutline};
     }
 
-    // A message over the round stands inside the window at a size that can be read, clear of both players' panels,
-    // and, where `clear` is set, of both cards, rims included.
-    static void ExpectTheRoundsMessageClear(SceneObject& message, bool clear, std::string_view what) {
+    // A message over the round stands inside the window at a size that can be read, its words inside its box, clear
+    // of both players' panels, and, upright, of both cards, rims included.
+    static void ExpectTheRoundsMessageClear(SceneObject& message, std::string_view what) {
         const Rect box = message.GetComponent<RectTransform>()->WorldBounds();
         EXPECT_TRUE(Inside(box, UiSystem::Current().Frame().visible)) << what << " is cut off";
         EXPECT_GE(SmallestText(message).first, theme::kSmallestText - 0.5f) << what << " is too small to read";
+        for (Label* label : message.GetComponentsInChildren<Label>())
+            if (label->Object().IsActiveInHierarchy() && !label->Text().empty())
+                EXPECT_TRUE(Inside(Letters(*label), box)) << what << ": \"" << label->Text() << "\" runs off it";
         auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
         ASSERT_TRUE(panels);
-        for (const char* panel : {"Player1", "Player2"})
-            EXPECT_FALSE(Overlap(box, Bounds(panels->Object(), panel))) << what << " covers " << panel << "'s panel";
-        if (!clear) return;
+        // The panels' showing pieces: their portraits, names and counts.
+        for (const char* panel : {"Player1", "Player2"}) {
+            const SceneObject& player = *panels->Object().Find(panel);
+            for (size_t i = 0; i < player.ChildCount(); ++i)
+                if (const SceneObject& piece = player.Child(i); piece.IsActiveInHierarchy())
+                    EXPECT_FALSE(Overlap(box, piece.GetComponent<RectTransform>()->WorldBounds()))
+                        << what << " covers " << panel << "/" << piece.Name();
+        }
         ScreenGame* game = ScreenGame::_pInstance();
         ASSERT_TRUE(game && game->_pCardTop() && game->_pCardBottom());
+        if (game->IsLandscape()) return;
         for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
-            const Rect place = card->Object().GetComponent<RectTransform>()->WorldBounds();
-            const Vector2 middle{place.x + place.width / 2, place.y + place.height / 2};
-            const float rim = place.height / 2 + theme::kOutline;
+            const auto [middle, rim] = Disc(*card);
             const float dx = middle.x - std::clamp(middle.x, box.x, box.x + box.width);
             const float dy = middle.y - std::clamp(middle.y, box.y, box.y + box.height);
             EXPECT_GT(std::hypot(dx, dy), rim)
@@ -520,13 +532,19 @@ protected:
         }
     }
 
-    // The blizzard's ice over the whole of the player's card, and its prompt clear of the card above and the panels.
+    // The blizzard of the gallery's round, showing.
+    static ChaosBlizzard* ShowingBlizzard() {
+        ChaosBlizzard* shown = nullptr;
+        for (ChaosBlizzard* blizzard : Scenes::FindComponents<ChaosBlizzard>())
+            if (blizzard->Object().IsActiveInHierarchy()) shown = blizzard;
+        return shown;
+    }
+
+    // The blizzard's ice over the whole of the player's card, and its prompt clear of the cards and the panels.
     void ExpectTheBlizzardsIceOnTheCardAndItsPromptClear() {
         ASSERT_NO_FATAL_FAILURE(Start());
         Show("ScreenGame_ChaosBlizzard");
-        const ChaosBlizzard* shown = nullptr;
-        for (ChaosBlizzard* blizzard : Scenes::FindComponents<ChaosBlizzard>())
-            if (blizzard->Object().IsActiveInHierarchy()) shown = blizzard;
+        const ChaosBlizzard* shown = ShowingBlizzard();
         ASSERT_TRUE(shown) << "the blizzard does not show";
         UiSystem::Current().Layout();
         ScreenGame* game = ScreenGame::_pInstance();
@@ -538,12 +556,10 @@ protected:
             << " units of the frozen card bare";
         SceneObject* prompt = const_cast<SceneObject*>(Named(shown->Object(), "Prompt"));
         ASSERT_TRUE(prompt) << "the blizzard's prompt does not show";
-        // Where the window's foot has room the prompt stands there, clear of both cards; upright on a phone it has
-        // none, and there, as side by side, the prompt stands on the frozen card's rim, over no more of it than the
-        // rim.
-        const bool atTheFoot = UprightWithRoomAtTheFoot();
-        ExpectTheRoundsMessageClear(*prompt, atTheFoot, "the prompt");
-        if (atTheFoot) return;
+        // Upright it stands at the window's foot, clear of both cards, a phone's too; side by side, on the frozen
+        // card's rim, over no more of it than the rim.
+        ExpectTheRoundsMessageClear(*prompt, "the prompt");
+        if (!game->IsLandscape()) return;
         const Rect box = prompt->GetComponent<RectTransform>()->WorldBounds();
         const float top = card.y + card.height;
         EXPECT_GE(box.y, top - 120) << "the prompt's foot at " << box.y
@@ -560,13 +576,8 @@ protected:
         UiSystem::Current().Layout();
         SceneObject* banner = const_cast<SceneObject*>(Named(game->_pMpGameLayer()->Object(), "ChaosEvent"));
         ASSERT_TRUE(banner) << "the chaos banner does not show";
-        // Side by side the banner stands below the cards, and upright at the window's foot where that has room.
-        // Upright on a phone the cards' rims meet in the middle with no room between them, the bands above and below
-        // hold the players' panels and the corner's buttons, and the foot beside the player's panel is too narrow for
-        // the banner's words at a size that can be read: it stands across the rims there, as it did.
-        const bool atTheFoot = UprightWithRoomAtTheFoot();
-        ExpectTheRoundsMessageClear(*banner, atTheFoot, "the banner");
-        if (!game->IsLandscape() && !atTheFoot) return;
+        // Side by side the banner stands below the cards, and upright at the window's foot, a phone's too.
+        ExpectTheRoundsMessageClear(*banner, "the banner");
         const Rect box = banner->GetComponent<RectTransform>()->WorldBounds();
         int symbols = 0;
         for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
@@ -3359,6 +3370,62 @@ TEST_P(StandingClear, TheChaosBannerStandsInsideTheWindowClearOfEverySymbolOfBot
 
 TEST_P(StandingClear, InALandscapeGameTheOpenChatPanelStandsAtTheFootClearOfTheCardsSymbols) {
     ExpectTheOpenChatPanelClearOfTheSymbolsInALandscapeGame();
+}
+
+// Every ability's news, gained or cast, with a short name and one of the longest a player may take, reads whole at
+// a size that can be read and stands clear of the cards: a phone's foot takes it in the banner's narrow form.
+TEST_P(StandingClear, TheChaosBannerReadsWholeForEveryAbilityAndName) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Show("ScreenGame_OnlineChaosDuel");
+    ScreenGame* game = ScreenGame::_pInstance();
+    ASSERT_TRUE(game && game->_pMpGameLayer());
+    MultiplayerGame& overlay = *game->_pMpGameLayer();
+    for (const char* name : {"Ziblie", "Aruster72", "Nedster93Bob"})
+        for (const eChaosAbility ability : {eChaosAbility::DARKCLOUDS, eChaosAbility::BLIZZARD, eChaosAbility::WHOOSH,
+                                            eChaosAbility::LIGHTNING, eChaosAbility::WHIRLPOOL})
+            for (const bool cast : {false, true}) {
+                if (cast)
+                    overlay.OnRemotePlayerUsedChaos(name, ability);
+                else
+                    overlay.OnRemotePlayerGainedChaos(name, ability);
+                UiSystem::Current().Layout();
+                SceneObject* banner = const_cast<SceneObject*>(Named(overlay.Object(), "ChaosEvent"));
+                ASSERT_TRUE(banner) << "the chaos banner does not show";
+                ExpectTheRoundsMessageClear(*banner, std::string("the banner of ") + name +
+                                                         (cast ? " casting " : " gaining ") +
+                                                         std::string(EnumName(ability)));
+            }
+    // A wide window's banner shows whole again after a narrow one, with the ability's icons.
+    ASSERT_NO_FATAL_FAILURE(ExpectTheChaosBannerClearOfTheSymbols());
+}
+
+// Frozen by an opponent, the player hears who froze them and then how to break free: where the banner and the
+// blizzard's prompt would stand over each other the prompt waits for the banner to go.
+TEST_P(StandingClear, TheBlizzardsPromptWaitsWhileTheBannerStandsWhereItStands) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Show("ScreenGame_ChaosBlizzard");
+    ChaosBlizzard* blizzard = ShowingBlizzard();
+    ScreenGame* game = ScreenGame::_pInstance();
+    ASSERT_TRUE(blizzard && game && game->_pMpGameLayer());
+    game->_pMpGameLayer()->Object().SetActive(true);
+    driver.RunSeconds(1);
+    SceneObject* prompt = const_cast<SceneObject*>(Named(blizzard->Object(), "Prompt"));
+    ASSERT_TRUE(prompt);
+    CanvasGroup& shown = *prompt->GetComponent<CanvasGroup>();
+    ASSERT_GT(shown.Alpha(), 0.99f) << "the prompt does not show";
+    game->_pMpGameLayer()->OnRemotePlayerUsedChaos("Ziblie", eChaosAbility::BLIZZARD);
+    driver.Frame();
+    UiSystem::Current().Layout();
+    const SceneObject* banner = Named(game->_pMpGameLayer()->Object(), "ChaosEvent");
+    ASSERT_TRUE(banner && banner->IsActiveInHierarchy());
+    const bool together = Overlap(banner->GetComponent<RectTransform>()->WorldBounds(),
+                                  prompt->GetComponent<RectTransform>()->WorldBounds());
+    if (together) EXPECT_EQ(shown.Alpha(), 0) << "the prompt stands under the banner";
+    driver.RunSeconds(2.5);
+    if (together) EXPECT_EQ(shown.Alpha(), 0) << "the prompt comes back under the banner";
+    driver.RunSeconds(1.5);
+    EXPECT_FALSE(game->_pMpGameLayer()->_pChaosEventShowing());
+    EXPECT_GT(shown.Alpha(), 0.99f) << "the prompt does not come back once the banner has gone";
 }
 
 // A portrait game in a window wider than it is tall lays out as an upright one in the column in the window's middle:

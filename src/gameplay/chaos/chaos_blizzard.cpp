@@ -6,12 +6,17 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/sound/sound_facade.h"
+#include "ui/text/wrapped_words.h"
+#include "ui/theme/node.h"
 #include "ui/theme/palette.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,8 +28,16 @@ float MoveTowards(float value, float target, float step) {
 // above it.
 constexpr float kIceOverTheFace = 1250.0f / 1200.0f;
 constexpr float kPromptOverTheRim = 30;
-// The prompt's words are 72 units tall: it shrinks no further than keeps them readable.
-constexpr float kPromptSmallestScale = theme::kSmallestText / 72.0f;
+// The prompt's words are 72 units tall: whole, it shrinks no further than keeps them readable.
+constexpr float kPromptSize = 72;
+constexpr float kPromptSmallestScale = theme::kSmallestText / kPromptSize;
+// The prompt whole: its size, its hand's place from its left edge and size, and its words' box and place.
+constexpr Vector2 kPromptWhole{1240, 200};
+constexpr float kHandAt = 110, kHandSize = 150;
+constexpr Vector2 kWordsBox{980, 180};
+constexpr float kWordsAt = 70;
+// The narrow form: the room kept at its edges, the smaller hand, and the room between the hand and the words.
+constexpr float kNarrowEdge = 24, kNarrowEdgeWordsAlone = 16, kNarrowHand = 100, kNarrowHandGap = 30;
 
 }  // namespace
 
@@ -35,6 +48,7 @@ void ChaosBlizzard::Initialise(Card* card, float tapStrength) {
     _pActive(true);
     _tapValue = 0;
     _tapStrength = tapStrength;
+    _giveWay = 0;
     for (const Ref<CanvasGroup>& group : {_canvasGroup, _canvasGroupSnow, _canvasGroupTap})
         if (CanvasGroup* g = group.Get()) g->SetAlpha(0);
     _card = card;
@@ -61,13 +75,66 @@ void ChaosBlizzard::PlaceOnCard() {
     if (RectTransform* ice = _rectTransImgBlizzard.Get()) ice->SetSizeDelta(Vector2(face * kIceOverTheFace));
     if (CanvasGroup* prompt = _canvasGroupTap.Get()) {
         RectTransform& place = *prompt->GetComponent<RectTransform>();
+        ShapePrompt();
         place.SetAnchoredPosition({0, face / 2 + kPromptOverTheRim});
         prompt->Object().SetLocalScale(1);
         // Upright the rim's top is the narrow gap to the card above: the prompt stands at the window's foot beside
-        // the player's panel instead, where that has room for its words at a size that can be read.
-        if (const std::optional<Rect> room = screen->UprightFootRoom())
-            ScreenGame::FitInto(place, *room, kPromptSmallestScale);
+        // the player's panel instead, clear of both cards, whole where that has room for it and on a phone, whose
+        // foot is narrow, with its words wrapped to the room.
+        if (const std::optional<Rect> room = screen->UprightFootRoom();
+            room && !ScreenGame::FitInto(place, *room, kPromptSmallestScale)) {
+            if (NarrowPrompt(*room))
+                ScreenGame::FitInto(place, *room, kPromptSmallestScale);
+            else
+                ShapePrompt();
+        }
     }
+}
+
+void ChaosBlizzard::ShapePrompt() {
+    CanvasGroup* prompt = _canvasGroupTap.Get();
+    SceneObject* hand = prompt ? prompt->Object().FindChild("Hand") : nullptr;
+    SceneObject* words = prompt ? prompt->Object().FindChild("Text") : nullptr;
+    Label* label = words ? words->GetComponent<Label>() : nullptr;
+    if (!hand || !label) return;
+    theme::Node(prompt->Object()).Size(kPromptWhole.x, kPromptWhole.y);
+    hand->SetActive(true);
+    theme::Node(*hand).Pin({0, 0.5f}, {kHandAt, 0}).Size(kHandSize, kHandSize);
+    theme::Node(*words).Size(kWordsBox.x, kWordsBox.y).At(kWordsAt, 0);
+    TextStyle style = label->Style();
+    style.size = kPromptSize;
+    style.wrap = false;
+    style.lineSpacing = 1;
+    label->SetStyle(style);
+}
+
+bool ChaosBlizzard::NarrowPrompt(const Rect& room) {
+    CanvasGroup* prompt = _canvasGroupTap.Get();
+    SceneObject* hand = prompt ? prompt->Object().FindChild("Hand") : nullptr;
+    SceneObject* wordsBox = prompt ? prompt->Object().FindChild("Text") : nullptr;
+    Label* label = wordsBox ? wordsBox->GetComponent<Label>() : nullptr;
+    if (!hand || !label) return false;
+    // Beside the hand where that leaves the words room, else the words alone.
+    for (const bool withHand : {true, false}) {
+        const float edge = withHand ? kNarrowEdge : kNarrowEdgeWordsAlone;
+        const float before = withHand ? kNarrowHand + kNarrowHandGap : 0;
+        const float across = room.width - 2 * edge - before;
+        const std::optional<Vector2> words =
+            WrappedWords::Fit(*label, across, room.height - 2 * edge, kPromptSize, withHand ? 2 : 3);
+        if (!words) continue;
+        const float height = std::max(words->y, withHand ? kNarrowHand : 0.0f) + 2 * edge;
+        theme::Node(prompt->Object()).Size(words->x + before + 2 * edge, height);
+        hand->SetActive(withHand);
+        theme::Node(*hand).Pin({0, 0.5f}, {edge + kNarrowHand / 2, 0}).Size(kNarrowHand, kNarrowHand);
+        theme::Node(*wordsBox).Size(words->x, words->y).At(before / 2, 0);
+        return true;
+    }
+    return false;
+}
+
+void ChaosBlizzard::GiveWayFor(float seconds) {
+    _giveWay = std::max(_giveWay, seconds);
+    if (CanvasGroup* tap = _canvasGroupTap.Get()) tap->SetAlpha(0);
 }
 
 void ChaosBlizzard::OnUpdate() {
@@ -100,8 +167,10 @@ void ChaosBlizzard::OnUpdate() {
             }
             break;
     }
+    // It waits while another message stands where it stands.
+    _giveWay = std::max(0.0f, _giveWay - dt);
     if (CanvasGroup* tap = _canvasGroupTap.Get())
-        tap->SetAlpha(MoveTowards(tap->Alpha(), _state == eState::TAPPING ? 1.0f : 0.0f, 2 * dt));
+        tap->SetAlpha(MoveTowards(tap->Alpha(), _state == eState::TAPPING && _giveWay <= 0 ? 1.0f : 0.0f, 2 * dt));
 }
 
 void ChaosBlizzard::OnPointerClick(PointerEvent&) {

@@ -2,6 +2,7 @@
 // A block of ice freezes over the player's card; each tap on it cracks it further, and the fifth breaks it into
 // shards. The player's chaos flag clears as the ice breaks; the effect hides once the shards have fallen.
 #include "gameplay/chaos/chaos_base.h"
+#include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "platform/widgets/pointer_events.h"
 
@@ -31,6 +32,9 @@ public:
     // A tap on the ice.
     void OnPointerClick(PointerEvent& event) override;
 
+    // The prompt steps aside for `seconds`, for another message standing where it stands.
+    void GiveWayFor(float seconds);
+
     eState _pState() const { return _state; }
     float _pTapValue() const { return _tapValue; }
 
@@ -49,8 +53,14 @@ protected:
 
 private:
     void PlaceOnCard();
+    // The prompt whole: the hand beside its words on one line.
+    void ShapePrompt();
+    // The prompt's words wrapped to `room`'s width and within its height, beside the hand where that leaves them
+    // room; false where they do not fit it.
+    bool NarrowPrompt(const Rect& room);
 
     eState _state = eState::END;
     float _tapValue = 0, _tapStrength = 1;
+    float _giveWay = 0;
     Ref<Card> _card;
 };

@@ -26,9 +26,10 @@ float MoveTowards(float value, float target, float step) {
 }
 
 // The room kept around a message at the window's foot, and how far in from the window's right edge the round
-// buttons of the foot's right corner reach (the power-up, the chaos ability and the chat above them).
+// buttons of the foot's right corner reach (the power-up or the chaos ability; the chat's stands above them, and
+// reaches less far).
 constexpr float kFootGap = 20;
-constexpr float kFootCornerButtons = 300;
+constexpr float kFootCornerButtons = 270;
 
 }  // namespace
 
@@ -39,8 +40,15 @@ std::optional<Rect> ScreenGame::UprightFootRoom() const {
     const Rect frame = UiSystem::Current().Frame().layout;
     const Rect place = card->WorldBounds();
     const float cardFoot = place.y + place.height / 2 * (1 - _cardBottomScale);
-    const Rect panel = player->Object().GetComponent<RectTransform>()->WorldBounds();
-    const float left = panel.x + panel.width + kFootGap, right = frame.x + frame.width - kFootCornerButtons;
+    // From where the panel's showing pieces (the portrait and the name's pill) end: its box reaches further, over
+    // nothing drawn.
+    const SceneObject& panel = player->Object();
+    float reach = panel.GetComponent<RectTransform>()->WorldBounds().x;
+    for (size_t i = 0; i < panel.ChildCount(); ++i)
+        if (const SceneObject& piece = panel.Child(i); piece.IsActiveSelf())
+            if (const RectTransform* rect = piece.GetComponent<RectTransform>())
+                reach = std::max(reach, rect->WorldBounds().x + rect->WorldBounds().width);
+    const float left = reach + kFootGap, right = frame.x + frame.width - kFootCornerButtons - kFootGap;
     const float bottom = frame.y + kFootGap, top = cardFoot - kFootGap;
     if (right <= left || top <= bottom) return std::nullopt;
     return Rect{left, bottom, right - left, top - bottom};

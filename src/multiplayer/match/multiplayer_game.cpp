@@ -14,7 +14,6 @@
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/frame/ui_data.h"
-#include "ui/theme/palette.h"
 
 #include <algorithm>
 
@@ -27,11 +26,6 @@ Ref<MultiplayerGame>& Instance() {
 
 // How long the chaos banner stays up.
 constexpr float kChaosEventSeconds = 3.0f;
-// Where the banner stands below the middle when the cards stand side by side: their feet are 750 units below it, and
-// the window's foot at least 1250.
-constexpr float kChaosEventBelowSideBySideCards = -1000.0f;
-// The banner's smaller words are 56 units tall: it shrinks no further than keeps them readable.
-constexpr float kChaosEventSmallestScale = theme::kSmallestText / 56.0f;
 
 std::string AbilityText(const char* key, eChaosAbility ability) {
     std::string text = ProjectLocalisationFacade::GetLocalisedText(key);
@@ -174,21 +168,12 @@ void MultiplayerGame::ShowChaosEventMessage(const std::string& txtEvent, const s
             copy->SetStyle(style);
         }
     }
-    // A newer message replaces the one on screen: the banner starts again. It stands below cards side by side, where
-    // across the middle it covered both cards' inner symbols. Upright it stands at the window's foot beside the
-    // player's panel where that has room for its words at a size that can be read (a window of 3:4 or wider); a
-    // phone's foot is too narrow, and there it stands across the narrow gap between the cards, over their rims.
+    // A newer message replaces the one on screen: the banner starts again, placed for the window it shows in.
     if (SceneObject* banner = _animChaosEvent.Get()) {
-        const ScreenGame* screen = ScreenGame::_pInstance();
-        const bool sideBySide = screen && screen->IsLandscape();
-        RectTransform& place = *banner->GetComponent<RectTransform>();
-        place.SetAnchoredPosition({0, sideBySide ? kChaosEventBelowSideBySideCards : 0});
-        banner->SetLocalScale(1);
-        if (const std::optional<Rect> room = screen ? screen->UprightFootRoom() : std::nullopt)
-            ScreenGame::FitInto(place, *room, kChaosEventSmallestScale);
+        _chaosEventTimer = kChaosEventSeconds;
+        PlaceChaosEvent();
         banner->SetActive(false);
         banner->SetActive(true);
-        _chaosEventTimer = kChaosEventSeconds;
     }
 }
 

@@ -59,6 +59,14 @@ protected:
     void OnUpdate() override;
 
 private:
+    // The banner placed for the window: whole where it fits at a size that can be read, else narrowed to the room
+    // an upright phone's foot leaves it (multiplayer_game_chaos_banner.cpp).
+    void PlaceChaosEvent();
+    // The banner whole, with its icons, or (false) with its icons hidden, for the narrow form to size.
+    void ShapeChaosEvent(bool whole);
+    // The banner's words alone, wrapped to `room`'s width and within its height; false where they do not fit it.
+    bool NarrowChaosEvent(const Rect& room);
+
     Ref<SceneObject> _goDebugInfo;
     Ref<Label> _txtDynamicInfo;
     Ref<Label> _txtCloseResolution;
