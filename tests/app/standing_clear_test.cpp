@@ -39,7 +39,8 @@
 // The rewards' "You receive" stands as far below the title as Collect below the cards, and the logo's letters are
 // joined by its outline with no hole in it.
 // The chapter select's Go stands off the navigation bar.
-// What the players say stands clear of their names, and the player's own words clear of the open chat panel.
+// What the players say stands clear of their names, and the player's own words clear of the open chat panel; the
+// player's emoji stands clear of the cards too.
 // The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
 // The house ad's Quibby stands clear of its cards' rims and of its headline.
@@ -176,6 +177,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -3354,6 +3356,35 @@ TEST_P(StandingClear, WhatThePlayersSayStandsClearOfTheirNames) {
             }
     }
     EXPECT_GT(bubbles, 0) << "nobody has said anything";
+}
+
+// The emoji the player sends stands beside their picture, clear of both cards' rims and of the chat panel they sent it
+// from, at every shape.
+TEST_P(StandingClear, ThePlayersEmojiStandsClearOfTheCardsAndOfTheOpenChatPanel) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (const char* entry : {"ScreenGame_ChatBubbles", "ScreenGame_ChatPanel"}) {
+        ShowFor(entry, 1);
+        UiSystem::Current().Layout();
+        auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+        ScreenGame* game = ScreenGame::_pInstance();
+        ASSERT_TRUE(panels && game && game->_pCardTop() && game->_pCardBottom());
+        const EmojiBubble* sent = panels->Object().Find("Player1")->GetComponentInChildren<EmojiBubble>(false);
+        ASSERT_TRUE(sent) << entry << ": the player's emoji does not show";
+        std::optional<Rect> panel;
+        for (ChatInterface* chat : Scenes::FindComponents<ChatInterface>())
+            if (chat->Object().IsActiveInHierarchy() && chat->_pShowing()) panel = chat->_transPanel->WorldBounds();
+        for (const auto& [piece, at] : Drawn(sent->Object())) {
+            if (piece.ends_with("/Shadow")) continue;
+            for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+                const auto [middle, rim] = Disc(*card);
+                const float dx = middle.x - std::clamp(middle.x, at.x, at.x + at.width);
+                const float dy = middle.y - std::clamp(middle.y, at.y, at.y + at.height);
+                EXPECT_GT(std::hypot(dx, dy), rim)
+                    << entry << ": " << piece << " stands " << rim - std::hypot(dx, dy) << " units over a card's rim";
+            }
+            if (panel) EXPECT_FALSE(Overlap(at, *panel)) << entry << ": " << piece << " stands under the chat panel";
+        }
+    }
 }
 
 TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {

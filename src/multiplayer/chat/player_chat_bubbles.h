@@ -2,8 +2,8 @@
 // The two chat bubbles beside a picture that stands for an online player: a panel in a match, a lobby slot, a
 // results portrait. While in use it answers the chat hub's messages from the player it shows, with the emoji or
 // the phrase in the sender's style for the show time; a new message replaces the one showing. A bubble that the open
-// chat panel would cover, as the player's own does over their picture, stands just above the panel while it shows,
-// following it as it slides, and comes back down to the picture as it goes.
+// chat panel would cover, as the player's own phrase does over their picture, stands just above the panel while it
+// shows, following it as it slides, and comes back down to the picture as it goes.
 //
 //     PlayerChatBubbles& chat = PlayerChatBubbles::Build(portrait, {1, 1});
 //     chat.StartUse(eRemotePlayer::PLAYER_2);   // and StopUse() when the picture no longer shows them
@@ -37,6 +37,9 @@ public:
     // The bubbles beside the picture `portrait`, towards `side` (x and y each -1 or 1: the bubble sits off that
     // corner, `away` across and up or down from it, its tail pointing back at the picture).
     static PlayerChatBubbles& Build(const theme::Node& portrait, Vector2 side, Vector2 away = {40, 40});
+    // The emoji's bubble, a little smaller, beside the picture's right edge instead, its top `below` units under the
+    // picture's top and its tail pointing back at the picture from its left edge.
+    void StandEmojiBeside(float below);
 
     Ref<EmojiBubble> _emojiBubble;
     Ref<PhraseBubble> _phraseBubble;

@@ -14,6 +14,10 @@
 namespace {
 
 constexpr const char* kShow = "ChatBubble_Show";
+// The emoji's bubble beside its picture: its size and its emoji's, how far up its left edge the tail stands, and how
+// far from the picture's edge it stands, leaving the tail's tip a little room.
+constexpr Vector2 kBesideSize{200, 180};
+constexpr float kBesideEmoji = 140, kBesideTail = 0.7f, kBesideAway = 52, kBesideTailInside = 8;
 constexpr const char* kHide = "ChatBubble_Hide";
 
 // Springs up from the tail's end; shrinks back into it and goes.
@@ -120,4 +124,23 @@ PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2
     phraseNode.Object().SetActive(false);
     chat._phraseBubble = &phrase;
     return chat;
+}
+
+void PlayerChatBubbles::StandEmojiBeside(float below) {
+    EmojiBubble* emoji = _emojiBubble.Get();
+    if (!emoji) return;
+    theme::Node node(emoji->Object());
+    node.Size(kBesideSize.x, kBesideSize.y);
+    // Pivoting on the tail, so that the bubble springs out of it.
+    RectTransform& rect = node.Rect();
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({0, kBesideTail});
+    rect.SetAnchoredPosition({kBesideAway, -below - (1 - kBesideTail) * kBesideSize.y});
+    if (SceneObject* tail = emoji->Object().FindChild("Tail")) {
+        RectTransform& tip = *tail->GetComponent<RectTransform>();
+        tip.SetAnchors({0, kBesideTail}, {0, kBesideTail});
+        tip.SetPivot({0.5f, 0.5f});
+        tip.SetAnchoredPosition({kBesideTailInside, 0});
+    }
+    if (SceneObject* face = emoji->Object().FindChild("Emoji")) theme::Node(*face).Size(kBesideEmoji, kBesideEmoji);
 }

@@ -22,6 +22,9 @@
 
 namespace {
 
+// How far below the bottom portrait's top its emoji's bubble stands: clear under the name's pill.
+constexpr float kUnderThePill = 90;
+
 MpInGameRemotePlayer* RemotePlayerDisplay(eRemotePlayer player) {
     MultiplayerGame* overlay = MultiplayerGame::_pInstance();
     return overlay ? overlay->GetRemotePlayerInfoDisplay(player) : nullptr;
@@ -196,8 +199,11 @@ Vector2 NetworkOnlineMatch::PlayRemotePlayerMatch(eRemotePlayer player) {
 void NetworkOnlineMatch::BuildPanelParts(const theme::Node& portrait, bool top, Ref<PlayerChatBubbles>& chat,
                                          Ref<ChaosAvatarFx>& chaos) {
     // The chat bubbles speak from the portrait's inner corner: down and out from the top panel, up from the
-    // bottom one, clear above the name's pill, which stands a little above the portrait.
+    // bottom one, clear above the name's pill, which stands a little above the portrait. The bottom one's emoji
+    // stands beside the portrait instead, under the pill (which ends 65 units below the portrait's top), where
+    // above the pill it stood on the player's card, and the open chat panel stands above it.
     chat = top ? &PlayerChatBubbles::Build(portrait, {1, -1}) : &PlayerChatBubbles::Build(portrait, {1, 1}, {40, 95});
+    if (!top) chat->StandEmojiBeside(kUnderThePill);
     chaos = &ChaosAvatarFx::Build(portrait, 220);
 }
 
