@@ -131,6 +131,7 @@
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
+#include "platform/base/json.h"
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/pictures.h"
 #include "platform/graphics/text_layout.h"
@@ -2443,6 +2444,27 @@ TEST_P(StandingClear, TheDailySpinsWheelTitleAndButtonsStandInsideTheWindowClear
     EXPECT_FALSE(
         Overlap(Bounds(spin->Object(), "WheelPlace/WheelPanel/Pointer"), Bounds(spin->Object(), "TitlePlace/Title")))
         << "the wheel's pointer reaches up over the title";
+}
+
+TEST_P(StandingClear, TheDailySpinsPrizeTitleStandsClearOfTheScreensOwnTitle) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenDailySpin", 2);
+    auto* spin = ScreenDailySpin::_pInstance();
+    ASSERT_TRUE(spin && spin->_pIsShowing());
+    ASSERT_TRUE(Json::Parse(driver.Command("tap DAILYSPIN_SPIN"))->Get("ok")->Bool());
+    auto* rewards = ScreenPopupRewards::_pInstance();
+    for (double waited = 0; waited < 12 && !(rewards && rewards->_pIsShowing()); waited += 0.5) driver.RunSeconds(0.5);
+    ASSERT_TRUE(rewards && rewards->_pIsShowing()) << "the prize is not shown";
+    driver.RunSeconds(2.5);
+    UiSystem::Current().Layout();
+    // The prize's ribbon reads as the popup's own: apart from the screen's, above, below or beside it, by half a
+    // ribbon at least.
+    const Rect screens = Bounds(spin->Object(), "TitlePlace/Title");
+    const Rect prizes = Bounds(rewards->Object(), "Content/Title");
+    const float apart = std::max({screens.y - (prizes.y + prizes.height), prizes.y - (screens.y + screens.height),
+                                  screens.x - (prizes.x + prizes.width), prizes.x - (screens.x + screens.width)});
+    EXPECT_GT(apart, prizes.height / 2) << "the prize's title stands " << apart << " from the screen's";
+    EXPECT_TRUE(Inside(prizes, UiSystem::Current().Frame().visible)) << "the prize's title is cut off";
 }
 
 TEST_P(StandingClear, EachPrizeCountOnTheDailySpinsWheelHasRoomFromItsPictureTheHubAndItsSlicesEdges) {

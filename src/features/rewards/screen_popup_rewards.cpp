@@ -219,6 +219,16 @@ void ScreenPopupRewards::ArrangePanel() {
     const float bottom = _showBox ? boxMiddle - kBoxHeight / 2 - 20 : collect - 220;
     _rectPanelBack->SetSizeDelta({1240, top - bottom});
     _rectPanelBack->SetAnchoredPosition({0, (top + bottom) / 2});
+    // A short reveal, a row of cards and Collect with no box to fall nor medal to show, stands with its title in the
+    // window's middle rather than hanging from the popup's top, where its title ribbon came down just under the title
+    // of a screen behind it (the daily spin's) and read as a second one. A landscape game's screen titles stand beside
+    // the popup's top, where a lowered ribbon would come level with them.
+    if (RectTransform* content = _rectPopup.Get()) {
+        const float titleTop = top + kTitleRibbonRise;
+        const bool lowered = !_showBox && !_arrangedForMedal && !LandscapeManager::_pLaysOutLow();
+        const float lower = lowered ? std::max(0.0f, (titleTop + bottom) / 2) : 0.0f;
+        content->SetAnchoredPosition({content->AnchoredPosition().x, -lower});
+    }
     // Quibby peeks in at the panel's lower right, his head just over its foot; in a landscape game, too low for him
     // and a bubble below the panel, he stands beside it, with room above him for the lessons' bubble.
     if (RectTransform* quibby = _canvasGroupQuibby ? _canvasGroupQuibby->GetComponent<RectTransform>() : nullptr) {

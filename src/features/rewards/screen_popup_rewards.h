@@ -80,6 +80,8 @@ private:
     // The box's square and how far its layer stands above the popup's middle.
     static constexpr float kBoxHeight = 620;
     static constexpr float kBoxLayerRaise = 400;
+    // How far the title ribbon reaches above the panel's top.
+    static constexpr float kTitleRibbonRise = 100;
     struct BoxPair {
         SceneObject* closed = nullptr;
         SceneObject* open = nullptr;
