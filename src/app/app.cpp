@@ -27,7 +27,6 @@
 #include "platform/base/log.h"
 #include "platform/device/launch_link.h"
 #include "platform/device/safe_area.h"
-#include "platform/device/screen_sleep.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
 #include "platform/graphics/atlas.h"
@@ -61,10 +60,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -115,30 +112,17 @@ struct App::Parts {
 App::App(const AppOptions& options) : _options(options), _parts(std::make_unique<Parts>()) {}
 
 App::~App() {
-    if (!_quit && !_unseen && _parts->engine) Quit();
+    if (!_quit && _parts->engine) Quit();
     // Save data lets go of the store before it closes.
     SaveSlotFacade::Shutdown();
     SaveDataFacade::Shutdown();
-    // A game that started unseen keeps its settings on the store while its objects go, so that their last changes
-    // are taken, and then given up.
-    std::unique_ptr<SettingsStore> unseenStore;
-    if (_unseen)
-        unseenStore = std::move(_parts->store);
-    else {
-        PlayerPrefsFacade::AttachStore(nullptr);
-        HapticManager::SetStore(nullptr);
-    }
+    PlayerPrefsFacade::AttachStore(nullptr);
+    HapticManager::SetStore(nullptr);
     DevTools::Uninstall();
     // A sound device still opening is waited for before the window takes SDL's video down.
     if (_parts->mixer) _parts->mixer->WaitForDevice();
     // The interface goes before the engine whose objects it names, and the claim on the folders last.
     _parts.reset();
-    if (unseenStore) {
-        unseenStore->DropUnflushedChanges();
-        PlayerPrefsFacade::AttachStore(nullptr);
-        HapticManager::SetStore(nullptr);
-        unseenStore.reset();
-    }
     Folders::Close();
     ForgetStatics();
 }
@@ -150,46 +134,7 @@ std::unique_ptr<App> App::Create(const AppOptions& options, AppMode mode, std::s
 }
 
 bool App::Open(AppMode mode, std::string& error) {
-    // The claim on the folders comes first and alone: a second copy of the game stops here, before any window.
     if (!Folders::Open(_options.data, error)) return false;
-    if (mode == AppMode::Headless) return StartGame(false, error);
-    // Opening the window takes the most of a launch's time, in SDL and the GL driver on this thread, and the
-    // game's own start needs none of it: the game starts meanwhile on a thread of its own, and the first frame
-    // waits for the later of the two. Until that thread is joined, it alone touches the game's parts, and this one
-    // only the window and the renderer; and SDL is this one's alone, so the screen's sleep the game asks for meanwhile
-    // waits for the join.
-    ScreenSleep::HoldWhileWindowOpens();
-    bool started = false;
-    std::string startError;
-    std::exception_ptr thrown;
-    // Joined on the way out too, should the window's opening throw.
-    std::jthread starter([&] {
-        try {
-            started = StartGame(true, startError);
-        } catch (...) {
-            thrown = std::current_exception();
-        }
-    });
-    const bool drawing = OpenWindow(false, error);
-    starter.join();
-    ScreenSleep::ApplyHeld();
-    if (thrown) std::rethrow_exception(thrown);
-    if (!started) {
-        error = startError;
-        return false;
-    }
-    if (!drawing) {
-        // The game had started, but no player saw it: nothing of it is saved or sent as a quit's, so that the
-        // next launch finds the player's data as this one found it.
-        _unseen = true;
-        return false;
-    }
-    AttachDrawing(false);
-    _parts->windowed = true;
-    return true;
-}
-
-bool App::StartGame(bool windowed, std::string& error) {
     _parts->store = SettingsStore::Open(Folders::Data() / "settings.db", error);
     if (!_parts->store) return false;
     // Save data stands on the store from here on; its values are readable before anything else starts.
@@ -211,7 +156,6 @@ bool App::StartGame(bool windowed, std::string& error) {
     if (!_parts->fonts) return false;
     _parts->ui = std::make_unique<UiSystem>(*_parts->pictures, _parts->fonts.get());
     _parts->events = std::make_unique<EventSystem>(*_parts->ui);
-    // The size asked for; the window's own, once it is open.
     SetScreenPixels(_options.width, _options.height);
 
     Engine& engine = *_parts->engine;
@@ -239,17 +183,22 @@ bool App::StartGame(bool windowed, std::string& error) {
     engine.AddHook(FramePhase::Layout, "layout", [this] { _parts->ui->Layout(); });
     engine.AddHook(FramePhase::Drawing, "drawing", [this] { DrawFrame(); });
 
-    if (windowed) {
-        // The game's own data and backend are read on threads of their own while this one goes on.
+    if (mode == AppMode::Window) {
+        // Opening the window takes the most of a launch's time in the GL driver, on this thread: the game's own
+        // data and backend, which need none of it, are read meanwhile on threads of their own.
         if (_options.game) GameDataLoader::ReadBuiltInAhead();
         _parts->services.OpenBackendAhead(_options);
         // Only a game that draws its frames places what it prepares. The pictures that the last launch's first
-        // frame drew are read ahead too, for this one's.
+        // frame drew are read meanwhile too, for this one's.
         _parts->pictures->AllowPreparing();
         ReadAheadFirstPictures();
-        // The record read ahead is made before the game's own code, which it shares, goes on; the pictures'
-        // readers have all started before anything else asks for a picture.
+        const bool drawing = OpenDrawing(false, error);
+        // The record read ahead is made before this thread goes on with the game's own code, which it shares, and
+        // the pictures' readers have all started before anything else asks for a picture.
         GameDataLoader::WaitForReadAhead();
+        if (_firstPicturesStarter.joinable()) _firstPicturesStarter.join();
+        if (!drawing) return false;
+        _parts->windowed = true;
         // The player's reminders reach the desktop only from the game in a window, never from a test's game.
         NotificationsKit::UseDesktop(NotifierProgram());
     }
@@ -280,7 +229,7 @@ std::filesystem::path App::NotifierProgram() {
     return programs / "libexec" / "quibbo" / "quibbo-notifier";
 }
 
-bool App::OpenWindow(bool offscreen, std::string& error) {
+bool App::OpenDrawing(bool offscreen, std::string& error) {
     if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     WindowOptions options;
     options.width = _options.width;
@@ -292,10 +241,6 @@ bool App::OpenWindow(bool offscreen, std::string& error) {
         _parts->window.reset();
         return false;
     }
-    return true;
-}
-
-void App::AttachDrawing(bool offscreen) {
     // Pictures reach the GPU as they load, so a screen's first frame does not hold a copy of all of them.
     _parts->renderer->Follow(_parts->atlas);
     _parts->batch = std::make_unique<SpriteBatch>(*_parts->pictures);
@@ -316,6 +261,7 @@ void App::AttachDrawing(bool offscreen) {
             Input::SetPixelsPerPoint(resized.PixelsPerPoint());
         });
     }
+    return true;
 }
 
 // The pictures a first frame draws depend on the window's size and the orientation, which the list is kept for.
@@ -342,8 +288,11 @@ void App::ReadAheadFirstPictures() {
             break;
         _firstPictures.push_back({line.substr(0, space), static_cast<size_t>(line[space + 1] - '0')});
     }
-    // Finding each picture reads its file's header, and each reader is a thread of its own to start.
-    if (!_firstPictures.empty()) _parts->pictures->ReadAhead(_firstPictures);
+    // Finding each picture reads its file's header, and each reader is a thread of its own to start: a few
+    // milliseconds that this thread spends opening the window instead.
+    if (!_firstPictures.empty())
+        _firstPicturesStarter =
+            std::thread([pictures = _parts->pictures.get(), list = _firstPictures] { pictures->ReadAhead(list); });
 }
 
 void App::KeepFirstPictures() {
@@ -396,10 +345,7 @@ void App::DrawFrame() {
 }
 
 Image App::Shot(std::string& error, std::optional<Color> clear) {
-    if (!_parts->renderer) {
-        if (!OpenWindow(true, error)) return {};
-        AttachDrawing(true);
-    }
+    if (!_parts->renderer && !OpenDrawing(true, error)) return {};
     SpriteBatch& batch = *_parts->batch;
     _parts->ui->Layout();
     batch.Begin(_parts->ui->Frame(), clear.value_or(kBackground));

@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <thread>
 
 class Engine;
 class EventSystem;
@@ -74,12 +74,7 @@ private:
     struct Parts;
     explicit App(const AppOptions& options);
     bool Open(AppMode mode, std::string& error);
-    // Everything of the game but its window: the store, the engine, the interface and the start-up.
-    bool StartGame(bool windowed, std::string& error);
-    // The window (or an offscreen one) and its renderer, which touch nothing of the game's; then the game's
-    // drawing and input are joined to them.
-    bool OpenWindow(bool offscreen, std::string& error);
-    void AttachDrawing(bool offscreen);
+    bool OpenDrawing(bool offscreen, std::string& error);
     static std::filesystem::path NotifierProgram();
     // The pictures that a launch's first frame draws are kept in the cache folder, to be read ahead while the next
     // launch's window opens, and noted afresh at each launch.
@@ -94,12 +89,13 @@ private:
     std::unique_ptr<Parts> _parts;
     bool _quitRequested = false;
     bool _quit = false;
-    bool _unseen = false;  // started while a window that then could not open was opening
     bool _paused = false;
     bool _saveRequested = false;
     double _lastSave = 0;
     double _launched = 0;  // real seconds
     int _lastDrawCalls = 0;
     std::vector<Pictures::Drawn> _firstPictures;  // read ahead for the first frame
+    // Starts the reading of those pictures while the window opens, and alone touches the pictures until it is joined.
+    std::thread _firstPicturesStarter;
     bool _firstPicturesKept = false;
 };

@@ -1,18 +1,13 @@
-// The game launched in a window, drawn offscreen: while the window opens, the game starts on a thread of its own,
-// its data is read and its own backend opened on threads of theirs, and the launch goes on with all of them as it
-// would have with them done in turn.
+// The game launched in a window, drawn offscreen: while the window opens, its data is read and its own backend
+// opened on threads of their own, and the launch goes on with both as it would have with them read in turn.
 #include "app/app.h"
 #include "app/drive/drive_screens.h"
 #include "content/config/game_data.h"
 #include "flow/game_flow/controller_game_flow.h"
-#include "platform/base/log.h"
-#include "platform/device/screen_sleep.h"
 #include "platform/graphics/pictures.h"
-#include "platform/store/settings_store.h"
 #include "platform/widgets/ui_system.h"
 #include "support/temp_folder.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,9 +56,6 @@ TEST(WindowLaunch, ShowsTheSplashFirstAndGoesOnWithTheDataAndBackendReadAhead) {
     app->RunFrame();
     ASSERT_EQ(app->FramesShown(), 1);
     EXPECT_TRUE(Showing("ScreenSplash"));
-    // The game keeps the screen awake, as it asked while its window was opening.
-    EXPECT_EQ(ScreenSleep::Timeout(), ScreenSleep::NEVER_SLEEP);
-    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     ASSERT_TRUE(GameData::_pChapters());
     EXPECT_FALSE(GameData::_pChapters()->empty());
     // The flow's step waits for the splash's second and for the configuration that the backend serves.
@@ -149,47 +141,4 @@ TEST(WindowLaunch, ABackendThatCannotOpenStopsTheLaunchWithItsReason) {
     if (!app && error.starts_with("no ")) GTEST_SKIP() << error;
     EXPECT_FALSE(app);
     EXPECT_NE(error.find("backend could not be opened"), std::string::npos) << error;
-}
-
-// The game starts while the window opens; a window that cannot open still ends the launch with the window's reason,
-// and the game that had started meanwhile, unseen, saves nothing and goes without an error: the next launch finds
-// the player's settings as this one found them.
-TEST(WindowLaunch, AWindowThatCannotOpenEndsTheLaunchAndTheGameStartedMeanwhileSavesNothing) {
-    TempFolder folder;
-    std::filesystem::create_directories(folder.Path() / "data");
-    {
-        std::string error;
-        auto settings = SettingsStore::Open(folder.Path() / "data" / "settings.db", error);
-        ASSERT_TRUE(settings) << error;
-        settings->SetString("kept", "as it was");
-        ASSERT_TRUE(settings->Flush());
-    }
-    std::string error;
-    // SDL's driver without a display: the window refuses it, as it refuses one when no display is found.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    AppOptions options;
-    options.data = folder.Path();
-    options.seed = 3;
-    Log::ClearErrors();
-    std::vector<std::string> warnings;
-    const int listener = Log::AddListener([&](LogLevel level, std::string_view message) {
-        if (level != LogLevel::Info) warnings.emplace_back(message);
-    });
-    auto app = App::Create(options, AppMode::Window, error);
-    Log::RemoveListener(listener);
-    EXPECT_FALSE(app);
-    EXPECT_TRUE(error.starts_with("no display")) << error;
-    // Its objects went as quietly as a quit's do, and nothing of theirs was left to be written.
-    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
-    for (const std::string& warning : warnings) EXPECT_EQ(warning.find("SettingsStore"), std::string::npos) << warning;
-    auto settings = SettingsStore::Open(folder.Path() / "data" / "settings.db", error);
-    ASSERT_TRUE(settings) << error;
-    EXPECT_EQ(settings->Keys(), std::vector<std::string>{"kept"});
-    // The folders' claim went with the launch: the next one opens them.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    settings.reset();
-    auto next = OpenWindowed(folder, error);
-    if (!next && error.starts_with("no ")) GTEST_SKIP() << error;
-    ASSERT_TRUE(next) << error;
-    next->Quit();
 }

@@ -10,9 +10,4 @@ inline constexpr int SYSTEM_SETTING = -2;
 void SetTimeout(int timeout);
 int Timeout();
 
-// SDL is not to be called from two threads at once. While the window opens on one thread and the game starts on
-// another, a timeout the game sets is only kept; the window's thread applies it when it lets go.
-void HoldWhileWindowOpens();
-void ApplyHeld();
-
 }  // namespace ScreenSleep

@@ -62,11 +62,6 @@ public:
     // Writes what changed since the last good flush. True when the file now holds what the memory holds.
     bool Flush();
     bool HasUnflushedChanges() const { return _clearPending || !_changed.empty(); }
-    // Gives up what changed since the last good flush, to close without writing it: the file keeps what it holds.
-    void DropUnflushedChanges() {
-        _changed.clear();
-        _clearPending = false;
-    }
     // The file, or empty for a store in memory only.
     const std::filesystem::path& File() const { return _file; }
 

@@ -3,9 +3,7 @@
 #include "platform/device/device_locale.h"
 #include "platform/device/launch_link.h"
 #include "platform/device/reachability.h"
-#include "platform/device/screen_sleep.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
@@ -95,24 +93,6 @@ TEST(LaunchLink, IsReadOnceAndAnnounced) {
 TEST(Clipboard, KeepsTextWithoutAWindowSystem) {
     Clipboard::SetText("ROOM-1234");
     EXPECT_EQ(Clipboard::GetText(), "ROOM-1234");
-}
-
-TEST(ScreenSleep, ATimeoutSetWhileTheWindowOpensReachesSdlOnlyWhenTheWindowsThreadLetsGo) {
-    auto hint = [] {
-        const char* value = SDL_GetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER);
-        return std::string(value ? value : "");
-    };
-    ScreenSleep::SetTimeout(ScreenSleep::SYSTEM_SETTING);
-    EXPECT_EQ(hint(), "1") << "set at once when nothing holds it";
-    ScreenSleep::HoldWhileWindowOpens();
-    ScreenSleep::SetTimeout(ScreenSleep::NEVER_SLEEP);
-    EXPECT_EQ(ScreenSleep::Timeout(), ScreenSleep::NEVER_SLEEP);
-    EXPECT_EQ(hint(), "1") << "kept, SDL untouched";
-    ScreenSleep::ApplyHeld();
-    EXPECT_EQ(hint(), "0");
-    ScreenSleep::ApplyHeld();
-    ScreenSleep::SetTimeout(ScreenSleep::SYSTEM_SETTING);
-    EXPECT_EQ(hint(), "1") << "let go: set at once again";
 }
 
 }  // namespace
