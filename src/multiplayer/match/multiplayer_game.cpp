@@ -1,6 +1,7 @@
 #include "multiplayer/match/multiplayer_game.h"
 
 #include "gameplay/cards/controller_deck.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/match/mp_in_game_remote_player.h"
 #include "multiplayer/match/network_game.h"
@@ -71,7 +72,10 @@ void MultiplayerGame::OnUpdate() {
     ControllerNetwork* network = ControllerNetwork::_pInstance();
     if (!game || !network || !ControllerNetwork::_pRunner()) return;
     if (CanvasGroup* group = _cgThinking.Get()) {
-        const float target = game->_pIsThinkingOrWaiting() ? 1.0f : 0.0f;
+        // The pill stands where "Fast match!" shows between the deals: it waits until the banner has gone.
+        auto* fastMatch = ScreenBaseProject<ScreenLayerGameFastMatch>::_pInstance();
+        const bool banner = fastMatch && fastMatch->_pShowing();
+        const float target = game->_pIsThinkingOrWaiting() && !banner ? 1.0f : 0.0f;
         const float alpha = group->Alpha();
         if (alpha > target)
             group->SetAlpha(target);

@@ -7,9 +7,11 @@
 #include "app/drive/driver.h"
 #include "content/profile/controller_player_profile.h"
 #include "flow/game_flow/controller_game_flow.h"
+#include "gameplay/layers/screen_layer_game_fast_match.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/controller_round.h"
+#include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/network_game_one_player.h"
 #include "multiplayer/match/network_player.h"
 #include "multiplayer/match/screen_popup_results_online.h"
@@ -26,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -33,7 +37,7 @@ class OnlineAlone : public GameAtHomeTest {
 protected:
     JsonPtr State() { return Json::Parse(driver->Command("state")); }
     // Taps the shared symbol of each pair as soon as the match waits for taps, until the match has a winner.
-    std::string PlayByTaps(int& taps) {
+    std::string PlayByTaps(int& taps, const std::function<void()>& everyStep = {}) {
         std::string match;
         for (int step = 0; step < 2000; ++step) {
             const JsonPtr state = State();
@@ -49,6 +53,7 @@ protected:
                         break;
                     }
             driver->Command("run 0.1");
+            if (everyStep) everyStep();
         }
         return match;
     }
@@ -64,8 +69,20 @@ TEST_F(OnlineAlone, APlayerAloneBeatsTheComputerPlayerByTapsAndLandsOnTheOnlineH
     ASSERT_EQ(driver->Command("until ScreenGame 20"), R"({"ok":true})");
     const int coinsBefore = ControllerPlayerProfile::_pCoins();
     int taps = 0;
-    ASSERT_EQ(PlayByTaps(taps), "WINNER");
+    // The waiting pill between the deals stands where "Fast match!" shows: never both at once.
+    int bannerSteps = 0, overlaps = 0;
+    ASSERT_EQ(PlayByTaps(taps,
+                         [&] {
+                             auto* banner = ScreenBaseProject<ScreenLayerGameFastMatch>::_pInstance();
+                             MultiplayerGame* overlay = MultiplayerGame::_pInstance();
+                             if (!banner || !banner->_pShowing()) return;
+                             ++bannerSteps;
+                             if (overlay && overlay->_pThinkingAlpha() > 0) ++overlaps;
+                         }),
+              "WINNER");
     EXPECT_GE(taps, 3);
+    EXPECT_GT(bannerSteps, 0) << "no quick pair showed \"Fast match!\"";
+    EXPECT_EQ(overlaps, 0) << "the waiting pill showed over \"Fast match!\"";
     // The player, quick on every pair, mostly beats the computer player; the result agrees with the scores.
     const int mine = match->GetScoreFromPlayerNumber(eRemotePlayer::PLAYER_1);
     const int theirs = match->GetScoreFromPlayerNumber(eRemotePlayer::PLAYER_2);
