@@ -581,9 +581,13 @@ protected:
         ASSERT_TRUE(banner) << "the chaos banner does not show";
         // Side by side the banner stands below the cards, and upright at the window's foot, a phone's too.
         ExpectTheRoundsMessageClear(*banner, "the banner");
-        const Rect box = banner->GetComponent<RectTransform>()->WorldBounds();
+        ExpectClearOfEverySymbol(*game, banner->GetComponent<RectTransform>()->WorldBounds(), "the banner");
+    }
+
+    // No symbol of either card of the round lies under `box`.
+    void ExpectClearOfEverySymbol(ScreenGame& game, const Rect& box, std::string_view what) {
         int symbols = 0;
-        for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+        for (Card* card : {game._pCardTop(), game._pCardBottom()}) {
             ASSERT_TRUE(card);
             for (const Ref<CardImage>& image : card->_pCardImages()) {
                 if (!image || !image->_image) continue;
@@ -593,7 +597,7 @@ protected:
                 const float nearX = std::clamp(symbol.x + symbol.width / 2, box.x, box.x + box.width);
                 const float nearY = std::clamp(symbol.y + symbol.height / 2, box.y, box.y + box.height);
                 EXPECT_GT(std::hypot(symbol.x + symbol.width / 2 - nearX, symbol.y + symbol.height / 2 - nearY), radius)
-                    << "the banner covers " << image->_id;
+                    << what << " covers " << image->_id;
                 ++symbols;
             }
         }
@@ -615,21 +619,7 @@ protected:
         UiSystem::Current().Layout();
         const Rect box = chat->_transPanel->WorldBounds();
         EXPECT_NEAR(box.y, UiSystem::Current().Frame().visible.y, 1) << "the panel stands above the window's foot";
-        int symbols = 0;
-        for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
-            ASSERT_TRUE(card);
-            for (const Ref<CardImage>& image : card->_pCardImages()) {
-                if (!image || !image->_image) continue;
-                const Rect symbol = image->_image->Object().GetComponent<RectTransform>()->WorldBounds();
-                const float radius = std::min(symbol.width, symbol.height) * 0.4f;
-                const float nearX = std::clamp(symbol.x + symbol.width / 2, box.x, box.x + box.width);
-                const float nearY = std::clamp(symbol.y + symbol.height / 2, box.y, box.y + box.height);
-                EXPECT_GT(std::hypot(symbol.x + symbol.width / 2 - nearX, symbol.y + symbol.height / 2 - nearY), radius)
-                    << "the open chat panel covers " << image->_id;
-                ++symbols;
-            }
-        }
-        EXPECT_GT(symbols, 0);
+        ExpectClearOfEverySymbol(*game, box, "the open chat panel");
     }
 
     // The settings popup opened over the events, as the gallery fills it, with its unit: canvas units per unit of the
