@@ -479,8 +479,7 @@ protected:
         ShowFor("ScreenMap", 1);
         ScreenMap* map = ScreenMap::_pInstance();
         ASSERT_TRUE(map && map->_pContent());
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
+        ClosePopups();
         UiSystem::Current().Layout();
         const Rect land = Bounds(map->Object(), "Scroll/Viewport/Content/Map");
         const Rect layout = UiSystem::Current().Frame().layout;
@@ -1033,8 +1032,7 @@ TEST_P(StandingClear, TheSettingsPanelEndsBelowItsLastRowWithNoEmptyBand) {
         EXPECT_LT(lowest - (below.y + below.height), 120)
             << "over " << before << " the panel is empty above its foot, " << lowest - (below.y + below.height);
         EXPECT_GE(lowest, below.y + below.height) << "over " << before << " the rows run into the foot";
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
+        ClosePopups();
     }
 }
 
@@ -1431,8 +1429,7 @@ TEST_P(StandingClear, TheMoreSettingsPanelEndsBelowItsLastButtonWhicheverShow) {
         const Rect panel = Bounds(popup->Object(), "Popup/Panel");
         EXPECT_GE(lowest - panel.y, 60) << "the last button runs off the panel";
         EXPECT_LT(lowest - panel.y, 180) << "the panel is empty below its last button, " << lowest - panel.y;
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
+        ClosePopups();
     }
 }
 
@@ -1442,11 +1439,7 @@ TEST_P(StandingClear, RewardCardsAreLargeEnoughToReadWhereverTheyShow) {
     // level rewards and its deck's prizes, a quest's rewards, a chest's contents and a finished deck's prizes.
     for (const char* entry : {"ScreenPopupChapterRewards", "ScreenPopupChapterStickers", "ScreenPopupRewards",
                               "ScreenPopupChestContents", "ScreenPopupDeckComplete"}) {
-        ShowFor(entry, 3);
-        UiSystem::Current().Layout();
-        ScreenBase<>* popup = nullptr;
-        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
-            if (screen->_pIsShowing() && !screen->_pIsLayer()) popup = screen;
+        ScreenBase<>* popup = ShowTopmost(entry, 3);
         ASSERT_TRUE(popup) << entry;
         int cards = 0;
         for (RewardBase* card : popup->Object().GetComponentsInChildren<RewardBase>()) {
@@ -1455,8 +1448,7 @@ TEST_P(StandingClear, RewardCardsAreLargeEnoughToReadWhereverTheyShow) {
             ++cards;
         }
         EXPECT_GT(cards, 0) << entry << " shows no reward card";
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
+        ClosePopups();
     }
 }
 
@@ -1838,8 +1830,7 @@ TEST_P(StandingClear, OnlineResultsHoldNoEmptyMiddleWhateverRowsTheyShow) {
             << entry << " leaves the panel empty above its buttons, " << lowest - (below.y + below.height);
         EXPECT_GE(lowest, below.y + below.height)
             << entry << "'s rows run into its buttons, " << lowest - (below.y + below.height);
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
+        ClosePopups();
     }
 }
 
@@ -2137,8 +2128,7 @@ TEST_P(StandingClear, TheRewardsStandUnderTheirTitleAsFarAsCollectStandsUnderThe
         EXPECT_LE(std::abs(underTitle - underCards), 0.25f * underCards)
             << entry << ": \"You receive\" stands " << underTitle << " under the title, Collect " << underCards
             << " under the cards";
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
+        ClosePopups();
     }
 }
 
@@ -2882,8 +2872,7 @@ TEST_P(StandingClear, TheLostConnectionsButtonsStandApartJustBelowItsMessageAndJ
         for (const bool desynced : {false, true}) {
             const std::string what =
                 std::string(retry ? "with" : "without") + " Reconnect" + (desynced ? ", out of step" : "");
-            ScreenBaseProject<>::KillPopUps();
-            driver.RunSeconds(0.5);
+            ClosePopups();
             popup->_pAllowRetry(retry);
             popup->_pDesynced(desynced);
             ScreenFacade::Instance()->ShowPopupOverlay(popup);
@@ -3268,8 +3257,7 @@ TEST_P(StandingClear, TheFirstLevelsMarkerStandsWholeAboveTheNavigationBarAtTheM
     ScreenMap* map = ScreenMap::_pInstance();
     ASSERT_TRUE(map && map->_pContent());
     map->CentreOnMapMarker(0, false);
-    ScreenBaseProject<>::KillPopUps();
-    driver.RunSeconds(0.5);
+    ClosePopups();
     UiSystem::Current().Layout();
     const MapLevelMarker* marker = map->_pContent()->GetMapMarker(0);
     ASSERT_TRUE(marker);
@@ -3630,10 +3618,7 @@ TEST_P(StandingClear, EveryDecksWordsOnAnItemPopupsStageStandBelowItsTinAndAbove
     ASSERT_NO_FATAL_FAILURE(Start());
     // The locked item's popup has the lower stage, the purchase's the taller one.
     for (const char* entry : {"ScreenPopupCollectionItemLocked", "ScreenPopupSoftPurchaseConfirm_Deck"}) {
-        ShowFor(entry, 1.5);
-        ScreenBase<>* popup = nullptr;
-        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
-            if (screen->_pIsShowing() && !screen->_pIsLayer()) popup = screen;
+        ScreenBase<>* popup = ShowTopmost(entry, 1.5);
         ASSERT_TRUE(popup) << entry;
         std::vector<CollectionItemPopupHeader*> headers =
             popup->Object().GetComponentsInChildren<CollectionItemPopupHeader>();
@@ -3664,8 +3649,7 @@ TEST_P(StandingClear, EveryDecksWordsOnAnItemPopupsStageStandBelowItsTinAndAbove
             }
         }
         EXPECT_GT(decks, 0) << "the content holds no deck";
-        ScreenBaseProject<>::KillPopUps();
-        driver.RunSeconds(0.5);
+        ClosePopups();
     }
 }
 

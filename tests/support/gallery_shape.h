@@ -11,6 +11,7 @@
 #include "tutorial/controller/controller_ftue.h"
 #include "tutorial/module_base/ftue_module_base.h"
 #include "ui/screens/screen_base.h"
+#include "ui/screens/screen_base_project.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,23 @@ protected:
         if (!screen || !screen->_pIsShowing()) return nullptr;
         UiSystem::Current().Layout();
         return screen;
+    }
+
+    // Shows a gallery entry for `seconds`, laid out, and finds what stands on top: the last showing screen that is
+    // not a layer, or none. An entry's name need not be its screen's ("ScreenPopupSoftPurchaseConfirm_Deck").
+    ScreenBase<>* ShowTopmost(const std::string& entry, double seconds) {
+        ShowFor(entry, seconds);
+        UiSystem::Current().Layout();
+        ScreenBase<>* top = nullptr;
+        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens())
+            if (screen->_pIsShowing() && !screen->_pIsLayer()) top = screen;
+        return top;
+    }
+
+    // Closes every popup and lets the frame settle, as between two entries a test shows in turn.
+    void ClosePopups() {
+        ScreenBaseProject<>::KillPopUps();
+        driver.RunSeconds(0.5);
     }
 
     // The gallery's round ends the first lesson, and the map's own lesson is heard out, as a player has before the
