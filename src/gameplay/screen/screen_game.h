@@ -136,6 +136,8 @@ public:
     static bool IsUndoButtonInteractable();
     void OnDeviceBackButtonPressed(bool& handled) override;
     void OnBtnLeaveGame();
+    // Closes the question whether to leave the round, where it still shows: the round has ended under it.
+    static void CloseLeaveQuestion();
     void SendQuitGameAnalytics();
 
     // --- Power-ups (powerups/screen_game_power_ups.cpp); index 0 is player 1's card, 1 player 2's ---

@@ -446,6 +446,9 @@ void ScreenGame::UpdateCardRotation(float dt) {
 
 void ScreenGame::StartComplete(const std::string& stringComplete) {
     HideActiveChaos();
+    // The round plays on while the player is asked whether to leave it; once it has ended the question no longer
+    // stands, and it would stay over the keep-playing offer, the results and a round played on.
+    CloseLeaveQuestion();
     bool landscape = IsLandscape();
     if (Card* top = _cardTop.Get()) {
         RoundAudio::PlayOneShot("GUI_POPUP_OUT");

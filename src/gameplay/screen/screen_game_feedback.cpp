@@ -250,6 +250,14 @@ void ScreenGame::OnBtnLeaveGame() {
         {}, true, true, ScreenPopupDialogue::eFont::LUCKIEST_GUY);
 }
 
+void ScreenGame::CloseLeaveQuestion() {
+    // The message box is shared: it is the leave question only while it carries that heading.
+    ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance();
+    if (dialogue && dialogue->_pIsShowing() && !dialogue->_pIsPopupExiting() &&
+        dialogue->_pHeading() == ProjectLocalisationFacade::GetLocalisedText("Quit.Match.Title"))
+        dialogue->ClosePopup();
+}
+
 void ScreenGame::SendQuitGameAnalytics() {
     switch (_gameMode) {
         case eGameMode::MULTIPLAYER:

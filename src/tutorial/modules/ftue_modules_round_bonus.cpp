@@ -25,8 +25,11 @@ bool IsStoryRoundShowing() {
 // --- Undo ---
 
 bool FtueModuleUndoGameplay::CanStart() {
+    // A message box, such as the question whether to leave the round, keeps its words and answers in sight: the
+    // lesson waits for it as for the settings.
     return IsStoryRoundShowing() && !LessonTools::IsShowing("ScreenPopupSettings") &&
-           !LessonTools::IsTransitionShowing() && ScreenGame::IsUndoButtonInteractable();
+           !LessonTools::IsShowing("ScreenPopupDialogue") && !LessonTools::IsTransitionShowing() &&
+           ScreenGame::IsUndoButtonInteractable();
 }
 
 Routine FtueModuleUndoGameplay::Module() {
