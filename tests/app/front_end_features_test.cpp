@@ -32,17 +32,36 @@ protected:
     }
 };
 
-TEST_F(FrontEndFeatures, TheStripsCoinPlusOpensTheOutOfCoinsPopupWithItsTitleHidden) {
+TEST_F(FrontEndFeatures, TheStripsCoinPlusOpensTheOutOfCoinsPopupWithItsTitleAndShortfallHidden) {
     const std::string title = ProjectLocalisationFacade::GetLocalisedText("ScreenPopupOutOfCoins.Title");
+    const std::string shortfall = ProjectLocalisationFacade::GetLocalisedText("ScreenPopupOutOfCoins.Message");
+    // The panel holds the way to the shop with room below it, however tall the words above made it.
+    auto shopInsidePanel = [] {
+        ScreenPopupOutOfCoins* popup = ScreenPopupOutOfCoins::_pInstance();
+        ProjectButton* shop = ProjectButton::GetButtonById("OUTOFCOINS_SHOP");
+        if (!popup || !shop) return false;
+        const Rect panel = popup->_pRectPopup()->WorldBounds();
+        const Rect button = shop->GetComponent<RectTransform>()->WorldBounds();
+        const float below = button.y - panel.y;
+        return button.x >= panel.x && button.x + button.width <= panel.x + panel.width && below >= 60 && below <= 260 &&
+               button.y + button.height <= panel.y + panel.height;
+    };
     ASSERT_TRUE(Tap("INFO_ADD_COINS"));
     ASSERT_TRUE(RunUntil([&] { return ShowsScreen("ScreenPopupOutOfCoins"); }, 3));
+    Run(1);
     EXPECT_FALSE(ShowsText(title));
-    // Opened any other way, the popup has its title.
+    // Nothing was priced: the player, who may hold plenty, is not told that something costs more than they have.
+    EXPECT_FALSE(ShowsText(shortfall));
+    EXPECT_TRUE(shopInsidePanel());
+    // Opened any other way, the popup has its title and says why it came.
     ScreenPopupOutOfCoins::_pInstance()->ClosePopup();
     ASSERT_TRUE(RunUntil([&] { return !ShowsScreen("ScreenPopupOutOfCoins"); }, 3));
     ScreenPopupOutOfCoins::Show();
     ASSERT_TRUE(RunUntil([&] { return ShowsScreen("ScreenPopupOutOfCoins"); }, 3));
+    Run(1);
     EXPECT_TRUE(ShowsText(title));
+    EXPECT_TRUE(ShowsText(shortfall));
+    EXPECT_TRUE(shopInsidePanel());
 }
 
 TEST_F(FrontEndFeatures, ALevelsPopupPutsThatLevelsCostOnTheResultsTryAgainButton) {

@@ -32,12 +32,14 @@ void ScreenPopupOutOfCoins::Show() {
 
 void ScreenPopupOutOfCoins::OnShowScreen() {
     ScreenBaseProject<ScreenPopupOutOfCoins>::OnShowScreen();
-    RefreshVideoPanel();
-    _isWatchingAd = false;
-    // The title sits on its ribbon, which goes with it.
+    // The title sits on its ribbon, which goes with it. Opened from the coin counter, where nothing was priced,
+    // the popup does not say that something costs more than the player has either; the panel's height follows.
     if (_txtHeader && _txtHeader->Object().Parent())
         _txtHeader->Object().Parent()->SetActive(!_hideTitleOnNextShowScreen);
+    if (_message) _message->SetActive(!_hideTitleOnNextShowScreen);
     _hideTitleOnNextShowScreen = false;
+    RefreshVideoPanel();
+    _isWatchingAd = false;
 }
 
 void ScreenPopupOutOfCoins::OnUpdate() {
@@ -51,8 +53,9 @@ void ScreenPopupOutOfCoins::RefreshVideoPanel() {
     if (_btnFreeCoins) _btnFreeCoins->_pInteractable(AdFacade::IsPlacementReady(std::string(AD_ID)));
     const bool canWatch = !adsOk || ControllerPlayerProfile::_pCoinAdWatches() < GameData::_pMaxDailyAdCoins();
     if (_freeCoinsSection) _freeCoinsSection->SetActive(adsOk);
-    // Without the video offer the panel closes up round the way to the shop.
-    if (RectTransform* panel = _pRectPopup()) panel->SetSizeDelta({1200, adsOk ? 1560.0f : 1120.0f});
+    // Without the video offer the panel closes up round the way to the shop, and without the message round the bag.
+    const float messageRoom = _message && !_message->IsActiveSelf() ? kMessageRoom : 0;
+    if (RectTransform* panel = _pRectPopup()) panel->SetSizeDelta({1200, (adsOk ? 1560.0f : 1120.0f) - messageRoom});
     if (_separator) _separator->SetActive(adsOk);
     if (_freeCoinsButtonGroup) _freeCoinsButtonGroup->SetActive(canWatch);
     if (_nextAdGroup) _nextAdGroup->SetActive(!canWatch);

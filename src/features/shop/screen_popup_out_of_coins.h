@@ -33,9 +33,14 @@ protected:
     void OnUpdate() override;
 
 private:
+    // The message's line and the spacing above it, in units.
+    static constexpr float kMessageRoom = 150 + 36;
+
     void RefreshVideoPanel();
 
     Label* _txtHeader = nullptr;
+    // The words that the player is short of coins, which the coin counter's opening leaves out.
+    SceneObject* _message = nullptr;
     SceneObject* _freeCoinsSection = nullptr;
     SceneObject* _freeCoinsButtonGroup = nullptr;
     SceneObject* _nextAdGroup = nullptr;

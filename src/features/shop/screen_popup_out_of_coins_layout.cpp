@@ -26,7 +26,9 @@ void ScreenPopupOutOfCoins::BuildLayout() {
     auto column = popup.body.Column("Lines", {.spacing = 36, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 40);
     column.Picture("Coins", "noto/money-bag", 380).SetRaycastTarget(false);
-    column.Label("Message", Text("ScreenPopupOutOfCoins.Message"), theme::Body(60, TextAlign::Center), {1000, 150});
+    _message =
+        &column.Label("Message", Text("ScreenPopupOutOfCoins.Message"), theme::Body(60, TextAlign::Center), {1000, 150})
+             .Object();
 
     // The video offer, or the countdown to the next one.
     auto section = column.Column("FreeCoins", {.spacing = 20});
