@@ -4,15 +4,19 @@
 #include "content/config/level.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/events_screen/screen_events.h"
+#include "features/progress/screen_popup_feature_unlocked.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "tutorial/modules/lesson_game.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
+#include "ui/screens/screen_facade.h"
 
 #include <functional>
 
@@ -62,6 +66,49 @@ TEST_F(FrontEndFeatures, TheStripsCoinPlusOpensTheOutOfCoinsPopupWithItsTitleAnd
     EXPECT_TRUE(ShowsText(title));
     EXPECT_TRUE(ShowsText(shortfall));
     EXPECT_TRUE(shopInsidePanel());
+}
+
+TEST_F(FrontEndFeatures, AnUnlockedFeaturesVeilTakesEveryPressAsItComesAndItsPictureAndLineComeAndGo) {
+    auto* popup = ScreenPopupFeatureUnlocked::_pInstance();
+    ASSERT_TRUE(popup);
+    popup->Configure(eFeature::DAILY_SPIN);
+    ScreenFacade::Instance()->ShowPopupOverlay(popup);
+    // A few frames in, the announcement still springs up from the middle: its veil already covers the window, and
+    // none of home's buttons beneath it, at the window's edges either, can be pressed.
+    Run(3.0 / 60);
+    UiSystem::Current().Layout();
+    std::function<const SceneObject*(const SceneObject&)> veilIn = [&](const SceneObject& object) {
+        for (size_t i = 0; i < object.ChildCount(); ++i) {
+            const SceneObject& child = object.Child(i);
+            if (child.Name() == "Veil") return &child;
+            if (const SceneObject* found = veilIn(child)) return found;
+        }
+        return static_cast<const SceneObject*>(nullptr);
+    };
+    const SceneObject* veil = veilIn(popup->Object());
+    ASSERT_TRUE(veil && veil->IsActiveInHierarchy());
+    const Rect covered = veil->GetComponent<RectTransform>()->WorldBounds();
+    const Rect window = UiSystem::Current().Frame().visible;
+    EXPECT_TRUE(covered.x <= window.x + 0.5f && covered.y <= window.y + 0.5f &&
+                covered.x + covered.width >= window.x + window.width - 0.5f &&
+                covered.y + covered.height >= window.y + window.height - 0.5f)
+        << "the veil stands short of the window's edges";
+    EXPECT_EQ(State()->Get("buttons")->Count(), 0u) << driver->Command("state");
+
+    // The picture springs up and its line fades in; then the picture shrinks away towards its button as the line
+    // fades out, before the popup closes itself.
+    const SceneObject* feature = popup->Object().Find("Content/Stage/Feature");
+    const SceneObject* line = popup->Object().Find("Content/Description");
+    ASSERT_TRUE(feature && line && line->GetComponent<CanvasGroup>());
+    EXPECT_LT(feature->LocalScale().x, 0.1f) << "the picture is there before it springs up";
+    EXPECT_LT(line->GetComponent<CanvasGroup>()->Alpha(), 0.1f) << "the line is there before it fades in";
+    Run(1.2);
+    EXPECT_NEAR(feature->LocalScale().x, 1, 0.05f);
+    EXPECT_GT(line->GetComponent<CanvasGroup>()->Alpha(), 0.95f);
+    Run(1.35);
+    EXPECT_LT(feature->LocalScale().x, 0.4f) << "the picture keeps its size on its way to its button";
+    EXPECT_LT(line->GetComponent<CanvasGroup>()->Alpha(), 0.9f) << "the line does not fade out";
+    ASSERT_TRUE(RunUntil([&] { return !popup->_pIsShowing(); }, 2));
 }
 
 TEST_F(FrontEndFeatures, ALevelsPopupPutsThatLevelsCostOnTheResultsTryAgainButton) {

@@ -4,6 +4,7 @@
 #include "platform/animation/clip.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -14,15 +15,17 @@
 namespace {
 
 Clip UnlockClip() {
+    // Played on the popup's root: the veil stands there, beside the content that springs in over it.
     Clip clip{.name = ScreenPopupFeatureUnlocked::kClip, .length = 3.2f};
     clip.tracks.push_back({"Veil", ClipProperty::Alpha, Curve({{0, 0}, {0.25f, 0.72f}, {2.8f, 0.72f}, {3.2f, 0}})});
-    clip.tracks.push_back({"Rays", ClipProperty::Alpha, Curve({{0, 0}, {0.4f, 0.35f}, {2.4f, 0.35f}, {2.8f, 0}})});
     clip.tracks.push_back(
-        {"Ribbon", ClipProperty::Scale, Curve({{0, 0}, {0.3f, 1.12f}, {0.45f, 1}, {2.5f, 1}, {2.8f, 0}})});
-    clip.tracks.push_back({"Feature", ClipProperty::Scale,
+        {"Content/Rays", ClipProperty::Alpha, Curve({{0, 0}, {0.4f, 0.35f}, {2.4f, 0.35f}, {2.8f, 0}})});
+    clip.tracks.push_back(
+        {"Content/Ribbon", ClipProperty::Scale, Curve({{0, 0}, {0.3f, 1.12f}, {0.45f, 1}, {2.5f, 1}, {2.8f, 0}})});
+    clip.tracks.push_back({"Content/Stage/Feature", ClipProperty::Scale,
                            Curve({{0, 0}, {0.2f, 0}, {0.5f, 1.2f}, {0.7f, 1}, {1.8f, 1}, {2.3f, 0.35f}, {2.6f, 0}})});
     clip.tracks.push_back(
-        {"Description", ClipProperty::Alpha, Curve({{0, 0}, {0.6f, 0}, {0.9f, 1}, {2.4f, 1}, {2.7f, 0}})});
+        {"Content/Description", ClipProperty::Alpha, Curve({{0, 0}, {0.6f, 0}, {0.9f, 1}, {2.4f, 1}, {2.7f, 0}})});
     clip.events.push_back({1.8f, "MoveFeatureToPosition"});
     return clip;
 }
@@ -35,9 +38,11 @@ void ScreenPopupFeatureUnlocked::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
+    // The veil covers the whole window from the first frame, taking every press, while the content springs in
+    // from the middle over it.
+    theme::Veil(root, theme::kInk);
     auto content = root.Child("Content").Fill();
     _rectPopup = &content.Rect();
-    theme::Veil(content, theme::kInk);
     auto rays = content.Child("Rays").Size(2600, 2600).At(0, 150);
     auto& raysPicture = rays.Object().AddComponent<Picture>("art/ui/sunburst");
     raysPicture.SetColor(theme::kSun.face);
@@ -73,6 +78,8 @@ void ScreenPopupFeatureUnlocked::BuildLayout() {
     }
 
     auto description = content.Child("Description").At(0, -330).Size(1200, 260);
+    // The plate and its line fade in and out together.
+    description.Object().AddComponent<CanvasGroup>();
     auto plate = description.Child("Plate").Fill();
     theme::Slab(plate, theme::kCream, {.radius = 60, .lip = 16, .gloss = false});
     // A long description takes a second line, clear of the plate's sides, rather than shrinking to one.
@@ -80,7 +87,7 @@ void ScreenPopupFeatureUnlocked::BuildLayout() {
     descriptionStyle.wrap = true;
     _txtDescription = &description.Label("Text", "", descriptionStyle, {1060, 230});
 
-    _anim = &content.Object().AddComponent<ClipPlayer>();
+    _anim = &root.Object().AddComponent<ClipPlayer>();
     _anim->AddClip(UnlockClip());
     _anim->On("MoveFeatureToPosition", [this] { MoveFeatureToPosition(); });
 }
