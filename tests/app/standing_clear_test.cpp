@@ -447,6 +447,26 @@ protected:
         EXPECT_FALSE(Overlap(toast, Bounds(back->Object(), "Holder/Back"))) << "the toast lies over the back button";
     }
 
+    // The equipped emojis' and phrases' trays, below the items or beside them, leave the items room for two whole
+    // rows of cards and stand whole in the window, off the items.
+    void ExpectTheEquippedTrayToLeaveTheItemsTwoWholeRows() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        for (const char* page : {"Emojis", "Phrases"}) {
+            ShowFor(std::string("ScreenCollections_") + page, 1);
+            auto* collections = ScreenCollections::_pInstance();
+            ASSERT_TRUE(collections);
+            UiSystem::Current().Layout();
+            const std::string at = std::string("Pages/") + page;
+            const Rect items = Bounds(collections->Object(), at + "/Items");
+            const Rect tray = Bounds(collections->Object(), at + "/Equipped");
+            // A card is 520 high and the rows stand 30 apart.
+            EXPECT_GE(items.height, 2 * 520 + 30)
+                << page << ": the items have room for " << items.height / 550 << " rows";
+            EXPECT_FALSE(Overlap(items, tray)) << page << ": the tray lies over the items";
+            EXPECT_TRUE(Inside(tray, UiSystem::Current().Frame().visible)) << page << ": the tray is cut off";
+        }
+    }
+
     // A deck's symbols stand in five columns in an upright window, and fill a landscape game's width with more.
     void ExpectTheDeckSymbolsInFiveColumnsUprightAndFillingALandscapeWindow() {
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -1349,20 +1369,7 @@ TEST_P(StandingClear, APhrasesBubbleItsTailAndItsStylesIconStandInsideWhatHoldsT
 }
 
 TEST_P(StandingClear, TheEquippedTrayLeavesTheItemsTwoWholeRows) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    for (const char* page : {"Emojis", "Phrases"}) {
-        ShowFor(std::string("ScreenCollections_") + page, 1);
-        auto* collections = ScreenCollections::_pInstance();
-        ASSERT_TRUE(collections);
-        UiSystem::Current().Layout();
-        const std::string at = std::string("Pages/") + page;
-        const Rect items = Bounds(collections->Object(), at + "/Items");
-        const Rect tray = Bounds(collections->Object(), at + "/Equipped");
-        // A card is 520 high and the rows stand 30 apart.
-        EXPECT_GE(items.height, 2 * 520 + 30) << page << ": the items have room for " << items.height / 550 << " rows";
-        EXPECT_FALSE(Overlap(items, tray)) << page << ": the tray lies over the items";
-        EXPECT_TRUE(Inside(tray, UiSystem::Current().Frame().visible)) << page << ": the tray is cut off";
-    }
+    ExpectTheEquippedTrayToLeaveTheItemsTwoWholeRows();
 }
 
 TEST_P(StandingClear, AnItemsNameOfTwoLinesStandsClearOfItsPictureThePriceOrTickBelowItAndTheCardsSides) {
@@ -3489,6 +3496,10 @@ class InANearlySquareLandscapeWindow : public StandingClear {};
 
 TEST_P(InANearlySquareLandscapeWindow, TheMapStandsBesideTheChapterStrip) {
     ExpectTheMapBesideTheChapterStripInALandscapeGame();
+}
+
+TEST_P(InANearlySquareLandscapeWindow, TheEquippedTrayLeavesTheItemsTwoWholeRows) {
+    ExpectTheEquippedTrayToLeaveTheItemsTwoWholeRows();
 }
 
 TEST_P(InANearlySquareLandscapeWindow, ADecksSymbolsFillTheWindowsWidth) {

@@ -50,8 +50,10 @@ void ScreenCollections::OnShowScreen() {
     const bool landscape = frame && frame->pixelWidth > frame->pixelHeight;
     if (_header) _header->SetActive(!landscape);
     for (SceneObject* spacer : _goSpacersForLandscape) spacer->SetActive(landscape);
-    // A portrait game in a wide window lays out in an upright column, too narrow for the tray beside the items.
-    PlaceEquipTrays(LandscapeManager::_pLaysOutLow());
+    // A portrait game in a wide window lays out in an upright column, too narrow for the tray beside the items. A
+    // landscape game stands the tray beside them in any window wider than 3:4, a nearly square one too: below them
+    // there, the tray left the items less than two rows.
+    PlaceEquipTrays(LandscapeManager::_pLaysOutWide());
 }
 
 void ScreenCollections::PlaceEquipTrays(bool beside) {
