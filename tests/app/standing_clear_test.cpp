@@ -467,6 +467,68 @@ protected:
         }
     }
 
+    // The events' tiles stand just below the back button upright, and in the middle of the room above the
+    // navigation bar in a landscape game, with every daily feature and with a new player's few.
+    void ExpectTheEventsTilesUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        // With every daily feature, and with those of a new player.
+        for (bool every : {true, false}) {
+            for (eFeature feature :
+                 {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT, eFeature::MARVIK_SUNDAY})
+                ControllerPermissions::SetPermission(feature, every, false);
+            ScreenBase<>* events = ShowLaidOut("ScreenEvents", 1);
+            ASSERT_TRUE(events) << "ScreenEvents" << " does not show";
+            float top = -std::numeric_limits<float>::infinity(), bottom = std::numeric_limits<float>::infinity();
+            for (ProjectButton* button : events->Object().GetComponentsInChildren<ProjectButton>()) {
+                if (!button->Object().IsActiveInHierarchy()) continue;
+                const Rect tile = button->Object().GetComponent<RectTransform>()->WorldBounds();
+                top = std::max(top, tile.y + tile.height);
+                bottom = std::min(bottom, tile.y);
+            }
+            const Rect window = UiSystem::Current().Frame().visible;
+            const float above = window.y + window.height - ScreenEvents::kEntriesTop - top;
+            const float below = bottom - window.y - ScreenEvents::kNavigationHeight;
+            EXPECT_GE(below, 0) << "the tiles run under the navigation bar";
+            if (GetParam().landscape)
+                EXPECT_NEAR(above, below, 60) << "the tiles stand off the middle of their room";
+            else
+                EXPECT_NEAR(above, 0, 60) << "the tiles stand off the back button's foot";
+        }
+    }
+
+    // The events' and the online hub's tiles stand whole inside the window, clear of the navigation bar.
+    void ExpectTheEventsAndTheOnlineHubsTilesInsideTheWindowAboveTheNavigationBar() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        // A player who has every daily feature, so that the events show all their tiles.
+        for (eFeature feature :
+             {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT, eFeature::MARVIK_SUNDAY})
+            ControllerPermissions::SetPermission(feature, true, false);
+        for (const char* entry : {"ScreenEvents", "ScreenOnline"}) {
+            ShowFor(entry, 1);
+            auto* navigation = ScreenLayerNavigation::_pInstance();
+            ASSERT_TRUE(navigation && navigation->_pIsShowing());
+            UiSystem::Current().Layout();
+            const Rect bar = Bounds(navigation->Object(), "Bar");
+            std::vector<std::pair<std::string, Rect>> tiles;
+            for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+                if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+                for (ProjectButton* button : screen->Object().GetComponentsInChildren<ProjectButton>())
+                    if (button->Object().IsActiveInHierarchy() && button->Object().Name() != "TapWheel")
+                        tiles.emplace_back(button->Object().Name(),
+                                           button->Object().GetComponent<RectTransform>()->WorldBounds());
+            }
+            EXPECT_GE(tiles.size(), 2u) << entry;
+            // The online hub's board of daily badges, which shows whether or not the badges do.
+            if (std::string_view(entry) == "ScreenOnline")
+                if (ScreenBase<>* hub = ScreenFacade::Instance()->FindScreen(entry))
+                    tiles.emplace_back("the daily boards", Bounds(hub->Object(), "Elements/Badges/Slide"));
+            for (const auto& [name, r] : tiles) {
+                EXPECT_TRUE(Inside(r, UiSystem::Current().Frame().visible)) << entry << ": " << name << " is cut off";
+                EXPECT_FALSE(Overlap(r, bar)) << entry << ": " << name << " runs under the navigation bar";
+            }
+        }
+    }
+
     // A deck's symbols stand in five columns in an upright window, and fill a landscape game's width with more.
     void ExpectTheDeckSymbolsInFiveColumnsUprightAndFillingALandscapeWindow() {
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -2516,35 +2578,7 @@ TEST_P(StandingClear, EachPrizeCountOnTheDailySpinsWheelHasRoomFromItsPictureThe
 }
 
 TEST_P(StandingClear, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveTheNavigationBar) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    // A player who has every daily feature, so that the events show all their tiles.
-    for (eFeature feature :
-         {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT, eFeature::MARVIK_SUNDAY})
-        ControllerPermissions::SetPermission(feature, true, false);
-    for (const char* entry : {"ScreenEvents", "ScreenOnline"}) {
-        ShowFor(entry, 1);
-        auto* navigation = ScreenLayerNavigation::_pInstance();
-        ASSERT_TRUE(navigation && navigation->_pIsShowing());
-        UiSystem::Current().Layout();
-        const Rect bar = Bounds(navigation->Object(), "Bar");
-        std::vector<std::pair<std::string, Rect>> tiles;
-        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
-            if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
-            for (ProjectButton* button : screen->Object().GetComponentsInChildren<ProjectButton>())
-                if (button->Object().IsActiveInHierarchy() && button->Object().Name() != "TapWheel")
-                    tiles.emplace_back(button->Object().Name(),
-                                       button->Object().GetComponent<RectTransform>()->WorldBounds());
-        }
-        EXPECT_GE(tiles.size(), 2u) << entry;
-        // The online hub's board of daily badges, which shows whether or not the badges do.
-        if (std::string_view(entry) == "ScreenOnline")
-            if (ScreenBase<>* hub = ScreenFacade::Instance()->FindScreen(entry))
-                tiles.emplace_back("the daily boards", Bounds(hub->Object(), "Elements/Badges/Slide"));
-        for (const auto& [name, r] : tiles) {
-            EXPECT_TRUE(Inside(r, UiSystem::Current().Frame().visible)) << entry << ": " << name << " is cut off";
-            EXPECT_FALSE(Overlap(r, bar)) << entry << ": " << name << " runs under the navigation bar";
-        }
-    }
+    ExpectTheEventsAndTheOnlineHubsTilesInsideTheWindowAboveTheNavigationBar();
 }
 
 TEST_P(StandingClear, TheUpdatesTicketsAndCoinsCountsStandClearOfTheirIconsInsideTheirPanels) {
@@ -3085,30 +3119,7 @@ TEST_P(StandingClear, EachSeasonsPropsStandWholeInTheWindowClearOfItsHomesButton
 }
 
 TEST_P(StandingClear, TheEventsTilesStandUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    // With every daily feature, and with those of a new player.
-    for (bool every : {true, false}) {
-        for (eFeature feature :
-             {eFeature::DAILY_SPIN, eFeature::DAILY_QUESTS, eFeature::TREASURE_VAULT, eFeature::MARVIK_SUNDAY})
-            ControllerPermissions::SetPermission(feature, every, false);
-        ScreenBase<>* events = ShowLaidOut("ScreenEvents", 1);
-        ASSERT_TRUE(events) << "ScreenEvents" << " does not show";
-        float top = -std::numeric_limits<float>::infinity(), bottom = std::numeric_limits<float>::infinity();
-        for (ProjectButton* button : events->Object().GetComponentsInChildren<ProjectButton>()) {
-            if (!button->Object().IsActiveInHierarchy()) continue;
-            const Rect tile = button->Object().GetComponent<RectTransform>()->WorldBounds();
-            top = std::max(top, tile.y + tile.height);
-            bottom = std::min(bottom, tile.y);
-        }
-        const Rect window = UiSystem::Current().Frame().visible;
-        const float above = window.y + window.height - ScreenEvents::kEntriesTop - top;
-        const float below = bottom - window.y - ScreenEvents::kNavigationHeight;
-        EXPECT_GE(below, 0) << "the tiles run under the navigation bar";
-        if (GetParam().landscape)
-            EXPECT_NEAR(above, below, 60) << "the tiles stand off the middle of their room";
-        else
-            EXPECT_NEAR(above, 0, 60) << "the tiles stand off the back button's foot";
-    }
+    ExpectTheEventsTilesUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame();
 }
 
 TEST_P(StandingClear, TheHouseAdsQuibbyStandsClearOfItsCardsAndItsHeadline) {
@@ -3500,6 +3511,15 @@ TEST_P(InANearlySquareLandscapeWindow, TheMapStandsBesideTheChapterStrip) {
 
 TEST_P(InANearlySquareLandscapeWindow, TheEquippedTrayLeavesTheItemsTwoWholeRows) {
     ExpectTheEquippedTrayToLeaveTheItemsTwoWholeRows();
+}
+
+TEST_P(InANearlySquareLandscapeWindow,
+       TheEventsTilesStandUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame) {
+    ExpectTheEventsTilesUnderTheBackButtonUprightAndInTheMiddleOfTheirRoomInALandscapeGame();
+}
+
+TEST_P(InANearlySquareLandscapeWindow, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveTheNavigationBar) {
+    ExpectTheEventsAndTheOnlineHubsTilesInsideTheWindowAboveTheNavigationBar();
 }
 
 TEST_P(InANearlySquareLandscapeWindow, ADecksSymbolsFillTheWindowsWidth) {

@@ -84,13 +84,14 @@ void ScreenEvents::OnLateUpdate() {
 }
 
 // A landscape game stands the tiles side by side, in less height than the room below the back button: they stand
-// in the middle of that room instead of at its top, with its lower half empty.
+// in the middle of that room instead of at its top, with its lower half empty. It does so in a nearly square window
+// too, where the tiles one under another ran down under the navigation bar.
 void ScreenEvents::PlaceEntries() {
     if (!_animatableElementManager || !UiSystem::Exists()) return;
     auto* rect = _animatableElementManager->GetComponent<RectTransform>();
     const auto* group = _animatableElementManager->GetComponent<LinearLayoutGroup>();
     float y = -kEntriesTop;
-    if (group && LandscapeManager::_pLaysOutLow()) {
+    if (group && LandscapeManager::_pLaysOutWide()) {
         const float room = UiSystem::Current().Frame().layout.height - kEntriesTop - kNavigationHeight;
         y -= std::max(0.0f, (room - group->PreferredSize(1)) / 2);
     }

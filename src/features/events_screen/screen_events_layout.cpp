@@ -55,7 +55,7 @@ void ScreenEvents::BuildLayout() {
 
     const theme::StackOptions kColumn{.spacing = 34, .align = Alignment::UpperCenter};
     theme::StackOptions halves = kColumn;
-    halves.besideWhenLow = true;
+    halves.besideWhenWide = true;
     auto entries = root.Column("Entries", halves);
     // Below the back button, whose corner the season's banner would cover on a narrow window.
     entries.Pin({0.5f, 1}, {0, -kEntriesTop}).Size(1300, 2420);

@@ -66,7 +66,7 @@ void ScreenOnline::BuildLayout() {
     auto& heading = ribbon.Label("Text", Text("ScreenOnline.Title"), theme::Title(110), {640, 190});
     theme::Node(heading.Object()).Pin({0.5f, 0.5f}, {90, 6});
 
-    auto games = column.Column("Games", {.spacing = 60, .align = Alignment::UpperCenter, .besideWhenLow = true});
+    auto games = column.Column("Games", {.spacing = 60, .align = Alignment::UpperCenter, .besideWhenWide = true});
     games.Rect().SetSizeDelta({1200, 0});
     auto classic = Slider(games, "Classic", 1200, 520, _animatableElementManager);
     GameTile(classic, "BtnClassic", theme::kSky, "noto/high-voltage", "Classic", "ONLINE_CLASSIC")

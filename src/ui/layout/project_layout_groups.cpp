@@ -135,7 +135,7 @@ void ProjectGridLayoutGroup::Arrange() {
 }
 
 bool ProjectHorizontalOrVerticalLayoutGroup::IsVertical() const {
-    if (_sideBySideIfLow && LandscapeManager::_pLaysOutLow()) return false;
+    if (_sideBySideIfWide && LandscapeManager::_pLaysOutWide()) return false;
     return _flipOrientationIfLandscape && LandscapeManager::_pIsLandscape() ? !_isVertical : _isVertical;
 }
 

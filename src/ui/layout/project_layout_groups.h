@@ -10,7 +10,8 @@
 //
 // `ProjectHorizontalOrVerticalLayoutGroup` is a row or a column (`_isVertical`) that may turn the other way on
 // a landscape screen (`_flipOrientationIfLandscape`), decided anew at every layout; a column may also stand its
-// children in a row wherever the screens lay out lower than an upright window (`_sideBySideIfLow`).
+// children in a row wherever the screens lay out wider than an upright column (`_sideBySideIfWide`): a landscape
+// game's, in a nearly square window too, where the column could run down under the navigation bar.
 //
 // `WideningGridLayoutGroup` is a grid of at least `_leastColumns` columns that takes as many more as its width
 // holds, so that a page of cards laid out for a phone fills a wide window instead of standing in a narrow column;
@@ -41,7 +42,7 @@ public:
 
     bool _isVertical = false;
     bool _flipOrientationIfLandscape = false;
-    bool _sideBySideIfLow = false;
+    bool _sideBySideIfWide = false;
 
 protected:
     bool IsVertical() const override;

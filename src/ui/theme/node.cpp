@@ -16,10 +16,10 @@ namespace {
 Node Stack(const Node& parent, std::string_view name, StackOptions options, bool vertical) {
     Node stack = parent.Child(name);
     LinearLayoutGroup* group;
-    if (vertical && options.besideWhenLow) {
+    if (vertical && options.besideWhenWide) {
         auto& turning = stack.Object().AddComponent<ProjectHorizontalOrVerticalLayoutGroup>();
         turning._isVertical = true;
-        turning._sideBySideIfLow = true;
+        turning._sideBySideIfWide = true;
         group = &turning;
     } else if (vertical)
         group = &stack.Object().AddComponent<VerticalLayoutGroup>();

@@ -27,8 +27,9 @@ struct StackOptions {
     Alignment align = Alignment::MiddleCenter;
     // The children take the stack's whole width (in a column) or height (in a row).
     bool stretch = false;
-    // A column that stands its children side by side, in a row, where the screens lay out low (a landscape game).
-    bool besideWhenLow = false;
+    // A column that stands its children side by side, in a row, where the screens lay out wider than an upright
+    // column (a landscape game, in a nearly square window too).
+    bool besideWhenWide = false;
 };
 
 class Node {
