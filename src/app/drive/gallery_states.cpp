@@ -6,11 +6,13 @@
 #include "content/config/global_defines.h"
 #include "content/config/level.h"
 #include "content/profile/controller_player_profile.h"
+#include "flow/home/screen_home.h"
 #include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "flow/transitions/screen_popup_transition.h"
 #include "gameplay/cards/controller_deck.h"
 #include "gameplay/layers/screen_layer_game_background.h"
+#include "gameplay/local_setup/screen_game_setup.h"
 #include "gameplay/panels/player_game_panel.h"
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/powerups/power_up_button.h"
@@ -256,6 +258,11 @@ void Install() {
     DriveScreens::SetGallerySettle("ScreenPlayerSetup", 2);
     // The second player's set-up once its panels have popped in.
     DriveScreens::SetGallerySettle("ScreenPlayer2Setup", 1);
+    // The local game's set-up as the play-with-friends popup opens it from the home: its back button leads home.
+    DriveScreens::SetGalleryFill("ScreenGameSetup", [] {
+        if (ScreenGameSetup* setup = ScreenGameSetup::_pInstance())
+            setup->Configure(ScreenGameSetup::eMode::LOCAL, ScreenHome::_pInstance());
+    });
     DriveScreens::SetGalleryFill("ScreenPopupDialogue", [] {
         if (ScreenPopupDialogue* dialogue = ScreenPopupDialogue::_pInstance())
             dialogue->ConfigureYesNo(Text("Quit.App.Title"), Text("Quit.App.Body"), {}, {});

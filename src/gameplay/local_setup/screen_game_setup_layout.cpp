@@ -19,6 +19,9 @@
 
 namespace {
 
+// How far the title's ribbon stands out above the panel's top edge.
+constexpr float kRibbonOut = 70;
+
 // One option row: its caption over a sand strip with an arrow at each end and the value between them.
 template <typename Menu>
 Menu& MenuRow(const theme::Node& parent, std::string_view name, std::string_view caption, std::string_view id,
@@ -61,9 +64,11 @@ void ScreenGameSetup::BuildLayout() {
     theme::Node root(Object());
     root.Fill();
 
-    auto panel = root.Child("Panel").At(0, -50).Size(1240, 2180);
+    // The title's ribbon stands across the panel's top edge, as a popup's does, its rim whole on both sides of it;
+    // the panel stands a little low, so that the ribbon's top keeps clear of the back button in the corner above.
+    auto panel = root.Child("Panel").At(0, -100).Size(1240, 2180);
     theme::Slab(panel, theme::kCream, {.radius = 64, .lip = 22});
-    auto ribbon = panel.Child("Ribbon").Pin({0.5f, 1}, {0, 0}).Size(1000, 200);
+    auto ribbon = panel.Child("Ribbon").Pin({0.5f, 1}, {0, kRibbonOut}).Size(1000, 200);
     theme::Slab(ribbon, theme::kTeal, {.radius = 60, .lip = 16});
     _txtTitle = &ribbon.Label("Title", "", theme::Title(92), {940, 180});
 
