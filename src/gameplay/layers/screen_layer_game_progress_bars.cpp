@@ -29,6 +29,9 @@ constexpr float kBarX = -80;
 // Where the bar's middle stands from the window's left when it stands there: as far from the edge as upright on a
 // phone, below the name ribbon and beside the portrait.
 constexpr float kBarFromLeft = 670;
+// The first lesson moves the player's panel in from the corner by this much, clear of Quibby's bubble; upright the
+// bar moves along with it, so that on the narrowest window it still begins past the portrait.
+constexpr float kLessonPanelShift = 100;
 
 // Moves `value` towards `target` by `delta` twice a second; within one step it lands.
 void Approach(float& value, float target, float delta, bool force) {
@@ -226,6 +229,7 @@ void ScreenLayerGameProgressBars::PlaceStarProgress() {
     bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
     float x = _starProgressAtLeft                                     ? kBarFromLeft
               : ControllerRound::_pIsAI() && !onboarding && landscape ? 150.0f
+              : onboarding && !landscape                              ? kBarX + kLessonPanelShift
                                                                       : kBarX;
     RectTransform* rect = place->GetComponent<RectTransform>();
     const Vector2 anchor{_starProgressAtLeft ? 0.0f : 0.5f, 0};

@@ -1,0 +1,77 @@
+// The player's star bar at phone, desktop and landscape shapes of window: it begins past the player's portrait and
+// below their name's pill in a new player's first round, where the lesson moves the panel in from the corner, as in
+// a story round after it.
+#include "flow/game_flow/controller_game_flow.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
+#include "support/gallery_shape.h"
+#include "support/window_shape.h"
+#include "ui/screens/screen_facade.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Shape = WindowShape;
+
+float Top(const Rect& r) {
+    return r.y + r.height;
+}
+float Right(const Rect& r) {
+    return r.x + r.width;
+}
+
+bool ApartBy(const Rect& a, const Rect& b, float gap) {
+    return a.x >= Right(b) + gap || b.x >= Right(a) + gap || a.y >= Top(b) + gap || b.y >= Top(a) + gap;
+}
+
+std::string Text(const Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
+           std::to_string(r.height);
+}
+
+class StarBarShapes : public GalleryShapeTest {
+protected:
+    // The star bar stands clear of the player's portrait and name's pill.
+    void ExpectBarClearOfThePanel(const std::string& when) {
+        UiSystem::Current().Layout();
+        const Rect star = Bounds("ScreenLayerGameProgressBars", "StarProgress");
+        const Rect portrait = Bounds("ScreenLayerPlayerGamePanels", "Player1/Portrait");
+        const Rect pill = Bounds("ScreenLayerPlayerGamePanels", "Player1/Ribbon");
+        EXPECT_TRUE(ApartBy(star, portrait, 20))
+            << when << ": the star bar " << Text(star) << " runs under the portrait " << Text(portrait);
+        EXPECT_TRUE(ApartBy(star, pill, 8))
+            << when << ": the star bar " << Text(star) << " touches the pill " << Text(pill);
+    }
+
+    // Where a showing piece of a screen or layer lies, in canvas units.
+    static Rect Bounds(const std::string& screen, std::string_view path) {
+        ScreenBase<>* shown = ScreenFacade::Instance()->FindScreen(screen);
+        const SceneObject* piece = shown ? shown->Object().Find(path) : nullptr;
+        EXPECT_TRUE(piece && piece->IsActiveInHierarchy()) << screen << "/" << path << " does not show";
+        return piece ? piece->GetComponent<RectTransform>()->WorldBounds() : Rect{};
+    }
+};
+
+TEST_P(StarBarShapes, TheStarBarBeginsPastThePlayersPortraitInTheFirstLessonAndAStoryRound) {
+    ASSERT_TRUE(driver.Ready()) << driver.Error();
+    // A new player's game opens on the first lesson's round, its cards dealt.
+    driver.RunSeconds(8);
+    ASSERT_EQ(ControllerGameFlow::_pGameFlowState(), eGameFlowState::ONBOARDING);
+    ExpectBarClearOfThePanel("the first lesson");
+    // A level's round against Felix, as Play on its level popup starts it.
+    Show("ScreenPopupDebugOverlay");
+    driver.RunSeconds(1);
+    ExpectBarClearOfThePanel("a story round");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StarBarShapes,
+                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
+                                         Shape{"SmallPhone", 360, 800}, Shape{"Desktop", 1920, 1080},
+                                         Shape{"Landscape", 960, 540, true}, Shape{"SquareLandscape", 800, 600, true}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace
