@@ -6,6 +6,7 @@
 #include "features/events_screen/screen_events.h"
 #include "features/progress/screen_popup_feature_unlocked.h"
 #include "features/shop/screen_popup_out_of_coins.h"
+#include "flow/chapter_popups/screen_popup_golden_map_marker.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "platform/scene/scene_object.h"
@@ -33,6 +34,31 @@ protected:
         ControllerFtue::SetModuleFactories({});
         Boot(540, 960, false);
         SetUpPlayer();
+    }
+
+    // A few frames after a full-window celebration shows, it still springs up from the middle: its veil already covers
+    // the window, and none of the buttons beneath it, at the window's edges either, can be pressed.
+    void ExpectTheVeilCoversTheWindowAsItComes(ScreenBase<>& popup) {
+        ScreenFacade::Instance()->ShowPopupOverlay(&popup);
+        Run(3.0 / 60);
+        UiSystem::Current().Layout();
+        std::function<const SceneObject*(const SceneObject&)> veilIn = [&](const SceneObject& object) {
+            for (size_t i = 0; i < object.ChildCount(); ++i) {
+                const SceneObject& child = object.Child(i);
+                if (child.Name() == "Veil") return &child;
+                if (const SceneObject* found = veilIn(child)) return found;
+            }
+            return static_cast<const SceneObject*>(nullptr);
+        };
+        const SceneObject* veil = veilIn(popup.Object());
+        ASSERT_TRUE(veil && veil->IsActiveInHierarchy());
+        const Rect covered = veil->GetComponent<RectTransform>()->WorldBounds();
+        const Rect window = UiSystem::Current().Frame().visible;
+        EXPECT_TRUE(covered.x <= window.x + 0.5f && covered.y <= window.y + 0.5f &&
+                    covered.x + covered.width >= window.x + window.width - 0.5f &&
+                    covered.y + covered.height >= window.y + window.height - 0.5f)
+            << "the veil stands short of the window's edges";
+        EXPECT_EQ(State()->Get("buttons")->Count(), 0u) << driver->Command("state");
     }
 };
 
@@ -68,32 +94,18 @@ TEST_F(FrontEndFeatures, TheStripsCoinPlusOpensTheOutOfCoinsPopupWithItsTitleAnd
     EXPECT_TRUE(shopInsidePanel());
 }
 
+TEST_F(FrontEndFeatures, TheFirstTryCelebrationsVeilTakesEveryPressAsItComes) {
+    auto* popup = ScreenPopupGoldenMapMarker::_pInstance();
+    ASSERT_TRUE(popup);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheVeilCoversTheWindowAsItComes(*popup));
+    ASSERT_TRUE(RunUntil([&] { return !popup->_pIsShowing(); }, 4));
+}
+
 TEST_F(FrontEndFeatures, AnUnlockedFeaturesVeilTakesEveryPressAsItComesAndItsPictureAndLineComeAndGo) {
     auto* popup = ScreenPopupFeatureUnlocked::_pInstance();
     ASSERT_TRUE(popup);
     popup->Configure(eFeature::DAILY_SPIN);
-    ScreenFacade::Instance()->ShowPopupOverlay(popup);
-    // A few frames in, the announcement still springs up from the middle: its veil already covers the window, and
-    // none of home's buttons beneath it, at the window's edges either, can be pressed.
-    Run(3.0 / 60);
-    UiSystem::Current().Layout();
-    std::function<const SceneObject*(const SceneObject&)> veilIn = [&](const SceneObject& object) {
-        for (size_t i = 0; i < object.ChildCount(); ++i) {
-            const SceneObject& child = object.Child(i);
-            if (child.Name() == "Veil") return &child;
-            if (const SceneObject* found = veilIn(child)) return found;
-        }
-        return static_cast<const SceneObject*>(nullptr);
-    };
-    const SceneObject* veil = veilIn(popup->Object());
-    ASSERT_TRUE(veil && veil->IsActiveInHierarchy());
-    const Rect covered = veil->GetComponent<RectTransform>()->WorldBounds();
-    const Rect window = UiSystem::Current().Frame().visible;
-    EXPECT_TRUE(covered.x <= window.x + 0.5f && covered.y <= window.y + 0.5f &&
-                covered.x + covered.width >= window.x + window.width - 0.5f &&
-                covered.y + covered.height >= window.y + window.height - 0.5f)
-        << "the veil stands short of the window's edges";
-    EXPECT_EQ(State()->Get("buttons")->Count(), 0u) << driver->Command("state");
+    ASSERT_NO_FATAL_FAILURE(ExpectTheVeilCoversTheWindowAsItComes(*popup));
 
     // The picture springs up and its line fades in; then the picture shrinks away towards its button as the line
     // fades out, before the popup closes itself.

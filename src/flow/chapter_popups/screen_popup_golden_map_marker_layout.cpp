@@ -13,10 +13,11 @@
 namespace {
 
 Clip CelebrationClip() {
+    // Played on the popup's root: the veil stands there, beside the content that springs in over it.
     Clip clip{.name = ScreenPopupGoldenMapMarker::kClip, .length = 2.6f};
     clip.tracks.push_back(
-        {"Marker", ClipProperty::Scale, Curve({{0, 0}, {0.35f, 1.2f}, {0.5f, 1}, {2.3f, 1}, {2.6f, 0}})});
-    clip.tracks.push_back({"Quibby", ClipProperty::ScaleY,
+        {"Content/Marker", ClipProperty::Scale, Curve({{0, 0}, {0.35f, 1.2f}, {0.5f, 1}, {2.3f, 1}, {2.6f, 0}})});
+    clip.tracks.push_back({"Content/Quibby", ClipProperty::ScaleY,
                            Curve({{0, 0},
                                   {0.4f, 0},
                                   {0.6f, 1.1f},
@@ -27,10 +28,10 @@ Clip CelebrationClip() {
                                   {2.3f, 1},
                                   {2.6f, 0}})});
     clip.tracks.push_back(
-        {"Quibby", ClipProperty::ScaleX,
+        {"Content/Quibby", ClipProperty::ScaleX,
          Curve({{0, 0}, {0.4f, 0}, {0.6f, 0.95f}, {0.8f, 1.06f}, {1.0f, 0.96f}, {1.4f, 1}, {2.3f, 1}, {2.6f, 0}})});
-    clip.tracks.push_back(
-        {"Words", ClipProperty::Scale, Curve({{0, 0}, {0.7f, 0}, {0.95f, 1.15f}, {1.1f, 1}, {2.3f, 1}, {2.6f, 0}})});
+    clip.tracks.push_back({"Content/Words", ClipProperty::Scale,
+                           Curve({{0, 0}, {0.7f, 0}, {0.95f, 1.15f}, {1.1f, 1}, {2.3f, 1}, {2.6f, 0}})});
     clip.tracks.push_back({"Veil", ClipProperty::Alpha, Curve({{0, 0}, {0.2f, 0.6f}, {2.4f, 0.6f}, {2.6f, 0}})});
     clip.events.push_back({0.5f, "MarkerShineAnim"});
     clip.events.push_back({0.8f, "SetQuibboSprite2"});
@@ -53,11 +54,12 @@ void ScreenPopupGoldenMapMarker::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
+    // The veil covers the whole window from the first frame, taking every press, while the content springs in
+    // from the middle over it; the clip fades it.
+    theme::Veil(root, theme::kInk);
     auto content = root.Child("Content").Size(1300, 1800);
-    // The veil is the clip's to fade, so it sits among the content's children.
-    theme::Veil(content, theme::kInk);
     _rectPopup = &content.Rect();
-    _anim = &content.Object().AddComponent<ClipPlayer>();
+    _anim = &root.Object().AddComponent<ClipPlayer>();
     _anim->AddClip(CelebrationClip());
     _anim->On("MarkerShineAnim", [this] { MarkerShineAnim(); });
     _anim->On("SetQuibboSprite1", [this] { SetQuibboSprite1(); });
