@@ -529,6 +529,29 @@ protected:
         }
     }
 
+    // The rewards' lesson hangs its bubble clear of the rewards panel and of Quibby, inside the window and off its
+    // bars.
+    void ExpectTheRewardLessonsBubbleBelowTheRewardsPanelInsideTheWindow() {
+        ASSERT_TRUE(driver.Ready()) << driver.Error();
+        // The gallery's rewards hold an avatar and a key, whose lessons talk about them over the map.
+        HearOutTheFirstLessons();
+        ShowFor("ScreenPopupRewards", 4);
+        auto* rewards = ScreenPopupRewards::_pInstance();
+        ASSERT_TRUE(rewards);
+        FtueSpeech* bubble =
+            SpeakingBubble(ProjectLocalisationFacade::GetLocalisedText("Ftue.CustomisationItemReward.01"));
+        ASSERT_TRUE(bubble) << "no lesson talks about the rewards";
+        UiSystem::Current().Layout();
+        const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
+        EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Panel")))
+            << "the bubble hides the rewards: its top at " << face.y + face.height << ", the panel's foot at "
+            << Bounds(rewards->Object(), "Content/Panel").y << ", " << bubble->_pText();
+        ExpectInTheWindowOffTheBar(face);
+        // Beside Quibby upright, over his head beside the panel in a landscape game: never in front of him.
+        EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Quibby/Picture"))) << "the bubble hides Quibby";
+        ExpectTailAt(*bubble, Bounds(rewards->Object(), "Content/Quibby/Picture"), "Quibby");
+    }
+
     // A deck's symbols stand in five columns in an upright window, and fill a landscape game's width with more.
     void ExpectTheDeckSymbolsInFiveColumnsUprightAndFillingALandscapeWindow() {
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -2057,23 +2080,7 @@ TEST_P(StandingClear, TheOnlineResultsRankBadgeStandsClearOfThePortraitsInsideTh
 }
 
 TEST_P(StandingClear, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWindow) {
-    ASSERT_TRUE(driver.Ready()) << driver.Error();
-    // The gallery's rewards hold an avatar and a key, whose lessons talk about them over the map.
-    HearOutTheFirstLessons();
-    ShowFor("ScreenPopupRewards", 4);
-    auto* rewards = ScreenPopupRewards::_pInstance();
-    ASSERT_TRUE(rewards);
-    FtueSpeech* bubble = SpeakingBubble(ProjectLocalisationFacade::GetLocalisedText("Ftue.CustomisationItemReward.01"));
-    ASSERT_TRUE(bubble) << "no lesson talks about the rewards";
-    UiSystem::Current().Layout();
-    const Rect face = bubble->_rectTransSpeechBubble->WorldBounds();
-    EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Panel")))
-        << "the bubble hides the rewards: its top at " << face.y + face.height << ", the panel's foot at "
-        << Bounds(rewards->Object(), "Content/Panel").y << ", " << bubble->_pText();
-    ExpectInTheWindowOffTheBar(face);
-    // Beside Quibby upright, over his head beside the panel in a landscape game: never in front of him.
-    EXPECT_FALSE(Overlap(face, Bounds(rewards->Object(), "Content/Quibby/Picture"))) << "the bubble hides Quibby";
-    ExpectTailAt(*bubble, Bounds(rewards->Object(), "Content/Quibby/Picture"), "Quibby");
+    ExpectTheRewardLessonsBubbleBelowTheRewardsPanelInsideTheWindow();
 }
 
 TEST_P(StandingClear, TheLevelPopupsLessonHangsClearOfThePopupItsTailAtWhoSpeaks) {
@@ -3520,6 +3527,10 @@ TEST_P(InANearlySquareLandscapeWindow,
 
 TEST_P(InANearlySquareLandscapeWindow, TheEventsAndTheOnlineHubsTilesStandInsideTheWindowAboveTheNavigationBar) {
     ExpectTheEventsAndTheOnlineHubsTilesInsideTheWindowAboveTheNavigationBar();
+}
+
+TEST_P(InANearlySquareLandscapeWindow, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWindow) {
+    ExpectTheRewardLessonsBubbleBelowTheRewardsPanelInsideTheWindow();
 }
 
 TEST_P(InANearlySquareLandscapeWindow, ADecksSymbolsFillTheWindowsWidth) {

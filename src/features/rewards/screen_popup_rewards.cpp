@@ -230,9 +230,11 @@ void ScreenPopupRewards::ArrangePanel() {
         content->SetAnchoredPosition({content->AnchoredPosition().x, -lower});
     }
     // Quibby peeks in at the panel's lower right, his head just over its foot; in a landscape game, too low for him
-    // and a bubble below the panel, he stands beside it, with room above him for the lessons' bubble.
+    // and a bubble below the panel, he stands beside it, with room above him for the lessons' bubble. A nearly square
+    // landscape window has that room beside the panel too, and too little below it: the bubble came down on the
+    // navigation bar.
     if (RectTransform* quibby = _canvasGroupQuibby ? _canvasGroupQuibby->GetComponent<RectTransform>() : nullptr) {
-        if (LandscapeManager::_pLaysOutLow())
+        if (LandscapeManager::_pLaysOutWide())
             theme::Node(quibby->Object()).Pin({1, 0.5f}, {740, -500});
         else
             theme::Node(quibby->Object()).Pin({1, 0}, {40, bottom + (_showBox ? 1250 : 660)});

@@ -38,8 +38,8 @@ bool RewardsShowedKey() {
 }
 
 // The bubble hangs just below the popup's panel, on Quibby's left, so that it hides none of the rewards nor the
-// collect button nor Quibby; in a landscape game, where Quibby stands beside the panel, it stands over his head. A
-// bubble that grows is hung again.
+// collect button nor Quibby; in a landscape game, where Quibby stands beside the panel in any window wider than 3:4,
+// it stands over his head. A bubble that grows is hung again.
 FtueSpeech* HangBelowThePanel(FtueSpeech* speech) {
     ScreenPopupRewards* popup = ScreenPopupRewards::_pInstance();
     const SceneObject* panel = popup ? popup->Object().Find("Content/Panel") : nullptr;
@@ -53,7 +53,7 @@ FtueSpeech* HangBelowThePanel(FtueSpeech* speech) {
     // The anchor stands this far below Quibby's top.
     constexpr float kAnchorBelowTop = 130;
     const Vector3 root = speech->Object().Position();
-    if (LandscapeManager::_pLaysOutLow()) {
+    if (LandscapeManager::_pLaysOutWide()) {
         const Vector2 size = speech->_rectTransSpeechBubble->SizeDelta() * perUnit;
         const Vector2 at{below.x + below.width + kGap * perUnit + size.x / 2,
                          root.y + (kAnchorBelowTop + kGap) * perUnit + size.y / 2};
