@@ -552,6 +552,59 @@ protected:
         ExpectTailAt(*bubble, Bounds(rewards->Object(), "Content/Quibby/Picture"), "Quibby");
     }
 
+    // The big buttons of the shop's and the collections' pages stand above the navigation bar, their rows even, and
+    // in a landscape game in the middle of the page's height.
+    void ExpectTheBigButtonsAboveTheNavigationBarAndInALandscapeGameInTheMiddle() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        for (const char* entry :
+             {"ScreenShop_StarShop", "ScreenShop_Social", "ScreenCollections", "ScreenCollections_Social"}) {
+            ShowFor(entry, 1);
+            auto* navigation = ScreenLayerNavigation::_pInstance();
+            ASSERT_TRUE(navigation && navigation->_pIsShowing());
+            UiSystem::Current().Layout();
+            const Rect bar = Bounds(navigation->Object(), "Bar");
+            int checked = 0;
+            for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
+                if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
+                const SceneObject* pages = screen->Object().Find("Pages");
+                for (size_t p = 0; pages && p < pages->ChildCount(); ++p) {
+                    const SceneObject& page = pages->Child(p);
+                    const SceneObject* grid = page.IsActiveInHierarchy() ? page.FindChild("Grid") : nullptr;
+                    float lowest = std::numeric_limits<float>::max();
+                    std::map<int, int> inRow;
+                    for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {
+                        const SceneObject& button = grid->Child(i);
+                        if (!button.IsActiveInHierarchy()) continue;
+                        const Rect at = button.GetComponent<RectTransform>()->WorldBounds();
+                        EXPECT_FALSE(Overlap(at, bar))
+                            << entry << ": " << button.Name() << " runs under the navigation bar";
+                        lowest = std::min(lowest, at.y);
+                        ++inRow[static_cast<int>(std::lround(at.y))];
+                        ++checked;
+                    }
+                    // Buttons that wrap share the rows out evenly: no last row holds a lone button under a full one.
+                    if (!inRow.empty()) {
+                        const auto [fewest, most] =
+                            std::minmax_element(inRow.begin(), inRow.end(),
+                                                [](const auto& a, const auto& b) { return a.second < b.second; });
+                        EXPECT_LE(most->second - fewest->second, 1)
+                            << entry << ": " << inRow.size() << " rows of buttons, one of " << fewest->second
+                            << " and one of " << most->second;
+                    }
+                    // A landscape game's buttons fill less of the page's height than an upright one's: they leave no
+                    // empty lower half between them and the navigation bar.
+                    if (grid && checked > 0 && GetParam().landscape) {
+                        const Rect room = grid->GetComponent<RectTransform>()->WorldBounds();
+                        const float barTop = bar.y + bar.height;
+                        EXPECT_LT(lowest - barTop, (room.y + room.height - barTop) / 2)
+                            << entry << ": the buttons leave the lower half of the page empty";
+                    }
+                }
+            }
+            EXPECT_GT(checked, 0) << entry << " shows no big buttons";
+        }
+    }
+
     // A deck's symbols stand in five columns in an upright window, and fill a landscape game's width with more.
     void ExpectTheDeckSymbolsInFiveColumnsUprightAndFillingALandscapeWindow() {
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -2280,53 +2333,7 @@ TEST_P(StandingClear, TheShopShowsItsTitleAndItsOffersStandAboveTheNavigationBar
 }
 
 TEST_P(StandingClear, TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNavigationBarAndInALandscapeGameInTheMiddle) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    for (const char* entry :
-         {"ScreenShop_StarShop", "ScreenShop_Social", "ScreenCollections", "ScreenCollections_Social"}) {
-        ShowFor(entry, 1);
-        auto* navigation = ScreenLayerNavigation::_pInstance();
-        ASSERT_TRUE(navigation && navigation->_pIsShowing());
-        UiSystem::Current().Layout();
-        const Rect bar = Bounds(navigation->Object(), "Bar");
-        int checked = 0;
-        for (ScreenBase<>* screen : ScreenFacade::Instance()->Screens()) {
-            if (!screen->_pIsShowing() || screen->_pIsLayer()) continue;
-            const SceneObject* pages = screen->Object().Find("Pages");
-            for (size_t p = 0; pages && p < pages->ChildCount(); ++p) {
-                const SceneObject& page = pages->Child(p);
-                const SceneObject* grid = page.IsActiveInHierarchy() ? page.FindChild("Grid") : nullptr;
-                float lowest = std::numeric_limits<float>::max();
-                std::map<int, int> inRow;
-                for (size_t i = 0; grid && i < grid->ChildCount(); ++i) {
-                    const SceneObject& button = grid->Child(i);
-                    if (!button.IsActiveInHierarchy()) continue;
-                    const Rect at = button.GetComponent<RectTransform>()->WorldBounds();
-                    EXPECT_FALSE(Overlap(at, bar))
-                        << entry << ": " << button.Name() << " runs under the navigation bar";
-                    lowest = std::min(lowest, at.y);
-                    ++inRow[static_cast<int>(std::lround(at.y))];
-                    ++checked;
-                }
-                // Buttons that wrap share the rows out evenly: no last row holds a lone button under a full one.
-                if (!inRow.empty()) {
-                    const auto [fewest, most] = std::minmax_element(
-                        inRow.begin(), inRow.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-                    EXPECT_LE(most->second - fewest->second, 1)
-                        << entry << ": " << inRow.size() << " rows of buttons, one of " << fewest->second
-                        << " and one of " << most->second;
-                }
-                // A landscape game's buttons fill less of the page's height than an upright one's: they leave no
-                // empty lower half between them and the navigation bar.
-                if (grid && checked > 0 && GetParam().landscape) {
-                    const Rect room = grid->GetComponent<RectTransform>()->WorldBounds();
-                    const float barTop = bar.y + bar.height;
-                    EXPECT_LT(lowest - barTop, (room.y + room.height - barTop) / 2)
-                        << entry << ": the buttons leave the lower half of the page empty";
-                }
-            }
-        }
-        EXPECT_GT(checked, 0) << entry << " shows no big buttons";
-    }
+    ExpectTheBigButtonsAboveTheNavigationBarAndInALandscapeGameInTheMiddle();
 }
 
 TEST_P(StandingClear, EveryPhraseFitsEachOfItsBubblesAtAReadableSize) {
@@ -3531,6 +3538,11 @@ TEST_P(InANearlySquareLandscapeWindow, TheEventsAndTheOnlineHubsTilesStandInside
 
 TEST_P(InANearlySquareLandscapeWindow, TheRewardLessonsBubbleHangsBelowTheRewardsPanelInsideTheWindow) {
     ExpectTheRewardLessonsBubbleBelowTheRewardsPanelInsideTheWindow();
+}
+
+TEST_P(InANearlySquareLandscapeWindow,
+       TheBigButtonsOfTheShopAndTheCollectionsStandAboveTheNavigationBarAndInALandscapeGameInTheMiddle) {
+    ExpectTheBigButtonsAboveTheNavigationBarAndInALandscapeGameInTheMiddle();
 }
 
 TEST_P(InANearlySquareLandscapeWindow, ADecksSymbolsFillTheWindowsWidth) {

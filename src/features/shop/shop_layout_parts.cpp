@@ -54,7 +54,7 @@ theme::Node ButtonGrid(const theme::Node& page, float top, Vector2 cell) {
     // game's fill less of its height, and stand in its middle.
     layout.SetConstraint(GridLayoutGroup::Constraint::Flexible);
     layout.SetChildAlignment(Alignment::UpperCenter);
-    layout._middleWhenLow = true;
+    layout._middleWhenWide = true;
     layout._evenRows = true;
     grid.Object().AddComponent<BackgroundClearArea>();
     return grid;

@@ -88,7 +88,7 @@ void ProjectGridLayoutGroup::Arrange() {
     };
     const Vector2 full = block(ax, ay);
     Vector2 offset{StartOffset(0, full.x), StartOffset(1, full.y)};
-    if (_middleWhenLow && LandscapeManager::_pLaysOutLow())
+    if (_middleWhenWide && LandscapeManager::_pLaysOutWide())
         offset.y = GetPadding().top + (size.y - PaddingAlong(1) - full.y) / 2;
 
     const bool fromRight = StartCorner() == Corner::UpperRight || StartCorner() == Corner::LowerRight;
@@ -99,7 +99,7 @@ void ProjectGridLayoutGroup::Arrange() {
         const int rows = CeilDiv(n, cx);
         const int share = n / rows, longer = n % rows;
         const Vector2 whole = block(share + (longer > 0 ? 1 : 0), rows);
-        const float top = _middleWhenLow && LandscapeManager::_pLaysOutLow()
+        const float top = _middleWhenWide && LandscapeManager::_pLaysOutWide()
                               ? GetPadding().top + (size.y - PaddingAlong(1) - whole.y) / 2
                               : StartOffset(1, whole.y);
         int i = 0;

@@ -3,10 +3,11 @@
 //
 // `ProjectGridLayoutGroup` is a grid whose width may be capped (`_limitWidth`, `_maxWidth`) and whose last,
 // incomplete line is aligned on its own: seven cells in rows of three under centre alignment put the seventh
-// under the middle column, not under the first. With `_middleWhenLow` its rows stand in the middle of its height
-// wherever the screens lay out low (a landscape game), whatever its alignment says upright. With `_evenRows` a
-// flexible grid that wraps shares its cells out evenly between the rows it needs, each row aligned on its own:
-// seven cells where six fit across stand four over three, not six over one.
+// under the middle column, not under the first. With `_middleWhenWide` its rows stand in the middle of its height
+// wherever the screens lay out wider than an upright column (a landscape game, in a nearly square window too),
+// whatever its alignment says upright. With `_evenRows` a flexible grid that wraps shares its cells out evenly
+// between the rows it needs, each row aligned on its own: seven cells where six fit across stand four over three,
+// not six over one.
 //
 // `ProjectHorizontalOrVerticalLayoutGroup` is a row or a column (`_isVertical`) that may turn the other way on
 // a landscape screen (`_flipOrientationIfLandscape`), decided anew at every layout; a column may also stand its
@@ -25,7 +26,7 @@ class ProjectGridLayoutGroup : public GridLayoutGroup {
 public:
     bool _limitWidth = false;
     float _maxWidth = 0;
-    bool _middleWhenLow = false;
+    bool _middleWhenWide = false;
     bool _evenRows = false;
 
     void Arrange() override;
