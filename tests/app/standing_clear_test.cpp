@@ -54,6 +54,7 @@
 // An online board being joined stands its trophy, words, row and button with no empty band between them, and the
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
+// The new chapter's ribbon, its line and its buttons stand apart.
 // A player's pill that shows no count ends just past its banner, and the gallery's rounds against Felix count his.
 // The lost connection's buttons stand apart, just below its message and just above its foot, with or without Reconnect.
 // In a landscape game's nearly square window the map keeps its own width beside the chapter strip, a deck's symbols
@@ -3617,6 +3618,27 @@ TEST_P(StandingClear, TheUnlockedFeaturesDiscStandsBetweenItsRibbonAndItsLine) {
         driver.RunSeconds(3);
         ASSERT_FALSE(popup->_pIsShowing()) << "at showing " << showing;
     }
+}
+
+TEST_P(StandingClear, TheNewChaptersRibbonItsLineAndItsButtonsStandApart) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Over the map, once the ribbon has slid in and the buttons have come up.
+    Show("ScreenMap");
+    ScreenBase<>* popup = ShowLaidOut("ScreenPopupNewChapter", 3);
+    ASSERT_TRUE(popup);
+    const Rect ribbon = Bounds(popup->Object(), "Content/ChapterName");
+    const Rect line = Bounds(popup->Object(), "Content/Description");
+    const Rect go = Bounds(popup->Object(), "Content/Buttons/GoToChapter");
+    // A lip and an outline take some 30 units of each edge: as much again stands between them.
+    constexpr float kApart = 60;
+    EXPECT_GE(ribbon.y - (line.y + line.height), kApart) << "the ribbon stands close over its line";
+    EXPECT_GE(line.y - (go.y + go.height), kApart) << "the line stands close over its buttons";
+    // The last button ends above the navigation bar that shows under the map.
+    const Rect keep = Bounds(popup->Object(), "Content/Buttons/KeepPlaying");
+    EXPECT_TRUE(Inside(keep, UiSystem::Current().Frame().visible)) << "Keep playing is cut off";
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    ASSERT_TRUE(navigation && navigation->_pIsShowing());
+    EXPECT_FALSE(Overlap(keep, Bounds(navigation->Object(), "Bar"))) << "Keep playing stands on the navigation bar";
 }
 
 TEST_P(StandingClear, TheLockedItemsOrStandsApartFromTheWaysToUnlockAboveAndBelowIt) {

@@ -23,7 +23,7 @@ void ScreenPopupNewChapter::BuildLayout() {
     auto content = root.Child("Content").Size(1300, 2300);
     _rectPopup = &content.Rect();
 
-    auto portal = content.Child("Portal").At(0, 420).Size(900, 900);
+    auto portal = content.Child("Portal").At(0, 460).Size(900, 900);
     _rectTransPortal = &portal.Rect();
     _canvasGroupPortal = &portal.Object().AddComponent<CanvasGroup>();
     auto rays = portal.Child("Rays").Size(1900, 1900);
@@ -34,18 +34,21 @@ void ScreenPopupNewChapter::BuildLayout() {
     _portalTemplate = ChapterSelectScreenPortal::Make(portal.Object(), 820);
     if (_portalTemplate) _portalTemplate->Object().SetActive(false);
 
-    auto name = content.Child("ChapterName").At(0, -120).Size(1000, 190);
+    auto name = content.Child("ChapterName").At(0, -80).Size(1000, 190);
     _rectTransChapterName = &name.Rect();
     _canvasGroupChapterName = &name.Object().AddComponent<CanvasGroup>();
     theme::Slab(name, theme::kSun, {.radius = 54, .lip = 18});
     _txtChapterName = &name.Label("Text", "", theme::Title(100), {940, 170});
 
-    auto description = content.Child("Description").At(0, -360).Size(1160, 220);
+    // The name's ribbon, its line and the buttons stand apart by the same room, so that at the small scale of a low
+    // landscape window the ribbon's lip does not run onto the line's plate; the last button still ends above the
+    // navigation bar there.
+    auto description = content.Child("Description").At(0, -350).Size(1160, 220);
     theme::Slab(description, theme::kCream, {.radius = 50, .lip = 14, .gloss = false});
     _txtDescription = &description.Label("Text", "", theme::Body(58, TextAlign::Center), {1080, 200});
 
     auto buttons = content.Column("Buttons", {.spacing = 36});
-    buttons.At(0, -720).Size(1000, 460);
+    buttons.At(0, -735).Size(1000, 460);
     _rectTransButtons = &buttons.Rect();
     auto& go = theme::Button(buttons, "GoToChapter", theme::kLeaf,
                              {.text = " ", .id = "NEWCHAPTER_GO", .width = 900, .height = 210, .textSize = 80});
