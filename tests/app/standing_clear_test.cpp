@@ -55,6 +55,7 @@
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
 // The new chapter's ribbon, its line and its buttons stand apart.
+// The friends list's panel ends above the navigation bar, each page's tray between its parts.
 // A player's pill that shows no count ends just past its banner, and the gallery's rounds against Felix count his.
 // The lost connection's buttons stand apart, just below its message and just above its foot, with or without Reconnect.
 // In a landscape game's nearly square window the map keeps its own width beside the chapter strip, a deck's symbols
@@ -147,6 +148,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/friends_popup/screen_popup_friends_list.h"
 #include "social/leaderboards/leaderboard_entry_display.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "social/mail/controller_mail.h"
@@ -3639,6 +3641,37 @@ TEST_P(StandingClear, TheNewChaptersRibbonItsLineAndItsButtonsStandApart) {
     auto* navigation = ScreenLayerNavigation::_pInstance();
     ASSERT_TRUE(navigation && navigation->_pIsShowing());
     EXPECT_FALSE(Overlap(keep, Bounds(navigation->Object(), "Bar"))) << "Keep playing stands on the navigation bar";
+}
+
+TEST_P(StandingClear, TheFriendsListsPanelEndsAboveTheNavigationBarWithItsTraysBetweenItsParts) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Show("ScreenCollections");
+    auto* navigation = ScreenLayerNavigation::_pInstance();
+    ASSERT_TRUE(navigation && navigation->_pIsShowing());
+    ScreenBase<>* popup = ShowLaidOut("ScreenPopupFriendsList", 1);
+    ASSERT_TRUE(popup);
+    auto* friends = dynamic_cast<ScreenPopupFriendsList*>(popup);
+    ASSERT_TRUE(friends);
+    const Rect bar = Bounds(navigation->Object(), "Bar");
+    const std::string body = "Popup/Panel/Body/";
+    // Each page: its tray stands between the parts above it and the buttons below, and keeps room for rows.
+    for (const char* page : {"FriendsPage", "InvitesPage"}) {
+        if (std::string(page) == "InvitesPage") friends->OnBtnInvitesTab();
+        driver.RunSeconds(0.5);
+        UiSystem::Current().Layout();
+        const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << page << ": the panel is cut off";
+        EXPECT_GE(panel.y, bar.y + bar.height) << page << ": the panel's foot stands on the navigation bar";
+        const Rect tray = Bounds(popup->Object(), body + page + "/Tray");
+        const Rect above =
+            Bounds(popup->Object(), body + (std::string(page) == "FriendsPage" ? "FriendsPage/SearchBand" : "Tabs"));
+        const Rect share = Bounds(popup->Object(), body + "ShareBand/Share");
+        EXPECT_GE(above.y, tray.y + tray.height) << page << ": the tray runs up over the parts above it";
+        EXPECT_GE(tray.y, share.y + share.height + 40) << page << ": the tray runs down onto Share";
+        EXPECT_GE(panel.y + panel.height - 60, share.y) << page << ": Share stands outside the panel";
+        EXPECT_GE(share.y, panel.y + 40) << page << ": Share stands on the panel's foot";
+        EXPECT_GE(tray.height, 3 * 216.0f) << page << ": the tray shows fewer than three rows";
+    }
 }
 
 TEST_P(StandingClear, TheLockedItemsOrStandsApartFromTheWaysToUnlockAboveAndBelowIt) {

@@ -12,6 +12,7 @@
 #include "social/shared/social_layout.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_canvas.h"
+#include "ui/layout/height_within_parent.h"
 #include "ui/theme/parts.h"
 #include "ui/theme/scrolling_tray.h"
 
@@ -22,10 +23,30 @@ using SocialLayout::Band;
 constexpr float kWidth = 1240;
 constexpr float kHeight = 2250;
 constexpr float kBodyWidth = kWidth - 140;
+// The trays end this far above the body's foot, and the buttons' band stands this far above it.
+constexpr float kTrayFoot = 280;
+constexpr float kButtonsFoot = 40;
+// In a low window the panel keeps clear of the bars at the window's top and foot, its trays giving up the height.
+constexpr float kClearOfBars = 300;
+constexpr float kLeastHeight = 1500;
 
-// A sunken tray that scrolls a column of rows, with a line for when it has none.
-FriendsListView Tray(const theme::Node& parent, float top, float height, std::string_view emptyKey) {
-    auto tray = Band(parent, "Tray", top, kBodyWidth, height);
+// A band of buttons standing on the body's foot.
+theme::Node FootBand(const theme::Node& parent, std::string_view name) {
+    auto band = parent.Child(name);
+    band.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
+    band.Rect().SetPivot({0.5f, 0});
+    band.Rect().SetSizeDelta({kBodyWidth, 200});
+    band.Rect().SetAnchoredPosition({0, kButtonsFoot});
+    return band;
+}
+
+// A sunken tray that scrolls a column of rows, with a line for when it has none, from `top` down to the trays' foot.
+FriendsListView Tray(const theme::Node& parent, float top, std::string_view emptyKey) {
+    auto tray = parent.Child("Tray");
+    tray.Rect().SetAnchors({0.5f, 0}, {0.5f, 1});
+    tray.Rect().SetPivot({0.5f, 1});
+    tray.Rect().SetOffsetMin({-kBodyWidth / 2, kTrayFoot});
+    tray.Rect().SetOffsetMax({kBodyWidth / 2, -top});
     theme::Node content = theme::ScrollingTray(tray, 16, {1060, 216}).rows;
     FriendsListView view;
     view.content = &content.Rect();
@@ -49,6 +70,9 @@ void ScreenPopupFriendsList::BuildLayout() {
     auto popup =
         theme::Popup(root, {.title = Text("ScreenPopupFriendsList.Title"), .width = kWidth, .height = kHeight});
     _rectPopup = &popup.panel.Rect();
+    auto& fit = popup.panel.Object().AddComponent<HeightWithinParent>();
+    fit._clear = kClearOfBars;
+    fit._least = kLeastHeight;
     popup.close->_id = "FRIENDS_CLOSE";
     popup.close->_OnClick.Subscribe(this, &ScreenPopupFriendsList::OnBtnClose);
 
@@ -92,10 +116,10 @@ void ScreenPopupFriendsList::BuildLayout() {
     search.field.field->_OnValueChanged.Subscribe(
         *_friendsTab, [tab = _friendsTab](const std::string&) { tab->OnSearchTextChanged(); });
     search.clear->_OnClick.Subscribe(*_friendsTab, [tab = _friendsTab] { tab->OnBtnClearSearch(); });
-    _friendsTab->_friendsList = Tray(friendsPage, 530, 1220, "ScreenPopupFriendsList.NoFriends");
+    _friendsTab->_friendsList = Tray(friendsPage, 530, "ScreenPopupFriendsList.NoFriends");
     _friendsTab->_friendsList.list->_OnRemove.Subscribe(
         *_friendsTab, [tab = _friendsTab](PlayerListItem& item) { tab->OnBtnRemoveFriend(item); });
-    auto addBand = Band(friendsPage, "AddBand", 1790, kBodyWidth, 200);
+    auto addBand = FootBand(friendsPage, "AddBand");
     auto& add = theme::Button(addBand, "Add", theme::kLeaf,
                               {.text = Text("ScreenPopupFriendsList.AddFriend"),
                                .id = "FRIENDSLIST_ADD",
@@ -117,7 +141,7 @@ void ScreenPopupFriendsList::BuildLayout() {
     _invitesTab = &invitesPage.Object().AddComponent<FriendsListTab_Invites>();
     _invitesTab->_btnTab = &invitesButton;
     _invitesTab->_goContent = &invitesPage.Object();
-    _invitesTab->_invitesList = Tray(invitesPage, 220, 1530, "ScreenPopupFriendsList.NoInvites");
+    _invitesTab->_invitesList = Tray(invitesPage, 220, "ScreenPopupFriendsList.NoInvites");
     _invitesTab->_invitesList.list->_OnAccept.Subscribe(
         *_invitesTab, [tab = _invitesTab](PlayerListItem& item) { tab->OnBtnAcceptRequest(item); });
     _invitesTab->_invitesList.list->_OnDecline.Subscribe(
@@ -134,7 +158,7 @@ void ScreenPopupFriendsList::BuildLayout() {
     _invitesTab->_listSubtitleInvitesSent = heading("SentHeading", "ScreenPopupFriendsList.Sent");
 
     // Share, below whichever page is open.
-    auto shareBand = Band(popup.body, "ShareBand", 1790, kBodyWidth, 200);
+    auto shareBand = FootBand(popup.body, "ShareBand");
     _btnShare = &theme::Button(shareBand, "Share", theme::kSky,
                                {.text = Text("ScreenPopupFriendsList.Share"),
                                 .id = "FRIENDSLIST_SHARE",

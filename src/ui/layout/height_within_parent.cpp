@@ -1,0 +1,25 @@
+#include "ui/layout/height_within_parent.h"
+
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+void HeightWithinParent::OnEnable() {
+    Fit();
+}
+
+void HeightWithinParent::OnLateUpdate() {
+    Fit();
+}
+
+void HeightWithinParent::Fit() {
+    RectTransform* own = GetComponent<RectTransform>();
+    const SceneObject* parent = Object().Parent();
+    const RectTransform* room = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!own || !room || room->Size().y <= 0) return;
+    if (_built < 0) _built = own->SizeDelta().y;
+    const float height = std::clamp(room->Size().y - 2 * _clear, std::min(_least, _built), _built);
+    if (std::abs(own->SizeDelta().y - height) > 0.5f) own->SetSizeDelta({own->SizeDelta().x, height});
+}
