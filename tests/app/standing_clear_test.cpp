@@ -853,6 +853,7 @@ TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfEveryTileOfTheScreensItSh
     ASSERT_NO_FATAL_FAILURE(Start());
     // Every screen on the menu background, each page of the shop's and the collections' grids of items among them:
     // no flower stands behind the part of a tile or button that shows, and some flower shows where there is room.
+    constexpr float kFlowersApart = 30;
     int screens = 0, flowers = 0;
     for (const std::string& entry : DriveScreens::GalleryEntries()) {
         if (entry.find("Popup") != std::string::npos || entry.starts_with("ScreenGame")) continue;
@@ -876,7 +877,22 @@ TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfEveryTileOfTheScreensItSh
                 if (shown.width > 1 && shown.height > 1) tiles.emplace_back(button->Object().Path(), shown);
             }
         }
-        if (!scenery || tiles.empty()) continue;
+        if (!scenery) continue;
+        // No flower stands on another, moved aside or not: their inks keep apart.
+        std::vector<std::pair<std::string, std::vector<Vector2>>> inks;
+        for (size_t i = 0; i < scenery->ChildCount(); ++i)
+            if (const SceneObject& prop = scenery->Child(i); prop.Name() == "Prop" && prop.IsActiveInHierarchy())
+                inks.emplace_back(prop.GetComponent<Picture>()->PictureName(),
+                                  InkPoints(*prop.GetComponent<Picture>()));
+        for (size_t a = 0; a < inks.size(); ++a)
+            for (size_t b = a + 1; b < inks.size(); ++b) {
+                float nearest = std::numeric_limits<float>::max();
+                for (const Vector2& p : inks[a].second)
+                    for (const Vector2& q : inks[b].second) nearest = std::min(nearest, glm::length(p - q));
+                EXPECT_GE(nearest, kFlowersApart)
+                    << entry << ": " << inks[a].first << " and " << inks[b].first << " stand " << nearest << " apart";
+            }
+        if (tiles.empty()) continue;
         ++screens;
         for (size_t i = 0; i < scenery->ChildCount(); ++i) {
             const SceneObject& prop = scenery->Child(i);

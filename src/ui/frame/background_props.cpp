@@ -91,6 +91,12 @@ void BackgroundProps::OnLateUpdate() {
 
 void BackgroundProps::Place(const std::vector<Rect>& areas) {
     const Rect frame = GetComponent<RectTransform>()->WorldBounds();
+    // The flowers placed so far that show, and whether each stands off its own place.
+    struct Standing {
+        Rect at;
+        bool moved;
+    };
+    std::vector<Standing> standing;
     for (const Prop& prop : _props) {
         RectTransform* rect = prop.rect.Get();
         if (!rect) continue;
@@ -100,17 +106,30 @@ void BackgroundProps::Place(const std::vector<Rect>& areas) {
             const float x = left ? frame.x + across : frame.x + frame.width + across - prop.size;
             return Rect{x, frame.y + prop.offset.y, prop.size, prop.size};
         };
+        // Out towards its side, past `area` kept `by` apart from it.
+        auto past = [&](float across, const Rect& area, float by) {
+            return left ? std::min(across, area.x - by - prop.size - frame.x)
+                        : std::max(across, area.x + area.width + by + prop.size - frame.x - frame.width);
+        };
+        // A flower that has moved stands clear of the others too: at their own places they stand together as drawn,
+        // but two moved out to one side would stand on each other.
+        auto inTheWay = [&](const Standing& other, float across) {
+            return (other.moved || across != prop.offset.x) && Inflated(other.at, kApart).Overlaps(at(across));
+        };
         float across = prop.offset.x;
-        // Out towards its side past each area in its way; twice, for an area that the first move brought it to.
-        for (int pass = 0; pass < 2; ++pass)
-            for (const Rect& area : areas) {
-                if (!Inflated(area, kClearance).Overlaps(at(across))) continue;
-                across = left ? std::min(across, area.x - kClearance - prop.size - frame.x)
-                              : std::max(across, area.x + area.width + kClearance + prop.size - frame.x - frame.width);
-            }
+        // Out past each area and flower in its way; twice, for one that the first move brought it to.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Rect& area : areas)
+                if (Inflated(area, kClearance).Overlaps(at(across))) across = past(across, area, kClearance);
+            for (const Standing& other : standing)
+                if (inTheWay(other, across)) across = past(across, other.at, kApart);
+        }
         bool room = left ? across >= kNearestEdge : across <= -kNearestEdge;
         for (const Rect& area : areas) room = room && !Inflated(area, kClearance).Overlaps(at(across));
-        rect->SetAnchoredPosition({room ? across : prop.offset.x, prop.offset.y});
+        for (const Standing& other : standing) room = room && !inTheWay(other, across);
+        if (!room) across = prop.offset.x;
+        rect->SetAnchoredPosition({across, prop.offset.y});
         rect->Object().SetActive(room);
+        if (room) standing.push_back({at(across), across != prop.offset.x});
     }
 }

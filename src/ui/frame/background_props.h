@@ -2,8 +2,9 @@
 // The menu background's flowers keep clear of the tiles that a screen lays over the background's foot. A screen
 // marks the node whose children are its tiles (a grid of items, a column of rows) with `BackgroundClearArea`; while
 // it shows, each flower that would stand behind those tiles moves out towards its own side of the window, beside
-// them, and one with no room there stands aside unseen until the tiles go. A page that slides in counts where it
-// comes to rest, so that the flowers do not follow it across.
+// them, and one with no room there stands aside unseen until the tiles go. A moved flower keeps clear of the other
+// flowers as well, or stands aside unseen. A page that slides in counts where it comes to rest, so that the flowers
+// do not follow it across.
 //
 //     theme::Node(grid.Object()).Object().AddComponent<BackgroundClearArea>();
 #include "platform/base/math.h"
@@ -38,8 +39,10 @@ public:
     };
     void Add(const Prop& prop) { _props.push_back(prop); }
 
-    // How far a flower keeps from the tiles, and how near to the window's edge it may stand.
+    // How far a flower keeps from the tiles, from another flower once either has moved, and how near to the window's
+    // edge it may stand.
     static constexpr float kClearance = 20;
+    static constexpr float kApart = 20;
     static constexpr float kNearestEdge = 10;
 
 protected:
