@@ -11,17 +11,17 @@
 // it at a size that can be read and clear of its style's icon, the item pages of the shop and the collections spread
 // across a wide window, the daily spin's wheel, title and buttons stand clear of the bars, the events' and the online
 // hub's tiles stand above the navigation bar, the cutscene's balloon stands over Quibby's head, the friends lobby's
-// seats stand clear of its Start button, every item that can be a reward reads whole on its card, the rewards' and the
-// ended season's panels end below what they show, the chapter's info bars read their counts, the chapter select's
-// circling symbols pass clear of its title and buttons, the words on a popup's plates and buttons stand off their
-// edges, and every open level of the map and its find-Quibby button can be tapped clear of the chapter's strip, the
-// results' "New best!" tag stands clear of the score's words, the rewards', the level popups' and the map's lesson
-// bubbles point their tails at who speaks them, the level popups' clear of the popup and the navigation bar, and the
-// map's lesson leaves the first level's number in view, the online game-info's lesson stands inside the window and
-// in a landscape game beside the popup, the event results leave no empty band under their title,
-// the duel wins' marker, coin, tick and numbers stand clear of one another, and the open chat panel stands clear of the
-// player's own panel and ends just below its rows, the online chaos banner stands clear of the symbols of cards side
-// by side, and the deck-complete popup's name stands between its tin and the line under it.
+// seats stand clear of its Start button, every item that can be a reward reads whole on its card, its picture clear
+// below its rarity's tag, the rewards' and the ended season's panels end below what they show, the chapter's info bars
+// read their counts, the chapter select's circling symbols pass clear of its title and buttons, the words on a popup's
+// plates and buttons stand off their edges, and every open level of the map and its find-Quibby button can be tapped
+// clear of the chapter's strip, the results' "New best!" tag stands clear of the score's words, the rewards', the level
+// popups' and the map's lesson bubbles point their tails at who speaks them, the level popups' clear of the popup and
+// the navigation bar, and the map's lesson leaves the first level's number in view, the online game-info's lesson
+// stands inside the window and in a landscape game beside the popup, the event results leave no empty band under their
+// title, the duel wins' marker, coin, tick and numbers stand clear of one another, and the open chat panel stands clear
+// of the player's own panel and ends just below its rows, the online chaos banner stands clear of the symbols of cards
+// side by side, and the deck-complete popup's name stands between its tin and the line under it.
 // The two-player results' parts keep their room, and a landscape game draws their halves whole.
 // Each count on the daily spin's wheel has room from its picture, the hub and its slice's edges.
 // The message box's words stand between even bands under its heading and over its buttons.
@@ -1683,6 +1683,14 @@ TEST_P(StandingClear, EveryItemThatCanBeARewardReadsWholeOnItsCard) {
             EXPECT_LE(edges.x + edges.width, bounds.x + bounds.width + 1)
                 << what << ": the rarity's tag is wider than the card";
             ++rarities[word.Layout().shown];
+            // The picture stands clear below the tag, by more than the outline drawn around each: a phrase's or a
+            // chat style's bubble, or the card's picture.
+            const SceneObject* bubble = Named(*card, "Bubble");
+            if (const SceneObject* picture = bubble ? bubble : icon; picture && picture->IsActiveInHierarchy()) {
+                float top = -std::numeric_limits<float>::max();
+                for (const Vector2& point : InkPoints(*picture->GetComponent<Picture>())) top = std::max(top, point.y);
+                EXPECT_GE(edges.y - top, 16) << what << ": its picture stands " << edges.y - top << " below the tag";
+            }
         }
         card->Destroy();
         driver.RunSeconds(0.02);

@@ -31,7 +31,12 @@ void RewardCaption::Arrange() {
     const float height = std::max(_captionHeight, _measuredHeight);
     caption->SetSizeDelta({caption->SizeDelta().x, height});
     const float face = OwnRect().LocalRect().height;
-    const float room = face - _pictureTop - _captionBottom - height - kGap;
+    const float top = _pictureTop + (_tag && _tag->IsActiveSelf() ? kBelowTag : 0);
+    const float room = face - top - _captionBottom - height - kGap;
     const float scale = _pictureSize > 0 ? std::clamp(room / _pictureSize, kLeastPictureScale, 1.0f) : 1.0f;
     _picture->SetLocalScale(scale);
+    if (auto* picture = _picture->GetComponent<RectTransform>()) {
+        const float spare = std::max(0.0f, room - _pictureSize * scale);
+        picture->SetAnchoredPosition({picture->AnchoredPosition().x, -(top + spare / 2)});
+    }
 }

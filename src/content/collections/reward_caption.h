@@ -1,7 +1,8 @@
 #pragma once
 // The words under a reward card's picture: a name over its kind, at a size that never drops below the smallest
 // text. A name too long for one row wraps, the caption grows up the card to hold its rows, and the picture above
-// shrinks into the room that is left, its top where it was:
+// shrinks into the room that is left, its top where it was; a picture shorter than that room (a banner) stands in
+// its middle:
 //
 //     auto& fit = face.Object().AddComponent<RewardCaption>();
 //     fit._caption = &name;
@@ -23,6 +24,11 @@ public:
     // The caption's height when its words need no more, and its place above the face's foot.
     float _captionHeight = 0;
     float _captionBottom = 0;
+    // The rarity's tag across the card's top edge, whose foot is the picture's top: while it shows the picture
+    // stands lower, clear of it.
+    SceneObject* _tag = nullptr;
+    // The room kept between a showing tag's foot and the picture's top.
+    static constexpr float kBelowTag = 20;
 
     void Arrange() override;
 

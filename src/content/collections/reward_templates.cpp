@@ -79,6 +79,8 @@ RarityTag& Rarity(const Card& card) {
     rarity._imgRarity = &image;
     rarity._txtRarity = &text;
     tag.Object().SetActive(false);
+    // The picture under a name gives the tag room while it shows.
+    if (auto* fit = card.face.Object().GetComponent<RewardCaption>()) fit->_tag = &tag.Object();
     return rarity;
 }
 
@@ -149,8 +151,9 @@ void Register() {
     });
     Add<RewardPhrase>("RewardPhrase", [](SceneObject& root, RewardPhrase& visual) {
         Card card = MakeCard(root, visual);
-        auto& bubble = card.face.Picture("Bubble", "noto/speech-balloon", 150);
-        theme::Node(bubble.Object()).Pin({0.5f, 1}, {0, -20});
+        // The bubble stands clear below the rarity's tag, as the other cards' pictures do.
+        auto& bubble = card.face.Picture("Bubble", "noto/speech-balloon", 140);
+        theme::Node(bubble.Object()).Pin({0.5f, 1}, {0, -kPictureTop - RewardCaption::kBelowTag});
         // A long phrase wraps to a second row rather than shrink below the smallest text.
         TextStyle phraseStyle = theme::Strong(52, TextAlign::Center);
         phraseStyle.wrap = true;
