@@ -55,7 +55,8 @@
 // ended season's row shows the player's face beside their name.
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
 // The new chapter's ribbon, its line and its buttons stand apart.
-// The friends list's panel ends above the navigation bar, each page's tray between its parts.
+// The friends list's panel ends above the navigation bar, each page's tray between its parts, and so do the other
+// tall popups' panels, with their buttons inside them.
 // A player's pill that shows no count ends just past its banner, and the gallery's rounds against Felix count his.
 // The lost connection's buttons stand apart, just below its message and just above its foot, with or without Reconnect.
 // In a landscape game's nearly square window the map keeps its own width beside the chapter strip, a deck's symbols
@@ -3695,6 +3696,33 @@ TEST_P(StandingClear, TheFriendsListsPanelEndsAboveTheNavigationBarWithItsTraysB
         EXPECT_GE(panel.y + panel.height - 60, share.y) << page << ": Share stands outside the panel";
         EXPECT_GE(share.y, panel.y + 40) << page << ": Share stands on the panel's foot";
         EXPECT_GE(tray.height, 3 * 216.0f) << page << ": the tray shows fewer than three rows";
+    }
+}
+
+TEST_P(StandingClear, TheTallPopupsEndAboveTheNavigationBarWithTheirPartsInsideThem) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (const char* entry : {"ScreenPopupFriendsList", "ScreenPopupInviteFriendsToLobby", "ScreenPopupCredits"}) {
+        Show("ScreenCollections");
+        auto* navigation = ScreenLayerNavigation::_pInstance();
+        ASSERT_TRUE(navigation && navigation->_pIsShowing()) << entry;
+        ScreenBase<>* popup = ShowTopmost(entry, 1);
+        ASSERT_TRUE(popup) << entry;
+        const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+        const Rect bar = Bounds(navigation->Object(), "Bar");
+        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << entry << ": the panel is cut off";
+        EXPECT_GE(panel.y, bar.y + bar.height) << entry << ": the panel's foot stands on the navigation bar";
+        // Its buttons, but the close that stands out over the corner, stand inside it.
+        for (ProjectButton* button : popup->Object().GetComponentsInChildren<ProjectButton>())
+            if (button->Object().IsActiveInHierarchy() && button->Object().Name() != "Close")
+                EXPECT_TRUE(Inside(button->Object().GetComponent<RectTransform>()->WorldBounds(), panel))
+                    << entry << ": " << button->Object().Path() << " stands outside the panel";
+        // The credits rise out of a window whose foot stands above Continue, not cut across the button.
+        if (std::string_view(entry) == "ScreenPopupCredits") {
+            const Rect next = Bounds(popup->Object(), "Popup/Panel/Continue");
+            EXPECT_GE(Bounds(popup->Object(), "Popup/Panel/Body/Window").y, next.y + next.height)
+                << "the credits run behind Continue";
+        }
+        ClosePopups();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_canvas.h"
+#include "ui/layout/height_within_parent.h"
 #include "ui/theme/parts.h"
 
 void ScreenPopupCredits::BuildLayout() {
@@ -20,9 +21,14 @@ void ScreenPopupCredits::BuildLayout() {
     root.Fill();
     auto popup = theme::Popup(root, {.title = Text("Settings.Credits"), .width = 1200, .height = 2200, .close = false});
     _rectPopup = &popup.panel.Rect();
+    // In a low window the panel ends above the navigation bar, its window onto the credits the shorter.
+    auto& fit = popup.panel.Object().AddComponent<HeightWithinParent>();
+    fit._clear = 300;
+    fit._least = 1500;
     // The credits rise inside a window of the panel, clipped at its edges.
     auto window = popup.body.Child("Window");
-    window.Fill(0, 240, 0, 20);
+    // Its foot stands above Continue, so that a line rising from under it is not cut across the button.
+    window.Fill(0, 300, 0, 20);
     window.Object().AddComponent<RectClip>();
     auto balloon = window.Child("Balloon").Size(260, 260);
     balloon.Object().AddComponent<Picture>("noto/balloon").SetRaycastTarget(false);

@@ -11,6 +11,7 @@
 #include "ui/buttons/project_button.h"
 #include "ui/frame/menu_layer_parts.h"
 #include "ui/frame/screen_canvas.h"
+#include "ui/layout/height_within_parent.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -125,6 +126,11 @@ void ScreenPopupInviteFriendsToLobby::BuildLayout() {
     _txtSearch->_OnValueChanged.Subscribe(*this, [this](const std::string&) { OnSearchTextChanged(); });
     _btnClearSearch->_OnClick.Subscribe(this, &ScreenPopupInviteFriendsToLobby::OnBtnClearSearch);
     auto tray = column.Child("Tray").Size(1060, 1300);
+    // In a low window the panel ends above the navigation bar, its tray giving up the height.
+    auto& fit = popup.panel.Object().AddComponent<HeightWithinParent>();
+    fit._clear = 300;
+    fit._least = 1500;
+    fit._giving = &tray.Rect();
     _friendList = &MpFriendList::Build(tray);
     // With no friend to invite, the tray says so as the friends popup does.
     auto empty = tray.Child("Empty");
