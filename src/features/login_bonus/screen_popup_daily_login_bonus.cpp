@@ -116,7 +116,8 @@ void ScreenPopupDailyLoginBonus::RefreshPanelsAndButtons() {
     if (_sceneObjectCollectButton && _sceneObjectCollectButton->IsActiveSelf() != due)
         _sceneObjectCollectButton->SetActive(due);
     if (_txtNextReward) {
-        if (_txtNextReward->Object().IsActiveSelf() == due) _txtNextReward->Object().SetActive(!due);
+        SceneObject& shown = _sceneObjectNextReward ? *_sceneObjectNextReward : _txtNextReward->Object();
+        if (shown.IsActiveSelf() == due) shown.SetActive(!due);
         if (!due) {
             const TimeSpan left =
                 std::max(P::_pDailyBonusDate() - InternetTime::_pFallbackNowLocal(), TimeSpan::Zero());

@@ -59,5 +59,7 @@ private:
     std::array<SceneObject*, kDays> _sceneObjectToday{};  // the ring around today's day
     std::array<ClipPlayer*, kDays> _panelAnimations{};
     Label* _txtNextReward = nullptr;
+    // The plate the wait stands on, shown with it.
+    SceneObject* _sceneObjectNextReward = nullptr;
     bool _collected = false;
 };

@@ -86,6 +86,11 @@ void ScreenPopupDailyLoginBonus::BuildLayout() {
     collect._sound = ProjectButton::eSound::CLAIM;
     collect._OnClick.Subscribe(this, &ScreenPopupDailyLoginBonus::OnBtnCollect);
     _sceneObjectCollectButton = &collect.Object();
-    _txtNextReward = &footer.Label("Next", "", theme::Strong(64, TextAlign::Center), {1060, 210});
-    _txtNextReward->Object().SetActive(false);
+    // The wait for the next bonus stands on a dark plate, as the gift box's and the quests' timers do, where the
+    // time's white can be read.
+    auto next = footer.Child("Next").Size(1000, 210);
+    theme::Slab(next, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});
+    _sceneObjectNextReward = &next.Object();
+    _txtNextReward = &next.Label("Text", "", theme::Title(64), {940, 190});
+    _sceneObjectNextReward->SetActive(false);
 }
