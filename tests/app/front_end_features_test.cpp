@@ -4,11 +4,13 @@
 #include "content/config/level.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/events_screen/screen_events.h"
+#include "features/gift_box/screen_popup_gift_box.h"
 #include "features/progress/screen_popup_feature_unlocked.h"
 #include "features/shop/screen_popup_out_of_coins.h"
 #include "flow/chapter_popups/screen_popup_golden_map_marker.h"
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
+#include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_transform.h"
@@ -121,6 +123,32 @@ TEST_F(FrontEndFeatures, AnUnlockedFeaturesVeilTakesEveryPressAsItComesAndItsPic
     EXPECT_LT(feature->LocalScale().x, 0.4f) << "the picture keeps its size on its way to its button";
     EXPECT_LT(line->GetComponent<CanvasGroup>()->Alpha(), 0.9f) << "the line does not fade out";
     ASSERT_TRUE(RunUntil([&] { return !popup->_pIsShowing(); }, 2));
+}
+
+TEST_F(FrontEndFeatures, TheCoinCountersPlusWorksAgainAfterALessonThatCameWhileCoinsFlewToIt) {
+    ScreenLayerPlayerInfoStrip* strip = ScreenLayerPlayerInfoStrip::_pInstance();
+    ProjectButton* plus = ProjectButton::GetButtonById("INFO_ADD_COINS");
+    ASSERT_TRUE(strip && plus && plus->Interactable());
+    // Coins paid from a popup fly over it into the counter; as it closes, a lesson (the coins' own, which their
+    // sum may start) holds every button while they still fly.
+    ScreenFacade::Instance()->ShowPopupOverlay(ScreenPopupGiftBox::_pInstance());
+    Run(1);
+    strip->CoinExplosion(300, 5, {0, 0}, {}, nullptr);
+    Run(0.1);
+    // The plus, lifted with the counter over the popup, takes no press while they fly.
+    Tap("INFO_ADD_COINS");
+    Run(0.5);
+    EXPECT_FALSE(ShowsScreen("ScreenPopupOutOfCoins"));
+    ScreenPopupGiftBox::_pInstance()->ClosePopup();
+    ProjectButton::DisableAllButtonsExcept("FTUE_CLOSE");
+    Run(3);
+    EXPECT_FALSE(plus->Interactable()) << "the plus takes presses while the lesson holds every button";
+    ProjectButton::EnableAllButtons();
+    Run(0.5);
+    // The lesson over, the plus opens the out-of-coins popup again.
+    EXPECT_TRUE(plus->Interactable());
+    ASSERT_TRUE(Tap("INFO_ADD_COINS")) << driver->Command("state");
+    EXPECT_TRUE(RunUntil([&] { return ShowsScreen("ScreenPopupOutOfCoins"); }, 3));
 }
 
 TEST_F(FrontEndFeatures, ALevelsPopupPutsThatLevelsCostOnTheResultsTryAgainButton) {

@@ -83,7 +83,6 @@ void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins,
         if (_liftedFlights++ == 0) {
             if (ScreenFacade* facade = ScreenFacade::Instance())
                 facade->SetToPopupLayerAndBringToFront(_rectTransCoins);
-            if (_btnAddCoins) _btnAddCoins->_pInteractable(false);
         }
         parent = _rectTransCoins;
         Ref<ScreenLayerPlayerInfoStrip> strip = this;
@@ -91,7 +90,6 @@ void ScreenLayerPlayerInfoStrip::CoinExplosion(int totalCoinValue, int numCoins,
             if (ScreenLayerPlayerInfoStrip* self = strip.Get(); self && --self->_liftedFlights == 0) {
                 if (ScreenFacade* facade = ScreenFacade::Instance())
                     facade->ResetCanvasSorting(self->_rectTransCoins, true);
-                if (self->_btnAddCoins) self->_btnAddCoins->_pInteractable(true);
             }
             if (onComplete) onComplete();
         };

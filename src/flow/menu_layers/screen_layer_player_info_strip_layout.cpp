@@ -81,7 +81,12 @@ void ScreenLayerPlayerInfoStrip::BuildLayout() {
     if (_btnAddCoins) {
         _btnAddCoins->_id = "INFO_ADD_COINS";
         _sceneObjectAddCoinsPlus = &_btnAddCoins->Object();
-        _btnAddCoins->_OnClick.Subscribe(*this, [] { FeatureHooks::Call(&FeatureHooks::showOutOfCoins); });
+        // While paid coins fly into the counter lifted over a popup, its plus, lifted with it, takes no press. It
+        // refuses the press itself rather than turning itself off: a lesson that holds every button meanwhile would
+        // be undone by it turning itself on as the coins land, and would give it back turned off.
+        _btnAddCoins->_OnClick.Subscribe(*this, [this] {
+            if (_liftedFlights == 0) FeatureHooks::Call(&FeatureHooks::showOutOfCoins);
+        });
     }
 
     // The mailbox stands left of the settings button, which is a layer of its own.
