@@ -2,6 +2,7 @@
 #include "content/config/chapter.h"
 #include "content/config/game_data.h"
 #include "content/config/level.h"
+#include "content/profile/controller_player_profile.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/events_screen/screen_events.h"
 #include "features/gift_box/screen_popup_gift_box.h"
@@ -13,9 +14,11 @@
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "support/drawn_contrast.h"
 #include "tutorial/modules/lesson_game.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/ui_data.h"
@@ -101,6 +104,23 @@ TEST_F(FrontEndFeatures, TheFirstTryCelebrationsVeilTakesEveryPressAsItComes) {
     ASSERT_TRUE(popup);
     ASSERT_NO_FATAL_FAILURE(ExpectTheVeilCoversTheWindowAsItComes(*popup));
     ASSERT_TRUE(RunUntil([&] { return !popup->_pIsShowing(); }, 4));
+}
+
+TEST_F(FrontEndFeatures, TheWaitForTheNextCoinVideoReadsClearlyOnWhatItStandsOn) {
+    // Today's videos for coins are all watched: the popup tells how long until the next one, the time in white.
+    ControllerPlayerProfile::CheckResetCoinAdDate();
+    ControllerPlayerProfile::_pCoinAdWatches(GameData::_pMaxDailyAdCoins());
+    ASSERT_TRUE(Tap("INFO_ADD_COINS"));
+    ASSERT_TRUE(RunUntil([&] { return ShowsScreen("ScreenPopupOutOfCoins"); }, 3));
+    Run(1);
+    const std::string next = ProjectLocalisationFacade::GetLocalisedText("ScreenPopupTickets.NextAd");
+    const Label* wait = nullptr;
+    for (Label* label : ScreenPopupOutOfCoins::_pInstance()->Object().GetComponentsInChildren<Label>())
+        if (label->Object().IsActiveInHierarchy() && label->Text().starts_with(next)) wait = label;
+    ASSERT_TRUE(wait) << "no wait shows " << driver->Command("state");
+    // The time stands on the words' second line.
+    EXPECT_GE(DrawnContrast(*driver, *wait, true), 4.5) << "the time until the next video is hard to read";
+    EXPECT_FALSE(ShowsScreen("ScreenPopupHouseAd"));
 }
 
 TEST_F(FrontEndFeatures, AnUnlockedFeaturesVeilTakesEveryPressAsItComesAndItsPictureAndLineComeAndGo) {

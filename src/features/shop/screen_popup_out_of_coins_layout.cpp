@@ -48,8 +48,12 @@ void ScreenPopupOutOfCoins::BuildLayout() {
     theme::Node(_txtGetFreeCoins->Object()).Pin({0.5f, 0.5f}, {125, 8});
     _txtGetFreeCoins->SetRaycastTarget(false);
     freeCoins._OnClick.Subscribe(this, &ScreenPopupOutOfCoins::OnBtnFreeCoins);
-    _txtFreeCoinsNextAd = &section.Label("NextAd", "", theme::Strong(60, TextAlign::Center), {1000, 220});
-    _nextAdGroup = &_txtFreeCoinsNextAd->Object();
+    // The wait for the next video stands on a dark plate, as the gift box's and the quests' timers do, where the
+    // time's white can be read.
+    auto nextAd = section.Child("NextAd").Size(900, 220);
+    theme::Slab(nextAd, theme::kInkTone, {.radius = 60, .lip = 10, .gloss = false});
+    _txtFreeCoinsNextAd = &nextAd.Label("Text", "", theme::Title(60), {840, 200});
+    _nextAdGroup = &nextAd.Object();
     _nextAdGroup->SetActive(false);
 
     _separator =

@@ -11,18 +11,15 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
-#include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "support/drawn_contrast.h"
 #include "support/player_at_home.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -85,12 +82,6 @@ TEST_F(HomePopups, ADayOfCoinsAndAnItemReadsAsBothAndTodayIsMarkedBeforeAndAfter
     EXPECT_EQ(Marked(), std::set<int>{2});
 }
 
-// The relative luminance of a drawn pixel, as the common guidance for legible text measures it.
-double Luminance(const std::uint8_t* rgba) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(rgba[0] / 255.0) + 0.7152 * channel(rgba[1] / 255.0) + 0.0722 * channel(rgba[2] / 255.0);
-}
-
 TEST_F(HomePopups, TheWaitForTheNextBonusReadsClearlyOnWhatItStandsOn) {
     // Today's bonus is collected: the popup tells how long until the next one, the time in white.
     ControllerPlayerProfile::DailyBonusCollected();
@@ -101,25 +92,8 @@ TEST_F(HomePopups, TheWaitForTheNextBonusReadsClearlyOnWhatItStandsOn) {
     for (Label* label : ScreenPopupDailyLoginBonus::_pInstance()->Object().GetComponentsInChildren<Label>())
         if (label->Object().IsActiveInHierarchy() && label->Text().starts_with(next)) wait = label;
     ASSERT_TRUE(wait) << "no wait shows";
-    std::string error;
-    const Image shot = driver->GetApp().Shot(error);
-    ASSERT_GT(shot.width, 0) << error;
-    // The time stands on the words' second line, the lower half of their box. There the ground is what most of it
-    // shows; the letters are its lightest and darkest pixels.
-    Rect box = wait->Rect().WorldBounds();
-    box.height /= 2;
-    const CanvasFrame& frame = UiSystem::Current().Frame();
-    const Vector2 from = frame.ToPixels({box.x, box.y + box.height}), to = frame.ToPixels({box.x + box.width, box.y});
-    std::vector<double> lights;
-    for (int y = std::max(0, int(from.y)); y < std::min(shot.height, int(to.y)); ++y)
-        for (int x = std::max(0, int(from.x)); x < std::min(shot.width, int(to.x)); ++x)
-            lights.push_back(Luminance(&shot.pixels[(size_t(y) * shot.width + x) * 4]));
-    ASSERT_GT(lights.size(), 100u);
-    std::sort(lights.begin(), lights.end());
-    const double ground = lights[lights.size() / 2];
-    const double letters =
-        std::abs(lights.back() - ground) > std::abs(lights.front() - ground) ? lights.back() : lights.front();
-    const double contrast = (std::max(ground, letters) + 0.05) / (std::min(ground, letters) + 0.05);
+    // The time stands on the words' second line.
+    const double contrast = DrawnContrast(*driver, *wait, true);
     EXPECT_GE(contrast, 4.5) << "the time until the next bonus is hard to read on what it stands on";
 }
 
