@@ -117,6 +117,7 @@
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/player_setup/screen_player_setup.h"
 #include "flow/settings_popups/screen_popup_advanced_settings.h"
 #include "flow/settings_popups/screen_popup_settings.h"
 #include "gameplay/cards/card.h"
@@ -3603,6 +3604,21 @@ INSTANTIATE_TEST_SUITE_P(Shapes, InANearlySquareLandscapeWindow,
                          testing::Values(Shape{"SevenBySixLandscape", 700, 600, true},
                                          Shape{"SquareLandscape", 1000, 1000, true}),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+TEST_P(StandingClear, ThePlayerSetupsLogoStandsBelowTheWindowsTopAndAboveTheNamesPanel) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenPlayerSetup", 2);
+    auto* setup = ScreenPlayerSetup::_pInstance();
+    ASSERT_TRUE(setup && setup->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect logo = setup->_pTransLogo()->WorldBounds();
+    const Rect name = Bounds(setup->Object(), "NamePlace/Name");
+    const Rect window = UiSystem::Current().Frame().visible;
+    // The logo's picture fills its box's height: its outline stands a margin below the window's top, where a low
+    // window left the box's top past the window's edge and the outline some 30 units from it.
+    EXPECT_LE(logo.y + logo.height, window.y + window.height - 60) << "the logo crowds the window's top";
+    EXPECT_GE(logo.y, name.y + name.height + 60) << "the logo stands on the name's panel";
+}
+
 TEST_P(StandingClear, TheDeckCompletePopupsNameStandsBelowItsTinAndAboveItsRewards) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ShowFor("ScreenPopupDeckComplete", 2);

@@ -17,6 +17,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/text_field.h"
+#include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "ui/buttons/project_button.h"
 #include "ui/frame/screen_layer_background.h"
@@ -74,6 +75,7 @@ void ScreenPlayerSetup::OnShowScreen() {
                 _filteredNames.push_back(name);
         });
     _playButtonPressed = false;
+    _leaving = false;
     if (_txtName) _txtName->SetText("");
     OnBtnAgeRange(-1);
     ShowAvatar(0, false);
@@ -86,8 +88,18 @@ void ScreenPlayerSetup::OnExitScreen() {
     ScreenBaseProject<ScreenPlayerSetup>::OnExitScreen();
 }
 
+Vector2 ScreenPlayerSetup::_pLogoRest() {
+    // The logo's middle, and the room from the window's top to it: half its drawn height and a margin.
+    constexpr float kUpright = 1080, kBelowTop = 252;
+    const float top = UiSystem::Exists() ? UiSystem::Current().Frame().layout.height / 2 : kUpright + kBelowTop;
+    return {0, std::min(kUpright, top - kBelowTop)};
+}
+
 void ScreenPlayerSetup::OnUpdate() {
     ScreenBaseProject<ScreenPlayerSetup>::OnUpdate();
+    // A window resized while the setup shows moves the logo's place with it; its slide off is left to run.
+    if (_transLogo && !_leaving && _transLogo->AnchoredPosition() != _pLogoRest())
+        _transLogo->SetAnchoredPosition(_pLogoRest());
     const bool focused = _txtName && _txtName->IsFocused();
     if (focused && !_nameWasFocused) OnNameSelect();
     _nameWasFocused = focused;
@@ -187,6 +199,7 @@ void ScreenPlayerSetup::OnBtnPlay() {
 }
 
 void ScreenPlayerSetup::AnimateOut() {
+    _leaving = true;
     if (_transLogo) Slide(_transLogo, {_transLogo->AnchoredPosition().x, -kOffBottom}, 0, Ease::InQuad);
     if (_transName) Slide(_transName, {kOffRight, _transName->AnchoredPosition().y}, 0.1, Ease::InQuad);
     if (_transAge) Slide(_transAge, {kOffRight, _transAge->AnchoredPosition().y}, 0.2, Ease::InQuad);

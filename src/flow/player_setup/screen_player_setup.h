@@ -2,6 +2,7 @@
 // The first-time player's setup: a name, an avatar and play. The panels slide in one after another (name, then
 // avatar, then play, which pulses if the player waits); play saves the player and lands on home behind the card
 // transition. The loading screen hands over its logo to this screen's logo, at the same place.
+#include "platform/base/math.h"
 #include "platform/scene/routine.h"
 #include "ui/screens/screen_base_project.h"
 
@@ -21,6 +22,9 @@ public:
     static constexpr bool SKIP_AGE_SELECTION = true;
 
     RectTransform* _pTransLogo() const { return _transLogo; }
+    // Where the logo rests: above the name's panel, and in a window too low for that place, as a landscape game's,
+    // a little below the window's top.
+    static Vector2 _pLogoRest();
 
     void OnBtnPlay();
     void OnBtnAgeRange(int index);
@@ -63,6 +67,7 @@ private:
     std::vector<std::string> _avatarIds;
     int _avatarIndex = 0;
     bool _playButtonPressed = false;
+    bool _leaving = false;  // the panels and the logo slide off
     std::vector<std::string> _filteredNames;
     int _selectedAgeRangeIndex = -1;
     bool _nameWasFocused = false;

@@ -64,7 +64,7 @@ void ScreenLoading::TransitionOut(eTransitionOutMode mode, std::function<void()>
         if (_txtLoading) Tweens::Fade(*_txtLoading, 0, 0.7).SetUnscaled(true);
         SceneObject& logo = _rectTransLogo->Object();
         Tweens::Scale(logo, setupLogo->Object().LocalScale(), 0.7).SetEase(Ease::InOutCubic).SetUnscaled(true);
-        Tweens::AnchorPosition(*_rectTransLogo, setupLogo->AnchoredPosition(), 0.7)
+        Tweens::AnchorPosition(*_rectTransLogo, ScreenPlayerSetup::_pLogoRest(), 0.7)
             .SetEase(Ease::InOutCubic)
             .SetUnscaled(true)
             .OnComplete(std::move(onComplete));
