@@ -47,6 +47,7 @@
 // The blizzard's ice covers the frozen card; its prompt and the online chaos banner stand at an upright window's foot,
 // clear of both cards, a phone's too, with their words wrapped where it is narrow, the banner reads whole for every
 // ability and name, and the prompt waits while the banner stands where it stands.
+// In a landscape game the blizzard's prompt stands just above the frozen card, clear of its rim and its ice.
 // The reminders' question stands just above its buttons.
 // A boss's ability, its icon and words, stands in the middle of its level popup's plate.
 // A deck's words on an item popup's stage stand between its tin and the stage's foot.
@@ -721,15 +722,19 @@ protected:
             << " units of the frozen card bare";
         SceneObject* prompt = const_cast<SceneObject*>(Named(shown->Object(), "Prompt"));
         ASSERT_TRUE(prompt) << "the blizzard's prompt does not show";
-        // Upright it stands at the window's foot, clear of both cards, a phone's too; side by side, on the frozen
-        // card's rim, over no more of it than the rim.
+        // Upright it stands at the window's foot, clear of both cards, a phone's too.
         ExpectTheRoundsMessageClear(*prompt, "the prompt");
         if (!game->IsLandscape()) return;
+        // Side by side it stands just above the frozen card, over its middle, clear of its rim and of its ice.
         const Rect box = prompt->GetComponent<RectTransform>()->WorldBounds();
-        const float top = card.y + card.height;
-        EXPECT_GE(box.y, top - 120) << "the prompt's foot at " << box.y
-                                    << " stands well inside the card, whose top is at " << top;
-        EXPECT_LE(box.y, top) << "the prompt stands off the card, whose top is at " << top;
+        const auto [middle, rim] = Disc(*game->_pCardBottom());
+        const float clear = std::max(rim, ice.height / 2);
+        const float dx = middle.x - std::clamp(middle.x, box.x, box.x + box.width);
+        const float dy = middle.y - std::clamp(middle.y, box.y, box.y + box.height);
+        EXPECT_GT(std::hypot(dx, dy), clear)
+            << "the prompt stands " << clear - std::hypot(dx, dy) << " units over the frozen card's rim or its ice";
+        EXPECT_LE(box.y, middle.y + clear + 120) << "the prompt stands far above the card";
+        EXPECT_TRUE(box.x < middle.x && box.x + box.width > middle.x) << "the prompt stands aside of the card";
     }
 
     // The chaos banner of the gallery's online round inside the window, clear of every symbol of both cards.
@@ -3586,6 +3591,10 @@ TEST_P(InANearlySquareLandscapeWindow, TheOpenChatPanelStandsAtTheFootClearOfThe
     ExpectTheOpenChatPanelClearOfTheSymbolsInALandscapeGame();
 }
 
+TEST_P(InANearlySquareLandscapeWindow, TheBlizzardsIceCoversTheFrozenCardAndItsPromptStandsClearOfTheCardAndThePanels) {
+    ExpectTheBlizzardsIceOnTheCardAndItsPromptClear();
+}
+
 TEST_P(InANearlySquareLandscapeWindow, ThePlayersNameStandsOnItsBannerBetweenThePortraitAndTheCoins) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ShowFor("ScreenCollections", 1);
@@ -3599,6 +3608,18 @@ TEST_P(InANearlySquareLandscapeWindow, ThePlayersNameStandsOnItsBannerBetweenThe
     EXPECT_FALSE(Overlap(banner, Bounds(strip->Object(), "InfoStrip/Coins")))
         << "the name's banner runs under the coins";
 }
+
+// A landscape game of 16:10 and one wider than 2:1: the opponent's panel stands nearer the frozen card or further.
+class InOtherLandscapeWindows : public StandingClear {};
+
+TEST_P(InOtherLandscapeWindows, TheBlizzardsIceCoversTheFrozenCardAndItsPromptStandsClearOfTheCardAndThePanels) {
+    ExpectTheBlizzardsIceOnTheCardAndItsPromptClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InOtherLandscapeWindows,
+                         testing::Values(Shape{"SixteenByTenLandscape", 1280, 800, true},
+                                         Shape{"VeryWideLandscape", 2100, 900, true}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InANearlySquareLandscapeWindow,
                          testing::Values(Shape{"SevenBySixLandscape", 700, 600, true},

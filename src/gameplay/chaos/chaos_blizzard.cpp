@@ -1,6 +1,7 @@
 #include "gameplay/chaos/chaos_blizzard.h"
 
 #include "gameplay/cards/card.h"
+#include "gameplay/panels/player_game_panel.h"
 #include "gameplay/screen/screen_game.h"
 #include "platform/animation/particles.h"
 #include "platform/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
+#include "platform/widgets/ui_system.h"
 #include "services/sound/sound_facade.h"
 #include "ui/text/wrapped_words.h"
 #include "ui/theme/node.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,9 @@ constexpr Vector2 kWordsBox{980, 180};
 constexpr float kWordsAt = 70;
 // The narrow form: the room kept at its edges, the smaller hand, and the room between the hand and the words.
 constexpr float kNarrowEdge = 24, kNarrowEdgeWordsAlone = 16, kNarrowHand = 100, kNarrowHandGap = 30;
+// Side by side, above the card: the room kept from the ice, the opponent's panel and the window's top, how far right
+// of the card's middle the prompt may move to pass the panel by, and the steps of the search for its place.
+constexpr float kAboveGap = 24, kMostShift = 160, kShiftStep = 8, kScaleStep = 0.02f;
 
 }  // namespace
 
@@ -78,6 +84,14 @@ void ChaosBlizzard::PlaceOnCard() {
         ShapePrompt();
         place.SetAnchoredPosition({0, face / 2 + kPromptOverTheRim});
         prompt->Object().SetLocalScale(1);
+        // Side by side the prompt stands just above the frozen card, clear of its rim and its ice, where on the rim's
+        // top it stood over the rim.
+        if (screen->IsLandscape()) {
+            const Rect card = cardPlace->WorldBounds();
+            StandAboveTheCard(place, {card.x + card.width / 2, card.y + card.height / 2},
+                              std::max(face / 2 + theme::kOutline, face * kIceOverTheFace / 2));
+            return;
+        }
         // Upright the rim's top is the narrow gap to the card above: the prompt stands at the window's foot beside
         // the player's panel instead, clear of both cards, whole where that has room for it and on a phone, whose
         // foot is narrow, with its words wrapped to the room.
@@ -128,6 +142,30 @@ bool ChaosBlizzard::NarrowPrompt(const Rect& room) {
         theme::Node(*hand).Pin({0, 0.5f}, {edge + kNarrowHand / 2, 0}).Size(kNarrowHand, kNarrowHand);
         theme::Node(*wordsBox).Size(words->x, words->y).At(before / 2, 0);
         return true;
+    }
+    return false;
+}
+
+bool ChaosBlizzard::StandAboveTheCard(RectTransform& place, Vector2 middle, float clearOf) {
+    ScreenGame* screen = ScreenGame::_pInstance();
+    const PlayerGamePanel* opponent = screen ? screen->_pPlayer2Profile() : nullptr;
+    if (!UiSystem::Exists()) return false;
+    const Rect frame = UiSystem::Current().Frame().layout;
+    const std::vector<Rect> pieces = opponent ? ScreenGame::PanelPieces(*opponent) : std::vector<Rect>();
+    const float foot = middle.y + clearOf + kAboveGap, top = frame.y + frame.height - kAboveGap;
+    // The largest prompt first, and of those the one nearest the card's middle.
+    for (float scale = 1; scale >= kPromptSmallestScale - 1e-4f; scale -= kScaleStep) {
+        const Vector2 size = kPromptWhole * scale;
+        if (foot + size.y > top) continue;
+        for (float shift = 0; shift <= kMostShift; shift += kShiftStep) {
+            const Rect box{middle.x - size.x / 2 + shift, foot, size.x, size.y};
+            const Rect kept{box.x - kAboveGap, box.y - kAboveGap, box.width + 2 * kAboveGap,
+                            box.height + 2 * kAboveGap};
+            if (box.x < frame.x + kAboveGap || box.x + box.width > frame.x + frame.width - kAboveGap) continue;
+            if (std::any_of(pieces.begin(), pieces.end(), [&](const Rect& piece) { return piece.Overlaps(kept); }))
+                continue;
+            return ScreenGame::FitInto(place, box, scale - 1e-3f);
+        }
     }
     return false;
 }

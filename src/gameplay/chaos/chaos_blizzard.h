@@ -58,6 +58,9 @@ private:
     // The prompt's words wrapped to `room`'s width and within its height, beside the hand where that leaves them
     // room; false where they do not fit it.
     bool NarrowPrompt(const Rect& room);
+    // Side by side: the prompt whole above the frozen card, whose face has its middle at `middle`, `clearOf` units
+    // clear of its middle, and clear of the opponent's panel; false where it finds no room there.
+    bool StandAboveTheCard(RectTransform& place, Vector2 middle, float clearOf);
 
     eState _state = eState::END;
     float _tapValue = 0, _tapStrength = 1;

@@ -15,6 +15,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "ui/loading/asset_address_loader.h"
+#include "ui/theme/palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,19 @@ std::optional<Rect> ScreenGame::UprightFootRoom() const {
     const float bottom = frame.y + kFootGap, top = cardFoot - kFootGap;
     if (right <= left || top <= bottom) return std::nullopt;
     return Rect{left, bottom, right - left, top - bottom};
+}
+
+std::vector<Rect> ScreenGame::PanelPieces(const PlayerGamePanel& panel) {
+    std::vector<Rect> pieces;
+    const SceneObject& root = panel.Object();
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        if (const SceneObject& piece = root.Child(i); piece.IsActiveInHierarchy())
+            if (const RectTransform* rect = piece.GetComponent<RectTransform>()) {
+                const Rect at = rect->WorldBounds();
+                pieces.push_back({at.x - theme::kOutline, at.y - theme::kOutline, at.width + 2 * theme::kOutline,
+                                  at.height + 2 * theme::kOutline});
+            }
+    return pieces;
 }
 
 bool ScreenGame::FitInto(RectTransform& element, const Rect& room, float smallest) {

@@ -165,6 +165,8 @@ public:
     // Moves `element` to the middle of `room` at the largest scale up to 1 that fits it there, and answers true;
     // answers false and leaves it as it is where it would have to shrink below `smallest`.
     static bool FitInto(RectTransform& element, const Rect& room, float smallest);
+    // The showing pieces of a player's panel (its portrait and the name's pill), in canvas units, outlines included.
+    static std::vector<Rect> PanelPieces(const PlayerGamePanel& panel);
     void InitialiseChaosClouds();
     void InitialiseChaosBlizzard();
     void InitialiseChaosWhoosh();
