@@ -40,7 +40,8 @@
 // joined by its outline with no hole in it.
 // The chapter select's Go stands off the navigation bar.
 // What the players say stands clear of their names, and the player's own words clear of the open chat panel; the
-// player's emoji stands clear of the cards too.
+// player's emoji stands clear of the cards too, and whatever either player says stands beside them, clear of both
+// cards, the open chat panel and the blizzard's prompt, its tail towards them.
 // The first level's marker stands whole above the navigation bar at the map's foot, a medal's reward stands between
 // its title and "You receive", and a phrase's or chat style's lock stands clear of its price in the shop.
 // The house ad's Quibby stands clear of its cards' rims and of its headline.
@@ -129,7 +130,9 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/screen/screen_game.h"
 #include "multiplayer/chat/chat_interface.h"
+#include "multiplayer/chat/controller_chat.h"
 #include "multiplayer/chat/emoji_bubble.h"
+#include "multiplayer/chat/player_chat_bubbles.h"
 #include "multiplayer/match/multiplayer_game.h"
 #include "multiplayer/match/screen_popup_results_online.h"
 #include "multiplayer/screens/screen_popup_lost_connection_mp.h"
@@ -735,6 +738,89 @@ protected:
             << "the prompt stands " << clear - std::hypot(dx, dy) << " units over the frozen card's rim or its ice";
         EXPECT_LE(box.y, middle.y + clear + 120) << "the prompt stands far above the card";
         EXPECT_TRUE(box.x < middle.x && box.x + box.width > middle.x) << "the prompt stands aside of the card";
+    }
+
+    // Both panels' pictures listen to what their players say, as in an online round.
+    static void BothPlayersListen() {
+        ScreenGame* game = ScreenGame::_pInstance();
+        ASSERT_TRUE(game);
+        int number = 0;
+        for (PlayerGamePanel* panel : {game->_pPlayer1Profile(), game->_pPlayer2Profile()}) {
+            ASSERT_TRUE(panel);
+            PlayerChatBubbles* chat = panel->Object().GetComponentInChildren<PlayerChatBubbles>(true);
+            ASSERT_TRUE(chat);
+            chat->StartUse(static_cast<eRemotePlayer>(number));
+            panel->_pRemotePlayerNumber(number++);
+        }
+    }
+
+    // What the players have just said, `saying` bubbles in all and at most one each, stands beside them: clear of
+    // both cards' rims, of both names, of the open chat panel and of the blizzard's prompt, inside the window, its
+    // words whole at a size that can be read, and its tail out of its edge towards the sender, level with their
+    // picture.
+    void ExpectWhatIsSaidBesideItsSender(std::string_view when, int saying) {
+        driver.RunSeconds(0.5);
+        UiSystem::Current().Layout();
+        auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
+        ScreenGame* game = ScreenGame::_pInstance();
+        ASSERT_TRUE(panels && game && game->_pCardTop() && game->_pCardBottom());
+        std::optional<Rect> chatPanel, prompt;
+        for (ChatInterface* chat : Scenes::FindComponents<ChatInterface>())
+            if (chat->Object().IsActiveInHierarchy() && chat->_pShowing()) chatPanel = chat->_transPanel->WorldBounds();
+        if (const ChaosBlizzard* blizzard = ShowingBlizzard())
+            if (const SceneObject* tap = Named(blizzard->Object(), "Prompt"))
+                prompt = tap->GetComponent<RectTransform>()->WorldBounds();
+        const Rect window = UiSystem::Current().Frame().visible;
+        int said = 0;
+        for (const char* player : {"Player1", "Player2"}) {
+            const SceneObject& panel = *panels->Object().Find(player);
+            const PlayerChatBubbles* chat = panel.GetComponentInChildren<PlayerChatBubbles>(false);
+            ASSERT_TRUE(chat) << player << " has no chat bubbles";
+            int theirs = 0;
+            for (ChatBubbleBase* bubble :
+                 std::initializer_list<ChatBubbleBase*>{chat->_emojiBubble.Get(), chat->_phraseBubble.Get()}) {
+                if (!bubble || !bubble->Object().IsActiveInHierarchy()) continue;
+                ++theirs;
+                const std::string what = std::string(when) + ": " + bubble->Object().Path();
+                for (const auto& [piece, at] : Drawn(bubble->Object())) {
+                    if (piece.ends_with("/Shadow")) continue;
+                    for (Card* card : {game->_pCardTop(), game->_pCardBottom()}) {
+                        const auto [middle, rim] = Disc(*card);
+                        const float dx = middle.x - std::clamp(middle.x, at.x, at.x + at.width);
+                        const float dy = middle.y - std::clamp(middle.y, at.y, at.y + at.height);
+                        EXPECT_GT(std::hypot(dx, dy), rim) << what << ": " << piece << " stands "
+                                                           << rim - std::hypot(dx, dy) << " units over a card's rim";
+                    }
+                    for (const char* name : {"Player1/Ribbon", "Player2/Ribbon"})
+                        EXPECT_FALSE(Overlap(at, Bounds(panels->Object(), name))) << what << " lies over " << name;
+                    if (chatPanel) EXPECT_FALSE(Overlap(at, *chatPanel)) << what << " stands under the chat panel";
+                    if (prompt)
+                        EXPECT_FALSE(Overlap(at, *prompt)) << what << ": " << piece << " from " << at.y << " to "
+                                                           << at.y + at.height << " stands on the blizzard's prompt, "
+                                                           << prompt->y << " to " << prompt->y + prompt->height;
+                    EXPECT_TRUE(Inside(at, window)) << what << ": " << piece << " is cut off";
+                }
+                const Rect body = Bounds(bubble->Object(), "Body");
+                const Rect picture = Bounds(panel, "Portrait");
+                const Rect tail = Bounds(bubble->Object(), "Tail");
+                const float level = tail.y + tail.height / 2;
+                EXPECT_GE(body.x, picture.x + picture.width) << what << " does not stand beside the picture";
+                EXPECT_LT(tail.x, body.x) << what << ": the tail does not stand out towards the picture";
+                EXPECT_TRUE(level > picture.y && level < picture.y + picture.height)
+                    << what << ": the tail at " << level << " points past the picture, from " << picture.y << " to "
+                    << picture.y + picture.height;
+                if (auto* phrase = dynamic_cast<PhraseBubble*>(bubble)) {
+                    Label& words = *phrase->_txtTitle;
+                    EXPECT_GE(SmallestText(phrase->Object()).first, theme::kSmallestText - 0.5f)
+                        << what << ": \"" << words.Text() << "\" is too small to read";
+                    EXPECT_FALSE(words.Layout().overflows) << what << ": \"" << words.Text() << "\" overflows";
+                    EXPECT_TRUE(Inside(Letters(words), body)) << what << ": \"" << words.Text() << "\" runs off it";
+                }
+            }
+            EXPECT_LE(theirs, 1) << when << ": " << player << " shows two messages at once";
+            said += theirs;
+        }
+        EXPECT_EQ(said, saying) << when;
     }
 
     // The chaos banner of the gallery's online round inside the window, clear of every symbol of both cards.
@@ -3455,6 +3541,49 @@ TEST_P(StandingClear, ThePlayersEmojiStandsClearOfTheCardsAndOfTheOpenChatPanel)
 
 TEST_P(StandingClear, TheChatPanelStandsClearOfThePlayersPanelAndEndsJustBelowItsRows) {
     ExpectTheChatPanelClearOfThePlayerAndFitted();
+}
+
+// What either player says stands beside them, clear of the cards, names, panel and prompt: the longest phrase from
+// both, a phrase and an emoji sent at once, two phrases in a row, a phrase with the chat panel open and while frozen.
+TEST_P(StandingClear, WhatThePlayersSayStandsBesideThemClearOfTheCardsThePanelAndThePrompt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const CollectionDatas* collections = GameData::_pCollections();
+    ASSERT_TRUE(collections);
+    const auto phrase = [&](eRemotePlayer who, const char* id, const char* style) {
+        ControllerChat::_OnShowPhrase().Raise(who, collections->GetPhrase(id, true),
+                                              collections->GetChatStyle(style, true));
+    };
+    const auto emoji = [&](eRemotePlayer who, const char* id) {
+        ControllerChat::_OnShowEmoji().Raise(who, collections->GetEmoji(id, true));
+    };
+    constexpr eRemotePlayer kPlayer = eRemotePlayer::PLAYER_1, kOpponent = eRemotePlayer::PLAYER_2;
+    ShowFor("ScreenGame_ChatBubbles", 1);
+    ASSERT_NO_FATAL_FAILURE(BothPlayersListen());
+    phrase(kPlayer, "PH_HOW", "CS_SUNNY");
+    phrase(kOpponent, "PH_HOW", "CS_OCEAN");
+    ExpectWhatIsSaidBesideItsSender("the longest phrase", 2);
+    emoji(kPlayer, "EM_PARTYING_FACE");
+    phrase(kPlayer, "PH_GOOD_LUCK", "CS_CLASSIC");
+    phrase(kOpponent, "PH_WOW", "CS_CANDY");
+    emoji(kOpponent, "EM_GRINNING_FACE");
+    ExpectWhatIsSaidBesideItsSender("a phrase and an emoji at once", 2);
+    for (const char* said : {"PH_HOW", "PH_HELLO"}) {
+        phrase(kPlayer, said, "CS_ROYAL");
+        phrase(kOpponent, said, "CS_MINTY");
+        driver.RunSeconds(0.2);
+    }
+    ExpectWhatIsSaidBesideItsSender("two phrases in a row", 2);
+    ShowFor("ScreenGame_ChatPanel", 1);
+    ASSERT_NO_FATAL_FAILURE(BothPlayersListen());
+    phrase(kPlayer, "PH_YOU_GOT_THIS", "CS_SKY");
+    phrase(kOpponent, "PH_TOO_FAST", "CS_SUNSET");
+    ExpectWhatIsSaidBesideItsSender("with the chat panel open", 2);
+    Show("ScreenGame_ChaosBlizzard");
+    ASSERT_NO_FATAL_FAILURE(BothPlayersListen());
+    driver.RunSeconds(1);
+    phrase(kPlayer, "PH_HOW", "CS_MEADOW");
+    phrase(kOpponent, "PH_HOW", "CS_SUNNY");
+    ExpectWhatIsSaidBesideItsSender("while frozen", 2);
 }
 
 TEST_P(StandingClear, TheBlizzardsIceCoversTheFrozenCardAndItsPromptStandsClearOfTheCardAboveAndThePanels) {

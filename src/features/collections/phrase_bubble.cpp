@@ -9,6 +9,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "ui/text/text_animators.h"
+#include "ui/theme/palette.h"
 
 #include <array>
 #include <string>
@@ -33,6 +34,9 @@ bool Touches(const TextLayout& layout, const Rect& box, const Rect& icon, float 
     return false;
 }
 
+// How much taller at a time a bubble that may grow grows for its words.
+constexpr float kGrowStep = 10;
+
 }  // namespace
 
 void PhraseBubble::_pPhrase(const SocialPhrase* phrase) {
@@ -46,6 +50,7 @@ void PhraseBubble::_pTextPhrase(std::string_view text) {
         title->SetPlain(true);
         title->SetText(std::string(text));
     }
+    GrowForWords();
     KeepWordsClearOfIcon();
 }
 
@@ -72,6 +77,42 @@ void PhraseBubble::SetStyle(const SocialChatStyle* style) {
         }
     }
     KeepWordsClearOfIcon();
+}
+
+void PhraseBubble::SetWordsRoom(const Rect& room, float tallest) {
+    auto* bubble = Object().GetComponent<RectTransform>();
+    if (!bubble) return;
+    _baseRoom = room;
+    _baseHeight = bubble->SizeDelta().y;
+    _tallest = tallest;
+    GrowForWords();
+    KeepWordsClearOfIcon();
+}
+
+void PhraseBubble::GrowForWords() {
+    Label* words = _txtTitle.Get();
+    auto* bubble = Object().GetComponent<RectTransform>();
+    if (!words || !bubble || !_baseRoom) return;
+    RectTransform& placed = words->Rect();
+    const auto standAt = [&](float height) {
+        bubble->SetSizeDelta({bubble->SizeDelta().x, height});
+        Rect room = *_baseRoom;
+        room.height += height - _baseHeight;
+        placed.SetAnchors({0, 0}, {0, 0});
+        placed.SetSizeDelta(room.Size());
+        placed.SetAnchoredPosition(room.Min() + room.Size() * placed.Pivot());
+        _wordsRoom = room;
+    };
+    float height = _baseHeight;
+    standAt(height);
+    if (!UiSystem::Exists() || !UiSystem::Current().HasFonts()) return;
+    Fonts& fonts = UiSystem::Current().FontSet();
+    while (height + kGrowStep <= _tallest) {
+        const TextLayout laid = fonts.Layout(words->Text(), words->Style(), _wordsRoom->Size());
+        if (!laid.overflows && laid.fontSize >= theme::kSmallestText) break;
+        height += kGrowStep;
+        standAt(height);
+    }
 }
 
 void PhraseBubble::KeepWordsClearOfIcon() {

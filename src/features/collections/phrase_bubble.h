@@ -23,6 +23,10 @@ public:
     void _pPhrase(const SocialPhrase* phrase);
     void _pTextPhrase(std::string_view text);
     void SetStyle(const SocialChatStyle* style);
+    // The room the words take in the bubble, its rectangle's lower left corner at 0, 0, for a bubble laid out again at
+    // another size; the words are placed again in it. Up to `tallest` units tall (0: as tall as it is), the bubble and
+    // the room grow upwards for words that would not read whole at a size that can be read, whenever they change.
+    void SetWordsRoom(const Rect& room, float tallest = 0);
 
     // --- Set by the layout ---
     Ref<Picture> _imgBubbleFill, _imgBubbleStroke, _imgIcon, _imgIconStroke;
@@ -36,8 +40,13 @@ protected:
 
 private:
     void KeepWordsClearOfIcon();
+    // The bubble back at the height it was laid out at, and as much taller as its words need, up to `_tallest`.
+    void GrowForWords();
 
     const SocialPhrase* _phrase = nullptr;
     // The room the layout gave the words, in the bubble's own rectangle, taken when they are first placed.
     std::optional<Rect> _wordsRoom;
+    // Where the layout gave the words their room and the bubble's height at the time, and how tall it may grow.
+    std::optional<Rect> _baseRoom;
+    float _baseHeight = 0, _tallest = 0;
 };

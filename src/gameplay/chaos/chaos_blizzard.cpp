@@ -170,6 +170,12 @@ bool ChaosBlizzard::StandAboveTheCard(RectTransform& place, Vector2 middle, floa
     return false;
 }
 
+std::optional<Rect> ChaosBlizzard::PromptBounds() const {
+    const CanvasGroup* prompt = _canvasGroupTap.Get();
+    if (!prompt || _state != eState::TAPPING || !Object().IsActiveInHierarchy()) return std::nullopt;
+    return prompt->GetComponent<RectTransform>()->WorldBounds();
+}
+
 void ChaosBlizzard::GiveWayFor(float seconds) {
     _giveWay = std::max(_giveWay, seconds);
     if (CanvasGroup* tap = _canvasGroupTap.Get()) tap->SetAlpha(0);

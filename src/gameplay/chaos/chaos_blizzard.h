@@ -6,6 +6,7 @@
 #include "platform/base/ref.h"
 #include "platform/widgets/pointer_events.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
 
     // The prompt steps aside for `seconds`, for another message standing where it stands.
     void GiveWayFor(float seconds);
+    // Where the prompt stands while the ice waits for taps, in canvas units; none once it breaks.
+    std::optional<Rect> PromptBounds() const;
 
     eState _pState() const { return _state; }
     float _pTapValue() const { return _tapValue; }

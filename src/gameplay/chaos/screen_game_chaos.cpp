@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,6 +32,10 @@ float MoveTowards(float value, float target, float step) {
 // reaches less far).
 constexpr float kFootGap = 20;
 constexpr float kFootCornerButtons = 270;
+// How far in from the window's right edge the settings button of the top right corner reaches, and the room kept
+// between the band along the top and what stands around it.
+constexpr float kTopCornerButton = 230;
+constexpr float kTopGap = 20;
 
 }  // namespace
 
@@ -55,6 +60,30 @@ std::optional<Rect> ScreenGame::UprightFootRoom() const {
     return Rect{left, bottom, right - left, top - bottom};
 }
 
+std::array<std::pair<Vector2, float>, 2> ScreenGame::CardDiscs() const {
+    std::array<std::pair<Vector2, float>, 2> discs{};
+    const std::array<std::pair<const RectTransform*, float>, 2> places{
+        {{_rectTransCardTop.Get(), _cardTopScale}, {_rectTransCardBottom.Get(), _cardBottomScale}}};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto [place, scale] = places[i];
+        if (!place) continue;
+        const Rect box = place->WorldBounds();
+        discs[i] = {{box.x + box.width / 2, box.y + box.height / 2}, box.height / 2 * scale + theme::kOutline};
+    }
+    return discs;
+}
+
+float ScreenGame::FootClearOfTheCards(float left, float right, float gap) const {
+    float foot = -std::numeric_limits<float>::infinity();
+    for (const auto& [middle, rim] : CardDiscs()) {
+        if (rim <= 0) continue;
+        const float across = std::max({left - middle.x, middle.x - right, 0.0f});
+        const float reach = rim + gap;
+        if (across < reach) foot = std::max(foot, middle.y + std::sqrt(reach * reach - across * across));
+    }
+    return foot;
+}
+
 std::vector<Rect> ScreenGame::PanelPieces(const PlayerGamePanel& panel) {
     std::vector<Rect> pieces;
     const SceneObject& root = panel.Object();
@@ -66,6 +95,21 @@ std::vector<Rect> ScreenGame::PanelPieces(const PlayerGamePanel& panel) {
                                   at.height + 2 * theme::kOutline});
             }
     return pieces;
+}
+
+std::optional<Rect> ScreenGame::TopRoomBeside(const Rect& name) const {
+    if (!UiSystem::Exists()) return std::nullopt;
+    const Rect frame = UiSystem::Current().Frame().layout;
+    const float left = name.x + name.width, right = frame.x + frame.width - kTopCornerButton - kTopGap;
+    const float top = frame.y + frame.height - kTopGap;
+    float foot = FootClearOfTheCards(left, right, kTopGap);
+    // Side by side the frozen card's prompt stands above it, in the same band.
+    if (const ChaosBlizzard* blizzard = _chaosBlizzard.Get(); blizzard && blizzard->_pActive())
+        if (const std::optional<Rect> prompt = blizzard->PromptBounds();
+            prompt && prompt->x < right && prompt->x + prompt->width > left)
+            foot = std::max(foot, prompt->y + prompt->height + kTopGap);
+    if (right <= left || top <= foot) return std::nullopt;
+    return Rect{left, foot, right - left, top - foot};
 }
 
 bool ScreenGame::FitInto(RectTransform& element, const Rect& room, float smallest) {

@@ -165,6 +165,14 @@ public:
     // Moves `element` to the middle of `room` at the largest scale up to 1 that fits it there, and answers true;
     // answers false and leaves it as it is where it would have to shrink below `smallest`.
     static bool FitInto(RectTransform& element, const Rect& room, float smallest);
+    // The two cards' places as discs, rims included, in canvas units: the middle and the radius of each face as it is
+    // drawn at its place's scale, the top card's first.
+    std::array<std::pair<Vector2, float>, 2> CardDiscs() const;
+    // How high the foot of a box across `left` to `right` must stand to keep `gap` clear of both cards' discs.
+    float FootClearOfTheCards(float left, float right, float gap) const;
+    // The band along the window's top right of `name` (the opponent's name, in canvas units), above both cards, left
+    // of the settings button and clear of the blizzard's prompt where it stands there: none where it has no room.
+    std::optional<Rect> TopRoomBeside(const Rect& name) const;
     // The showing pieces of a player's panel (its portrait and the name's pill), in canvas units, outlines included.
     static std::vector<Rect> PanelPieces(const PlayerGamePanel& panel);
     void InitialiseChaosClouds();

@@ -6,9 +6,11 @@
 #include "multiplayer/chat/controller_chat.h"
 #include "multiplayer/chat/emoji_bubble.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,7 @@ void PlayerChatBubbles::OnEmojiRequested(eRemotePlayer player, const SocialEmoji
     if (PhraseBubble* phrase = _phraseBubble.Get()) phrase->SetShowing(false, false);
     bubble->SetEmoji(emoji);
     bubble->Show(true, GameData::_pTimeShowChat());
+    StandInRoom();
 }
 
 void PlayerChatBubbles::OnPhraseRequested(eRemotePlayer player, const SocialPhrase* phrase,
@@ -54,16 +57,22 @@ void PlayerChatBubbles::OnPhraseRequested(eRemotePlayer player, const SocialPhra
     if (EmojiBubble* emoji = _emojiBubble.Get()) emoji->SetShowing(false, false);
     bubble->_pPhrase(phrase);
     bubble->SetStyle(style);
+    // The tail in the style's colours too, where it stayed white beside a coloured bubble.
+    if (SceneObject* tail = bubble->Object().FindChild("Tail"))
+        for (Picture* picture : tail->GetComponentsInChildren<Picture>(true)) {
+            const std::string& part = picture->Object().Name();
+            if (part == "Face" || part == "Lip") picture->SetColor(style->_pColorBubbleFill());
+            if (part == "Outline") picture->SetColor(style->_pColorStroke());
+        }
     bubble->Show(true, GameData::_pTimeShowChat());
+    StandInRoom();
 }
 
 float PlayerChatBubbles::LiftClearOfChatPanel() const {
     RectTransform* holder = _transHolder.Get();
     const std::optional<Rect> panel = ChatInterface::VisiblePanel();
     if (!holder || !panel) return 0;
-    ChatBubbleBase* bubble = nullptr;
-    if (EmojiBubble* emoji = _emojiBubble.Get(); emoji && emoji->Object().IsActiveInHierarchy()) bubble = emoji;
-    if (PhraseBubble* phrase = _phraseBubble.Get(); phrase && phrase->Object().IsActiveInHierarchy()) bubble = phrase;
+    const ChatBubbleBase* bubble = Showing();
     if (!bubble) return 0;
     // Where the bubble stands at rest, whole, unraised and unscaled by its spring: its box off the holder's corner.
     const RectTransform& box = *bubble->Object().GetComponent<RectTransform>();
@@ -77,9 +86,17 @@ float PlayerChatBubbles::LiftClearOfChatPanel() const {
     return (panel->y + panel->height + kAbovePanel * scale - rest.y) / scale;
 }
 
+ChatBubbleBase* PlayerChatBubbles::Showing() const {
+    ChatBubbleBase* bubble = nullptr;
+    if (EmojiBubble* emoji = _emojiBubble.Get(); emoji && emoji->Object().IsActiveInHierarchy()) bubble = emoji;
+    if (PhraseBubble* phrase = _phraseBubble.Get(); phrase && phrase->Object().IsActiveInHierarchy()) bubble = phrase;
+    return bubble;
+}
+
 void PlayerChatBubbles::OnLateUpdate() {
     RectTransform* holder = _transHolder.Get();
     if (!holder) return;
+    StandInRoom();
     const float lift = LiftClearOfChatPanel();
     if (holder->AnchoredPosition().y != lift) holder->SetAnchoredPosition({holder->AnchoredPosition().x, lift});
 }

@@ -11,6 +11,10 @@
 #include "ui/theme/node.h"
 #include "ui/theme/parts.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr const char* kShow = "ChatBubble_Show";
@@ -19,6 +23,19 @@ constexpr const char* kShow = "ChatBubble_Show";
 constexpr Vector2 kBesideSize{200, 180};
 constexpr float kBesideEmoji = 140, kBesideTail = 0.7f, kBesideAway = 52, kBesideTailInside = 8;
 constexpr const char* kHide = "ChatBubble_Hide";
+// The phrase's bubble whole: its size, its style's icon's size and place from its left edge, and the room its words
+// keep from its right edge and from its top and foot.
+constexpr Vector2 kPhraseWhole{520, 190};
+constexpr float kWholeIcon = 100, kWholeIconAt = 30, kWholeWordsRight = 20, kWholeWordsEdge = 15;
+// Narrower than whole: the smaller icon and its place, the room between it and the words, and the room the words
+// keep from the bubble's other edges. Beside the picture under the name's pill the bubble ends just past the pill,
+// short of the foot's messages beside it, and is as tall as the room under the pill; there its words take the longest
+// phrase on two lines at a size that can be read.
+constexpr float kNarrowIcon = 70, kNarrowIconAt = 14, kNarrowIconGap = 8, kNarrowWordsEdge = 12;
+constexpr Vector2 kPhraseBesideSize{382, 185};
+// In a room, how near a corner the tail may stand: its middle this far from the bubble's top and foot, so that the
+// turned square stays within the bubble's height.
+constexpr float kTailFromCorner = 64;
 
 // Springs up from the tail's end; shrinks back into it and goes.
 void AddClips(ChatBubbleBase& bubble) {
@@ -124,6 +141,90 @@ PlayerChatBubbles& PlayerChatBubbles::Build(const theme::Node& portrait, Vector2
     phraseNode.Object().SetActive(false);
     chat._phraseBubble = &phrase;
     return chat;
+}
+
+namespace {
+
+// A bubble of `size` whose tail stands out of its left edge, `tail` of the way up it, and which springs out of it.
+void TailOnTheLeft(ChatBubbleBase& bubble, Vector2 size, float tail) {
+    theme::Node node(bubble.Object());
+    node.Size(size.x, size.y);
+    node.Rect().SetPivot({0, tail});
+    if (SceneObject* tip = bubble.Object().FindChild("Tail")) {
+        RectTransform& rect = *tip->GetComponent<RectTransform>();
+        rect.SetAnchors({0, tail}, {0, tail});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetAnchoredPosition({kBesideTailInside, 0});
+    }
+}
+
+// The phrase's bubble laid out `width` across and `height` up: whole, with the larger icon, where it is as wide as
+// whole, else narrower; up to `tallest` up where its words need it.
+void ShapePhrase(PhraseBubble& phrase, float width, float height, float tallest) {
+    theme::Node(phrase.Object()).Size(width, height);
+    const bool whole = width >= kPhraseWhole.x;
+    const float icon = whole ? kWholeIcon : kNarrowIcon, iconAt = whole ? kWholeIconAt : kNarrowIconAt;
+    if (Picture* picture = phrase._imgIcon.Get()) {
+        theme::Node(picture->Object()).Size(icon, icon).Pin({0, 0.5f}, {iconAt, 0});
+        if (SceneObject* stroke = picture->Object().FindChild("Stroke")) theme::Node(*stroke).Size(icon, icon);
+    }
+    const float left = whole ? kWholeIconAt + kWholeIcon : kNarrowIconAt + kNarrowIcon + kNarrowIconGap;
+    const float right = whole ? kWholeWordsRight : kNarrowWordsEdge, edge = whole ? kWholeWordsEdge : kNarrowWordsEdge;
+    phrase.SetWordsRoom({left, edge, width - left - right, height - 2 * edge}, tallest);
+}
+
+}  // namespace
+
+void PlayerChatBubbles::StandPhraseBeside(float below) {
+    PhraseBubble* phrase = _phraseBubble.Get();
+    if (!phrase) return;
+    TailOnTheLeft(*phrase, kPhraseBesideSize, kBesideTail);
+    RectTransform& rect = *phrase->Object().GetComponent<RectTransform>();
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetAnchoredPosition({kBesideAway, -below - (1 - kBesideTail) * kPhraseBesideSize.y});
+    ShapePhrase(*phrase, kPhraseBesideSize.x, kPhraseBesideSize.y, 0);
+}
+
+void PlayerChatBubbles::StandBesideIn(std::function<std::optional<Rect>()> room) {
+    _room = std::move(room);
+    StandInRoom();
+}
+
+void PlayerChatBubbles::StandInRoom() {
+    RectTransform* holder = _transHolder.Get();
+    ChatBubbleBase* bubble = Showing();
+    if (!_room || !holder || !bubble) return;
+    const std::optional<Rect> room = _room();
+    if (!room) return;
+    // The holder's place at rest, unraised, and the scale of its units in the canvas's.
+    const Rect over = holder->WorldBounds();
+    const Vector2 size = holder->LocalRect().Size();
+    const float scale = size.x > 0 ? over.width / size.x : 1;
+    if (scale <= 0) return;
+    const Vector2 rest{over.x, over.y - holder->AnchoredPosition().y * scale};
+    Vector2 shape = kBesideSize;
+    if (auto* phrase = dynamic_cast<PhraseBubble*>(bubble)) {
+        // As wide as whole where the room allows, and as tall as its words need there.
+        const Vector2 shapeFor{std::min(kPhraseWhole.x, room->width / scale - kBesideAway), room->height / scale};
+        if (shapeFor != _phraseShapedFor) {
+            _phraseShapedFor = shapeFor;
+            ShapePhrase(*phrase, shapeFor.x, shapeFor.x >= kPhraseWhole.x ? kPhraseWhole.y : kPhraseBesideSize.y,
+                        shapeFor.y);
+        }
+        shape = phrase->Object().GetComponent<RectTransform>()->SizeDelta();
+    } else if (SceneObject* face = bubble->Object().FindChild("Emoji")) {
+        theme::Node(*face).Size(kBesideEmoji, kBesideEmoji);
+    }
+    // Level with the picture's middle, as near as the room allows, the tail pointing at it.
+    const float middle = (over.y + over.height / 2 - rest.y) / scale;
+    const float low = (room->y - rest.y) / scale, high = (room->y + room->height - rest.y) / scale;
+    const float foot = std::clamp(middle - shape.y / 2, low, std::max(low, high - shape.y));
+    const float tail = std::clamp(middle - foot, std::min(kTailFromCorner, shape.y / 2),
+                                  std::max(shape.y - kTailFromCorner, shape.y / 2));
+    TailOnTheLeft(*bubble, shape, tail / shape.y);
+    RectTransform& rect = *bubble->Object().GetComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetAnchoredPosition({(room->x - rest.x) / scale + kBesideAway, foot + tail});
 }
 
 void PlayerChatBubbles::StandEmojiBeside(float below) {

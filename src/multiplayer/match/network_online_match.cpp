@@ -2,6 +2,7 @@
 
 #include "ads_analytics/analytics/project/project_analytics_facade.h"
 #include "flow/router/screen_helper.h"
+#include "gameplay/screen/screen_game.h"
 #include "multiplayer/chaos/chaos_avatar_fx.h"
 #include "multiplayer/chaos/chaos_bubble.h"
 #include "multiplayer/chaos/chaos_button.h"
@@ -17,8 +18,12 @@
 #include "multiplayer/session/controller_network.h"
 #include "multiplayer/session/network_session_properties.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/node.h"
+#include "ui/theme/palette.h"
+
+#include <optional>
 
 namespace {
 
@@ -198,12 +203,25 @@ Vector2 NetworkOnlineMatch::PlayRemotePlayerMatch(eRemotePlayer player) {
 
 void NetworkOnlineMatch::BuildPanelParts(const theme::Node& portrait, bool top, Ref<PlayerChatBubbles>& chat,
                                          Ref<ChaosAvatarFx>& chaos) {
-    // The chat bubbles speak from the portrait's inner corner: down and out from the top panel, up from the
-    // bottom one, clear above the name's pill, which stands a little above the portrait. The bottom one's emoji
-    // stands beside the portrait instead, under the pill (which ends 65 units below the portrait's top), where
-    // above the pill it stood on the player's card, and the open chat panel stands above it.
+    // The player's bubbles stand beside their portrait, under the name's pill (which ends 65 units below the
+    // portrait's top), where above the pill they stood on the player's card; the open chat panel stands above them.
+    // The newest message replaces the one showing, so the two never show at once.
     chat = top ? &PlayerChatBubbles::Build(portrait, {1, -1}) : &PlayerChatBubbles::Build(portrait, {1, 1}, {40, 95});
-    if (!top) chat->StandEmojiBeside(kUnderThePill);
+    if (!top) {
+        chat->StandEmojiBeside(kUnderThePill);
+        chat->StandPhraseBeside(kUnderThePill);
+    } else {
+        // The opponent's stand beside their name's pill along the window's top, above both cards, where off the
+        // portrait's corner they stood on the top card's rim.
+        SceneObject* panel = portrait.Object().Parent();
+        chat->StandBesideIn([panel]() -> std::optional<Rect> {
+            ScreenGame* screen = ScreenGame::_pInstance();
+            SceneObject* pill = panel ? panel->FindChild("Ribbon") : nullptr;
+            if (!screen || !pill || !pill->IsActiveInHierarchy()) return std::nullopt;
+            const Rect name = pill->GetComponent<RectTransform>()->WorldBounds();
+            return screen->TopRoomBeside({name.x, name.y, name.width + theme::kOutline, name.height});
+        });
+    }
     chaos = &ChaosAvatarFx::Build(portrait, 220);
 }
 
