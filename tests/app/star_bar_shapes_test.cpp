@@ -7,6 +7,7 @@
 #include "platform/widgets/ui_system.h"
 #include "support/gallery_shape.h"
 #include "support/window_shape.h"
+#include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,20 @@ TEST_P(StarBarShapes, TheStarBarBeginsPastThePlayersPortraitInTheFirstLessonAndA
     Show("ScreenPopupDebugOverlay");
     driver.RunSeconds(1);
     ExpectBarClearOfThePanel("a story round");
+    ClosePopups();
+    // The gallery's round of the freeze's lesson and its memory match are those of a player past the first lesson:
+    // the panel stands in its corner and the bar short of the power-up button.
+    Show("ScreenPopupFtue");
+    ExpectBarClearOfThePanel("the freeze's lesson");
+    const ProjectButton* power = ProjectButton::GetButtonById("POWERUP_BUTTON_GAME");
+    ASSERT_TRUE(power && power->Object().IsActiveInHierarchy()) << "the lesson's round shows no power-up";
+    const Rect button = power->Object().GetComponent<RectTransform>()->WorldBounds();
+    const Rect bar = Bounds("ScreenLayerGameProgressBars", "StarProgress");
+    EXPECT_TRUE(ApartBy(bar, button, 20))
+        << "the star bar " << Text(bar) << " runs under the power-up " << Text(button);
+    ClosePopups();
+    Show("ScreenMiniGameMemoryMatch");
+    ExpectBarClearOfThePanel("the memory match");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StarBarShapes,

@@ -28,6 +28,9 @@ void PutFirstLessonBehind();
 // The table configured for `level` stands in its chapter's landscape, as it does for a player past the first round:
 // the gallery's player is still new, and a new player's first round stands on the plain sky.
 void StandInItsLandscape(const Level& level);
+// The online duel's two players on their panels, two pairs to one: the player, and Ziblie opposite them, as a
+// chaos table shows them while the online controller runs a match.
+void SeatTheDuelsPlayers();
 // Both players' pills show the pairs `level`'s round starts with, as its start shows them: the gallery deals its own
 // tables, which start no round, and its player is still in the first lesson, whose round counts no opponent's pairs.
 void ShowTheCountsItStartsWith(const Level& level);

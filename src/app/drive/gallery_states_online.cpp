@@ -42,6 +42,17 @@ void ChaosDuelTable() {
     screen->HideOnboardingText();
     NetworkSessionProperties::_pRuleType(eGameRules::CHAOS);
     screen->Configure(eGameMode::MULTIPLAYER, eGameRules::CHAOS, static_cast<const Level*>(nullptr));
+    SeatTheDuelsPlayers();
+    deck->CreateDeck(eCardSet::CLASSIC_6, 7);
+    screen->DealBottomCard(true, -1, nullptr);
+    screen->DealTopCard(true, -1, nullptr, false);
+    // The overlay shows as it does while the online controller runs the match.
+    if (MultiplayerGame* overlay = screen->_pMpGameLayer()) overlay->Object().SetActive(true);
+}
+
+}  // namespace
+
+void SeatTheDuelsPlayers() {
     PlayerProfilePanelData me, rival;
     me._visible = me._showRibbon = me._showScore = true;
     me._name = ControllerPlayerProfile::_pPlayerName();
@@ -51,16 +62,11 @@ void ChaosDuelTable() {
     rival._name = "Ziblie";
     rival._avatarID = "AV_PANDA";
     if (auto* panels = ScreenLayerPlayerGamePanels::_pInstance()) panels->Configure(eGameMode::MULTIPLAYER, me, rival);
-    deck->CreateDeck(eCardSet::CLASSIC_6, 7);
-    screen->DealBottomCard(true, -1, nullptr);
-    screen->DealTopCard(true, -1, nullptr, false);
-    if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(2);
-    if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(1);
-    // The overlay shows as it does while the online controller runs the match.
-    if (MultiplayerGame* overlay = screen->_pMpGameLayer()) overlay->Object().SetActive(true);
+    if (ScreenGame* screen = ScreenGame::_pInstance()) {
+        if (PlayerGamePanel* panel = screen->_pPlayer1Profile()) panel->SetScore(2);
+        if (PlayerGamePanel* panel = screen->_pPlayer2Profile()) panel->SetScore(1);
+    }
 }
-
-}  // namespace
 
 void InstallOnline() {
     DriveScreens::SetGalleryFill("ScreenPopupResultsOnline", [] {

@@ -42,6 +42,8 @@ ScreenGame* ChaosTable() {
     // Nothing of the duel shown before it: neither its chaos banner nor the first lesson's hint of a new player.
     if (MultiplayerGame* overlay = screen->_pMpGameLayer()) overlay->OnShowScreen();
     screen->HideOnboardingText();
+    // Its players are the duel's, whichever picture came before: no placeholder for a second player who has no name.
+    SeatTheDuelsPlayers();
     screen->DestroyPersistingCards();
     decks->CreateDeck(eCardSet::CLASSIC_8, 11);
     screen->DealTopCard(true, -1, nullptr, false);

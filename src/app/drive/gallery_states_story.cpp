@@ -57,6 +57,8 @@ void StartFirstMemoryMatch() {
     const std::vector<Chapter>* chapters = GameData::_pChapters();
     if (!round || !chapters) return;
     ScreenBaseProject<>::KillPopUps();
+    // A player who reaches it is past the first lesson, whose round moves the player's panel in and hides the coins.
+    PutFirstLessonBehind();
     for (const Chapter& chapter : *chapters)
         for (const Level& level : chapter._pLevels())
             if (level._pLevelType() == eLevelType::MINI_GAME) {

@@ -2,6 +2,7 @@
 
 #include "flow/game_flow/controller_game_flow.h"
 #include "gameplay/layers/layer_canvas.h"
+#include "gameplay/panels/screen_layer_player_game_panels.h"
 #include "gameplay/round/controller_round.h"
 #include "gameplay/round/round_audio.h"
 #include "platform/animation/tweens.h"
@@ -29,9 +30,6 @@ constexpr float kBarX = -80;
 // Where the bar's middle stands from the window's left when it stands there: as far from the edge as upright on a
 // phone, below the name ribbon and beside the portrait.
 constexpr float kBarFromLeft = 670;
-// The first lesson moves the player's panel in from the corner by this much, clear of Quibby's bubble; upright the
-// bar moves along with it, so that on the narrowest window it still begins past the portrait.
-constexpr float kLessonPanelShift = 100;
 
 // Moves `value` towards `target` by `delta` twice a second; within one step it lands.
 void Approach(float& value, float target, float delta, bool force) {
@@ -97,6 +95,8 @@ void ScreenLayerGameProgressBars::Configure(const RoundLevel* level, bool showSt
         _sliderStarProgressBarVertical->GetNode().Object().Parent()->SetActive(showStarProgress && survival);
     }
     InitialiseStarProgress(level);
+    // Placed again for the round, beside the player's panel as the round has just placed it.
+    PlaceStarProgress();
 }
 
 void ScreenLayerGameProgressBars::InitialiseStarProgress(const RoundLevel* level) {
@@ -227,10 +227,14 @@ void ScreenLayerGameProgressBars::PlaceStarProgress() {
         landscape = layout.width > layout.height;
     }
     bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
+    // The first lesson moves the player's panel in from the corner, clear of Quibby's bubble; upright the bar moves
+    // along with it, so that on the narrowest window it still begins past the portrait. That round has no power-up
+    // in the corner for the bar to reach.
+    const bool lessonPanel = ScreenLayerPlayerGamePanels::InTheFirstLesson();
     float x = _starProgressAtLeft                                     ? kBarFromLeft
               : ControllerRound::_pIsAI() && !onboarding && landscape ? 150.0f
-              : onboarding && !landscape                              ? kBarX + kLessonPanelShift
-                                                                      : kBarX;
+              : lessonPanel && !landscape ? kBarX + ScreenLayerPlayerGamePanels::kFirstLessonShift
+                                          : kBarX;
     RectTransform* rect = place->GetComponent<RectTransform>();
     const Vector2 anchor{_starProgressAtLeft ? 0.0f : 0.5f, 0};
     if (rect->AnchorMin() != anchor || rect->AnchorMax() != anchor) rect->SetAnchors(anchor, anchor);

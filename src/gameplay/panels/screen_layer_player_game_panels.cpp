@@ -1,5 +1,6 @@
 #include "gameplay/panels/screen_layer_player_game_panels.h"
 
+#include "content/lessons/lesson_hooks.h"
 #include "flow/game_flow/controller_game_flow.h"
 #include "flow/ui_data/player_coin_display.h"
 #include "gameplay/layers/layer_canvas.h"
@@ -46,12 +47,17 @@ void ScreenLayerPlayerGamePanels::BuildLayout() {
     _sceneObjectCoins->SetActive(false);
 }
 
+bool ScreenLayerPlayerGamePanels::InTheFirstLesson() {
+    return ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING &&
+           !LessonHooks::Get().isComplete(eFtueModuleType::ONBOARDING);
+}
+
 void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProfilePanelData& player1ProfileData,
                                             const PlayerProfilePanelData& player2ProfileData) {
     _gameMode = gameMode;
     // The first lesson hides the coins and moves the player's panel in from the corner, clear of Quibby's bubble.
     const bool storyOrMiniGame = gameMode == eGameMode::SINGLE_PLAYER_STORY || gameMode == eGameMode::MINI_GAME;
-    const bool onboarding = ControllerGameFlow::_pGameFlowState() == eGameFlowState::ONBOARDING;
+    const bool onboarding = InTheFirstLesson();
     if (SceneObject* coins = _sceneObjectCoins.Get()) coins->SetActive(storyOrMiniGame && !onboarding);
     if (RectTransform* coins = _rectTransCoins.Get()) {
         Tweens::Kill(coins->Object());
@@ -59,7 +65,8 @@ void ScreenLayerPlayerGamePanels::Configure(eGameMode gameMode, const PlayerProf
     }
     if (PlayerGamePanel* panel = _player1GamePanel.Get())
         if (RectTransform* rect = panel->GetComponent<RectTransform>())
-            rect->SetAnchoredPosition({storyOrMiniGame && onboarding ? 160.0f : 60.0f, rect->AnchoredPosition().y});
+            rect->SetAnchoredPosition(
+                {storyOrMiniGame && onboarding ? 60.0f + kFirstLessonShift : 60.0f, rect->AnchoredPosition().y});
     // The opponent's panel, turned round for a second player who sits opposite, turns about its own middle and
     // so stays in its corner; upright it hangs from the top left.
     if (PlayerGamePanel* panel = _player2GamePanel.Get())

@@ -17,6 +17,10 @@ public:
     PlayerGamePanel* _pPlayer1GamePanel() const { return _player1GamePanel.Get(); }
     PlayerGamePanel* _pPlayer2GamePanel() const { return _player2GamePanel.Get(); }
     PlayerCoinDisplay* _pCoinDisplay() const { return _coinDisplay.Get(); }
+    // Whether the round is the first lesson's, a new player's first: the game in its first state, whose lesson is
+    // not yet complete. It hides the coins and moves the player's panel in from the corner by `kFirstLessonShift`.
+    static bool InTheFirstLesson();
+    static constexpr float kFirstLessonShift = 100;
 
     // Flies `numCoins` coins from a world point into the coin display, which first drops by the total and counts
     // back up as they land; under `parentTransform`, else this layer.
