@@ -2951,7 +2951,8 @@ TEST_P(StandingClear, TheUnlockedDecksNameStandsBelowItsTinAndItsLinesBelowTheNa
     const Rect name = Bounds(popup->Object(), "Popup/Panel/Body/Name");
     const Rect first = Ink(*popup->Object().Find("Popup/Panel/Body/Description1")->GetComponent<Label>());
     const Rect next = Bounds(popup->Object(), "Popup/Panel/Body/Continue");
-    EXPECT_LE(name.y + name.height, tinFoot) << "the name stands over the tin's foot";
+    // The tin's shadow, the foot of its picture, keeps clear of the ribbon's outline.
+    EXPECT_LE(name.y + name.height + 40, tinFoot) << "the name stands close under the tin's foot";
     // The first line's words, a line of body text, stand a little below the name's ribbon.
     const float lineTop = first.y + first.height / 2 + 45;
     EXPECT_LE(lineTop + 20, name.y) << "the first line touches the name";

@@ -43,7 +43,8 @@ void ScreenPopupDeckUnlockedOrDiscovered::BuildLayout() {
     _imgCardSmall = &cards.Child("Small").At(-170, -20).Picture("Picture", "art/card-backs/classic", 360);
     _imgCardLarge = &cards.Child("Large").At(170, -20).Picture("Picture", "art/card-backs/classic", 360);
     _imgCardMedium = &cards.Child("Medium").At(0, 20).Picture("Picture", "art/card-backs/classic", 400);
-    auto tin = body.Child("Tin").Pin({0.5f, 1}, {0, -280}).Size(440, 440);
+    // The tin stands in front of the cards' feet, its own foot and shadow some 50 units above the name's ribbon.
+    auto tin = body.Child("Tin").Pin({0.5f, 1}, {0, -250}).Size(440, 440);
     _imgTin = &tin.Picture("Picture", "art/tins/classic", 440);
     _imgTinShimmerMask = &tin.Picture("Shimmer", "art/tins/classic", 440);
     _imgTinShimmerMask->SetColor(theme::kWhite.WithAlpha(0));
