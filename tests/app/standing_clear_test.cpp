@@ -58,7 +58,8 @@
 // The unlocked feature's disc stands between its ribbon and its line at every showing.
 // The new chapter's ribbon, its line and its buttons stand apart.
 // The friends list's panel ends above the navigation bar, each page's tray between its parts, and so do the other
-// tall popups' panels, with their buttons inside them.
+// tall popups' panels, with their buttons inside them; the friends list's lesson leaves the buttons it points at in
+// view.
 // A player's pill that shows no count ends just past its banner, and the gallery's rounds against Felix count his.
 // The lost connection's buttons stand apart, just below its message and just above its foot, with or without Reconnect.
 // In a landscape game's nearly square window the map keeps its own width beside the chapter strip, a deck's symbols
@@ -2304,6 +2305,37 @@ TEST_P(StandingClear, TheOnlineGameInfosLessonStandsInsideTheWindowClearOfThePop
     // the popup.
     if (GetParam().landscape) {
         EXPECT_FALSE(Overlap(bubble, popup->_pRectPopup()->WorldBounds())) << "the bubble covers the popup";
+    }
+}
+
+TEST_P(StandingClear, TheFriendsListsLessonLeavesTheButtonsItPointsAtInView) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // A player new to the friends list hears its lesson first, the others heard.
+    Show("ScreenGame");
+    Show("ScreenCollections");
+    Show("ScreenPopupFriendsList");
+    ControllerFtue::_pInstance()->ResetModules();
+    std::vector<FtueModuleBase::eModuleType> others;
+    for (const auto& lesson : ControllerFtue::_pModules())
+        if (lesson->_pModuleType() != FtueModuleBase::eModuleType::FRIENDSLIST)
+            others.push_back(lesson->_pModuleType());
+    for (FtueModuleBase::eModuleType other : others) ControllerFtue::CompleteModuleByType(other);
+    driver.RunSeconds(3);
+    ASSERT_EQ(ControllerFtue::_pActiveModuleType(), FtueModuleBase::eModuleType::FRIENDSLIST);
+    auto* lesson = ScreenPopupFtue::_pInstance();
+    ASSERT_TRUE(lesson && lesson->_pIsShowing());
+    UiSystem::Current().Layout();
+    const Rect window = UiSystem::Current().Frame().visible;
+    const Rect bubble = Bounds(lesson->Object(), "Panel/Bubble");
+    const Rect quibby = Bounds(lesson->Object(), "Panel/Character");
+    EXPECT_TRUE(Inside(bubble, window)) << "the bubble is cut off";
+    // Share and Add friend, which the lesson points at in turn, show whole beside Quibby and his bubble.
+    for (const char* id : {"FRIENDSLIST_SHARE", "FRIENDSLIST_ADD"}) {
+        const ProjectButton* button = ProjectButton::GetButtonById(id);
+        ASSERT_TRUE(button) << id;
+        const Rect at = button->Object().GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_FALSE(Overlap(Inflated(quibby, -0.15f * quibby.width), at)) << "Quibby stands over " << id;
+        EXPECT_FALSE(Overlap(bubble, at)) << "the bubble stands over " << id;
     }
 }
 

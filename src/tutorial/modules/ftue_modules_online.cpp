@@ -4,6 +4,7 @@
 #include "flow/game_flow/controller_game_flow.h"
 #include "multiplayer/screens/screen_popup_online_game_info.h"
 #include "platform/scene/scene_object.h"
+#include "social/friends_popup/screen_popup_friends_list.h"
 #include "tutorial/modules/ftue_lesson_tools.h"
 #include "tutorial/presentation/ftue_finger.h"
 #include "ui/buttons/project_button.h"
@@ -84,7 +85,16 @@ bool FtueModuleFriendsList::CanStart() {
 }
 
 Routine FtueModuleFriendsList::Module() {
-    co_await Tour(60, {0, -100},
+    Vector2 offset{0, -100};
+    // Left of the popup in a landscape window, where the panel, as low as the window, leaves Quibby no room in the
+    // middle but over its tray's foot and Share, the button the tour then points at.
+    _place.reset();
+    const ScreenPopupFriendsList* popup = ScreenPopupFriendsList::_pInstance();
+    if (LessonTools::IsLandscape() && popup && popup->_pRectPopup()) {
+        _place = LessonTools::LeftOf(*popup->_pRectPopup(), 300);
+        offset = _place->offset;
+    }
+    co_await Tour(60, offset,
                   {{"Ftue.FriendsList.01", eFtueCharacter::QUIBBY_JOY},
                    {"Ftue.FriendsList.02", eFtueCharacter::QUIBBY_STANDARD},
                    {"Ftue.FriendsList.03", eFtueCharacter::QUIBBY_STANDARD}},
@@ -111,6 +121,10 @@ Routine FtueModuleOnlineGameInfo::Module() {
                   {{"Ftue.OnlineGameInfo.01", eFtueCharacter::QUIBBY_STANDARD},
                    {"Ftue.OnlineGameInfo.02", eFtueCharacter::QUIBBY_JOY}},
                   {{1, "ONLINEGAMEINFO_STAKE", {20, -20}, 0}}, {});
+}
+
+void FtueModuleFriendsList::ArrangePopup() {
+    if (_place) LessonTools::Arrange(*_place);
 }
 
 void FtueModuleOnlineGameInfo::ArrangePopup() {

@@ -44,6 +44,11 @@ public:
 
 protected:
     Routine Module() override;
+    void ArrangePopup() override;
+
+private:
+    // In a landscape window, where the lesson stands left of the friends popup.
+    std::optional<LessonTools::PopupPlace> _place;
 };
 
 class FtueModuleOnlineGameInfo : public FtueModuleOnlineTour {
