@@ -107,13 +107,11 @@ protected:
     Driver driver;
 };
 
-// Phone shapes, a wide window for a portrait game, and landscape games on a wide and a squarer window: the shapes
-// are what matter, so the windows are small.
-const Shape kShapes[] = {{"Phone", 540, 960, false},
-                         {"NarrowPhone", 400, 900, false},
-                         {"WidePortrait", 960, 540, false},
-                         {"Landscape", 960, 540, true},
-                         {"SquareLandscape", 640, 480, true}};
+// Phone shapes, a wide window for a portrait game, and landscape games on a wide, a squarer and a nearly square
+// window: the shapes are what matter, so the windows are small.
+const Shape kShapes[] = {{"Phone", 540, 960, false},          {"NarrowPhone", 400, 900, false},
+                         {"WidePortrait", 960, 540, false},   {"Landscape", 960, 540, true},
+                         {"SquareLandscape", 640, 480, true}, {"SevenBySixLandscape", 700, 600, true}};
 
 TEST_P(EveryShape, EachScreensBackgroundReachesEveryEdge) {
     ASSERT_TRUE(driver.Ready()) << driver.Error();
