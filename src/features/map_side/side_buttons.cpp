@@ -16,12 +16,16 @@
 #include "flow/transitions/screen_popup_transition.h"
 #include "platform/animation/clip.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/frame/menu_layer_parts.h"
 #include "ui/screens/screen_facade.h"
 #include "ui/theme/parts.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +102,23 @@ void SideButtons::OnUpdate() {
 
 ProjectButton* SideButtons::EventSeasonButton() const {
     return _btnEvent;
+}
+
+std::optional<Rect> SideButtons::ShownBounds() const {
+    std::optional<Rect> bounds;
+    for (const MapSideButton* button : {_btnEvent, _btnDailyQuests, _btnDailySpin, _btnGiftBox}) {
+        if (!button || !button->Object().IsActiveInHierarchy()) continue;
+        for (const Graphic* graphic : button->Object().GetComponentsInChildren<Graphic>()) {
+            const auto* rect = graphic->GetComponent<RectTransform>();
+            if (!rect || !graphic->Object().IsActiveInHierarchy() || graphic->GetColor().a <= 0) continue;
+            const Rect at = rect->WorldBounds();
+            bounds = bounds ? Rect::FromMinMax(
+                                  {std::min(bounds->x, at.x), std::min(bounds->y, at.y)},
+                                  {std::max(bounds->Max().x, at.Max().x), std::max(bounds->Max().y, at.Max().y)})
+                            : at;
+        }
+    }
+    return bounds;
 }
 
 void SideButtons::JiggleEventButton() {

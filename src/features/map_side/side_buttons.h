@@ -22,6 +22,7 @@ public:
     void OnBtnGiftBox();
     void JiggleEventButton() override;
     ProjectButton* EventSeasonButton() const override;
+    std::optional<Rect> ShownBounds() const override;
 
     MapSideButton* _btnEvent = nullptr;
     MapSideButton* _btnDailyQuests = nullptr;

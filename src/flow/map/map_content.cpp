@@ -16,6 +16,7 @@
 #include "platform/files/files.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
@@ -31,6 +32,9 @@
 namespace {
 
 constexpr int kLevelsPerPass = 10;
+// How far the landscape runs on above its last pass, and how much of that fades into the sky.
+constexpr float kTopHeight = 1000;
+constexpr float kTopFade = 600;
 
 // Where the markers of a pass stand on its stretch of landscape, from the layout file.
 struct PassLayout {
@@ -192,15 +196,35 @@ void BuildCollectableSpots(const theme::Node& pass, const PassLayout& layout) {
     }
 }
 
+// Above the last pass the landscape runs on with no levels and fades into the chapter's sky, so that the last levels
+// scroll down clear of the side buttons, and the land does not end in a straight edge.
+void BuildTop(const theme::Node& node, const Chapter& chapter, const PassLayout& layout, float foot) {
+    auto top = node.Child("Top");
+    top.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
+    top.Rect().SetPivot({0.5f, 0});
+    // The clip starts a fade's height below the last pass's top, where this picture is not drawn, so that only its
+    // top edge fades.
+    top.Rect().SetSizeDelta({layout.segment.x, kTopHeight + kTopFade});
+    top.Rect().SetAnchoredPosition({0, foot - kTopFade});
+    top.Object().AddComponent<RectClip>().SetSoftness({0, kTopFade});
+    // The pass's picture again, as the next pass would stand, which joins the last one with no seam.
+    auto land = top.Child("Landscape");
+    land.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
+    land.Rect().SetPivot({0.5f, 0});
+    land.Rect().SetSizeDelta(layout.segment);
+    land.Rect().SetAnchoredPosition({0, kTopFade});
+    land.Object().AddComponent<Picture>(chapter._pMapContentAssetRef()).SetRaycastTarget(false);
+}
+
 void BuildMap(SceneObject& root, const Chapter& chapter) {
     const PassLayout& layout = Layout();
     const int passes = std::max(1, (static_cast<int>(chapter._pLevels().size()) + kLevelsPerPass - 1) / kLevelsPerPass);
     root.AddComponent<RectTransform>();
     theme::Node node(root);
-    // The passes stand one above the other, the first at the bottom.
+    // The passes stand one above the other, the first at the bottom, and the land runs on a little above them.
     node.Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
     node.Rect().SetPivot({0.5f, 0});
-    node.Rect().SetSizeDelta({layout.segment.x, layout.segment.y * static_cast<float>(passes)});
+    node.Rect().SetSizeDelta({layout.segment.x, layout.segment.y * static_cast<float>(passes) + kTopHeight});
     auto& content = root.AddComponent<ScreenMap_Content>();
     content._chapterId = chapter._pID();
     for (int p = 0; p < passes; ++p) {
@@ -221,6 +245,7 @@ void BuildMap(SceneObject& root, const Chapter& chapter) {
         BuildCollectableSpots(pass, layout);
         content._passes.push_back(&mapPass);
     }
+    BuildTop(node, chapter, layout, layout.segment.y * static_cast<float>(passes));
 }
 
 }  // namespace

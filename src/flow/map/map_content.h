@@ -1,8 +1,8 @@
 #pragma once
 // A chapter's map: its landscape in passes of ten levels, one above the other, each with its markers along the
-// path. One template per chapter, named by the chapter's map address, builds it; the map screen loads it each time
-// it shows and lets it go when it exits. Beside the path lie the spots where the running season's collectables
-// may wait for the player.
+// path, and the land running on above the last one into the sky. One template per chapter, named by the chapter's map
+// address, builds it; the map screen loads it each time it shows and lets it go when it exits. Beside the path lie the
+// spots where the running season's collectables may wait for the player.
 #include "platform/scene/component.h"
 
 #include <string>

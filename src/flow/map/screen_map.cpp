@@ -54,6 +54,13 @@ bool IsLandscape() {
     return LandscapeManager::_pIsLandscape();
 }
 
+// Quibby stands this far above a marker's middle, just behind its top edge, in the landscape's units.
+constexpr float kQuibbyStandsAt = 40;
+// How far a current marker's glowing ring reaches below and beside its middle, in the landscape's units.
+constexpr float kMarkerReach = 150;
+// The gap kept between the current level and the side buttons or the view's foot, in world units.
+constexpr float kClearance = 30;
+
 }  // namespace
 
 ScreenMap::StaticState& ScreenMap::Statics() {
@@ -246,7 +253,35 @@ void ScreenMap::CentreOnMapMarker(int level, bool doScroll) {
     const Rect view = _scrollRect->Viewport().WorldBounds();
     const float markerY = marker->Object().Position().y - content.y;
     const float range = content.height - view.height;
-    ScrollContentTo(range > 0 ? (markerY - view.height / 2) / range : 0, doScroll);
+    ScrollContentTo(range > 0 ? (markerY - FocusHeight(*marker, view)) / range : 0, doScroll);
+}
+
+float ScreenMap::FocusHeight(const MapLevelMarker& marker, const Rect& view) const {
+    const float middle = view.height / 2;
+    const std::optional<Rect> column = _sideButtons ? _sideButtons->ShownBounds() : std::nullopt;
+    const auto* rect = marker.GetComponent<RectTransform>();
+    if (!column || !rect || rect->SizeDelta().x <= 0) return middle;
+    // World units to the landscape's: the map may be drawn larger than its own size.
+    const float k = rect->WorldBounds().width / rect->SizeDelta().x;
+    const float quibbyHalfWidth = _quibbyMarker ? _quibbyMarker->GetComponent<RectTransform>()->SizeDelta().x / 2 : 0;
+    const float halfWidth = std::max(kMarkerReach, quibbyHalfWidth) * k;
+    const float x = marker.Object().Position().x;
+    if (x + halfWidth <= column->x || x - halfWidth >= column->Max().x) return middle;
+    // Where the buttons end, from the view's foot: Quibby's head stands below that, the marker's ring above the
+    // view's foot.
+    const float foot = column->y - view.y - kClearance;
+    const float above = QuibbyReach() * k, below = kMarkerReach * k;
+    if (middle + above <= foot) return middle;
+    return std::max(foot - above, below + kClearance);
+}
+
+float ScreenMap::QuibbyReach() const {
+    if (!_quibbyMarker) return kQuibbyStandsAt;
+    const auto* quibby = _quibbyMarker->GetComponent<RectTransform>();
+    const auto* crown = _quibbyMarker->_crown ? _quibbyMarker->_crown->GetComponent<RectTransform>() : nullptr;
+    // The crown counts whether it shows or not, so that the map keeps one shape whatever the last round was.
+    return kQuibbyStandsAt + (quibby ? quibby->SizeDelta().y : 0) +
+           (crown ? std::max(0.0f, crown->AnchoredPosition().y) : 0);
 }
 
 void ScreenMap::CentreOnHighestCompletedLevel(bool doScroll) {
@@ -258,8 +293,8 @@ void ScreenMap::MoveQuibbyToLevelMarker(int levelIdx, bool doJumpAnim, std::func
     if (!marker || !_quibbyMarker || !_mapHolder) return;
     const Vector3 world = marker->Object().Position();
     const Vector2 local = _mapHolder->WorldToLocal({world.x, world.y});
-    // Quibby stands just behind the marker's top edge.
-    _quibbyMarker->JumpToPosition({local.x, local.y + 40}, _mapHolder->Object(), doJumpAnim, std::move(onComplete));
+    _quibbyMarker->JumpToPosition({local.x, local.y + kQuibbyStandsAt}, _mapHolder->Object(), doJumpAnim,
+                                  std::move(onComplete));
 }
 
 void ScreenMap::OnUpdate() {

@@ -18,12 +18,14 @@
 class Chapter;
 class ChapterInfoButtons;
 class ClipPlayer;
+class MapLevelMarker;
 class MapQuibbyMarker;
 class MapSideColumn;
 class ProjectButton;
 class RectTransform;
 class ScreenMap_Content;
 class ScrollView;
+struct Rect;
 
 class ScreenMap : public ScreenBaseProject<ScreenMap> {
 public:
@@ -84,6 +86,11 @@ private:
     Routine DriftBorderClouds();
     void SetFindQuibbyDirection(std::optional<eFindQuibbyDirection> direction);
     void ScrollContentTo(float y, bool doScroll);
+    // How high above the view's foot a marker being centred stands: the view's middle, or lower, below the side
+    // buttons, where Quibby on it would stand under them.
+    float FocusHeight(const MapLevelMarker& marker, const Rect& view) const;
+    // How far above a marker's middle Quibby standing on it reaches, his crown included, in the landscape's units.
+    float QuibbyReach() const;
     // Scales the landscape to the screens' width in portrait; the scroll content follows its scaled size.
     void FitMapToWindow();
     // Moves the border's clouds beside a landscape of that half width.
