@@ -28,7 +28,7 @@
 // The quests' toast and the new mail's notice stand clear of the back button too.
 // Each season's props stand whole inside the window, clear of its home's buttons and counters.
 // The gift box ends just below what it shows, ready or waiting.
-// The chapter's popups and the share popup end as far below their last piece, button or progress.
+// The popups end as far below their last piece, button or progress, in each state that changes what is last.
 // Each day of the login bonus stands its name, prize, count and tick clear of one another.
 // The login bonus's ring for today keeps room from the other days, as it breathes too.
 // Each daily quest's words keep room from its coins.
@@ -120,6 +120,7 @@
 #include "flow/menu_layers/screen_layer_back_button.h"
 #include "flow/menu_layers/screen_layer_navigation.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/parental/screen_popup_pin_pad.h"
 #include "flow/player_setup/screen_player_setup.h"
 #include "flow/settings_popups/screen_popup_advanced_settings.h"
 #include "flow/settings_popups/screen_popup_settings.h"
@@ -185,6 +186,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -2847,13 +2849,17 @@ TEST_P(StandingClear, TheGiftBoxEndsJustBelowCollectWhileReadyAndJustBelowTheTim
     }
 }
 
-TEST_P(StandingClear, TheChapterInfoPopupsAndTheSharePopupEndAsFarBelowTheirLastPiece) {
+TEST_P(StandingClear, PopupsEndAsFarBelowTheirLastPiece) {
     ASSERT_NO_FATAL_FAILURE(Start());
     // The chapter's popups end below their button, or below the progress where there is nowhere to go, whatever
-    // the height of their own picture; the share popup below Share, its social connect being hidden.
+    // the height of their own picture; the share popup below Share, its social connect being hidden; the others
+    // below their buttons, the pin pad below its lowest keys, whether it says why it asks or not, and party play
+    // below Friends, or below Join for a player who may not see friends.
     struct Ending {
         const char* entry;
         const char* last;
+        std::function<void()> then = {};
+        const char* state = "";
     };
     const Ending endings[] = {
         {"ScreenPopupChapterStars", "Progress"},
@@ -2862,28 +2868,44 @@ TEST_P(StandingClear, TheChapterInfoPopupsAndTheSharePopupEndAsFarBelowTheirLast
         {"ScreenPopupChapterMedal", "CallToAction"},
         {"ScreenPopupChapterStickers", "CallToAction"},
         {"ScreenPopupConnect", "ShareButton"},
+        {"ScreenPopupInviteFriendsToLobby", "Send"},
+        {"ScreenPopupKeepPlaying", "WatchAd"},
+        {"ScreenPopupPinPad", "Cross"},
+        {"ScreenPopupPinPad", "Cross", [] { ScreenPopupPinPad::_pInstance()->ConfigureOpenURL([] {}); },
+         " before a link"},
+        {"ScreenPopupPartyPlay", "Friends"},
+        {"ScreenPopupPartyPlay", "Join",
+         [] { ControllerPermissions::SetPermission(eFeature::NAVIGATION_FRIENDS, false, false); }, " without friends"},
     };
     std::map<std::string, float> bands;
     for (const Ending& ending : endings) {
+        const std::string entry = std::string(ending.entry) + ending.state;
         ScreenBase<>* popup = ShowLaidOut(ending.entry, 1.5);
-        ASSERT_TRUE(popup) << ending.entry << " does not show";
+        ASSERT_TRUE(popup) << entry << " does not show";
+        if (ending.then) {
+            ending.then();
+            driver.RunSeconds(0.1);
+            UiSystem::Current().Layout();
+        }
         const SceneObject* panelAt = popup->Object().Find("Popup/Panel");
-        ASSERT_TRUE(panelAt) << ending.entry;
+        ASSERT_TRUE(panelAt) << entry;
         const Rect panel = panelAt->GetComponent<RectTransform>()->WorldBounds();
         const float unit = panel.width / panelAt->GetComponent<RectTransform>()->SizeDelta().x;
         // The piece that should be last, and nothing showing lower.
         const SceneObject* last = Named(*panelAt, ending.last);
-        ASSERT_TRUE(last) << ending.entry << " shows no " << ending.last;
+        ASSERT_TRUE(last && last->IsActiveInHierarchy()) << entry << " shows no " << ending.last;
         const float lastFoot = last->GetComponent<RectTransform>()->WorldBounds().y;
-        for (const char* other : {"Progress", "CallToAction", "ConnectButton"})
-            if (const SceneObject* piece = Named(*panelAt, other); piece && piece != last)
-                EXPECT_GT(piece->GetComponent<RectTransform>()->WorldBounds().y, lastFoot)
-                    << ending.entry << ": " << other << " stands below " << ending.last;
+        for (const char* other : {"Progress", "CallToAction", "ConnectButton", "Friends", "Buttons"})
+            if (const SceneObject* piece = Named(*panelAt, other);
+                piece && piece != last && piece->IsActiveInHierarchy())
+                EXPECT_GE(piece->GetComponent<RectTransform>()->WorldBounds().y, lastFoot)
+                    << entry << ": " << other << " stands below " << ending.last;
         const float band = (lastFoot - panel.y) / unit;
-        EXPECT_GT(band, 100) << ending.entry << ": " << ending.last << " crowds the panel's foot";
-        EXPECT_LT(band, 180) << ending.entry << ": an empty band " << band << " units tall under " << ending.last;
-        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << ending.entry << ": the panel is cut off";
-        bands[ending.entry] = band;
+        EXPECT_GT(band, 100) << entry << ": " << ending.last << " crowds the panel's foot";
+        EXPECT_LT(band, 180) << entry << ": an empty band " << band << " units tall under " << ending.last;
+        EXPECT_TRUE(Inside(panel, UiSystem::Current().Frame().visible)) << entry << ": the panel is cut off";
+        bands[entry] = band;
+        ClosePopups();
     }
     const auto [least, most] = std::minmax_element(bands.begin(), bands.end(),
                                                    [](const auto& a, const auto& b) { return a.second < b.second; });

@@ -132,6 +132,7 @@ void ScreenPopupKeepPlaying::UpdateCentrePanels() {
     if (_btnPlay) _btnPlay->Object().SetActive(n > 0);
     if (_btnWatchAd) _btnWatchAd->Object().SetActive(n < m);
     if (_txtAdsWatched) _txtAdsWatched->SetText(m >= 2 ? std::to_string(n) + "/" + std::to_string(m) : "");
+    if (_goAdsWatched) _goAdsWatched->SetActive(m >= 2);
 }
 
 void ScreenPopupKeepPlaying::OnShowScreen() {

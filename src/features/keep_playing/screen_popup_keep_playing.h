@@ -101,5 +101,7 @@ private:
     ProjectButton* _btnWatchAd = nullptr;
     ProjectButton* _btnClose = nullptr;
     Label* _txtAdsWatched = nullptr;
+    // The counter's line, its caption and the count, shown only while there is a count.
+    SceneObject* _goAdsWatched = nullptr;
     RectTransform* _rectTransCoinBalance = nullptr;
 };

@@ -1,5 +1,6 @@
 // The keep-playing offer's look: Tamsi cheering the player on from beside the panel, the two offers side by side
-// (for coins, and for videos with how many have been watched), and the buttons beneath.
+// (for coins, and for videos with how many have been watched), and the buttons beneath, as far above the panel's foot
+// as other popups keep their last piece.
 #include "features/common/coin_button_face.h"
 #include "features/keep_playing/screen_popup_keep_playing.h"
 #include "platform/scene/scene_object.h"
@@ -12,6 +13,12 @@
 #include "ui/theme/parts.h"
 
 namespace {
+
+// The room under the buttons, over the body's own margin, so that they stand as far above the panel's foot as the
+// last piece of other popups does, and the buttons' row with the gap above it.
+constexpr float kFootBand = 80, kButtonsBand = 250;
+// The title, the lines with the room they may take, and the buttons' bands.
+constexpr float kPanelHeight = 150 + 60 + 790 + kButtonsBand + kFootBand + 70;
 
 // One offer: an icon over what it gives, on a sand card.
 Label& Offer(const theme::Node& parent, std::string_view name, std::string_view icon, std::string_view caption) {
@@ -34,7 +41,8 @@ void ScreenPopupKeepPlaying::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("ScreenPopupKeepPlaying.Title"), .width = 1200, .height = 1380});
+    auto popup =
+        theme::Popup(root, {.title = Text("ScreenPopupKeepPlaying.Title"), .width = 1200, .height = kPanelHeight});
     _rectPopup = &popup.panel.Rect();
     _txtTitle = popup.title;
     _btnClose = popup.close;
@@ -51,7 +59,7 @@ void ScreenPopupKeepPlaying::BuildLayout() {
     _speech = &speech.Object();
 
     auto column = popup.body.Column("Lines", {.spacing = 34, .align = Alignment::UpperCenter});
-    column.Fill(0, 250, 0, 60);
+    column.Fill(0, kFootBand + kButtonsBand, 0, 60);
     _txtDescription = &column.Label("Description", "", theme::Body(58, TextAlign::Center), {1040, 200});
     auto offers = column.Row("Offers", {.spacing = 60});
     offers.Size(1040, 420);
@@ -67,10 +75,17 @@ void ScreenPopupKeepPlaying::BuildLayout() {
         AdText(eKeepPlayingMode(i)) = &Offer(adCard, "Card", kIcons[i], Text("ScreenPopupKeepPlaying.ForVideos"));
         _panels[i].ad = &adCard.Object();
     }
-    _txtAdsWatched = &column.Label("AdsWatched", "", theme::Strong(60, TextAlign::Center), {400, 80});
+    // How many videos of the most the offer takes have been watched, the words ending and the count starting at the
+    // line's middle.
+    auto watched = column.Row("AdsWatched", {.spacing = 20});
+    watched.Size(1040, 80);
+    watched.Label("Caption", Text("ScreenPopupKeepPlaying.VideosWatched"), theme::Body(56, TextAlign::Right),
+                  {510, 80});
+    _txtAdsWatched = &watched.Label("Count", "", theme::Strong(60, TextAlign::Left), {510, 80});
+    _goAdsWatched = &watched.Object();
 
     auto buttons = popup.body.Row("Buttons", {.spacing = 40});
-    buttons.Pin({0.5f, 0}, {0, 0}).Size(1100, 230);
+    buttons.Pin({0.5f, 0}, {0, kFootBand}).Size(1100, 220);
     auto& watch = theme::Button(buttons, "WatchAd", theme::kSky,
                                 {.text = Text("ScreenPopupKeepPlaying.WatchVideo"),
                                  .id = "KEEPPLAYING_WATCH",

@@ -6,8 +6,10 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "ui/buttons/project_button.h"
+#include "ui/theme/node.h"
 #include "ui/theme/palette.h"
 
 const std::string& ScreenPopupPinPad::_pQuestion() const {
@@ -33,7 +35,14 @@ void ScreenPopupPinPad::Configure(Action onSuccess, const std::string& headingKe
         _txtHeading->SetText(headingKey.empty() ? "" : ProjectLocalisationFacade::GetLocalisedText(headingKey));
         _txtHeading->Object().SetActive(!headingKey.empty());
     }
+    FitPanel();
     InitialiseQuestion();
+}
+
+void ScreenPopupPinPad::FitPanel() {
+    RectTransform* panel = _pRectPopup();
+    if (!panel || !_lines) return;
+    panel->SetSizeDelta({panel->SizeDelta().x, kAboveLines + theme::Node(*_lines).ColumnHeight() + kBelowLines});
 }
 
 void ScreenPopupPinPad::InitialiseQuestion() {

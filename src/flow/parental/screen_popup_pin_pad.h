@@ -15,6 +15,7 @@
 class Label;
 class Picture;
 class ProjectButton;
+class SceneObject;
 
 class ScreenPopupPinPad : public ScreenBaseProject<ScreenPopupPinPad> {
 public:
@@ -45,12 +46,18 @@ private:
     void InitialiseQuestion();
     void StartAnswer();
     void SetQuibby(bool happy);
+    // The panel ends as far below the pad whether the gate says why it asks or not.
+    void FitPanel();
+    // The title and the gap above the lines; the pad's lowest keys stand 5 units above the lines' foot, and the
+    // panel ends 150 below them, as other popups end below their last piece.
+    static constexpr float kAboveLines = 150 + 20, kBelowLines = 150 - 5;
 
     Ref<Label> _txtHeading, _txtQuestion, _txtAnswer;
     Ref<Picture> _imgQuibby;
     std::string _sprQuibbyHappy = "art/quibby/happy";
     std::string _sprQuibbyWorried = "art/quibby/sad";
     Ref<ProjectButton> _btnTick;
+    SceneObject* _lines = nullptr;
     Action successAction;
     std::string _correctAnswer;
     std::string _answer = _dashes;

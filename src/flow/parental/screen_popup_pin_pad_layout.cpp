@@ -17,7 +17,8 @@ void ScreenPopupPinPad::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.title = Text("PinPad.Title"), .width = 1160, .height = 1980});
+    auto popup =
+        theme::Popup(root, {.title = Text("PinPad.Title"), .width = 1160, .height = kAboveLines + kBelowLines});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "PINPAD_CLOSE";
     popup.close->_isDeviceBackButtonHandler = true;
@@ -25,7 +26,8 @@ void ScreenPopupPinPad::BuildLayout() {
     popup.close->_OnClick.Subscribe(this, &ScreenPopupPinPad::OnBtnClose);
 
     auto column = popup.body.Column("Lines", {.spacing = 30, .align = Alignment::UpperCenter});
-    column.Fill(0, 20, 0, 20);
+    column.Fill(0, 20, 0, kAboveLines - 150);
+    _lines = &column.Object();
     _txtHeading = &column.Label("Heading", "", theme::Strong(60, TextAlign::Center), {1000, 150});
     _txtHeading->Object().SetActive(false);
     auto ask = column.Row("Ask", {.spacing = 30});
@@ -40,7 +42,7 @@ void ScreenPopupPinPad::BuildLayout() {
     _txtAnswer->SetColor(theme::kInk);
 
     auto pad = column.Column("Pad", {.spacing = 24});
-    pad.Size(760, 900);
+    pad.Size(760, 4 * 200 + 3 * 24);
     for (int row = 0; row < 4; ++row) {
         auto keys = pad.Row("Row" + std::to_string(row), {.spacing = 30});
         keys.Size(760, 200);
@@ -69,4 +71,5 @@ void ScreenPopupPinPad::BuildLayout() {
             }
         }
     }
+    FitPanel();
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/rect_transform.h"
 #include "platform/widgets/text_field.h"
 #include "social/friends/us_friends_controller.h"
 #include "social/friends/vorn_friends_manager.h"
@@ -13,6 +14,7 @@
 #include "social/sign_in/us_authentication_controller.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
+#include "ui/theme/node.h"
 
 #include <algorithm>
 #include "multiplayer/screens/mp_friend_list.h"
@@ -103,6 +105,14 @@ void ScreenPopupPartyPlay::UpdateFriendsCount() {
 
 void ScreenPopupPartyPlay::UpdateFriends() {
     if (_goFriends) _goFriends->SetActive(ControllerPermissions::CheckPermission(eFeature::NAVIGATION_FRIENDS));
+    FitPanel();
+}
+
+void ScreenPopupPartyPlay::FitPanel() {
+    RectTransform* panel = _pRectPopup();
+    if (!panel || !_goChoices) return;
+    panel->SetSizeDelta(
+        {panel->SizeDelta().x, kAboveChoices + theme::Node(*_goChoices).ColumnHeight() + kBelowChoices});
 }
 
 void ScreenPopupPartyPlay::OnBtnClose() {

@@ -48,7 +48,13 @@ private:
     void UpdateHost();
     void UpdateFriendsCount();
     void UpdateFriends();
+    // The panel ends as far below Friends, or below Join where the player may not see friends, as other popups end
+    // below their last piece.
+    void FitPanel();
+    // The title and the gap above the choices; the lowest choice's button stands 5 units above the choices' foot.
+    static constexpr float kAboveChoices = 150 + 60, kBelowChoices = 150 - 5;
 
+    SceneObject* _goChoices = nullptr;
     SceneObject* _goHost = nullptr;
     SceneObject* _goNoFriends = nullptr;
     SceneObject* _goFriends = nullptr;

@@ -75,11 +75,13 @@ void ScreenPopupPlayWithFriends::BuildLayout() {
 void ScreenPopupPartyPlay::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kScreen;
-    auto popup = Frame(Object(), _canvasUiScreenDepth, "ScreenPopupPartyPlay.Title", 1560, "PARTYPLAY_CLOSE");
+    auto popup = Frame(Object(), _canvasUiScreenDepth, "ScreenPopupPartyPlay.Title", kAboveChoices + kBelowChoices,
+                       "PARTYPLAY_CLOSE");
     _rectPopup = &popup.panel.Rect();
     popup.close->_OnClick.Subscribe(this, &ScreenPopupPartyPlay::OnBtnClose);
     auto column = popup.body.Column("Choices", {.spacing = 50, .align = Alignment::UpperCenter});
-    column.Fill(0, 0, 0, 60);
+    column.Fill(0, 0, 0, kAboveChoices - 150);
+    _goChoices = &column.Object();
     auto host = column.Child("HostBand").Size(1000, 420);
     auto& hostButton = Choice(host, "Host", "PARTYPLAY_HOST", theme::kLeaf, "noto/party-popper",
                               Text("ScreenPopupPartyPlay.Host"), Text("ScreenPopupPartyPlay.HostBody"));
@@ -108,13 +110,17 @@ void ScreenPopupPartyPlay::BuildLayout() {
                                   .height = 190});
     _btnFriends->_OnClick.Subscribe(this, &ScreenPopupPartyPlay::OnBtnFriends);
     AddPip(*_btnFriends, {1, 1}, {-16, -16});
+    FitPanel();
 }
 
 void ScreenPopupInviteFriendsToLobby::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kScreen;
+    // The title, the search, the tray and Send's band with the gaps between them, and 150 units below Send, as other
+    // popups end below their last piece.
+    constexpr float kHeight = 150 + 40 + 150 + 40 + 1300 + 40 + 200 + (150 - 5);
     auto popup =
-        Frame(Object(), _canvasUiScreenDepth, "ScreenPopupInviteFriendsToLobby.Title", 2100, "INVITELOBBY_CLOSE");
+        Frame(Object(), _canvasUiScreenDepth, "ScreenPopupInviteFriendsToLobby.Title", kHeight, "INVITELOBBY_CLOSE");
     _rectPopup = &popup.panel.Rect();
     popup.close->_OnClick.Subscribe(this, &ScreenPopupInviteFriendsToLobby::OnBtnClose);
     auto column = popup.body.Column("Lines", {.spacing = 40, .align = Alignment::UpperCenter});

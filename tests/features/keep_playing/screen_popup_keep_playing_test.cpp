@@ -5,6 +5,8 @@
 #include "content/config/game_data.h"
 #include "content/profile/controller_player_profile.h"
 #include "platform/base/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/widgets/label.h"
 #include "services/localisation/project_localisation_facade.h"
 #include "support/past_first_lesson.h"
 #include "tutorial/controller/controller_ftue.h"
@@ -67,6 +69,25 @@ TEST_F(KeepPlaying, EachKindOfLevelSellsItsOwnContinuation) {
         EXPECT_EQ(popup->TitleText(), Text("ScreenPopupKeepPlaying.Title"));
         EXPECT_EQ(popup->AdsWatchedText(), "0/3");
     }
+}
+
+TEST_F(KeepPlaying, TheVideosCountSaysWhatItCountsAndGoesWithItsWordsWhereThereIsNone) {
+    Show(eMode::MATCHES);
+    const SceneObject* line = popup->Object().Find("Popup/Panel/Body/Lines/AdsWatched");
+    ASSERT_TRUE(line);
+    const SceneObject* caption = line->Find("Caption");
+    ASSERT_TRUE(caption && caption->GetComponent<Label>());
+    EXPECT_TRUE(caption->IsActiveInHierarchy());
+    EXPECT_EQ(caption->GetComponent<Label>()->Text(), Text("ScreenPopupKeepPlaying.VideosWatched"));
+    EXPECT_EQ(popup->AdsWatchedText(), "0/3");
+
+    // An offer that takes one video has no count, and says nothing of one.
+    GameData::_pInstance()->_keepPlayingMaxAds = 1;
+    popup->Configure(eMode::MATCHES, true);
+    driver->Frame();
+    EXPECT_EQ(popup->AdsWatchedText(), "");
+    EXPECT_FALSE(line->IsActiveInHierarchy()) << "the count's words show with no count";
+    GameData::_pInstance()->_keepPlayingMaxAds = 3;
 }
 
 TEST_F(KeepPlaying, ThePriceIsTakenOnceAndOnlyForAContinuationThePopupAccepts) {
