@@ -457,6 +457,11 @@ protected:
         EXPECT_FALSE(Overlap(toast, band)) << "the toast lies over the coins and the buttons";
         EXPECT_FALSE(Overlap(toast, title)) << "the toast lies over the popup's title";
         EXPECT_FALSE(Overlap(toast, Bounds(back->Object(), "Holder/Back"))) << "the toast lies over the back button";
+        // It keeps room from the popup, above its title or beside its panel, as an upright phone's leaves it.
+        const Rect panel = Bounds(popup->Object(), "Popup/Panel");
+        const float room =
+            toast.x + toast.width <= panel.x ? panel.x - (toast.x + toast.width) : toast.y - (title.y + title.height);
+        EXPECT_GE(room, 44) << "the toast stands " << room << " units from the popup";
     }
 
     // The equipped emojis' and phrases' trays, below the items or beside them, leave the items room for two whole

@@ -39,12 +39,14 @@ void ScreenPopupDailyQuests::PlaceBonusToast() {
     const CanvasFrame* frame = _pUiCamera();
     if (!panel || !holder || !_rectPopup || !frame) return;
     using Back = BackButtonPlace;
-    constexpr float kBesideScale = 0.9f, kGap = 30;
+    // Beside the panel the toast keeps as much room from it as it keeps from the title above an upright panel, and
+    // is as much smaller as keeps its words at the smallest size text is drawn at.
+    constexpr float kBesideScale = 0.875f, kGap = 30, kFromPanel = 45;
     const bool beside = LandscapeManager::_pLaysOutWide();
     const float width = panel->SizeDelta().x;
     const float clearOfBack = Back::kLeft + Back::kSize + kGap - (frame->layout.width - width) / 2;
     const float x =
-        beside ? -(_rectPopup->SizeDelta().x + width * kBesideScale) / 2 - kGap : std::max(0.0f, clearOfBack);
+        beside ? -(_rectPopup->SizeDelta().x + width * kBesideScale) / 2 - kFromPanel : std::max(0.0f, clearOfBack);
     panel->SetAnchoredPosition({x, panel->AnchoredPosition().y});
     panel->Object().SetLocalScale(Vector3(beside ? kBesideScale : 1));
     if (!beside) return;
