@@ -278,6 +278,16 @@ protected:
                 ._playerNumber = 1};
     }
 
+    // The panel of the popup that shows under `screen`: its own, or that of the content it shows, as a season's.
+    static const SceneObject* ShowingPanel(const SceneObject& screen) {
+        if (screen.Name() == "Popup" && screen.IsActiveInHierarchy())
+            if (const SceneObject* panel = screen.Find("Panel")) return panel;
+        for (size_t i = 0; i < screen.ChildCount(); ++i)
+            if (screen.Child(i).IsActiveInHierarchy())
+                if (const SceneObject* panel = ShowingPanel(screen.Child(i))) return panel;
+        return nullptr;
+    }
+
     static Rect Inflated(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
     // Where a label's words are drawn, across, and the height of its box.
@@ -2829,6 +2839,14 @@ TEST_P(StandingClear, TheEndedSeasonsUnrankedRowShowsThePlayersFaceBesideTheirNa
     EXPECT_TRUE(Inside(name, row)) << "the name runs past the row";
     EXPECT_FALSE(Overlap(face, name)) << "the face lies over the name";
     EXPECT_LT(name.x - (face.x + face.width), 0.1f * row.width) << "the name stands far from the face";
+    // What the season's count counts is said beside it, clear of the collectable's picture.
+    const SceneObject* total = Named(content->Object(), "Total");
+    ASSERT_TRUE(total && Named(*total, "Caption") && Named(*total, "Icon"));
+    Label& caption = *Named(*total, "Caption")->GetComponent<Label>();
+    EXPECT_EQ(caption.Text(), ProjectLocalisationFacade::GetLocalisedText("ScreenPopupEventSeasonEnded.Collected"));
+    EXPECT_TRUE(caption.Object().IsActiveInHierarchy()) << "the count shows with no words to say what it counts";
+    const Rect icon = Named(*total, "Icon")->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_LE(Letters(caption).x + Letters(caption).width, icon.x) << "the count's words run onto the collectable";
 }
 
 TEST_P(StandingClear, TheGiftBoxEndsJustBelowCollectWhileReadyAndJustBelowTheTimeToTheNextGiftWhileNot) {
@@ -2879,6 +2897,9 @@ TEST_P(StandingClear, PopupsEndAsFarBelowTheirLastPiece) {
         {"ScreenPopupPinPad", "Cross", [] { ScreenPopupPinPad::_pInstance()->ConfigureOpenURL([] {}); },
          " before a link"},
         {"ScreenPopupPartyPlay", "Friends"},
+        {"ScreenPopupSoftPurchaseConfirm", "Buy"},
+        {"ScreenPopupPurchasePowerUp", "Buy"},
+        {"ScreenPopupEventSeasonEnded", "PlayerRow"},
         {"ScreenPopupPartyPlay", "Join",
          [] { ControllerPermissions::SetPermission(eFeature::NAVIGATION_FRIENDS, false, false); }, " without friends"},
     };
@@ -2892,7 +2913,7 @@ TEST_P(StandingClear, PopupsEndAsFarBelowTheirLastPiece) {
             driver.RunSeconds(0.1);
             UiSystem::Current().Layout();
         }
-        const SceneObject* panelAt = popup->Object().Find("Popup/Panel");
+        const SceneObject* panelAt = ShowingPanel(popup->Object());
         ASSERT_TRUE(panelAt) << entry;
         const Rect panel = panelAt->GetComponent<RectTransform>()->WorldBounds();
         const float unit = panel.width / panelAt->GetComponent<RectTransform>()->SizeDelta().x;

@@ -44,8 +44,9 @@ public:
     LeaderboardResultsReader* _reader = nullptr;
     ScreenPopupEventSeasonEnded* _popup = nullptr;
 
-    // The panel's height, and the room at its foot for Collect.
-    static constexpr float kHeight = 1300, kCollectRoom = 300;
+    // The panel's height, and the room at its foot for Collect: the panel ends 150 units below its last piece, the
+    // player's row or Collect a little below it, as other popups end below theirs.
+    static constexpr float kHeight = 1278, kCollectRoom = 240, kCollectFoot = 150 - 70;
 
 protected:
     void OnUpdate() override;

@@ -397,10 +397,14 @@ void BuildEnded(SceneObject& root, eEventSeason season) {
     auto column = popup.body.Column("Lines", {.spacing = 36, .align = Alignment::UpperCenter});
     column.Fill(0, 0, 0, 20);
     column.Label("Name", art.name, theme::Strong(80, TextAlign::Center), {1000, 110});
+    // What the player collected over the season, said as such: the words end and the count starts beside the
+    // season's collectable in the line's middle.
     auto total = column.Row("Total", {.spacing = 16});
-    total.Size(700, 220);
+    total.Size(1040, 220);
+    total.Label("Caption", Text("ScreenPopupEventSeasonEnded.Collected"), theme::Body(64, TextAlign::Right),
+                {400, 110});
     total.Picture("Icon", art.collectable, 200).SetRaycastTarget(false);
-    behaviour._txtTotalCollectables = &total.Label("Count", "0", theme::Strong(120), {360, 200});
+    behaviour._txtTotalCollectables = &total.Label("Count", "0", theme::Strong(120, TextAlign::Left), {400, 200});
     behaviour._txtCurrentRank = &column.Label("Rank", "", theme::Body(64, TextAlign::Center), {1000, 110});
     // The player's place on the season's board, as a row of the board's own.
     auto row = column.Child("PlayerRow").Size(1040, 170);
@@ -410,7 +414,7 @@ void BuildEnded(SceneObject& root, eEventSeason season) {
     auto& prizes =
         theme::Button(popup.body, "Prizes", theme::kLeaf,
                       {.text = Text("ScreenPopupEventSeasonEnded.Prizes"), .id = "SEASONENDED_PRIZES", .width = 700});
-    theme::Node(prizes.Object()).Pin({0.5f, 0}, {0, 30});
+    theme::Node(prizes.Object()).Pin({0.5f, 0}, {0, ScreenPopupEventSeasonEnded_Content::kCollectFoot});
     prizes._OnClick.Subscribe(&behaviour, &ScreenPopupEventSeasonEnded_Content::OnBtnPrizes);
     behaviour._btnCollect = &prizes;
 }

@@ -17,7 +17,8 @@ void ScreenPopupPurchasePowerUp::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    auto popup = theme::Popup(root, {.ribbon = true, .width = 1100, .height = 1440});
+    // The panel ends 150 units below Buy, as other popups end below their last piece.
+    auto popup = theme::Popup(root, {.ribbon = true, .width = 1100, .height = 1398});
     _rectPopup = &popup.panel.Rect();
     _txtName = popup.title;
     popup.close->_id = "BUYPOWERUP_CLOSE";

@@ -26,8 +26,9 @@ public:
     void BuildLayout();
 
 private:
-    // The panel's height with a header that shows the item's name.
-    static constexpr float kPanelHeight = 1300;
+    // The panel's height with a header that shows the item's name: it ends 150 units below Buy, as other popups end
+    // below their last piece.
+    static constexpr float kPanelHeight = 1270;
 
     CollectionItemPopupHeader* _collectionItemHeader = nullptr;
     CoinCost* _coinCost = nullptr;
