@@ -2897,6 +2897,8 @@ TEST_P(StandingClear, PopupsEndAsFarBelowTheirLastPiece) {
         {"ScreenPopupPinPad", "Cross", [] { ScreenPopupPinPad::_pInstance()->ConfigureOpenURL([] {}); },
          " before a link"},
         {"ScreenPopupPartyPlay", "Friends"},
+        {"ScreenPopupPlayWithFriends", "Local"},
+        {"ScreenPopupPowerUps", "Buy"},
         {"ScreenPopupSoftPurchaseConfirm", "Buy"},
         {"ScreenPopupPurchasePowerUp", "Buy"},
         {"ScreenPopupEventSeasonEnded", "PlayerRow"},

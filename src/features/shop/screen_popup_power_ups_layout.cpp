@@ -16,13 +16,14 @@ void ScreenPopupPowerUps::BuildLayout() {
     ScreenDepth::AddCanvas(Object(), _canvasUiScreenDepth);
     theme::Node root(Object());
     root.Fill();
-    // As tall as the tiles and their buy buttons, with a little room below them.
-    auto popup = theme::Popup(root, {.title = Text("Shop.PowerUps"), .width = 1260, .height = 900});
+    // As tall as the tiles and their buy buttons, ending 150 units below the buttons as other popups end below their
+    // last piece.
+    auto popup = theme::Popup(root, {.title = Text("Shop.PowerUps"), .width = 1260, .height = 970});
     _rectPopup = &popup.panel.Rect();
     popup.close->_id = "POWERUPS_CLOSE";
     popup.close->_OnClick.Subscribe(this, &ScreenPopupPowerUps::OnBtnClose);
     auto row = popup.body.Row("PowerUps", {.spacing = 36});
-    row.Fill(0, 0, 0, 60);
+    row.Fill(0, 70, 0, 60);
     static constexpr const char* kIcons[] = {"noto/ice", "noto/hammer", "noto/magic-wand"};
     for (int i = 0; i < 3; ++i) {
         auto column = row.Column("PowerUp" + std::to_string(i), {.spacing = 30, .align = Alignment::UpperCenter});

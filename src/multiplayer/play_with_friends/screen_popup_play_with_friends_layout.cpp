@@ -55,8 +55,11 @@ theme::PopupParts Frame(SceneObject& screen, int depth, std::string_view titleKe
 void ScreenPopupPlayWithFriends::BuildLayout() {
     _isPopup = true;
     _canvasUiScreenDepth = ScreenDepth::kScreen;
+    // The title, the two choices and the gaps above and between them, and 150 units below the last choice, as other
+    // popups end below their last piece.
+    constexpr float kHeight = 150 + 60 + 420 + 60 + 420 + 150;
     auto popup =
-        Frame(Object(), _canvasUiScreenDepth, "ScreenPopupPlayWithFriends.Title", 1200, "PLAYWITHFRIENDS_CLOSE");
+        Frame(Object(), _canvasUiScreenDepth, "ScreenPopupPlayWithFriends.Title", kHeight, "PLAYWITHFRIENDS_CLOSE");
     _rectPopup = &popup.panel.Rect();
     popup.close->_OnClick.Subscribe(this, &ScreenPopupPlayWithFriends::OnBtnClose);
     auto column = popup.body.Column("Choices", {.spacing = 60, .align = Alignment::UpperCenter});
