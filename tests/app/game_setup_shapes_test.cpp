@@ -6,6 +6,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/gallery_shape.h"
+#include "support/rect_gaps.h"
 #include "support/window_shape.h"
 #include "ui/buttons/project_button.h"
 
@@ -14,19 +15,6 @@
 #include <string>
 
 namespace {
-
-using Shape = WindowShape;
-
-float Top(const Rect& r) {
-    return r.y + r.height;
-}
-float Right(const Rect& r) {
-    return r.x + r.width;
-}
-
-bool ApartBy(const Rect& a, const Rect& b, float gap) {
-    return a.x >= Right(b) + gap || b.x >= Right(a) + gap || a.y >= Top(b) + gap || b.y >= Top(a) + gap;
-}
 
 class GameSetupShapes : public GalleryShapeTest {};
 
@@ -62,10 +50,6 @@ TEST_P(GameSetupShapes, TheTitlesRibbonStandsAcrossThePanelsTopClearOfTheBackBut
     EXPECT_GE(Top(window), Top(ribbon) + 20) << "the ribbon reaches the window's top";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GameSetupShapes,
-                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
-                                         Shape{"SmallPhone", 360, 800}, Shape{"Desktop", 1920, 1080},
-                                         Shape{"Landscape", 960, 540, true}, Shape{"SquareLandscape", 800, 600, true}),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, GameSetupShapes, testing::ValuesIn(kPhonesDesktopAndLandscape), ShapeName);
 
 }  // namespace

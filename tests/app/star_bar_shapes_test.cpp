@@ -6,6 +6,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "support/gallery_shape.h"
+#include "support/rect_gaps.h"
 #include "support/window_shape.h"
 #include "ui/buttons/project_button.h"
 #include "ui/screens/screen_facade.h"
@@ -15,19 +16,6 @@
 #include <string>
 
 namespace {
-
-using Shape = WindowShape;
-
-float Top(const Rect& r) {
-    return r.y + r.height;
-}
-float Right(const Rect& r) {
-    return r.x + r.width;
-}
-
-bool ApartBy(const Rect& a, const Rect& b, float gap) {
-    return a.x >= Right(b) + gap || b.x >= Right(a) + gap || a.y >= Top(b) + gap || b.y >= Top(a) + gap;
-}
 
 std::string Text(const Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
@@ -83,10 +71,6 @@ TEST_P(StarBarShapes, TheStarBarBeginsPastThePlayersPortraitInTheFirstLessonAndA
     ExpectBarClearOfThePanel("the memory match");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StarBarShapes,
-                         testing::Values(Shape{"Phone", 540, 960}, Shape{"NarrowPhone", 400, 900},
-                                         Shape{"SmallPhone", 360, 800}, Shape{"Desktop", 1920, 1080},
-                                         Shape{"Landscape", 960, 540, true}, Shape{"SquareLandscape", 800, 600, true}),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, StarBarShapes, testing::ValuesIn(kPhonesDesktopAndLandscape), ShapeName);
 
 }  // namespace
