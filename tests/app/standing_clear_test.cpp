@@ -34,6 +34,8 @@
 // Each daily quest's words keep room from its coins.
 // The quests' toast takes a quest's words on two lines at their full size, clear of its coins and its bar.
 // The item purchase ends as far below Buy with a phrase, which has no name beneath its bubble.
+// Each daily deal's picture, of every kind of item and power-up, stands clear below its discount tag and above its
+// name.
 // The background's flowers stand clear of the buttons at a screen's foot, and of every tile and button of a screen
 // they show under, the shop's and the collections' grids of items among them.
 // The rewards' "You receive" stands as far below the title as Collect below the cards, and the logo's letters are
@@ -87,6 +89,7 @@
 #include "features/collections/phrase_bubble.h"
 #include "features/collections/screen_collections.h"
 #include "features/collections/unlock_method.h"
+#include "features/deals/daily_deal_button.h"
 #include "features/events_screen/screen_event_season_home.h"
 #include "features/events_screen/screen_events.h"
 #include "features/progress/screen_popup_collection_item_locked.h"
@@ -3080,6 +3083,70 @@ TEST_P(StandingClear, EachDailyDealsCountdownStandsInsideItsCardBelowThePrice) {
         EXPECT_LE(middle + half, price->GetComponent<RectTransform>()->WorldBounds().y)
             << name << ": it runs into the price";
     }
+}
+
+TEST_P(StandingClear, EveryDailyDealsPictureStandsClearBelowItsDiscountTagAndAboveItsName) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ShowFor("ScreenShop", 2);
+    auto* shop = ScreenShop::_pInstance();
+    const CollectionDatas* collections = GameData::_pCollections();
+    ASSERT_TRUE(shop && shop->_pIsShowing() && collections && GameData::_pInstance());
+    UiSystem::Current().Layout();
+    const SceneObject* card = Named(shop->Object(), "Deal0");
+    ASSERT_TRUE(card);
+    auto* deal = card->GetComponent<DailyDealButton>();
+    ASSERT_TRUE(deal);
+    // Every item a deal can be and every power-up, put on the first card in turn.
+    const std::set<eCollectionType> dealt = {eCollectionType::AVATAR,        eCollectionType::FRAME,
+                                             eCollectionType::BANNER,        eCollectionType::SOCIAL_EMOJI,
+                                             eCollectionType::SOCIAL_PHRASE, eCollectionType::SOCIAL_CHAT_STYLE};
+    std::vector<const CollectionItem*> items;
+    for (const CollectionItem* item : collections->GetItems())
+        if (dealt.contains(item->_pCollectionType())) items.push_back(item);
+    const std::vector<PowerUp>& powerUps = GameData::_pInstance()->_powerUpData._powerUps;
+    ASSERT_FALSE(powerUps.empty());
+    const Rect tag = Bounds(*card, "Discount");
+    // In the card's own units, however small the page is drawn.
+    const float unit =
+        card->GetComponent<RectTransform>()->WorldBounds().height / card->GetComponent<RectTransform>()->SizeDelta().y;
+    std::set<eCollectionType> kinds;
+    // The picture's ink, its outlines and a phrase's icon on its bubble's corner included, stands below the tag's
+    // outline by four times its thickness, and above the name's letters or a power-up's own name by once.
+    auto expectClear = [&](const std::string& what, const SceneObject& picture, Label* name) {
+        float top = -std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::max();
+        for (const Picture* layer : picture.GetComponentsInChildren<Picture>()) {
+            if (!layer->Object().IsActiveInHierarchy() || layer->GetColor().a <= 0 || layer->PictureName().empty() ||
+                layer->Object().Name() == "Shadow")
+                continue;
+            for (const Vector2& point : InkPoints(*layer)) {
+                top = std::max(top, point.y);
+                bottom = std::min(bottom, point.y);
+            }
+        }
+        ASSERT_GT(top, bottom) << what << " draws nothing";
+        constexpr float kOutline = 10;
+        EXPECT_GE((tag.y - top) / unit, kOutline + 4 * kOutline)
+            << what << ": its picture stands " << (tag.y - top) / unit << " below its tag's foot";
+        ASSERT_TRUE(name && !name->Text().empty()) << what << " shows no name";
+        const Rect letters = Letters(*name);
+        EXPECT_GE((bottom - (letters.y + letters.height)) / unit, kOutline)
+            << what << ": its picture comes down to \"" << name->Layout().shown << "\"";
+    };
+    for (const CollectionItem* item : items) {
+        deal->SetCollectionItem(item);
+        deal->SetPowerUp(nullptr);
+        UiSystem::Current().Layout();
+        kinds.insert(item->_pCollectionType());
+        expectClear(std::string(EnumName(item->_pCollectionType())) + " " + item->_pId(), *Named(*card, "Item"),
+                    deal->_txtName);
+    }
+    for (const PowerUp& powerUp : powerUps) {
+        deal->SetCollectionItem(nullptr);
+        deal->SetPowerUp(&powerUp);
+        UiSystem::Current().Layout();
+        expectClear("power-up " + powerUp._pID(), *Named(*card, "PowerUp"), deal->_txtPowerUpName);
+    }
+    EXPECT_EQ(kinds, dealt);
 }
 
 TEST_P(StandingClear, TheRemindersQuestionStandsJustAboveItsButtons) {

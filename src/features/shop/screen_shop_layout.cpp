@@ -72,11 +72,16 @@ DailyDealButton& DealCard(const theme::Node& parent, int index) {
     auto& button = node.Object().AddComponent<DailyDealButton>();
     button._dailyDealIdx = index;
     button._id = "SHOP_DEAL_" + std::to_string(index);
-    auto badge = node.Child("Discount").Pin({0.5f, 1}, {0, 10}).Size(300, 110);
+    // The badge stands across the card's top edge; the picture stands clear below it, as a reward's does below its
+    // rarity, and ends above the name.
+    constexpr float kBadgeOver = 10, kBadgeHeight = 110, kBelowBadge = 60;
+    constexpr float kPictureTop = kBadgeHeight - kBadgeOver + kBelowBadge;
+    constexpr float kPicture = 270;
+    constexpr float kPictureBottom = kDealHeight - kPictureTop - kPicture, kNameBottom = 326;
+    auto badge = node.Child("Discount").Pin({0.5f, 1}, {0, kBadgeOver}).Size(300, kBadgeHeight);
     theme::Slab(badge, theme::kCoral, {.radius = 40, .lip = 10});
     button._txtDiscount = &badge.Label("Text", "", theme::Title(62), {280, 100});
-    constexpr float kPicture = 300;
-    auto item = node.Child("Item").Pin({0.5f, 1}, {0, -130}).Size(kPicture, kPicture);
+    auto item = node.Child("Item").Pin({0.5f, 1}, {0, -kPictureTop}).Size(kPicture, kPicture);
     button._goCollectionItem = &item.Object();
     using CollectionItemVisual::Layer;
     auto group = [&item](std::string_view name) {
@@ -99,26 +104,29 @@ DailyDealButton& DealCard(const theme::Node& parent, int index) {
     auto emoji = group("Emoji");
     button._imgEmoji = &Layer(emoji, "Picture", "", kPicture);
     button._goEmoji = &emoji.Object();
+    // A bubble's words need its full size; it fills its box less than a picture does, its tail below it.
+    constexpr float kBubble = 300;
     auto phrase = group("Phrase");
-    button._phraseBubble = &CollectionItemVisual::Bubble(phrase, kPicture, "", false);
+    button._phraseBubble = &CollectionItemVisual::Bubble(phrase, kBubble, "", false);
     button._txtPhrase = button._phraseBubble->_txtTitle.Get();
     button._goPhrase = &phrase.Object();
     auto chatStyle = group("ChatStyle");
-    button._chatStyleBubble = &CollectionItemVisual::Bubble(chatStyle, kPicture, "Aa", true);
+    button._chatStyleBubble = &CollectionItemVisual::Bubble(chatStyle, kBubble, "Aa", true);
     button._goChatStyle = &chatStyle.Object();
 
-    auto powerUp = node.Child("PowerUp").Pin({0.5f, 1}, {0, -130}).Size(kPicture, kPicture);
+    auto powerUp = node.Child("PowerUp").Pin({0.5f, 1}, {0, -kPictureTop}).Size(kPicture, kPicture);
     theme::Slab(powerUp, theme::kSky, {.radius = 70, .lip = 18});
     // The power-up's own picture, faint behind its icon.
     button._imgPowerUpBackground = &Layer(powerUp, "Background", "", kPicture * 0.86f);
     button._imgPowerUpBackground->SetColor(theme::kWhite.WithAlpha(0.4f));
-    button._imgPowerUpIcon = &powerUp.Picture("Icon", "noto/hammer", 210);
+    button._imgPowerUpIcon = &powerUp.Picture("Icon", "noto/hammer", kPicture * 0.7f);
+    // The power-up's name stands where an item's does.
     button._txtPowerUpName = &powerUp.Label("Name", "", theme::Strong(52, TextAlign::Center), {370, 80});
-    theme::Node(button._txtPowerUpName->Object()).Pin({0.5f, 0}, {0, -68});
+    theme::Node(button._txtPowerUpName->Object()).Pin({0.5f, 0}, {0, kNameBottom - kPictureBottom});
     button._goPowerUp = &powerUp.Object();
     powerUp.Object().SetActive(false);
     button._txtName = &node.Label("Name", "", theme::Strong(52, TextAlign::Center), {370, 80});
-    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, 326});
+    theme::Node(button._txtName->Object()).Pin({0.5f, 0}, {0, kNameBottom});
     auto costSlot = node.Child("Price").Pin({0.5f, 0}, {0, 206}).Size(340, 110);
     theme::Slab(costSlot, theme::kLeaf, {.radius = 40, .lip = 10});
     button._goCost = &costSlot.Object();
