@@ -1,8 +1,11 @@
 // The question whether to leave a story round, asked by the back key and left open: the round plays on under it,
-// so the opponent may win pairs, be offered an undo and win the round. Played by taps through the whole game.
+// so the opponent may win pairs, be offered an undo, be dealt Tamsi's golden card and win the round. Played by taps
+// through the whole game.
 #include "app/drive/driver.h"
 #include "content/permissions/controller_permissions.h"
+#include "gameplay/cards/card.h"
 #include "gameplay/round/controller_round.h"
+#include "gameplay/screen/screen_game.h"
 #include "support/own_process.h"
 #include "support/table_by_taps.h"
 #include "support/temp_folder.h"
@@ -15,11 +18,12 @@
 
 namespace {
 
-// The undo lesson alone, which starts as soon as the opponent's pair offers an undo.
-std::vector<ControllerFtue::ModuleFactory> UndoLessonOnly() {
+// One lesson alone: the undo's, which starts as soon as the opponent's pair offers an undo, or the bonus's in the
+// round, which starts as soon as Tamsi's golden card is dealt.
+std::vector<ControllerFtue::ModuleFactory> LessonOnly(FtueModuleBase::eModuleType type) {
     std::vector<ControllerFtue::ModuleFactory> lessons;
     for (ControllerFtue::ModuleFactory& lesson : ControllerFtue::DefaultModuleFactories())
-        if (lesson()->_pModuleType() == FtueModuleBase::eModuleType::UNDOGAMEPLAY) lessons.push_back(lesson);
+        if (lesson()->_pModuleType() == type) lessons.push_back(lesson);
     return lessons;
 }
 
@@ -39,7 +43,7 @@ void ClearLandingPopups(TableByTaps& game) {
 
 TEST(LeaveQuestion, NoLessonStandsOverItAndItGoesWhenTheRoundEndsUnderIt) {
     TempFolder folder;
-    std::vector<ControllerFtue::ModuleFactory> lessons = UndoLessonOnly();
+    std::vector<ControllerFtue::ModuleFactory> lessons = LessonOnly(FtueModuleBase::eModuleType::UNDOGAMEPLAY);
     ASSERT_EQ(lessons.size(), 1u);
     EXPECT_TRUE(InOwnProcess([&] {
         TableByTaps game(folder, "2027-03-01T12:00:00Z", std::move(lessons));
@@ -78,6 +82,68 @@ TEST(LeaveQuestion, NoLessonStandsOverItAndItGoesWhenTheRoundEndsUnderIt) {
             EXPECT_FALSE(game.Shows("ScreenPopupDialogue")) << game.driver.Command("state");
         }
     }));
+}
+
+TEST(LeaveQuestion, TamsisBonusLessonWaitsUntilItIsAnsweredAndGoesWithTheRoundLeft) {
+    // The player answers No and stays in the round, or Yes and leaves it for the map.
+    for (const bool stay : {true, false}) {
+        SCOPED_TRACE(stay ? "staying" : "leaving");
+        TempFolder folder;
+        std::vector<ControllerFtue::ModuleFactory> lessons =
+            LessonOnly(FtueModuleBase::eModuleType::TAMSISBONUSGAMEPLAY);
+        ASSERT_EQ(lessons.size(), 1u);
+        EXPECT_TRUE(InOwnProcess([&] {
+            TableByTaps game(folder, "2027-03-01T12:00:00Z", std::move(lessons));
+            ASSERT_TRUE(game.driver.Ready()) << game.driver.Error();
+            game.SetUp();
+            ClearLandingPopups(game);
+            // The bonus is open and not yet announced: until its lesson is done, the golden card comes on the second
+            // deal.
+            ControllerPermissions::SetPermission(eFeature::TAMSIS_BONUS, true, false);
+            if (auto* announced = ControllerPermissions::_pFeaturesUnlocked()) announced->clear();
+            ASSERT_NO_FATAL_FAILURE(game.OpenLevel(1));
+            ASSERT_EQ(game.Play(false, false, {ControllerRound::eState::WAIT_CLICK}),
+                      ControllerRound::eState::WAIT_CLICK);
+            game.Do("back");
+            game.Do("run 1");
+            ASSERT_TRUE(game.CanTap("DIALOGUE_YES")) << game.driver.Command("state");
+
+            // The player reads the question; the opponent takes the first pair and the golden card is dealt under
+            // it.
+            auto golden = [] {
+                ScreenGame* screen = ScreenGame::_pInstance();
+                Card* card = screen ? screen->_pCardBottom() : nullptr;
+                return card && card->_pGoldenCardActive();
+            };
+            double goldenFor = 0;
+            for (double waited = 0; waited < 60 && goldenFor < 1.5; waited += 0.25) {
+                ASSERT_TRUE(game.Shows("ScreenPopupDialogue")) << "the question went " << game.driver.Command("state");
+                ASSERT_FALSE(game.Shows("ScreenPopupFtue"))
+                    << "a lesson stands over the question " << game.driver.Command("state");
+                ASSERT_TRUE(game.CanTap("DIALOGUE_NO")) << game.driver.Command("state");
+                if (golden()) goldenFor += 0.25;
+                game.Do("run 0.25");
+            }
+            ASSERT_GE(goldenFor, 1.5) << "the golden card was never dealt " << game.driver.Command("state");
+
+            game.Do(stay ? "tap DIALOGUE_NO" : "tap DIALOGUE_YES");
+            bool taught = false;
+            for (double waited = 0; waited < 4 && !taught; waited += 0.125) {
+                taught = game.Shows("ScreenPopupFtue");
+                if (!taught) game.Do("run 0.125");
+            }
+            EXPECT_FALSE(game.Shows("ScreenPopupDialogue")) << game.driver.Command("state");
+            if (stay) {
+                // The lesson, held while the question stood, shows the golden card now.
+                EXPECT_TRUE(taught) << "the bonus's lesson never came " << game.driver.Command("state");
+            } else {
+                // The lesson went with the round: the map takes presses, with no lesson over it.
+                EXPECT_FALSE(taught) << "the bonus's lesson stands over the map " << game.driver.Command("state");
+                EXPECT_TRUE(game.Shows("ScreenMap")) << game.driver.Command("state");
+                EXPECT_TRUE(game.CanTap("MAP2QUIBBYSVILLAGE")) << game.driver.Command("state");
+            }
+        }));
+    }
 }
 
 }  // namespace

@@ -76,7 +76,10 @@ Routine FtueModuleTamsisBonus::Module() {
 // --- Tamsi's bonus in the round ---
 
 bool FtueModuleTamsisBonusGameplay::CanStart() {
-    if (!IsStoryRoundShowing()) return false;
+    // A golden card dealt under a message box, such as the question whether to leave the round, is taught once the
+    // box has gone, as the undo is.
+    if (!IsStoryRoundShowing() || LessonTools::IsShowing("ScreenPopupDialogue") || LessonTools::IsTransitionShowing())
+        return false;
     ScreenGame* game = ScreenGame::_pInstance();
     Card* card = game ? game->_pCardBottom() : nullptr;
     return card && card->_pGoldenCardActive();
@@ -87,6 +90,12 @@ Routine FtueModuleTamsisBonusGameplay::Module() {
     LessonTools::HoldRound(true);
     const bool hasCharacter = ScreenPopupFtue::_pInstance() && ScreenPopupFtue::_pInstance()->_pCharacterTransform();
     co_await Seconds(0.5);
+    // A round left as the card was dealt, by yes to the question whether to leave it, takes the lesson with it, to be
+    // given at the next golden card.
+    if (LessonTools::RoundGone()) {
+        LessonTools::HoldRound(false);
+        co_return StopAndReset();
+    }
     LessonTools::OpenPopup(50, {0, -200}, {{"Ftue.TamsisBonusGameplay.01", eFtueCharacter::TAMSI_STANDARD}});
     co_await Seconds(1);
     // The freeze is Tamsi's gift: no power-up is spent, and it runs from now, also while the popup shows.
