@@ -168,6 +168,7 @@
 #include "social/mail/screen_popup_mail_notification.h"
 #include "social/shared/profile_pic.h"
 #include "support/gallery_shape.h"
+#include "support/rect_gaps.h"
 #include "support/showing_named.h"
 #include "support/temp_folder.h"
 #include "support/window_shape.h"
@@ -776,15 +777,20 @@ protected:
     }
 
     // What the players have just said, `saying` bubbles in all and at most one each, stands beside them: clear of
-    // both cards' rims, of both names, of the open chat panel and of the blizzard's prompt, inside the window, its
-    // words whole at a size that can be read, and its tail out of its edge towards the sender, level with their
-    // picture.
+    // both cards' rims, of both names, of the open chat panel and of the blizzard's prompt, inside the window, some
+    // room off the settings button, as the star bar keeps from the power-up, its words whole at a size that can be
+    // read, and its tail out of its edge towards the sender, level with their picture.
     void ExpectWhatIsSaidBesideItsSender(std::string_view when, int saying) {
         driver.RunSeconds(0.5);
         UiSystem::Current().Layout();
         auto* panels = ScreenLayerPlayerGamePanels::_pInstance();
         ScreenGame* game = ScreenGame::_pInstance();
         ASSERT_TRUE(panels && game && game->_pCardTop() && game->_pCardBottom());
+        std::vector<std::pair<std::string, Rect>> settings;
+        if (const ProjectButton* button = ProjectButton::GetButtonById("SETTINGS");
+            button && button->Object().IsActiveInHierarchy())
+            settings = Drawn(button->Object());
+        constexpr float kOffTheButton = 20;
         std::optional<Rect> chatPanel, prompt;
         for (ChatInterface* chat : Scenes::FindComponents<ChatInterface>())
             if (chat->Object().IsActiveInHierarchy() && chat->_pShowing()) chatPanel = chat->_transPanel->WorldBounds();
@@ -820,6 +826,10 @@ protected:
                                                            << at.y + at.height << " stands on the blizzard's prompt, "
                                                            << prompt->y << " to " << prompt->y + prompt->height;
                     EXPECT_TRUE(Inside(at, window)) << what << ": " << piece << " is cut off";
+                    for (const auto& [part, button] : settings)
+                        EXPECT_TRUE(ApartBy(at, button, kOffTheButton))
+                            << what << ": " << piece << " ends at " << Right(at) << ", " << button.x - Right(at)
+                            << " units from the settings button's " << part << " at " << button.x;
                 }
                 const Rect body = Bounds(bubble->Object(), "Body");
                 const Rect picture = Bounds(panel, "Portrait");

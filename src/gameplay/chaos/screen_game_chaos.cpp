@@ -14,6 +14,7 @@
 #include "platform/scene/templates.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
+#include "ui/frame/screen_layer_settings_button.h"
 #include "ui/loading/asset_address_loader.h"
 #include "ui/theme/palette.h"
 
@@ -32,9 +33,8 @@ float MoveTowards(float value, float target, float step) {
 // reaches less far).
 constexpr float kFootGap = 20;
 constexpr float kFootCornerButtons = 270;
-// How far in from the window's right edge the settings button of the top right corner reaches, and the room kept
-// between the band along the top and what stands around it.
-constexpr float kTopCornerButton = 230;
+// The room kept between the band along the top and what stands around it, the settings button among them: what
+// stands in the band draws its outline round its box, and keeps the room from that.
 constexpr float kTopGap = 20;
 
 }  // namespace
@@ -100,7 +100,12 @@ std::vector<Rect> ScreenGame::PanelPieces(const PlayerGamePanel& panel) {
 std::optional<Rect> ScreenGame::TopRoomBeside(const Rect& name) const {
     if (!UiSystem::Exists()) return std::nullopt;
     const Rect frame = UiSystem::Current().Frame().layout;
-    const float left = name.x + name.width, right = frame.x + frame.width - kTopCornerButton - kTopGap;
+    // Short of the settings button as it stands, where a fixed reach from the window's corner left a narrow window's
+    // band ending some 10 units from it.
+    float end = frame.x + frame.width;
+    if (const ScreenLayerSettingsButton* layer = ScreenLayerSettingsButton::_pInstance())
+        if (const std::optional<Rect> settings = layer->TopRightBounds()) end = std::min(end, settings->x);
+    const float left = name.x + name.width, right = end - kTopGap - theme::kOutline;
     const float top = frame.y + frame.height - kTopGap;
     float foot = FootClearOfTheCards(left, right, kTopGap);
     // Side by side the frozen card's prompt stands above it, in the same band.
