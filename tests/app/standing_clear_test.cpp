@@ -2397,7 +2397,7 @@ TEST_P(StandingClear, TheMapsFirstLessonLeavesTheFirstLevelsNumberInView) {
     ExpectTailAt(*bubble, quibby->_imgQuibby->Rect().WorldBounds(), "Quibby");
 }
 
-TEST_P(StandingClear, AMedalRewardsMedalStandsBetweenTheTitleAndYouReceiveClearOfBoth) {
+TEST_P(StandingClear, AMedalRewardsMedalStandsBetweenTheTitleAndYouReceiveClearOfBothUnderARibbonNoWiderThanThePanel) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ShowFor("ScreenPopupRewards_Medal", 3);
     auto* rewards = ScreenPopupRewards::_pInstance();
@@ -2413,6 +2413,11 @@ TEST_P(StandingClear, AMedalRewardsMedalStandsBetweenTheTitleAndYouReceiveClearO
         << "the medal's top at " << medal.y + medal.height << ", the title's foot at " << title.y;
     EXPECT_GE(medal.y - (receive.y + receive.height), kClear)
         << "\"You receive\" reaches " << receive.y + receive.height << ", the medal's foot at " << medal.y;
+    // Its ribbon reaches no further than the panel's sides.
+    const Rect panel = Bounds(rewards->Object(), "Content/Panel");
+    EXPECT_TRUE(title.x >= panel.x && Right(title) <= Right(panel))
+        << "the title's ribbon, from " << title.x << " to " << Right(title) << ", is wider than the panel, from "
+        << panel.x << " to " << Right(panel);
 }
 
 TEST_P(StandingClear, TheRewardsStandUnderTheirTitleAsFarAsCollectStandsUnderThem) {

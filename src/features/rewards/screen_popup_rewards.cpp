@@ -117,16 +117,17 @@ void ScreenPopupRewards::_pMedal(const MedalTier* tier) {
 void ScreenPopupRewards::ArrangeForMedal(bool medal) {
     _arrangedForMedal = medal;
     // A medal's title has three lines (unlocked or upgraded, the medal's name, what it asks for), the last at half
-    // the title's size: the ribbon reaches a little past the panel's sides and is tall enough for the longest of
-    // them at the title's full size, never shrunk, so that the last line stands at the smallest text's size; the
-    // medal, "You receive" and the rewards stand one under another beneath it, clear of the collect button.
+    // the title's size: the ribbon is as wide as the panel, its sides on the panel's, where it reached past them,
+    // and is tall enough for the longest of them at the title's full size, never shrunk, so that the last line
+    // stands at the smallest text's size; the medal, "You receive" and the rewards stand one under another beneath
+    // it, clear of the collect button.
     SceneObject* ribbon = _txtTitle ? _txtTitle->Object().Parent() : nullptr;
     if (auto* rect = ribbon ? ribbon->GetComponent<RectTransform>() : nullptr) {
-        rect->SetSizeDelta({medal ? 1290.0f : 1000.0f, medal ? 480.0f : 200.0f});
+        rect->SetSizeDelta({medal ? 1240.0f : 1000.0f, medal ? 480.0f : 200.0f});
         rect->SetAnchoredPosition({0, medal ? -70.0f : -150.0f});
     }
     if (_txtTitle) {
-        _txtTitle->Rect().SetSizeDelta({medal ? 1210.0f : 920.0f, medal ? 450.0f : 180.0f});
+        _txtTitle->Rect().SetSizeDelta({medal ? 1200.0f : 920.0f, medal ? 450.0f : 180.0f});
         TextStyle style = _txtTitle->Style();
         style.minSize = medal ? style.size : theme::kSmallestText;
         _txtTitle->SetStyle(style);
