@@ -12,12 +12,16 @@
 #include "flow/level_popup/screen_popup_level_info.h"
 #include "flow/map/screen_map.h"
 #include "flow/menu_layers/screen_layer_player_info_strip.h"
+#include "flow/settings_popups/screen_popup_settings.h"
+#include "multiplayer/play_with_friends/screen_popup_play_with_friends.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "services/localisation/project_localisation_facade.h"
+#include "social/mail/screen_popup_mail.h"
 #include "support/drawn_contrast.h"
 #include "tutorial/modules/lesson_game.h"
 #include "ui/buttons/project_button.h"
@@ -97,6 +101,73 @@ TEST_F(FrontEndFeatures, TheStripsCoinPlusOpensTheOutOfCoinsPopupWithItsTitleAnd
     EXPECT_TRUE(ShowsText(title));
     EXPECT_TRUE(ShowsText(shortfall));
     EXPECT_TRUE(shopInsidePanel());
+}
+
+TEST_F(FrontEndFeatures, APopupTakesEveryPressFromItsFirstFrameAndAClosedOneLeavesTheScreenPressable) {
+    // Where each of home's buttons stands, found through the real hit test before anything covers it.
+    std::map<std::string, std::pair<int, int>> at;
+    const JsonPtr buttons = State()->Get("buttons");
+    for (size_t i = 0; i < buttons->Count(); ++i) {
+        const JsonPtr button = buttons->At(i);
+        at[button->Get("id")->String()] = {static_cast<int>(button->Get("x")->Int()),
+                                           static_cast<int>(button->Get("y")->Int())};
+    }
+    // A press and its release, one frame each, at a button's place whatever now stands over it.
+    auto press = [&](const std::string& id) {
+        ASSERT_TRUE(at.count(id)) << id << " is not on home";
+        driver->Command("down " + std::to_string(at[id].first) + " " + std::to_string(at[id].second));
+        driver->Command("up");
+    };
+    struct Case {
+        std::function<ScreenBaseProject<>*()> popup;
+        const char* name;
+        const char* beneath;  // a button of home's under the popup's veil
+        const char* opens;    // what that button opens
+    };
+    const Case cases[] = {
+        {[] { return ScreenPopupSettings::_pInstance(); }, "ScreenPopupSettings", "HOME_STORY", "ScreenChapterSelect"},
+        {[] { return ScreenPopupOutOfCoins::_pInstance(); }, "ScreenPopupOutOfCoins", "NAVIGATION_SHOP", "ScreenShop"},
+        {[] { return ScreenPopupMail::_pInstance(); }, "ScreenPopupMail", "HOME_STORY", "ScreenChapterSelect"},
+        {[] { return ScreenPopupGiftBox::_pInstance(); }, "ScreenPopupGiftBox", "NAVIGATION_SHOP", "ScreenShop"},
+        {[] { return ScreenPopupPlayWithFriends::_pInstance(); }, "ScreenPopupPlayWithFriends", "HOME_STORY",
+         "ScreenChapterSelect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenBaseProject<>* popup = c.popup();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(ShowsScreen("ScreenHome") && !ShowsScreen(c.opens)) << driver->Command("state");
+        // Shown after the frame's updates (by a delayed call, as many buttons' actions are), the popup is laid out at
+        // its first pose, still clear; the next press, a double tap's second, lands on it, not on what lies beneath.
+        ScreenFacade::Instance()->ShowPopupOverlay(popup);
+        UiSystem::Current().Layout();
+        auto hitAt = [&](const std::string& id) {
+            const Vector2 world = UiSystem::Current().Frame().ToCanvas(
+                {static_cast<float>(at[id].first), static_cast<float>(at[id].second)});
+            const Graphic* top = UiSystem::Current().TopGraphic(world);
+            return top ? &top->Object() : nullptr;
+        };
+        for (const char* beneath : {"HOME_STORY", "HOME_DUEL", "NAVIGATION_EVENTS", "NAVIGATION_SHOP"}) {
+            const SceneObject* hit = hitAt(beneath);
+            EXPECT_TRUE(hit && hit->IsChildOf(popup->Object()))
+                << "a press at " << beneath << " reaches " << (hit ? hit->Path() : std::string("nothing"));
+        }
+        press(c.beneath);
+        Run(1.5);
+        EXPECT_TRUE(popup->_pIsShowing()) << driver->Command("state");
+        EXPECT_FALSE(ShowsScreen(c.opens)) << "a press on the opening popup reached " << c.beneath << " beneath it";
+        // Closed, the popup takes nothing: the same press reaches the button.
+        popup->ClosePopup();
+        ASSERT_TRUE(RunUntil([&] { return !popup->_pIsShowing(); }, 3)) << driver->Command("state");
+        const SceneObject* hit = hitAt(c.beneath);
+        EXPECT_TRUE(hit && !hit->IsChildOf(popup->Object())) << "the closed popup still takes presses";
+        press(c.beneath);
+        EXPECT_TRUE(RunUntil([&] { return ShowsScreen(c.opens); }, 3)) << driver->Command("state");
+        // Back home for the next popup.
+        ASSERT_TRUE(RunUntil([&] { return Tap("NAVIGATION_HOME"); }, 3)) << driver->Command("state");
+        ASSERT_EQ(driver->Command("until ScreenHome 5"), R"({"ok":true})") << driver->Command("state");
+        Run(0.5);
+    }
 }
 
 TEST_F(FrontEndFeatures, TheFirstTryCelebrationsVeilTakesEveryPressAsItComes) {

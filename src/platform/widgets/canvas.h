@@ -61,6 +61,11 @@ public:
     void SetInteractable(bool on) { _interactable = on; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool on) { _blocksRaycasts = on; }
+    // A fully transparent group takes no presses, unless it is told to take them while clear: then its own alpha
+    // does not count towards whether what it holds is hit (a popup that fades up from clear takes presses from its
+    // first frame). Groups below it and the groups above it still count theirs.
+    bool BlocksRaycastsWhenClear() const { return _blocksRaycastsWhenClear; }
+    void SetBlocksRaycastsWhenClear(bool on) { _blocksRaycastsWhenClear = on; }
     // A group that ignores the groups above it starts their product afresh.
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool on) { _ignoreParentGroups = on; }
@@ -69,5 +74,6 @@ private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;
+    bool _blocksRaycastsWhenClear = false;
     bool _ignoreParentGroups = false;
 };

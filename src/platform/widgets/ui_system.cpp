@@ -78,16 +78,19 @@ void UiSystem::Layout() {
             }
         }
         // Alpha and clips of what lies above a nested canvas still apply to it.
-        float alpha = 1;
+        float alpha = 1, hitAlpha = 1;
         std::optional<SoftClip> clip;
         for (SceneObject* above = object.Parent(); above; above = above->Parent()) {
-            if (auto* group = above->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+            if (auto* group = above->GetComponent<CanvasGroup>()) {
+                alpha *= group->Alpha();
+                if (!group->BlocksRaycastsWhenClear()) hitAlpha *= group->Alpha();
+            }
             if (auto* mask = above->GetComponent<RectClip>(); mask && mask->IsActiveAndEnabled()) {
                 auto* rect = above->GetComponent<RectTransform>();
                 if (rect) clip = Intersect(clip, {mask->WorldArea(*rect), mask->Softness()});
             }
         }
-        Collect(object, *canvas, alpha, clip, canvas->Raycasts());
+        Collect(object, *canvas, alpha, hitAlpha, clip, canvas->Raycasts());
     }
     // What shows is brought up to date once everything is placed, so that the frame draws the finished layout.
     for (const Entry& entry : _drawList) {
@@ -108,8 +111,8 @@ void UiSystem::LayoutTree(SceneObject& object, const Rect& parentRect) {
     for (size_t i = 0; i < object.ChildCount(); ++i) LayoutTree(object.Child(i), own);
 }
 
-void UiSystem::Collect(SceneObject& object, const Canvas& sorting, float alpha, std::optional<SoftClip> clip,
-                       bool raycast) {
+void UiSystem::Collect(SceneObject& object, const Canvas& sorting, float alpha, float hitAlpha,
+                       std::optional<SoftClip> clip, bool raycast) {
     if (!object.IsActiveInHierarchy()) return;
     auto* rect = object.GetComponent<RectTransform>();
     UiParts looked;
@@ -126,16 +129,19 @@ void UiSystem::Collect(SceneObject& object, const Canvas& sorting, float alpha, 
         if (&canvas->SortingCanvas() == canvas) return;  // drawn in its own turn
     }
     if (CanvasGroup* group = parts.group) {
-        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        const float own = group->Alpha();
+        const float ownHit = group->BlocksRaycastsWhenClear() ? 1.0f : own;
+        alpha = group->IgnoreParentGroups() ? own : alpha * own;
+        hitAlpha = group->IgnoreParentGroups() ? ownHit : hitAlpha * ownHit;
         raycast = raycast && group->BlocksRaycasts();
     }
-    if (alpha <= 0) raycast = false;
+    if (hitAlpha <= 0) raycast = false;
     for (Graphic* graphic : parts.graphics)
         if (graphic->IsActiveAndEnabled())
             _drawList.push_back({graphic, alpha, clip, raycast && graphic->RaycastTarget()});
     if (RectClip* mask = parts.clip; mask && mask->IsActiveAndEnabled() && rect)
         clip = Intersect(clip, {mask->WorldArea(*rect), mask->Softness()});
-    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), sorting, alpha, clip, raycast);
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), sorting, alpha, hitAlpha, clip, raycast);
 }
 
 void UiSystem::Draw(SpriteBatch& batch) {

@@ -50,7 +50,8 @@ public:
         Vector2 local;  // the point in the graphic's rectangle
     };
     // Every raycast target under a world point, topmost first, as of the last layout. Points outside a clip, and
-    // graphics in groups that do not block raycasts or on canvases without a raycaster, are passed over.
+    // graphics in groups that do not block raycasts, in fully transparent groups (but those told to take presses
+    // while clear) or on canvases without a raycaster, are passed over.
     std::vector<Hit> Raycast(Vector2 world) const;
     // The same into a list the caller keeps, whose contents it replaces, so that a caller asking often makes none.
     void Raycast(Vector2 world, std::vector<Hit>& results) const;
@@ -76,7 +77,10 @@ private:
     };
     void SortCanvases();
     void LayoutTree(SceneObject& object, const Rect& parentRect);
-    void Collect(SceneObject& object, const Canvas& sorting, float alpha, std::optional<SoftClip> clip, bool raycast);
+    // `hitAlpha` is `alpha` without the groups that take presses while clear: what it holds is hit only while it is
+    // above 0.
+    void Collect(SceneObject& object, const Canvas& sorting, float alpha, float hitAlpha, std::optional<SoftClip> clip,
+                 bool raycast);
 
     Pictures& _pictures;
     Fonts* _fonts;

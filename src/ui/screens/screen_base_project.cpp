@@ -3,6 +3,7 @@
 #include "core/extensions/extension_methods_scene.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/canvas.h"
 #include "ui/buttons/project_button.h"
 #include "ui/loading/asset_address_loader.h"
 #include "ui/loading/inactive_instance.h"
@@ -74,6 +75,9 @@ void ScreenBaseProject<>::OnShowScreen() {
     const AssetReference* content = GetAddressedAssetToLoadOnShowScreen();
     const bool hasContent = content && content->RuntimeKeyIsValid();
     if (_isPopup) {
+        // The popup fades up from clear, yet it is in front from this frame on: it takes the presses that land on
+        // it, on its veil too, so that a quick second press cannot reach what lies beneath it as it comes.
+        if (CanvasGroup* group = _canvasGroupPopup.Get()) group->SetBlocksRaycastsWhenClear(true);
         _popupTimer = 0;
         _popupOutDelayCount = 0;
         _popupIn = true;
@@ -114,6 +118,7 @@ void ScreenBaseProject<>::OnAddressedAssetInstantiated(SceneObject& /*instance*/
 }
 
 void ScreenBaseProject<>::OnScreenExitComplete() {
+    if (CanvasGroup* group = _canvasGroupPopup.Get()) group->SetBlocksRaycastsWhenClear(false);
     ScreenBase<>::OnScreenExitComplete();
     for (const auto& ref : _childIOnScreenExitCompletes)
         if (IOnScreenExitComplete* child = ref.Get()) child->OnScreenExitComplete();

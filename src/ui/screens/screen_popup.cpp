@@ -23,6 +23,8 @@ void ScreenBaseProject<>::ClosePopup(Callback action) {
     _popupIn = false;
     _popupOut = true;
     _popupOutEndAction = std::move(action);
+    // A closing popup takes presses only while it can still be seen, as any group does.
+    if (CanvasGroup* group = _canvasGroupPopup.Get()) group->SetBlocksRaycastsWhenClear(false);
     if (!_popupOutSfxGroup.empty() && UiSounds::Exists())
         UiSounds::PlayOneShotSFX(_popupOutSfxGroup, _popupOutDelayTime);
 }

@@ -46,6 +46,39 @@ TEST_F(Pointer, APressOnALabelClicksTheButtonBeneathIt) {
     EXPECT_EQ(events.PressTargetAt({0, 0}), nullptr);
 }
 
+TEST_F(Pointer, AClearGroupTakesPressesOnlyWhenToldToWhileClear) {
+    auto& screen = MakeCanvas("Screen", 0);
+    auto& below = MakeBox(screen, "Below", {400, 400});
+    auto& popup = MakeCanvas("Popup", 5);
+    auto& panel = MakeBox(popup, "Panel", {200, 200});
+    auto& hidden = MakeBox(panel, "Hidden", {100, 100});
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& inner = hidden.AddComponent<CanvasGroup>();
+    struct Case {
+        float alpha, innerAlpha;
+        bool whenClear;
+        const SceneObject* top;
+    };
+    const Case cases[] = {
+        {1, 1, false, &hidden},   {0, 1, false, &below},  // a clear group lets presses through
+        {0, 1, true, &hidden},                            // unless told to take them while clear
+        {0, 0, true, &panel},  // a clear group inside it still lets them through to what it stands on
+        {0.5f, 0, false, &panel},
+    };
+    for (const Case& c : cases) {
+        group.SetAlpha(c.alpha);
+        inner.SetAlpha(c.innerAlpha);
+        group.SetBlocksRaycastsWhenClear(c.whenClear);
+        Layout();
+        const Graphic* top = ui.TopGraphic({0, 0});
+        EXPECT_EQ(top ? &top->Object() : nullptr, c.top) << c.alpha << " " << c.innerAlpha << " " << c.whenClear;
+    }
+    // A group that does not block raycasts lets them through, clear or not.
+    group.SetBlocksRaycasts(false);
+    Layout();
+    EXPECT_EQ(&ui.TopGraphic({0, 0})->Object(), &below);
+}
+
 TEST_F(Pointer, ADragTakesThePressFromTheButtonItStartedOn) {
     auto& canvas = MakeCanvas();
     auto& list = MakeBox(canvas, "List", {1000, 2000});
