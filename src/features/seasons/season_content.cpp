@@ -24,6 +24,8 @@
 #include "ui/cost/coins_on_button.h"
 #include "ui/frame/cover_window.h"
 #include "ui/frame/menu_layer_parts.h"
+#include "ui/layout/landscape_manager.h"
+#include "ui/layout/scale_to_fit_in_parent.h"
 #include "ui/theme/parts.h"
 
 namespace {
@@ -123,6 +125,12 @@ void BuildRewardButton(SceneObject& root) {
 
 // --- The home ---
 
+// Where the home's pieces end, in units from the window's top or foot: the time left under the season's name, the
+// counter and the info under it, and the track's and the board's buttons along the foot.
+constexpr float kEndsInFoot = 560 + 130;
+constexpr float kCounterFoot = 780 + 170;
+constexpr float kButtonsTop = 420 + 300;
+
 // The background, the season's name and the time it has left or that it has ended.
 void BuildHomeHeader(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
     auto background = content.Child("Background");
@@ -137,14 +145,14 @@ void BuildHomeHeader(theme::Node& content, ScreenEventSeasonHome_Content& home, 
     auto title = content.Child("Title").Pin({0.5f, 1}, {0, -330}).Size(920, 210);
     theme::Slab(title, theme::kCoral, {.radius = 60, .lip = 16});
     title.Label("Text", art.name, theme::Title(120), {860, 190});
-    auto endsIn = content.Child("EndsIn").Pin({0.5f, 1}, {0, -560}).Size(820, 130);
+    auto endsIn = content.Child("EndsIn").Pin({0.5f, 1}, {0, 130 - kEndsInFoot}).Size(820, 130);
     theme::Slab(endsIn, theme::kInkTone, {.radius = 65, .lip = 0, .gloss = false});
     auto endsRow = endsIn.Row("Row", {.spacing = 16});
     endsRow.Size(780, 120);
     endsRow.Picture("Clock", "noto/alarm-clock", 90).SetRaycastTarget(false);
     home._txtEndsIn = &endsRow.Label("Time", "", theme::Title(68), {600, 110});
     home._goEndsIn = &endsIn.Object();
-    auto ended = content.Child("Ended").Pin({0.5f, 1}, {0, -560}).Size(820, 130);
+    auto ended = content.Child("Ended").Pin({0.5f, 1}, {0, 130 - kEndsInFoot}).Size(820, 130);
     theme::Slab(ended, theme::kInkTone, {.radius = 65, .lip = 0, .gloss = false});
     ended.Label("Text", Text("ScreenEventSeasonHome.Ended"), theme::Title(68), {780, 110});
     home._goEnded = &ended.Object();
@@ -154,7 +162,7 @@ void BuildHomeHeader(theme::Node& content, ScreenEventSeasonHome_Content& home, 
 void BuildHomeCounter(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
     auto& counter = theme::Button(content, "Collectables", theme::kInkTone,
                                   {.id = "SEASON_COLLECTABLES", .width = 420, .height = 170});
-    theme::Node(counter.Object()).Pin({0, 1}, {260, -780});
+    theme::Node(counter.Object()).Pin({0, 1}, {260, 170 - kCounterFoot});
     theme::Node counterFace(counter.Object());
     counterFace.Child("Icon").Pin({0, 0.5f}, {90, 6}).Size(130, 130).Object().AddComponent<Picture>(art.collectable);
     home._txtCollectables = &counterFace.Label("Count", "0", theme::Title(80), {190, 130});
@@ -166,21 +174,42 @@ void BuildHomeCounter(theme::Node& content, ScreenEventSeasonHome_Content& home,
     home._collectablesCounterJiggleAnim->AddClip(jiggle);
     auto& info = theme::RoundButton(content, "Info", theme::kSky, "noto/red-question-mark", 150);
     info._id = "SEASON_INFO";
-    theme::Node(info.Object()).Pin({1, 1}, {-140, -780});
+    theme::Node(info.Object()).Pin({1, 1}, {-140, 170 - kCounterFoot});
     info._OnClick.Subscribe(&home, &ScreenEventSeasonHome_Content::OnBtnInfo);
 }
 
-// The boss, who is the button that starts the round. Its idle swell is the one the big buttons share.
+// The boss, who is the button that starts the round, with its Fight under its foot. In an upright window the boss
+// stands a little above the window's middle, under the counter, and the Fight below it keeps clear of the buttons at
+// any height. A low window has less room between the time left and the buttons, and the counter stands beside the
+// boss: there the two hang from the time left, the boss drawn a little smaller so that the Fight keeps its room from
+// the buttons. Its idle swell is the one the big buttons share.
 Clip BuildHomeBoss(theme::Node& content, ScreenEventSeasonHome_Content& home, const SeasonArt& art) {
-    auto bossHolder = content.Child("BossHolder").Pin({0.5f, 0.5f}, {0, 120}).Size(1000, 1000);
-    bossHolder.Picture("Glow", "art/ui/sunburst", 1100).SetColor(theme::kSun.face.WithAlpha(0.35f));
-    auto& boss = theme::Button(bossHolder, "Boss", theme::kCream, {.id = "SEASON_BOSS", .width = 900, .height = 900});
+    constexpr float kArt = 860, kFightHeight = 170, kGap = 40, kEdge = 10;
+    constexpr float kBossHeight = kEdge + kArt + kGap + kFightHeight + kEdge;
+    // From the middle of the boss's holder up to the middle of its picture.
+    constexpr float kArtMiddle = kBossHeight / 2 - kEdge - kArt / 2;
+    auto room = content.Child("BossRoom");
+    auto bossHolder = room.Child("BossHolder").Size(1000, kBossHeight);
+    if (LandscapeManager::_pLaysOutLow()) {
+        room.Fill(0, kButtonsTop + 70, 0, kEndsInFoot + 20);
+        bossHolder.Pin({0.5f, 1});
+    } else {
+        room.Fill();
+        bossHolder.Pin({0.5f, 0.5f}, {0, 120 - kArtMiddle});
+    }
+    bossHolder.Object().AddComponent<ScaleToFitInParent>();
+    // The glow stands behind the boss itself, not the Fight under it.
+    auto& glow = bossHolder.Picture("Glow", "art/ui/sunburst", 1100);
+    glow.SetColor(theme::kSun.face.WithAlpha(0.35f));
+    theme::Node(glow.Object()).Pin({0.5f, 0.5f}, {0, kArtMiddle});
+    auto& boss =
+        theme::Button(bossHolder, "Boss", theme::kCream, {.id = "SEASON_BOSS", .width = 900, .height = kBossHeight});
     for (Picture* picture : boss.Object().GetComponentsInChildren<Picture>(true)) picture->SetAlpha(0);
     theme::Node bossFace(boss.Object());
-    auto bossArt = bossFace.Child("Art").Size(860, 860);
+    auto bossArt = bossFace.Child("Art").Pin({0.5f, 1}, {0, -kEdge}).Size(kArt, kArt);
     bossArt.Object().AddComponent<Picture>(art.boss).SetPreserveAspect(true);
     home._bossCentre = &bossArt.Rect();
-    auto fight = bossFace.Child("Fight").Pin({0.5f, 0}, {0, 40}).Size(620, 170);
+    auto fight = bossFace.Child("Fight").Pin({0.5f, 0}, {0, kEdge}).Size(620, kFightHeight);
     theme::Slab(fight, theme::kLeaf, {.radius = 60, .lip = 14});
     fight.Label("Text", Text("ScreenEventSeasonHome.Boss"), theme::Title(88), {580, 150});
     home._btnBoss = &boss;
@@ -195,7 +224,7 @@ Clip BuildHomeBoss(theme::Node& content, ScreenEventSeasonHome_Content& home, co
 // The track and the board.
 void BuildHomeButtons(theme::Node& content, ScreenEventSeasonHome_Content& home, const Clip& idle) {
     auto row = content.Row("Buttons", {.spacing = 40});
-    row.Pin({0.5f, 0}, {0, 420}).Size(1280, 300);
+    row.Pin({0.5f, 0}, {0, kButtonsTop - 300}).Size(1280, 300);
     auto bigButton = [&](std::string_view name, theme::Tone tone, std::string_view icon, std::string_view caption,
                          std::string id) -> ProjectButton& {
         auto& button = theme::Button(row, name, tone, {.id = std::move(id), .width = 600, .height = 300});
