@@ -19,6 +19,7 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -100,6 +101,8 @@ void ScreenPopupResultsOnline::Configure(eGameMode gameMode, const std::vector<R
     if (playerInfo.empty()) return;
     for (const Ref<SceneObject>& holder : _portraitHolders)
         if (holder) holder->SetActive(false);
+    // The players stand in the middle of their row until a rank badge beside them asks for room.
+    if (HorizontalLayoutGroup* row = _rowPlayers.Get()) row->SetPadding({});
     // More than two players fill the row: a rank badge then hangs below the player's lines.
     const bool party = playerInfo.size() > 2;
     bool partyRank = false;

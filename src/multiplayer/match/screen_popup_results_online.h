@@ -17,6 +17,7 @@
 #include <vector>
 
 class ClipPlayer;
+class HorizontalLayoutGroup;
 class Label;
 class Picture;
 class ProfilePicResultsOnline;
@@ -88,6 +89,8 @@ private:
     Ref<ClipPlayer> _anim;
     std::vector<Ref<ProfilePicResultsOnline>> _profilePics;
     std::vector<Ref<SceneObject>> _portraitHolders;
+    // The row of players, which gives a duel's rank badge its room beside them.
+    Ref<HorizontalLayoutGroup> _rowPlayers;
     Ref<SceneObject> _sceneObjectRankRoom;
     Ref<SceneObject> _sceneObjectCoins;
     Ref<Label> _txtCoins;

@@ -1,5 +1,6 @@
 // The online results' look: the winner's stars over the title ribbon, the players in finishing order, the coins and
 // daily points won, the duel-win bar with its coin at the third win, and Play Again beside Continue.
+#include "content/profile/controller_player_profile.h"
 #include "multiplayer/chat/player_chat_bubbles.h"
 #include "multiplayer/match/profile_pic_results_online.h"
 #include "multiplayer/match/screen_popup_results_online.h"
@@ -7,6 +8,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/scene/scene_object.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/rect_transform.h"
 #include "services/localisation/project_localisation_facade.h"
@@ -26,6 +28,8 @@ constexpr float kHolderHeight = 360, kDiscTop = 10;
 constexpr float kBadgeScale = 0.62f;
 // The band under a party's players where the rank badge hangs below the player's lines: its disc and time.
 constexpr float kRankRoomHeight = 250;
+// How far a duel's rank badge, its time the widest part, reaches out past the side of its player's disc.
+constexpr float kBadgeReach = 255;
 
 float DiscSize(int place) {
     return place == 0 ? 230 : 190;
@@ -62,7 +66,8 @@ ProfilePicResultsOnline& Portrait(const theme::Node& holder, int place) {
         style.size = std::max(style.size, smallest);
         text->SetStyle(style);
     }
-    if (badge._txtTime) theme::Node(badge._txtTime->Object()).Pin({0.5f, 0}, {0, -75}).Size(440, 110);
+    // The time hangs below the disc, its letters clear of the disc's outline.
+    if (badge._txtTime) theme::Node(badge._txtTime->Object()).Pin({0.5f, 0}, {0, -105}).Size(440, 110);
     if (badge._btn) badge._btn->_id = "RESULTSONLINE_RANK" + std::to_string(place + 1);
     badge.Object().SetActive(false);
     portrait._leaderboardPlayerRankBadge = &badge;
@@ -104,6 +109,7 @@ void ScreenPopupResultsOnline::BuildLayout() {
     // The players in finishing order, the winner first and crowned.
     auto players = column.Row("Players", {.spacing = 10});
     players.Size(1060, 360);
+    _rowPlayers = players.Object().GetComponent<HorizontalLayoutGroup>();
     for (int i = 0; i < kPortraits; ++i) {
         auto holder = players.Child("Player" + std::to_string(i + 1)).Size(i == 0 ? 330 : 240, kHolderHeight);
         ProfilePicResultsOnline& portrait = Portrait(holder, i);
@@ -214,4 +220,9 @@ void ScreenPopupResultsOnline::PlaceRankBadge(int place, bool party) {
     // and the other's at their right, away from the winner.
     const bool first = place == 0;
     theme::Node(badge->Object()).Pin({first ? 0.0f : 1.0f, 0.5f}, {first ? -250.0f : 250.0f, -20});
+    // The players and the badge beside them stand in the middle together: the row gives the badge's side its room,
+    // which moves the players the other way by half of it. A board the player is not on shows no badge.
+    if (HorizontalLayoutGroup* row = _rowPlayers.Get();
+        row && ControllerPlayerProfile::LeaderboardIDExists(_leaderboardID))
+        row->SetPadding({.left = first ? kBadgeReach : 0, .right = first ? 0 : kBadgeReach});
 }
