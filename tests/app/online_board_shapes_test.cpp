@@ -1,6 +1,7 @@
-// The online results at phone, desktop and landscape shapes of window: the results' rank badge shows its time below
-// its disc, clear of it, and the row of players with the badge beside them stands in the middle of the panel, whether
-// the player won or lost.
+// The online results and the daily board at phone, desktop and landscape shapes of window: the results' rank badge
+// shows its time below its disc, clear of it, and the row of players with the badge beside them stands in the middle
+// of the panel, whether the player won or lost; the board a player is not on yet keeps room between its banner and
+// "Not ranked yet".
 #include "content/config/round_enums.h"
 #include "features/results/results_player_info.h"
 #include "multiplayer/match/screen_popup_results_online.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
+#include "social/leaderboards/screen_popup_online_leaderboard.h"
 #include "support/gallery_shape.h"
 #include "support/rect_gaps.h"
 #include "support/showing_named.h"
@@ -106,6 +108,24 @@ TEST_P(OnlineBoardShapes, TheResultsRankBadgeShowsItsTimeClearBelowItsDiscAndThe
         EXPECT_LT(std::abs(off), 0.02f * panel.width)
             << when << ": the row " << Text(shown) << " stands " << off << " units off the middle of " << Text(panel);
     }
+}
+
+TEST_P(OnlineBoardShapes, ABoardBeingJoinedKeepsRoomBetweenItsBannerAndNotRankedYet) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The gallery's player has played too few duels to be on the daily board.
+    ShowFor("ScreenPopupOnlineLeaderboard", 1);
+    auto* popup = ScreenPopupOnlineLeaderboard::_pInstance();
+    ASSERT_TRUE(popup && !popup->_pLeaderboardActive());
+    UiSystem::Current().Layout();
+    const SceneObject& root = popup->Object();
+    const Rect panel = BoundsOf(*root.Find("Popup/Panel"));
+    const Rect banner = BoundsOf(*root.Find("Popup/Panel/Body/Header"));
+    Label& caption = *Named(root, "Caption")->GetComponent<Label>();
+    ASSERT_FALSE(caption.Layout().shown.empty());
+    const Rect words = Letters(caption);
+    const float gap = banner.y - Top(words);
+    EXPECT_GE(gap, 0.05f * panel.width) << "\"" << caption.Layout().shown << "\" stands " << gap
+                                        << " units under the banner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OnlineBoardShapes, testing::ValuesIn(kPhonesDesktopAndLandscape), ShapeName);

@@ -22,9 +22,13 @@ namespace {
 using SocialLayout::Band;
 
 constexpr float kWidth = 1240;
-constexpr float kHeight = 2250;
+constexpr float kHeight = 2280;
 constexpr float kBodyWidth = kWidth - 140;
-constexpr float kTrayTop = 360;
+// The board's strip, and under it the caption, the player's rank or what it takes to join, with room between the
+// two, above the rows.
+constexpr float kHeaderTop = 20, kHeaderHeight = 220;
+constexpr float kCaptionTop = kHeaderTop + kHeaderHeight + 50, kCaptionHeight = 90;
+constexpr float kTrayTop = kCaptionTop + kCaptionHeight + 10;
 constexpr float kTrayHeight = 1240;
 // The player's row and the button below the tray, each below the top of the band above it.
 constexpr float kPlayerGap = 30, kPlayerHeight = 150, kButtonsGap = 30, kButtonsHeight = 200;
@@ -48,7 +52,7 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     _btnClose->_OnClick.Subscribe(this, &ScreenPopupOnlineLeaderboard::OnBtnClose);
 
     // The board's crown beside its subtitle and the time left, on the board's own panel strewn with symbols.
-    auto header = Band(popup.body, "Header", 20, kBodyWidth, 220);
+    auto header = Band(popup.body, "Header", kHeaderTop, kBodyWidth, kHeaderHeight);
     Slab(header, theme::kTeal, {.radius = 48, .lip = 12, .outline = true, .gloss = false, .shadow = false});
     _imgPanel = header.Object().FindChild("Face")->GetComponent<Picture>();
     auto symbols = header.Child("Symbols");
@@ -86,7 +90,7 @@ void ScreenPopupOnlineLeaderboard::BuildLayout() {
     _txtEndsIn->SetAlignment(TextAlign::Left, TextVerticalAlign::Middle);
     _txtEndsIn->SetRaycastTarget(false);
 
-    _txtMyRank = &Band(popup.body, "Caption", 260, kBodyWidth, 90)
+    _txtMyRank = &Band(popup.body, "Caption", kCaptionTop, kBodyWidth, kCaptionHeight)
                       .Object()
                       .AddComponent<Label>("", theme::Strong(62, TextAlign::Center));
 
