@@ -10,6 +10,7 @@
 #include "platform/widgets/rect_transform.h"
 #include "platform/widgets/ui_system.h"
 #include "social/leaderboards/screen_popup_online_leaderboard.h"
+#include "support/drawn_letters.h"
 #include "support/gallery_shape.h"
 #include "support/rect_gaps.h"
 #include "support/showing_named.h"
@@ -31,23 +32,6 @@ std::string Text(const Rect& r) {
 
 Rect BoundsOf(const SceneObject& piece) {
     return piece.GetComponent<RectTransform>()->WorldBounds();
-}
-
-// Where a label's letters are drawn, in canvas units.
-Rect Letters(Label& label) {
-    const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
-    const Rect box = rect.WorldBounds();
-    const float scale = rect.LocalRect().width > 0 ? box.width / rect.LocalRect().width : 1;
-    float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
-    for (const LaidGlyph& glyph : label.Layout().glyphs)
-        for (const Vector2& corner : glyph.corners) {
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            bottom = std::min(bottom, corner.y);
-            top = std::max(top, corner.y);
-        }
-    if (right < left) return {box.x, box.y, 0, 0};
-    return {box.x + left * scale, box.y + bottom * scale, (right - left) * scale, (top - bottom) * scale};
 }
 
 Rect Union(const Rect& a, const Rect& b) {

@@ -167,7 +167,9 @@
 #include "social/mail/screen_popup_mail.h"
 #include "social/mail/screen_popup_mail_notification.h"
 #include "social/shared/profile_pic.h"
+#include "support/drawn_letters.h"
 #include "support/gallery_shape.h"
+#include "support/picture_ink.h"
 #include "support/rect_gaps.h"
 #include "support/showing_named.h"
 #include "support/temp_folder.h"
@@ -240,26 +242,6 @@ protected:
         return drawn;
     }
 
-    // Where a picture puts its ink, as points in canvas units: the middles of its alpha mask's pixels that are more
-    // than half opaque, drawn at its own proportions where it keeps them.
-    static std::vector<Vector2> InkPoints(const Picture& picture) {
-        const Rect box = picture.Object().GetComponent<RectTransform>()->WorldBounds();
-        const Vector2 size = picture.PictureSize();
-        Vector2 drawn{box.width, box.height};
-        if (picture.PreserveAspect() && size.x > 0 && size.y > 0)
-            drawn = size * std::min(box.width / size.x, box.height / size.y);
-        const float left = box.x + (box.width - drawn.x) / 2, bottom = box.y + (box.height - drawn.y) / 2;
-        Pictures& pictures = UiSystem::Current().PictureSet();
-        const AlphaMask& mask = pictures.Mask(pictures.Get(picture.PictureName()));
-        std::vector<Vector2> points;
-        for (int row = 0; row < mask.height; ++row)
-            for (int column = 0; column < mask.width; ++column)
-                if (mask.alpha[static_cast<size_t>(row * mask.width + column)] > 127)
-                    points.push_back({left + (column + 0.5f) / mask.width * drawn.x,
-                                      bottom + (1 - (row + 0.5f) / mask.height) * drawn.y});
-        return points;
-    }
-
     // The results' line of the local player, Sam, with the pairs they found and the level's stars they won.
     static ResultsPlayerInfo ResultsPlayer(int matches, int stars) {
         return {._avatarID = "AV_FOX",
@@ -301,23 +283,6 @@ protected:
         const float scale = rect.LocalRect().width > 0 ? box.width / rect.LocalRect().width : 1;
         const Rect words = label.Layout().bounds;
         return {box.x + words.x * scale, box.y, words.width * scale, box.height};
-    }
-
-    // Where a label's letters are drawn, across and up, in canvas units.
-    static Rect Letters(Label& label) {
-        const RectTransform& rect = *label.Object().GetComponent<RectTransform>();
-        const Rect box = rect.WorldBounds();
-        const float scale = rect.LocalRect().width > 0 ? box.width / rect.LocalRect().width : 1;
-        float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
-        for (const LaidGlyph& glyph : label.Layout().glyphs)
-            for (const Vector2& corner : glyph.corners) {
-                left = std::min(left, corner.x);
-                right = std::max(right, corner.x);
-                bottom = std::min(bottom, corner.y);
-                top = std::max(top, corner.y);
-            }
-        if (right < left) return {box.x, box.y, 0, 0};
-        return {box.x + left * scale, box.y + bottom * scale, (right - left) * scale, (top - bottom) * scale};
     }
 
     // The words of every phrase there is.
@@ -1007,7 +972,7 @@ TEST_P(StandingClear, TheBackgroundsFlowersStandClearOfEveryTileOfTheScreensItSh
         for (size_t i = 0; i < scenery->ChildCount(); ++i)
             if (const SceneObject& prop = scenery->Child(i); prop.Name() == "Prop" && prop.IsActiveInHierarchy())
                 inks.emplace_back(prop.GetComponent<Picture>()->PictureName(),
-                                  InkPoints(*prop.GetComponent<Picture>()));
+                                  PictureInk(*prop.GetComponent<Picture>()));
         for (size_t a = 0; a < inks.size(); ++a)
             for (size_t b = a + 1; b < inks.size(); ++b) {
                 float nearest = std::numeric_limits<float>::max();
@@ -1812,7 +1777,7 @@ TEST_P(StandingClear, EveryItemThatCanBeARewardReadsWholeOnItsCard) {
             const SceneObject* bubble = Named(*card, "Bubble");
             if (const SceneObject* picture = bubble ? bubble : icon; picture && picture->IsActiveInHierarchy()) {
                 float top = -std::numeric_limits<float>::max();
-                for (const Vector2& point : InkPoints(*picture->GetComponent<Picture>())) top = std::max(top, point.y);
+                for (const Vector2& point : PictureInk(*picture->GetComponent<Picture>())) top = std::max(top, point.y);
                 EXPECT_GE(edges.y - top, 16) << what << ": its picture stands " << edges.y - top << " below the tag";
             }
         }
@@ -3133,7 +3098,7 @@ TEST_P(StandingClear, EveryDailyDealsPictureStandsClearBelowItsDiscountTagAndAbo
             if (!layer->Object().IsActiveInHierarchy() || layer->GetColor().a <= 0 || layer->PictureName().empty() ||
                 layer->Object().Name() == "Shadow")
                 continue;
-            for (const Vector2& point : InkPoints(*layer)) {
+            for (const Vector2& point : PictureInk(*layer)) {
                 top = std::max(top, point.y);
                 bottom = std::min(bottom, point.y);
             }
@@ -3433,7 +3398,7 @@ TEST_P(StandingClear, TheHouseAdsQuibbyStandsClearOfItsCardsAndItsHeadline) {
     const float scale = posterRect.WorldBounds().width / posterRect.SizeDelta().x;
     // The room Quibby keeps from a card's ink outline, in the poster's units.
     const float room = 24 * scale;
-    const std::vector<Vector2> ink = InkPoints(*quibby->GetComponent<Picture>());
+    const std::vector<Vector2> ink = PictureInk(*quibby->GetComponent<Picture>());
     ASSERT_FALSE(ink.empty());
     const Rect window = UiSystem::Current().Frame().visible;
     for (const Vector2& point : ink)
